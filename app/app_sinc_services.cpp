@@ -6,15 +6,14 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
-#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_autoatendimento/services/config_autoatendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
-#include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/devolucao_fornecedor_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
@@ -62,17 +61,15 @@ std::shared_ptr<ISincService> servicoDaEntidade(Injector& injector, const QStrin
 BuscaReferencia buscaPeloRegistro(Injector& injector, const QStringList& entidades) {
     QHash<QString, std::shared_ptr<ISincService>> servicos;
     for (const QString& nomeEntidade : entidades) servicos.insert(nomeEntidade, servicoDaEntidade(injector, nomeEntidade));
-    return [servicos](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
-        sincServiceExigido(servicos.value(nomeEntidade)).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
-    };
+    return buscaPelos(servicos);
 }
 
 // The same, for a service that downloads a record's missing operator first through the
-// operators' service (none while that has no row's service).
+// operators' service.
 template <typename S, typename I>
 Binding buscandoOperadores() {
     return Bind::lazySingleton<S>(As<I>{}, [](Injector& i) {
-        return std::make_shared<S>(std::make_shared<typename S::Repository>(), servicoDaEntidade(i, QStringLiteral("operador")));
+        return std::make_shared<S>(std::make_shared<typename S::Repository>(), buscaPeloRegistro(i, {QStringLiteral("operador")}));
     });
 }
 
@@ -159,9 +156,7 @@ std::vector<Binding> binds() {
         Bind::lazySingleton<DevolucaoFornecedorSincService>(As<IDevolucaoFornecedorSincService>{}, [](Injector& i) {
             return std::make_shared<DevolucaoFornecedorSincService>(
                 std::make_shared<DevolucaoFornecedorRepositoryLocal>(),
-                DevolucaoFornecedorSincService::Referencias{servicoDaEntidade(i, QStringLiteral("fornecedor")),
-                                                            servicoDaEntidade(i, QStringLiteral("nota_fiscal")),
-                                                            servicoDaEntidade(i, QStringLiteral("operador"))});
+                buscaPeloRegistro(i, {QStringLiteral("fornecedor"), QStringLiteral("nota_fiscal"), QStringLiteral("operador")}));
         }),
     };
 }

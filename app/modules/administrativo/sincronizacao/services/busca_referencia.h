@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 // Brings one record that a downloaded record refers to and this device lacks: the referenced
@@ -21,6 +25,13 @@ inline SincronizacaoContract entradaDeBusca(const QString& nomeEntidade, const Q
     return SincronizacaoContract(change, idDispositivo);
 }
 
+// The fetch through these services, by entity name: an entity without one fails as its writes do.
+inline BuscaReferencia buscaPelos(QHash<QString, std::shared_ptr<ISincService>> servicos) {
+    return [servicos](const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
+        sincServiceExigido(servicos.value(nomeEntidade)).sincFromCloud(entradaDeBusca(nomeEntidade, id, idDispositivo));
+    };
+}
+
 // Whether this device holds the row, deleted or not. Table and column are the code's own.
 inline bool existeLocalmente(const QString& tabela, const QString& coluna, const QString& id) {
     return !SQFLiteHelper()
@@ -29,4 +40,12 @@ inline bool existeLocalmente(const QString& tabela, const QString& coluna, const
                                QStringLiteral(" = ? LIMIT 1"),
                            {id})
                 .isEmpty();
+}
+
+// Fetches the record `id` of the entity `nomeEntidade`, whose table bears its name and keys its
+// rows by "id_" and that name, when this device lacks it; no id refers to nothing.
+inline void buscarSeAusente(const BuscaReferencia& buscar, const QString& nomeEntidade, const QString& id,
+                            const QString& idDispositivo = QString()) {
+    if (!id.isEmpty() && !existeLocalmente(nomeEntidade, QStringLiteral("id_") + nomeEntidade, id))
+        buscar(nomeEntidade, id, idDispositivo);
 }

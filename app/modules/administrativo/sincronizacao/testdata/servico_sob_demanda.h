@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -51,3 +52,4 @@ private:
     QString nomeEntidade_;
     QVariantMap valores_;
 };
+

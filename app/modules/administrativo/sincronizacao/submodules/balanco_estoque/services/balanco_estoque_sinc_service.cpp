@@ -1,7 +1,6 @@
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
-#include "app/modules/administrativo/sincronizacao/services/referencia_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 
 BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoqueDto& balanco) {
@@ -36,5 +35,5 @@ void BalancoEstoqueSincService::sincFromCloud(const SincronizacaoContract& entry
 }
 
 void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {
-    if (balanco.operador) buscarReferenciaAusente(operadores_.get(), QStringLiteral("operador"), balanco.operador->idOperador);
+    if (balanco.operador) buscarSeAusente(buscar_, QStringLiteral("operador"), balanco.operador->idOperador);
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "app/modules/administrativo/sincronizacao/services/base_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/contracts/balanco_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/i_balanco_estoque_sinc_service.h"
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 
 // A downloaded count whose operator this device lacks brings the operator first, through the
-// operators' own sync service (`operadores`, none until it is built); its products and groups
-// are not looked up.
+// operators' own sync service (through `buscar`); its products and groups are not looked up.
 class BalancoEstoqueSincService
     : public BaseSincService<BalancoEstoqueDto, BalancoEstoqueContract, BalancoEstoqueRepositoryLocal>,
       public IBalancoEstoqueSincService {
 public:
-    BalancoEstoqueSincService(std::shared_ptr<BalancoEstoqueRepositoryLocal> repository, std::shared_ptr<ISincService> operadores)
-        : BaseSincService(std::move(repository)), operadores_(std::move(operadores)) {}
+    BalancoEstoqueSincService(std::shared_ptr<BalancoEstoqueRepositoryLocal> repository, BuscaReferencia buscar)
+        : BaseSincService(std::move(repository)), buscar_(std::move(buscar)) {}
 
     QString endPoint() const override { return QStringLiteral("balancoEstoque"); }
     QString getDescricaoEntidade() const override { return QStringLiteral("balanço de estoque"); }
@@ -28,5 +28,5 @@ protected:
     void antesDeSalvar(BalancoEstoqueDto& balanco) override;
 
 private:
-    std::shared_ptr<ISincService> operadores_;
+    BuscaReferencia buscar_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/administrativo/sincronizacao/testdata/servico_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/balanco_estoque/services/balanco_estoque_service.h"
 
@@ -51,7 +52,7 @@ public:
 
     std::shared_ptr<BalancoEstoqueRepositoryLocal> balancos = std::make_shared<BalancoEstoqueRepositoryLocal>();
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes = std::make_shared<ProdAjusteEstoqueRepositoryLocal>();
-    std::shared_ptr<BalancoEstoqueSincService> sinc = std::make_shared<BalancoEstoqueSincService>(balancos, nullptr);
+    std::shared_ptr<BalancoEstoqueSincService> sinc = std::make_shared<BalancoEstoqueSincService>(balancos, buscaPelos({}));
     BalancoEstoqueService service{balancos, ajustes, sinc};
     BalancoEstoqueDto balanco;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/contracts/devolucao_fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
@@ -7,20 +8,14 @@
 
 // What a downloaded return refers to and this device lacks is fetched first, one after the
 // other: its supplier, its return NF-e, its reimbursement NF-e and its operator, each through
-// its entity's own sync service (none until that one is built). Its products and the stock
-// entry lines they came in are not looked up. Storing a return takes its goods out of stock.
+// its entity's own sync service (through `buscar`). Its products and the stock entry lines
+// they came in are not looked up. Storing a return takes its goods out of stock.
 class DevolucaoFornecedorSincService
     : public RecordSincService<DevolucaoFornecedorDto, DevolucaoFornecedorContract, DevolucaoFornecedorRepositoryLocal,
                                IDevolucaoFornecedorSincService> {
 public:
-    struct Referencias {
-        std::shared_ptr<ISincService> fornecedores;
-        std::shared_ptr<ISincService> notasFiscais;
-        std::shared_ptr<ISincService> operadores;
-    };
-
-    DevolucaoFornecedorSincService(std::shared_ptr<DevolucaoFornecedorRepositoryLocal> repository, Referencias referencias)
-        : RecordSincService(std::move(repository)), referencias_(std::move(referencias)) {}
+    DevolucaoFornecedorSincService(std::shared_ptr<DevolucaoFornecedorRepositoryLocal> repository, BuscaReferencia buscar)
+        : RecordSincService(std::move(repository)), buscar_(std::move(buscar)) {}
 
     QString endPoint() const override { return QStringLiteral("devolucaoFornecedor"); }
     QString getDescricaoEntidade() const override { return QStringLiteral("devoluções de fornecedor"); }
@@ -30,5 +25,5 @@ protected:
     void antesDeSalvar(DevolucaoFornecedorDto& devolucao) override;
 
 private:
-    Referencias referencias_;
+    BuscaReferencia buscar_;
 };

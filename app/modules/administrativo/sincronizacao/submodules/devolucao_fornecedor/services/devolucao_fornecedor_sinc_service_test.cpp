@@ -73,7 +73,9 @@ public:
     std::shared_ptr<ServicoSobDemanda> operadores = ServicoSobDemanda::operadores();
     std::shared_ptr<DevolucaoFornecedorRepositoryLocal> repositorio = std::make_shared<DevolucaoFornecedorRepositoryLocal>();
     std::shared_ptr<DevolucaoFornecedorSincService> sinc = std::make_shared<DevolucaoFornecedorSincService>(
-        repositorio, DevolucaoFornecedorSincService::Referencias{fornecedores, notasFiscais, operadores});
+        repositorio, buscaPelos({{QStringLiteral("fornecedor"), fornecedores},
+                                 {QStringLiteral("nota_fiscal"), notasFiscais},
+                                 {QStringLiteral("operador"), operadores}}));
 };
 
 // The return's nested supplier, both NF-e and its operator are fetched before it is stored,

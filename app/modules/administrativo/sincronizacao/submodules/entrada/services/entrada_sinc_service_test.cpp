@@ -64,7 +64,7 @@ public:
     FornecedorDto fornecedor;
     std::shared_ptr<ServicoSobDemanda> operadores = ServicoSobDemanda::operadores();
     std::shared_ptr<EntradaRepositoryLocal> repositorio = std::make_shared<EntradaRepositoryLocal>();
-    EntradaSincService sinc{repositorio, operadores};
+    EntradaSincService sinc{repositorio, buscaPelos({{QStringLiteral("operador"), operadores}})};
 };
 
 // The centralised base answers the entry with its supplier nested; the entry is stored with its

@@ -45,7 +45,8 @@ public:
 
     std::shared_ptr<ServicoSobDemanda> operadores = ServicoSobDemanda::operadores();
     std::shared_ptr<NotaFiscalCompraRepositoryLocal> repositorio = std::make_shared<NotaFiscalCompraRepositoryLocal>();
-    std::shared_ptr<NotaFiscalCompraSincService> sinc = std::make_shared<NotaFiscalCompraSincService>(repositorio, operadores);
+    std::shared_ptr<NotaFiscalCompraSincService> sinc = std::make_shared<NotaFiscalCompraSincService>(
+        repositorio, buscaPelos({{QStringLiteral("operador"), operadores}}));
 };
 
 // A downloaded invoice whose operator is missing brings the operator first, as a feed insert
@@ -77,7 +78,7 @@ TEST_F(NotaFiscalCompraSincServiceTest, AnOperatorThatCannotBeFetchedLeavesTheIn
     EXPECT_THROW(baixar(QStringLiteral("n1")), AppException);
     EXPECT_FALSE(repositorio->dataExists(QStringLiteral("n1")));
 
-    sinc = std::make_shared<NotaFiscalCompraSincService>(repositorio, nullptr);
+    sinc = std::make_shared<NotaFiscalCompraSincService>(repositorio, buscaPelos({}));
     EXPECT_THROW(baixar(QStringLiteral("n1")), AppException);
     EXPECT_FALSE(repositorio->dataExists(QStringLiteral("n1")));
 }
