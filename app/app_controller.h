@@ -12,16 +12,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/catalogo_online/services/polling_catalogo_online_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/dtos/config_mesas_comandas_dto.h"
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/app_config/dtos/app_config_dto.h"
 #include "app/modules/app_config/dtos/customizacao_app.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/release_notes/dtos/release_note.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/dtos/permissoes_dto.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/rovix/services/polling_rovix_service.h"
 #include "app/shared/guards/i_navigation_state.h"
 #include "app/shared/router/i_current_route_recorder.h"
 #include "pkg_certificate/src/certificate.h"
@@ -208,6 +211,11 @@ public:
 
     BaseCentralizadaStore& baseCentralizada() { return baseCentralizada_; }
     SincronizacaoStore& sincInfo() { return sincInfo_; }
+    // The order pollers of the delivery channels, each running on the one device its
+    // channel's settings name.
+    PollingCatalogoOnlineService& pollingCatalogoOnline() { return pollingCatalogoOnline_; }
+    PollingIFoodService& pollingIFood() { return pollingIFood_; }
+    PollingRovixService& pollingRovix() { return pollingRovix_; }
     // The centralised-base state from the given record, else from the stored one; shown as
     // read-only while the local server keeps failing. Throws when there is no record.
     void atualizarInstanciaBaseCentralizada(std::optional<BaseCentralizadaDto> baseCentralizadaDto = std::nullopt);
@@ -311,6 +319,9 @@ private:
     std::optional<QDateTime> dataHoraUltimaAlteracaoEstoque_;
     BaseCentralizadaStore baseCentralizada_;
     SincronizacaoStore sincInfo_;
+    PollingCatalogoOnlineService pollingCatalogoOnline_;
+    PollingIFoodService pollingIFood_;
+    PollingRovixService pollingRovix_;
     std::shared_ptr<IPermissoesService> permissoesService_;
     std::optional<OperadorDto> operador_;
     std::optional<PermissoesDto> permissoes_;

@@ -64,6 +64,10 @@
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/i_catalogo_online_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/i_configuracao_ifood_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -217,13 +221,15 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>(), std::move(dependencias));
         }),
         Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>());
+            return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
+                                                              i.getIfBound<IConfiguracaoIFoodSincService>());
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>());
         }),
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>());
+            return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),
+                                                                 i.getIfBound<ICatalogoOnlineSincService>());
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>());
@@ -256,9 +262,15 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(
                 i.get<PagamentoIntegradoConfigService>(), dadosEmpresa, QStringLiteral(OSKEL_APP_VERSION)));
         }),
-        Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}),
+        Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}, [](Injector& i) {
+            return std::make_shared<ContaDigitalConfigService>(std::make_shared<ContaDigitalConfigRepositoryLocal>(),
+                                                               i.getIfBound<IContaDigitalConfigSincService>());
+        }),
         // The static PIX settings and the driver app's: the counter and the PIX settings pages read them.
-        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}),
+        Bind::lazySingleton<PixConfigService>(As<IPixConfigService>{}, [](Injector& i) {
+            return std::make_shared<PixConfigService>(std::make_shared<PixConfigRepositoryLocal>(),
+                                                      i.getIfBound<IPixConfigSincService>());
+        }),
         Bind::lazySingleton<RovixService>(As<IRovixService>{},
                                           [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {

@@ -7,9 +7,16 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
-#include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_autoatendimento/services/config_autoatendimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_dorvak/services/config_dorvak_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_rovix/services/config_rovix_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_whatsapp/services/config_whatsapp_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/devolucao_fornecedor_sinc_service.h"
@@ -23,6 +30,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ordem_pagamento_config/services/ordem_pagamento_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/pix_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/produto_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
@@ -31,6 +40,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
+#include "app/shared/api/dorvak/dorvak_api.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/helpers/calcula_armazenamento_helper.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
@@ -71,6 +81,14 @@ Binding buscandoOperadores() {
     return Bind::lazySingleton<S>(As<I>{}, [](Injector& i) {
         return std::make_shared<S>(std::make_shared<typename S::Repository>(), buscaPeloRegistro(i, {QStringLiteral("operador")}));
     });
+}
+
+// The application controller's poller, resolved at each switch on the interface thread: the
+// controller is built from the settings services these sync services are bound to.
+template <typename P>
+std::function<Polling*()> pollingDe(Injector& injector, P& (AppController::*poller)()) {
+    Injector* i = &injector;
+    return [i, poller]() -> Polling* { return &(i->get<AppController>().get()->*poller)(); };
 }
 
 std::vector<Binding> binds() {
@@ -158,6 +176,39 @@ std::vector<Binding> binds() {
                 std::make_shared<DevolucaoFornecedorRepositoryLocal>(),
                 buscaPeloRegistro(i, {QStringLiteral("fornecedor"), QStringLiteral("nota_fiscal"), QStringLiteral("operador")}));
         }),
+        // Payment and tax-data service settings.
+        sobreRepositorioProprio<PixConfigSincService, IPixConfigSincService>(),
+        sobreRepositorioProprio<ContaDigitalConfigSincService, IContaDigitalConfigSincService>(),
+        sobreRepositorioProprio<OrdemPagamentoConfigSincService, IOrdemPagamentoConfigSincService>(),
+        Bind::lazySingleton<ConfigDorvakSincService>(As<IConfigDorvakSincService>{}, [](Injector& i) {
+            Injector* injector = &i;
+            ConfigDorvakSincService::Aplicacao aplicacao;
+            aplicacao.setHabilitado = [injector](bool habilitado) {
+                injector->get<AppController>()->setDorvakHabilitado(habilitado);
+            };
+            aplicacao.setToken = [injector](const std::optional<QString>& token) {
+                injector->get<DorvakApi>()->setIntegrationToken(token);
+            };
+            // This build has no tax-data poller yet: the switch and the token take effect alone.
+            return std::make_shared<ConfigDorvakSincService>(std::make_shared<ConfigDorvakRepositoryLocal>(),
+                                                             std::move(aplicacao));
+        }),
+        // The online catalogue's coupons and WhatsApp gateway; the delivery channels' settings,
+        // each moving its channel's poller.
+        sobreRepositorioProprio<ConfigCatalogoCupomSincService, IConfigCatalogoCupomSincService>(),
+        sobreRepositorioProprio<ConfigWhatsAppSincService, IConfigWhatsAppSincService>(),
+        Bind::lazySingleton<CatalogoOnlineSincService>(As<ICatalogoOnlineSincService>{}, [](Injector& i) {
+            return std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
+                                                               pollingDe(i, &AppController::pollingCatalogoOnline));
+        }),
+        Bind::lazySingleton<ConfiguracaoIFoodSincService>(As<IConfiguracaoIFoodSincService>{}, [](Injector& i) {
+            return std::make_shared<ConfiguracaoIFoodSincService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>(),
+                                                                  pollingDe(i, &AppController::pollingIFood));
+        }),
+        Bind::lazySingleton<ConfigRovixSincService>(As<IConfigRovixSincService>{}, [](Injector& i) {
+            return std::make_shared<ConfigRovixSincService>(std::make_shared<RovixRepositoryLocal>(),
+                                                            pollingDe(i, &AppController::pollingRovix));
+        }),
     };
 }
 
@@ -182,9 +233,9 @@ const std::vector<Linha>& linhas() {
         {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), &servico<EconfSincService>, 20, 1000},
         {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), &servico<NotaFiscalInutilizacaoSincService>},
         {"TaxaDeliverySincService", QStringLiteral("taxa_delivery"), QStringLiteral("taxasdelivery"), QStringLiteral("taxas de delivery"), {}},
-        {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), {}},
-        {"ConfiguracaoIFoodSincService", QStringLiteral("config_ifood"), QStringLiteral("ConfiguracoesIFood"), QStringLiteral("configurações do IFood"), {}},
-        {"CatalogoOnlineSincService", QStringLiteral("config_catalogo"), QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("configurações do Catálogo Online e Menu Digital"), {}},
+        {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), &servico<PixConfigSincService>},
+        {"ConfiguracaoIFoodSincService", QStringLiteral("config_ifood"), QStringLiteral("ConfiguracoesIFood"), QStringLiteral("configurações do IFood"), &servico<ConfiguracaoIFoodSincService>},
+        {"CatalogoOnlineSincService", QStringLiteral("config_catalogo"), QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("configurações do Catálogo Online e Menu Digital"), &servico<CatalogoOnlineSincService>},
         {"OperadorSincService", QStringLiteral("operador"), QStringLiteral("operadores"), QStringLiteral("usuários"), {}},
         {"PermissoesSincService", QStringLiteral("permissoes_operadores"), QStringLiteral("PermissoesOperadores"), QStringLiteral("permissões de operadores"), {}},
         {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), &servico<SangriaSincService>},
@@ -198,27 +249,27 @@ const std::vector<Linha>& linhas() {
         {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), &servico<ConfigMesasComandasSincService>},
         {"ComandaConfigSincService", QStringLiteral("comanda_config"), QStringLiteral("comandaConfig"), QStringLiteral("configuração das comandas"), &servico<ComandaConfigSincService>},
         {"MesaConfigSincService", QStringLiteral("mesa_config"), QStringLiteral("mesaConfig"), QStringLiteral("configuração das mesas"), &servico<MesaConfigSincService>},
-        {"ConfigCatalogoCupomSincService", QStringLiteral("config_cupom_desconto"), QStringLiteral("ConfigCupomDesconto"), QStringLiteral("Configurações de cupons de desconto"), {}},
+        {"ConfigCatalogoCupomSincService", QStringLiteral("config_cupom_desconto"), QStringLiteral("ConfigCupomDesconto"), QStringLiteral("Configurações de cupons de desconto"), &servico<ConfigCatalogoCupomSincService>},
         {"VendaAtendimentoSincService", QStringLiteral("venda_atendimento"), QStringLiteral("vendaAtendimento"), QStringLiteral("venda com atendimento"), &servico<VendaAtendimentoSincService>},
         {"TaxaServicoSincService", QStringLiteral("taxa_servico"), QStringLiteral("taxaServico"), QStringLiteral("taxas de serviço"), &servico<TaxaServicoSincService>},
         {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), &servico<ContaPagarReceberSincService>},
         {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), &servico<VendaItemTransferenciaSincService>},
-        {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), {}},
+        {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), &servico<ConfigRovixSincService>},
         {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
         {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), &servico<VendaSincService>, 20, 200},
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
         {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), &servico<NotaFiscalCompraSincService>, 40, 1000},
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), &servico<EntradaSincService>},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
-        {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
+        {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), &servico<OrdemPagamentoConfigSincService>},
         {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
         {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), &servico<BalancoEstoqueSincService>},
-        {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), {}},
+        {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), &servico<ContaDigitalConfigSincService>},
         {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), {}},
         {"ConfigBalancaEtiquetadoraSincService", QStringLiteral("config_balanca_etiquetadora"), QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("configurações da balança etiquetadora"), {}},
         {"PesagemAutomaticaConfigSincService", QStringLiteral("config_pesagem_automatica"), QStringLiteral("PesagemAutomaticaConfig"), QStringLiteral("configurações do Vavaved Avavadived"), {}},
         {"PesagemAutomaticaVinculacaoSincService", QStringLiteral("pesagem_automatica_vinculacao"), QStringLiteral("PesagemAutomaticaVinculacao"), QStringLiteral("vinculação do Vavaved Avavadived"), {}},
-        {"ConfigWhatsAppSincService", QStringLiteral("config_whatsapp"), QStringLiteral("ConfigWhatsApp"), QStringLiteral("Configurações do WhatsApp"), {}},
+        {"ConfigWhatsAppSincService", QStringLiteral("config_whatsapp"), QStringLiteral("ConfigWhatsApp"), QStringLiteral("Configurações do WhatsApp"), &servico<ConfigWhatsAppSincService>},
         {"BuscaPrecoConfigSincService", QStringLiteral("busca_preco_config"), QStringLiteral("BuscaPrecoConfig"), QStringLiteral("configurações do Varozove Rodez"), {}},
         {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), {}},
         {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), &servico<DevolucaoFornecedorSincService>},
@@ -226,7 +277,7 @@ const std::vector<Linha>& linhas() {
         {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), &servico<ConfigAutoatendimentoSincService>},
         {"CupomTrocaSincService", QStringLiteral("cupom_troca"), QStringLiteral("CupomTroca"), QStringLiteral("Cupom de troca"), &servico<CupomTrocaSincService>},
         {"VincularDevolucaoCupomTrocaSincService", QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("vincularDevolucaoCupomTroca"), QStringLiteral("vínculo da devolução com cupom de troca"), &servico<VincularDevolucaoCupomTrocaSincService>},
-        {"ConfigDorvakSincService", QStringLiteral("config_dorvak"), QStringLiteral("ConfigDorvak"), QStringLiteral("configurações do Fenmar"), {}},
+        {"ConfigDorvakSincService", QStringLiteral("config_dorvak"), QStringLiteral("ConfigDorvak"), QStringLiteral("configurações do Fenmar"), &servico<ConfigDorvakSincService>},
     };
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_dorvak/services/i_config_dorvak_sinc_service.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
@@ -15,8 +16,9 @@ namespace DorvakBindings {
 
 std::vector<Binding> binds() {
     return {
-        Bind::lazySingleton<ConfigDorvakService>([](Injector&) {
-            return std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
+        Bind::lazySingleton<ConfigDorvakService>([](Injector& i) {
+            return std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>(),
+                                                         i.getIfBound<IConfigDorvakSincService>());
         }),
         Bind::lazySingleton<SincronizacaoDorvakRepositoryLocal>(
             [](Injector&) { return std::make_shared<SincronizacaoDorvakRepositoryLocal>(); }),

@@ -6,8 +6,8 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-Polling::Polling(QObject* parent) : QObject(parent) {
-    timer_.setInterval(kDurationMs);
+Polling::Polling(QObject* parent, int intervaloMs) : QObject(parent) {
+    timer_.setInterval(intervaloMs);
     connect(&timer_, &AppTimer::timeout, this, &Polling::tick);
 }
 

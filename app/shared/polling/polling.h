@@ -5,16 +5,16 @@
 
 #include "app/shared/time/app_timer.h"
 
-// The base of a background job: one pass of work every 10 seconds on a worker thread, never
-// two at once (a tick that finds a pass still going is skipped, not queued). A failing pass is
-// written to the daily log's message file and the next tick tries again; the owner never sees
-// it. Lives on the user-interface thread.
+// The base of a background job: one pass of work every 10 seconds (or the interval the job
+// gives) on a worker thread, never two at once (a tick that finds a pass still going is
+// skipped, not queued). A failing pass is written to the daily log's message file and the next
+// tick tries again; the owner never sees it. Lives on the user-interface thread.
 class Polling : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDurationMs = 10000;
 
-    explicit Polling(QObject* parent = nullptr);
+    explicit Polling(QObject* parent = nullptr, int intervaloMs = kDurationMs);
     ~Polling() override;
 
     // Starts the ticks; nothing when already running.

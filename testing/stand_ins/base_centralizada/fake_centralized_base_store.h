@@ -86,6 +86,8 @@ private:
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
+    // PUT "ConfigCupomDesconto/atualizar-quantidade-utilizada" (fake_centralized_base_configuracoes.cpp).
+    std::optional<LoopbackResponse> answerConfiguracoes(const LoopbackRequest& request, const QStringList& parts);
 
     struct Entity {
         QString nomeEntidade;

@@ -61,7 +61,7 @@ protected:
             [](Batch& b) { BalancaCheckoutConfigRepositoryLocal().create(b); },
             [](Batch& b) { ConfigBalancaEtiquetadoraRepositoryLocal().create(b); },
             [](Batch& b) { ContaDigitalConfigRepositoryLocal().create(b); },
-            [](Batch& b) { RovixRepositoryLocal::create(b); },
+            [](Batch& b) { RovixRepositoryLocal().create(b); },
             [](Batch& b) { ConfigAutoatendimentoRepositoryLocal().create(b); },
             [](Batch& b) { ConfigDorvakRepositoryLocal().create(b); },
             [](Batch& b) { PagamentoIntegradoPOSRepositoryLocal::create(b); },

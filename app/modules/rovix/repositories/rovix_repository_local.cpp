@@ -2,9 +2,8 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
-#include "app/shared/sqflite/database_executor.h"
 
-void RovixRepositoryLocal::create(Batch& batch) {
+void RovixRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_rovix (
         id_config_rovix TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -17,17 +16,25 @@ void RovixRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-std::optional<RovixDto> RovixRepositoryLocal::get(DatabaseExecutor& db) {
-    const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT id_dispositivo_polling, api_key_google_maps, rovix_habilitado, enviar_link_habilitado "
-                       "FROM config_rovix "
-                       "WHERE data_hora_deletado IS NULL LIMIT 1"));
-    if (rows.isEmpty()) return std::nullopt;
-    const SqlRow& row = rows.first();
+RovixDto RovixRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
     RovixDto dto;
-    dto.idDispositivoPolling = ColumnValues::text(row, QStringLiteral("id_dispositivo_polling"));
-    dto.apiKeyGoogleMaps = ColumnValues::text(row, QStringLiteral("api_key_google_maps"));
-    dto.rovixHabilitado = ColumnValues::flag(row, QStringLiteral("rovix_habilitado"));
-    dto.enviarLinkHabilitado = ColumnValues::flag(row, QStringLiteral("enviar_link_habilitado"));
+    dto.base = baseFromMap(row);
+    dto.idDispositivoPolling = text(row, QStringLiteral("id_dispositivo_polling"));
+    dto.apiKeyGoogleMaps = text(row, QStringLiteral("api_key_google_maps"));
+    dto.rovixHabilitado = flag(row, QStringLiteral("rovix_habilitado"));
+    dto.enviarLinkHabilitado = flag(row, QStringLiteral("enviar_link_habilitado"));
     return dto;
+}
+
+ColumnMap RovixRepositoryLocal::toMap(const RovixDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    // The column holds no null: a record without a polling device is stored with none named.
+    map.insert(QStringLiteral("id_dispositivo_polling"),
+               record.idDispositivoPolling.isNull() ? QStringLiteral("") : record.idDispositivoPolling);
+    map.insert(QStringLiteral("api_key_google_maps"), fromText(record.apiKeyGoogleMaps));
+    map.insert(QStringLiteral("rovix_habilitado"), fromFlag(record.rovixHabilitado));
+    map.insert(QStringLiteral("enviar_link_habilitado"), fromFlag(record.enviarLinkHabilitado));
+    return map;
 }

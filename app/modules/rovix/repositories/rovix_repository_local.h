@@ -1,16 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "app/modules/rovix/dtos/rovix_dto.h"
+#include "app/shared/repositories/base_config_repository_local.h"
 
-class Batch;
-class DatabaseExecutor;
-
-// The driver-app settings.
-class RovixRepositoryLocal {
+// The driver-app settings: at most one live row.
+class RovixRepositoryLocal : public BaseConfigRepositoryLocal<RovixDto> {
 public:
-    static void create(Batch& batch);
-    // The live settings row, or none.
-    static std::optional<RovixDto> get(DatabaseExecutor& db);
+    QString getTableName() const override { return QStringLiteral("config_rovix"); }
+    void create(Batch& batch) const override;
+
+    RovixDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const RovixDto& record) const override;
 };

@@ -3,9 +3,8 @@
 #include <QUrl>
 
 #include "app/modules/rovix/repositories/rovix_repository_local.h"
-#include "app/shared/sqflite/sqflite_helper.h"
 
-std::optional<RovixDto> RovixService::get() const { return RovixRepositoryLocal::get(*SQFLiteHelper().getDb()); }
+std::optional<RovixDto> RovixService::get() const { return RovixRepositoryLocal().get(); }
 
 bool RovixService::validarChave(const QString& chave) const {
     if (!geoLocalizacaoApi_) return false;

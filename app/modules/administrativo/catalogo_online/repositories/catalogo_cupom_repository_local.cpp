@@ -1,8 +1,11 @@
 #include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void CatalogoCupomRepositoryLocal::create(Batch& batch) {
+void CatalogoCupomRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_cupom_desconto (
         id_config_cupom_desconto TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -26,4 +29,69 @@ void CatalogoCupomRepositoryLocal::create(Batch& batch) {
         formas_pagamento_cupom TEXT NOT NULL DEFAULT '[0, 1, 2]'
     );)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE UNIQUE INDEX IF NOT EXISTS idx_codigo_cupom ON config_cupom_desconto (codigo_cupom) WHERE data_hora_deletado IS NULL;)sql"));
+}
+
+namespace catalogo_cupom_repository {
+
+std::optional<int> inteiro(const SqlRow& row, const QString& column) {
+    const std::optional<qint64> v = ColumnValues::integer(row, column);
+    return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+}
+
+}  // namespace catalogo_cupom_repository
+
+namespace cupons = catalogo_cupom_repository;
+
+CatalogoCupomDto CatalogoCupomRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    CatalogoCupomDto dto;
+    dto.base = baseFromMap(row);
+    dto.codigoCupom = text(row, QStringLiteral("codigo_cupom"));
+    dto.tipoAplicacaoCupom = EnumAplicacaoCupomHelper::getByCodigo(cupons::inteiro(row, QStringLiteral("tipo_aplicacao_cupom")));
+    dto.isDescontoPercentual = flag(row, QStringLiteral("desconto_percentual"));
+    dto.valorDesconto = real(row, QStringLiteral("valor_desconto"));
+    dto.habilitarPrazoValidade = flag(row, QStringLiteral("habilitar_prazo_validade"));
+    dto.habilitarValorMinimo = flag(row, QStringLiteral("habilitar_valor_minimo"));
+    dto.habilitarLimiteUsoGeral = flag(row, QStringLiteral("habilitar_limite_uso_geral"));
+    dto.habilitarLimiteUsoCliente = flag(row, QStringLiteral("habilitar_limite_uso_cliente"));
+    dto.dataInicioValidade = dateTime(row, QStringLiteral("data_inicio_validade"));
+    dto.dataTerminoValidade = dateTime(row, QStringLiteral("data_termino_validade"));
+    dto.valorMinimo = real(row, QStringLiteral("valor_minimo"));
+    dto.limiteUsoGeral = cupons::inteiro(row, QStringLiteral("limite_uso_geral"));
+    dto.limiteUsoCliente = cupons::inteiro(row, QStringLiteral("limite_uso_cliente"));
+    dto.quantidadeUsoCupom = cupons::inteiro(row, QStringLiteral("quantidade_uso_cupom"));
+    dto.descricaoCupom = text(row, QStringLiteral("descricao_cupom"));
+    const nlohmann::json formas =
+        nlohmann::json::parse(text(row, QStringLiteral("formas_pagamento_cupom")).toStdString(), nullptr, false);
+    if (formas.is_array())
+        for (const nlohmann::json& codigo : formas)
+            if (codigo.is_number_integer())
+                dto.formasPagamentoCupom.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo.get<int>()));
+    return dto;
+}
+
+ColumnMap CatalogoCupomRepositoryLocal::toMap(const CatalogoCupomDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("codigo_cupom"), record.codigoCupom.isNull() ? QStringLiteral("") : record.codigoCupom);
+    map.insert(QStringLiteral("tipo_aplicacao_cupom"),
+               record.tipoAplicacaoCupom ? QVariant(EnumAplicacaoCupomHelper::codigo(*record.tipoAplicacaoCupom)) : QVariant());
+    map.insert(QStringLiteral("desconto_percentual"), fromFlag(record.isDescontoPercentual));
+    map.insert(QStringLiteral("valor_desconto"), fromNumber(record.valorDesconto));
+    map.insert(QStringLiteral("habilitar_prazo_validade"), fromFlag(record.habilitarPrazoValidade));
+    map.insert(QStringLiteral("habilitar_valor_minimo"), fromFlag(record.habilitarValorMinimo));
+    map.insert(QStringLiteral("habilitar_limite_uso_geral"), fromFlag(record.habilitarLimiteUsoGeral));
+    map.insert(QStringLiteral("habilitar_limite_uso_cliente"), fromFlag(record.habilitarLimiteUsoCliente));
+    map.insert(QStringLiteral("data_inicio_validade"), fromDateTime(record.dataInicioValidade));
+    map.insert(QStringLiteral("data_termino_validade"), fromDateTime(record.dataTerminoValidade));
+    map.insert(QStringLiteral("valor_minimo"), fromNumber(record.valorMinimo));
+    map.insert(QStringLiteral("limite_uso_geral"), fromNumber(record.limiteUsoGeral));
+    map.insert(QStringLiteral("limite_uso_cliente"), fromNumber(record.limiteUsoCliente));
+    map.insert(QStringLiteral("quantidade_uso_cupom"), fromNumber(record.quantidadeUsoCupom));
+    map.insert(QStringLiteral("descricao_cupom"), fromText(record.descricaoCupom));
+    nlohmann::json formas = nlohmann::json::array();
+    for (const EnumCatalogoFormaPagamento forma : record.formasPagamentoCupom)
+        formas.push_back(EnumCatalogoFormaPagamentoExtension::codigo(forma));
+    map.insert(QStringLiteral("formas_pagamento_cupom"), QString::fromStdString(formas.dump()));
+    return map;
 }

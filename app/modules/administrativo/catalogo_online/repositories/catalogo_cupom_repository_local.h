@@ -1,9 +1,15 @@
 #pragma once
 
-class Batch;
+#include "app/modules/administrativo/catalogo_online/dtos/catalogo_cupom_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-// The discount coupons of the online catalogue; a code is unique among live coupons.
-class CatalogoCupomRepositoryLocal {
+// The discount coupons of the online catalogue; a code is unique among live coupons. The
+// payment methods are held as a JSON list of their codes.
+class CatalogoCupomRepositoryLocal : public SingleTableRepositoryLocal<CatalogoCupomDto> {
 public:
-    static void create(Batch& batch);
+    QString getTableName() const override { return QStringLiteral("config_cupom_desconto"); }
+    void create(Batch& batch) const override;
+
+    CatalogoCupomDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const CatalogoCupomDto& record) const override;
 };

@@ -1,8 +1,9 @@
 #include "app/modules/administrativo/catalogo_online/repositories/config_whatsapp_repository.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
-void ConfigWhatsAppRepository::create(Batch& batch) {
+void ConfigWhatsAppRepository::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_whatsapp (
         id_config_whatsapp TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -13,4 +14,25 @@ void ConfigWhatsAppRepository::create(Batch& batch) {
         nome TEXT NOT NULL,
         external_id TEXT NOT NULL
     );)sql"));
+}
+
+ConfigWhatsAppDto ConfigWhatsAppRepository::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    ConfigWhatsAppDto dto;
+    dto.base = baseFromMap(row);
+    dto.habilitadoNoCatalogo = flag(row, QStringLiteral("habilitado_no_catalogo"));
+    dto.token = text(row, QStringLiteral("token"));
+    dto.nome = text(row, QStringLiteral("nome"));
+    dto.externalId = text(row, QStringLiteral("external_id"));
+    return dto;
+}
+
+ColumnMap ConfigWhatsAppRepository::toMap(const ConfigWhatsAppDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("habilitado_no_catalogo"), fromFlag(record.habilitadoNoCatalogo));
+    map.insert(QStringLiteral("token"), record.token);
+    map.insert(QStringLiteral("nome"), record.nome);
+    map.insert(QStringLiteral("external_id"), record.externalId);
+    return map;
 }

@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/shared/repositories/column_values.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -83,20 +84,68 @@ std::optional<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::get(
     return found.first();
 }
 
+namespace configuracao_catalogo_repository {
+
+// The codes a list column holds as JSON text ("[2, 1, 4]"); text that is no such list gives none.
+QList<int> codigos(const QString& texto) {
+    QList<int> lista;
+    const nlohmann::json json = nlohmann::json::parse(texto.toStdString(), nullptr, false);
+    if (!json.is_array()) return lista;
+    for (const nlohmann::json& codigo : json)
+        if (codigo.is_number_integer()) lista.append(codigo.get<int>());
+    return lista;
+}
+
+// In the table's own form, "[2, 1, 4]".
+template <typename E, typename F>
+QString textoDe(const QList<E>& lista, F codigo) {
+    QStringList codigos;
+    for (const E& e : lista) codigos.append(QString::number(codigo(e)));
+    return QLatin1Char('[') + codigos.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+}  // namespace configuracao_catalogo_repository
+
+namespace ccr = configuracao_catalogo_repository;
+
 ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
     ConfiguracaoCatalogoDto dto;
     dto.base = baseFromMap(row);
     dto.habilitado = flag(row, QStringLiteral("catalogo_habilitado"));
     dto.menuDigitalHabilitado = flag(row, QStringLiteral("menu_digital_habilitado"));
+    dto.logo = bytes(row, QStringLiteral("logo"));
+    dto.capa = bytes(row, QStringLiteral("capa"));
+    dto.darkModeHabilitado = flag(row, QStringLiteral("dark_mode_habilitado"));
     dto.corPrimariaLightMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_light_mode")));
     dto.corPrimariaDarkMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_dark_mode")));
+    dto.areasAtendidas = text(row, QStringLiteral("areas_atendidas"));
     dto.subdominio = text(row, QStringLiteral("subdominio"));
+    dto.mostrarTaxasDelivery = flag(row, QStringLiteral("mostrar_taxas_delivery"));
+    dto.bloquearPedidosForaDoHorario = flag(row, QStringLiteral("bloquear_pedidos_fora_do_horario"));
+    dto.loginHabilitado = flag(row, QStringLiteral("login_habilitado"));
     dto.ultimoIdPedidoMigracao = text(row, QStringLiteral("ultimo_id_pedido_migracao"));
+    dto.ultimoIdPedidoImportado = integer(row, QStringLiteral("ultimo_id_pedido_importado")).value_or(0);
     dto.idDispositivoPolling = text(row, QStringLiteral("id_dispositivo_polling"));
+    dto.avisoSonoro = flag(row, QStringLiteral("aviso_sonoro"));
+    dto.avisoSonoroContinuo = flag(row, QStringLiteral("aviso_sonoro_continuo"));
+    dto.notificacaoHabilitada = flag(row, QStringLiteral("notificacao_habilitada"));
+    dto.pedidosMenuDigitalHabilitado = flag(row, QStringLiteral("pedidos_menu_digital_habilitado"));
+    dto.opcoesEntrega.clear();
+    for (const int codigo : ccr::codigos(text(row, QStringLiteral("opcoes_entrega"))))
+        dto.opcoesEntrega.append(EnumOpcaoEntregaHelper::getByValue(codigo));
+    dto.formasPagamentoEntregaRetirada.clear();
+    for (const int codigo : ccr::codigos(text(row, QStringLiteral("formas_pagamento_entrega_retirada"))))
+        dto.formasPagamentoEntregaRetirada.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo));
+    dto.urlFacebook = text(row, QStringLiteral("url_facebook"));
+    dto.urlInstagram = text(row, QStringLiteral("url_instagram"));
     dto.controleEstoqueCatalogoOnlineHabilitado = flag(row, QStringLiteral("controle_estoque_catalogo_online_habilitado"));
+    dto.ocultarProdutosSemEstoqueCatalogoOnline = flag(row, QStringLiteral("ocultar_produtos_sem_estoque_catalogo_online"));
     dto.avisoEscassezCatalogoOnlineHabilitado = flag(row, QStringLiteral("aviso_escassez_catalogo_online_habilitado"));
+    dto.qtdEstoqueAvisoEscassezCatalogoOnline =
+        real(row, QStringLiteral("qtd_estoque_aviso_escassez_catalogo_online")).value_or(0);
     dto.controleEstoqueMenuDigitalHabilitado = flag(row, QStringLiteral("controle_estoque_menu_digital_habilitado"));
+    dto.ocultarProdutosSemEstoqueMenuDigital = flag(row, QStringLiteral("ocultar_produtos_sem_estoque_menu_digital"));
     return dto;
 }
 
@@ -105,9 +154,42 @@ ColumnMap ConfiguracaoCatalogoRepositoryLocal::toMap(const ConfiguracaoCatalogoD
     ColumnMap map = baseToMap(record.base);
     map.insert(QStringLiteral("catalogo_habilitado"), fromFlag(record.habilitado));
     map.insert(QStringLiteral("menu_digital_habilitado"), fromFlag(record.menuDigitalHabilitado));
+    map.insert(QStringLiteral("logo"), fromBytes(record.logo));
+    map.insert(QStringLiteral("capa"), fromBytes(record.capa));
+    map.insert(QStringLiteral("dark_mode_habilitado"), fromFlag(record.darkModeHabilitado));
     map.insert(QStringLiteral("cor_primaria_light_mode"), StringExtension::toStringHex(record.corPrimariaLightMode));
     map.insert(QStringLiteral("cor_primaria_dark_mode"), StringExtension::toStringHex(record.corPrimariaDarkMode));
+    map.insert(QStringLiteral("areas_atendidas"), fromText(record.areasAtendidas));
     map.insert(QStringLiteral("subdominio"), fromText(record.subdominio));
+    map.insert(QStringLiteral("mostrar_taxas_delivery"), fromFlag(record.mostrarTaxasDelivery));
+    map.insert(QStringLiteral("bloquear_pedidos_fora_do_horario"), fromFlag(record.bloquearPedidosForaDoHorario));
+    map.insert(QStringLiteral("login_habilitado"), fromFlag(record.loginHabilitado));
+    map.insert(QStringLiteral("ultimo_id_pedido_migracao"), fromText(record.ultimoIdPedidoMigracao));
+    map.insert(QStringLiteral("ultimo_id_pedido_importado"), record.ultimoIdPedidoImportado);
+    // The column takes no null: none named is the all-zero id.
+    map.insert(QStringLiteral("id_dispositivo_polling"), record.idDispositivoPolling.isEmpty()
+                                                             ? ConfiguracaoCatalogoDto().idDispositivoPolling
+                                                             : record.idDispositivoPolling);
+    map.insert(QStringLiteral("aviso_sonoro"), fromFlag(record.avisoSonoro));
+    map.insert(QStringLiteral("aviso_sonoro_continuo"), fromFlag(record.avisoSonoroContinuo));
+    map.insert(QStringLiteral("notificacao_habilitada"), fromFlag(record.notificacaoHabilitada));
+    map.insert(QStringLiteral("pedidos_menu_digital_habilitado"), fromFlag(record.pedidosMenuDigitalHabilitado));
+    map.insert(QStringLiteral("opcoes_entrega"), ccr::textoDe(record.opcoesEntrega, EnumOpcaoEntregaHelper::value));
+    map.insert(QStringLiteral("formas_pagamento_entrega_retirada"),
+               ccr::textoDe(record.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::codigo));
+    map.insert(QStringLiteral("url_facebook"), fromText(record.urlFacebook));
+    map.insert(QStringLiteral("url_instagram"), fromText(record.urlInstagram));
+    map.insert(QStringLiteral("controle_estoque_catalogo_online_habilitado"),
+               fromFlag(record.controleEstoqueCatalogoOnlineHabilitado));
+    map.insert(QStringLiteral("ocultar_produtos_sem_estoque_catalogo_online"),
+               fromFlag(record.ocultarProdutosSemEstoqueCatalogoOnline));
+    map.insert(QStringLiteral("aviso_escassez_catalogo_online_habilitado"),
+               fromFlag(record.avisoEscassezCatalogoOnlineHabilitado));
+    map.insert(QStringLiteral("qtd_estoque_aviso_escassez_catalogo_online"), record.qtdEstoqueAvisoEscassezCatalogoOnline);
+    map.insert(QStringLiteral("controle_estoque_menu_digital_habilitado"),
+               fromFlag(record.controleEstoqueMenuDigitalHabilitado));
+    map.insert(QStringLiteral("ocultar_produtos_sem_estoque_menu_digital"),
+               fromFlag(record.ocultarProdutosSemEstoqueMenuDigital));
     return map;
 }
 

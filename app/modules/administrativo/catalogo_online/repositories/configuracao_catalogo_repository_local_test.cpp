@@ -58,7 +58,7 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, ConfigurationComesBackWithItsHoursInO
     EXPECT_EQ(back.horarios->at(1).diaDaSemana, EnumDiaAtendimento::sabado);
     EXPECT_EQ(back.horarios->at(1).idConfiguracaoCatalogo, back.base->id);
 
-    // Columns the record does not hold keep the table's defaults.
+    // A new record's delivery options, payment methods and polling device are the table's defaults.
     const SqlRow row = db()->rawQuery("SELECT opcoes_entrega, formas_pagamento_entrega_retirada, "
                                       "id_dispositivo_polling FROM config_catalogo").first();
     EXPECT_EQ(row.value("opcoes_entrega").toString(), "[2, 1, 4]");

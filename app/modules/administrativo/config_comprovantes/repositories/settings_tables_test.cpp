@@ -22,7 +22,7 @@ protected:
         SchemaTableTest::SetUp();
         create({standInParents, [](Batch& b) { ConfigComprovantesRepositoryLocal().create(b); }, [](Batch& b) { InstituicaoFinanceiraRepositoryLocal().create(b); },
                 [](Batch& b) { PontoImpressaoConfigRepositoryLocal().create(b); }, [](Batch& b) { AutorizacaoObterXmlRepositoryLocal().create(b); },
-                [](Batch& b) { ConfigDispositivoRepository().create(b); }, CatalogoCupomRepositoryLocal::create,
+                [](Batch& b) { ConfigDispositivoRepository().create(b); }, [](Batch& b) { CatalogoCupomRepositoryLocal().create(b); },
                 [](Batch& b) { InstituicaoFinanceiraRepositoryLocal().createTrigger(b); }, [](Batch& b) { PontoImpressaoConfigRepositoryLocal().createTrigger(b); },
                 [](Batch& b) { AutorizacaoObterXmlRepositoryLocal().createTrigger(b); }});
     }

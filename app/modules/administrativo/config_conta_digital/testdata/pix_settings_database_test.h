@@ -28,7 +28,7 @@ protected:
             [](Batch& b) { PixConfigRepositoryLocal().create(b); },
             [](Batch& b) { ContaDigitalConfigRepositoryLocal().create(b); },
             [](Batch& b) { ConfiguracaoCatalogoRepositoryLocal().create(b); },
-            [](Batch& b) { RovixRepositoryLocal::create(b); },
+            [](Batch& b) { RovixRepositoryLocal().create(b); },
         };
         return schema;
     }

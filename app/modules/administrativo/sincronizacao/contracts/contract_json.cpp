@@ -263,4 +263,20 @@ std::vector<const Json*> Leitor::lista(const char* key) const {
     return elementos;
 }
 
+std::vector<int> Leitor::inteiros(const char* key) const {
+    std::vector<int> elementos;
+    const Json* v = valor(key);
+    if (!v) return elementos;
+    if (!v->is_array()) falhar(key);
+    for (const Json& elemento : *v) {
+        if (!elemento.is_number_integer() ||
+            (elemento.is_number_unsigned() && elemento.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())))
+            falhar(key);
+        const std::int64_t n = elemento.get<std::int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) falhar(key);
+        elementos.push_back(static_cast<int>(n));
+    }
+    return elementos;
+}
+
 }  // namespace ContractJson

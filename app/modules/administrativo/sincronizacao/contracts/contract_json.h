@@ -89,6 +89,8 @@ public:
     const Json* objeto(const char* key) const;
     // The elements of a list, each an object; absent or null gives none.
     std::vector<const Json*> lista(const char* key) const;
+    // The elements of a list, each an integer within an int's range; absent or null gives none.
+    std::vector<int> inteiros(const char* key) const;
 
     [[noreturn]] void falhar(const char* key) const;
 

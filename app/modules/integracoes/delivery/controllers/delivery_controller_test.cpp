@@ -16,7 +16,7 @@ protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
         s.tableCreators = {TaxaDeliveryRepositoryLocal::create, EntregadorRepositoryLocal::create,
-                           RovixRepositoryLocal::create};
+                           [](Batch& b) { RovixRepositoryLocal().create(b); }};
         return s;
     }
 

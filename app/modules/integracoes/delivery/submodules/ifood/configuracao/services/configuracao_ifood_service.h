@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/shared/services/base_config_service.h"
 
-class ConfiguracaoIFoodService : public BaseConfigService<ConfiguracaoIFoodDto, IConfiguracaoIFoodRepositoryLocal> {
+// The marketplace settings. While the centralised base is active a save goes there first and
+// what it answers is stored.
+class ConfiguracaoIFoodService
+    : public WriteThroughService<ConfiguracaoIFoodDto, IConfiguracaoIFoodRepositoryLocal, BaseConfigService> {
 public:
-    using BaseConfigService::BaseConfigService;
+    // The sync service is needed only while the centralised base is active.
+    explicit ConfiguracaoIFoodService(std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> repository,
+                                      std::shared_ptr<IRecordSincService<ConfiguracaoIFoodDto>> sinc = nullptr)
+        : WriteThroughService(std::move(repository), std::move(sinc)) {}
 };

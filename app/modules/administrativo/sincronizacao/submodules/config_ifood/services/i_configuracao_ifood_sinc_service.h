@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
+
+// The marketplace settings' exchange with the centralised base (end point "ConfiguracoesIFood").
+class IConfiguracaoIFoodSincService : public IRecordSincService<ConfiguracaoIFoodDto> {};
