@@ -40,6 +40,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
+#include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/shared/api/dorvak/dorvak_api.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/helpers/calcula_armazenamento_helper.h"
@@ -189,7 +190,10 @@ std::vector<Binding> binds() {
             aplicacao.setToken = [injector](const std::optional<QString>& token) {
                 injector->get<DorvakApi>()->setIntegrationToken(token);
             };
-            // This build has no tax-data poller yet: the switch and the token take effect alone.
+            aplicacao.iniciarPolling = [injector](const ConfigDorvakDto& config) {
+                injector->get<SincronizacaoDorvakPolling>()->start(config);
+            };
+            aplicacao.pararPolling = [injector] { injector->get<SincronizacaoDorvakPolling>()->stop(); };
             return std::make_shared<ConfigDorvakSincService>(std::make_shared<ConfigDorvakRepositoryLocal>(),
                                                              std::move(aplicacao));
         }),
