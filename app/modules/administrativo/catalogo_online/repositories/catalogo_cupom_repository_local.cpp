@@ -1,7 +1,6 @@
 #include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
 
-#include <nlohmann/json.hpp>
-
+#include "app/modules/administrativo/catalogo_online/repositories/lista_codigos_coluna.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 
@@ -61,12 +60,8 @@ CatalogoCupomDto CatalogoCupomRepositoryLocal::fromMap(const SqlRow& row) const 
     dto.limiteUsoCliente = cupons::inteiro(row, QStringLiteral("limite_uso_cliente"));
     dto.quantidadeUsoCupom = cupons::inteiro(row, QStringLiteral("quantidade_uso_cupom"));
     dto.descricaoCupom = text(row, QStringLiteral("descricao_cupom"));
-    const nlohmann::json formas =
-        nlohmann::json::parse(text(row, QStringLiteral("formas_pagamento_cupom")).toStdString(), nullptr, false);
-    if (formas.is_array())
-        for (const nlohmann::json& codigo : formas)
-            if (codigo.is_number_integer())
-                dto.formasPagamentoCupom.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo.get<int>()));
+    dto.formasPagamentoCupom = ListaCodigosColuna::ler<EnumCatalogoFormaPagamento>(
+        text(row, QStringLiteral("formas_pagamento_cupom")), EnumCatalogoFormaPagamentoExtension::getByCodigo);
     return dto;
 }
 
@@ -89,9 +84,7 @@ ColumnMap CatalogoCupomRepositoryLocal::toMap(const CatalogoCupomDto& record) co
     map.insert(QStringLiteral("limite_uso_cliente"), fromNumber(record.limiteUsoCliente));
     map.insert(QStringLiteral("quantidade_uso_cupom"), fromNumber(record.quantidadeUsoCupom));
     map.insert(QStringLiteral("descricao_cupom"), fromText(record.descricaoCupom));
-    nlohmann::json formas = nlohmann::json::array();
-    for (const EnumCatalogoFormaPagamento forma : record.formasPagamentoCupom)
-        formas.push_back(EnumCatalogoFormaPagamentoExtension::codigo(forma));
-    map.insert(QStringLiteral("formas_pagamento_cupom"), QString::fromStdString(formas.dump()));
+    map.insert(QStringLiteral("formas_pagamento_cupom"),
+               ListaCodigosColuna::texto(record.formasPagamentoCupom, EnumCatalogoFormaPagamentoExtension::codigo));
     return map;
 }

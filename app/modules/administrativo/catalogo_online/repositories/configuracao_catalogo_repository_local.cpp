@@ -1,8 +1,8 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "app/modules/administrativo/catalogo_online/repositories/lista_codigos_coluna.h"
 #include "app/shared/repositories/column_values.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -84,30 +84,6 @@ std::optional<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::get(
     return found.first();
 }
 
-namespace configuracao_catalogo_repository {
-
-// The codes a list column holds as JSON text ("[2, 1, 4]"); text that is no such list gives none.
-QList<int> codigos(const QString& texto) {
-    QList<int> lista;
-    const nlohmann::json json = nlohmann::json::parse(texto.toStdString(), nullptr, false);
-    if (!json.is_array()) return lista;
-    for (const nlohmann::json& codigo : json)
-        if (codigo.is_number_integer()) lista.append(codigo.get<int>());
-    return lista;
-}
-
-// In the table's own form, "[2, 1, 4]".
-template <typename E, typename F>
-QString textoDe(const QList<E>& lista, F codigo) {
-    QStringList codigos;
-    for (const E& e : lista) codigos.append(QString::number(codigo(e)));
-    return QLatin1Char('[') + codigos.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-}  // namespace configuracao_catalogo_repository
-
-namespace ccr = configuracao_catalogo_repository;
-
 ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRow& row) const {
     using namespace ColumnValues;
     ConfiguracaoCatalogoDto dto;
@@ -131,12 +107,10 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRo
     dto.avisoSonoroContinuo = flag(row, QStringLiteral("aviso_sonoro_continuo"));
     dto.notificacaoHabilitada = flag(row, QStringLiteral("notificacao_habilitada"));
     dto.pedidosMenuDigitalHabilitado = flag(row, QStringLiteral("pedidos_menu_digital_habilitado"));
-    dto.opcoesEntrega.clear();
-    for (const int codigo : ccr::codigos(text(row, QStringLiteral("opcoes_entrega"))))
-        dto.opcoesEntrega.append(EnumOpcaoEntregaHelper::getByValue(codigo));
-    dto.formasPagamentoEntregaRetirada.clear();
-    for (const int codigo : ccr::codigos(text(row, QStringLiteral("formas_pagamento_entrega_retirada"))))
-        dto.formasPagamentoEntregaRetirada.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo));
+    dto.opcoesEntrega = ListaCodigosColuna::ler<EnumOpcaoEntrega>(text(row, QStringLiteral("opcoes_entrega")),
+                                                                  EnumOpcaoEntregaHelper::getByValue);
+    dto.formasPagamentoEntregaRetirada = ListaCodigosColuna::ler<EnumCatalogoFormaPagamento>(
+        text(row, QStringLiteral("formas_pagamento_entrega_retirada")), EnumCatalogoFormaPagamentoExtension::getByCodigo);
     dto.urlFacebook = text(row, QStringLiteral("url_facebook"));
     dto.urlInstagram = text(row, QStringLiteral("url_instagram"));
     dto.controleEstoqueCatalogoOnlineHabilitado = flag(row, QStringLiteral("controle_estoque_catalogo_online_habilitado"));
@@ -174,9 +148,10 @@ ColumnMap ConfiguracaoCatalogoRepositoryLocal::toMap(const ConfiguracaoCatalogoD
     map.insert(QStringLiteral("aviso_sonoro_continuo"), fromFlag(record.avisoSonoroContinuo));
     map.insert(QStringLiteral("notificacao_habilitada"), fromFlag(record.notificacaoHabilitada));
     map.insert(QStringLiteral("pedidos_menu_digital_habilitado"), fromFlag(record.pedidosMenuDigitalHabilitado));
-    map.insert(QStringLiteral("opcoes_entrega"), ccr::textoDe(record.opcoesEntrega, EnumOpcaoEntregaHelper::value));
+    map.insert(QStringLiteral("opcoes_entrega"),
+               ListaCodigosColuna::texto(record.opcoesEntrega, EnumOpcaoEntregaHelper::value));
     map.insert(QStringLiteral("formas_pagamento_entrega_retirada"),
-               ccr::textoDe(record.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::codigo));
+               ListaCodigosColuna::texto(record.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::codigo));
     map.insert(QStringLiteral("url_facebook"), fromText(record.urlFacebook));
     map.insert(QStringLiteral("url_instagram"), fromText(record.urlInstagram));
     map.insert(QStringLiteral("controle_estoque_catalogo_online_habilitado"),

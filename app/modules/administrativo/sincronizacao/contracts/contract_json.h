@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -103,5 +104,22 @@ private:
     // wrote them, so the next one is searched for from there.
     mutable std::size_t ultimo_ = 0;
 };
+
+// Enumeration members as the JSON list of their codes, in the list's order.
+template <typename E, typename F>
+Json codigos(const QList<E>& membros, F codigo) {
+    Json lista = Json::array();
+    for (const E& membro : membros) lista.push_back(codigo(membro));
+    return lista;
+}
+
+// The members whose codes the list under `key` holds, each looked up with `membro`, which fails
+// on a code no member has; absent or null gives none.
+template <typename E, typename F>
+QList<E> membros(const Leitor& leitor, const char* key, F membro) {
+    QList<E> lista;
+    for (const int codigo : leitor.inteiros(key)) lista.append(membro(codigo));
+    return lista;
+}
 
 }  // namespace ContractJson

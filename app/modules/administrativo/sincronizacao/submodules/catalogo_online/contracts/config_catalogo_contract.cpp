@@ -15,13 +15,6 @@ QByteArray lerImagem(const ContractJson::Leitor& l, const char* key) {
     return QByteArray::fromBase64(l.texto(key).toLatin1());
 }
 
-template <typename E, typename F>
-ContractJson::Json codigos(const QList<E>& lista, F codigo) {
-    ContractJson::Json array = ContractJson::Json::array();
-    for (const E& e : lista) array.push_back(codigo(e));
-    return array;
-}
-
 }  // namespace config_catalogo_contract
 
 namespace ccc = config_catalogo_contract;
@@ -55,9 +48,9 @@ nlohmann::ordered_json ConfigCatalogoContract::toJson() const {
     anexar(json, "avisoSonoroContinuo", r.avisoSonoroContinuo);
     anexar(json, "notificacaoHabilitada", r.notificacaoHabilitada);
     anexar(json, "pedidosMenuDigitalHabilitado", r.pedidosMenuDigitalHabilitado);
-    anexar(json, "opcoesEntrega", ccc::codigos(r.opcoesEntrega, EnumOpcaoEntregaHelper::value));
+    anexar(json, "opcoesEntrega", codigos(r.opcoesEntrega, EnumOpcaoEntregaHelper::value));
     anexar(json, "formasPagamentoEntregaRetirada",
-           ccc::codigos(r.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::codigo));
+           codigos(r.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::codigo));
     anexar(json, "urlFacebook", texto(r.urlFacebook));
     anexar(json, "urlInstagram", texto(r.urlInstagram));
     anexar(json, "controleEstoqueCatalogoOnlineHabilitado", r.controleEstoqueCatalogoOnlineHabilitado);
@@ -96,11 +89,9 @@ ConfigCatalogoContract& ConfigCatalogoContract::fromJson(const nlohmann::ordered
     r.avisoSonoroContinuo = l.flagObrigatorio("avisoSonoroContinuo");
     r.notificacaoHabilitada = l.flagObrigatorio("notificacaoHabilitada");
     r.pedidosMenuDigitalHabilitado = l.flagObrigatorio("pedidosMenuDigitalHabilitado");
-    r.opcoesEntrega.clear();
-    for (const int valor : l.inteiros("opcoesEntrega")) r.opcoesEntrega.append(EnumOpcaoEntregaHelper::getByValue(valor));
-    r.formasPagamentoEntregaRetirada.clear();
-    for (const int codigo : l.inteiros("formasPagamentoEntregaRetirada"))
-        r.formasPagamentoEntregaRetirada.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo));
+    r.opcoesEntrega = membros<EnumOpcaoEntrega>(l, "opcoesEntrega", EnumOpcaoEntregaHelper::getByValue);
+    r.formasPagamentoEntregaRetirada = membros<EnumCatalogoFormaPagamento>(l, "formasPagamentoEntregaRetirada",
+                                                                           EnumCatalogoFormaPagamentoExtension::getByCodigo);
     r.urlFacebook = l.texto("urlFacebook");
     r.urlInstagram = l.texto("urlInstagram");
     r.controleEstoqueCatalogoOnlineHabilitado = l.flag("controleEstoqueCatalogoOnlineHabilitado").value_or(false);

@@ -24,10 +24,7 @@ nlohmann::ordered_json ConfigCatalogoCupomContract::toJson() const {
     anexar(json, "limiteUsoCliente", inteiro(r.limiteUsoCliente));
     anexar(json, "quantidadeUsoCupom", inteiro(r.quantidadeUsoCupom));
     anexar(json, "descricaoCupom", texto(r.descricaoCupom));
-    Json formas = Json::array();
-    for (const EnumCatalogoFormaPagamento forma : r.formasPagamentoCupom)
-        formas.push_back(EnumCatalogoFormaPagamentoExtension::codigo(forma));
-    anexar(json, "formasPagamentoCupom", std::move(formas));
+    anexar(json, "formasPagamentoCupom", codigos(r.formasPagamentoCupom, EnumCatalogoFormaPagamentoExtension::codigo));
     escreverIdDispositivo(json, idDispositivo_);
     return json;
 }
@@ -52,8 +49,8 @@ ConfigCatalogoCupomContract& ConfigCatalogoCupomContract::fromJson(const nlohman
     r.limiteUsoCliente = l.inteiro("limiteUsoCliente");
     r.quantidadeUsoCupom = l.inteiro("quantidadeUsoCupom");
     r.descricaoCupom = l.texto("descricaoCupom");
-    for (const int codigo : l.inteiros("formasPagamentoCupom"))
-        r.formasPagamentoCupom.append(EnumCatalogoFormaPagamentoExtension::getByCodigo(codigo));
+    r.formasPagamentoCupom =
+        membros<EnumCatalogoFormaPagamento>(l, "formasPagamentoCupom", EnumCatalogoFormaPagamentoExtension::getByCodigo);
     idDispositivo_ = l.textoObrigatorio("idDispositivo");
     record_ = std::move(r);
     return *this;

@@ -5,20 +5,6 @@
 
 namespace conta_digital_config_contract {
 
-template <typename E, typename F>
-nlohmann::ordered_json valores(const QList<E>& lista, F valor) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const E& e : lista) array.push_back(valor(e));
-    return array;
-}
-
-template <typename E, typename F>
-QList<E> lidos(const std::vector<int>& valores, F enumeracao) {
-    QList<E> lista;
-    for (const int v : valores) lista.append(enumeracao(v));
-    return lista;
-}
-
 EnumFormaPagamento formaPagamento(int valor) {
     const std::optional<EnumFormaPagamento> forma = EnumFormaPagamentoExtension::getByValue(valor);
     if (!forma) throw AppException(QStringLiteral("Forma de pagamento inválida."));
@@ -45,12 +31,12 @@ nlohmann::ordered_json ContaDigitalConfigContract::toJson() const {
     anexar(json, "cnpjTitular", texto(r.cnpjTitular));
     anexar(json, "tipoTitular", r.tipoTitular ? Json(static_cast<int>(*r.tipoTitular)) : Json());
     anexar(json, "tipoChave", static_cast<int>(r.tipoChave));
-    anexar(json, "catalogoFormasPagamento", cdcc::valores(r.catalogoFormasPagamento, EnumCatalogoFormaPagamentoExtension::codigo));
+    anexar(json, "catalogoFormasPagamento", codigos(r.catalogoFormasPagamento, EnumCatalogoFormaPagamentoExtension::codigo));
     anexar(json, "entregadorFormasPagamento",
-           cdcc::valores(r.entregadorFormasPagamento, EnumEntregadorFormasPagamentoEntregaExtension::value));
-    anexar(json, "caixaFormasPagamento", cdcc::valores(r.caixaFormasPagamento, EnumFormaPagamentoExtension::value));
+           codigos(r.entregadorFormasPagamento, EnumEntregadorFormasPagamentoEntregaExtension::value));
+    anexar(json, "caixaFormasPagamento", codigos(r.caixaFormasPagamento, EnumFormaPagamentoExtension::value));
     anexar(json, "autoatendimentoFormasPagamento",
-           cdcc::valores(r.autoatendimentoFormasPagamento, EnumFormaPagamentoExtension::value));
+           codigos(r.autoatendimentoFormasPagamento, EnumFormaPagamentoExtension::value));
     return json;
 }
 
@@ -71,11 +57,12 @@ ContaDigitalConfigContract& ContaDigitalConfigContract::fromJson(const nlohmann:
     r.tipoTitular = EnumPixPdvTitularExtension::getByValue(l.inteiro("tipoTitular"));
     r.tipoChave = EnumTipoChaveExtension::getByValue(l.inteiro("tipoChave").value_or(-1)).value_or(EnumTipoChave::cpfOuCnpj);
     r.catalogoFormasPagamento =
-        cdcc::lidos<EnumCatalogoFormaPagamento>(l.inteiros("catalogoFormasPagamento"), EnumCatalogoFormaPagamentoExtension::getByCodigo);
-    r.entregadorFormasPagamento = cdcc::lidos<EnumEntregadorFormasPagamentoEntrega>(
-        l.inteiros("entregadorFormasPagamento"), EnumEntregadorFormasPagamentoEntregaExtension::getByValue);
-    r.caixaFormasPagamento = cdcc::lidos<EnumFormaPagamento>(l.inteiros("caixaFormasPagamento"), cdcc::formaPagamento);
-    r.autoatendimentoFormasPagamento = cdcc::lidos<EnumFormaPagamento>(l.inteiros("autoatendimentoFormasPagamento"), cdcc::formaPagamento);
+        membros<EnumCatalogoFormaPagamento>(l, "catalogoFormasPagamento", EnumCatalogoFormaPagamentoExtension::getByCodigo);
+    r.entregadorFormasPagamento = membros<EnumEntregadorFormasPagamentoEntrega>(
+        l, "entregadorFormasPagamento", EnumEntregadorFormasPagamentoEntregaExtension::getByValue);
+    r.caixaFormasPagamento = membros<EnumFormaPagamento>(l, "caixaFormasPagamento", cdcc::formaPagamento);
+    r.autoatendimentoFormasPagamento =
+        membros<EnumFormaPagamento>(l, "autoatendimentoFormasPagamento", cdcc::formaPagamento);
     record_ = std::move(r);
     return *this;
 }
