@@ -15,6 +15,7 @@ const QHash<QString, QStringList>& auditoriaColunasSigilosasPorTabela() {
         {QStringLiteral("config_conta_digital"), {QStringLiteral("token")}},
         {QStringLiteral("config_ifood"), {QStringLiteral("access_token"), QStringLiteral("refresh_token")}},
         {QStringLiteral("config_rovix"), {QStringLiteral("api_key_google_maps")}},
+        {QStringLiteral("config_whatsapp"), {QStringLiteral("token")}},
         {QStringLiteral("busca_preco_config"), {QStringLiteral("senha")}},
         {QStringLiteral("config_pesagem_automatica"), {QStringLiteral("senha")}},
     };
