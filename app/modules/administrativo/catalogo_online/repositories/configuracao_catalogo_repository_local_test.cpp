@@ -66,6 +66,56 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, ConfigurationComesBackWithItsHoursInO
     EXPECT_EQ(row.value("id_dispositivo_polling").toString(), "00000000-0000-0000-0000-000000000000");
 }
 
+// Settings the centralised base brings down are stored whole and read back unchanged, images,
+// ordered lists and the last imported order included, so a later save sends none of them away.
+TEST_F(ConfiguracaoCatalogoRepositoryTest, EveryColumnComesBackAsStored) {
+    ConfiguracaoCatalogoDto config = catalogoLigado();
+    config.logo = QByteArray("\x89PNG\r\n\x1a\n\x00\x01", 10);
+    config.capa = QByteArray("capa");
+    config.darkModeHabilitado = true;
+    config.areasAtendidas = QStringLiteral("Centro; Vila Nova");
+    config.mostrarTaxasDelivery = true;
+    config.bloquearPedidosForaDoHorario = true;
+    config.loginHabilitado = true;
+    config.ultimoIdPedidoMigracao = QStringLiteral("migr-9");
+    config.ultimoIdPedidoImportado = 5000000000;
+    config.idDispositivoPolling = QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e");
+    config.avisoSonoro = config.avisoSonoroContinuo = config.notificacaoHabilitada = true;
+    config.pedidosMenuDigitalHabilitado = true;
+    config.opcoesEntrega = {EnumOpcaoEntrega::consumirNoLocal, EnumOpcaoEntrega::retirada};
+    config.formasPagamentoEntregaRetirada = {EnumCatalogoFormaPagamento::pix, EnumCatalogoFormaPagamento::cartao};
+    config.urlFacebook = QStringLiteral("https://facebook.com/padaria");
+    config.urlInstagram = QStringLiteral("https://instagram.com/padaria");
+    config.controleEstoqueCatalogoOnlineHabilitado = config.ocultarProdutosSemEstoqueCatalogoOnline = true;
+    config.avisoEscassezCatalogoOnlineHabilitado = true;
+    config.qtdEstoqueAvisoEscassezCatalogoOnline = 2.5;
+    config.controleEstoqueMenuDigitalHabilitado = config.ocultarProdutosSemEstoqueMenuDigital = true;
+    service.saveOrUpdate(config);
+
+    const SqlRow row = db()->rawQuery("SELECT opcoes_entrega, formas_pagamento_entrega_retirada FROM config_catalogo").first();
+    EXPECT_EQ(row.value("opcoes_entrega").toString(), "[4, 1]");
+    EXPECT_EQ(row.value("formas_pagamento_entrega_retirada").toString(), "[2, 0]");
+    const ConfiguracaoCatalogoDto back = *service.get();
+    EXPECT_EQ(back.logo, config.logo);
+    EXPECT_EQ(back.capa, config.capa);
+    EXPECT_TRUE(back.darkModeHabilitado && back.mostrarTaxasDelivery && back.bloquearPedidosForaDoHorario &&
+                back.loginHabilitado);
+    EXPECT_EQ(back.areasAtendidas, config.areasAtendidas);
+    EXPECT_EQ(back.ultimoIdPedidoMigracao, QStringLiteral("migr-9"));
+    EXPECT_EQ(back.ultimoIdPedidoImportado, 5000000000);
+    EXPECT_EQ(back.idDispositivoPolling, config.idDispositivoPolling);
+    EXPECT_TRUE(back.avisoSonoro && back.avisoSonoroContinuo && back.notificacaoHabilitada &&
+                back.pedidosMenuDigitalHabilitado);
+    EXPECT_EQ(back.opcoesEntrega, config.opcoesEntrega);
+    EXPECT_EQ(back.formasPagamentoEntregaRetirada, config.formasPagamentoEntregaRetirada);
+    EXPECT_EQ(back.urlFacebook, config.urlFacebook);
+    EXPECT_EQ(back.urlInstagram, config.urlInstagram);
+    EXPECT_TRUE(back.controleEstoqueCatalogoOnlineHabilitado && back.ocultarProdutosSemEstoqueCatalogoOnline &&
+                back.avisoEscassezCatalogoOnlineHabilitado && back.controleEstoqueMenuDigitalHabilitado &&
+                back.ocultarProdutosSemEstoqueMenuDigital);
+    EXPECT_EQ(back.qtdEstoqueAvisoEscassezCatalogoOnline, 2.5);
+}
+
 TEST_F(ConfiguracaoCatalogoRepositoryTest, RemovedPeriodsAndStoredOddValues) {
     ConfiguracaoCatalogoDto config = service.saveOrUpdate(catalogoLigado());
     (*config.horarios)[0].base->dataHoraDeletado = BaseDtoTime::now();

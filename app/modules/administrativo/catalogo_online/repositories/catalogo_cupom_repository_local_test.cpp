@@ -1,0 +1,72 @@
+#include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shared/sqflite/testdata/database_test_fixture.h"
+
+namespace catalogo_cupom_repository_test {
+
+class CatalogoCupomRepositoryTest : public DatabaseTest {
+protected:
+    SqfliteSchema schema() const override {
+        SqfliteSchema schema;
+        schema.tableCreators = {[](Batch& batch) { CatalogoCupomRepositoryLocal().create(batch); }};
+        return schema;
+    }
+    CatalogoCupomRepositoryLocal repository;
+};
+
+// A coupon brought down from the centralised base is stored in every column and read back
+// unchanged; one left without its optional values keeps them unset.
+TEST_F(CatalogoCupomRepositoryTest, ACouponComesBackAsStored) {
+    CatalogoCupomDto cupom;
+    cupom.base = BaseDtoFields{QStringLiteral("c1"), QDateTime(QDate(2026, 12, 1), QTime(7, 0)), {}, {}};
+    cupom.codigoCupom = QStringLiteral("NATAL10");
+    cupom.tipoAplicacaoCupom = EnumAplicacaoCupom::descontoPedido;
+    cupom.isDescontoPercentual = true;
+    cupom.valorDesconto = 10.5;
+    cupom.habilitarPrazoValidade = cupom.habilitarValorMinimo = true;
+    cupom.habilitarLimiteUsoGeral = cupom.habilitarLimiteUsoCliente = true;
+    cupom.dataInicioValidade = QDateTime(QDate(2026, 12, 20), QTime(0, 0));
+    cupom.dataTerminoValidade = QDateTime(QDate(2026, 12, 26), QTime(23, 59));
+    cupom.valorMinimo = 50.0;
+    cupom.limiteUsoGeral = 100;
+    cupom.limiteUsoCliente = 2;
+    cupom.quantidadeUsoCupom = 7;
+    cupom.descricaoCupom = QStringLiteral("Natal");
+    cupom.formasPagamentoCupom = {EnumCatalogoFormaPagamento::pix, EnumCatalogoFormaPagamento::dinheiro};
+    repository.save(cupom, true);
+
+    CatalogoCupomDto semValores;
+    semValores.base = BaseDtoFields{QStringLiteral("c2"), QDateTime(QDate(2026, 12, 1), QTime(7, 0)), {}, {}};
+    semValores.codigoCupom = QStringLiteral("FRETE");
+    repository.save(semValores, true);
+
+    EXPECT_EQ(db()->rawQuery("SELECT formas_pagamento_cupom FROM config_cupom_desconto WHERE id_config_cupom_desconto = 'c1'")
+                  .first()
+                  .first()
+                  .toString(),
+              "[2, 1]");
+    const CatalogoCupomDto back = *repository.getById(QStringLiteral("c1"));
+    EXPECT_EQ(back.codigoCupom, cupom.codigoCupom);
+    EXPECT_EQ(back.tipoAplicacaoCupom, EnumAplicacaoCupom::descontoPedido);
+    EXPECT_TRUE(back.isDescontoPercentual && back.habilitarPrazoValidade && back.habilitarValorMinimo &&
+                back.habilitarLimiteUsoGeral && back.habilitarLimiteUsoCliente);
+    EXPECT_EQ(back.valorDesconto, 10.5);
+    EXPECT_EQ(back.dataInicioValidade, cupom.dataInicioValidade);
+    EXPECT_EQ(back.dataTerminoValidade, cupom.dataTerminoValidade);
+    EXPECT_EQ(back.valorMinimo, 50.0);
+    EXPECT_EQ(back.limiteUsoGeral, 100);
+    EXPECT_EQ(back.limiteUsoCliente, 2);
+    EXPECT_EQ(back.quantidadeUsoCupom, 7);
+    EXPECT_EQ(back.descricaoCupom, QStringLiteral("Natal"));
+    EXPECT_EQ(back.formasPagamentoCupom, cupom.formasPagamentoCupom);
+
+    const CatalogoCupomDto vazio = *repository.getById(QStringLiteral("c2"));
+    EXPECT_FALSE(vazio.valorDesconto || vazio.valorMinimo || vazio.limiteUsoGeral || vazio.limiteUsoCliente ||
+                 vazio.quantidadeUsoCupom || vazio.tipoAplicacaoCupom);
+    EXPECT_TRUE(vazio.formasPagamentoCupom.isEmpty());
+    EXPECT_TRUE(vazio.dataInicioValidade.isNull());
+}
+
+}  // namespace catalogo_cupom_repository_test
