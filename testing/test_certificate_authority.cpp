@@ -48,29 +48,27 @@ void check(int ok, const char* what) {
 // what it issued, go back to this pool when it is destroyed and serve the authorities of later
 // tests. A key is never handed out again within the test that held it, nor while its authority
 // lives, so every key a test's authorities hold is one no other live authority holds, and one
-// released outside any test (a test suite's own authority) is never reused. A key that was an
-// authority's own is never an authority's own again: the authorities of earlier tests stay
-// trusted by the process (the HTTP client keeps whatever it was told to trust), and most share
-// one name, so a later root with the same key would be vouched for by them.
+// released outside any test (a test suite's own authority) is never reused. The authorities of
+// earlier tests stay trusted by the process (the HTTP client keeps whatever it was told to
+// trust), so every root's name is the process's only one of it (see the authority's
+// constructor): an earlier root then vouches for no later certificate, whatever key it held.
 class KeyPool {
 public:
     // The key and its place in the pool, which the holder hands back to release().
-    std::pair<Pkey, std::size_t> take(bool forAuthority) {
+    std::pair<Pkey, std::size_t> take() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; test && i < keys_.size(); ++i) {
             Entry& entry = keys_[i];
             if (entry.inUse || !entry.releasedIn || entry.releasedIn == test) continue;
-            if (forAuthority && entry.wasAuthority) continue;
             entry.inUse = true;
-            entry.wasAuthority = entry.wasAuthority || forAuthority;
             EVP_PKEY_up_ref(entry.key.get());
             return {Pkey(entry.key.get()), i};
         }
         Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
         if (!key) fail("key generation");
         EVP_PKEY_up_ref(key.get());
-        keys_.push_back(Entry{Pkey(key.get()), true, forAuthority, nullptr});
+        keys_.push_back(Entry{Pkey(key.get()), true, nullptr});
         return {std::move(key), keys_.size() - 1};
     }
 
@@ -92,7 +90,6 @@ private:
     struct Entry {
         Pkey key;
         bool inUse = false;
-        bool wasAuthority = false;
         const ::testing::TestInfo* releasedIn = nullptr;
     };
     std::mutex mutex_;
@@ -183,8 +180,8 @@ struct TestCertificateAuthority::State {
     ~State() { tca::KeyPool::instance().release(pooledKeys); }
 
     // A key from the pool, released with this authority.
-    tca::Pkey takeKey(bool forAuthority) {
-        auto [key, place] = tca::KeyPool::instance().take(forAuthority);
+    tca::Pkey takeKey() {
+        auto [key, place] = tca::KeyPool::instance().take();
         pooledKeys.push_back(place);
         return std::move(key);
     }
@@ -200,7 +197,7 @@ struct TestCertificateAuthority::State {
     TestCertificate issue(const QString& fileName, X509_NAME* subject, const QString& password,
                           TestCertificateValidity validity, int validDays,
                           const std::vector<std::pair<int, QString>>& extensions) {
-        tca::Pkey leafKey = takeKey(false);
+        tca::Pkey leafKey = takeKey();
         tca::Cert leaf(X509_new());
         if (!leaf) tca::fail("new certificate");
         TestCertificate out;
@@ -249,16 +246,21 @@ TestCertificateAuthority::TestCertificateAuthority(const QString& folder, const 
     : state_(std::make_unique<State>()) {
     QDir().mkpath(folder);
     state_->folder = folder;
-    state_->key = state_->takeKey(true);
+    state_->key = state_->takeKey();
     state_->cert.reset(X509_new());
     X509* ca = state_->cert.get();
     tca::check(X509_set_version(ca, 2), "version");
-    tca::check(ASN1_INTEGER_set(X509_get_serialNumber(ca), tca::nextSerial()), "serial");
+    const long serial = tca::nextSerial();
+    tca::check(ASN1_INTEGER_set(X509_get_serialNumber(ca), serial), "serial");
     tca::setValidity(ca, TestCertificateValidity::Valid, 3650);
     X509_NAME* name = X509_get_subject_name(ca);
     tca::addEntry(name, "C", QStringLiteral("BR"));
     tca::addEntry(name, "O", QStringLiteral("ICP-Brasil"));
     tca::addEntry(name, "OU", QStringLiteral("Testes"));
+    // Most roots share one common name, and a key goes from one test's root to a later test's:
+    // the serial number in the name keeps an earlier root, still trusted by the process, from
+    // being taken for a later one's issuer.
+    tca::addEntry(name, "serialNumber", QString::number(serial));
     tca::addEntry(name, "CN", commonName);
     tca::check(X509_set_issuer_name(ca, name), "issuer");
     tca::check(X509_set_pubkey(ca, state_->key.get()), "public key");

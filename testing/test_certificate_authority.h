@@ -51,9 +51,9 @@ struct TestServerCertificateOptions {
 
 class TestCertificateAuthority {
 public:
-    // Makes a self-signed root with an RSA key no other live authority holds and no other root
-    // ever had (one an earlier test's certificate may have held); writes "<caFileName>.crt.pem"
-    // into folder.
+    // Makes a self-signed root with an RSA key no other live authority holds (one an earlier
+    // test's authority may have held) and a name no other root of the process has: its serial
+    // number beside commonName; writes "<caFileName>.crt.pem" into folder.
     explicit TestCertificateAuthority(const QString& folder,
                                       const QString& commonName = QStringLiteral("AC TESTE RAIZ"),
                                       const QString& caFileName = QStringLiteral("ca"));

@@ -163,6 +163,7 @@ TEST_F(TestCertificateAuthorityTest, DISABLED_LaterTestsAuthoritiesAreNotVouched
     const QStringList earlierKeys = {publicKeyOf(earlierRoot), publicKeyOf(shared + QStringLiteral("/server.crt.pem")),
                                      publicKeyOf(shared + QStringLiteral("/client.crt.pem"))};
     bool reused = false;
+    bool earlierRootsKeyIsALaterRootsOwn = false;
     // More authorities and certificates than the earlier test left keys, so that each of its
     // keys serves in some role here.
     for (int i = 0; i < 3; ++i) {
@@ -170,6 +171,8 @@ TEST_F(TestCertificateAuthorityTest, DISABLED_LaterTestsAuthoritiesAreNotVouched
         TestCertificateAuthority ca(folder.file(QString::number(i)));
         const QString issued[] = {ca.certificatePemPath(), ca.issueServerCertificate().certificatePemPath,
                                   ca.issueClientCertificate().certificatePemPath};
+        earlierRootsKeyIsALaterRootsOwn =
+            earlierRootsKeyIsALaterRootsOwn || publicKeyOf(ca.certificatePemPath()) == earlierKeys.front();
         for (const QString& path : issued) {
             reused = reused || earlierKeys.contains(publicKeyOf(path));
             const OpensslRun run = runOpenssl({QStringLiteral("verify"), QStringLiteral("-partial_chain"),
@@ -179,6 +182,8 @@ TEST_F(TestCertificateAuthorityTest, DISABLED_LaterTestsAuthoritiesAreNotVouched
     }
     // Otherwise the pool gave nothing back and the checks above proved nothing.
     EXPECT_TRUE(reused);
+    // The case where a root of the same name would vouch for everything the later one issued.
+    EXPECT_TRUE(earlierRootsKeyIsALaterRootsOwn);
 }
 
 TEST_F(TestCertificateAuthorityTest, AKeyReusedByALaterTestNeverMakesAnEarlierTestsAuthorityVouchForItsCertificates) {
