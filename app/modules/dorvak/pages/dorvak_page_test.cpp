@@ -132,6 +132,11 @@ protected:
         for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
         return textos.join(u'|');
     }
+    // The open link dialog's controller; none while it is closed.
+    static AutorizarDorvakController* autorizacao() {
+        QWidget* dialogo = ScreenTest::find(QStringLiteral("AutorizarDorvakDialog"));
+        return dialogo ? dialogo->findChild<AutorizarDorvakController*>() : nullptr;
+    }
     static void fotografar(const QString& nome) { ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), nome); }
 
     std::optional<DorvakStandIn> standIn;
@@ -165,8 +170,12 @@ TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCat
     EXPECT_EQ(confirmacoes(), 0);
     relogio.advance(1);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return confirmacoes() == 1; }));
-    ScreenTest::settle(300);
-    EXPECT_NE(ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        AutorizarDorvakController* c = autorizacao();
+        return !c || !c->consultando();
+    })) << "the 404 is answered";
+    ASSERT_NE(autorizacao(), nullptr) << "not yet: the dialog stays";
+    EXPECT_TRUE(autorizacao()->aguardando());
     relogio.advance(AutorizarDorvakController::kIntervaloMs);
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")) == nullptr; }));
     ScreenTest::settle();
