@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 #include "app/app_controller.h"
@@ -22,6 +23,7 @@
 #include "app/modules/dorvak/controllers/autorizar_dorvak_controller.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/url_handler_recorder.h"
 
 namespace dorvak_page_test {
@@ -137,6 +139,20 @@ protected:
         QWidget* dialogo = ScreenTest::find(QStringLiteral("AutorizarDorvakDialog"));
         return dialogo ? dialogo->findChild<AutorizarDorvakController*>() : nullptr;
     }
+    // The service is open with the link dialog shown and ready, and no confirmation asked yet.
+    void pedirVinculo() {
+        ASSERT_NE(abrir(), nullptr);
+        marcarHabilitar();
+        ASSERT_NE(ScreenTest::shownWhen<QWidget>(QStringLiteral("Btn autorizar Fenmar"), [](QWidget* w) { return w->isEnabled(); }), nullptr);
+        ASSERT_EQ(confirmacoes(), 0);
+    }
+    qsizetype confirmacoes() { return dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).size(); }
+    // The confirmation's next answer comes this much later, in real time.
+    void confirmacaoLenta(LoopbackResponse primeira, LoopbackResponse depois) {
+        primeira.delayMs = 1500;
+        dorvak().script(QStringLiteral("POST"), QStringLiteral("Integracoes/ConfirmarVinculo"), {primeira, depois});
+    }
+    static LoopbackResponse naoAutorizado() { return LoopbackResponse::of(404, R"({"message":"Vínculo ainda não autorizado."})"); }
     static void fotografar(const QString& nome) { ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), nome); }
 
     std::optional<DorvakStandIn> standIn;
@@ -165,11 +181,10 @@ TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCat
     EXPECT_TRUE(QByteArray::fromBase64(sso.toLatin1()).contains("\"email\":\"contato@mercado.example\""));
 
     // 404 to the first poll, the token to the second; nothing is asked between the polls.
-    const auto confirmacoes = [this] { return dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).size(); };
     relogio.advance(AutorizarDorvakController::kIntervaloMs - 1);
     EXPECT_EQ(confirmacoes(), 0);
     relogio.advance(1);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return confirmacoes() == 1; }));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return confirmacoes() == 1; }));
     ASSERT_TRUE(ScreenTest::waitFor([] {
         AutorizarDorvakController* c = autorizacao();
         return !c || !c->consultando();
@@ -179,7 +194,7 @@ TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCat
     relogio.advance(AutorizarDorvakController::kIntervaloMs);
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")) == nullptr; }));
     ScreenTest::settle();
-    EXPECT_EQ(dorvak().requestsTo(QStringLiteral("Integracoes/ConfirmarVinculo")).size(), 2);
+    EXPECT_EQ(confirmacoes(), 2);
     EXPECT_TRUE(habilitado());
     ASSERT_TRUE(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar"))->isEnabled());
     ScreenTest::click(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar")));
@@ -198,6 +213,57 @@ TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCat
     EXPECT_EQ(config->token, QStringLiteral("tok-novo"));
     EXPECT_EQ(config->idDispositivoPolling, BaseCentralizadaState::idDispositivo());
     ASSERT_TRUE(ScreenTest::waitFor([] { return polling().running(); }));
+}
+
+TEST_F(DorvakPageTest, AConfirmationSlowerThanTheIntervalIsNeverAskedTwiceAtOnce) {
+    confirmacaoLenta(naoAutorizado(), naoAutorizado());
+    ManualClock relogio(QDateTime::currentDateTime());
+    pedirVinculo();
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return confirmacoes() == 1; }));
+    ASSERT_NE(autorizacao(), nullptr);
+    ASSERT_TRUE(autorizacao()->consultando());
+
+    // Twelve seconds pass on the clock while the answer is still on its way: two more ticks.
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    relogio.advance(2000);
+    EXPECT_EQ(confirmacoes(), 1) << "one question in flight";
+
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        AutorizarDorvakController* c = autorizacao();
+        return !c || !c->consultando();
+    }));
+    ASSERT_NE(autorizacao(), nullptr) << "not yet: the dialog stays";
+    EXPECT_EQ(confirmacoes(), 1);
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return confirmacoes() == 2; })) << "the next tick asks again";
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return autorizacao() == nullptr; }));
+}
+
+TEST_F(DorvakPageTest, ACancelledLinkIgnoresTheConfirmationThatArrivesLate) {
+    confirmacaoLenta(LoopbackResponse::of(200, R"({"token":"tok-tarde"})"), naoAutorizado());
+    ManualClock relogio(QDateTime::currentDateTime());
+    pedirVinculo();
+    relogio.advance(AutorizarDorvakController::kIntervaloMs);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return confirmacoes() == 1; }));
+
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")) == nullptr; }));
+    // The token arrives after the dialog has gone.
+    workerPool()->waitForDone();
+    ScreenTest::settle();
+    EXPECT_TRUE(aberta());
+    EXPECT_FALSE(habilitado());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("AutorizarDorvakDialog")), nullptr);
+    relogio.advance(2 * AutorizarDorvakController::kIntervaloMs);
+    ScreenTest::settle();
+    EXPECT_EQ(confirmacoes(), 1) << "nothing more is asked";
+
+    salvarTela();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
+    EXPECT_FALSE(salva()) << "nothing saved";
 }
 
 TEST_F(DorvakPageTest, ACompanyWithoutEmailIsSentToItsDataAndNothingIsAsked) {
