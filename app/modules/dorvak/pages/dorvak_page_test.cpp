@@ -4,11 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QThreadPool>
-#include <QUrlQuery>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"

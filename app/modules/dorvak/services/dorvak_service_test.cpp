@@ -194,9 +194,6 @@ TEST_F(DorvakServiceTest, TheCardIsOfferedOnlyWhereAClassificationCanBeAsked) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(DorvakServiceTest, TheInitialLoadSendsTheCatalogueZippedAndLeavesNoCopyBehind) {
     dorvak().acceptToken(QStringLiteral("tok-novo"));
