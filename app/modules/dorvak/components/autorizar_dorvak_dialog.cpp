@@ -32,16 +32,9 @@ QLabel* texto(const QString& conteudo, int peso = QFont::Normal) {
 // The failure's dialog, then the authorisation's end. Incomplete company data offer
 // "CONFIGURAR", which opens the company data once both dialogs have gone.
 QCoro::Task<> mostrarFalha(QPointer<DialogRoute> rota, std::exception_ptr falha) {
-    bool dadosEmpresa = false;
-    try {
-        std::rethrow_exception(falha);
-    } catch (const DadosEmpresaIncompletoException&) {
-        dadosEmpresa = true;
-    } catch (...) {
-    }
     auto configurar = std::make_shared<bool>(false);
     std::optional<DialogAction> acao;
-    if (dadosEmpresa)
+    if (DadosEmpresaIncompletoException::em(falha))
         acao = DialogAction::textButton(QStringLiteral("CONFIGURAR"), QStringLiteral("Btn configurar dados empresa"), [configurar] {
             *configurar = true;
             if (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();

@@ -173,14 +173,7 @@ QCoro::Task<> ContaDigitalConfigPage::abrirPlataforma(bool concluirCadastro) {
 }
 
 QCoro::Task<> ContaDigitalConfigPage::mostrarFalha(std::exception_ptr falha) {
-    bool dadosEmpresa = false;
-    try {
-        std::rethrow_exception(falha);
-    } catch (const DadosEmpresaIncompletoException&) {
-        dadosEmpresa = true;
-    } catch (...) {
-    }
-    if (!dadosEmpresa) {
+    if (!DadosEmpresaIncompletoException::em(falha)) {
         ErrorDialog::show(this, falha);
         co_return;
     }
