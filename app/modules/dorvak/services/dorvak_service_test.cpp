@@ -194,7 +194,6 @@ TEST_F(DorvakServiceTest, TheCardIsOfferedOnlyWhereAClassificationCanBeAsked) {
     }
 }
 
-
 TEST_F(DorvakServiceTest, TheInitialLoadSendsTheCatalogueZippedAndLeavesNoCopyBehind) {
     dorvak().acceptToken(QStringLiteral("tok-novo"));
     servico().cargaInicial(QStringLiteral("tok-novo"));
