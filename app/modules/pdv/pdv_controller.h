@@ -599,6 +599,10 @@ public:
     // `interrompida`.
     QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> validarCobrancasPixContaDigital(QWidget* context, bool possuiPos,
                                                                                       QString token);
+    // Prints a PIX QR-code receipt `tamanho` wide: the copy-and-paste code, the number of codes,
+    // this one (from 1) and the amount. Run on a worker: it carries the service and the logo
+    // flag, not the controller.
+    std::function<void(const QString&, int, int, const QString&)> imprimirQrCodePix(int tamanho) const;
     // The last answer of that dialog, until the counter's operation is cleared.
     std::optional<EnumStatusQrCodePixContaDigitalDialog> statusQrCodePixContaDigital() const {
         return statusQrCodePixContaDigital_;

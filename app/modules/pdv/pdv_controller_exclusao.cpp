@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/modules/integracoes/conta_digital/components/step_cancelar_pix_store.h"
+#include "app/modules/integracoes/conta_digital/enums/enum_status_analytics.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/step_cancelar_transacao_pos_store.h"
@@ -15,6 +16,7 @@
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/time/espera_no_relogio.h"
+#include "app/shared/utils/coleta_dados_util.h"
 
 namespace {
 
@@ -152,10 +154,28 @@ QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDt
                 if (!contaDigital || contaDigital->token.isEmpty() || !contaDigitalService)
                     throw AppException(
                         QStringLiteral("A configuração da Conta Digital não foi encontrada ou o token está inválido."));
+                // A retry refunds only what is still open: each charge is marked as soon as its
+                // own refund went through.
                 QList<qint64> numeros;
-                for (const VendaFormaPagamentoDto& f : registro->pagamento.formasPagamento())
-                    if (temCobrancaContaDigital(f)) numeros << *f.transacao->idFaturaContaDigital;
-                if (!numeros.isEmpty()) contaDigitalService->cancelarCobrancas(numeros, contaDigital->token);
+                QList<double> valores;
+                for (const VendaFormaPagamentoDto& f : registro->pagamento.formasPagamento()) {
+                    if (!temCobrancaContaDigital(f) || f.transacao->cancelada()) continue;
+                    numeros << *f.transacao->idFaturaContaDigital;
+                    valores << f.valor;
+                }
+                const QDateTime agora = Clock::current().now();
+                contaDigitalService->cancelarCobrancas(numeros, contaDigital->token, [&](qint64 numero) {
+                    for (VendaFormaPagamentoDto& f : registro->pagamento.todas()) {
+                        if (!temCobrancaContaDigital(f) || *f.transacao->idFaturaContaDigital != numero) continue;
+                        BaseDtoFields base = f.transacao->base.value_or(BaseDtoFields());
+                        base.dataHoraDeletado = agora;
+                        f.transacao->base = base;
+                    }
+                    const qsizetype posicao = numeros.indexOf(numero);
+                    ColetaDadosUtil::pixPDV(EnumStatusAnalyticsHelper::evento(EnumStatusAnalytics::pixPdvEstornado),
+                                            QStringLiteral("Parcela  %1/%2").arg(posicao + 1).arg(numeros.size()), 0,
+                                            valores.value(posicao));
+                });
             });
     }
     if (!copias->isEmpty()) {
@@ -250,23 +270,29 @@ void PdvController::cancelarCobrancasContaDigital(const FormasPagamentoStores& p
     OffUiThread::runOnThreadOf(this, [&] {
         config = contaDigitalConfig_;
         for (const std::shared_ptr<VendaFormaPagamentoStore>& p : pagamentos) {
-            if (!p->transacao() || !p->transacao()->idFaturaContaDigital) continue;
+            if (!p->transacaoAtiva() || !p->transacao()->idFaturaContaDigital) continue;
             mantidos << p;
             numeros << *p->transacao()->idFaturaContaDigital;
         }
     });
     if (!config || config->token.isEmpty() || !t_.contaDigitalService)
         throw AppException(QStringLiteral("Configuração da Conta Digital não encontrada ou token inválido."));
-    t_.contaDigitalService->cancelarCobrancas(numeros, config->token);
+    // Each transaction is marked cancelled as soon as its own charge was refunded, so a retry
+    // after a failure in the middle refunds only the rest.
+    t_.contaDigitalService->cancelarCobrancas(numeros, config->token, [&](qint64 numero) {
+        const qsizetype posicao = numeros.indexOf(numero);
+        const std::shared_ptr<VendaFormaPagamentoStore>& p = mantidos[posicao];
+        OffUiThread::runOnThreadOf(this, [&] {
+            VendaFormaPagamentoTransacaoStore transacao = *p->transacao();
+            transacao.setCancelada(Clock::current().now());
+            p->setTransacao(transacao);
+        });
+        ColetaDadosUtil::pixPDV(EnumStatusAnalyticsHelper::evento(EnumStatusAnalytics::pixPdvEstornado),
+                                QStringLiteral("Parcela  %1/%2").arg(posicao + 1).arg(numeros.size()), 0, p->valor());
+    });
     VendaDto vendaAtual;
     bool imprimir = false;
     OffUiThread::runOnThreadOf(this, [&] {
-        const QDateTime agora = Clock::current().now();
-        for (const std::shared_ptr<VendaFormaPagamentoStore>& p : mantidos) {
-            VendaFormaPagamentoTransacaoStore transacao = *p->transacao();
-            transacao.setCancelada(agora);
-            p->setTransacao(transacao);
-        }
         vendaAtual = venda_->toDto();
         imprimir = deveImprimirCancelamento(vendaAtual);
     });

@@ -383,12 +383,7 @@ QCoro::Task<std::optional<bool>> PdvController::showDialogQrCodePix() {
                 if (p->formaPagamento() == EnumFormaPagamento::pix && !p->base().dataHoraCriado.isValid())
                     valores << p->valor();
         if (valores.isEmpty()) co_return true;
-        // Printed on a worker: the service and the logo flag, not the controller, go along.
-        std::shared_ptr<IComprovanteService> comprovantes = t_.comprovanteService;
-        const bool logo = configComprovantes_.habilitadoLogoEmpresa;
-        imprimir = [comprovantes, logo](const QString& payload, int total, int pagina, const QString& valor) {
-            if (comprovantes) comprovantes->imprimirQrCodePix(payload, total, pagina, valor, logo, 200);
-        };
+        imprimir = imprimirQrCodePix(200);
         QCoro::Task<std::optional<bool>> dialogo = s_.pagamentoDialogos->qrCodePix(
             *config, valores, isDelivery() ? QStringLiteral("DELIVERY") : QStringLiteral("VENDA"), imprimir);
         co_return co_await std::move(dialogo);

@@ -70,6 +70,13 @@ bool PdvController::pixContaDigitalDisponivelNoPdv() const {
     return contaDigitalConfig_->habilitadoPixPdv && contaDigitalConfig_->caixaFormasPagamento.contains(EnumFormaPagamento::pix);
 }
 
+std::function<void(const QString&, int, int, const QString&)> PdvController::imprimirQrCodePix(int tamanho) const {
+    return [comprovantes = t_.comprovanteService, logo = configComprovantes_.habilitadoLogoEmpresa, tamanho](
+               const QString& payload, int total, int pagina, const QString& valor) {
+        if (comprovantes) comprovantes->imprimirQrCodePix(payload, total, pagina, valor, logo, tamanho);
+    };
+}
+
 QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> PdvController::validarCobrancasPixContaDigital(QWidget* context,
                                                                                                  bool possuiPos,
                                                                                                  QString token) {

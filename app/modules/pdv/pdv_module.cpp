@@ -153,7 +153,9 @@ std::vector<Binding> PdvModule::binds() const {
         }),
         Bind::perPage<PdvPagamentoDialogos>(),
         Bind::perPage<PdvTransacaoDialogos>(
-            [](Injector& i) { return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get()); }),
+            [](Injector& i) {
+                return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get(), i.get<IContaDigitalService>());
+            }),
         Bind::lazySingleton<ContaDigitalService>(As<IContaDigitalService>{}),
         Bind::lazySingleton<VendaTransferenciaService>(As<IVendaTransferenciaService>{}, [](Injector& i) {
             VendaTransferenciaService::Dependencias d;

@@ -1,5 +1,6 @@
 #include "app/shared/utils/coleta_dados_util.h"
 
+#include "app/shared/time/clock.h"
 #include "app/shared/utils/coleta_dados.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -59,6 +60,20 @@ void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& id
                                              {"tipoVenda", tipoVenda.toStdString()},
                                              {"idVenda", idVenda.toStdString()},
                                              {"qtdItens", qtdItens}});
+}
+
+void pixPDV(const QString& evento, const QString& parcela, double valorAdicionalTaxa, double valor,
+            const std::optional<PixPdvPago>& pago) {
+    nlohmann::ordered_json proprios{{"dataHoraAtual", Clock::current().now().toString(Qt::ISODateWithMs).toStdString()},
+                                    {"valor", valor},
+                                    {"valorAdicionalTaxa", valorAdicionalTaxa},
+                                    {"parcela", parcela.toStdString()}};
+    if (pago) {
+        proprios["faturadoEm"] = pago->faturadoEm ? nlohmann::ordered_json(pago->faturadoEm->toString(Qt::ISODateWithMs).toStdString())
+                                                  : nlohmann::ordered_json(nullptr);
+        proprios["pixEndToEndId"] = pago->pixEndToEndId.toStdString();
+    }
+    report(evento, proprios);
 }
 
 }  // namespace ColetaDadosUtil

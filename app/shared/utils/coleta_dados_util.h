@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 // The catalogue of usage reports the maker counts whose details are plain values; each is
@@ -30,5 +32,16 @@ void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
 // "Venda copiada" with "valorTotal" (to the cent), "tipoVenda" (its description), "idVenda" and
 // "qtdItens": an old order's items copied into the sale at the counter.
 void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens);
+
+// What a paid digital-account charge adds to its report.
+struct PixPdvPago {
+    std::optional<QDateTime> faturadoEm;
+    QString pixEndToEndId;
+};
+// `evento` ("Pix PDV - Pago", "Pix PDV - Estornado", ...) with "dataHoraAtual", "valor",
+// "valorAdicionalTaxa" and "parcela" (the charge's label); a paid one also with "faturadoEm"
+// (null when unknown) and "pixEndToEndId".
+void pixPDV(const QString& evento, const QString& parcela, double valorAdicionalTaxa, double valor,
+            const std::optional<PixPdvPago>& pago = std::nullopt);
 
 }  // namespace ColetaDadosUtil

@@ -2,6 +2,8 @@
 
 #include "testing/stand_ins/conta_digital/jwe_peer.h"
 
+#include "pkg_utils/utils/pix_payload.h"
+
 #include <QHash>
 #include <mutex>
 #include <optional>
@@ -14,6 +16,8 @@
 #include <functional>
 
 struct ContaDigitalServer::Charges {
+    // Guards what the charge routes and the test share.
+    mutable std::mutex mutex;
     QSet<qint64> open;
     struct Failure {
         int status = 500;
@@ -21,6 +25,18 @@ struct ContaDigitalServer::Charges {
     };
     QHash<qint64, Failure> failures;
     QList<qint64> cancelled;
+
+    struct Created {
+        int polls = 0;
+        QString deletedAs;
+        QList<LoopbackResponse> scripted;
+    };
+    QHash<qint64, Created> created;
+    QList<qint64> createdOrder;
+    qint64 nextNumber = kPrimeiraFatura;
+    int creationsUntilFailure = 0;
+    int latencyMs = 0;
+    int pollsUntilPaid = -1;
 };
 
 namespace {
@@ -30,6 +46,30 @@ LoopbackResponse contaDigitalJson(const char* message, int status) {
     response.status = status;
     response.body = QByteArray::fromStdString(nlohmann::ordered_json{{"message", message}}.dump());
     return response;
+}
+
+// The account's answer to a created charge: the body's own fields and its first payment,
+// pending, with a BR Code of its amount.
+nlohmann::ordered_json createdChargeJson(qint64 number, const nlohmann::ordered_json& body) {
+    using json = nlohmann::ordered_json;
+    PixDataPayload pix;
+    pix.chave = QStringLiteral("8b1d6e52-4b7f-4c56-9d7a-3f0e2c1a9b44");
+    pix.valor = body.value("valor_cobrado", 0.0);
+    pix.nome = QStringLiteral("CONTA DIGITAL TESTE");
+    pix.cidade = QStringLiteral("SAO PAULO");
+    pix.txid = QStringLiteral("FAT%1").arg(number);
+    return json{{"id", number},
+                {"nome_fantasia", body.value("nome_fantasia", std::string())},
+                {"codigo_externo", body.value("codigo_externo", std::string())},
+                {"origem", body.value("origem", std::string())},
+                {"tipo", body.value("tipo", std::string())},
+                {"valor_cobrado", pix.valor},
+                {"pagamentos", json::array({json{{"status", "pendente"},
+                                                 {"pix_qrcode", PixPayload::generate(pix).toStdString()},
+                                                 {"pix_end_to_end_id", ""},
+                                                 {"criado_em", "2026-12-28T10:15:30-03:00"},
+                                                 {"instituicao_financeira_cnpj", "18236120000158"},
+                                                 {"instituicao_financeira_nome", "Banco Conta Digital S.A."}}})}};
 }
 
 }  // namespace
@@ -74,7 +114,8 @@ void ContaDigitalServer::serveEncryptedMessages() {
         response.body = QByteArray::fromStdString(json{{"keys", json::array({state->current->publicJwk()})}}.dump());
         return response;
     });
-    route(QStringLiteral("POST"), QStringLiteral("/api/faturas"), [state](const LoopbackRequest& request) {
+    const std::shared_ptr<Charges> charges = charges_;
+    route(QStringLiteral("POST"), QStringLiteral("/api/faturas"), [this, state, charges](const LoopbackRequest& request) {
         const std::lock_guard lock(state->mutex);
         const auto keyError = [] {
             LoopbackResponse response = contaDigitalJson("Chave de criptografia inválida.", 401);
@@ -97,9 +138,23 @@ void ContaDigitalServer::serveEncryptedMessages() {
                                    !(scripted && scripted->plain);
         LoopbackResponse response;
         response.status = scripted && !scripted->plain ? scripted->status : 201;
-        const QByteArray body = scripted && !scripted->plain
-                                    ? scripted->body
-                                    : QByteArray::fromStdString(json{{"recebido", content}}.dump());
+        QByteArray body = scripted && !scripted->plain ? scripted->body
+                                                       : QByteArray::fromStdString(json{{"recebido", content}}.dump());
+        if (!scripted && content.contains("valor_cobrado")) {
+            const std::lock_guard chargesLock(charges->mutex);
+            response.delayMs = charges->latencyMs;
+            if (charges->creationsUntilFailure > 0 && --charges->creationsUntilFailure == 0) {
+                response.status = 500;
+                body = QByteArray::fromStdString(json{{"message", kFalhaCriacao}}.dump());
+            } else {
+                const qint64 number = charges->nextNumber++;
+                charges->created.insert(number, {});
+                charges->createdOrder.append(number);
+                charges->open.insert(number);
+                serveCreatedCharge(number);
+                body = QByteArray::fromStdString(createdChargeJson(number, content).dump());
+            }
+        }
         if (encryptAnswer && (!scripted || scripted->plain || scripted->encrypted)) {
             response.body = JwePeer::encryptFor(json::parse(body.toStdString()), responseKey);
             response.contentType = "text/plain";
@@ -141,28 +196,108 @@ QByteArray ContaDigitalServer::lastEncryptedBody() const {
     return encrypted_->lastBody;
 }
 
+LoopbackHandler ContaDigitalServer::deletionOf(std::shared_ptr<Charges> state, qint64 number) {
+    return [state = std::move(state), number](const LoopbackRequest& request) {
+        if (request.header("Authorization") != QByteArray("Bearer ") + kToken)
+            return contaDigitalJson("Token inválido.", 401);
+        std::unique_lock lock(state->mutex);
+        LoopbackResponse response;
+        if (state->failures.contains(number)) {
+            const Charges::Failure failure = state->failures.value(number);
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(failure.delayMs));
+            return contaDigitalJson("Erro interno na Conta Digital.", failure.status);
+        }
+        if (!state->open.remove(number)) {
+            response = contaDigitalJson("Fatura não encontrada.", 404);
+        } else {
+            state->cancelled.append(number);
+            response = contaDigitalJson("Fatura cancelada.", 200);
+        }
+        if (const auto created = state->created.find(number); created != state->created.end()) {
+            response.delayMs = state->latencyMs;
+            if (created->deletedAs.isEmpty()) {
+                const bool paid = state->pollsUntilPaid >= 0 && created->polls > state->pollsUntilPaid;
+                created->deletedAs = paid ? QStringLiteral("estornado") : QStringLiteral("cancelado");
+                created->scripted.clear();
+            }
+        }
+        return response;
+    };
+}
+
 void ContaDigitalServer::serveCharges(const QList<qint64>& numbers) {
-    // Set between calls, while no handler runs.
     for (const qint64 number : numbers) {
-        charges_->open.insert(number);
-        const std::shared_ptr<Charges> state = charges_;
-        route(QStringLiteral("DELETE"), QStringLiteral("/api/faturas/%1").arg(number),
-              [state, number](const LoopbackRequest& request) {
-                  if (request.header("Authorization") != QByteArray("Bearer ") + kToken)
-                      return contaDigitalJson("Token inválido.", 401);
-                  if (state->failures.contains(number)) {
-                      const Charges::Failure failure = state->failures.value(number);
-                      std::this_thread::sleep_for(std::chrono::milliseconds(failure.delayMs));
-                      return contaDigitalJson("Erro interno na Conta Digital.", failure.status);
-                  }
-                  if (!state->open.remove(number)) return contaDigitalJson("Fatura não encontrada.", 404);
-                  state->cancelled.append(number);
-                  return contaDigitalJson("Fatura cancelada.", 200);
-              });
+        {
+            const std::lock_guard lock(charges_->mutex);
+            charges_->open.insert(number);
+        }
+        route(QStringLiteral("DELETE"), QStringLiteral("/api/faturas/%1").arg(number), deletionOf(charges_, number));
     }
 }
 
+void ContaDigitalServer::serveCreatedCharge(qint64 number) {
+    route(QStringLiteral("DELETE"), QStringLiteral("/api/faturas/%1").arg(number), deletionOf(charges_, number));
+    route(QStringLiteral("GET"), QStringLiteral("/api/faturas/%1/status").arg(number),
+          [state = charges_, number](const LoopbackRequest& request) {
+              if (request.header("Authorization") != QByteArray("Bearer ") + kToken)
+                  return contaDigitalJson("Token inválido.", 401);
+              const std::lock_guard lock(state->mutex);
+              Charges::Created& charge = state->created[number];
+              LoopbackResponse response;
+              if (!charge.deletedAs.isEmpty()) {
+                  response = statusAnswer(charge.deletedAs);
+              } else if (!charge.scripted.isEmpty()) {
+                  response = charge.scripted.size() > 1 ? charge.scripted.takeFirst() : charge.scripted.first();
+              } else if (state->pollsUntilPaid >= 0 && charge.polls >= state->pollsUntilPaid) {
+                  ++charge.polls;
+                  response = statusAnswer(QStringLiteral("pago"), QStringLiteral("E18236120202612281016s0%1").arg(number),
+                                          QStringLiteral("2026-12-28T10:16:02-03:00"));
+              } else {
+                  ++charge.polls;
+                  response = statusAnswer(QStringLiteral("pendente"));
+              }
+              response.delayMs = state->latencyMs;
+              return response;
+          });
+}
+
+LoopbackResponse ContaDigitalServer::statusAnswer(const QString& status, const std::optional<QString>& endToEnd,
+                                                  const QString& faturadoEm) {
+    nlohmann::ordered_json body{{"status", status.toStdString()},
+                                {"pix_end_to_end_id", endToEnd ? nlohmann::ordered_json(endToEnd->toStdString())
+                                                               : nlohmann::ordered_json(nullptr)}};
+    if (!faturadoEm.isEmpty()) body["faturado_em"] = faturadoEm.toStdString();
+    return LoopbackResponse::of(200, QByteArray::fromStdString(body.dump()));
+}
+
+QList<qint64> ContaDigitalServer::createdCharges() const {
+    const std::lock_guard lock(charges_->mutex);
+    return charges_->createdOrder;
+}
+
+void ContaDigitalServer::failCreation(int k) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->creationsUntilFailure = k;
+}
+
+void ContaDigitalServer::setLatency(int ms) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->latencyMs = ms;
+}
+
+void ContaDigitalServer::setPollsUntilPaid(int polls) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->pollsUntilPaid = polls;
+}
+
+void ContaDigitalServer::scriptStatus(qint64 number, const QList<LoopbackResponse>& answers) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->created[number].scripted = answers;
+}
+
 void ContaDigitalServer::failCharge(qint64 number, int status, int delayMs) {
+    const std::lock_guard lock(charges_->mutex);
     charges_->failures.insert(number, Charges::Failure{status, delayMs});
 }
 
@@ -175,7 +310,10 @@ QList<qint64> ContaDigitalServer::deletions() const {
     return numbers;
 }
 
-QList<qint64> ContaDigitalServer::cancelled() const { return charges_->cancelled; }
+QList<qint64> ContaDigitalServer::cancelled() const {
+    const std::lock_guard lock(charges_->mutex);
+    return charges_->cancelled;
+}
 
 void ContaDigitalServer::serveAccount() {
     using json = nlohmann::ordered_json;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "testing/loopback_http_server.h"
 #include "testing/stand_ins/recording_double.h"
@@ -27,8 +28,13 @@ struct ServerCertificate {
 // "Authorization: Bearer kToken", else it is refused with 401.
 // Its encrypted messages: GET "/api/jwks_e" publishes its key set; POST "/api/faturas" with
 // "X-Encrypted-Payload" decrypts the compact JWE body (401 with "X-Encrypted-Payload-Error"
-// when it was made for a key rotated away or cannot be read) and answers what it received,
-// encrypted for the request's "response_jwk" under "X-Encrypted-Response-Payload" when asked.
+// when it was made for a key rotated away or cannot be read) and answers, encrypted for the
+// request's "response_jwk" under "X-Encrypted-Response-Payload" when asked, the charge it
+// created for a charge body ("valor_cobrado"), else what it received.
+// A created charge is numbered from kPrimeiraFatura on, pending, with a BR Code of its amount;
+// GET "/api/faturas/<n>/status" answers its status (scripted, or pending until it was polled
+// pollsUntilPaid times, then paid; "cancelado" or "estornado" once deleted) and DELETE
+// cancels it, or refunds it when paid.
 // The account: POST "/api/aplicativo/registrar" (no bearer; the activation code
 // kCodigoAtivacao answers {"token": kToken}, another code 422), GET "/api/aplicativo/info",
 // POST "/api/usuarios/inscrever" (kept as received, answers {"token": kToken}), and with the
@@ -41,6 +47,8 @@ public:
     static constexpr const char* kToken = "tok-conta-digital-7e21";
     static constexpr const char* kCodigoAtivacao = "A7K2Q9";
     static constexpr const char* kInfoPixPdv = "Taxa de 0,99% por Pix recebido, creditado no mesmo dia.";
+    static constexpr qint64 kPrimeiraFatura = 1001;
+    static constexpr const char* kFalhaCriacao = "Não foi possível gerar a fatura.";
 
     ContaDigitalServer();
 
@@ -73,6 +81,22 @@ public:
     QList<nlohmann::ordered_json> receivedCharges() const;
     QByteArray lastEncryptedBody() const;
 
+    // The numbers of the charges created, in order.
+    QList<qint64> createdCharges() const;
+    // The `k`-th charge created from now (1 the next) answers 500 kFalhaCriacao instead.
+    void failCreation(int k);
+    // Every answer of the charge routes comes `ms` late (the answers of one group overlap).
+    void setLatency(int ms);
+    // A created charge's status answers are paid after `polls` pending ones; -1 (at first):
+    // it stays pending.
+    void setPollsUntilPaid(int polls);
+    // The status answers of charge `number`, in turn; the last one holds after that.
+    void scriptStatus(qint64 number, const QList<LoopbackResponse>& answers);
+    // A status answer: `status`, the end-to-end identifier (null when none) and, when given, the
+    // billing time.
+    static LoopbackResponse statusAnswer(const QString& status, const std::optional<QString>& endToEnd = std::nullopt,
+                                         const QString& faturadoEm = {});
+
     RecordingDouble& canned() { return canned_; }
 
     // The account routes' next answers, in turn ("POST", "usuarios/inscrever"); the last one
@@ -93,5 +117,9 @@ private:
     std::shared_ptr<Account> account_;
 
     void serveEncryptedMessages();
+    // The created charge `number` answers its status and deletion routes.
+    void serveCreatedCharge(qint64 number);
+    // DELETE of a charge the service knows: cancelled (or refunded when paid) once, then 404.
+    static LoopbackHandler deletionOf(std::shared_ptr<Charges> state, qint64 number);
     void serveAccount();
 };

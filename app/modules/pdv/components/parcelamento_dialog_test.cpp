@@ -176,7 +176,7 @@ protected:
         a.aplicativos << PagamentoIntegradoPOSDto{QStringLiteral("p"), QStringLiteral("POS"), QStringLiteral("S1"), {}};
         try {
             QCoro::Task<PdvPagamentoIntegradoTransacao::Resultado> cobranca =
-                PdvPagamentoIntegradoTransacao::cobrar(hub, PdvTransacaoDialogos(nullptr).escolhasCobranca(), a);
+                PdvPagamentoIntegradoTransacao::cobrar(hub, PdvTransacaoDialogos(nullptr, nullptr).escolhasCobranca(), a);
             co_await std::move(cobranca);
             *fim = std::exception_ptr();
         } catch (...) {

@@ -1,17 +1,24 @@
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 
+#include "app/modules/integracoes/conta_digital/components/qr_code_pix_conta_digital_dialog.h"
 #include "app/modules/pdv/components/parcelamento_dialog.h"
+#include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/confirmar_exclusao_negociacao_dialog.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 
 QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> PdvTransacaoDialogos::qrCodePixContaDigital(
-    QWidget* context, std::shared_ptr<VendaStore>, QString, PdvController*, bool) {
-    QCoro::Task<bool> aviso = ConfirmDialog::ok(
-        context, QStringLiteral("A cobrança Pix pela Conta Digital não está disponível neste dispositivo."),
-        QStringLiteral("Pix"));
-    co_await std::move(aviso);
-    co_return EnumStatusQrCodePixContaDigitalDialog::erro;
+    QWidget* context, std::shared_ptr<VendaStore> venda, QString token, PdvController* controller, bool possuiPos) {
+    QrCodePixContaDigitalDialog::Argumentos argumentos;
+    argumentos.venda = std::move(venda);
+    argumentos.token = std::move(token);
+    argumentos.isAutoatendimento = controller && controller->isAutoatendimento();
+    argumentos.possuiPagamentoIntegrado = possuiPos;
+    if (controller && !argumentos.isAutoatendimento) argumentos.imprimir = controller->imprimirQrCodePix(210);
+    argumentos.dependencias.service = contaDigital_;
+    argumentos.dependencias.app = app_;
+    QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> dialogo = QrCodePixContaDigitalDialog::show(context, std::move(argumentos));
+    co_return co_await std::move(dialogo);
 }
 
 namespace {

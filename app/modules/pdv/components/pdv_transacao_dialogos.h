@@ -3,15 +3,17 @@
 #include "app/modules/pdv/interfaces/i_pdv_transacao_dialogos.h"
 
 class AppController;
+class IContaDigitalService;
 
 // The counter's dialogs of card and PIX transactions, over the screen each call names.
 class PdvTransacaoDialogos : public IPdvTransacaoDialogos {
 public:
     // `app` holds the logged-in operator whose right to cancel the deletion checks.
-    explicit PdvTransacaoDialogos(AppController* app) : app_(app) {}
+    // `contaDigital` makes, queries and cancels the charges of the digital-account PIX dialog.
+    PdvTransacaoDialogos(AppController* app, std::shared_ptr<IContaDigitalService> contaDigital)
+        : app_(app), contaDigital_(std::move(contaDigital)) {}
 
-    // The digital account's PIX charge dialog comes with the digital-account screens; until
-    // then the operator is told and the charge counts as failed, so nothing is saved unpaid.
+    // The digital-account PIX charge dialog, with the counter's printing outside the kiosk.
     QCoro::Task<std::optional<EnumStatusQrCodePixContaDigitalDialog>> qrCodePixContaDigital(
         QWidget* context, std::shared_ptr<VendaStore> venda, QString token, PdvController* controller,
         bool possuiPos) override;
@@ -24,4 +26,5 @@ public:
 
 private:
     AppController* app_;
+    std::shared_ptr<IContaDigitalService> contaDigital_;
 };

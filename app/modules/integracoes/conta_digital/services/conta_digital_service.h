@@ -5,5 +5,11 @@
 // The digital account's charges through its API; holds no state.
 class ContaDigitalService : public IContaDigitalService {
 public:
-    void cancelarCobrancas(const QList<qint64>& numeros, const QString& token) const override;
+    static constexpr int kCobrancasPorVez = 3;
+
+    QList<ContaDigitalCobrancaDto> criarCobrancas(const QList<ContaDigitalCriarCobrancaDto>& cobrancas,
+                                                  const QString& token) const override;
+    ContaDigitalCobrancaStatusDto consultarCobranca(qint64 numero, const QString& token) const override;
+    void cancelarCobrancas(const QList<qint64>& numeros, const QString& token,
+                           const Cancelada& cancelada = {}) const override;
 };
