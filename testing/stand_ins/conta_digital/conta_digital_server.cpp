@@ -148,7 +148,8 @@ void ContaDigitalServer::serveEncryptedMessages() {
                 body = QByteArray::fromStdString(json{{"message", kFalhaCriacao}}.dump());
             } else {
                 const qint64 number = charges->nextNumber++;
-                charges->created.insert(number, {});
+                // A status scripted before the charge came keeps.
+                charges->created[number];
                 charges->createdOrder.append(number);
                 charges->open.insert(number);
                 serveCreatedCharge(number);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -39,6 +40,16 @@ QLabel* rotulo(const QString& chave, const QString& estilo = {}) {
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
     if (!estilo.isEmpty()) label->setStyleSheet(estilo);
+    return label;
+}
+
+// A picture of its own size, whichever picture it is given later.
+QLabel* imagem(const QString& chave, int lado, const QPixmap& pixmap = {}) {
+    auto* label = new QLabel;
+    label->setObjectName(chave);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedSize(lado, lado);
+    if (!pixmap.isNull()) label->setPixmap(pixmap);
     return label;
 }
 
@@ -95,16 +106,16 @@ void atualizar(Tela& t) {
     t.pilha->setCurrentWidget(carregando ? t.carregando : erroNaCriacao ? t.erro : t.pagina);
     t.erroMensagem->setText(c.mensagemError());
 
-    if (t.pular) {
-        t.pular->setVisible(!carregando);
-        t.pular->setEnabled(c.podePularPix());
-    }
     const QString primaria = AppTheme::current().colors().primary.name();
     const QString cinza = AppTheme::lightGrey().name();
     const auto tingir = [&](QAbstractButton* botao, bool ativo) {
         botao->setEnabled(ativo);
         botao->setStyleSheet(QStringLiteral("color: %1;").arg(ativo ? primaria : cinza));
     };
+    if (t.pular) {
+        t.pular->setVisible(!carregando);
+        tingir(t.pular, c.podePularPix());
+    }
     t.cancelar->setVisible(!carregando);
     t.cancelar->setText(c.isCanceling() ? QStringLiteral("CANCELANDO...") : QStringLiteral("CANCELAR"));
     if (erroNaCriacao) tingir(t.cancelar, true);
@@ -239,11 +250,9 @@ QWidget* paginaDaCobranca(Tela& t, const std::shared_ptr<Tela>& compartilhada) {
     auto* coluna = new QVBoxLayout(pagina);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(4);
-    t.qrCode = rotulo(QStringLiteral("PixContaDigitalQrCode"));
-    t.pago = rotulo(QStringLiteral("PixContaDigitalPago"));
-    t.pago->setPixmap(AppIcons::checkCircle(160, AppTheme::success()));
-    t.expirado = rotulo(QStringLiteral("PixContaDigitalExpirado"));
-    t.expirado->setPixmap(AppIcons::errorOutline(160, AppTheme::error()));
+    t.qrCode = imagem(QStringLiteral("PixContaDigitalQrCode"), 220);
+    t.pago = imagem(QStringLiteral("PixContaDigitalPago"), 160, AppIcons::checkCircle(160, AppTheme::success()));
+    t.expirado = imagem(QStringLiteral("PixContaDigitalExpirado"), 160, AppIcons::errorOutline(160, AppTheme::error()));
     auto* area = new QWidget;
     area->setFixedHeight(224);
     auto* camadas = new QVBoxLayout(area);
@@ -280,9 +289,7 @@ QWidget* erroDaCriacao(Tela& t) {
     auto* erro = new QWidget;
     auto* coluna = new QVBoxLayout(erro);
     coluna->addStretch();
-    QLabel* icone = rotulo(QStringLiteral("PixContaDigitalErroIcone"));
-    icone->setPixmap(AppIcons::errorOutline(72, AppTheme::error()));
-    coluna->addWidget(icone);
+    coluna->addWidget(imagem(QStringLiteral("PixContaDigitalErroIcone"), 72, AppIcons::errorOutline(72, AppTheme::error())));
     QLabel* titulo = rotulo(QStringLiteral("PixContaDigitalErroTitulo"), QStringLiteral("font-size: 14pt; font-weight: 600;"));
     titulo->setText(QStringLiteral("Erro ao gerar QR Code"));
     coluna->addWidget(titulo);
@@ -327,7 +334,18 @@ QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> QrCodePixContaDigitalDialog::
     const bool quiosque = t->argumentos.isAutoatendimento;
     t->pilha->setFixedSize(320, paisagem ? (quiosque ? 280 : 360) : (quiosque ? 300 : 380));
 
-    DialogAction cancelar = DialogAction::textButton(QStringLiteral("CANCELAR"), QStringLiteral("btn cancelar pix conta digital"), [t] {
+    // The actions sit at both ends of their row: cancelling on the left, going on on the right.
+    const auto acao = [](const QString& texto, const QString& chave) {
+        auto* botao = new DialogTextButton(texto);
+        botao->setObjectName(chave);
+        botao->setFocusPolicy(Qt::NoFocus);
+        return botao;
+    };
+    t->cancelar = acao(QStringLiteral("CANCELAR"), QStringLiteral("btn cancelar pix conta digital"));
+    t->tentarNovamente = acao(QStringLiteral("TENTAR NOVAMENTE"), QStringLiteral("btn tentar novamente pix conta digital"));
+    t->gerarNovo = acao(QStringLiteral("GERAR NOVO QR CODE"), QStringLiteral("btn gerar novo qr code"));
+    t->proximo = acao(QStringLiteral("PRÓXIMO"), QStringLiteral("btn proxima cobranca pix"));
+    QObject::connect(t->cancelar, &QAbstractButton::clicked, route, [t] {
         if (t->erroNaCriacao()) {
             t->fechar(qcdd::Resultado::erro);
             return;
@@ -335,21 +353,25 @@ QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> QrCodePixContaDigitalDialog::
         if (t->cancelar) t->cancelar->clearFocus();
         qcdd::cancelar(t);
     });
-    DialogAction tentar = DialogAction::textButton(QStringLiteral("TENTAR NOVAMENTE"),
-                                                   QStringLiteral("btn tentar novamente pix conta digital"),
-                                                   [t] { qcdd::tentarNovamente(t); });
-    DialogAction gerar = DialogAction::textButton(QStringLiteral("GERAR NOVO QR CODE"), QStringLiteral("btn gerar novo qr code"),
-                                                  [t] { qcdd::gerarNovoQrCode(t); });
-    DialogAction proximo = DialogAction::textButton(QStringLiteral("PRÓXIMO"), QStringLiteral("btn proxima cobranca pix"), [t] {
+    QObject::connect(t->tentarNovamente, &QAbstractButton::clicked, route, [t] { qcdd::tentarNovamente(t); });
+    QObject::connect(t->gerarNovo, &QAbstractButton::clicked, route, [t] { qcdd::gerarNovoQrCode(t); });
+    QObject::connect(t->proximo, &QAbstractButton::clicked, route, [t] {
         if (t->controller) t->controller->advancePage(t->route);
     });
+    auto* conteudo = new QWidget;
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(t->pilha);
+    auto* acoes = new QHBoxLayout;
+    acoes->addWidget(t->cancelar);
+    acoes->addStretch(1);
+    for (QAbstractButton* botao : {t->tentarNovamente.data(), t->gerarNovo.data(), t->proximo.data()}) acoes->addWidget(botao);
+    coluna->addLayout(acoes);
 
     DefaultDialogOptions options;
     options.title = QStringLiteral("Pix");
     options.showCancelButton = false;
-    options.actions = QList<DialogAction>{cancelar, tentar, gerar, proximo};
-    options.actionsAlignment = Qt::AlignJustify;
-    options.forceActionsInline = true;
+    options.actions = QList<DialogAction>{};
     options.scrollable = false;
     if (!quiosque) {
         t->pular = new QPushButton(QStringLiteral("PULAR"));
@@ -381,14 +403,8 @@ QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> QrCodePixContaDigitalDialog::
             default: return false;
         }
     };
-    auto* frame = new DefaultDialog(new PopScopeWidget(t->pilha, false), options);
+    auto* frame = new DefaultDialog(new PopScopeWidget(conteudo, false), options);
     route->setCard(frame);
-    t->cancelar = cancelar.draw(frame);
-    t->tentarNovamente = tentar.draw(frame);
-    t->gerarNovo = gerar.draw(frame);
-    t->proximo = proximo.draw(frame);
-    for (QAbstractButton* botao : {t->cancelar.data(), t->tentarNovamente.data(), t->gerarNovo.data(), t->proximo.data()})
-        botao->setFocusPolicy(Qt::NoFocus);
 
     QObject::connect(t->controller, &QrCodePixContaDigitalController::changed, route, [t] {
         if (t->controller) qcdd::atualizar(*t);

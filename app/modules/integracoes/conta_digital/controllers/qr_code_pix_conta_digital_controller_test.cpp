@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_controller.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
@@ -98,7 +100,9 @@ TEST_F(QrCodePixContaDigitalControllerTest, TwoChargesArePolledInTurnAndEachPaid
     vender({10.0, 15.0});
     abrir();
     ASSERT_EQ(controller->contaDigitalCobrancasStore().size(), 2);
-    const QList<nlohmann::ordered_json> enviadas = conta.receivedCharges();
+    // Sent at the same time, so they may arrive in either order.
+    QList<nlohmann::ordered_json> enviadas = conta.receivedCharges();
+    std::sort(enviadas.begin(), enviadas.end(), [](const auto& a, const auto& b) { return a["codigo_externo"] < b["codigo_externo"]; });
     EXPECT_EQ(enviadas[0]["itens"][0]["descricao"], "Parcela  1/2");
     EXPECT_EQ(enviadas[1]["itens"][0]["descricao"], "Parcela  2/2");
     EXPECT_EQ(enviadas[1]["codigo_externo"], "pag-2");
