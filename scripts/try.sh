@@ -55,6 +55,7 @@ pfx=""
 pfx_password=""
 scale=""
 conta_digital_token=""
+conta_digital_codigo=""
 produto_com_foto=""
 produto_csosn_500=""
 produto_desconhecido=""
@@ -73,6 +74,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_COMPANY_CERTIFICATE_PASSWORD) pfx_password="$value" ;;
     TEST_SCALE_PORT) scale="$value" ;;
     TEST_CONTA_DIGITAL_TOKEN) conta_digital_token="$value" ;;
+    TEST_CONTA_DIGITAL_CODIGO_ATIVACAO) conta_digital_codigo="$value" ;;
     TEST_PRODUTO_COM_FOTO) produto_com_foto="$value" ;;
     TEST_PRODUTO_CSOSN_500) produto_csosn_500="$value" ;;
     TEST_PRODUTO_DESCONHECIDO) produto_desconhecido="$value" ;;
@@ -112,7 +114,8 @@ this machine.
   opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen
   print point ("Pontos de impressão") can print at $kitchen; its orders are saved there
   as cozinha-*.png.
-  The digital account's charge service answers the token $conta_digital_token.
+  The digital account's charge service answers the token $conta_digital_token; its activation
+  code is $conta_digital_codigo. A PIX charge at the counter is paid by itself after its third status query.
   "Ordem de Pagamento" links the company's POS with the code $codigo_pos.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.

@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
     // confirm it in the browser.
     dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));
 
-    // The company's digital account: the charge service the counter's PIX charges are cancelled at.
+    // The company's digital account: the counter's PIX charges are created there, paid after
+    // their third status query, and cancelled or refunded there.
     ContaDigitalServer contaDigital;
+    contaDigital.setPollsUntilPaid(3);
 
     // The payment hub with a POS that approves every charge, on a thread of its own: its
     // listeners need an event loop, and this thread only waits for the signal to stop.
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());
     print("OSKEL_AWS_S3_URL", aws.s3Url());
     print("TEST_CONTA_DIGITAL_TOKEN", QString::fromLatin1(ContaDigitalServer::kToken));
+    print("TEST_CONTA_DIGITAL_CODIGO_ATIVACAO", QString::fromLatin1(ContaDigitalServer::kCodigoAtivacao));
     print("OSKEL_PAGAMENTO_HUB_URL", hub->url());
     print(DeploymentSettings::kPagamentoHubChave, QString::fromLatin1(PagamentoHubServer::kChave));
     print(DeploymentSettings::kPagamentoHubAesKey, QString::fromLatin1(PagamentoHubServer::kAesKey));

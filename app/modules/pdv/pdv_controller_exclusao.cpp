@@ -282,13 +282,15 @@ void PdvController::cancelarCobrancasContaDigital(const FormasPagamentoStores& p
     t_.contaDigitalService->cancelarCobrancas(numeros, config->token, [&](qint64 numero) {
         const qsizetype posicao = numeros.indexOf(numero);
         const std::shared_ptr<VendaFormaPagamentoStore>& p = mantidos[posicao];
+        double valor = 0;
         OffUiThread::runOnThreadOf(this, [&] {
             VendaFormaPagamentoTransacaoStore transacao = *p->transacao();
             transacao.setCancelada(Clock::current().now());
             p->setTransacao(transacao);
+            valor = p->valor();
         });
         ColetaDadosUtil::pixPDV(EnumStatusAnalyticsHelper::evento(EnumStatusAnalytics::pixPdvEstornado),
-                                QStringLiteral("Parcela  %1/%2").arg(posicao + 1).arg(numeros.size()), 0, p->valor());
+                                QStringLiteral("Parcela  %1/%2").arg(posicao + 1).arg(numeros.size()), 0, valor);
     });
     VendaDto vendaAtual;
     bool imprimir = false;

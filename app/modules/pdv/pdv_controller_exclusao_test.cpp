@@ -230,9 +230,21 @@ TEST_F(ExcluirNegociacaoTest, TheDigitalAccountChargesAreCancelledAtTheAccountWi
     FormasPagamentoStores p = venda(60, {{EnumFormaPagamento::pix, 30}, {EnumFormaPagamento::pix, 30}});
     p[0]->setTransacao(cobrancaPix(301));
     p[1]->setTransacao(cobrancaPix(302));
+    // The second refund fails; the retry refunds only that one, the first already marked.
+    conta.failCharge(302, 500);
+    QStringList rotulos;
+    ScreenTest::whenShown(QStringLiteral("btn pular passo"), [&](QWidget*) {
+        rotulos = rotulosDoDialogo();
+        conta.recoverCharge(302);
+        conta.clearRequests();
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+    });
     const VendaDto excluida = excluir(salvar());
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Erro ao cancelar transação PIX"))) << rotulos.join(" | ").toStdString();
+    EXPECT_EQ(conta.deletions(), QList<qint64>{302});
     EXPECT_EQ(conta.cancelled(), (QList<qint64>{301, 302}));
     EXPECT_EQ(excluida.vendaCancelada, std::optional<bool>(true));
+    for (const VendaFormaPagamentoDto& f : excluida.pagamento.formasPagamento()) EXPECT_TRUE(f.transacao->cancelada());
 }
 
 class CancelarTransacoesAtivasTest : public ExcluirNegociacaoTest {};

@@ -302,6 +302,11 @@ void ContaDigitalServer::failCharge(qint64 number, int status, int delayMs) {
     charges_->failures.insert(number, Charges::Failure{status, delayMs});
 }
 
+void ContaDigitalServer::recoverCharge(qint64 number) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->failures.remove(number);
+}
+
 QList<qint64> ContaDigitalServer::deletions() const {
     QList<qint64> numbers;
     for (const LoopbackRequest& r : requests()) {

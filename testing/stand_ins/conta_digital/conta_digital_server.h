@@ -62,6 +62,8 @@ public:
     // The charge's DELETE answers `status` with the service's message instead (500, say),
     // after `delayMs`.
     void failCharge(qint64 number, int status, int delayMs = 0);
+    // The charge's DELETE answers as the service does again.
+    void recoverCharge(qint64 number);
     // The numbers whose DELETE reached the service, in order, answered or not.
     QList<qint64> deletions() const;
     // The numbers the service cancelled, in order.

@@ -11,9 +11,7 @@
 #include "app/app_controller.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_pagamento_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/integracoes/conta_digital/testdata/pagamentos_pix_de_teste.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -38,15 +36,7 @@ protected:
     }
 
     void abrir(const QList<double>& valores, bool quiosque = false, bool integrado = false) {
-        FormasPagamentoStores pagamentos;
-        for (qsizetype i = 0; i < valores.size(); ++i) {
-            VendaFormaPagamentoStore::Campos f;
-            f.base = BaseStoreFields(QStringLiteral("pag-%1").arg(i + 1));
-            f.formaPagamento = EnumFormaPagamento::pix;
-            f.valor = valores[i];
-            pagamentos << std::make_shared<VendaFormaPagamentoStore>(f);
-        }
-        venda->setPagamento(std::make_shared<VendaPagamentoStore>(pagamentos));
+        venderEmPix(*venda, valores);
         QrCodePixContaDigitalDialog::Argumentos a;
         a.venda = venda;
         a.token = QString::fromLatin1(ContaDigitalServer::kToken);

@@ -7,10 +7,7 @@
 #include "app/app_controller.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_pagamento_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/integracoes/conta_digital/testdata/pagamentos_pix_de_teste.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
 #include "testing/temp_folder.h"
@@ -38,18 +35,7 @@ protected:
         WorkingFolderTest::TearDown();
     }
 
-    // A counter sale with one PIX payment per amount (ids "pag-1", ...), none saved.
-    void vender(const QList<double>& valores) {
-        FormasPagamentoStores pagamentos;
-        for (qsizetype i = 0; i < valores.size(); ++i) {
-            VendaFormaPagamentoStore::Campos f;
-            f.base = BaseStoreFields(QStringLiteral("pag-%1").arg(i + 1));
-            f.formaPagamento = EnumFormaPagamento::pix;
-            f.valor = valores[i];
-            pagamentos << std::make_shared<VendaFormaPagamentoStore>(f);
-        }
-        venda->setPagamento(std::make_shared<VendaPagamentoStore>(pagamentos));
-    }
+    void vender(const QList<double>& valores) { venderEmPix(*venda, valores); }
     std::shared_ptr<VendaFormaPagamentoStore> pagamento(int i) const { return venda->pagamento()->formasPagamentos()[i]; }
 
     void abrir(bool quiosque = false) {
@@ -276,7 +262,7 @@ TEST_F(QrCodePixContaDigitalControllerTest, ACancellationFailingHalfWayKeepsWhat
     EXPECT_EQ(controller->contaDigitalCobrancasStore()[2]->status(), Status::pendente);
     EXPECT_FALSE(controller->canceladoPeloUsuario());
 
-    conta.failCharge(numero(1), 200);
+    conta.recoverCharge(numero(1));
     conta.clearRequests();
     ScreenTest::await(controller->cancelarCobrancasPendentes());
     EXPECT_EQ(conta.deletions(), (QList<qint64>{numero(1), numero(2)}));
