@@ -86,6 +86,38 @@ QByteArray fromBn(const BIGNUM* bn) {
 }
 
 // An RSA key from a JWK, public or private; null when the members do not make one.
+// Whether the private members of an RSA key belong to its public ones, so a key whose halves
+// do not is never taken for ours. With its primes that is plain arithmetic (n = p·q, and e·d is
+// 1 modulo p−1 and q−1), every time a key is read; OpenSSL's own pair-wise check would also
+// test both primes for primality, some tens of milliseconds an answer. Without them only
+// OpenSSL can tell.
+bool halvesBelongTogether(const ordered_json& jwk, EVP_PKEY* key) {
+    const auto n = memberBytes(jwk, "n");
+    const auto e = memberBytes(jwk, "e");
+    const auto d = memberBytes(jwk, "d");
+    const auto p = memberBytes(jwk, "p");
+    const auto q = memberBytes(jwk, "q");
+    if (!n || !e || !d) return false;
+    if (!p || !q) {
+        PKeyCtxPtr check(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr), EVP_PKEY_CTX_free);
+        return check && EVP_PKEY_pairwise_check(check.get()) == 1;
+    }
+    std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), BN_CTX_free);
+    BnPtr bn = toBn(*n), be = toBn(*e), bd = toBn(*d), bp = toBn(*p), bq = toBn(*q);
+    BnPtr produto(BN_new(), BN_free), ed(BN_new(), BN_free), resto(BN_new(), BN_free);
+    BnPtr p1(BN_dup(bp.get()), BN_free), q1(BN_dup(bq.get()), BN_free);
+    if (!ctx || !bn || !be || !bd || !bp || !bq || !produto || !ed || !resto || !p1 || !q1 ||
+        !BN_sub_word(p1.get(), 1) || !BN_sub_word(q1.get(), 1) || !BN_mul(produto.get(), bp.get(), bq.get(), ctx.get()) ||
+        !BN_mul(ed.get(), be.get(), bd.get(), ctx.get()))
+        return false;
+    if (BN_cmp(produto.get(), bn.get()) != 0) return false;
+    for (const BIGNUM* modulo : {p1.get(), q1.get()}) {
+        if (BN_is_zero(modulo) || !BN_mod(resto.get(), ed.get(), modulo, ctx.get()) || !BN_is_one(resto.get()))
+            return false;
+    }
+    return true;
+}
+
 PKeyPtr keyFromJwk(const ordered_json& jwk, bool wantPrivate) {
     PKeyPtr none(nullptr, EVP_PKEY_free);
     if (!jwk.is_object()) return none;
@@ -135,11 +167,7 @@ PKeyPtr keyFromJwk(const ordered_json& jwk, bool wantPrivate) {
         return none;
     }
     PKeyPtr result(key, EVP_PKEY_free);
-    if (wantPrivate) {
-        // A private key whose halves do not belong together must not be taken for ours.
-        PKeyCtxPtr check(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr), EVP_PKEY_CTX_free);
-        if (!check || EVP_PKEY_pairwise_check(check.get()) != 1) return none;
-    }
+    if (wantPrivate && !halvesBelongTogether(jwk, key)) return none;
     return result;
 }
 

@@ -62,6 +62,23 @@ TEST_F(ContaDigitalCryptoTest, RequestRoundTripsThroughTheResponseKey) {
     EXPECT_NE(ContaDigitalCryptoUtils::encryptRequestData(request, keySetOf(pair.publicKey)), token);
 }
 
+TEST_F(ContaDigitalCryptoTest, APrivateKeyWhoseHalvesDoNotBelongTogetherIsRefused) {
+    const auto nossa = ContaDigitalCryptoUtils::getOrCreateResponseKeyPair();
+    reopenWorkingFolder();
+    WorkingFolder::setPath(other_.path());
+    const auto outra = ContaDigitalCryptoUtils::getOrCreateResponseKeyPair();
+    WorkingFolder::setPath(folder().path());
+    ASSERT_NE(outra.privateKey["n"], nossa.privateKey["n"]);
+    const QString token = ContaDigitalCryptoUtils::encryptRequestData({{"valor", 1}}, keySetOf(nossa.publicKey));
+    for (const char* membro : {"p", "d"}) {
+        SCOPED_TRACE(membro);
+        ordered_json misturada = nossa.privateKey;
+        misturada[membro] = outra.privateKey[membro];
+        EXPECT_THROW(ContaDigitalCryptoUtils::decryptResponsePayload(token, misturada), ContaDigitalCryptoException);
+    }
+    EXPECT_EQ(ContaDigitalCryptoUtils::decryptResponsePayload(token, nossa.privateKey), (ordered_json{{"valor", 1}}));
+}
+
 TEST_F(ContaDigitalCryptoTest, RecipientKeyChoosesWrappingAndKid) {
     const auto pair = ContaDigitalCryptoUtils::getOrCreateResponseKeyPair();
     struct Case {
