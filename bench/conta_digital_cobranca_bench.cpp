@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
@@ -97,22 +99,34 @@ void BM_ContaDigitalSevenChargesBesideOneAt50MsLatency(benchmark::State& state) 
     benchmark::DoNotOptimize(servico.criarCobrancas(sete, token));
     qint64 umaNs = 0;
     qint64 seteNs = 0;
+    // The quickest run of each as well: three requests at once on connections kept from the
+    // last run now and then wait seconds on the loopback server (not so on fresh connections),
+    // which says nothing of how many round trips the charges take.
+    qint64 umaMinNs = std::numeric_limits<qint64>::max();
+    qint64 seteMinNs = std::numeric_limits<qint64>::max();
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
         benchmark::DoNotOptimize(servico.criarCobrancas(sete, token));
-        seteNs += relogio.nsecsElapsed();
+        const qint64 seteRun = relogio.nsecsElapsed();
         state.PauseTiming();
         relogio.restart();
         benchmark::DoNotOptimize(servico.criarCobrancas({sete.first()}, token));
-        umaNs += relogio.nsecsElapsed();
+        const qint64 umaRun = relogio.nsecsElapsed();
         state.ResumeTiming();
+        seteNs += seteRun;
+        umaNs += umaRun;
+        seteMinNs = std::min(seteMinNs, seteRun);
+        umaMinNs = std::min(umaMinNs, umaRun);
     }
     WorkingFolder::setPath(anterior);
     state.counters["one_ms"] = double(umaNs) / 1e6 / double(state.iterations());
     state.counters["seven_ms"] = double(seteNs) / 1e6 / double(state.iterations());
     state.counters["seven_over_one"] = double(seteNs) / double(umaNs);
+    state.counters["one_min_ms"] = double(umaMinNs) / 1e6;
+    state.counters["seven_min_ms"] = double(seteMinNs) / 1e6;
+    state.counters["seven_over_one_min"] = double(seteMinNs) / double(umaMinNs);
 }
-BENCHMARK(BM_ContaDigitalSevenChargesBesideOneAt50MsLatency)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ContaDigitalSevenChargesBesideOneAt50MsLatency)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

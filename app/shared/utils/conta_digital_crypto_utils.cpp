@@ -347,6 +347,27 @@ QString encryptCompact(const ordered_json& data, const ordered_json& keySet) {
                                b64url(ciphertext) + '.' + b64url(tag));
 }
 
+// The private key of a JWK, read once: answers come for the device's one response key, and
+// reading it (its CRT members worked out, the key built and checked) costs about as much as the
+// RSA operation itself.
+std::shared_ptr<EVP_PKEY> privateKeyOf(const ordered_json& jwk) {
+    static std::mutex mutex;
+    static std::string readFrom;
+    static std::shared_ptr<EVP_PKEY> read;
+    const std::string text = jwk.dump();
+    {
+        std::lock_guard lock(mutex);
+        if (read && text == readFrom) return read;
+    }
+    PKeyPtr key = keyFromJwk(jwk, true);
+    if (!key) return nullptr;
+    std::shared_ptr<EVP_PKEY> shared(key.release(), EVP_PKEY_free);
+    std::lock_guard lock(mutex);
+    readFrom = text;
+    read = shared;
+    return shared;
+}
+
 QByteArray decryptCompact(const QString& token, const ordered_json& privateJwk) {
     const QList<QByteArray> parts = token.trimmed().toLatin1().split('.');
     if (parts.size() != 5) cryptoFailure(QStringLiteral("o texto não é um JWE compacto"));
@@ -364,7 +385,7 @@ QByteArray decryptCompact(const QString& token, const ordered_json& privateJwk) 
     const EVP_MD* md = oaepDigest(header["alg"].get<std::string>());
     const ContentAlgorithm* content = contentAlgorithm(header["enc"].get<std::string>());
     if (!md || !content) cryptoFailure(QStringLiteral("algoritmo do JWE não suportado"));
-    PKeyPtr key = keyFromJwk(privateJwk, true);
+    const std::shared_ptr<EVP_PKEY> key = privateKeyOf(privateJwk);
     if (!key) cryptoFailure(QStringLiteral("chave privada inválida"));
     const QByteArray cek = rsaOaep(key.get(), md, *decoded[1], false);
     if (cek.size() != content->keySize) cryptoFailure(QStringLiteral("chave de conteúdo inválida"));
