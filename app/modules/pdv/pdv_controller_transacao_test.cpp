@@ -5,7 +5,9 @@
 #include <chrono>
 #include <future>
 
+#include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+#include "testing/test_deployment_settings.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
 namespace pdv_controller_transacao_test {
@@ -251,6 +253,28 @@ TEST_F(ProcessarTransacaoTest, TheDigitalAccountPixComesFirstAndGoingOnWithoutIt
     dialogos->perguntas.clear();
     EXPECT_TRUE(processar(venda(30, {{EnumFormaPagamento::pix, 30}})));
     EXPECT_TRUE(dialogos->perguntas.isEmpty()) << "no digital-account PIX while it is off at the counter";
+}
+
+TEST_F(ProcessarTransacaoTest, ThePixPaymentIsChargedAtTheDigitalAccountThroughItsDialogAndConfirmedByItself) {
+    TestDeploymentSettings::install();
+    ContaDigitalStandIn conta;
+    ContaDigitalApi::forgetJwks();
+    conta.setPollsUntilPaid(1);
+    contaDigital(true);
+    db()->execute("UPDATE config_conta_digital SET token = ?", {QString::fromLatin1(ContaDigitalServer::kToken)});
+    dialogosDaTela = std::make_shared<PdvTransacaoDialogos>(nullptr, std::make_shared<ContaDigitalService>());
+    criarController(false);
+    controller->carregarContaDigitalConfig();
+    FormasPagamentoStores p = venda(30, {{EnumFormaPagamento::pix, 30}});
+    // The clock runs by itself: the dialog asks every second, and closes 6 seconds after the
+    // second answer said paid.
+    EXPECT_TRUE(processar(p));
+    EXPECT_EQ(controller->statusQrCodePixContaDigital(), StatusPix::paga);
+    ASSERT_TRUE(p[0]->transacaoAtiva());
+    EXPECT_EQ(p[0]->transacao()->idFaturaContaDigital, ContaDigitalServer::kPrimeiraFatura);
+    EXPECT_EQ(nsu(p[0]), QStringLiteral("E18236120202612281016s0%1").arg(ContaDigitalServer::kPrimeiraFatura));
+    EXPECT_EQ(conta.receivedCharges().first()["valor_cobrado"], 30.0);
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("QrCodePixContaDigitalDialog")));
 }
 
 TEST_F(ProcessarTransacaoTest, TheKioskChargesOnlyOnItsOwnTerminal) {

@@ -57,7 +57,7 @@ protected:
         t.novoHub = novoHub ? novoHub : [hub = hub] { return std::shared_ptr<IPagamentoHub>(hub); };
         t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
-        t.dialogos = dialogos;
+        t.dialogos = dialogosDaTela ? dialogosDaTela : std::shared_ptr<IPdvTransacaoDialogos>(dialogos);
         t.contaDigitalService = std::make_shared<ContaDigitalService>();
         PdvController::Servicos s = servicos(nullptr);
         s.pagamentoDialogos = pagamentoDialogos;
@@ -123,6 +123,8 @@ protected:
     // Set before `criarController`: another hub than the fake.
     std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogos = std::make_shared<PdvTransacaoDialogosRoteirizados>();
+    // Set before `criarController`: the counter's own dialogs instead of the scripted ones.
+    std::shared_ptr<IPdvTransacaoDialogos> dialogosDaTela;
     // The payment page's dialogs; none unless the test gives them.
     std::shared_ptr<IPdvPagamentoDialogos> pagamentoDialogos;
     NetworkPrinterCapture impressora;
