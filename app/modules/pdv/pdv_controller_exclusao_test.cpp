@@ -237,7 +237,10 @@ TEST_F(ExcluirNegociacaoTest, TheDigitalAccountChargesAreCancelledAtTheAccountWi
         rotulos = rotulosDoDialogo();
         conta.recoverCharge(302);
         conta.clearRequests();
-        ScreenTest::click(ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")));
+        // A busy machine may show the skip before the retry.
+        const auto tentar = [] { return ScreenTest::findButton(QStringLiteral("TENTAR NOVAMENTE")); };
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return tentar() && tentar()->isEnabled(); }));
+        ScreenTest::click(tentar());
     });
     const VendaDto excluida = excluir(salvar());
     EXPECT_TRUE(rotulos.contains(QStringLiteral("Erro ao cancelar transação PIX"))) << rotulos.join(" | ").toStdString();
