@@ -85,7 +85,6 @@ QByteArray fromBn(const BIGNUM* bn) {
     return out;
 }
 
-// An RSA key from a JWK, public or private; null when the members do not make one.
 // Whether the private members of an RSA key belong to its public ones, so a key whose halves
 // do not is never taken for ours. With its primes that is plain arithmetic (n = p·q, and e·d is
 // 1 modulo p−1 and q−1), every time a key is read; OpenSSL's own pair-wise check would also
@@ -118,6 +117,7 @@ bool halvesBelongTogether(const ordered_json& jwk, EVP_PKEY* key) {
     return true;
 }
 
+// An RSA key from a JWK, public or private; null when the members do not make one.
 PKeyPtr keyFromJwk(const ordered_json& jwk, bool wantPrivate) {
     PKeyPtr none(nullptr, EVP_PKEY_free);
     if (!jwk.is_object()) return none;
