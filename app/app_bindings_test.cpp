@@ -5,21 +5,31 @@
 #include <thread>
 #include <typeindex>
 
-#include "app/app_module.h"
-#include "app/app_sinc_services.h"
 #include "app/app_controller.h"
+#include "app/app_module.h"
 #include "app/app_schema.h"
+#include "app/app_sinc_services.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/i_balanco_estoque_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/busca_preco/services/i_busca_preco_sinc_services.h"
+#include "app/modules/administrativo/sincronizacao/submodules/cidade/services/i_cidade_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/cliente/services/i_cliente_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/i_comanda_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_balanca_etiquetadora/services/i_config_balanca_etiquetadora_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_mesas_comandas/services/i_config_mesas_comandas_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/dados_empresa/services/i_dados_empresa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/i_entrada_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entregador/services/i_entregador_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/i_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/i_nota_fiscal_compra_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/operador/services/i_operador_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/permissoes/services/i_permissoes_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/i_pesagem_automatica_sinc_services.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/i_ponto_impressao_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/i_produto_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
@@ -27,8 +37,8 @@
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
-#include "app/shared/dtos/uuid.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/uuid.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/app_exception_message.h"
@@ -214,6 +224,18 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("devolucao_fornecedor"), mesmo(injector.get<IDevolucaoFornecedorSincService>())},
         {QStringLiteral("nota_fiscal_compra"), mesmo(injector.get<INotaFiscalCompraSincService>())},
         {QStringLiteral("produto_fornecedor"), mesmo(injector.get<IProdutoFornecedorSincService>())},
+        {QStringLiteral("cidade"), mesmo(injector.get<ICidadeSincService>())},
+        {QStringLiteral("cliente"), mesmo(injector.get<IClienteSincService>())},
+        {QStringLiteral("dados_empresa"), mesmo(injector.get<IDadosEmpresaSincService>())},
+        {QStringLiteral("operador"), mesmo(injector.get<IOperadorSincService>())},
+        {QStringLiteral("permissoes_operadores"), mesmo(injector.get<IPermissoesSincService>())},
+        {QStringLiteral("entregador"), mesmo(injector.get<IEntregadorSincService>())},
+        {QStringLiteral("config_ponto_impressao"), mesmo(injector.get<IPontoImpressaoConfigSincService>())},
+        {QStringLiteral("config_balanca_etiquetadora"), mesmo(injector.get<IConfigBalancaEtiquetadoraSincService>())},
+        {QStringLiteral("config_pesagem_automatica"), mesmo(injector.get<IPesagemAutomaticaConfigSincService>())},
+        {QStringLiteral("pesagem_automatica_vinculacao"), mesmo(injector.get<IPesagemAutomaticaVinculacaoSincService>())},
+        {QStringLiteral("busca_preco_config"), mesmo(injector.get<IBuscaPrecoConfigSincService>())},
+        {QStringLiteral("busca_preco_vinculacao"), mesmo(injector.get<IBuscaPrecoVinculacaoSincService>())},
     };
     int vistas = 0;
     for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {

@@ -156,7 +156,10 @@ std::vector<Binding> AppModule::sharedBinds() {
                 });
         }),
         // The customers a sale's fiscal document names.
-        Bind::lazySingleton<ClienteService>(As<IClienteService>{}),
+        Bind::lazySingleton<ClienteService>(As<IClienteService>{}, [](Injector& i) {
+            return std::make_shared<ClienteService>(std::make_shared<ClienteRepositoryLocal>(),
+                                                    i.getIfBound<IClienteSincService>());
+        }),
         Bind::lazySingleton<AppConfigService>(As<IAppConfigService>{}, [](Injector& i) {
             return std::make_shared<AppConfigService>(i.get<IAppConfigRepository>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>(),
@@ -166,7 +169,8 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<NfeConfigService>(i.get<INfeConfigRepositoryLocal>());
         }),
         Bind::lazySingleton<DadosEmpresaService>([](Injector& i) {
-            return std::make_shared<DadosEmpresaService>(i.get<IDadosEmpresaRepositoryLocal>());
+            return std::make_shared<DadosEmpresaService>(i.get<IDadosEmpresaRepositoryLocal>(),
+                                                         i.getIfBound<IDadosEmpresaSincService>());
         }),
         Bind::lazySingleton<DispositivoClienteRepositoryLocal>(),
         Bind::lazySingleton<DispositivoClienteService>([](Injector& i) {
@@ -232,10 +236,11 @@ std::vector<Binding> AppModule::sharedBinds() {
                                                                  i.getIfBound<ICatalogoOnlineSincService>());
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
-            return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>());
+            return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>(), i.getIfBound<IOperadorSincService>());
         }),
         Bind::lazySingleton<PermissoesService>(As<IPermissoesService>{}, [](Injector& i) {
-            return std::make_shared<PermissoesService>(i.get<IPermissoesRepositoryLocal>());
+            return std::make_shared<PermissoesService>(i.get<IPermissoesRepositoryLocal>(),
+                                                       i.getIfBound<IPermissoesSincService>());
         }),
         Bind::lazySingleton<LoginService>(As<ILoginService>{}, [](Injector& i) {
             return std::make_shared<LoginService>(i.get<LoginRepositoryLocal>());

@@ -7,9 +7,14 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/busca_preco/services/busca_preco_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/busca_preco/services/busca_preco_vinculacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/cidade/services/cidade_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/cliente/services/cliente_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/comanda_config/services/comanda_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_autoatendimento/services/config_autoatendimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_balanca_etiquetadora/services/config_balanca_etiquetadora_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_dorvak/services/config_dorvak_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
@@ -19,19 +24,28 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/dados_empresa/services/dados_empresa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/devolucao_fornecedor_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/dispositivo_cliente/services/dispositivo_cliente_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/econf/services/econf_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entregador/services/entregador_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/services/instituicao_financeira_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/log_autenticacao/services/log_autenticacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/operador/services/operador_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/ordem_pagamento_config/services/ordem_pagamento_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/permissoes/services/permissoes_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/pesagem_automatica_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/pesagem_automatica_vinculacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/pix_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/ponto_impressao_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/produto_fornecedor_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
@@ -213,25 +227,49 @@ std::vector<Binding> binds() {
             return std::make_shared<ConfigRovixSincService>(std::make_shared<RovixRepositoryLocal>(),
                                                             pollingDe(i, &AppController::pollingRovix));
         }),
+        // People, operators and the company.
+        Bind::lazySingleton<CidadeSincService>(As<ICidadeSincService>{}, [](Injector&) {
+            return std::make_shared<CidadeSincService>(CidadeRepositoryLocal().tabela());
+        }),
+        sobreRepositorioProprio<ClienteSincService, IClienteSincService>(),
+        sobreRepositorioProprio<EntregadorSincService, IEntregadorSincService>(),
+        Bind::lazySingleton<OperadorSincService>(As<IOperadorSincService>{}, [](Injector&) {
+            return std::make_shared<OperadorSincService>(std::make_shared<OperadorRepositoryLocal>());
+        }),
+        sobreRepositorioProprio<PermissoesSincService, IPermissoesSincService>(),
+        Bind::lazySingleton<LogAutenticacaoSincService>([](Injector&) {
+            return std::make_shared<LogAutenticacaoSincService>(std::make_shared<LogAutenticacaoRepositoryLocal>());
+        }),
+        sobreRepositorioProprio<DadosEmpresaSincService, IDadosEmpresaSincService>(),
+        Bind::lazySingleton<DispositivoClienteSincService>([](Injector&) {
+            return std::make_shared<DispositivoClienteSincService>(std::make_shared<DispositivoClienteRepositoryLocal>());
+        }),
+        // Print points and the counter's devices.
+        sobreRepositorioProprio<PontoImpressaoConfigSincService, IPontoImpressaoConfigSincService>(),
+        sobreRepositorioProprio<ConfigBalancaEtiquetadoraSincService, IConfigBalancaEtiquetadoraSincService>(),
+        sobreRepositorioProprio<PesagemAutomaticaConfigSincService, IPesagemAutomaticaConfigSincService>(),
+        sobreRepositorioProprio<PesagemAutomaticaVinculacaoSincService, IPesagemAutomaticaVinculacaoSincService>(),
+        sobreRepositorioProprio<BuscaPrecoConfigSincService, IBuscaPrecoConfigSincService>(),
+        sobreRepositorioProprio<BuscaPrecoVinculacaoSincService, IBuscaPrecoVinculacaoSincService>(),
     };
 }
 
 const std::vector<Linha>& linhas() {
     static const std::vector<Linha> rows{
-        {"CidadeSincService", QStringLiteral("cidade"), QStringLiteral("cidades"), QStringLiteral("cidades"), {}},
+        {"CidadeSincService", QStringLiteral("cidade"), QStringLiteral("cidades"), QStringLiteral("cidades"), &servico<CidadeSincService>},
         {"ConfiguracaoFiscalSincService", QStringLiteral("config_fiscal"), QStringLiteral("configuracoesfiscais"), QStringLiteral("configuração fiscal"), {}},
         {"FinanceiroConfigSincService", QStringLiteral("financeiro_config"), QStringLiteral("financeiroconfigs"), QStringLiteral("configurações financeiras"), &servico<FinanceiroConfigSincService>},
         {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), &servico<FechamentoCaixaSincService>, 200, 1000},
-        {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), {}},
-        {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), {}},
+        {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), &servico<ClienteSincService>},
+        {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), &servico<DadosEmpresaSincService>},
         {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), &servico<InstituicaoFinanceiraSincService>},
         {"FornecedorSincService", QStringLiteral("fornecedor"), QStringLiteral("fornecedores"), QStringLiteral("fornecedores"), &servico<FornecedorSincService>},
         {"UnidadeSincService", QStringLiteral("prod_unidade"), QStringLiteral("unidades"), QStringLiteral("unidades"), {}},
         {"GrupoSincService", QStringLiteral("prod_grupo"), QStringLiteral("grupos"), QStringLiteral("grupos e subgrupos"), {}},
         {"ComplementoSincService", QStringLiteral("prod_complemento"), QStringLiteral("Complementos"), QStringLiteral("complementos"), {}},
         {"ComplementoItemSincService", QStringLiteral("prod_complemento_item"), QStringLiteral("ComplementosItens"), QStringLiteral("itens de complementos"), {}},
-        {"DispositivoClienteSincService", QStringLiteral("dispositivo_cliente"), QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivos da sincronização"), {}},
-        {"PontoImpressaoConfigSincService", QStringLiteral("config_ponto_impressao"), QStringLiteral("PontoImpressaoConfig"), QStringLiteral("configurações do ponto de impressão"), {}},
+        {"DispositivoClienteSincService", QStringLiteral("dispositivo_cliente"), QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivos da sincronização"), &servico<DispositivoClienteSincService>},
+        {"PontoImpressaoConfigSincService", QStringLiteral("config_ponto_impressao"), QStringLiteral("PontoImpressaoConfig"), QStringLiteral("configurações do ponto de impressão"), &servico<PontoImpressaoConfigSincService>},
         {"ProdutoSincService", QStringLiteral("produto"), QStringLiteral("produtos"), QStringLiteral("produtos"), {}},
         {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), &servico<NotaFiscalSincService>, 20, 1000},
         {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), &servico<EconfSincService>, 20, 1000},
@@ -240,11 +278,11 @@ const std::vector<Linha>& linhas() {
         {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), &servico<PixConfigSincService>},
         {"ConfiguracaoIFoodSincService", QStringLiteral("config_ifood"), QStringLiteral("ConfiguracoesIFood"), QStringLiteral("configurações do IFood"), &servico<ConfiguracaoIFoodSincService>},
         {"CatalogoOnlineSincService", QStringLiteral("config_catalogo"), QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("configurações do Catálogo Online e Menu Digital"), &servico<CatalogoOnlineSincService>},
-        {"OperadorSincService", QStringLiteral("operador"), QStringLiteral("operadores"), QStringLiteral("usuários"), {}},
-        {"PermissoesSincService", QStringLiteral("permissoes_operadores"), QStringLiteral("PermissoesOperadores"), QStringLiteral("permissões de operadores"), {}},
+        {"OperadorSincService", QStringLiteral("operador"), QStringLiteral("operadores"), QStringLiteral("usuários"), &servico<OperadorSincService>},
+        {"PermissoesSincService", QStringLiteral("permissoes_operadores"), QStringLiteral("PermissoesOperadores"), QStringLiteral("permissões de operadores"), &servico<PermissoesSincService>},
         {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), &servico<SangriaSincService>},
         {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), &servico<SuprimentoSincService>},
-        {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), {}},
+        {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), &servico<LogAutenticacaoSincService>},
         {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}, 300, 20},
         {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), &servico<ProdutoFornecedorSincService>},
         {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}, 20, 1000},
@@ -259,7 +297,7 @@ const std::vector<Linha>& linhas() {
         {"ContaPagarReceberSincService", QStringLiteral("conta_pagar_receber"), QStringLiteral("contaPagarReceber"), QStringLiteral("Contas a receber"), &servico<ContaPagarReceberSincService>},
         {"VendaItemTransferenciaSincService", QStringLiteral("venda_item_transferencia"), QStringLiteral("VendaItensTransferencia"), QStringLiteral("transferência de itens"), &servico<VendaItemTransferenciaSincService>},
         {"ConfigRovixSincService", QStringLiteral("config_rovix"), QStringLiteral("ConfigRovix"), QStringLiteral("configurações do Rovix"), &servico<ConfigRovixSincService>},
-        {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), {}},
+        {"EntregadorSincService", QStringLiteral("entregador"), QStringLiteral("entregador"), QStringLiteral("entregador"), &servico<EntregadorSincService>},
         {"VendaSincService", QStringLiteral("venda"), QStringLiteral("vendas"), QStringLiteral("vendas"), &servico<VendaSincService>, 20, 200},
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
         {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), &servico<NotaFiscalCompraSincService>, 40, 1000},
@@ -270,12 +308,12 @@ const std::vector<Linha>& linhas() {
         {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), &servico<BalancoEstoqueSincService>},
         {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), &servico<ContaDigitalConfigSincService>},
         {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), {}},
-        {"ConfigBalancaEtiquetadoraSincService", QStringLiteral("config_balanca_etiquetadora"), QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("configurações da balança etiquetadora"), {}},
-        {"PesagemAutomaticaConfigSincService", QStringLiteral("config_pesagem_automatica"), QStringLiteral("PesagemAutomaticaConfig"), QStringLiteral("configurações do Vavaved Avavadived"), {}},
-        {"PesagemAutomaticaVinculacaoSincService", QStringLiteral("pesagem_automatica_vinculacao"), QStringLiteral("PesagemAutomaticaVinculacao"), QStringLiteral("vinculação do Vavaved Avavadived"), {}},
+        {"ConfigBalancaEtiquetadoraSincService", QStringLiteral("config_balanca_etiquetadora"), QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("configurações da balança etiquetadora"), &servico<ConfigBalancaEtiquetadoraSincService>},
+        {"PesagemAutomaticaConfigSincService", QStringLiteral("config_pesagem_automatica"), QStringLiteral("PesagemAutomaticaConfig"), QStringLiteral("configurações do Vavaved Avavadived"), &servico<PesagemAutomaticaConfigSincService>},
+        {"PesagemAutomaticaVinculacaoSincService", QStringLiteral("pesagem_automatica_vinculacao"), QStringLiteral("PesagemAutomaticaVinculacao"), QStringLiteral("vinculação do Vavaved Avavadived"), &servico<PesagemAutomaticaVinculacaoSincService>},
         {"ConfigWhatsAppSincService", QStringLiteral("config_whatsapp"), QStringLiteral("ConfigWhatsApp"), QStringLiteral("Configurações do WhatsApp"), &servico<ConfigWhatsAppSincService>},
-        {"BuscaPrecoConfigSincService", QStringLiteral("busca_preco_config"), QStringLiteral("BuscaPrecoConfig"), QStringLiteral("configurações do Varozove Rodez"), {}},
-        {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), {}},
+        {"BuscaPrecoConfigSincService", QStringLiteral("busca_preco_config"), QStringLiteral("BuscaPrecoConfig"), QStringLiteral("configurações do Varozove Rodez"), &servico<BuscaPrecoConfigSincService>},
+        {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), &servico<BuscaPrecoVinculacaoSincService>},
         {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), &servico<DevolucaoFornecedorSincService>},
         {"VincularDevolucaoNotaFiscalSincService", QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"), {}},
         {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), &servico<ConfigAutoatendimentoSincService>},

@@ -121,7 +121,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { ProdUnidadeRepositoryLocal().create(batch); },
         [](Batch& batch) { ProdutoRepositoryLocal().create(batch); },
         [](Batch& batch) { ProdCodBarrasRepositoryLocal().create(batch); },
-        [](Batch& batch) { EntregadorRepositoryLocal::create(batch); },
+        [](Batch& batch) { EntregadorRepositoryLocal::criarTabela(batch); },
         [](Batch& batch) { VendaRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaItemRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaFormaPagamentoRepositoryLocal().create(batch); },

@@ -492,7 +492,9 @@ HttpResponse send(const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     } else {
         if (method != "POST") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
-        if (method == "POST" || !request.body.isEmpty()) {
+        // A bodiless PUT or PATCH still says its body is empty: without a length the server
+        // waits for a body until the connection times out.
+        if (method == "POST" || method == "PUT" || method == "PATCH" || !request.body.isEmpty()) {
             curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
         }

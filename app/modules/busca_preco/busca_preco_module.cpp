@@ -10,15 +10,15 @@ std::vector<Binding> BuscaPrecoModule::binds() const {
     return {
         Bind::lazySingleton<BuscaPrecoVinculacaoRepository>(),
         Bind::lazySingleton<BuscaPrecoConfigRepository>(),
-        // The price checker's sync services are not part of this application yet: with the
-        // centralised base active, a link or a save says so instead of staying only here.
         Bind::lazySingleton<BuscaPrecoVinculacaoService>([](Injector& i) {
-            return std::make_shared<BuscaPrecoVinculacaoService>(i.get<BuscaPrecoVinculacaoRepository>(), nullptr,
+            return std::make_shared<BuscaPrecoVinculacaoService>(i.get<BuscaPrecoVinculacaoRepository>(),
+                                                                 i.getIfBound<IBuscaPrecoVinculacaoSincService>(),
                                                                  std::make_shared<VinculacaoApi>(),
                                                                  contextoVinculacaoAplicativo(i.get<AppController>()));
         }),
         Bind::lazySingleton<BuscaPrecoConfigService>([](Injector& i) {
-            return std::make_shared<BuscaPrecoConfigService>(i.get<BuscaPrecoConfigRepository>(), nullptr);
+            return std::make_shared<BuscaPrecoConfigService>(i.get<BuscaPrecoConfigRepository>(),
+                                                             i.getIfBound<IBuscaPrecoConfigSincService>());
         }),
         Bind::perPage<BuscaPrecoController>([](Injector& i) {
             return std::make_shared<BuscaPrecoController>(i.get<BuscaPrecoVinculacaoService>(), i.get<BuscaPrecoConfigService>());

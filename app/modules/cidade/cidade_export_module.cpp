@@ -8,7 +8,7 @@ std::vector<Binding> CidadeExportModule::binds() const {
     return {
         Bind::lazySingleton<CidadeRepositoryLocal>(As<ICidadeRepositoryLocal>{}).exportedBinding(),
         Bind::lazySingleton<CidadeService>(As<ICidadeService>{}, [](Injector& i) {
-            return std::make_shared<CidadeService>(i.get<CidadeRepositoryLocal>());
+            return std::make_shared<CidadeService>(i.get<CidadeRepositoryLocal>(), i.getIfBound<ICidadeSincService>());
         }).exportedBinding(),
     };
 }

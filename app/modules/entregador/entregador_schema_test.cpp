@@ -10,7 +10,7 @@ class SchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {EntregadorRepositoryLocal::create};
+        s.tableCreators = {EntregadorRepositoryLocal::criarTabela};
         return s;
     }
 };

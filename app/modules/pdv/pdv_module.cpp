@@ -109,7 +109,8 @@ std::vector<Binding> PdvModule::binds() const {
     return {
         Bind::lazySingleton<ConfigBalancaEtiquetadoraRepositoryLocal>(),
         Bind::lazySingleton<ConfigBalancaEtiquetadoraService>([](Injector& i) {
-            return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>());
+            return std::make_shared<ConfigBalancaEtiquetadoraService>(i.get<ConfigBalancaEtiquetadoraRepositoryLocal>(),
+                                                                      i.getIfBound<IConfigBalancaEtiquetadoraSincService>());
         }),
         // The settings of subsystems not built yet, read from this device's database.
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),

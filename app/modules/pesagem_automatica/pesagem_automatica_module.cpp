@@ -10,15 +10,15 @@ std::vector<Binding> PesagemAutomaticaModule::binds() const {
     return {
         Bind::lazySingleton<PesagemAutomaticaVinculacaoRepository>(),
         Bind::lazySingleton<PesagemAutomaticaConfigRepository>(),
-        // The automatic-weighing sync services are not part of this application yet: with the
-        // centralised base active, a link or a save says so instead of staying only here.
         Bind::lazySingleton<PesagemAutomaticaVinculacaoService>([](Injector& i) {
-            return std::make_shared<PesagemAutomaticaVinculacaoService>(i.get<PesagemAutomaticaVinculacaoRepository>(), nullptr,
+            return std::make_shared<PesagemAutomaticaVinculacaoService>(i.get<PesagemAutomaticaVinculacaoRepository>(),
+                                                                        i.getIfBound<IPesagemAutomaticaVinculacaoSincService>(),
                                                                         std::make_shared<VinculacaoApi>(),
                                                                         contextoVinculacaoAplicativo(i.get<AppController>()));
         }),
         Bind::lazySingleton<PesagemAutomaticaConfigService>([](Injector& i) {
-            return std::make_shared<PesagemAutomaticaConfigService>(i.get<PesagemAutomaticaConfigRepository>(), nullptr);
+            return std::make_shared<PesagemAutomaticaConfigService>(i.get<PesagemAutomaticaConfigRepository>(),
+                                                                    i.getIfBound<IPesagemAutomaticaConfigSincService>());
         }),
         Bind::perPage<PesagemAutomaticaController>([](Injector& i) {
             return std::make_shared<PesagemAutomaticaController>(i.get<PesagemAutomaticaVinculacaoService>(),

@@ -232,7 +232,9 @@ nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered
 nlohmann::ordered_json Api::put(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
     Options authenticated = options;
     authenticated.withAuthentication = true;
-    const HttpResponse response = send("PUT", path, body, authenticated, {});
+    // A null body is a request without one.
+    const HttpResponse response =
+        send("PUT", path, body.is_null() ? std::nullopt : std::optional<Json>(body), authenticated, {});
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
     return api::objectOf(response);

@@ -88,6 +88,10 @@ private:
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
     // PUT "ConfigCupomDesconto/atualizar-quantidade-utilizada" (fake_centralized_base_configuracoes.cpp).
     std::optional<LoopbackResponse> answerConfiguracoes(const LoopbackRequest& request, const QStringList& parts);
+    // PUT entregador/desvincular-rovix/{id} and PontoImpressaoConfig/desvincular-monitor-kds/{id}
+    // -> 200 {}; a "dadosempresas" record is kept with its logo's byte array as Base64 text
+    // (fake_centralized_base_pessoas.cpp).
+    std::optional<LoopbackResponse> answerPessoas(const LoopbackRequest& request, const QStringList& parts);
 
     struct Entity {
         QString nomeEntidade;

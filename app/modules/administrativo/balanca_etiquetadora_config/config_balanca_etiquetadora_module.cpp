@@ -6,11 +6,10 @@
 
 std::vector<Binding> ConfigBalancaEtiquetadoraModule::binds() const {
     return {
-        // The settings' cloud exchange is not bound yet: with the centralised base active a save
-        // is refused with its message instead of being kept on this device only.
         Bind::perPage<ConfigBalancaEtiquetadoraController>([](Injector& i) {
             return std::make_shared<ConfigBalancaEtiquetadoraController>(std::make_shared<ConfigBalancaEtiquetadoraService>(
-                std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>(), nullptr, i.get<ProdutoService>()));
+                std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>(), i.getIfBound<IConfigBalancaEtiquetadoraSincService>(),
+                i.get<ProdutoService>()));
         }),
     };
 }

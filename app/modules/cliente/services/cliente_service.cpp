@@ -1,6 +1,7 @@
 #include "app/modules/cliente/services/cliente_service.h"
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/shared/dtos/uuid.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -19,6 +20,11 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
     // The first versions wrote customers without a creation time: one read from its row is
     // updated, not inserted again under its own id.
     const bool novo = isNew(registro) && (registro.base->id.isEmpty() || !repository().dataExists(registro.base->id));
+    // While the centralised base is active the customer and its addresses travel before they
+    // are stored: they take their ids first, so the cloud's rows and this device's are the same.
+    if (novo && registro.base->id.isEmpty()) registro.base->id = Uuid::v1();
+    for (ClienteEnderecoDto& endereco : registro.clienteEnderecos)
+        if (endereco.base->id.isEmpty()) endereco.base->id = Uuid::v1();
     // The centralised base is written before this device's file: it must get nothing the
     // device would then refuse.
     repository().validate(registro, BaseCentralizadaState::ativada());

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "app/modules/entregador/dtos/entregador_config_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
+
 class Batch;
 class DatabaseExecutor;
 
-class EntregadorRepositoryLocal {
+// The delivery drivers (table `entregador`).
+class EntregadorRepositoryLocal : public SingleTableRepositoryLocal<EntregadorConfigDto> {
 public:
-    // Adds the table `entregador` to a new database's batch.
-    static void create(Batch& batch);
+    // Adds the table `entregador` to a new database's batch (no instance needed).
+    static void criarTabela(Batch& batch);
     // Some driver is registered and not deleted.
     static bool possuiEntregadorCadastrado(DatabaseExecutor& db);
+
+    QString getTableName() const override { return QStringLiteral("entregador"); }
+    void create(Batch& batch) const override { criarTabela(batch); }
+    EntregadorConfigDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const EntregadorConfigDto& record) const override;
 };

@@ -146,6 +146,7 @@ class SincOperadores : public IOperadorSincService {
 public:
     OperadorDto post(const OperadorDto& o) override { return responder(o, "post"); }
     OperadorDto put(const OperadorDto& o) override { return responder(o, "put"); }
+    void sincFromCloudCasoNaoExistirLocalmente(const QString&) override {}
     QStringList chamadas;
     bool falhar = false;
 

@@ -7,8 +7,6 @@
 
 std::shared_ptr<PontoImpressaoConfigService> novoPontoImpressaoConfigService(Injector& i, std::shared_ptr<ProdutoService> produtos) {
     std::weak_ptr<AppController> app = i.get<AppController>();
-    // The print points' sync service is bound only once it is part of the application: until
-    // then, with the centralised base active, a point's save or unlinking says so.
     return std::make_shared<PontoImpressaoConfigService>(
         i.get<IPontoImpressaoConfigRepository>(), i.getIfBound<IPontoImpressaoConfigSincService>(),
         std::make_shared<VinculacaoApi>(),

@@ -178,6 +178,14 @@ QString Leitor::texto(const char* key) const {
     return deUtf8(v->get_ref<const std::string&>());
 }
 
+QByteArray Leitor::base64(const char* key) const {
+    const QString text = texto(key);
+    if (text.isNull()) return {};
+    auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || text.size() % 4 != 0) falhar(key);
+    return *decoded;
+}
+
 QString Leitor::textoObrigatorio(const char* key) const {
     if (!presente(key)) falhar(key);
     return texto(key);

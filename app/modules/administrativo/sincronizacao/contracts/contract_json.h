@@ -84,6 +84,8 @@ public:
     // milliseconds, as every stored time does. Text that is no ISO-8601 time fails with a
     // FormatException.
     QDateTime dataHora(const char* key) const;
+    // The bytes of standard Base64 text; absent or null gives none, other text fails.
+    QByteArray base64(const char* key) const;
     // "id", "dataHoraCriado", "dataHoraDeletado" and "dataHoraUltimaAlteracao".
     BaseDtoFields base() const;
     // The nested object, or null when absent or null; anything but an object fails.

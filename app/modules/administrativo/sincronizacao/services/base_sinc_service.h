@@ -123,6 +123,14 @@ protected:
     QString caminho(const QString& segmento) const {
         return endPoint() + QStringLiteral("/") + Api::pathSegment(segmento);
     }
+    // PUT of the end point's operation `operacao` on the record `id`, without a body; the
+    // answer says no more than that the centralised base took it.
+    void putOperacao(const QString& operacao, const QString& id) {
+        try {
+            BaseCentralizadaApi::put(caminho(operacao) + QStringLiteral("/") + Api::pathSegment(id), nlohmann::ordered_json());
+        } catch (const NoContentException&) {
+        }
+    }
     C lerContrato(const nlohmann::ordered_json& json) const {
         C contract = createContract(std::nullopt);
         contract.fromJson(json);

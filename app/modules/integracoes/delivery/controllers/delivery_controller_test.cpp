@@ -15,7 +15,7 @@ class DeliveryControllerTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {TaxaDeliveryRepositoryLocal::create, EntregadorRepositoryLocal::create,
+        s.tableCreators = {TaxaDeliveryRepositoryLocal::create, EntregadorRepositoryLocal::criarTabela,
                            [](Batch& b) { RovixRepositoryLocal().create(b); }};
         return s;
     }

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
 #include "app/shared/dtos/cidade_dto.h"
 
 // The cities' exchange with the centralised base (endpoint "cidades"): a deletion travels as
-// an update carrying its deletion time. Each call answers the city as the central server
-// stored it; failures reach the caller as the client's exceptions.
-class ICidadeSincService {
-public:
-    virtual ~ICidadeSincService() = default;
-
-    virtual CidadeDto post(const CidadeDto& cidade) = 0;
-    virtual CidadeDto put(const CidadeDto& cidade) = 0;
-};
+// an update carrying its deletion time.
+class ICidadeSincService : public IRecordSincService<CidadeDto> {};

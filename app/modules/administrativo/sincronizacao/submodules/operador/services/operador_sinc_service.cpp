@@ -1,0 +1,10 @@
+#include "app/modules/administrativo/sincronizacao/submodules/operador/services/operador_sinc_service.h"
+
+void OperadorSincService::sincFromCloudCasoNaoExistirLocalmente(const QString& idOperador) {
+    if (idOperador.isNull() || repository().dataExists(idOperador)) return;
+    SincronizacaoDto linha;
+    linha.nomeEntidade = getNomeEntidade();
+    linha.idEntidade = idOperador;
+    linha.operacao = SincronizacaoDto::kInsert;
+    sincFromCloud(SincronizacaoContract(linha, QString()));
+}
