@@ -37,6 +37,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // A customer's addresses are read with it: by id, and for each phone suggestion
         // (bench/telefone_cliente_busca_bench.cpp).
         {QStringLiteral("cliente_endereco"), QStringLiteral("idx_cliente_endereco_id_cliente"), QStringLiteral("id_cliente")},
+        // Every customer inserted outside the centralised base's sync (the initial download among
+        // them) is checked against the live ones of the same CPF or CNPJ: looked up here instead
+        // of read through the whole table once per customer (bench/clientes_carga_inicial_bench.cpp).
+        {QStringLiteral("cliente"), QStringLiteral("idx_cliente_cpf"), QStringLiteral("cpf")},
+        {QStringLiteral("cliente"), QStringLiteral("idx_cliente_cnpj"), QStringLiteral("cnpj")},
         // A product's photos are read through their product: the main one for each row the
         // product list draws, all of them on its form.
         {QStringLiteral("prod_foto"), QStringLiteral("idx_prod_foto_id_produto"), QStringLiteral("id_produto")},

@@ -1,0 +1,189 @@
+// The initial download of 100,000 customers, each with one address, in pages of 1,000 from the
+// centralised base's double over loopback TLS through the customers' own sync service, beside a
+// raw SQLite batch insert of the same customers and addresses in one transaction plus a
+// nlohmann parse of the same pages' bytes, in the same run. Goal: "download_over_raw" at most 2.
+// The pages are scripted ahead, so the double's own work is only sending them.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <memory>
+
+#include "app/modules/administrativo/sincronizacao/submodules/cliente/services/cliente_sinc_service.h"
+#include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "bench/bench_database.h"
+#include "bench/centralized_base_bench_session.h"
+#include "testing/test_deployment_settings.h"
+
+namespace {
+
+constexpr int kClientesPagina = 1000;
+
+QList<QByteArray> clientesPaginas(int linhas, const std::string& idCidade) {
+    QList<QByteArray> paginas;
+    for (int inicio = 0; inicio < linhas; inicio += kClientesPagina) {
+        nlohmann::ordered_json pagina = nlohmann::ordered_json::array();
+        for (int i = inicio; i < std::min(linhas, inicio + kClientesPagina); ++i) {
+            const std::string id = QStringLiteral("c%1").arg(i, 6, 10, QLatin1Char('0')).toStdString();
+            const std::string criado = "2026-12-01T09:00:00.123456-03:00";
+            pagina.push_back({{"id", id},
+                              {"dataHoraCriado", criado},
+                              {"dataHoraDeletado", nullptr},
+                              {"idDispositivo", "0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a"},
+                              {"nome", "Cliente " + id},
+                              {"email", id + "@exemplo.com.br"},
+                              {"cpf", QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')).toStdString()},
+                              {"cnpj", nullptr},
+                              {"inscricaoEstadual", nullptr},
+                              {"rg", nullptr},
+                              {"fone", "(47) 99999-0000"},
+                              {"clienteEnderecos",
+                               {{{"id", "e" + id},
+                                 {"dataHoraCriado", criado},
+                                 {"dataHoraDeletado", nullptr},
+                                 {"dataHoraUltimaAlteracao", criado},
+                                 {"idCliente", id},
+                                 {"logradouro", "Rua das Flores"},
+                                 {"numero", "12"},
+                                 {"cep", "89010-000"},
+                                 {"complemento", nullptr},
+                                 {"bairro", "Centro"},
+                                 {"idCidade", idCidade},
+                                 {"pontoReferencia", nullptr},
+                                 {"principal", true},
+                                 {"nome", "Casa"},
+                                 {"idDispositivo", "0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a"}}}}});
+        }
+        paginas << QByteArray::fromStdString(pagina.dump());
+    }
+    return paginas;
+}
+
+void bindTexto(sqlite3_stmt* stmt, int coluna, const nlohmann::ordered_json& objeto, const char* chave) {
+    const auto& valor = objeto.at(chave);
+    if (valor.is_null())
+        sqlite3_bind_null(stmt, coluna);
+    else
+        sqlite3_bind_text(stmt, coluna, valor.get_ref<const std::string&>().c_str(), -1, SQLITE_TRANSIENT);
+}
+
+void passo(sqlite3* db, sqlite3_stmt* stmt) {
+    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_reset(stmt);
+}
+
+// What the download does at the least: parse every page and insert its customers and addresses
+// with two prepared statements in one transaction.
+void clientesReferencia(sqlite3* db, const QList<QByteArray>& paginas) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* cliente = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO cliente (id_cliente, data_hora_criado, data_hora_deletado, nome, email, cnpj, cpf, rg, "
+                       "fone, inscricao_estadual) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &cliente, nullptr);
+    sqlite3_stmt* endereco = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO cliente_endereco (id_cliente_endereco, data_hora_criado, data_hora_deletado, "
+                       "data_hora_ultima_alteracao, logradouro, numero, cep, complemento, ponto_referencia, bairro, id_cidade, "
+                       "id_cliente, principal, nome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &endereco, nullptr);
+    for (const QByteArray& bytes : paginas) {
+        const nlohmann::ordered_json pagina = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        for (const auto& c : pagina) {
+            int coluna = 1;
+            for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "nome", "email", "cnpj", "cpf", "rg", "fone",
+                                      "inscricaoEstadual"})
+                bindTexto(cliente, coluna++, c, chave);
+            passo(db, cliente);
+            for (const auto& e : c.at("clienteEnderecos")) {
+                coluna = 1;
+                for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "dataHoraUltimaAlteracao", "logradouro",
+                                          "numero", "cep", "complemento", "pontoReferencia", "bairro", "idCidade", "idCliente"})
+                    bindTexto(endereco, coluna++, e, chave);
+                sqlite3_bind_int(endereco, coluna++, e.at("principal").get<bool>() ? 1 : 0);
+                bindTexto(endereco, coluna, e, "nome");
+                passo(db, endereco);
+            }
+        }
+    }
+    sqlite3_finalize(cliente);
+    sqlite3_finalize(endereco);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_CustomersInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& state) {
+    const int linhas = static_cast<int>(state.range(0));
+    TestDeploymentSettings::install();
+    BenchDatabase database;
+    CentralizedBaseBenchSession nuvem{QStringLiteral("11222333000181")};
+    FakeCentralizedBase& base = nuvem.base();
+    nuvem.autenticar(QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e"));
+
+    auto db = SQFLiteHelper().getDb();
+    // As the engine runs a download: without the queue's triggers.
+    db->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+    // Any city of the shipped list.
+    const QList<SqlRow> cidades = db->rawQuery(QStringLiteral("SELECT id_cidade FROM cidade LIMIT 1"));
+    if (cidades.isEmpty()) {
+        state.SkipWithError("the database holds no city");
+        return;
+    }
+    const QList<QByteArray> paginas = clientesPaginas(linhas, cidades.first().first().toString().toStdString());
+    QList<LoopbackResponse> respostas;
+    for (const QByteArray& pagina : paginas) respostas << LoopbackResponse::of(200, pagina);
+    ClienteSincService sinc(std::make_shared<ClienteRepositoryLocal>());
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(db->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the reference connection");
+        return;
+    }
+    sqlite3_busy_timeout(raw, 5000);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> referencia(raw, sqlite3_close);
+    const auto limpar = [&] {
+        db->execute(QStringLiteral("DELETE FROM cliente_endereco"));
+        db->execute(QStringLiteral("DELETE FROM cliente"));
+    };
+    const auto contar = [&](const char* tabela) {
+        return db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).first().first().toLongLong();
+    };
+
+    qint64 downloadNs = 0;
+    qint64 rawNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        base.script(QStringLiteral("GET"), QStringLiteral("clientes/count"),
+                    {LoopbackResponse::of(200, QByteArray("{\"value\":") + QByteArray::number(linhas) + "}")});
+        base.script(QStringLiteral("GET"), QStringLiteral("clientes/carga-inicial-cursor/1000/limit"), respostas);
+        state.ResumeTiming();
+
+        QElapsedTimer timer;
+        timer.start();
+        sinc.buscarCargaInicial(loading);
+        downloadNs += timer.nsecsElapsed();
+
+        state.PauseTiming();
+        if (contar("cliente") != linhas || contar("cliente_endereco") != linhas) {
+            state.SkipWithError("the download did not store every customer with its address");
+            break;
+        }
+        limpar();
+        state.ResumeTiming();
+
+        timer.restart();
+        clientesReferencia(referencia.get(), paginas);
+        rawNs += timer.nsecsElapsed();
+
+        state.PauseTiming();
+        limpar();
+        state.ResumeTiming();
+    }
+    state.counters["download_over_raw"] = double(downloadNs) / double(rawNs);
+    state.counters["download_ms"] = double(downloadNs) / 1e6 / double(state.iterations());
+    state.counters["raw_ms"] = double(rawNs) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_CustomersInitialDownloadBesideARawBatchInsertAndParse)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
