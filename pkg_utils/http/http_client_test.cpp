@@ -56,6 +56,31 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheWholeAnswer) {
     EXPECT_EQ(seen[0].body, request.body);
 }
 
+// A PUT or PATCH without a body says its length is zero, so a server that reads a body for
+// them until the connection closes answers at once; a bodiless DELETE declares none.
+TEST(HttpClient, ABodilessPutOrPatchDeclaresAnEmptyBody) {
+    struct Caso {
+        QByteArray method;
+        QByteArray contentLength;
+    };
+    const std::vector<Caso> casos{{"PUT", "0"}, {"PATCH", "0"}, {"DELETE", {}}};
+    for (const Caso& caso : casos) {
+        LoopbackHttpServer server;
+        server.route(QString::fromLatin1(caso.method), QStringLiteral("/entregador/desvincular-rovix/v1"),
+                     LoopbackResponse::of(200, "{}"));
+        server.start();
+        HttpRequest request;
+        request.method = caso.method;
+        request.url = server.baseUrl() + QStringLiteral("/entregador/desvincular-rovix/v1");
+        request.timeoutMs = 10000;
+        EXPECT_EQ(HttpClient::send(request).status, 200) << caso.method.constData();
+        const QList<LoopbackRequest> seen = server.requests();
+        ASSERT_EQ(seen.size(), 1) << caso.method.constData();
+        EXPECT_EQ(seen[0].header("Content-Length"), caso.contentLength) << caso.method.constData();
+        EXPECT_TRUE(seen[0].body.isEmpty()) << caso.method.constData();
+    }
+}
+
 TEST(HttpClient, ErrorStatusesAreAnswersNotFailures) {
     LoopbackHttpServer server;
     LoopbackResponse failing;
