@@ -86,6 +86,7 @@ TEST_F(PessoasSincTest, AMissingOperatorIsFetchedOnceAndADeletedOneNotAtAll) {
     operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QStringLiteral("op-x"));
     operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QStringLiteral("op-x"));
     operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QString());
+    operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QStringLiteral(""));
     EXPECT_EQ(chamadas(), QStringList{QStringLiteral("GET operadores/op-x")});
     EXPECT_TRUE(operadores->getById(QStringLiteral("op-x")));
 
@@ -135,11 +136,10 @@ TEST_F(PessoasSincTest, TheCompanysLogoComesBackAsTheSameBytes) {
     // A company without a city is answered with the empty one, which names no city here.
     DadosEmpresaDto semCidade = salva;
     semCidade.endereco.cidade.reset();
-    try {
-        service.saveOrUpdate(semCidade);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what() << " " << naNuvem(QStringLiteral("dadosempresas")).front().dump() << " " << chamadas().join(",").toStdString();
-    }
+    EXPECT_NO_THROW(service.saveOrUpdate(semCidade));
+    EXPECT_EQ(naNuvem(QStringLiteral("dadosempresas")).front().at("idCidade"), Json()) << "the cloud got no city";
+    const std::optional<CidadeDto> guardada = service.get()->endereco.cidade;
+    EXPECT_FALSE(guardada && guardada->base) << "nor is one stored here";
 }
 
 TEST_F(PessoasSincTest, ACustomerTravelsWithItsAddressesBeforeItIsStored) {

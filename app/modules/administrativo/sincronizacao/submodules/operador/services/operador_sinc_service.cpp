@@ -1,7 +1,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/operador/services/operador_sinc_service.h"
 
 void OperadorSincService::sincFromCloudCasoNaoExistirLocalmente(const QString& idOperador) {
-    if (idOperador.isNull() || repository().dataExists(idOperador)) return;
+    // An empty id names no operator: its GET would ask for the whole list instead.
+    if (idOperador.isEmpty() || repository().dataExists(idOperador)) return;
     SincronizacaoDto linha;
     linha.nomeEntidade = getNomeEntidade();
     linha.idEntidade = idOperador;
