@@ -4,6 +4,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/contracts/configuracao_ifood_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_rovix/contracts/config_rovix_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
+#include "app/shared/utils/encrypt.h"
+#include "testing/test_deployment_settings.h"
 
 // The settings whose records name the device that runs a poller: the marketplace's, the driver
 // app's and the tax-data service's.
@@ -47,7 +49,13 @@ ConfigDorvakDto dorvak() {
     return d;
 }
 
-TEST(ConfigPollingContractsTest, WriteTheirKeysInOrderAndReadThemBack) {
+// The tax-data token travels under Encrypt, whose key and vector are deployment settings.
+class ConfigPollingContractsTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestDeploymentSettings::install(); }
+};
+
+TEST_F(ConfigPollingContractsTest, WriteTheirKeysInOrderAndReadThemBack) {
     const Json i = ConfiguracaoIFoodContract(ifood(), QStringLiteral("disp")).toJson();
     EXPECT_EQ(contrato_casos::chaves(i),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "iFoodHabilitado", "accessToken",
@@ -74,12 +82,14 @@ TEST(ConfigPollingContractsTest, WriteTheirKeysInOrderAndReadThemBack) {
                                                                    "idDispositivo", "habilitado", "token",
                                                                    "idDispositivoPolling"}));
     contrato_casos::esperarIdaEVolta<ConfigDorvakContract>(d);
+    // The token travels as the settings table stores it, under Encrypt, and reads back clear.
+    EXPECT_EQ(d["token"], Encrypt::encrypt(QStringLiteral("tok")).toStdString());
     const ConfigDorvakDto lidaD = *ConfigDorvakContract().fromJson(d).record();
     EXPECT_EQ(lidaD.token, QStringLiteral("tok"));
     EXPECT_EQ(lidaD.idDispositivoPolling, kPolling);
 }
 
-TEST(ConfigPollingContractsTest, RequiredKeysFailTheReadingAndOptionalOnesReadAsNone) {
+TEST_F(ConfigPollingContractsTest, RequiredKeysFailTheReadingAndOptionalOnesReadAsNone) {
     const Json i = ConfiguracaoIFoodContract(ifood(), QStringLiteral("disp")).toJson();
     for (const char* chave : {"iFoodHabilitado", "aceitarPedidoAutomaticamente", "notificacaoHabilitada", "avisoSonoro",
                               "avisoSonoroContinuo", "idDispositivo", "idDispositivoPolling"}) {
@@ -120,6 +130,10 @@ TEST(ConfigPollingContractsTest, RequiredKeysFailTheReadingAndOptionalOnesReadAs
     Json tokenNulo = d;
     tokenNulo["token"] = nullptr;
     EXPECT_FALSE(ConfigDorvakContract().fromJson(tokenNulo).record()->token);
+    // A blank token is stored as none, so it travels as none.
+    ConfigDorvakDto emBranco = dorvak();
+    emBranco.token = QStringLiteral("  ");
+    EXPECT_TRUE(ConfigDorvakContract(emBranco, QStringLiteral("disp")).toJson()["token"].is_null());
 }
 
 }  // namespace configuracao_ifood_contract_test

@@ -11,6 +11,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/rovix/services/polling_rovix_service.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/encrypt.h"
 
 namespace config_polling_sinc_service_test {
 
@@ -168,7 +169,8 @@ TEST_F(ConfigPollingSincTest, TaxDataSettingsSetTheSwitchAndTheTokenAndMoveThePo
     ConfigDorvakSincService dorvak(std::make_shared<ConfigDorvakRepositoryLocal>(), aplicacao);
 
     Json config{{"id", "dorvak"},     {"dataHoraCriado", "2026-12-01T07:00:00.000"}, {"dataHoraDeletado", nullptr},
-                {"idDispositivo", nullptr}, {"habilitado", true},                        {"token", "tok-1"},
+                {"idDispositivo", nullptr}, {"habilitado", true},
+                {"token", Encrypt::encrypt(QStringLiteral("tok-1")).toStdString()},
                 {"idDispositivoPolling", kEste.toStdString()}};
     naNuvem(QStringLiteral("ConfigDorvak"), config);
     dorvak.sincFromCloud(entrada(QStringLiteral("config_dorvak"), QStringLiteral("dorvak")));
@@ -217,7 +219,8 @@ TEST_F(ConfigPollingSincTest, SavedSettingsArePostedAndStoredAsTheCentralisedBas
     std::vector<Json> naBase;
     base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("ConfigDorvak")); });
     ASSERT_EQ(naBase.size(), 1u);
-    EXPECT_EQ(naBase.front().at("token"), "tok");
+    // As the settings table holds it, never in clear.
+    EXPECT_EQ(naBase.front().at("token"), Encrypt::encrypt(QStringLiteral("tok")).toStdString());
     EXPECT_EQ(naBase.front().at("idDispositivo"), kEste.toStdString());
 }
 
