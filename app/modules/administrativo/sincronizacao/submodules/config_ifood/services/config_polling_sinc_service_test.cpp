@@ -12,6 +12,7 @@
 #include "app/modules/rovix/services/polling_rovix_service.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/encrypt.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace config_polling_sinc_service_test {
 
@@ -54,6 +55,16 @@ public:
         config.refreshToken = QStringLiteral("renovacao");
         config.idDispositivoPolling = polling;
         naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(config, kOutro).toJson());
+    }
+    // The tax-data settings as the centralised base holds them, enabled, polled by `polling`.
+    static Json dorvakNaNuvem(const QString& polling) {
+        return Json{{"id", "dorvak"},
+                    {"dataHoraCriado", "2026-12-01T07:00:00.000"},
+                    {"dataHoraDeletado", nullptr},
+                    {"idDispositivo", nullptr},
+                    {"habilitado", true},
+                    {"token", Encrypt::encrypt(QStringLiteral("tok-1")).toStdString()},
+                    {"idDispositivoPolling", polling.toStdString()}};
     }
     void baixarIFood(const QString& polling) {
         ifoodNaNuvem(polling);
@@ -168,10 +179,7 @@ TEST_F(ConfigPollingSincTest, TaxDataSettingsSetTheSwitchAndTheTokenAndMoveThePo
     aplicacao.pararPolling = [&] { ++paradas; };
     ConfigDorvakSincService dorvak(std::make_shared<ConfigDorvakRepositoryLocal>(), aplicacao);
 
-    Json config{{"id", "dorvak"},     {"dataHoraCriado", "2026-12-01T07:00:00.000"}, {"dataHoraDeletado", nullptr},
-                {"idDispositivo", nullptr}, {"habilitado", true},
-                {"token", Encrypt::encrypt(QStringLiteral("tok-1")).toStdString()},
-                {"idDispositivoPolling", kEste.toStdString()}};
+    Json config = dorvakNaNuvem(kEste);
     naNuvem(QStringLiteral("ConfigDorvak"), config);
     dorvak.sincFromCloud(entrada(QStringLiteral("config_dorvak"), QStringLiteral("dorvak")));
     EXPECT_EQ(habilitados, QList<bool>{true});
@@ -191,6 +199,37 @@ TEST_F(ConfigPollingSincTest, TaxDataSettingsSetTheSwitchAndTheTokenAndMoveThePo
     EXPECT_EQ(tokens.last(), std::nullopt);
     EXPECT_EQ(paradas, 1);
     EXPECT_FALSE(ConfigDorvakRepositoryLocal().get()->token);
+}
+
+// A token that is not an Encrypt text (one written in clear, or cut short) fails the entry like
+// any unreadable record: the stored settings, the application and the poller stay as they were,
+// and the engine reads the entry again on its next cycle.
+TEST_F(ConfigPollingSincTest, TaxDataSettingsWithAnUnreadableTokenChangeNothing) {
+    QList<std::optional<QString>> tokens;
+    int paradas = 0;
+    ConfigDorvakSincService::Aplicacao aplicacao;
+    aplicacao.setToken = [&](const std::optional<QString>& t) { tokens << t; };
+    aplicacao.pararPolling = [&] { ++paradas; };
+    ConfigDorvakSincService dorvak(std::make_shared<ConfigDorvakRepositoryLocal>(), aplicacao);
+    Json config = dorvakNaNuvem(kOutro);
+    naNuvem(QStringLiteral("ConfigDorvak"), config);
+    dorvak.sincFromCloud(entrada(QStringLiteral("config_dorvak"), QStringLiteral("dorvak")));
+    ASSERT_EQ(paradas, 1);
+
+    const std::string cortado = Encrypt::encrypt(QStringLiteral("tok-2")).toStdString().substr(0, 8);
+    for (const std::string& ruim : {std::string("tok-2"), cortado}) {
+        config["token"] = ruim;
+        config["habilitado"] = false;
+        naNuvem(QStringLiteral("ConfigDorvak"), config);
+        EXPECT_THROW(dorvak.sincFromCloud(entrada(QStringLiteral("config_dorvak"), QStringLiteral("dorvak"))),
+                     FormatException)
+            << ruim;
+        const ConfigDorvakDto guardada = *ConfigDorvakRepositoryLocal().get();
+        EXPECT_EQ(guardada.token, QStringLiteral("tok-1")) << ruim;
+        EXPECT_TRUE(guardada.habilitado) << ruim;
+    }
+    EXPECT_EQ(tokens.size(), 1);
+    EXPECT_EQ(paradas, 1);
 }
 
 // While the centralised base is active the settings screens' saves reach it first.
