@@ -166,7 +166,7 @@ std::vector<Binding> AppModule::sharedBinds() {
                                                       i.get<IAppConfigDefaultUfRepositoryLocal>());
         }),
         Bind::lazySingleton<NfeConfigService>([](Injector& i) {
-            return std::make_shared<NfeConfigService>(i.get<INfeConfigRepositoryLocal>());
+            return std::make_shared<NfeConfigService>(i.get<INfeConfigRepositoryLocal>(), i.getIfBound<INfeConfigSincService>());
         }),
         Bind::lazySingleton<DadosEmpresaService>([](Injector& i) {
             return std::make_shared<DadosEmpresaService>(i.get<IDadosEmpresaRepositoryLocal>(),
@@ -229,7 +229,8 @@ std::vector<Binding> AppModule::sharedBinds() {
                                                               i.getIfBound<IConfiguracaoIFoodSincService>());
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>());
+            return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),
+                                                               i.getIfBound<IConfiguracaoFiscalSincService>());
         }),
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),

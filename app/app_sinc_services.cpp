@@ -22,6 +22,11 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_rovix/services/config_rovix_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_whatsapp/services/config_whatsapp_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/conta_digital_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/administrativo/sincronizacao/submodules/autorizacao_obter_xml/services/autorizacao_obter_xml_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/complemento/services/complemento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/complemento_item/services/complemento_item_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/configuracao_fiscal/services/configuracao_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/dados_empresa/services/dados_empresa_sinc_service.h"
@@ -33,9 +38,12 @@
 #include "app/modules/administrativo/sincronizacao/submodules/fechamento_caixa/services/fechamento_caixa_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/services/fornecedor_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/grupo/services/grupo_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/instituicao_financeira/services/instituicao_financeira_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/log_autenticacao/services/log_autenticacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/mesa_config_sinc_service.h"
+#include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nfe_config/services/nfe_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_inutilizacao/services/nota_fiscal_inutilizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
@@ -47,15 +55,21 @@
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/pix_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/ponto_impressao_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/produto_fornecedor_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/services/prod_ajuste_estoque_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_composicao_item/services/prod_composicao_item_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_foto/services/prod_foto_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/produto/services/produto_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/taxa_servico/services/taxa_servico_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/unidade/services/unidade_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/shared/api/dorvak/dorvak_api.h"
+#include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/helpers/calcula_armazenamento_helper.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
@@ -77,6 +91,7 @@ Binding sobreRepositorioProprio() {
     });
 }
 
+// The service of the entity's row, or none while this build lacks it.
 std::shared_ptr<ISincService> servicoDaEntidade(Injector& injector, const QString& nomeEntidade) {
     for (const Linha& linha : linhas())
         if (linha.nomeEntidade == nomeEntidade) return linha.criar ? linha.criar(injector) : nullptr;
@@ -251,26 +266,65 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<PesagemAutomaticaVinculacaoSincService, IPesagemAutomaticaVinculacaoSincService>(),
         sobreRepositorioProprio<BuscaPrecoConfigSincService, IBuscaPrecoConfigSincService>(),
         sobreRepositorioProprio<BuscaPrecoVinculacaoSincService, IBuscaPrecoVinculacaoSincService>(),
+        // Fiscal settings.
+        Bind::lazySingleton<ConfiguracaoFiscalSincService>(As<IConfiguracaoFiscalSincService>{}, [](Injector&) {
+            return std::make_shared<ConfiguracaoFiscalSincService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
+        }),
+        sobreRepositorioProprio<AutorizacaoObterXmlSincService, IAutorizacaoObterXmlSincService>(),
+        Bind::lazySingleton<NfeConfigSincService>(As<INfeConfigSincService>{}, [](Injector& i) {
+            // Called on the interface thread, the only one the injector is read on.
+            Injector* injector = &i;
+            return std::make_shared<NfeConfigSincService>(std::make_shared<NfeConfigRepositoryLocal>(), [injector] {
+                const std::shared_ptr<AppController> app = injector->get<AppController>();
+                app->carregarConfigNfe();
+                app->atualizarInstanciaCertificadoDigital();
+            });
+        }),
+        // The catalogue.
+        sobreRepositorioProprio<UnidadeSincService, IUnidadeSincService>(),
+        Bind::lazySingleton<GrupoSincService>(As<IGrupoSincService>{}, [](Injector&) {
+            return std::make_shared<GrupoSincService>(std::make_shared<ProdGrupoRepositoryLocal>(),
+                                                      std::make_shared<ProdComplementoRepositoryLocal>());
+        }),
+        sobreRepositorioProprio<ComplementoSincService, IComplementoSincService>(),
+        sobreRepositorioProprio<ComplementoItemSincService, IComplementoItemSincService>(),
+        sobreRepositorioProprio<ProdFotoSincService, IProdFotoSincService>(),
+        sobreRepositorioProprio<ProdAjusteEstoqueSincService, IProdAjusteEstoqueSincService>(),
+        Bind::lazySingleton<ProdComposicaoItemSincService>(As<IProdComposicaoItemSincService>{}, [](Injector&) {
+            return std::make_shared<ProdComposicaoItemSincService>(std::make_shared<ProdComposicaoItemRepositoryLocal>());
+        }),
+        Bind::lazySingleton<ProdutoSincService>(As<IProdutoSincService>{}, [](Injector& i) {
+            ProdutoSincService::Referencias referencias{
+                .unidades = std::make_shared<ProdUnidadeRepositoryLocal>(),
+                .grupos = std::make_shared<ProdGrupoRepositoryLocal>(),
+                .subgrupos = std::make_shared<ProdSubgrupoRepositoryLocal>(),
+                .pontosImpressao = std::make_shared<PontoImpressaoConfigRepositoryLocal>(),
+                .unidadeSinc = i.get<UnidadeSincService>(),
+                .grupoSinc = i.get<GrupoSincService>(),
+                .pontoImpressaoSinc = servicoDaEntidade(i, QStringLiteral("config_ponto_impressao")),
+            };
+            return std::make_shared<ProdutoSincService>(std::make_shared<ProdutoRepositoryLocal>(), std::move(referencias));
+        }),
     };
 }
 
 const std::vector<Linha>& linhas() {
     static const std::vector<Linha> rows{
         {"CidadeSincService", QStringLiteral("cidade"), QStringLiteral("cidades"), QStringLiteral("cidades"), &servico<CidadeSincService>},
-        {"ConfiguracaoFiscalSincService", QStringLiteral("config_fiscal"), QStringLiteral("configuracoesfiscais"), QStringLiteral("configuração fiscal"), {}},
+        {"ConfiguracaoFiscalSincService", QStringLiteral("config_fiscal"), QStringLiteral("configuracoesfiscais"), QStringLiteral("configuração fiscal"), &servico<ConfiguracaoFiscalSincService>},
         {"FinanceiroConfigSincService", QStringLiteral("financeiro_config"), QStringLiteral("financeiroconfigs"), QStringLiteral("configurações financeiras"), &servico<FinanceiroConfigSincService>},
         {"FechamentoCaixaSincService", QStringLiteral("fechamento_caixa"), QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamentos de caixa"), &servico<FechamentoCaixaSincService>, 200, 1000},
         {"ClienteSincService", QStringLiteral("cliente"), QStringLiteral("clientes"), QStringLiteral("clientes"), &servico<ClienteSincService>},
         {"DadosEmpresaSincService", QStringLiteral("dados_empresa"), QStringLiteral("dadosempresas"), QStringLiteral("dados da empresa"), &servico<DadosEmpresaSincService>},
         {"InstituicaoFinanceiraSincService", QStringLiteral("instituicao_financeira"), QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituições financeiras"), &servico<InstituicaoFinanceiraSincService>},
         {"FornecedorSincService", QStringLiteral("fornecedor"), QStringLiteral("fornecedores"), QStringLiteral("fornecedores"), &servico<FornecedorSincService>},
-        {"UnidadeSincService", QStringLiteral("prod_unidade"), QStringLiteral("unidades"), QStringLiteral("unidades"), {}},
-        {"GrupoSincService", QStringLiteral("prod_grupo"), QStringLiteral("grupos"), QStringLiteral("grupos e subgrupos"), {}},
-        {"ComplementoSincService", QStringLiteral("prod_complemento"), QStringLiteral("Complementos"), QStringLiteral("complementos"), {}},
-        {"ComplementoItemSincService", QStringLiteral("prod_complemento_item"), QStringLiteral("ComplementosItens"), QStringLiteral("itens de complementos"), {}},
+        {"UnidadeSincService", QStringLiteral("prod_unidade"), QStringLiteral("unidades"), QStringLiteral("unidades"), &servico<UnidadeSincService>},
+        {"GrupoSincService", QStringLiteral("prod_grupo"), QStringLiteral("grupos"), QStringLiteral("grupos e subgrupos"), &servico<GrupoSincService>},
+        {"ComplementoSincService", QStringLiteral("prod_complemento"), QStringLiteral("Complementos"), QStringLiteral("complementos"), &servico<ComplementoSincService>},
+        {"ComplementoItemSincService", QStringLiteral("prod_complemento_item"), QStringLiteral("ComplementosItens"), QStringLiteral("itens de complementos"), &servico<ComplementoItemSincService>},
         {"DispositivoClienteSincService", QStringLiteral("dispositivo_cliente"), QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivos da sincronização"), &servico<DispositivoClienteSincService>},
         {"PontoImpressaoConfigSincService", QStringLiteral("config_ponto_impressao"), QStringLiteral("PontoImpressaoConfig"), QStringLiteral("configurações do ponto de impressão"), &servico<PontoImpressaoConfigSincService>},
-        {"ProdutoSincService", QStringLiteral("produto"), QStringLiteral("produtos"), QStringLiteral("produtos"), {}},
+        {"ProdutoSincService", QStringLiteral("produto"), QStringLiteral("produtos"), QStringLiteral("produtos"), &servico<ProdutoSincService>},
         {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), &servico<NotaFiscalSincService>, 20, 1000},
         {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), &servico<EconfSincService>, 20, 1000},
         {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), &servico<NotaFiscalInutilizacaoSincService>},
@@ -283,11 +337,11 @@ const std::vector<Linha>& linhas() {
         {"SangriaSincService", QStringLiteral("sangria"), QStringLiteral("sangrias"), QStringLiteral("sangrias"), &servico<SangriaSincService>},
         {"SuprimentoSincService", QStringLiteral("suprimento"), QStringLiteral("suprimentos"), QStringLiteral("suprimentos"), &servico<SuprimentoSincService>},
         {"LogAutenticacaoSincService", QStringLiteral("log_autenticacao"), QStringLiteral("LogAutenticacao"), QStringLiteral("logs de autenticações"), &servico<LogAutenticacaoSincService>},
-        {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), {}, 300, 20},
+        {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), &servico<ProdFotoSincService>, 300, 20},
         {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), &servico<ProdutoFornecedorSincService>},
-        {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), {}, 20, 1000},
+        {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), &servico<NfeConfigSincService>, 20, 1000},
         {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), {}},
-        {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), {}},
+        {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), &servico<ProdComposicaoItemSincService>},
         {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), &servico<ConfigMesasComandasSincService>},
         {"ComandaConfigSincService", QStringLiteral("comanda_config"), QStringLiteral("comandaConfig"), QStringLiteral("configuração das comandas"), &servico<ComandaConfigSincService>},
         {"MesaConfigSincService", QStringLiteral("mesa_config"), QStringLiteral("mesaConfig"), QStringLiteral("configuração das mesas"), &servico<MesaConfigSincService>},
@@ -302,12 +356,12 @@ const std::vector<Linha>& linhas() {
         {"VincularVendaNotaFiscalSincService", QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vínculo da venda com nota fiscal"), &servico<VincularVendaNotaFiscalSincService>},
         {"NotaFiscalCompraSincService", QStringLiteral("nota_fiscal_compra"), QStringLiteral("notaFiscalCompra"), QStringLiteral("notas fiscais de compra"), &servico<NotaFiscalCompraSincService>, 40, 1000},
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), &servico<EntradaSincService>},
-        {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), {}},
+        {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), &servico<ProdAjusteEstoqueSincService>},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), &servico<OrdemPagamentoConfigSincService>},
         {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
         {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), &servico<BalancoEstoqueSincService>},
         {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), &servico<ContaDigitalConfigSincService>},
-        {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), {}},
+        {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), &servico<AutorizacaoObterXmlSincService>},
         {"ConfigBalancaEtiquetadoraSincService", QStringLiteral("config_balanca_etiquetadora"), QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("configurações da balança etiquetadora"), &servico<ConfigBalancaEtiquetadoraSincService>},
         {"PesagemAutomaticaConfigSincService", QStringLiteral("config_pesagem_automatica"), QStringLiteral("PesagemAutomaticaConfig"), QStringLiteral("configurações do Vavaved Avavadived"), &servico<PesagemAutomaticaConfigSincService>},
         {"PesagemAutomaticaVinculacaoSincService", QStringLiteral("pesagem_automatica_vinculacao"), QStringLiteral("PesagemAutomaticaVinculacao"), QStringLiteral("vinculação do Vavaved Avavadived"), &servico<PesagemAutomaticaVinculacaoSincService>},

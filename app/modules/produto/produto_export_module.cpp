@@ -16,32 +16,31 @@ std::vector<Binding> ProdutoExportModule::binds() const {
                 [produtos = i.get<ProdutoRepositoryLocal>()](const QStringList& ids) { return produtos->getByIds(ids); });
         }).exportedBinding(),
         Bind::lazySingleton<ProdComposicaoItemService>([](Injector& i) {
-            return std::make_shared<ProdComposicaoItemService>(i.get<ProdComposicaoItemRepositoryLocal>(), nullptr);
+            return std::make_shared<ProdComposicaoItemService>(i.get<ProdComposicaoItemRepositoryLocal>(),
+                                                               i.getIfBound<IProdComposicaoItemSincService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdComplementoRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdComplementoService>(As<IProdComplementoService>{}, [](Injector& i) {
             return std::make_shared<ProdComplementoService>(i.get<ProdComplementoRepositoryLocal>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdComplementoItemRepositoryLocal>().exportedBinding(),
-        // The items' cloud exchange is not bound yet: while the centralised base is active a
-        // new item is refused instead of being kept only here.
         Bind::lazySingleton<ProdComplementoItemService>([](Injector& i) {
-            return std::make_shared<ProdComplementoItemService>(i.get<ProdComplementoItemRepositoryLocal>(), nullptr);
+            return std::make_shared<ProdComplementoItemService>(i.get<ProdComplementoItemRepositoryLocal>(),
+                                                                i.getIfBound<IComplementoItemSincService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdComposicaoService>([](Injector& i) {
             return std::make_shared<ProdComposicaoService>(i.get<IProdComplementoService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdGrupoRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdGrupoService>([](Injector& i) {
-            return std::make_shared<ProdGrupoService>(i.get<ProdGrupoRepositoryLocal>(), nullptr);
+            return std::make_shared<ProdGrupoService>(i.get<ProdGrupoRepositoryLocal>(), i.getIfBound<IGrupoSincService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdFotoRepositoryLocal>().exportedBinding(),
-        // The photos are read locally; their cloud exchange is not bound yet.
         Bind::lazySingleton<ProdFotoService>([](Injector& i) {
-            return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), nullptr);
+            return std::make_shared<ProdFotoService>(i.get<ProdFotoRepositoryLocal>(), i.getIfBound<IProdFotoSincService>());
         }).exportedBinding(),
         Bind::lazySingleton<ProdutoService>([](Injector& i) {
-            return std::make_shared<ProdutoService>(i.get<ProdutoRepositoryLocal>(), nullptr,
+            return std::make_shared<ProdutoService>(i.get<ProdutoRepositoryLocal>(), i.getIfBound<IProdutoSincService>(),
                                                     i.get<ProdComposicaoItemService>(), i.get<IProdComplementoService>(),
                                                     i.get<ProdGrupoService>());
         }).exportedBinding(),

@@ -99,6 +99,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
     if (std::optional<LoopbackResponse> estoque = answerEstoque(request, parts)) return estoque;
     if (std::optional<LoopbackResponse> configuracoes = answerConfiguracoes(request, parts)) return configuracoes;
     if (std::optional<LoopbackResponse> pessoas = answerPessoas(request, parts)) return pessoas;
+    if (std::optional<LoopbackResponse> produtos = answerProdutos(request, parts)) return produtos;
     if (parts.size() == 3 && parts[0] == QLatin1String("sincronizacoes") && parts[2] == QLatin1String("filtrar") &&
         method == QLatin1String("GET")) {
         const qint64 ultimo = parts[1].toLongLong();

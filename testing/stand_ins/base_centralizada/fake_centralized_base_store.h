@@ -92,6 +92,9 @@ private:
     // -> 200 {}; a "dadosempresas" record is kept with its logo's byte array as Base64 text
     // (fake_centralized_base_pessoas.cpp).
     std::optional<LoopbackResponse> answerPessoas(const LoopbackRequest& request, const QStringList& parts);
+    // POST "produtos/atualizar-sequencia-codigo" (no body) -> 204: the product codes continue
+    // from the highest the store holds.
+    static std::optional<LoopbackResponse> answerProdutos(const LoopbackRequest& request, const QStringList& parts);
 
     struct Entity {
         QString nomeEntidade;

@@ -12,7 +12,8 @@
 std::vector<Binding> NfeConfigModule::binds() const {
     return {
         Bind::lazySingleton<AutorizacaoObterXmlService>([](Injector& i) {
-            return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>());
+            return std::make_shared<AutorizacaoObterXmlService>(i.get<AutorizacaoObterXmlRepositoryLocal>(),
+                                                                i.getIfBound<IAutorizacaoObterXmlSincService>());
         }),
         Bind::perPage<NfeConfigController>([](Injector& i) {
             return std::make_shared<NfeConfigController>(

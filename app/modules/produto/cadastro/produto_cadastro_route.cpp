@@ -53,7 +53,6 @@ ProdutoCadastroController::Seletores seletoresClassificacaoProduto() {
 QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     std::shared_ptr<AppController> app = i.get<AppController>();
     std::shared_ptr<ProdutoBuscaController> lista = i.get<ProdutoBuscaController>();
-    auto fotos = std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr);
     ProdutoCadastroController::Servicos servicos{
         i.get<ProdutoService>(),
         std::make_shared<ProdAjusteEstoqueService>(std::make_shared<ProdAjusteEstoqueRepositoryLocal>()),
@@ -61,7 +60,7 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
         std::dynamic_pointer_cast<ProdComplementoService>(i.get<IProdComplementoService>()),
         i.get<ProdUnidadeService>(),
         i.get<ProdComposicaoItemService>(),
-        fotos};
+        i.get<ProdFotoService>()};
     auto balanca = std::make_shared<ConfigBalancaEtiquetadoraService>(std::make_shared<ConfigBalancaEtiquetadoraRepositoryLocal>());
     std::shared_ptr<IConfigAutoatendimentoService> autoatendimento = i.get<IConfigAutoatendimentoService>();
 

@@ -135,17 +135,21 @@ void NfeConfigController::save() {
         for (const AutorizacaoStores* lista : {&instituicoesAutorizadasDeletada_, &instituicoesAutorizadas_})
             for (const std::shared_ptr<AutorizacaoObterXmlStore>& store : *lista)
                 autorizacoes.append(AutorizacaoObterXmlStoreFactory::toDto(*store));
-    // The institutions reach the centralised base before the transaction opens, so nobody waits
-    // on the database while it answers.
+    // The settings, institutions and authorisations reach the centralised base before the
+    // transaction opens, so nobody waits on the database while it answers.
+    NfeConfigService::Envio configEnviada = service_->enviarBaseCentralizada(record);
     QList<InstituicaoFinanceiraService::Envio> envios;
     for (const InstituicaoFinanceiraDto& instituicao : instituicoes)
         envios.append(instituicoes_->enviarBaseCentralizada(instituicao));
+    QList<AutorizacaoObterXmlService::Envio> autorizacoesEnviadas;
+    for (const AutorizacaoObterXmlDto& autorizacao : autorizacoes)
+        autorizacoesEnviadas.append(autorizacoes_->enviarBaseCentralizada(autorizacao));
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         if (dispositivo) dispositivos_->saveOrUpdateInTransaction(*dispositivo, txn);
-        salvo_ = service_->saveOrUpdateInTransaction(record, txn);
+        salvo_ = service_->gravarInTransaction(std::move(configEnviada), txn);
         for (InstituicaoFinanceiraService::Envio& envio : envios) instituicoes_->gravarInTransaction(std::move(envio), txn);
-        for (const AutorizacaoObterXmlDto& autorizacao : autorizacoes)
-            autorizacoes_->saveOrUpdateInTransaction(autorizacao, txn);
+        for (AutorizacaoObterXmlService::Envio& envio : autorizacoesEnviadas)
+            autorizacoes_->gravarInTransaction(std::move(envio), txn);
     });
     // With emission off only the switch was written: the application takes the row as stored.
     salvo_ = service_->get();

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nfe_config/services/i_nfe_config_sinc_service.h"
 #include "app/shared/services/base_config_service.h"
 
-// The NF-e and NFC-e settings row. Its write-through to the centralised base is the base
-// service's (nothing is sent until the settings' sync service exists).
-class NfeConfigService : public BaseConfigService<NfeConfigDto, INfeConfigRepositoryLocal> {
+// The NF-e and NFC-e settings row; while the centralised base is active each write goes there
+// first.
+class NfeConfigService
+    : public WriteThroughService<NfeConfigDto, INfeConfigRepositoryLocal, BaseConfigService, INfeConfigSincService> {
 public:
-    using BaseConfigService::BaseConfigService;
+    explicit NfeConfigService(std::shared_ptr<INfeConfigRepositoryLocal> repository,
+                              std::shared_ptr<INfeConfigSincService> sinc = nullptr)
+        : WriteThroughService(std::move(repository), std::move(sinc)) {}
 
     // A certificate brought by the purchase-invoice download; the caller reloads the
     // application's certificate afterwards.

@@ -70,6 +70,13 @@ public:
     QList<C> updatePatch(const JsonPatchDocument& document) {
         return lerContratos(BaseCentralizadaApi::patch(endPoint(), document.toJson()));
     }
+    // The records of the contracts updatePatch answers.
+    QList<T> registrosDoPatch(const JsonPatchDocument& document) {
+        QList<T> records;
+        for (const C& contract : updatePatch(document))
+            if (contract.record()) records.append(*contract.record());
+        return records;
+    }
     QList<C> getWithOffsetAndLimit(int offset, int limit) {
         return lerContratos(BaseCentralizadaApi::getAll(caminho(QString::number(offset)) + QStringLiteral("/offset/") +
                                                         QString::number(limit) + QStringLiteral("/limit")));

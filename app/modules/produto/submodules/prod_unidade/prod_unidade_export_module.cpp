@@ -7,7 +7,7 @@ std::vector<Binding> ProdUnidadeExportModule::binds() const {
     return {
         Bind::lazySingleton<ProdUnidadeRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<ProdUnidadeService>([](Injector& i) {
-            return std::make_shared<ProdUnidadeService>(i.get<ProdUnidadeRepositoryLocal>(), nullptr);
+            return std::make_shared<ProdUnidadeService>(i.get<ProdUnidadeRepositoryLocal>(), i.getIfBound<IUnidadeSincService>());
         }).exportedBinding(),
     };
 }

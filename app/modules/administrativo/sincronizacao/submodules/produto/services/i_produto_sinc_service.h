@@ -2,18 +2,15 @@
 
 #include <QList>
 
+#include "app/modules/administrativo/sincronizacao/services/i_record_sinc_service.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/classes/json_patch_document.h"
 
 // The products' exchange with the centralised base (endpoint "produtos"). Each call answers
 // the record as the central server stored it; failures reach the caller as the client's
 // exceptions.
-class IProdutoSincService {
+class IProdutoSincService : public IRecordSincService<ProdutoDto> {
 public:
-    virtual ~IProdutoSincService() = default;
-
-    virtual ProdutoDto post(const ProdutoDto& produto) = 0;
-    virtual ProdutoDto put(const ProdutoDto& produto) = 0;
     // One record per product the partial update changed.
     virtual QList<ProdutoDto> updatePatch(const JsonPatchDocument& documento) = 0;
 };

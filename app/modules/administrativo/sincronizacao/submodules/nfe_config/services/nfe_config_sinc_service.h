@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nfe_config/contracts/nfe_config_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nfe_config/services/i_nfe_config_sinc_service.h"
+
+// NF-e settings downloaded from another device keep this device's own fields (NFC-e switch,
+// environment, series and numbers, contingency, POS requirements), since they never travel.
+// After every download the application reloads its settings and certificate (`recarregar`,
+// run on the user-interface thread, where they live); a certificate that does not open is
+// logged there and the settings stay stored.
+class NfeConfigSincService
+    : public RecordSincService<NfeConfigDto, NfeConfigContract, INfeConfigRepositoryLocal, INfeConfigSincService> {
+public:
+    NfeConfigSincService(std::shared_ptr<INfeConfigRepositoryLocal> repository, std::function<void()> recarregar)
+        : RecordSincService(std::move(repository)), recarregar_(std::move(recarregar)) {}
+
+    QString endPoint() const override { return QStringLiteral("NfeConfigs"); }
+    QString getDescricaoEntidade() const override { return QStringLiteral("certificado digital"); }
+    int dadosPorRequisicao() const override { return 20; }
+
+    void buscarCargaInicial(LoadingDialogController& loading) override;
+
+protected:
+    void antesDeSalvar(NfeConfigDto& baixada) override;
+    void depoisDeSalvar(const NfeConfigDto&) override { aplicar(); }
+
+private:
+    void aplicar() const;
+
+    std::function<void()> recarregar_;
+};

@@ -1,0 +1,56 @@
+#include "app/modules/administrativo/sincronizacao/submodules/produto/services/produto_sinc_service.h"
+
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+
+namespace produto_sinc_service {
+namespace {
+
+// The feed entry of a reference to fetch: made by no device, so the fetch is never skipped as
+// this device's own change.
+SincronizacaoContract entrada(const QString& nomeEntidade, const QString& id, const QString& operacao) {
+    SincronizacaoDto change;
+    change.nomeEntidade = nomeEntidade;
+    change.idEntidade = id;
+    change.operacao = operacao;
+    return SincronizacaoContract(change, QStringLiteral("00000000-0000-0000-0000-000000000000"));
+}
+
+QString idDe(const std::optional<BaseDtoFields>& base) { return base ? base->id : QString(); }
+
+void buscar(const std::shared_ptr<ISincService>& servico, const QString& nomeEntidade, const QString& id,
+            const QString& operacao) {
+    sincServiceExigido(servico).sincFromCloud(entrada(nomeEntidade, id, operacao));
+}
+
+}  // namespace
+}  // namespace produto_sinc_service
+
+void ProdutoSincService::enviarCargaInicial(LoadingDialogController& loading) {
+    BaseSincService::enviarCargaInicial(loading);
+    try {
+        BaseCentralizadaApi::post(QStringLiteral("produtos/atualizar-sequencia-codigo"));
+    } catch (const NoContentException&) {
+    }
+}
+
+void ProdutoSincService::antesDeSalvar(ProdutoDto& produto) {
+    namespace f = produto_sinc_service;
+    const QString idUnidade = f::idDe(produto.prodUnidade.base);
+    const QString idGrupo = f::idDe(produto.prodGrupo.base);
+    const QString idSubgrupo = f::idDe(produto.prodSubgrupo.base);
+    if (idUnidade.isEmpty() || idGrupo.isEmpty() || idSubgrupo.isEmpty())
+        throw AppException(QStringLiteral("O produto \"") + produto.descricao +
+                           QStringLiteral("\" veio da base centralizada sem unidade, grupo ou subgrupo."));
+    const Referencias& r = referencias_;
+    // Each test follows the previous fetch: a subgroup that came with its group is found.
+    if (!r.unidades->dataExists(idUnidade))
+        f::buscar(r.unidadeSinc, QStringLiteral("prod_unidade"), idUnidade, SincronizacaoDto::kInsert);
+    if (!r.grupos->dataExists(idGrupo))
+        f::buscar(r.grupoSinc, QStringLiteral("prod_grupo"), idGrupo, SincronizacaoDto::kInsert);
+    if (!r.subgrupos->dataExists(idSubgrupo))
+        f::buscar(r.grupoSinc, QStringLiteral("prod_grupo"), idGrupo, SincronizacaoDto::kUpdate);
+    if (produto.pontoImpressao && !produto.pontoImpressao->base.id.isEmpty() &&
+        !r.pontosImpressao->dataExists(produto.pontoImpressao->base.id))
+        f::buscar(r.pontoImpressaoSinc, QStringLiteral("config_ponto_impressao"), produto.pontoImpressao->base.id,
+                  SincronizacaoDto::kInsert);
+}

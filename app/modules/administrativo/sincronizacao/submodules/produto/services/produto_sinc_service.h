@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/produto/contracts/produto_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/produto/services/i_produto_sinc_service.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+
+// A product downloaded from the centralised base refers to its unit, group, subgroup and print
+// point by id: each one this device lacks is fetched first, through its own entity's service,
+// so the product is never stored pointing at nothing. A subgroup arrives only with its group.
+class ProdutoSincService
+    : public RecordSincService<ProdutoDto, ProdutoContract, ProdutoRepositoryLocal, IProdutoSincService> {
+public:
+    // Where the references are looked up and fetched from. A service this build lacks fails
+    // only a product that needs it fetched.
+    struct Referencias {
+        std::shared_ptr<const RepositoryTable> unidades;
+        std::shared_ptr<const RepositoryTable> grupos;
+        std::shared_ptr<const RepositoryTable> subgrupos;
+        std::shared_ptr<const RepositoryTable> pontosImpressao;
+        std::shared_ptr<ISincService> unidadeSinc;
+        std::shared_ptr<ISincService> grupoSinc;
+        std::shared_ptr<ISincService> pontoImpressaoSinc;
+    };
+
+    ProdutoSincService(std::shared_ptr<ProdutoRepositoryLocal> repository, Referencias referencias)
+        : RecordSincService(std::move(repository)), referencias_(std::move(referencias)) {}
+
+    QString endPoint() const override { return QStringLiteral("produtos"); }
+    QString getDescricaoEntidade() const override { return QStringLiteral("produtos"); }
+
+    QList<ProdutoDto> updatePatch(const JsonPatchDocument& documento) override { return registrosDoPatch(documento); }
+    // After the whole table went up, the centralised base continues the product codes from
+    // the highest it now holds; asked also when there was nothing to send.
+    void enviarCargaInicial(LoadingDialogController& loading) override;
+
+protected:
+    void antesDeSalvar(ProdutoDto& produto) override;
+
+private:
+    Referencias referencias_;
+};
