@@ -386,6 +386,8 @@ TEST_F(NfeConfigControllerTest, ASeriesAnotherDeviceUsesIsAskedAboutOnlyWhenTheC
     proprio->nfeConfigStore().setSerieNfce(3);
     proprio->save();
     EXPECT_EQ(count("SELECT numero_serie_nfce FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd1'"), 3);
+    ASSERT_EQ(nfeSinc->posts.size() + nfeSinc->puts.size(), 2) << "each save went to the centralised base first";
+    EXPECT_EQ(nfeSinc->puts.last().serieNfce, 3);
 
     // Without this device's record the settings are saved and no device row is touched.
     db()->execute("DELETE FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd1'");

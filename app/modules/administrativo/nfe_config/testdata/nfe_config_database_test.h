@@ -2,6 +2,7 @@
 
 #include "app/app_schema.h"
 #include "app/modules/administrativo/nfe_config/controllers/nfe_config_controller.h"
+#include "app/modules/aplicativo_vinculado/testdata/sinc_gravada.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "testing/test_deployment_settings.h"
@@ -19,6 +20,7 @@ protected:
         db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
                       "('sp', 3550308, 'São Paulo', 'SP'), ('go', 5208707, 'Goiânia', 'GO'), "
                       "('ce', 2304400, 'Fortaleza', 'CE')");
+        services.nfeConfig = std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>(), nfeSinc);
         newController(services);
     }
 
@@ -49,5 +51,8 @@ protected:
             std::make_shared<AutorizacaoObterXmlService>(std::make_shared<AutorizacaoObterXmlRepositoryLocal>()));
     }
 
+    // What the settings' saves sent to the centralised base while it was active.
+    std::shared_ptr<SincGravada<NfeConfigDto, INfeConfigSincService>> nfeSinc =
+        std::make_shared<SincGravada<NfeConfigDto, INfeConfigSincService>>();
     AppController::Services services = localAppControllerServices();
 };

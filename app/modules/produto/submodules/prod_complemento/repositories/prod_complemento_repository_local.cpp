@@ -167,6 +167,18 @@ QList<ProdComplementoDto> ProdComplementoRepositoryLocal::getByIdSubgrupo(const 
     return getAll(options);
 }
 
+QHash<QString, QList<ProdComplementoDto>> ProdComplementoRepositoryLocal::getLiveByIdsSubgrupos(
+    const QStringList& idsProdSubgrupos) const {
+    QHash<QString, QList<ProdComplementoDto>> porSubgrupo;
+    if (idsProdSubgrupos.isEmpty()) return porSubgrupo;
+    ReadOptions<ProdComplementoDto> options;
+    options.where = QStringLiteral("prod_complemento.id_prod_subgrupo IN (%1)")
+                        .arg(QStringList(idsProdSubgrupos.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    for (const QString& id : idsProdSubgrupos) options.whereArgs << id;
+    for (ProdComplementoDto& grupo : getAll(options)) porSubgrupo[grupo.idProdSubgrupo].append(std::move(grupo));
+    return porSubgrupo;
+}
+
 namespace {
 
 QString mensagemComplemento(const ProdComplementoDto& grupo, const QString& problema) {

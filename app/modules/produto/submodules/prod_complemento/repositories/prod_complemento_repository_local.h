@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_item_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
@@ -23,6 +25,9 @@ public:
     // without items comes with an empty list.
     QList<ProdComplementoDto> getFull(const ReadOptions<ProdComplementoDto>& options = {}) const override;
     QList<ProdComplementoDto> getByIdSubgrupo(const QString& idProdSubgrupo, bool deleted = false) const;
+    // The live groups of these subgroups with their live items, by subgroup, in one read: a
+    // subgroup without groups has no entry.
+    QHash<QString, QList<ProdComplementoDto>> getLiveByIdsSubgrupos(const QStringList& idsProdSubgrupos) const;
 
     // Refuses a group without live items or with impossible limits. Tolerant writes (the
     // central server already took them) report the refusal and go on.

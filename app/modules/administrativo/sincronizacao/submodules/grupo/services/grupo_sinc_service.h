@@ -23,8 +23,17 @@ public:
     }
 
 protected:
+    // The subgroups' add-on groups are read at once, not one subgroup at a time: a large group
+    // then costs one read. A subgroup without id has none, and a group without subgroups reads
+    // nothing.
     void onSincToCloud(ProdGrupoDto& grupo) override {
-        for (ProdSubgrupoDto& subgrupo : grupo.prodSubgrupos) subgrupo.getComplementos(*complementos_);
+        QStringList ids;
+        for (const ProdSubgrupoDto& subgrupo : grupo.prodSubgrupos)
+            if (subgrupo.base && !subgrupo.base->id.isNull()) ids << subgrupo.base->id;
+        const QHash<QString, QList<ProdComplementoDto>> porSubgrupo = complementos_->getLiveByIdsSubgrupos(ids);
+        for (ProdSubgrupoDto& subgrupo : grupo.prodSubgrupos)
+            subgrupo.complementos = subgrupo.base && !subgrupo.base->id.isNull() ? porSubgrupo.value(subgrupo.base->id)
+                                                                                 : QList<ProdComplementoDto>();
     }
 
 private:
