@@ -61,6 +61,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/produto/services/produto_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/sangria/services/sangria_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/suprimento/services/suprimento_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/taxa_delivery/services/taxa_delivery_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/taxa_servico/services/taxa_servico_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/unidade/services/unidade_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
@@ -290,6 +291,7 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<ComplementoItemSincService, IComplementoItemSincService>(),
         sobreRepositorioProprio<ProdFotoSincService, IProdFotoSincService>(),
         sobreRepositorioProprio<ProdAjusteEstoqueSincService, IProdAjusteEstoqueSincService>(),
+        sobreRepositorioProprio<TaxaDeliverySincService, ITaxaDeliverySincService>(),
         Bind::lazySingleton<ProdComposicaoItemSincService>(As<IProdComposicaoItemSincService>{}, [](Injector&) {
             return std::make_shared<ProdComposicaoItemSincService>(std::make_shared<ProdComposicaoItemRepositoryLocal>());
         }),
@@ -328,7 +330,7 @@ const std::vector<Linha>& linhas() {
         {"NotaFiscalSincService", QStringLiteral("nota_fiscal"), QStringLiteral("NotasFiscais"), QStringLiteral("notas fiscais"), &servico<NotaFiscalSincService>, 20, 1000},
         {"EconfSincService", QStringLiteral("econf"), QStringLiteral("econfs"), QStringLiteral("ECONFs"), &servico<EconfSincService>, 20, 1000},
         {"NotaFiscalInutilizacaoSincService", QStringLiteral("nota_fiscal_inutilizacao"), QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("notas inutilizadas"), &servico<NotaFiscalInutilizacaoSincService>},
-        {"TaxaDeliverySincService", QStringLiteral("taxa_delivery"), QStringLiteral("taxasdelivery"), QStringLiteral("taxas de delivery"), {}},
+        {"TaxaDeliverySincService", QStringLiteral("taxa_delivery"), QStringLiteral("taxasdelivery"), QStringLiteral("taxas de delivery"), &servico<TaxaDeliverySincService>},
         {"PixConfigSincService", QStringLiteral("config_pix"), QStringLiteral("PixConfig"), QStringLiteral("configurações do pix"), &servico<PixConfigSincService>},
         {"ConfiguracaoIFoodSincService", QStringLiteral("config_ifood"), QStringLiteral("ConfiguracoesIFood"), QStringLiteral("configurações do IFood"), &servico<ConfiguracaoIFoodSincService>},
         {"CatalogoOnlineSincService", QStringLiteral("config_catalogo"), QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("configurações do Catálogo Online e Menu Digital"), &servico<CatalogoOnlineSincService>},

@@ -137,7 +137,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { SincronizacaoRepositoryLocal::create(batch); },
         [](Batch& batch) { ConfiguracaoIFoodRepositoryLocal().create(batch); },
         [](Batch& batch) { IntegracoesPedidoErrorRepositoryLocal::create(batch); },
-        [](Batch& batch) { TaxaDeliveryRepositoryLocal::create(batch); },
+        [](Batch& batch) { TaxaDeliveryRepositoryLocal().create(batch); },
         [](Batch& batch) { ProdComplementoRepositoryLocal().create(batch); },
         [](Batch& batch) { ProdComplementoItemRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaItemComplementoItemRepositoryLocal().create(batch); },

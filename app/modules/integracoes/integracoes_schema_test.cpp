@@ -12,7 +12,7 @@ class SchemaTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {IntegracoesPedidoErrorRepositoryLocal::create, TaxaDeliveryRepositoryLocal::create,
+        s.tableCreators = {IntegracoesPedidoErrorRepositoryLocal::create, [](Batch& batch) { TaxaDeliveryRepositoryLocal().create(batch); },
                            SincronizacaoIFoodRepositoryLocal::create};
         return s;
     }

@@ -125,7 +125,7 @@ std::vector<Binding> PdvModule::binds() const {
         // built yet.
         Bind::lazySingleton<DeliveryController>([](Injector& i) {
             DeliveryController::Fontes fontes;
-            fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAll(*SQFLiteHelper().getDb()); };
+            fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
             fontes.possuiEntregadorCadastrado = [] {
                 return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
             };

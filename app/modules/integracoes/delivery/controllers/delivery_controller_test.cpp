@@ -15,14 +15,14 @@ class DeliveryControllerTest : public DatabaseTest {
 protected:
     SqfliteSchema schema() const override {
         SqfliteSchema s;
-        s.tableCreators = {TaxaDeliveryRepositoryLocal::create, EntregadorRepositoryLocal::criarTabela,
+        s.tableCreators = {[](Batch& batch) { TaxaDeliveryRepositoryLocal().create(batch); }, EntregadorRepositoryLocal::criarTabela,
                            [](Batch& b) { RovixRepositoryLocal().create(b); }};
         return s;
     }
 
     DeliveryController controller() {
         DeliveryController::Fontes f;
-        f.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAll(*SQFLiteHelper().getDb()); };
+        f.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
         f.possuiEntregadorCadastrado = [] {
             return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
         };

@@ -34,7 +34,7 @@ public:
 
 DeliveryController::Fontes fontesDoBanco() {
     DeliveryController::Fontes fontes;
-    fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAll(*SQFLiteHelper().getDb()); };
+    fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
     fontes.possuiEntregadorCadastrado = [] {
         return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
     };

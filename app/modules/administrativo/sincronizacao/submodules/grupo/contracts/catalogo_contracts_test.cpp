@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_composicao_item/contracts/prod_composicao_item_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_foto/contracts/prod_foto_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/taxa_delivery/contracts/taxa_delivery_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/unidade/contracts/unidade_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/modules/produto/dtos/produto_dto.h"
@@ -73,6 +74,11 @@ TEST(CatalogoContractsTest, EachObjectWritesItsKeysInOrderAndReadsThemBack) {
     composicao.produtoItem = sabor;
     composicao.qtd = 0.5;
 
+    TaxaDeliveryDto taxa;
+    taxa.base = base("tx");
+    taxa.nome = QStringLiteral("Centro");
+    taxa.valor = 7;
+
     const std::vector<std::string> b{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo"};
     const auto com = [&](std::vector<std::string> proprias) {
         std::vector<std::string> todas = b;
@@ -112,6 +118,11 @@ TEST(CatalogoContractsTest, EachObjectWritesItsKeysInOrderAndReadsThemBack) {
         {"composição", ProdComposicaoItemContract(composicao, d).toJson(),
          com({"idProdutoComposto", "idProdutoItem", "qtd", "idToppingPizzaIFood"}),
          [](const Json& j) { contrato_casos::esperarIdaEVolta<ProdComposicaoItemContract>(j); }},
+        {"taxa de entrega", TaxaDeliveryContract(taxa, d).toJson(), com({"nome", "valor"}),
+         [](const Json& j) {
+             contrato_casos::esperarIdaEVolta<TaxaDeliveryContract>(j);
+             contrato_casos::esperarInteiroRecusado<TaxaDeliveryContract>(j, {"valor"});
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.contrato);
@@ -162,6 +173,12 @@ TEST(CatalogoContractsTest, ReadersFillTheirDefaultsAndRefuseWhatTheyRequire) {
         Json recusado{{"principal", true}, {"idProduto", "p1"}};
         recusado.erase(chave);
         EXPECT_THROW(ProdFotoContract().fromJson(recusado), ContractTypeException) << chave;
+    }
+
+    for (const char* chave : {"nome", "valor"}) {
+        Json recusado{{"nome", "Centro"}, {"valor", 7.0}};
+        recusado.erase(chave);
+        EXPECT_THROW(TaxaDeliveryContract().fromJson(recusado), ContractTypeException) << chave;
     }
 
     const ProdComposicaoItemDto composicao =

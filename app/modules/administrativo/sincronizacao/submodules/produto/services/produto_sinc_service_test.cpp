@@ -8,6 +8,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
 #include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
+#include "app/modules/produto/testdata/produto_service_completo.h"
 
 namespace produto_sinc_service_test {
 
@@ -71,14 +72,16 @@ public:
     std::shared_ptr<UnidadeSincService> unidades = std::make_shared<UnidadeSincService>(std::make_shared<ProdUnidadeRepositoryLocal>());
     std::shared_ptr<GrupoSincService> grupos = std::make_shared<GrupoSincService>(
         std::make_shared<ProdGrupoRepositoryLocal>(), std::make_shared<ProdComplementoRepositoryLocal>());
-    ProdutoSincService sinc{std::make_shared<ProdutoRepositoryLocal>(),
-                            {.unidades = std::make_shared<ProdUnidadeRepositoryLocal>(),
-                             .grupos = std::make_shared<ProdGrupoRepositoryLocal>(),
-                             .subgrupos = std::make_shared<ProdSubgrupoRepositoryLocal>(),
-                             .pontosImpressao = std::make_shared<PontoImpressaoConfigRepositoryLocal>(),
-                             .unidadeSinc = unidades,
-                             .grupoSinc = grupos,
-                             .pontoImpressaoSinc = nullptr}};
+    ProdutoSincService::Referencias referencias() const {
+        return {.unidades = std::make_shared<ProdUnidadeRepositoryLocal>(),
+                .grupos = std::make_shared<ProdGrupoRepositoryLocal>(),
+                .subgrupos = std::make_shared<ProdSubgrupoRepositoryLocal>(),
+                .pontosImpressao = std::make_shared<PontoImpressaoConfigRepositoryLocal>(),
+                .unidadeSinc = unidades,
+                .grupoSinc = grupos,
+                .pontoImpressaoSinc = nullptr};
+    }
+    ProdutoSincService sinc{std::make_shared<ProdutoRepositoryLocal>(), referencias()};
     QString unidadeLocal;
     QString grupoLocal;
     QString subgrupoLocal;
@@ -169,6 +172,24 @@ TEST_F(ProdutoSincServiceTest, TheInitialUploadAsksForTheCodeSequenceAfterTheTab
     const int depois = static_cast<int>(chamadas().size());
     EXPECT_ANY_THROW(sinc.enviarCargaInicial(loading));
     EXPECT_FALSE(chamadas().mid(depois).contains(QStringLiteral("POST produtos/atualizar-sequencia-codigo")));
+}
+
+// A product saved while the centralised base is active goes there first, in the product's
+// object, and is stored with the code the centralised base answered.
+TEST_F(ProdutoSincServiceTest, ASavedProductReachesTheCentralisedBaseBeforeItIsStored) {
+    const auto produtos = produtoServiceCompleto(std::make_shared<ProdutoSincService>(std::make_shared<ProdutoRepositoryLocal>(), referencias()));
+    ProdutoDto novo = ProdutoContract().fromJson(produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal)).record().value();
+    novo.base = BaseDtoFields{QStringLiteral("p1"), {}, {}, {}};
+
+    const ProdutoDto salvo = produtos->saveOrUpdate(novo);
+
+    EXPECT_EQ(chamadas(), QStringList{QStringLiteral("POST produtos")});
+    ASSERT_EQ(naNuvem(QStringLiteral("produtos")).size(), 1u);
+    const Json enviado = naNuvem(QStringLiteral("produtos"))[0];
+    EXPECT_EQ(enviado.size(), 51u) << "the product's fifty keys and the last change the double stamps";
+    EXPECT_EQ(enviado["idDispositivo"], kEste.toStdString());
+    EXPECT_EQ(comId("produto", QStringLiteral("p1")), 1);
+    EXPECT_EQ(salvo.codigoProduto, 40);
 }
 
 // The outbox sends a group with each subgroup's add-on groups as the device holds them now,

@@ -4,7 +4,7 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
 
-void TaxaDeliveryRepositoryLocal::create(Batch& batch) {
+void TaxaDeliveryRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
         "CREATE TABLE taxa_delivery (\n"
         "  id_taxa_delivery TEXT PRIMARY KEY NOT NULL,\n"
@@ -16,7 +16,7 @@ void TaxaDeliveryRepositoryLocal::create(Batch& batch) {
         ")"));
 }
 
-QList<TaxaDeliveryDto> TaxaDeliveryRepositoryLocal::getAll(DatabaseExecutor& db) {
+QList<TaxaDeliveryDto> TaxaDeliveryRepositoryLocal::getAtivas(DatabaseExecutor& db) {
     const QList<SqlRow> rows = db.rawQuery(QStringLiteral(
         "SELECT id_taxa_delivery, nome, valor FROM taxa_delivery WHERE data_hora_deletado IS NULL ORDER BY nome"));
     QList<TaxaDeliveryDto> taxas;
@@ -29,4 +29,19 @@ QList<TaxaDeliveryDto> TaxaDeliveryRepositoryLocal::getAll(DatabaseExecutor& db)
         taxas << taxa;
     }
     return taxas;
+}
+
+TaxaDeliveryDto TaxaDeliveryRepositoryLocal::fromMap(const SqlRow& row) const {
+    TaxaDeliveryDto taxa;
+    taxa.base = baseFromMap(row);
+    taxa.nome = ColumnValues::text(row, QStringLiteral("nome"));
+    taxa.valor = ColumnValues::real(row, QStringLiteral("valor")).value_or(0);
+    return taxa;
+}
+
+ColumnMap TaxaDeliveryRepositoryLocal::toMap(const TaxaDeliveryDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("nome"), ColumnValues::fromText(record.nome));
+    map.insert(QStringLiteral("valor"), record.valor);
+    return map;
 }

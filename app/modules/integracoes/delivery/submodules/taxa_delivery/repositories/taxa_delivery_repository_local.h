@@ -3,14 +3,16 @@
 #include <QList>
 
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/shared/repositories/single_table_repository_local.h"
 
-class Batch;
-class DatabaseExecutor;
-
-class TaxaDeliveryRepositoryLocal {
+class TaxaDeliveryRepositoryLocal : public SingleTableRepositoryLocal<TaxaDeliveryDto> {
 public:
+    QString getTableName() const override { return QStringLiteral("taxa_delivery"); }
     // Adds the table `taxa_delivery` to a new database's batch.
-    static void create(Batch& batch);
+    void create(Batch& batch) const override;
+    TaxaDeliveryDto fromMap(const SqlRow& row) const override;
+    ColumnMap toMap(const TaxaDeliveryDto& record) const override;
+
     // The live configured fees, by name.
-    static QList<TaxaDeliveryDto> getAll(DatabaseExecutor& db);
+    static QList<TaxaDeliveryDto> getAtivas(DatabaseExecutor& db);
 };
