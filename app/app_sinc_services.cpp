@@ -27,6 +27,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/complemento/services/complemento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/complemento_item/services/complemento_item_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/configuracao_fiscal/services/configuracao_fiscal_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/dfe_config/services/dfe_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/dados_empresa/services/dados_empresa_sinc_service.h"
@@ -272,6 +273,7 @@ std::vector<Binding> binds() {
             return std::make_shared<ConfiguracaoFiscalSincService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
         }),
         sobreRepositorioProprio<AutorizacaoObterXmlSincService, IAutorizacaoObterXmlSincService>(),
+        sobreRepositorioProprio<DfeConfigSincService, IDfeConfigSincService>(),
         Bind::lazySingleton<NfeConfigSincService>(As<INfeConfigSincService>{}, [](Injector& i) {
             // Called on the interface thread, the only one the injector is read on.
             Injector* injector = &i;
@@ -342,7 +344,7 @@ const std::vector<Linha>& linhas() {
         {"ProdFotoSincService", QStringLiteral("prod_foto"), QStringLiteral("prodFotos"), QStringLiteral("fotos"), &servico<ProdFotoSincService>, 300, 20},
         {"ProdutoFornecedorSincService", QStringLiteral("produto_fornecedor"), QStringLiteral("produtofornecedor"), QStringLiteral("produtos de fornecedores"), &servico<ProdutoFornecedorSincService>},
         {"NfeConfigSincService", QStringLiteral("config_nfe"), QStringLiteral("NfeConfigs"), QStringLiteral("certificado digital"), &servico<NfeConfigSincService>, 20, 1000},
-        {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), {}},
+        {"DfeConfigSincService", QStringLiteral("config_dfe"), QStringLiteral("dfeconfig"), QStringLiteral("configurações de notas fiscais"), &servico<DfeConfigSincService>},
         {"ProdComposicaoItemSincService", QStringLiteral("prod_composicao_item"), QStringLiteral("ComposicoesItens"), QStringLiteral("itens composição"), &servico<ProdComposicaoItemSincService>},
         {"ConfigMesasComandasSincService", QStringLiteral("config_mesas_comandas"), QStringLiteral("configMesasComandas"), QStringLiteral("configuração das mesas e comandas"), &servico<ConfigMesasComandasSincService>},
         {"ComandaConfigSincService", QStringLiteral("comanda_config"), QStringLiteral("comandaConfig"), QStringLiteral("configuração das comandas"), &servico<ComandaConfigSincService>},

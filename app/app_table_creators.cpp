@@ -181,7 +181,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { FornecedorRepositoryLocal().create(batch); },
         [](Batch& batch) { EntradaRepositoryLocal().create(batch); },
         [](Batch& batch) { EntradaItemRepositoryLocal().create(batch); },
-        [](Batch& batch) { DfeConfigRepositoryLocal::create(batch); },
+        [](Batch& batch) { DfeConfigRepositoryLocal().create(batch); },
         [](Batch& batch) { BalancoEstoqueRepositoryLocal().create(batch); },
         [](Batch& batch) { BalancoEstoqueItemRepositoryLocal().create(batch); },
         [](Batch& batch) { ContaDigitalConfigRepositoryLocal().create(batch); },

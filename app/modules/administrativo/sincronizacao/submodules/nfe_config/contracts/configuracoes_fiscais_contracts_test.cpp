@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/autorizacao_obter_xml/contracts/autorizacao_obter_xml_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/configuracao_fiscal/contracts/configuracao_fiscal_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/dfe_config/contracts/dfe_config_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nfe_config/contracts/nfe_config_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/shared/utils/encrypt.h"
@@ -120,6 +121,30 @@ TEST(ConfiguracoesFiscaisContractsTest, TaxDefaultsAndXmlAuthorisationsReadWhatT
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "cpfCnpj"}));
     contrato_casos::esperarIdaEVolta<AutorizacaoObterXmlContract>(a);
     EXPECT_THROW(AutorizacaoObterXmlContract().fromJson(Json{{"idDispositivo", "disp"}}), ContractTypeException);
+}
+
+// Unlike most contracts the DF-e state writes its last change time, and its device id last.
+TEST(ConfiguracoesFiscaisContractsTest, TheDfeStateWritesItsLastChangeAndRequiresItsQueryTime) {
+    DfeConfigDto estado;
+    estado.base = BaseDtoFields{QStringLiteral("dfe"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {},
+                                QDateTime(QDate(2026, 12, 2), QTime(10, 30))};
+    estado.ultNSU = 4294967298;
+    estado.maxNSU = 4294967310;
+    estado.dataHoraProximaConsulta = QDateTime(QDate(2026, 12, 2), QTime(11, 30));
+    const Json json = DfeConfigContract(estado, QStringLiteral("disp")).toJson();
+    EXPECT_EQ(contrato_casos::chaves(json),
+              (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "dataHoraUltimaAlteracao", "ultNSU",
+                                        "maxNSU", "dataHoraProximaConsulta", "idDispositivo"}));
+    EXPECT_EQ(json["dataHoraUltimaAlteracao"], "2026-12-02T10:30:00.000");
+    EXPECT_EQ(json["ultNSU"], 4294967298);
+    contrato_casos::esperarIdaEVolta<DfeConfigContract>(json);
+    for (const auto& [chave, valor] : std::vector<std::pair<const char*, Json>>{
+             {"ultNSU", Json()}, {"maxNSU", Json(1.0)}, {"dataHoraProximaConsulta", Json()},
+             {"dataHoraProximaConsulta", Json("")}, {"idDispositivo", Json()}}) {
+        Json recusado = json;
+        recusado[chave] = valor;
+        EXPECT_ANY_THROW(DfeConfigContract().fromJson(recusado)) << chave << valor.dump();
+    }
 }
 
 }  // namespace configuracoes_fiscais_contracts_test
