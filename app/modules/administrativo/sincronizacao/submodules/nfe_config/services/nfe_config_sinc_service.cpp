@@ -11,26 +11,40 @@ void NfeConfigSincService::buscarCargaInicial(LoadingDialogController& loading) 
 }
 
 void NfeConfigSincService::antesDeSalvar(NfeConfigDto& baixada) {
-    const std::optional<NfeConfigDto> atual = repository().get();
-    if (!atual) return;
-    baixada.nfcHabilitada = atual->nfcHabilitada;
-    baixada.ambiente = atual->ambiente;
-    baixada.dataHoraEntradaEmContingencia = atual->dataHoraEntradaEmContingencia;
-    baixada.informacoesPosHabilitado = atual->informacoesPosHabilitado;
-    baixada.obrigatorioInformarInstituicaoFinanceira = atual->obrigatorioInformarInstituicaoFinanceira;
-    baixada.obrigatorioInformarBandeiraCartao = atual->obrigatorioInformarBandeiraCartao;
-    baixada.obrigatorioInformarNumeroAutorizacao = atual->obrigatorioInformarNumeroAutorizacao;
-    baixada.justificativaContingenciaNfce = atual->justificativaContingenciaNfce;
-    baixada.serieNfce = atual->serieNfce;
-    baixada.serieNfe = atual->serieNfe;
-    baixada.tipoEmissaoNfce = atual->tipoEmissaoNfce;
-    baixada.ultimoNumeroNfce = atual->ultimoNumeroNfce;
-    baixada.ultimoNumeroNfe = atual->ultimoNumeroNfe;
-    baixada.enviarCamposReformaTributaria = atual->enviarCamposReformaTributaria;
-    if (!baixada.imprimirComprovanteNaoFiscal) baixada.imprimirComprovanteNaoFiscal = atual->imprimirComprovanteNaoFiscal;
-    if (baixada.motivoCancelamentoNfce.isNull()) baixada.motivoCancelamentoNfce = atual->motivoCancelamentoNfce;
-    if (baixada.informacoesAdicionais.isNull()) baixada.informacoesAdicionais = atual->informacoesAdicionais;
-    if (!baixada.versaoQrCode) baixada.versaoQrCode = atual->versaoQrCode;
+    if (const std::optional<NfeConfigDto> atual = repository().get()) manterDoDispositivo(baixada, *atual);
+}
+
+NfeConfigDto NfeConfigSincService::post(const NfeConfigDto& record) {
+    NfeConfigDto respondida = RecordSincService::post(record);
+    manterDoDispositivo(respondida, record);
+    return respondida;
+}
+
+NfeConfigDto NfeConfigSincService::put(const NfeConfigDto& record) {
+    NfeConfigDto respondida = RecordSincService::put(record);
+    manterDoDispositivo(respondida, record);
+    return respondida;
+}
+
+void NfeConfigSincService::manterDoDispositivo(NfeConfigDto& recebida, const NfeConfigDto& doDispositivo) {
+    recebida.nfcHabilitada = doDispositivo.nfcHabilitada;
+    recebida.ambiente = doDispositivo.ambiente;
+    recebida.dataHoraEntradaEmContingencia = doDispositivo.dataHoraEntradaEmContingencia;
+    recebida.informacoesPosHabilitado = doDispositivo.informacoesPosHabilitado;
+    recebida.obrigatorioInformarInstituicaoFinanceira = doDispositivo.obrigatorioInformarInstituicaoFinanceira;
+    recebida.obrigatorioInformarBandeiraCartao = doDispositivo.obrigatorioInformarBandeiraCartao;
+    recebida.obrigatorioInformarNumeroAutorizacao = doDispositivo.obrigatorioInformarNumeroAutorizacao;
+    recebida.justificativaContingenciaNfce = doDispositivo.justificativaContingenciaNfce;
+    recebida.serieNfce = doDispositivo.serieNfce;
+    recebida.serieNfe = doDispositivo.serieNfe;
+    recebida.tipoEmissaoNfce = doDispositivo.tipoEmissaoNfce;
+    recebida.ultimoNumeroNfce = doDispositivo.ultimoNumeroNfce;
+    recebida.ultimoNumeroNfe = doDispositivo.ultimoNumeroNfe;
+    recebida.enviarCamposReformaTributaria = doDispositivo.enviarCamposReformaTributaria;
+    if (!recebida.imprimirComprovanteNaoFiscal) recebida.imprimirComprovanteNaoFiscal = doDispositivo.imprimirComprovanteNaoFiscal;
+    if (recebida.motivoCancelamentoNfce.isNull()) recebida.motivoCancelamentoNfce = doDispositivo.motivoCancelamentoNfce;
+    if (recebida.informacoesAdicionais.isNull()) recebida.informacoesAdicionais = doDispositivo.informacoesAdicionais;
+    if (!recebida.versaoQrCode) recebida.versaoQrCode = doDispositivo.versaoQrCode;
 }
 
 void NfeConfigSincService::aplicar() const {

@@ -23,12 +23,19 @@ public:
     int dadosPorRequisicao() const override { return 20; }
 
     void buscarCargaInicial(LoadingDialogController& loading) override;
+    // The centralised base answers a saved row read as a new installation's device fields;
+    // the row this device stores keeps the series, numbers and environment it sent.
+    NfeConfigDto post(const NfeConfigDto& record) override;
+    NfeConfigDto put(const NfeConfigDto& record) override;
 
 protected:
     void antesDeSalvar(NfeConfigDto& baixada) override;
     void depoisDeSalvar(const NfeConfigDto&) override { aplicar(); }
 
 private:
+    // The fields that never travel (and the shared ones the received row lacks) taken from
+    // this device's own row.
+    static void manterDoDispositivo(NfeConfigDto& recebida, const NfeConfigDto& doDispositivo);
     void aplicar() const;
 
     std::function<void()> recarregar_;

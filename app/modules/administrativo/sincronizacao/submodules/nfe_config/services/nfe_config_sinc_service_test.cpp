@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
 
 namespace nfe_config_sinc_service_test {
@@ -98,6 +99,33 @@ TEST_F(NfeConfigSincServiceTest, TheInitialDownloadStartsFromANewInstallationsDe
     EXPECT_EQ(salva.nfcHabilitada, true);
     EXPECT_EQ(salva.csc, QStringLiteral("CSC-NOVO"));
     EXPECT_EQ(recargas, 1);
+}
+
+// The centralised base answers a saved row without the fields that never travel; the row this
+// device stores keeps the series, numbers, environment and contingency the operator saved.
+TEST_F(NfeConfigSincServiceTest, ASaveWhileActiveStoresThisDevicesFieldsNotTheAnswersDefaults) {
+    configLocal();
+    naNuvem(QStringLiteral("NfeConfigs"), configNuvem(true));
+    NfeConfigService service(std::make_shared<NfeConfigRepositoryLocal>(),
+                             std::make_shared<NfeConfigSincService>(std::make_shared<NfeConfigRepositoryLocal>(), [] {}));
+    NfeConfigDto editada = *NfeConfigRepositoryLocal().get();
+    editada.serieNfce = 4;
+    editada.ultimoNumeroNfce = 151;
+    editada.csc = QStringLiteral("CSC-EDITADO");
+
+    service.saveOrUpdate(editada);
+
+    const NfeConfigDto salva = *NfeConfigRepositoryLocal().get();
+    EXPECT_EQ(salva.serieNfce, 4);
+    EXPECT_EQ(salva.ultimoNumeroNfce, 151);
+    EXPECT_EQ(salva.serieNfe, 3);
+    EXPECT_EQ(salva.ultimoNumeroNfe, 12);
+    EXPECT_EQ(salva.ambiente, EnumAmbiente::homologacao);
+    EXPECT_EQ(salva.tipoEmissaoNfce, EnumTipoEmissaoNfce::contingencia);
+    EXPECT_EQ(salva.justificativaContingenciaNfce, QStringLiteral("Internet fora do ar desde cedo"));
+    EXPECT_EQ(salva.csc, QStringLiteral("CSC-EDITADO"));
+    ASSERT_EQ(naNuvem(QStringLiteral("NfeConfigs")).size(), 1u);
+    EXPECT_EQ(naNuvem(QStringLiteral("NfeConfigs"))[0]["csc"], "CSC-EDITADO");
 }
 
 }  // namespace nfe_config_sinc_service_test
