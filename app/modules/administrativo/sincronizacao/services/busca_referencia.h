@@ -15,13 +15,15 @@
 // included. Fails as that download fails (the cloud lacks it, its service is not available).
 using BuscaReferencia = std::function<void(const QString& nomeEntidade, const QString& id, const QString& idDispositivo)>;
 
-// The feed entry such a fetch hands over: empty base fields, the operation "insert", and the
-// device id given (none when the referenced record's device does not matter).
-inline SincronizacaoContract entradaDeBusca(const QString& nomeEntidade, const QString& id, const QString& idDispositivo) {
+// The feed entry such a fetch hands over: empty base fields, the operation "insert" unless
+// told (an "update" fetches a record again to bring what came with it), and the device id
+// given (none when the referenced record's device does not matter).
+inline SincronizacaoContract entradaDeBusca(const QString& nomeEntidade, const QString& id, const QString& idDispositivo,
+                                            const QString& operacao = SincronizacaoDto::kInsert) {
     SincronizacaoDto change;
     change.nomeEntidade = nomeEntidade;
     change.idEntidade = id;
-    change.operacao = SincronizacaoDto::kInsert;
+    change.operacao = operacao;
     return SincronizacaoContract(change, idDispositivo);
 }
 

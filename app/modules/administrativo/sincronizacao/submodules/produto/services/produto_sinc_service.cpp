@@ -1,25 +1,18 @@
 #include "app/modules/administrativo/sincronizacao/submodules/produto/services/produto_sinc_service.h"
 
+#include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 
 namespace produto_sinc_service {
 namespace {
 
-// The feed entry of a reference to fetch: made by no device, so the fetch is never skipped as
-// this device's own change.
-SincronizacaoContract entrada(const QString& nomeEntidade, const QString& id, const QString& operacao) {
-    SincronizacaoDto change;
-    change.nomeEntidade = nomeEntidade;
-    change.idEntidade = id;
-    change.operacao = operacao;
-    return SincronizacaoContract(change, QStringLiteral("00000000-0000-0000-0000-000000000000"));
-}
-
 QString idDe(const std::optional<BaseDtoFields>& base) { return base ? base->id : QString(); }
 
+// The fetch is made by no device, so it is never skipped as this device's own change.
 void buscar(const std::shared_ptr<ISincService>& servico, const QString& nomeEntidade, const QString& id,
             const QString& operacao) {
-    sincServiceExigido(servico).sincFromCloud(entrada(nomeEntidade, id, operacao));
+    sincServiceExigido(servico).sincFromCloud(
+        entradaDeBusca(nomeEntidade, id, QStringLiteral("00000000-0000-0000-0000-000000000000"), operacao));
 }
 
 }  // namespace
