@@ -70,6 +70,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/venda_item_transferencia_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/services/vinculo_sinc_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/shared/api/dorvak/dorvak_api.h"
 #include "app/modules/produto/submodules/prod_subgrupo/repositories/prod_subgrupo_repository_local.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -194,6 +195,10 @@ std::vector<Binding> binds() {
             [](Injector&) { return std::make_shared<CupomTrocaSincService>(std::make_shared<CupomDeTrocaRepository>()); }),
         Bind::lazySingleton<VincularVendaNotaFiscalSincService>(),
         Bind::lazySingleton<VincularDevolucaoCupomTrocaSincService>(),
+        Bind::lazySingleton<VincularDevolucaoNotaFiscalSincService>([](Injector& i) {
+            return std::make_shared<VincularDevolucaoNotaFiscalSincService>(i.get<NotaFiscalService>(),
+                                                                            i.get<NotaFiscalSincService>());
+        }),
         // Sales-counter settings.
         sobreRepositorioProprio<TaxaServicoSincService, ITaxaServicoSincService>(),
         sobreRepositorioProprio<ConfigAutoatendimentoSincService, IConfigAutoatendimentoSincService>(),
@@ -373,7 +378,7 @@ const std::vector<Linha>& linhas() {
         {"BuscaPrecoConfigSincService", QStringLiteral("busca_preco_config"), QStringLiteral("BuscaPrecoConfig"), QStringLiteral("configurações do Varozove Rodez"), &servico<BuscaPrecoConfigSincService>},
         {"BuscaPrecoVinculacaoSincService", QStringLiteral("busca_preco_vinculacao"), QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("vinculação do Varozove Rodez"), &servico<BuscaPrecoVinculacaoSincService>},
         {"DevolucaoFornecedorSincService", QStringLiteral("devolucao_fornecedor"), QStringLiteral("devolucaoFornecedor"), QStringLiteral("devoluções de fornecedor"), &servico<DevolucaoFornecedorSincService>},
-        {"VincularDevolucaoNotaFiscalSincService", QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"), {}},
+        {"VincularDevolucaoNotaFiscalSincService", QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"), &servico<VincularDevolucaoNotaFiscalSincService>},
         {"ConfigAutoatendimentoSincService", QStringLiteral("config_autoatendimento"), QStringLiteral("configAutoatendimento"), QStringLiteral("configuração de autoatendimento"), &servico<ConfigAutoatendimentoSincService>},
         {"CupomTrocaSincService", QStringLiteral("cupom_troca"), QStringLiteral("CupomTroca"), QStringLiteral("Cupom de troca"), &servico<CupomTrocaSincService>},
         {"VincularDevolucaoCupomTrocaSincService", QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("vincularDevolucaoCupomTroca"), QStringLiteral("vínculo da devolução com cupom de troca"), &servico<VincularDevolucaoCupomTrocaSincService>},

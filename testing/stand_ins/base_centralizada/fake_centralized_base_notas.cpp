@@ -27,7 +27,9 @@ bool noPeriodo(const Json& nota, int meses) {
 //
 // POST "vincularVendaNotaFiscal", "vincularDevolucaoCupomTroca" and
 // "vincularDevolucaoFornecedorNotaFiscal": the link is kept under the id of the record it
-// links; a second link of the same record answers 409.
+// links; a second link of the same record answers 409. GET
+// "vincularDevolucaoFornecedorNotaFiscal/{id}/exists": {"existe"}, whether the "NotasFiscais"
+// records hold that document.
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerNotas(const LoopbackRequest& request, const QStringList& parts) {
     namespace f = fake_centralized_base_notas;
     using Json = f::Json;
@@ -45,6 +47,13 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerNotas(const Loop
         corpo["id"] = corpo.at(chave);
         put(parts[0], corpo);
         return jsonAnswer(200, Json::object());
+    }
+    if (parts.size() == 3 && request.method == QLatin1String("GET") &&
+        parts[0] == QLatin1String("vincularDevolucaoFornecedorNotaFiscal") && parts[2] == QLatin1String("exists")) {
+        bool existe = false;
+        for (const Json& nota : records(QStringLiteral("NotasFiscais")))
+            existe = existe || nota.at("id") == parts[1].toStdString();
+        return jsonAnswer(200, {{"existe", existe}});
     }
     if (parts.isEmpty() || parts[0] != QLatin1String("NotasFiscais") || request.method != QLatin1String("GET")) return std::nullopt;
     const std::vector<Json> notas = records(QStringLiteral("NotasFiscais"));

@@ -35,3 +35,15 @@ nlohmann::ordered_json VincularContracts::devolucaoCupomTroca(const VendaItemDev
     json["idCupomTroca"] = texto(devolvido.idCupomTroca);
     return json;
 }
+
+nlohmann::ordered_json VincularContracts::devolucaoFornecedorNotaFiscal(const DevolucaoFornecedorDto& devolucao,
+                                                                       const QString& idDispositivo) {
+    using namespace ContractJson;
+    const auto nota = [](const QString& id) { return id.isEmpty() ? Json() : texto(id); };
+    Json json = objeto(4);
+    json["idDevolucaoFornecedor"] = texto(devolucao.base ? devolucao.base->id : QString());
+    json["idNotaFiscal"] = nota(devolucao.idNotaFiscal);
+    json["idNotaFiscalRessarcimento"] = nota(devolucao.idNotaFiscalRessarcimento);
+    json["idDispositivo"] = texto(idDispositivo);
+    return json;
+}

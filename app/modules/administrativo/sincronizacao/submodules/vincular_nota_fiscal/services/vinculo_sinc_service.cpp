@@ -2,7 +2,10 @@
 
 #include <QDebug>
 
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/contracts/vincular_contracts.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -14,6 +17,7 @@ void VinculoSincService::sincToCloud(const SincronizacaoDto& row) {
     if (!corpo) return;
     qDebug().noquote() << "# >> " + row.nomeEntidade + " (" + row.operacao + ")";
     try {
+        if (antes_) antes_(*corpo);
         BaseCentralizadaApi::post(endPoint_, *corpo);
     } catch (const NoContentException&) {
     } catch (const ConflictException& conflito) {
@@ -42,3 +46,42 @@ VincularDevolucaoCupomTrocaSincService::VincularDevolucaoCupomTrocaSincService()
                              return VincularContracts::devolucaoCupomTroca(*devolvido, BaseCentralizadaState::idDispositivo());
                          },
                          true) {}
+
+VincularDevolucaoNotaFiscalSincService::VincularDevolucaoNotaFiscalSincService(
+    std::shared_ptr<const NotaFiscalService> notas, std::shared_ptr<NotaFiscalSincService> notasSinc)
+    : VinculoSincService(
+          QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"),
+          QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"),
+          [](const QString& idDevolucao) -> std::optional<nlohmann::ordered_json> {
+              const std::optional<DevolucaoFornecedorDto> devolucao =
+                  DevolucaoFornecedorRepositoryLocal().getById(idDevolucao, true);
+              if (!devolucao) return std::nullopt;
+              return VincularContracts::devolucaoFornecedorNotaFiscal(*devolucao, BaseCentralizadaState::idDispositivo());
+          },
+          false,
+          [notas = std::move(notas), notasSinc = std::move(notasSinc)](const nlohmann::ordered_json& corpo) {
+              try {
+                  for (const char* chave : {"idNotaFiscal", "idNotaFiscalRessarcimento"}) {
+                      const nlohmann::ordered_json& id = corpo.at(chave);
+                      if (!id.is_string()) continue;
+                      const QString idNota = QString::fromStdString(id.get<std::string>());
+                      const nlohmann::ordered_json existe = BaseCentralizadaApi::get(
+                          QStringLiteral("vincularDevolucaoFornecedorNotaFiscal/") + Api::pathSegment(idNota) +
+                          QStringLiteral("/exists"));
+                      if (existe.is_object() && existe.value("existe", nlohmann::ordered_json()).is_boolean() &&
+                          existe.at("existe").get<bool>())
+                          continue;
+                      // A document missing here is linked all the same; the base may lack it.
+                      const std::optional<NotaFiscalDto> nota = notas->getById(idNota);
+                      if (!nota) continue;
+                      try {
+                          notasSinc->post(*nota);
+                      } catch (const ConflictException&) {
+                          // Another device or an earlier cycle sent it: it is there.
+                      }
+                  }
+              } catch (const std::exception& erro) {
+                  qDebug().noquote() << AppException::logTextOf(erro);
+                  throw;
+              }
+          }) {}
