@@ -27,6 +27,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/mesa_config/services/i_mesa_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/i_nota_fiscal_compra_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/operador/services/i_operador_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ordem_pagamento_config_pos/services/i_ordem_pagamento_config_pos_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/permissoes/services/i_permissoes_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/i_pesagem_automatica_sinc_services.h"
 #include "app/modules/administrativo/sincronizacao/submodules/ponto_impressao_config/services/i_ponto_impressao_config_sinc_service.h"
@@ -188,8 +189,8 @@ TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSa
 TEST_F(AppBindingsTest, BoundSyncServicesMatchTheirRegistryRowsAndTheEngineStartsIdle) {
     Injector& injector = Modular::instance().injector();
     for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {
-        if (!linha.criar) continue;
         SCOPED_TRACE(linha.servico);
+        ASSERT_TRUE(linha.criar);
         const std::shared_ptr<ISincService> service = linha.criar(injector);
         EXPECT_EQ(service->getNomeEntidade(), linha.nomeEntidade);
         EXPECT_EQ(service->endPoint(), linha.endPoint);
@@ -236,6 +237,7 @@ TEST_F(AppBindingsTest, AnEntitysInterfaceAnswersTheEnginesOwnService) {
         {QStringLiteral("pesagem_automatica_vinculacao"), mesmo(injector.get<IPesagemAutomaticaVinculacaoSincService>())},
         {QStringLiteral("busca_preco_config"), mesmo(injector.get<IBuscaPrecoConfigSincService>())},
         {QStringLiteral("busca_preco_vinculacao"), mesmo(injector.get<IBuscaPrecoVinculacaoSincService>())},
+        {QStringLiteral("config_ordem_pagamento_pos"), mesmo(injector.get<IOrdemPagamentoConfigPosSincService>())},
     };
     int vistas = 0;
     for (const AppSincServices::Linha& linha : AppSincServices::linhas()) {

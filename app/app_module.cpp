@@ -325,7 +325,8 @@ std::vector<Binding> AppModule::sharedBinds() {
             });
         }),
         Bind::lazySingleton<OrdemPagamentoConfigPosService>(As<IOrdemPagamentoConfigPosService>{}, [](Injector& i) {
-            return std::make_shared<OrdemPagamentoConfigPosService>(*i.get<OrdemPagamentoApi>());
+            return std::make_shared<OrdemPagamentoConfigPosService>(*i.get<OrdemPagamentoApi>(),
+                                                                    i.getIfBound<IOrdemPagamentoConfigPosSincService>());
         }),
         Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
             return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());

@@ -50,6 +50,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/operador/services/operador_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/ordem_pagamento_config/services/ordem_pagamento_config_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/ordem_pagamento_config_pos/services/ordem_pagamento_config_pos_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/permissoes/services/permissoes_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/pesagem_automatica_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pesagem_automatica/services/pesagem_automatica_vinculacao_sinc_service.h"
@@ -217,6 +218,7 @@ std::vector<Binding> binds() {
         sobreRepositorioProprio<PixConfigSincService, IPixConfigSincService>(),
         sobreRepositorioProprio<ContaDigitalConfigSincService, IContaDigitalConfigSincService>(),
         sobreRepositorioProprio<OrdemPagamentoConfigSincService, IOrdemPagamentoConfigSincService>(),
+        sobreRepositorioProprio<OrdemPagamentoConfigPosSincService, IOrdemPagamentoConfigPosSincService>(),
         Bind::lazySingleton<ConfigDorvakSincService>(As<IConfigDorvakSincService>{}, [](Injector& i) {
             Injector* injector = &i;
             ConfigDorvakSincService::Aplicacao aplicacao;
@@ -367,7 +369,7 @@ const std::vector<Linha>& linhas() {
         {"EntradaSincService", QStringLiteral("entrada"), QStringLiteral("entrada"), QStringLiteral("entradas de estoque"), &servico<EntradaSincService>},
         {"ProdAjusteEstoqueSincService", QStringLiteral("prod_ajuste_estoque"), QStringLiteral("AjusteEstoque"), QStringLiteral("ajustes de estoque"), &servico<ProdAjusteEstoqueSincService>},
         {"OrdemPagamentoConfigSincService", QStringLiteral("config_ordem_pagamento"), QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("configurações da Ordem de Pagamento"), &servico<OrdemPagamentoConfigSincService>},
-        {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), {}},
+        {"OrdemPagamentoConfigPosSincService", QStringLiteral("config_ordem_pagamento_pos"), QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("configurações da Ordem de Pagamento"), &servico<OrdemPagamentoConfigPosSincService>},
         {"BalancoEstoqueSincService", QStringLiteral("balanco_estoque"), QStringLiteral("balancoEstoque"), QStringLiteral("balanço de estoque"), &servico<BalancoEstoqueSincService>},
         {"ContaDigitalConfigSincService", QStringLiteral("config_conta_digital"), QStringLiteral("configContaDigital"), QStringLiteral("configurações da Conta Digital"), &servico<ContaDigitalConfigSincService>},
         {"AutorizacaoObterXmlSincService", QStringLiteral("autorizacao_obter_xml"), QStringLiteral("autorizacaoObterXml"), QStringLiteral("CPF/CNPJ autorizados"), &servico<AutorizacaoObterXmlSincService>},

@@ -27,6 +27,12 @@ TEST(AppSincServicesTest, EveryEntityHasOneRowWithItsOwnNameAndEndPoint) {
     EXPECT_EQ(linhas.back().nomeEntidade, QStringLiteral("config_dorvak"));
 }
 
+// Switching sync on is refused while any row lacks its service: every row has one.
+TEST(AppSincServicesTest, EveryRowIsBoundSoSyncCanBeSwitchedOn) {
+    for (const AppSincServices::Linha& linha : AppSincServices::linhas()) EXPECT_TRUE(linha.criar) << linha.servico;
+    EXPECT_EQ(AppSincServices::entidadesSemServico(), QStringList());
+}
+
 // The initial loads page by these figures: fiscal documents, ECONF events, NF-e settings and
 // sales go 20 per request, purchase invoices 40 and cash closings 200; photos download 20 a
 // page and sales 200; every other entity 300 up and 1000 down.

@@ -173,7 +173,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { PagamentoIntegradoPOSRepositoryLocal::create(batch); },
         [](Batch& batch) { PagamentoIntegradoConfigRepositoryLocal::create(batch); },
         [](Batch& batch) { OrdemPagamentoConfigRepositoryLocal().create(batch); },
-        [](Batch& batch) { OrdemPagamentoConfigPosRepositoryLocal::create(batch); },
+        [](Batch& batch) { OrdemPagamentoConfigPosRepositoryLocal().create(batch); },
         [](Batch& batch) { VendaOrdemPagamentoRepositoryLocal().create(batch); },
         [](Batch& batch) { PontoImpressaoConfigRepositoryLocal().create(batch); },
         [](Batch& batch) { NotaFiscalCompraRepositoryLocal().create(batch); },

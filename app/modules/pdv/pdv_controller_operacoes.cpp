@@ -161,7 +161,7 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
                 s_.dialogos->selecionarPosOrdemPagamento(terminais);
             const std::optional<OrdemPagamentoConfigPosDto> pos = co_await std::move(escolha);
             if (!self || !pos) co_return false;
-            if (pos->idPos != 0 && pos->id.toUpper() != QStringLiteral("IGNORAR")) {
+            if (pos->idPos != 0 && pos->base.id.toUpper() != QStringLiteral("IGNORAR")) {
                 if (!t_.ordemPagamentoApiService || !a_.vendaService || venda_->base().id.isEmpty())
                     throw AppException(QStringLiteral("Não foi possível enviar a ordem de pagamento."));
                 posDaOrdem = pos;

@@ -93,7 +93,7 @@ public:
         for (const OrdemPagamentoConfigPosDto& pos : terminais) nomes << pos.nome;
         pedidos << "POS: " + nomes.join(", ");
         if (!posEscolhido) co_return std::nullopt;
-        if (*posEscolhido == "IGNORAR") co_return OrdemPagamentoConfigPosDto{"IGNORAR", 0, "IGNORAR", "IGNORAR"};
+        if (*posEscolhido == "IGNORAR") co_return OrdemPagamentoConfigPosDto{.base = {.id = "IGNORAR"}, .idPos = 0, .nome = "IGNORAR", .serial = "IGNORAR"};
         for (const OrdemPagamentoConfigPosDto& pos : terminais)
             if (pos.nome == *posEscolhido) co_return pos;
         co_return std::nullopt;

@@ -86,6 +86,9 @@ private:
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
+    // A POS linked for payment orders is taken with its number as "idPos" and answered with it
+    // as "idPOS" (fake_centralized_base_ordem_pagamento.cpp).
+    LoopbackResponse inPosAnswerForm(const QString& endPoint, LoopbackResponse response) const;
     // PUT "ConfigCupomDesconto/atualizar-quantidade-utilizada" (fake_centralized_base_configuracoes.cpp).
     std::optional<LoopbackResponse> answerConfiguracoes(const LoopbackRequest& request, const QStringList& parts);
     // PUT entregador/desvincular-rovix/{id} and PontoImpressaoConfig/desvincular-monitor-kds/{id}

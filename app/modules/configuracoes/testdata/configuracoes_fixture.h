@@ -65,7 +65,7 @@ protected:
             [](Batch& b) { ConfigAutoatendimentoRepositoryLocal().create(b); },
             [](Batch& b) { ConfigDorvakRepositoryLocal().create(b); },
             [](Batch& b) { PagamentoIntegradoPOSRepositoryLocal::create(b); },
-            [](Batch& b) { OrdemPagamentoConfigPosRepositoryLocal::create(b); },
+            [](Batch& b) { OrdemPagamentoConfigPosRepositoryLocal().create(b); },
             [](Batch& b) { DispositivoClienteRepositoryLocal().create(b); },
         };
         return schema;

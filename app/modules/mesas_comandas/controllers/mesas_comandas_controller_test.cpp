@@ -50,7 +50,7 @@ protected:
     VendaDto mesaAbertaComUmPos(int status = 200) {
         servicoOrdens.acceptPaymentOrders(status);
         servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-1"));
-        pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+        pos->terminais = {OrdemPagamentoConfigPosDto{.base = {.id = "t1"}, .idPos = 7, .nome = "Balcão", .serial = "SN-1"}};
         mesa("m1", 1);
         return abrirServico("m1", QString(), "1");
     }

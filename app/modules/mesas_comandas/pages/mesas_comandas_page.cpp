@@ -385,13 +385,13 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
             const QList<OrdemPagamentoConfigPosDto> lista = fechar && terminais_ ? terminais_->getAll() : QList<OrdemPagamentoConfigPosDto>();
             if (!lista.isEmpty()) {
                 QList<SelecionarAplicativoPosVinculadoDialog::Opcao> opcoesPos;
-                for (const OrdemPagamentoConfigPosDto& pos : lista) opcoesPos << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.id};
+                for (const OrdemPagamentoConfigPosDto& pos : lista) opcoesPos << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.base.id};
                 QCoro::Task<std::optional<int>> dialogo = SelecionarAplicativoPosVinculadoDialog::show(
                     this, opcoesPos, QStringLiteral("Ordem de Pagamento"), QStringLiteral("Selecione o POS que realizará a cobrança:"), true);
                 const std::optional<int> indice = co_await std::move(dialogo);
                 if (!self) co_return;
                 if (indice == SelecionarAplicativoPosVinculadoDialog::kIgnorar)
-                    escolhido = OrdemPagamentoConfigPosDto{QStringLiteral("IGNORAR"), 0, QStringLiteral("IGNORAR"), QStringLiteral("IGNORAR")};
+                    escolhido = OrdemPagamentoConfigPosDto{.base = {.id = QStringLiteral("IGNORAR")}, .idPos = 0, .nome = QStringLiteral("IGNORAR"), .serial = QStringLiteral("IGNORAR")};
                 else if (indice && *indice >= 0 && *indice < lista.size())
                     escolhido = lista[*indice];
             }

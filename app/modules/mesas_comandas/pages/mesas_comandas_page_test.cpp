@@ -201,7 +201,7 @@ TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
     servicoOrdens.acceptPaymentOrders();
     servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-1"));
-    pos->terminais = {OrdemPagamentoConfigPosDto{"t1", 7, "Balcão", "SN-1"}};
+    pos->terminais = {OrdemPagamentoConfigPosDto{.base = {.id = "t1"}, .idPos = 7, .nome = "Balcão", .serial = "SN-1"}};
     ComandaConfigDto comanda;
     comanda.numero = 12;
     ComandaConfigRepositoryLocal().save(comanda, false);

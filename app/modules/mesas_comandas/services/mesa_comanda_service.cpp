@@ -203,7 +203,7 @@ std::optional<VendaAtendimentoDto> MesaComandaService::updateEmFechamento(VendaA
             escolhido = perguntas.escolherPos ? perguntas.escolherPos(terminais) : std::nullopt;
             if (!escolhido) return std::nullopt;
         }
-        if (escolhido && escolhido->idPos != 0 && escolhido->id.toUpper() != QStringLiteral("IGNORAR") && venda) {
+        if (escolhido && escolhido->idPos != 0 && escolhido->base.id.toUpper() != QStringLiteral("IGNORAR") && venda) {
             if (std::optional<EnvioOrdemPagamentoVenda::Enviada> enviada =
                     EnvioOrdemPagamentoVenda::enviar(*d_.ordensPagamento, *d_.vendaService, *venda, *escolhido)) {
                 salva = enviada->venda;

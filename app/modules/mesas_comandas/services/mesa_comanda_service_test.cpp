@@ -11,7 +11,7 @@ namespace mesa_comanda_service_test {
 using json = nlohmann::ordered_json;
 
 OrdemPagamentoConfigPosDto terminal(const QString& id, int idPos, const QString& nome) {
-    return OrdemPagamentoConfigPosDto{id, idPos, nome, QStringLiteral("SN-") + nome};
+    return OrdemPagamentoConfigPosDto{.base = {.id = id}, .idPos = idPos, .nome = nome, .serial = QStringLiteral("SN-") + nome};
 }
 
 IMesaComandaService::Perguntas fecharCom(std::optional<OrdemPagamentoConfigPosDto> escolhido, QStringList& perguntas) {

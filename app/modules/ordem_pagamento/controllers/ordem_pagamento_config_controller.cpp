@@ -39,6 +39,6 @@ QCoro::Task<> OrdemPagamentoConfigController::desvincularPOS(QWidget* context, O
     const auto desvincular = [service = service_, pos](LoadingDialogController&) { service->desvincular(pos); };
     co_await LoadingDialog::inProgress(context, QStringLiteral("Removendo POS..."), desvincular);
     if (!self) co_return;
-    possVinculados_.removeIf([&](const OrdemPagamentoConfigPosDto& p) { return p.id == pos.id; });
+    possVinculados_.removeIf([&](const OrdemPagamentoConfigPosDto& p) { return p.base.id == pos.base.id; });
     emit changed();
 }

@@ -1,12 +1,10 @@
 #include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
 
-#include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
-#include "app/shared/sqflite/database_executor.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) {
+void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_ordem_pagamento_pos (
         id_config_ordem_pagamento_pos TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -18,76 +16,46 @@ void OrdemPagamentoConfigPosRepositoryLocal::create(Batch& batch) {
     );)sql"));
 }
 
-namespace {
-
-QList<OrdemPagamentoConfigPosDto> vivos(DatabaseExecutor& db, const QString& condicao, const QVariantList& args) {
-    const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT id_config_ordem_pagamento_pos, id_pos, nome, serial FROM config_ordem_pagamento_pos "
-                       "WHERE data_hora_deletado IS NULL") +
-            condicao + QStringLiteral(" ORDER BY rowid"),
-        args);
-    QList<OrdemPagamentoConfigPosDto> links;
-    for (const SqlRow& row : rows) {
-        OrdemPagamentoConfigPosDto dto;
-        dto.id = ColumnValues::text(row, QStringLiteral("id_config_ordem_pagamento_pos"));
-        dto.idPos = static_cast<int>(ColumnValues::integer(row, QStringLiteral("id_pos")).value_or(0));
-        dto.nome = ColumnValues::text(row, QStringLiteral("nome"));
-        dto.serial = ColumnValues::text(row, QStringLiteral("serial"));
-        links << dto;
-    }
-    return links;
+OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosRepositoryLocal::fromMap(const SqlRow& row) const {
+    OrdemPagamentoConfigPosDto dto;
+    dto.base = baseFromMap(row);
+    dto.idPos = static_cast<int>(ColumnValues::integer(row, QStringLiteral("id_pos")).value_or(0));
+    dto.nome = ColumnValues::text(row, QStringLiteral("nome"));
+    dto.serial = ColumnValues::text(row, QStringLiteral("serial"));
+    return dto;
 }
 
-}  // namespace
+ColumnMap OrdemPagamentoConfigPosRepositoryLocal::toMap(const OrdemPagamentoConfigPosDto& record) const {
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("id_pos"), record.idPos);
+    map.insert(QStringLiteral("nome"), record.nome);
+    map.insert(QStringLiteral("serial"), record.serial);
+    return map;
+}
 
-std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getBySerial(DatabaseExecutor& db,
-                                                                                             const QString& serial) {
-    const QList<OrdemPagamentoConfigPosDto> links = vivos(db, QStringLiteral(" AND serial = ?"), {serial});
+void OrdemPagamentoConfigPosRepositoryLocal::validate(const OrdemPagamentoConfigPosDto& record, bool) const {
+    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do POS."));
+    if (record.serial.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o serial do POS."));
+}
+
+QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getFull(
+    const ReadOptions<OrdemPagamentoConfigPosDto>& options) const {
+    if (!options.orderBy.isEmpty()) return queryRecords(options);
+    ReadOptions<OrdemPagamentoConfigPosDto> ordered = options;
+    ordered.orderBy = QStringLiteral("rowid");
+    return queryRecords(ordered);
+}
+
+std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getBySerial(const QString& serial) const {
+    ReadOptions<OrdemPagamentoConfigPosDto> options;
+    options.where = QStringLiteral("serial = ?");
+    options.whereArgs = {serial};
+    options.limit = 1;
+    const QList<OrdemPagamentoConfigPosDto> links = getFull(options);
     if (links.isEmpty()) return std::nullopt;
     return links.first();
 }
 
-QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosRepositoryLocal::getAll(DatabaseExecutor& db) {
-    return vivos(db, QString(), {});
-}
-
-bool OrdemPagamentoConfigPosRepositoryLocal::existsByIdPos(DatabaseExecutor& db, int idPos) {
-    const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT EXISTS(SELECT 1 FROM config_ordem_pagamento_pos WHERE id_pos = ? "
-                       "AND data_hora_deletado IS NULL) AS exists_pos"),
-        {idPos});
-    return !rows.isEmpty() && ColumnValues::integer(rows.first(), QStringLiteral("exists_pos")).value_or(0) == 1;
-}
-
-OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosRepositoryLocal::saveOrUpdate(DatabaseExecutor& db,
-                                                                               OrdemPagamentoConfigPosDto record) {
-    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do POS."));
-    if (record.serial.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o serial do POS."));
-    const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
-    if (!record.id.isEmpty() &&
-        db.execute(QStringLiteral("UPDATE config_ordem_pagamento_pos SET id_pos = ?, nome = ?, serial = ?, "
-                                  "data_hora_ultima_alteracao = ? WHERE id_config_ordem_pagamento_pos = ?"),
-                   {record.idPos, record.nome, record.serial, agora, record.id}) > 0)
-        return record;
-    if (record.id.isEmpty()) {
-        BaseDtoFields base;
-        base.generateInitialFields();
-        record.id = base.id;
-    }
-    db.insert(QStringLiteral("config_ordem_pagamento_pos"),
-              {{QStringLiteral("id_config_ordem_pagamento_pos"), record.id},
-               {QStringLiteral("data_hora_criado"), agora},
-               {QStringLiteral("data_hora_ultima_alteracao"), agora},
-               {QStringLiteral("id_pos"), record.idPos},
-               {QStringLiteral("nome"), record.nome},
-               {QStringLiteral("serial"), record.serial}});
-    return record;
-}
-
-void OrdemPagamentoConfigPosRepositoryLocal::softDelete(DatabaseExecutor& db, const QString& id) {
-    const QVariant agora = BaseDtoTime::toColumn(BaseDtoTime::now());
-    db.execute(QStringLiteral("UPDATE config_ordem_pagamento_pos SET data_hora_deletado = ?, "
-                              "data_hora_ultima_alteracao = ? WHERE id_config_ordem_pagamento_pos = ? "
-                              "AND data_hora_deletado IS NULL"),
-               {agora, agora, id});
+bool OrdemPagamentoConfigPosRepositoryLocal::existsByIdPos(int idPos) const {
+    return exists(QStringLiteral("id_pos = ?"), {idPos});
 }

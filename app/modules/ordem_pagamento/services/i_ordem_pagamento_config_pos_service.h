@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
+#include <QList>
+#include <optional>
+
+#include "app/modules/ordem_pagamento/dtos/ordem_pagamento_config_pos_dto.h"
 
 // The POS terminals linked for payment orders, as this device's database holds them.
 class IOrdemPagamentoConfigPosService {

@@ -1,20 +1,24 @@
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
-#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/dtos/uuid.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
-OrdemPagamentoConfigPosService::OrdemPagamentoConfigPosService(OrdemPagamentoApi api) : api_(std::move(api)) {}
+OrdemPagamentoConfigPosService::OrdemPagamentoConfigPosService(
+    OrdemPagamentoApi api, std::shared_ptr<IOrdemPagamentoConfigPosSincService> sinc,
+    std::shared_ptr<OrdemPagamentoConfigPosRepositoryLocal> repository)
+    : WriteThroughService(std::move(repository), std::move(sinc)), api_(std::move(api)) {}
 
 std::optional<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosService::getBySerial(const QString& serial) const {
-    return OrdemPagamentoConfigPosRepositoryLocal::getBySerial(*SQFLiteHelper().getDb(), serial);
+    return repository().getBySerial(serial);
 }
 
-QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosService::getAll() const {
-    return OrdemPagamentoConfigPosRepositoryLocal::getAll(*SQFLiteHelper().getDb());
-}
+QList<OrdemPagamentoConfigPosDto> OrdemPagamentoConfigPosService::getAll() const { return BaseService::getAll(); }
 
-OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosService::vincular(const QString& codigoVinculacao) const {
+OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosService::vincular(const QString& codigoVinculacao) {
+    // A POS linked at the service that this installation then could not store would stay
+    // linked there with no row to unlink it from.
+    exigirEnvioBaseCentralizada();
     const nlohmann::ordered_json resposta =
         api_.post(QStringLiteral("empresa/vincularPOS"), {{"codigoVinculacao", codigoVinculacao.toStdString()}});
     const ContractJson::Leitor l(resposta, "VincularPOS");
@@ -22,20 +26,18 @@ OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosService::vincular(const QStrin
     if (!pos) l.falhar("pos");
     const ContractJson::Leitor p(*pos, "VincularPOS.pos");
     OrdemPagamentoConfigPosDto novo;
+    // Its id before it travels: the centralised base keeps the link under the id this device
+    // then stores and puts it by.
+    novo.base.id = Uuid::v1();
     novo.idPos = p.inteiroObrigatorio("id");
     novo.nome = p.textoObrigatorio("nome");
     novo.serial = p.textoObrigatorio("serial");
-    auto db = SQFLiteHelper().getDb();
-    if (OrdemPagamentoConfigPosRepositoryLocal::existsByIdPos(*db, novo.idPos))
-        throw AppException(QStringLiteral("Este POS já foi cadastrado."));
-    return OrdemPagamentoConfigPosRepositoryLocal::saveOrUpdate(*db, novo);
+    if (repository().existsByIdPos(novo.idPos)) throw AppException(QStringLiteral("Este POS já foi cadastrado."));
+    return saveOrUpdate(novo);
 }
 
-void OrdemPagamentoConfigPosService::desvincular(const OrdemPagamentoConfigPosDto& pos) const {
+void OrdemPagamentoConfigPosService::desvincular(const OrdemPagamentoConfigPosDto& pos) {
+    exigirEnvioBaseCentralizada();
     api_.post(QStringLiteral("empresa/desvincularPOS"), {{"idPOS", pos.idPos}});
-    OrdemPagamentoConfigPosRepositoryLocal::softDelete(*SQFLiteHelper().getDb(), pos.id);
-}
-
-OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosService::saveOrUpdate(const OrdemPagamentoConfigPosDto& pos) const {
-    return OrdemPagamentoConfigPosRepositoryLocal::saveOrUpdate(*SQFLiteHelper().getDb(), pos);
+    deleteRecord(pos);
 }

@@ -33,10 +33,10 @@ TEST_F(OrdemPagamentoConfigPosServiceTest, LinkingStoresThePosOnceAndUnlinkingLe
     EXPECT_EQ(vinculado.idPos, 3);
     EXPECT_EQ(vinculado.nome, "POS 3");
     EXPECT_EQ(vinculado.serial, "PB0123");
-    EXPECT_FALSE(vinculado.id.isEmpty());
+    EXPECT_FALSE(vinculado.base.id.isEmpty());
     EXPECT_EQ(json::parse(servico.paymentOrderRequestsTo(QStringLiteral("empresa/vincularPOS")).last().body.toStdString()),
               (json{{"codigoVinculacao", "ABC123"}}));
-    ASSERT_EQ(pos.getBySerial(QStringLiteral("PB0123"))->id, vinculado.id);
+    ASSERT_EQ(pos.getBySerial(QStringLiteral("PB0123"))->base.id, vinculado.base.id);
     EXPECT_FALSE(pos.getBySerial(QStringLiteral("OUTRO"))) << "no linked POS has that serial";
 
     EXPECT_EQ(appExceptionMessage([&] { pos.vincular(QStringLiteral("ABC123")); }), "Este POS já foi cadastrado.");

@@ -285,7 +285,8 @@ TEST_F(PagamentoDialogosTelaTest, TheCardDataDialogRequiresWhatTheSettingsAskOnl
 TEST_F(PagamentoDialogosTelaTest, TheBillsTerminalIsPickedByNameOrIgnored) {
     PdvDialogos dialogos;
     dialogos.setContexto(&janela);
-    const QList<OrdemPagamentoConfigPosDto> terminais{{"p1", 3, "Caixa 1", "S1"}, {"p3", 5, "Varanda", "S3"}};
+    const QList<OrdemPagamentoConfigPosDto> terminais{{.base = {.id = "p1"}, .idPos = 3, .nome = "Caixa 1", .serial = "S1"},
+                                                     {.base = {.id = "p3"}, .idPos = 5, .nome = "Varanda", .serial = "S3"}};
     struct Caso {
         const char* botao;
         QString id;
@@ -302,7 +303,7 @@ TEST_F(PagamentoDialogosTelaTest, TheBillsTerminalIsPickedByNameOrIgnored) {
         const std::optional<OrdemPagamentoConfigPosDto> escolhido =
             ScreenTest::await(dialogos.selecionarPosOrdemPagamento(terminais));
         ASSERT_TRUE(escolhido);
-        EXPECT_EQ(escolhido->id, c.id);
+        EXPECT_EQ(escolhido->base.id, c.id);
         EXPECT_EQ(escolhido->idPos, c.idPos);
     }
 }

@@ -65,7 +65,7 @@ QCoro::Task<QString> PdvDialogos::atendimentoAvulso(QString identificador) {
 QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> PdvDialogos::selecionarPosOrdemPagamento(
     QList<OrdemPagamentoConfigPosDto> terminais) {
     QList<SelecionarAplicativoPosVinculadoDialog::Opcao> opcoes;
-    for (const OrdemPagamentoConfigPosDto& pos : terminais) opcoes << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.id};
+    for (const OrdemPagamentoConfigPosDto& pos : terminais) opcoes << SelecionarAplicativoPosVinculadoDialog::Opcao{pos.nome, pos.base.id};
     QCoro::Task<std::optional<int>> dialogo = SelecionarAplicativoPosVinculadoDialog::show(
         contexto_, std::move(opcoes), QStringLiteral("Ordem de Pagamento"),
         QStringLiteral("Selecione o POS que realizará a cobrança:"), true);
@@ -73,7 +73,7 @@ QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> PdvDialogos::selecionarPo
     if (!escolhido) co_return std::nullopt;
     if (*escolhido == SelecionarAplicativoPosVinculadoDialog::kIgnorar) {
         const QString ignorar = QStringLiteral("IGNORAR");
-        co_return OrdemPagamentoConfigPosDto{ignorar, 0, ignorar, ignorar};
+        co_return OrdemPagamentoConfigPosDto{.base = {.id = ignorar}, .idPos = 0, .nome = ignorar, .serial = ignorar};
     }
     co_return terminais[*escolhido];
 }
