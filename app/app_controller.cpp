@@ -20,6 +20,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/configuration_manager.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -40,6 +41,7 @@
 #include "pkg_pos/src/i_pos.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/worker_pool.h"
 
 namespace app_controller {
@@ -504,8 +506,45 @@ AppController::ContaPortal AppController::contaPortal() const {
 }
 
 void AppController::setContaPortal(ContaPortal conta) {
-    const std::lock_guard<std::mutex> trava(contaPortalMutex_);
-    contaPortal_ = std::move(conta);
+    {
+        const std::lock_guard<std::mutex> trava(contaPortalMutex_);
+        contaPortal_ = std::move(conta);
+    }
+    emit contaPortalChanged();
+}
+
+void AppController::carregarContaPortal() {
+    const QString cpfCnpj = dadosEmpresa_ ? StringExtension::removerMaskCpfCnpj(dadosEmpresa_->cpfCnpj) : QString();
+    if (cpfCnpj.isEmpty() || carregandoContaPortal_) return;
+    if (cpfCnpj == contaPortalCpfCnpj_ && contaPortal().idParceiro != 0) return;
+    carregandoContaPortal_ = true;
+    auto conta = std::make_shared<ContaPortal>();
+    OffUiThread::run(
+        this,
+        [conta, documento = dadosEmpresa_->cpfCnpj] {
+            const nlohmann::ordered_json resposta =
+                OskelApi::post(QStringLiteral("oskel/conta_portal"), {{"cnpj", documento.toStdString()}});
+            conta->idCliente = RespostaOskelApi::inteiro(resposta, "id_cliente_portal");
+            conta->idParceiro = RespostaOskelApi::inteiro(resposta, "id_parceiro_portal").value_or(0);
+            conta->parceiroProprio = RespostaOskelApi::booleano(resposta, "parceiro_proprio").value_or(false);
+        },
+        [this, conta, cpfCnpj](std::exception_ptr falha) {
+            carregandoContaPortal_ = false;
+            if (falha) {
+                try {
+                    std::rethrow_exception(falha);
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(QStringLiteral("Identificação da empresa no portal do cliente: ") +
+                                        AppException::logTextOf(e));
+                } catch (...) {
+                    Logger::saveLogFile(QStringLiteral("Identificação da empresa no portal do cliente: falha desconhecida."));
+                }
+            } else {
+                contaPortalCpfCnpj_ = cpfCnpj;
+                setContaPortal(*conta);
+            }
+            emit contaPortalCarregada(contaPortal().idParceiro != 0);
+        });
 }
 
 void AppController::setCustomizacao(const CustomizacaoApp& customizacao) {

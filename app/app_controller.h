@@ -169,6 +169,11 @@ public:
     // set it.
     ContaPortal contaPortal() const;
     void setContaPortal(ContaPortal conta);
+    // Asks the maker's application API ("oskel/conta_portal") for the ids of the company held,
+    // on a worker, unless they are held for its CPF/CNPJ already, it has none or an answer is
+    // awaited. A failure is logged and leaves the ids as they were, so a later call asks
+    // again; contaPortalCarregada tells the end either way.
+    void carregarContaPortal();
 
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
     void setCustomizacao(const CustomizacaoApp& customizacao);
@@ -276,6 +281,9 @@ signals:
     void envioLogsApiConcluido(bool enviado);
     void customizacaoAppChanged();
     void dadosEmpresaChanged();
+    void contaPortalChanged();
+    // The ask of carregarContaPortal ended; `identificada` when the company now has a partner.
+    void contaPortalCarregada(bool identificada);
     void nfeConfigDtoChanged();
     void dorvakHabilitadoChanged(bool habilitado);
     void quantidadeDeliveriesAguardandoChanged(int quantidade);
@@ -301,6 +309,9 @@ private:
     std::optional<DadosEmpresaDto> dadosEmpresa_;
     mutable std::mutex contaPortalMutex_;
     ContaPortal contaPortal_;
+    // The CPF/CNPJ (digits) the ids held were answered for, and whether an ask is awaited.
+    QString contaPortalCpfCnpj_;
+    bool carregandoContaPortal_ = false;
     std::optional<NfeConfigDto> nfeConfigDto_;
     std::optional<ConfigMesasComandasDto> configMesasComandas_;
     std::optional<nlohmann::ordered_json> deviceInfo_;

@@ -114,6 +114,9 @@ AppWidget::AppWidget() {
     connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::applyTheme);
     connect(&app, &AppController::nfeConfigDtoChanged, this, &AppWidget::updateBanners);
     connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::updateBanners);
+    // The company's customer-portal ids come from the maker's API once the company is known:
+    // at the start, and when it is first registered or changed in this run.
+    connect(&app, &AppController::dadosEmpresaChanged, &app, &AppController::carregarContaPortal);
     applyTheme();
     updateBanners();
     qApp->installEventFilter(new RodaSemFocoFilter(this));

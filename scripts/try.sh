@@ -60,6 +60,8 @@ produto_com_foto=""
 produto_csosn_500=""
 produto_desconhecido=""
 codigo_pos=""
+portal_cliente=""
+portal_parceiro=""
 while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
   case "$name" in
     READY) ready=yes; break ;;
@@ -79,6 +81,8 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_PRODUTO_CSOSN_500) produto_csosn_500="$value" ;;
     TEST_PRODUTO_DESCONHECIDO) produto_desconhecido="$value" ;;
     TEST_CODIGO_POS_ORDEM_PAGAMENTO) codigo_pos="$value" ;;
+    TEST_COMPANY_PORTAL_CLIENTE) portal_cliente="$value" ;;
+    TEST_COMPANY_PORTAL_PARCEIRO) portal_parceiro="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -104,7 +108,9 @@ export OSKEL_FENMAR_URL OSKEL_APLICATIVO_VINCULADO_AES_KEY OSKEL_APLICATIVO_VINC
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
 this machine.
-  "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code.
+  "Ativar conta" with the CNPJ $cnpj, then the e-mail code $code. The maker's customer
+  portal knows that company as customer $portal_cliente of partner $portal_parceiro, so "Pix PDV" and the
+  tax-data service can be switched on.
   For NFC-e, tick "Ambiente de homologação"; turning emission on takes the company's
   certificate from the maker's copy (the same file is $pfx, password
   $pfx_password); documents then go to the SEFAZ stand-in.

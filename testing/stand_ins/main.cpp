@@ -212,6 +212,8 @@ int main(int argc, char** argv) {
     print("TEST_KITCHEN_PRINTER_ADDRESS", cozinha.endereco());
     print("TEST_COMPANY_CNPJ", company.cnpj);
     print("TEST_COMPANY_EMAIL_CODE", company.codigoEmail);
+    print("TEST_COMPANY_PORTAL_CLIENTE", QString::number(company.idClientePortal.value_or(0)));
+    print("TEST_COMPANY_PORTAL_PARCEIRO", QString::number(company.idParceiroPortal));
     if (balanca.pronta()) print("TEST_SCALE_PORT", balanca.porta());
     std::printf("READY\n");
     std::fflush(stdout);

@@ -64,6 +64,8 @@ OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
     company.email = QStringLiteral("contato@mercadoexemplo.com.br");
     company.codigoCidade = 3550308;  // São Paulo
     company.codigoEmail = QStringLiteral("2468");
+    company.idClientePortal = 5012;
+    company.idParceiroPortal = 77;
     return company;
 }
 
@@ -383,6 +385,11 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
         return json{{"codigo_verificacao_email", s::text(account->codigoEmail)}};
     });
     forAccount(QStringLiteral("oskel/cadastrar_info_entrada"), [](const json&) { return json::object(); });
+    forAccount(QStringLiteral("oskel/conta_portal"), [account](const json&) {
+        return json{{"id_cliente_portal", account->idClientePortal ? json(*account->idClientePortal) : json(nullptr)},
+                    {"id_parceiro_portal", account->idParceiroPortal},
+                    {"parceiro_proprio", account->parceiroProprio}};
+    });
 
     // The confirmation codes of backup restore and data reset: their own token, the account in
     // the query.

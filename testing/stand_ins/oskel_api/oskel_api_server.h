@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
@@ -26,9 +27,14 @@ struct OskelApiTestCompany {
     QString codigoEmail;
     // Whether the account was activated on some device before; "oskel/conta_ativada" sets it.
     bool contaAtivada = false;
+    // The account at the maker's customer portal, answered by "oskel/conta_portal": the
+    // customer id (none for a company that is its own partner), the partner's id (0 for none).
+    std::optional<qint64> idClientePortal;
+    qint64 idParceiroPortal = 0;
+    bool parceiroProprio = false;
 
     // The company the sandbox activates through "Ativar conta": a legal entity in São Paulo
-    // whose e-mail code is "2468".
+    // whose e-mail code is "2468", customer 5012 of the portal's partner 77.
     static OskelApiTestCompany mercadoExemplo();
 };
 
@@ -78,8 +84,8 @@ public:
     void answer(const QString& path, const LoopbackResponse& response, const QString& method = QStringLiteral("POST"));
     void answer(const QString& path, const QByteArray& body, int status = 200);
 
-    // Answers the onboarding, e-mail verification, password recovery, usage report and
-    // confirmation-code calls as the service does for `company` and for no other CPF/CNPJ: an
+    // Answers the onboarding, e-mail verification, customer-portal account, password recovery,
+    // usage report and confirmation-code calls as the service does for `company` and for no other CPF/CNPJ: an
     // unknown one does not exist.
     // Each call needs the token of its own exchange in the header "token" (kToken for the
     // application's calls, kConfirmationToken for the confirmation codes), else it is refused

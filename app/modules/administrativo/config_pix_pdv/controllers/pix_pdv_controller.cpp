@@ -15,7 +15,9 @@
 PixPdvController::PixPdvController(std::shared_ptr<IContaDigitalConfigService> service,
                                    std::shared_ptr<IPixConfigService> pixConfig, std::shared_ptr<IRovixService> rovix,
                                    AppController& app)
-    : service_(std::move(service)), pixConfigService_(std::move(pixConfig)), rovix_(std::move(rovix)), app_(app) {}
+    : service_(std::move(service)), pixConfigService_(std::move(pixConfig)), rovix_(std::move(rovix)), app_(app) {
+    connect(&app_, &AppController::contaPortalChanged, this, &PixPdvController::changed);
+}
 
 const std::optional<DadosEmpresaDto>& PixPdvController::dadosEmpresa() const { return app_.dadosEmpresa(); }
 
@@ -74,6 +76,9 @@ void PixPdvController::load() {
             else
                 titularCnpj_ = !empresa || empresa->isPessoaJuridica();
             if (!titularConfigurado_ && tipoTitular_ == EnumPixPdvTitular::empresa) setTipoTitular(EnumPixPdvTitular::empresa);
+            // An ask at the start that failed (no network then) is made again here, so the page
+            // need not wait for the next start.
+            if (!portalIdentificado()) app_.carregarContaPortal();
             emit changed();
         });
     } catch (...) {

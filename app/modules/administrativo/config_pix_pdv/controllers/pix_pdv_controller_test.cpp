@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/pix_config/stores/pix_config_store.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/modules/rovix/services/rovix_service.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
 
@@ -159,6 +160,74 @@ TEST_F(PixPdvControllerTest, TheNoticeIsTheAccountsOrTheUnavailableTextWhenItsRe
     ScreenTest::await(falho->carregarInformacoes());
     EXPECT_EQ(falho->informacoes(), QString::fromUtf8(PixPdvController::kInformacoesIndisponiveis));
     EXPECT_FALSE(falho->informacoesCarregadas());
+}
+
+// The company's customer-portal ids as the maker's application API answers them, asked again by
+// the page while they are missing.
+TEST_F(PixPdvControllerTest, ThePortalIdsComeFromTheMakersApiAndWithoutThemItCannotBeSwitchedOn) {
+    struct Caso {
+        const char* nome;
+        const char* cnpj;  // the company held, as the company data keep it (masked)
+        std::optional<qint64> idCliente;
+        qint64 idParceiro;
+        bool parceiroProprio;
+        bool identificado;
+    } casos[] = {
+        {"customer of a partner", "11.222.333/0001-81", 5012, 77, false, true},
+        {"its own partner", "11.222.333/0001-81", std::nullopt, 5012, true, true},
+        {"no partner at the portal", "11.222.333/0001-81", 5012, 0, false, false},
+        {"unknown to the API", "98.765.432/0001-98", 5012, 77, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        OskelApiStandIn api;
+        OskelApiTestCompany conhecida = OskelApiTestCompany::mercadoExemplo();
+        conhecida.idClientePortal = caso.idCliente;
+        conhecida.idParceiroPortal = caso.idParceiro;
+        conhecida.parceiroProprio = caso.parceiroProprio;
+        api.serveTestCompany(conhecida);
+        auto aplicativo = std::make_shared<AppController>();
+        DadosEmpresaDto dados = empresa();
+        dados.cpfCnpj = QString::fromLatin1(caso.cnpj);
+        aplicativo->setDadosEmpresa(dados);
+        PixPdvController pagina(std::make_shared<ContaDigitalConfigService>(), std::make_shared<PixConfigService>(),
+                                std::make_shared<RovixService>(), *aplicativo);
+        EXPECT_FALSE(pagina.portalIdentificado());
+        std::optional<bool> identificada;
+        QObject::connect(aplicativo.get(), &AppController::contaPortalCarregada,
+                         [&identificada](bool valor) { identificada = valor; });
+        pagina.load();
+        ASSERT_TRUE(ScreenTest::waitFor([&identificada] { return identificada.has_value(); }, 20000));
+        EXPECT_EQ(*identificada, caso.identificado);
+        EXPECT_EQ(pagina.portalIdentificado(), caso.identificado);
+        EXPECT_EQ(api.requestsTo(QStringLiteral("oskel/conta_portal")).size(), 1);
+        if (!caso.identificado) continue;
+        EXPECT_EQ(aplicativo->contaPortal().idCliente, caso.idCliente);
+        EXPECT_EQ(aplicativo->contaPortal().parceiroProprio, caso.parceiroProprio);
+
+        // Held for this company, they are not asked again.
+        aplicativo->carregarContaPortal();
+        pagina.load();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(api.requestsTo(QStringLiteral("oskel/conta_portal")).size(), 1);
+    }
+}
+
+TEST_F(PixPdvControllerTest, TheSignUpNamesThePartnerTheMakersApiAnswered) {
+    OskelApiStandIn api;
+    api.serveTestCompany(OskelApiTestCompany::mercadoExemplo());
+    app->setContaPortal({});
+    DadosEmpresaDto dados = empresa();
+    dados.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+    app->setDadosEmpresa(dados);
+    controller->load();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->portalIdentificado(); }, 20000));
+    preencher();
+    controller->save();
+    ASSERT_EQ(inscricoes().size(), 1);
+    const json corpo = json::parse(inscricoes()[0].body.toStdString());
+    EXPECT_EQ(corpo["id_cliente_portal"], 5012);
+    EXPECT_EQ(corpo["id_parceiro_portal"], 77);
 }
 
 }  // namespace pix_pdv_controller_test

@@ -33,16 +33,30 @@ QString textoObrigatorio(const nlohmann::ordered_json& answer, const char* key) 
     return *value;
 }
 
-bool booleanoObrigatorio(const nlohmann::ordered_json& answer, const char* key) {
+std::optional<bool> booleano(const nlohmann::ordered_json& answer, const char* key) {
     const nlohmann::ordered_json* value = campo(answer, key);
-    if (!value || !value->is_boolean()) invalido(key);
+    if (!value) return std::nullopt;
+    if (!value->is_boolean()) invalido(key);
     return value->get<bool>();
 }
 
-qint64 inteiroObrigatorio(const nlohmann::ordered_json& answer, const char* key) {
+bool booleanoObrigatorio(const nlohmann::ordered_json& answer, const char* key) {
+    const std::optional<bool> value = booleano(answer, key);
+    if (!value) invalido(key);
+    return *value;
+}
+
+std::optional<qint64> inteiro(const nlohmann::ordered_json& answer, const char* key) {
     const nlohmann::ordered_json* value = campo(answer, key);
-    if (!value || !value->is_number_integer()) invalido(key);
+    if (!value) return std::nullopt;
+    if (!value->is_number_integer()) invalido(key);
     return value->get<qint64>();
+}
+
+qint64 inteiroObrigatorio(const nlohmann::ordered_json& answer, const char* key) {
+    const std::optional<qint64> value = inteiro(answer, key);
+    if (!value) invalido(key);
+    return *value;
 }
 
 }  // namespace RespostaOskelApi

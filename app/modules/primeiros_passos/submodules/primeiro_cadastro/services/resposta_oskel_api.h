@@ -13,5 +13,8 @@ std::optional<QString> texto(const nlohmann::ordered_json& answer, const char* k
 QString textoObrigatorio(const nlohmann::ordered_json& answer, const char* key);
 bool booleanoObrigatorio(const nlohmann::ordered_json& answer, const char* key);
 qint64 inteiroObrigatorio(const nlohmann::ordered_json& answer, const char* key);
+// An integer or a boolean, or none when the field is absent or null.
+std::optional<qint64> inteiro(const nlohmann::ordered_json& answer, const char* key);
+std::optional<bool> booleano(const nlohmann::ordered_json& answer, const char* key);
 
 }  // namespace RespostaOskelApi
