@@ -10,6 +10,17 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
+namespace mesas_comandas_controller {
+
+bool temOrdemPendente(const VendaDto& venda) {
+    return std::any_of(venda.ordensPagamento.cbegin(), venda.ordensPagamento.cend(),
+                       [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
+}
+
+}  // namespace mesas_comandas_controller
+
+using mesas_comandas_controller::temOrdemPendente;
+
 MesasComandasController::MesasComandasController(Dependencias d, QObject* parent) : ObservableStore(parent), d_(std::move(d)) {
     if (d_.mesaSinc)
         mesasSalvas_ = d_.mesaSinc->salvas().listenSaved([this](const MesaConfigDto& mesa) {
@@ -277,13 +288,30 @@ QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::rea
     if (!self) co_return card->atendimento();
     const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
     if (!atendimento) throw AppException(QStringLiteral("Atendimento não encontrado."));
+    // Whether an order waits on a POS is the sale's, as the refresh left it: the card may
+    // not know of an order another device sent.
+    bool excluir = false;
+    if (respostas.reabrirConta) {
+        auto pendente = std::make_shared<bool>(false);
+        std::function<void()> leitura = [servico = d_.mesaComandaService, idVenda = atendimento->idVenda, pendente] {
+            const std::optional<VendaDto> venda = servico->getVendaById(idVenda);
+            *pendente = venda && temOrdemPendente(*venda);
+        };
+        const std::exception_ptr falhaLeitura = co_await OffUiThread::outcomeOf(std::move(leitura));
+        if (falhaLeitura) std::rethrow_exception(falhaLeitura);
+        if (!self) co_return atendimento;
+        if (*pendente) {
+            if (respostas.excluirOrdemPagamento) {
+                QCoro::Task<bool> pergunta = respostas.excluirOrdemPagamento();
+                excluir = co_await std::move(pergunta);
+            }
+            if (!self || !excluir) co_return atendimento;
+        }
+    }
     atendimento->setEmFechamento(false);
     IMesaComandaService::Perguntas perguntas;
-    perguntas.reabrir = [respostas](const VendaDto& venda) {
-        if (!respostas.reabrirConta) return false;
-        const bool pendente = std::any_of(venda.ordensPagamento.cbegin(), venda.ordensPagamento.cend(),
-                                          [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
-        return !pendente || respostas.excluirOrdemPagamento;
+    perguntas.reabrir = [reabrir = respostas.reabrirConta, excluir](const VendaDto& venda) {
+        return reabrir && (excluir || !temOrdemPendente(venda));
     };
     perguntas.fechar = [] { return false; };
     perguntas.escolherPos = [](const QList<OrdemPagamentoConfigPosDto>&) { return std::nullopt; };

@@ -81,8 +81,10 @@ public:
         // The POS that charges a closing bill among the linked ones; none gives up.
         std::optional<OrdemPagamentoConfigPosDto> pos;
         bool reabrirConta = false;
-        // Answered when `reabrirConta` was and the bill waits on a POS.
-        bool excluirOrdemPagamento = false;
+        // Asked on this thread once the card is in step with the centralised base, and only
+        // when `reabrirConta` was answered and the sale then holds an order waiting on a POS:
+        // whether that order is withdrawn. None keeps the order, and the bill stays closing.
+        std::function<QCoro::Task<bool>()> excluirOrdemPagamento;
     };
     // Closing and reopening a bill: the card is brought in step with the centralised base and
     // the payment-order service is called on a worker, so the screen (and the card's spinner)

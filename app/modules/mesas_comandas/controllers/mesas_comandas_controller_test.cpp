@@ -54,6 +54,14 @@ protected:
         mesa("m1", 1);
         return abrirServico("m1", QString(), "1");
     }
+    // The operator's answer to withdrawing a pending order, counting the times asked.
+    static std::function<QCoro::Task<bool>()> responde(bool excluir, int* vezes = nullptr) {
+        return [excluir, vezes] { return resposta(excluir, vezes); };
+    }
+    static QCoro::Task<bool> resposta(bool excluir, int* vezes) {
+        if (vezes) ++*vezes;
+        co_return excluir;
+    }
     static MesasComandasController::Respostas fechaNo(const OrdemPagamentoConfigPosDto& terminal) {
         MesasComandasController::Respostas r;
         r.fecharConta = true;
@@ -230,11 +238,47 @@ TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesThe
     EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
 
     MesasComandasController::Respostas excluiOrdem = mantemOrdem;
-    excluiOrdem.excluirOrdemPagamento = true;
+    excluiOrdem.excluirOrdemPagamento = responde(true);
     card->setAtendimento(ScreenTest::await(c->reabrirConta(card, excluiOrdem)));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_FALSE(card->ordemPagamento());
     EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
+}
+
+// Whether a pending order is withdrawn is asked from the sale as the refresh leaves it, not
+// from the card: an order the card never showed is still asked about, and keeping it keeps
+// the bill closing; a bill without one reopens without the question.
+TEST_F(MesasComandasControllerTest, ReopeningAsksAboutThePendingOrderTheSaleHoldsEvenWhenTheCardShowsNone) {
+    mesaAbertaComUmPos();
+    const std::unique_ptr<MesasComandasController> c = controller();
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, fechaNo(pos->terminais.first()))));
+    ASSERT_EQ(servicoOrdens.livePaymentOrders(), 1);
+    card->setOrdemPagamento(nullptr);  // as a card that never heard of the order shows it
+
+    int perguntas = 0;
+    MesasComandasController::Respostas reabre;
+    reabre.reabrirConta = true;
+    reabre.excluirOrdemPagamento = responde(false, &perguntas);
+    card->setAtendimento(ScreenTest::await(c->reabrirConta(card, reabre)));
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1);
+
+    reabre.excluirOrdemPagamento = responde(true, &perguntas);
+    card->setAtendimento(ScreenTest::await(c->reabrirConta(card, reabre)));
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_atendimento WHERE em_fechamento = 1"), 0);
+
+    const OrdemPagamentoConfigPosDto ignorar{.base = {.id = QStringLiteral("IGNORAR")}, .idPos = 0, .nome = QStringLiteral("IGNORAR"),
+                                             .serial = QStringLiteral("IGNORAR")};
+    card->setAtendimento(ScreenTest::await(c->fecharConta(card, fechaNo(ignorar))));
+    ASSERT_EQ(card->status(), EnumStatusMesaComanda::emFechamento);
+    card->setAtendimento(ScreenTest::await(c->reabrirConta(card, reabre)));
+    EXPECT_EQ(perguntas, 2) << "no order, no question";
+    EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
 }
 
 // A bill is closing only once its order is sent and recorded and its flag is stored; any
@@ -293,7 +337,7 @@ TEST_F(MesasComandasControllerTest, ASlowPaymentOrderServiceKeepsTheScreenRespon
     const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
     MesasComandasController::Respostas reabre;
     reabre.reabrirConta = true;
-    reabre.excluirOrdemPagamento = true;
+    reabre.excluirOrdemPagamento = responde(true);
 
     for (const bool fechando : {true, false}) {
         SCOPED_TRACE(fechando ? "closing" : "reopening");

@@ -356,6 +356,21 @@ void MesasComandasPage::mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card
     menu->popup(global);
 }
 
+QCoro::Task<bool> MesasComandasPage::perguntarExclusaoOrdem(QPointer<MesasComandasPage> self,
+                                                           std::shared_ptr<MesaComandaStore> card) {
+    if (!self) co_return false;
+    // The spinner gives way to the question.
+    card->setLoading(false);
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("Excluir");
+    QCoro::Task<bool> pergunta = ConfirmDialog::confirm(
+        self, QStringLiteral("Excluir ordem de pagamento"),
+        QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"), opcoes);
+    const bool excluir = co_await std::move(pergunta);
+    if (excluir) card->setLoading(true);
+    co_return excluir;
+}
+
 QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao) {
     QPointer<MesasComandasPage> self(this);
     // The card's spinner stands for the work, not for the operator's questions before it.
@@ -407,19 +422,11 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
                                                                 QStringLiteral("A conta está em fechamento. Deseja reabrir a conta?"), opcoes);
             const bool reabrir = co_await std::move(pergunta);
             if (!self) co_return;
-            bool excluir = false;
-            if (reabrir && card->ordemPagamento() && card->ordemPagamento()->pendente()) {
-                ConfirmDialogOptions o;
-                o.textConfirmButton = QStringLiteral("Excluir");
-                QCoro::Task<bool> segunda = ConfirmDialog::confirm(
-                    this, QStringLiteral("Excluir ordem de pagamento"),
-                    QStringLiteral("O atendimento possui uma ordem de pagamento pendente. Deseja excluir a ordem de pagamento?"), o);
-                excluir = co_await std::move(segunda);
-                if (!self) co_return;
-            }
             conta.emplace();
             conta->reabrirConta = reabrir;
-            conta->excluirOrdemPagamento = excluir;
+            // Asked only once the card is in step with the centralised base and the sale
+            // holds an order waiting on a POS.
+            conta->excluirOrdemPagamento = [self, card] { return perguntarExclusaoOrdem(self, card); };
             break;
         }
         case kImprimir: {

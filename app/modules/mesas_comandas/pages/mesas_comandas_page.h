@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -49,6 +50,8 @@ private:
     QCoro::Task<> cadastrarMesas();
     void mostrarMenuDoCard(std::shared_ptr<MesaComandaStore> card, QPoint global);
     QCoro::Task<> executarNoCard(std::shared_ptr<MesaComandaStore> card, int acao);
+    // Whether the pending payment order of a bill being reopened is withdrawn.
+    static QCoro::Task<bool> perguntarExclusaoOrdem(QPointer<MesasComandasPage> self, std::shared_ptr<MesaComandaStore> card);
 
     std::shared_ptr<MesasComandasController> controller_;
     std::shared_ptr<IOrdemPagamentoConfigPosService> terminais_;
