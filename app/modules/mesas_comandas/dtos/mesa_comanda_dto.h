@@ -12,6 +12,8 @@ struct MesaComandaDto {
     std::optional<VendaAtendimentoSimpleDto> venda{};
     std::optional<MesaConfigDto> mesa{};
     std::optional<VendaOrdemPagamentoDto> ordemPagamento{};
+    // For a table without a service of its own: the open services placed at it.
+    int quantidadeAtendimentos = 0;
 
     // The service's identifier; without a service the table's number; else empty.
     QString identificador() const {

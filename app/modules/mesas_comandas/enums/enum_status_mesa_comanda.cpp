@@ -1,5 +1,7 @@
 #include "app/modules/mesas_comandas/enums/enum_status_mesa_comanda.h"
 
+#include "app/modules/mesas_comandas/dtos/mesa_comanda_dto.h"
+
 namespace EnumStatusMesaComandaHelper {
 
 EnumStatusMesaComanda derivar(const Partes& p) {
@@ -9,6 +11,16 @@ EnumStatusMesaComanda derivar(const Partes& p) {
     if (p.avulso) return EnumStatusMesaComanda::atendimentoAvulso;
     if (!p.temMesa) return EnumStatusMesaComanda::aberta;
     return EnumStatusMesaComanda::ocupada;
+}
+
+EnumStatusMesaComanda doCard(const MesaComandaDto& card) {
+    const VendaAtendimentoDto* a = card.venda ? &card.venda->atendimento : nullptr;
+    return derivar({.temMesa = card.mesa.has_value(),
+                    .bloqueada = card.mesa && card.mesa->bloqueada,
+                    .temAtendimento = a != nullptr,
+                    .emFechamento = a && a->emFechamento,
+                    .avulso = a && a->idMesa.isNull() && a->idComanda.isNull(),
+                    .atendimentosNaMesa = card.quantidadeAtendimentos});
 }
 
 QString descricao(EnumStatusMesaComanda status) {

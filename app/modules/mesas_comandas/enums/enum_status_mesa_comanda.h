@@ -3,6 +3,8 @@
 #include <QRgb>
 #include <QString>
 
+struct MesaComandaDto;
+
 // The status of a table or tab card, derived and never stored; the counter shows the one it
 // was opened from as a coloured badge beside its title.
 enum class EnumStatusMesaComanda {
@@ -28,6 +30,8 @@ struct Partes {
 };
 // The one rule of every card, on the tables screen and among the move's destinations.
 EnumStatusMesaComanda derivar(const Partes& partes);
+// The status of a card as read, before any store holds it.
+EnumStatusMesaComanda doCard(const MesaComandaDto& card);
 QString descricao(EnumStatusMesaComanda status);
 // The badge's background, as ARGB.
 QRgb cor(EnumStatusMesaComanda status);

@@ -143,8 +143,8 @@ QString MesaComandaRepository::sqlQuantidadeMesasComLocalizacao() {
     return QStringLiteral(
         "SELECT SUM(1) AS quantidade, venda_atendimento.localizacao AS mesa FROM venda "
         "INNER JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda "
-        "WHERE venda.data_hora_finalizada IS NULL AND venda_atendimento.data_hora_deletado IS NULL "
-        "GROUP BY venda_atendimento.localizacao");
+        "WHERE venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL "
+        "AND venda_atendimento.data_hora_deletado IS NULL GROUP BY venda_atendimento.localizacao");
 }
 
 QList<QuantidadeAtendimentoMesaDto> MesaComandaRepository::getQuantidadeMesasComLocalizacao() const {

@@ -123,12 +123,15 @@ TEST_F(MesaComandaRepositoryTest, TheReadsFindOpenSalesThroughTheirIndexWithoutW
     }
 }
 
-TEST_F(MesaComandaRepositoryTest, TheLocationCountGroupsOpenServicesANullLocationIncluded) {
+TEST_F(MesaComandaRepositoryTest, TheLocationCountGroupsLiveOpenServicesANullLocationIncluded) {
     for (int n = 1; n <= 4; ++n) comanda(*db(), QStringLiteral("c%1").arg(n), n);
     servico(*db(), "v1", {.idComanda = "c1", .identificador = "1", .localizacao = "4"});
     servico(*db(), "v2", {.idComanda = "c2", .identificador = "2", .localizacao = "4"});
     servico(*db(), "v3", {.idComanda = "c3", .identificador = "3"});
     servico(*db(), "v4", {.idComanda = "c4", .identificador = "4", .finalizada = true, .localizacao = "4"});
+    // A deleted sale's service stands nowhere.
+    servico(*db(), "v5", {.identificador = "#5", .localizacao = "4"});
+    db()->execute("UPDATE venda SET data_hora_deletado = ? WHERE id_venda = 'v5'", {quando(1)});
     QMap<QString, int> contagem;
     for (const QuantidadeAtendimentoMesaDto& q : repository.getQuantidadeMesasComLocalizacao())
         contagem.insert(q.mesa.isNull() ? QStringLiteral("<null>") : q.mesa, q.quantidade.value_or(-1));

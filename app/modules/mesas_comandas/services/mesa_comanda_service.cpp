@@ -1,5 +1,6 @@
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
@@ -29,9 +30,18 @@ ConfigMesasComandasDto MesaComandaService::configHabilitada() const {
 }
 
 QList<MesaComandaDto> MesaComandaService::ler(const std::optional<QStringList>& ids) {
-    if (configHabilitada().tipoAtendimento == EnumTipoAtendimentoConfig::mesas)
-        return d_.repository->getVendasAtendimentosMesasSimples(ids);
-    return d_.repository->getVendasAtendimentosComandasSimples(ids);
+    if (configHabilitada().tipoAtendimento != EnumTipoAtendimentoConfig::mesas)
+        return d_.repository->getVendasAtendimentosComandasSimples(ids);
+    QList<MesaComandaDto> cards = d_.repository->getVendasAtendimentosMesasSimples(ids);
+    // A table whose guests hold tabs placed at it is taken, on every screen that shows it.
+    const bool semServico = std::any_of(cards.cbegin(), cards.cend(), [](const auto& c) { return c.mesa && !c.venda; });
+    if (!semServico) return cards;
+    QHash<QString, int> quantidades;
+    for (const QuantidadeAtendimentoMesaDto& q : d_.repository->getQuantidadeMesasComLocalizacao())
+        if (!q.mesa.isNull()) quantidades.insert(q.mesa, q.quantidade.value_or(0));
+    for (MesaComandaDto& card : cards)
+        if (card.mesa && !card.venda) card.quantidadeAtendimentos = quantidades.value(QString::number(card.mesa->numero), 0);
+    return cards;
 }
 
 QList<MesaComandaDto> MesaComandaService::load() { return ler(std::nullopt); }

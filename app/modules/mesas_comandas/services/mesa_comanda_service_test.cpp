@@ -62,6 +62,40 @@ TEST_F(MesaComandaServiceTest, OneCardIsReadByItsServiceAndWithoutAnIdTheFirstOf
     EXPECT_FALSE(s->getById(std::nullopt)) << "tab mode: no open tab";
 }
 
+// Tabs whose guests were placed at a table make it taken: the same status on the tables
+// screen's card and among the move's destinations, both read from the open services.
+TEST_F(MesaComandaServiceTest, ATableHoldingPlacedTabsIsTakenOnEveryScreen) {
+    mesa("m5", 5);
+    mesa("m6", 6);
+    for (const int numero : {1, 2}) {
+        ComandaConfigDto comanda;
+        comanda.numero = numero;
+        ComandaConfigRepositoryLocal().save(comanda, false);
+        VendaDto v = venda(EnumTipoVenda::atendimento, 30);
+        v.atendimento->idComanda = comanda.base->id;
+        v.atendimento->identificador = QString::number(numero);
+        v.atendimento->localizacao = QStringLiteral("5");
+        vendaService->saveOrUpdate(v);
+    }
+    const QList<MesaComandaDto> cards = servico()->load();
+    ASSERT_EQ(cards.size(), 2);
+    const struct {
+        int quantidade;
+        EnumStatusMesaComanda status;
+        QString display;
+    } esperado[] = {{2, EnumStatusMesaComanda::ocupada, "OCUPADA"}, {0, EnumStatusMesaComanda::livre, "LIVRE"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cards[i].identificador().toStdString());
+        EXPECT_EQ(cards[i].quantidadeAtendimentos, esperado[i].quantidade);
+        EXPECT_EQ(EnumStatusMesaComandaHelper::doCard(cards[i]), esperado[i].status) << "the move's destination";
+        const std::shared_ptr<MesaComandaStore> card = MesaComandaStoreFactory::fromDto(cards[i]);
+        EXPECT_EQ(card->status(), esperado[i].status) << "the tables screen's card";
+        EXPECT_EQ(card->display(), esperado[i].display);
+        EXPECT_EQ(EnumStatusMesaComandaHelper::doCard(card->toDto()), esperado[i].status);
+        card->dispose();
+    }
+}
+
 TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSecond) {
     servicoOrdens.acceptPaymentOrders();
     servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));

@@ -153,6 +153,7 @@ MesaComandaDto MesaComandaStore::toDto() const {
     if (venda_) card.venda = venda_->toDto();
     if (mesa_) card.mesa = mesa_->toDto();
     if (ordemPagamento_) card.ordemPagamento = ordemPagamento_->toDto();
+    card.quantidadeAtendimentos = quantidadeAtendimentos_;
     return card;
 }
 
@@ -165,9 +166,14 @@ QString MesaComandaStore::tempoDecorrido(const QDateTime& abertura, const QDateT
 
 namespace MesaComandaStoreFactory {
 std::shared_ptr<MesaComandaStore> fromDto(const MesaComandaDto& card) {
-    return std::make_shared<MesaComandaStore>(
+    auto store = std::make_shared<MesaComandaStore>(
         card.mesa ? MesaConfigStoreFactory::fromDto(*card.mesa) : nullptr,
         card.ordemPagamento ? VendaOrdemPagamentoStoreFactory::fromDto(*card.ordemPagamento) : nullptr,
         card.venda ? VendaAtendimentoSimpleStoreFactory::fromDto(*card.venda) : nullptr);
+    if (card.quantidadeAtendimentos > 0) {
+        store->setQuantidadeAtendimentos(card.quantidadeAtendimentos);
+        store->atualizarDisplay();
+    }
+    return store;
 }
 }  // namespace MesaComandaStoreFactory

@@ -19,15 +19,6 @@ constexpr int kCorCard = Qt::UserRole + 2;
 constexpr int kSelecionado = Qt::UserRole + 3;
 constexpr int kEspaco = 8;
 
-EnumStatusMesaComanda statusDoCard(const MesaComandaDto& card) {
-    const std::optional<VendaAtendimentoDto> a = card.venda ? std::optional(card.venda->atendimento) : std::nullopt;
-    return EnumStatusMesaComandaHelper::derivar({.temMesa = card.mesa.has_value(),
-                                                 .bloqueada = card.mesa && card.mesa->bloqueada,
-                                                 .temAtendimento = a.has_value(),
-                                                 .emFechamento = a && a->emFechamento,
-                                                 .avulso = a && a->idMesa.isNull() && a->idComanda.isNull()});
-}
-
 class CardDestinoDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -81,7 +72,7 @@ void GridSelecaoMesasComandas::setCards(const QList<MesaComandaDto>& cards, cons
         const QString rotulo = cards[i].identificador();
         auto* item = new QStandardItem(rotulo);
         item->setData(i, kIndiceCard);
-        item->setData(QColor::fromRgba(EnumStatusMesaComandaHelper::cor(statusDoCard(cards[i]))), kCorCard);
+        item->setData(QColor::fromRgba(EnumStatusMesaComandaHelper::cor(EnumStatusMesaComandaHelper::doCard(cards[i]))), kCorCard);
         item->setData(!selecionado.isEmpty() && rotulo == selecionado, kSelecionado);
         item->setAccessibleText(QStringLiteral("MesaComandaDestino") + rotulo);
         model_->appendRow(item);
