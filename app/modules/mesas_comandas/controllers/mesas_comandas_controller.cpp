@@ -332,37 +332,38 @@ QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::rea
     co_return VendaAtendimentoStoreFactory::fromDto(*salvo);
 }
 
-std::shared_ptr<MesaConfigStore> MesasComandasController::bloquearMesa(MesaComandaStore& card) {
-    d_.mesaComandaService->updateFromCloud(&card);
-    if (isComanda()) throw AppException(QStringLiteral("Não é possível bloquear uma comanda."));
-    const std::shared_ptr<MesaConfigStore> mesa = card.mesa();
+QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::bloquearMesa(std::shared_ptr<MesaComandaStore> card) {
+    return gravarBloqueio(std::move(card), true);
+}
+
+QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::desbloquearMesa(std::shared_ptr<MesaComandaStore> card) {
+    return gravarBloqueio(std::move(card), false);
+}
+
+QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::gravarBloqueio(std::shared_ptr<MesaComandaStore> card,
+                                                                                     bool bloquear) {
+    QPointer<MesasComandasController> self(this);
+    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    co_await std::move(nuvem);
+    if (!self) co_return card->mesa();
+    if (bloquear && isComanda()) throw AppException(QStringLiteral("Não é possível bloquear uma comanda."));
+    const std::shared_ptr<MesaConfigStore> mesa = card->mesa();
     if (!mesa) throw AppException(QStringLiteral("Mesa não encontrada."));
     const bool aberta = std::any_of(mesasComandas_.cbegin(), mesasComandas_.cend(), [&](const auto& c) {
         return c->atendimento() && c->atendimento()->idMesaConfig == mesa->base.id;
     });
-    if (aberta) throw AppException(QStringLiteral("Não é possível bloquear uma mesa aberta."));
-    mesa->setBloqueada(true);
-    try {
-        const std::optional<MesaConfigDto> salva = d_.mesaComandaService->atualizarMesa(mesa->toDto());
-        return salva ? MesaConfigStoreFactory::fromDto(*salva) : mesa;
-    } catch (...) {
-        mesa->setBloqueada(false);
-        throw;
+    if (bloquear && aberta) throw AppException(QStringLiteral("Não é possível bloquear uma mesa aberta."));
+    mesa->setBloqueada(bloquear);
+    auto salva = std::make_shared<std::optional<MesaConfigDto>>();
+    std::function<void()> gravacao = [servico = d_.mesaComandaService, dto = mesa->toDto(), salva] {
+        *salva = servico->atualizarMesa(dto);
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(gravacao));
+    if (falha) {
+        mesa->setBloqueada(!bloquear);
+        std::rethrow_exception(falha);
     }
-}
-
-std::shared_ptr<MesaConfigStore> MesasComandasController::desbloquearMesa(MesaComandaStore& card) {
-    d_.mesaComandaService->updateFromCloud(&card);
-    const std::shared_ptr<MesaConfigStore> mesa = card.mesa();
-    if (!mesa) throw AppException(QStringLiteral("Mesa não encontrada."));
-    mesa->setBloqueada(false);
-    try {
-        const std::optional<MesaConfigDto> salva = d_.mesaComandaService->atualizarMesa(mesa->toDto());
-        return salva ? MesaConfigStoreFactory::fromDto(*salva) : mesa;
-    } catch (...) {
-        mesa->setBloqueada(true);
-        throw;
-    }
+    co_return *salva ? MesaConfigStoreFactory::fromDto(**salva) : mesa;
 }
 
 void MesasComandasController::imprimirConferencia(const std::shared_ptr<VendaAtendimentoStore>& atendimento,

@@ -91,8 +91,10 @@ public:
     // goes on meanwhile. The session as it is now; the same store when the operator gave up.
     QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> fecharConta(std::shared_ptr<MesaComandaStore> card, Respostas respostas);
     QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> reabrirConta(std::shared_ptr<MesaComandaStore> card, Respostas respostas);
-    std::shared_ptr<MesaConfigStore> bloquearMesa(MesaComandaStore& card);
-    std::shared_ptr<MesaConfigStore> desbloquearMesa(MesaComandaStore& card);
+    // The table's block as stored; the card is brought in step with the centralised base and
+    // the table saved on a worker.
+    QCoro::Task<std::shared_ptr<MesaConfigStore>> bloquearMesa(std::shared_ptr<MesaComandaStore> card);
+    QCoro::Task<std::shared_ptr<MesaConfigStore>> desbloquearMesa(std::shared_ptr<MesaComandaStore> card);
     // Prints the check of an open service; on a printer failure `tentarNovamente` is asked
     // while `aindaAberta` holds.
     void imprimirConferencia(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
@@ -121,6 +123,7 @@ private:
     // Runs the service's closing-flag save on a worker with the answers given.
     QCoro::Task<std::optional<VendaAtendimentoDto>> salvarEmFechamento(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
                                                                       IMesaComandaService::Perguntas perguntas);
+    QCoro::Task<std::shared_ptr<MesaConfigStore>> gravarBloqueio(std::shared_ptr<MesaComandaStore> card, bool bloquear);
     std::shared_ptr<VendaStore> novoAtendimento(const QString& idMesa, const QString& idComanda, const QString& identificador);
 
     Dependencias d_;

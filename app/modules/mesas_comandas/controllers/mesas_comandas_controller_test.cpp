@@ -185,23 +185,24 @@ TEST_F(MesasComandasControllerTest, AnOpenTableOrATabCannotBeBlockedAndAFreeTabl
     mesa("m2", 2);
     abrirServico("m1", QString(), "1");
     const std::unique_ptr<MesasComandasController> c = controller();
-    EXPECT_EQ(appExceptionMessage([&] { c->bloquearMesa(*c->mesasComandas()[0]); }),
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->bloquearMesa(c->mesasComandas()[0])); }),
               QStringLiteral("Não é possível bloquear uma mesa aberta."));
     EXPECT_FALSE(c->mesasComandas()[0]->mesa()->bloqueada());
 
     MesaComandaStore& livre = *c->mesasComandas()[1];
-    livre.setMesa(c->bloquearMesa(livre));
+    livre.setMesa(ScreenTest::await(c->bloquearMesa(c->mesasComandas()[1])));
     EXPECT_EQ(livre.status(), EnumStatusMesaComanda::bloqueada);
     c->load();
     EXPECT_EQ(rotulos(*c), (QStringList{"1:Ocupada", "2:Bloqueada"})) << "it stays blocked after a reload";
     MesaComandaStore& bloqueada = *c->mesasComandas()[1];
-    bloqueada.setMesa(c->desbloquearMesa(bloqueada));
+    bloqueada.setMesa(ScreenTest::await(c->desbloquearMesa(c->mesasComandas()[1])));
     EXPECT_EQ(bloqueada.status(), EnumStatusMesaComanda::livre);
 
     config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
     const std::shared_ptr<MesaComandaStore> umaMesa = c->mesasComandas()[1];
     c->load();
-    EXPECT_EQ(appExceptionMessage([&] { c->bloquearMesa(*umaMesa); }), QStringLiteral("Não é possível bloquear uma comanda."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->bloquearMesa(umaMesa)); }),
+              QStringLiteral("Não é possível bloquear uma comanda."));
 }
 
 TEST_F(MesasComandasControllerTest, ALooseServiceNeedsAFreeIdentifier) {

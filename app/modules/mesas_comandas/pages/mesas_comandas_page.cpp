@@ -380,13 +380,15 @@ QCoro::Task<> MesasComandasPage::executarNoCard(std::shared_ptr<MesaComandaStore
     try {
         switch (acao) {
         case kBloquear:
-            card->setMesa(controller_->bloquearMesa(*card));
+        case kDesbloquear: {
+            QCoro::Task<std::shared_ptr<MesaConfigStore>> gravacao =
+                acao == kBloquear ? controller_->bloquearMesa(card) : controller_->desbloquearMesa(card);
+            const std::shared_ptr<MesaConfigStore> mesa = co_await std::move(gravacao);
+            if (!self) co_return;
+            card->setMesa(mesa);
             card->atualizarDisplay();
             break;
-        case kDesbloquear:
-            card->setMesa(controller_->desbloquearMesa(*card));
-            card->atualizarDisplay();
-            break;
+        }
         case kFechar: {
             // The questions come first: the service then runs without waiting on the operator.
             ConfirmDialogOptions opcoes;
