@@ -169,7 +169,8 @@ std::shared_ptr<VendaStore> MesasComandasController::novoAtendimento(const QStri
     return d_.atendimentoService->montarVendaComAtendimento(idMesa, idComanda, identificador);
 }
 
-MesasComandasController::Abertura MesasComandasController::abrirAtendimento(const QString& identificador) {
+QCoro::Task<MesasComandasController::Abertura> MesasComandasController::abrirAtendimento(QString identificador) {
+    QPointer<MesasComandasController> self(this);
     QString texto = identificador.trimmed().toUpper();
     const auto procurar = [this](const QString& t) -> std::shared_ptr<MesaComandaStore> {
         for (const auto& card : mesasComandas_)
@@ -187,30 +188,47 @@ MesasComandasController::Abertura MesasComandasController::abrirAtendimento(cons
     std::shared_ptr<VendaStore> venda;
     if (!card) {
         if (isMesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
-        const std::optional<ComandaConfigDto> comanda = d_.comandaConfigService->getByNumero(numero ? int(valor) : 0);
-        if (!comanda) throw AppException(QStringLiteral("Comanda não encontrada."));
-        venda = novoAtendimento(QString(), comanda->base ? comanda->base->id : QString(), QString::number(comanda->numero));
+        auto comanda = std::make_shared<std::optional<ComandaConfigDto>>();
+        std::function<void()> leitura = [servico = d_.comandaConfigService, n = numero ? int(valor) : 0, comanda] {
+            *comanda = servico->getByNumero(n);
+        };
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
+        if (falha) std::rethrow_exception(falha);
+        if (!self) co_return Abertura{};
+        if (!*comanda) throw AppException(QStringLiteral("Comanda não encontrada."));
+        venda = novoAtendimento(QString(), (*comanda)->base ? (*comanda)->base->id : QString(), QString::number((*comanda)->numero));
     } else if (card->mesa() && card->mesa()->bloqueada()) {
         throw AppException(QStringLiteral("Não é possível acessar uma mesa bloqueada."));
     } else if (!card->atendimento()) {
         if (!card->mesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
         venda = novoAtendimento(card->mesa()->base.id, QString(), QString::number(card->mesa()->numero()));
     } else {
-        const std::optional<VendaDto> salva = d_.mesaComandaService->getVendaById(card->venda()->idVenda);
-        if (!salva) throw AppException(QStringLiteral("Venda não encontrada."));
-        venda = VendaStoreFactory::fromDto(salva);
+        auto salva = std::make_shared<std::optional<VendaDto>>();
+        std::function<void()> leitura = [servico = d_.mesaComandaService, id = card->venda()->idVenda, salva] {
+            *salva = servico->getVendaById(id);
+        };
+        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
+        if (falha) std::rethrow_exception(falha);
+        if (!self) co_return Abertura{};
+        if (!*salva) throw AppException(QStringLiteral("Venda não encontrada."));
+        venda = VendaStoreFactory::fromDto(*salva);
         if (venda->tipoVenda() != EnumTipoVenda::atendimento) {
             venda->dispose();
             throw AppException(QStringLiteral("Tipo de venda inválida."));
         }
     }
     try {
-        d_.mesaComandaService->updateFromCloud(card.get(), venda->atendimento(), venda);
+        QCoro::Task<> nuvem = atualizarDaNuvem(card, venda->atendimento(), venda);
+        co_await std::move(nuvem);
     } catch (...) {
         venda->dispose();
         throw;
     }
-    return Abertura{venda, card ? std::optional<EnumStatusMesaComanda>(card->status()) : std::nullopt};
+    if (!self) {
+        venda->dispose();
+        co_return Abertura{};
+    }
+    co_return Abertura{venda, card ? std::optional<EnumStatusMesaComanda>(card->status()) : std::nullopt};
 }
 
 std::shared_ptr<VendaStore> MesasComandasController::criarAtendimentoAvulso(const QString& identificador) {
@@ -219,18 +237,20 @@ std::shared_ptr<VendaStore> MesasComandasController::criarAtendimentoAvulso(cons
     return novoAtendimento(QString(), QString(), identificador);
 }
 
-QCoro::Task<> MesasComandasController::atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card) {
+QCoro::Task<> MesasComandasController::atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card,
+                                                      std::shared_ptr<VendaAtendimentoStore> atendimento,
+                                                      std::shared_ptr<VendaStore> venda) {
     QPointer<MesasComandasController> self(this);
-    const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
-    const std::optional<MesaConfigDto> mesa = card->mesa() ? std::optional(card->mesa()->toDto()) : std::nullopt;
+    const std::optional<MesaConfigDto> mesa = card && card->mesa() ? std::optional(card->mesa()->toDto()) : std::nullopt;
     const std::optional<VendaAtendimentoDto> sessao = atendimento ? std::optional(atendimento->toDto()) : std::nullopt;
+    const std::optional<VendaDto> vendaDto = venda ? std::optional(venda->toDto()) : std::nullopt;
     auto novos = std::make_shared<std::optional<IMesaComandaService::Atualizados>>();
-    std::function<void()> busca = [servico = d_.mesaComandaService, sessao, mesa, novos] {
-        *novos = servico->buscarAtualizacoesCloud(sessao, mesa, std::nullopt);
+    std::function<void()> busca = [servico = d_.mesaComandaService, sessao, mesa, vendaDto, novos] {
+        *novos = servico->buscarAtualizacoesCloud(sessao, mesa, vendaDto);
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(busca));
     if (falha) std::rethrow_exception(falha);
-    if (self && *novos) d_.mesaComandaService->aplicarAtualizacoesCloud(card.get(), atendimento, nullptr, **novos);
+    if (self && *novos) d_.mesaComandaService->aplicarAtualizacoesCloud(card.get(), atendimento, venda, **novos);
 }
 
 QCoro::Task<std::optional<VendaAtendimentoDto>> MesasComandasController::salvarEmFechamento(
@@ -256,7 +276,7 @@ QCoro::Task<std::optional<VendaAtendimentoDto>> MesasComandasController::salvarE
 QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::fecharConta(std::shared_ptr<MesaComandaStore> card,
                                                                                          Respostas respostas) {
     QPointer<MesasComandasController> self(this);
-    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    QCoro::Task<> nuvem = atualizarDaNuvem(card, card->atendimento());
     co_await std::move(nuvem);
     // A screen gone meanwhile takes its controller along: nothing is sent for it.
     if (!self) co_return card->atendimento();
@@ -283,7 +303,7 @@ QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::fec
 QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::reabrirConta(std::shared_ptr<MesaComandaStore> card,
                                                                                           Respostas respostas) {
     QPointer<MesasComandasController> self(this);
-    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    QCoro::Task<> nuvem = atualizarDaNuvem(card, card->atendimento());
     co_await std::move(nuvem);
     if (!self) co_return card->atendimento();
     const std::shared_ptr<VendaAtendimentoStore> atendimento = card->atendimento();
@@ -343,7 +363,7 @@ QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::desbloque
 QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::gravarBloqueio(std::shared_ptr<MesaComandaStore> card,
                                                                                      bool bloquear) {
     QPointer<MesasComandasController> self(this);
-    QCoro::Task<> nuvem = atualizarDaNuvem(card);
+    QCoro::Task<> nuvem = atualizarDaNuvem(card, card->atendimento());
     co_await std::move(nuvem);
     if (!self) co_return card->mesa();
     if (bloquear && isComanda()) throw AppException(QStringLiteral("Não é possível bloquear uma comanda."));

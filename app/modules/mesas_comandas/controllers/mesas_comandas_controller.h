@@ -70,8 +70,9 @@ public:
         std::optional<EnumStatusMesaComanda> status;
     };
     // The sale the counter opens for a typed or chosen identifier: the card's service, or a
-    // new, unsaved one for a free table or a tab without a service.
-    Abertura abrirAtendimento(const QString& identificador);
+    // new, unsaved one for a free table or a tab without a service. The reads and the
+    // centralised base's check run on a worker.
+    QCoro::Task<Abertura> abrirAtendimento(QString identificador);
     // A new, unsaved loose service; refused when the identifier is in use.
     std::shared_ptr<VendaStore> criarAtendimentoAvulso(const QString& identificador);
 
@@ -118,8 +119,9 @@ private:
     void removerCard(int index);
     std::shared_ptr<MesaComandaStore> cardDaVenda(const VendaDto& venda) const;
     std::shared_ptr<MesaComandaStore> cardDoAtendimento(const QString& idAtendimento) const;
-    // `updateFromCloud` with its network half on a worker.
-    QCoro::Task<> atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card);
+    // `updateFromCloud` with its network half on a worker: the card (if any) and the stores.
+    QCoro::Task<> atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card, std::shared_ptr<VendaAtendimentoStore> atendimento,
+                                   std::shared_ptr<VendaStore> venda = nullptr);
     // Runs the service's closing-flag save on a worker with the answers given.
     QCoro::Task<std::optional<VendaAtendimentoDto>> salvarEmFechamento(const std::shared_ptr<VendaAtendimentoStore>& atendimento,
                                                                       IMesaComandaService::Perguntas perguntas);

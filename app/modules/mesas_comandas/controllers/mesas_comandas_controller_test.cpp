@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QTimer>
 
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(MesasComandasControllerTest, OpeningFindsTheCardByLabelOrNumberOrStartsAN
     mesa("m7", 7);
     mesa("m8", 8);
     const std::unique_ptr<MesasComandasController> c = controller();
-    MesasComandasController::Abertura aberta = c->abrirAtendimento(" 07 ");
+    MesasComandasController::Abertura aberta = ScreenTest::await(c->abrirAtendimento(" 07 "));
     ASSERT_TRUE(aberta.venda && aberta.venda->atendimento());
     EXPECT_EQ(aberta.venda->atendimento()->idMesaConfig, QStringLiteral("m7"));
     EXPECT_EQ(aberta.venda->atendimento()->identificador(), QStringLiteral("7"));
@@ -157,27 +158,53 @@ TEST_F(MesasComandasControllerTest, OpeningFindsTheCardByLabelOrNumberOrStartsAN
     EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM venda").isEmpty()) << "nothing is stored before the counter saves";
     aberta.venda->dispose();
 
-    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("9"); }), QStringLiteral("Mesa não encontrada."));
-    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("VARANDA"); }), QStringLiteral("Mesa não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->abrirAtendimento("9")); }), QStringLiteral("Mesa não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->abrirAtendimento("VARANDA")); }), QStringLiteral("Mesa não encontrada."));
     c->mesasComandas()[1]->mesa()->setBloqueada(true);
-    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("8"); }), QStringLiteral("Não é possível acessar uma mesa bloqueada."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->abrirAtendimento("8")); }), QStringLiteral("Não é possível acessar uma mesa bloqueada."));
 
     config.tipoAtendimento = EnumTipoAtendimentoConfig::comandas;
     const ComandaConfigDto c12 = comanda(12);
     c->load();
-    aberta = c->abrirAtendimento("12");
+    aberta = ScreenTest::await(c->abrirAtendimento("12"));
     EXPECT_EQ(aberta.venda->atendimento()->idComandaConfig, c12.base->id) << "a tab without a service gets a new one";
     EXPECT_FALSE(aberta.status);
     aberta.venda->dispose();
-    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("13"); }), QStringLiteral("Comanda não encontrada."));
-    EXPECT_EQ(appExceptionMessage([&] { c->abrirAtendimento("VARANDA"); }), QStringLiteral("Comanda não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->abrirAtendimento("13")); }), QStringLiteral("Comanda não encontrada."));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(c->abrirAtendimento("VARANDA")); }), QStringLiteral("Comanda não encontrada."));
 
     const VendaDto aberto = abrirServico(QString(), c12.base->id, "12");
     c->load();
-    aberta = c->abrirAtendimento("12");
+    aberta = ScreenTest::await(c->abrirAtendimento("12"));
     EXPECT_EQ(aberta.venda->base().id, aberto.base->id) << "an open tab opens its own sale";
     EXPECT_EQ(aberta.status, EnumStatusMesaComanda::aberta);
     aberta.venda->dispose();
+}
+
+// Every action on a card asks the centralised base (and reads its sale) on a worker: the
+// screen's thread never waits on the network.
+TEST_F(MesasComandasControllerTest, EveryActionChecksTheCentralisedBaseOffTheScreensThread) {
+    mesa("m2", 2);
+    mesaAbertaComUmPos();
+    const std::unique_ptr<MesasComandasController> c = controller();
+    baseAtiva = true;
+    QList<bool> naTela;
+    respostaBase = [&] { naTela << (QThread::currentThread() == qApp->thread()); };
+    MesasComandasController::Respostas desiste;
+    const std::vector<std::pair<const char*, std::function<void()>>> acoes = {
+        {"opening a table's service", [&] { ScreenTest::await(c->abrirAtendimento("1")).venda->dispose(); }},
+        {"opening a free table", [&] { ScreenTest::await(c->abrirAtendimento("2")).venda->dispose(); }},
+        {"blocking", [&] { c->mesasComandas()[1]->setMesa(ScreenTest::await(c->bloquearMesa(c->mesasComandas()[1]))); }},
+        {"unblocking", [&] { c->mesasComandas()[1]->setMesa(ScreenTest::await(c->desbloquearMesa(c->mesasComandas()[1]))); }},
+        {"closing", [&] { ScreenTest::await(c->fecharConta(c->mesasComandas()[0], desiste)); }},
+        {"reopening", [&] { ScreenTest::await(c->reabrirConta(c->mesasComandas()[0], desiste)); }},
+    };
+    for (const auto& [acao, executar] : acoes) {
+        SCOPED_TRACE(acao);
+        naTela.clear();
+        executar();
+        EXPECT_EQ(naTela, QList<bool>{false});
+    }
 }
 
 TEST_F(MesasComandasControllerTest, AnOpenTableOrATabCannotBeBlockedAndAFreeTableStaysBlocked) {

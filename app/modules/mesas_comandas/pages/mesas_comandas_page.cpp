@@ -268,8 +268,8 @@ QCoro::Task<> MesasComandasPage::buscar(QString texto) {
     std::exception_ptr falha;
     QCoro::Task<> abrindo = LoadingDialog::whileAwaiting(
         this, QStringLiteral("Carregando atendimento..."), [&](LoadingDialogController&) -> QCoro::Task<> {
-            aberta = controller_->abrirAtendimento(identificador);
-            co_return;
+            QCoro::Task<MesasComandasController::Abertura> abertura = controller_->abrirAtendimento(identificador);
+            aberta = co_await std::move(abertura);
         });
     try {
         co_await std::move(abrindo);
