@@ -17,8 +17,19 @@ bool temOrdemPendente(const VendaDto& venda) {
                        [](const auto& o) { return o.status == EnumStatusOrdemPagamento::pendente; });
 }
 
+// `trabalho` on a worker; its result, or its failure, back on the calling thread.
+template <class T>
+QCoro::Task<T> emSegundoPlano(std::function<T()> trabalho) {
+    auto resultado = std::make_shared<std::optional<T>>();
+    std::function<void()> executar = [trabalho = std::move(trabalho), resultado] { resultado->emplace(trabalho()); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(executar));
+    if (falha) std::rethrow_exception(falha);
+    co_return std::move(**resultado);
+}
+
 }  // namespace mesas_comandas_controller
 
+using mesas_comandas_controller::emSegundoPlano;
 using mesas_comandas_controller::temOrdemPendente;
 
 MesasComandasController::MesasComandasController(Dependencias d, QObject* parent) : ObservableStore(parent), d_(std::move(d)) {
@@ -188,30 +199,24 @@ QCoro::Task<MesasComandasController::Abertura> MesasComandasController::abrirAte
     std::shared_ptr<VendaStore> venda;
     if (!card) {
         if (isMesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
-        auto comanda = std::make_shared<std::optional<ComandaConfigDto>>();
-        std::function<void()> leitura = [servico = d_.comandaConfigService, n = numero ? int(valor) : 0, comanda] {
-            *comanda = servico->getByNumero(n);
-        };
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
-        if (falha) std::rethrow_exception(falha);
+        QCoro::Task<std::optional<ComandaConfigDto>> leitura = emSegundoPlano<std::optional<ComandaConfigDto>>(
+            [servico = d_.comandaConfigService, n = numero ? int(valor) : 0] { return servico->getByNumero(n); });
+        const std::optional<ComandaConfigDto> comanda = co_await std::move(leitura);
         if (!self) co_return Abertura{};
-        if (!*comanda) throw AppException(QStringLiteral("Comanda não encontrada."));
-        venda = novoAtendimento(QString(), (*comanda)->base ? (*comanda)->base->id : QString(), QString::number((*comanda)->numero));
+        if (!comanda) throw AppException(QStringLiteral("Comanda não encontrada."));
+        venda = novoAtendimento(QString(), comanda->base ? comanda->base->id : QString(), QString::number(comanda->numero));
     } else if (card->mesa() && card->mesa()->bloqueada()) {
         throw AppException(QStringLiteral("Não é possível acessar uma mesa bloqueada."));
     } else if (!card->atendimento()) {
         if (!card->mesa()) throw AppException(QStringLiteral("Mesa não encontrada."));
         venda = novoAtendimento(card->mesa()->base.id, QString(), QString::number(card->mesa()->numero()));
     } else {
-        auto salva = std::make_shared<std::optional<VendaDto>>();
-        std::function<void()> leitura = [servico = d_.mesaComandaService, id = card->venda()->idVenda, salva] {
-            *salva = servico->getVendaById(id);
-        };
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
-        if (falha) std::rethrow_exception(falha);
+        QCoro::Task<std::optional<VendaDto>> leitura = emSegundoPlano<std::optional<VendaDto>>(
+            [servico = d_.mesaComandaService, id = card->venda()->idVenda] { return servico->getVendaById(id); });
+        const std::optional<VendaDto> salva = co_await std::move(leitura);
         if (!self) co_return Abertura{};
-        if (!*salva) throw AppException(QStringLiteral("Venda não encontrada."));
-        venda = VendaStoreFactory::fromDto(*salva);
+        if (!salva) throw AppException(QStringLiteral("Venda não encontrada."));
+        venda = VendaStoreFactory::fromDto(salva);
         if (venda->tipoVenda() != EnumTipoVenda::atendimento) {
             venda->dispose();
             throw AppException(QStringLiteral("Tipo de venda inválida."));
@@ -244,13 +249,12 @@ QCoro::Task<> MesasComandasController::atualizarDaNuvem(std::shared_ptr<MesaComa
     const std::optional<MesaConfigDto> mesa = card && card->mesa() ? std::optional(card->mesa()->toDto()) : std::nullopt;
     const std::optional<VendaAtendimentoDto> sessao = atendimento ? std::optional(atendimento->toDto()) : std::nullopt;
     const std::optional<VendaDto> vendaDto = venda ? std::optional(venda->toDto()) : std::nullopt;
-    auto novos = std::make_shared<std::optional<IMesaComandaService::Atualizados>>();
-    std::function<void()> busca = [servico = d_.mesaComandaService, sessao, mesa, vendaDto, novos] {
-        *novos = servico->buscarAtualizacoesCloud(sessao, mesa, vendaDto);
-    };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(busca));
-    if (falha) std::rethrow_exception(falha);
-    if (self && *novos) d_.mesaComandaService->aplicarAtualizacoesCloud(card.get(), atendimento, venda, **novos);
+    QCoro::Task<std::optional<IMesaComandaService::Atualizados>> busca =
+        emSegundoPlano<std::optional<IMesaComandaService::Atualizados>>([servico = d_.mesaComandaService, sessao, mesa, vendaDto] {
+            return servico->buscarAtualizacoesCloud(sessao, mesa, vendaDto);
+        });
+    const std::optional<IMesaComandaService::Atualizados> novos = co_await std::move(busca);
+    if (self && novos) d_.mesaComandaService->aplicarAtualizacoesCloud(card.get(), atendimento, venda, *novos);
 }
 
 QCoro::Task<std::optional<VendaAtendimentoDto>> MesasComandasController::salvarEmFechamento(
@@ -312,15 +316,13 @@ QCoro::Task<std::shared_ptr<VendaAtendimentoStore>> MesasComandasController::rea
     // not know of an order another device sent.
     bool excluir = false;
     if (respostas.reabrirConta) {
-        auto pendente = std::make_shared<bool>(false);
-        std::function<void()> leitura = [servico = d_.mesaComandaService, idVenda = atendimento->idVenda, pendente] {
+        QCoro::Task<bool> leitura = emSegundoPlano<bool>([servico = d_.mesaComandaService, idVenda = atendimento->idVenda] {
             const std::optional<VendaDto> venda = servico->getVendaById(idVenda);
-            *pendente = venda && temOrdemPendente(*venda);
-        };
-        const std::exception_ptr falhaLeitura = co_await OffUiThread::outcomeOf(std::move(leitura));
-        if (falhaLeitura) std::rethrow_exception(falhaLeitura);
+            return venda && temOrdemPendente(*venda);
+        });
+        const bool pendente = co_await std::move(leitura);
         if (!self) co_return atendimento;
-        if (*pendente) {
+        if (pendente) {
             if (respostas.excluirOrdemPagamento) {
                 QCoro::Task<bool> pergunta = respostas.excluirOrdemPagamento();
                 excluir = co_await std::move(pergunta);
@@ -374,16 +376,16 @@ QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::gravarBlo
     });
     if (bloquear && aberta) throw AppException(QStringLiteral("Não é possível bloquear uma mesa aberta."));
     mesa->setBloqueada(bloquear);
-    auto salva = std::make_shared<std::optional<MesaConfigDto>>();
-    std::function<void()> gravacao = [servico = d_.mesaComandaService, dto = mesa->toDto(), salva] {
-        *salva = servico->atualizarMesa(dto);
-    };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(gravacao));
-    if (falha) {
+    std::optional<MesaConfigDto> salva;
+    try {
+        QCoro::Task<std::optional<MesaConfigDto>> gravacao = emSegundoPlano<std::optional<MesaConfigDto>>(
+            [servico = d_.mesaComandaService, dto = mesa->toDto()] { return servico->atualizarMesa(dto); });
+        salva = co_await std::move(gravacao);
+    } catch (...) {
         mesa->setBloqueada(!bloquear);
-        std::rethrow_exception(falha);
+        throw;
     }
-    co_return *salva ? MesaConfigStoreFactory::fromDto(**salva) : mesa;
+    co_return salva ? MesaConfigStoreFactory::fromDto(*salva) : mesa;
 }
 
 void MesasComandasController::imprimirConferencia(const std::shared_ptr<VendaAtendimentoStore>& atendimento,

@@ -6,6 +6,7 @@
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
+#include "app/modules/mesas_comandas/testdata/rotulos_cards.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "testing/screen_testing.h"
@@ -46,13 +47,6 @@ public:
         return c;
     }
 
-    static QStringList rotulos(const MesasComandasController& c) {
-        QStringList r;
-        for (const auto& card : c.mesasComandas())
-            r << card->identificador() + QLatin1Char(':') + EnumStatusMesaComandaHelper::descricao(card->status());
-        return r;
-    }
-
     // Table 2's service as another device saved it on the centralised base, then downloaded.
     void baixarServicoDaMesa2(bool finalizada) {
         VendaDto v;
@@ -91,12 +85,12 @@ TEST_F(MesasComandasControllerDownloadTest, ADownloadedSaleUpdatesTheCardsOfEver
     const std::unique_ptr<MesasComandasController> a = tela();
     const std::unique_ptr<MesasComandasController> b = tela();
     ASSERT_EQ(sinc->salvas().listeners(), 2);
-    ASSERT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Livre"}));
+    ASSERT_EQ(rotulosDosCards(*a), (QStringList{"1:Livre", "2:Livre"}));
 
     baixarServicoDaMesa2(false);
     const QStringList ocupada{"1:Livre", "2:Ocupada"};
-    EXPECT_TRUE(ScreenTest::waitFor([&] { return rotulos(*a) == ocupada && rotulos(*b) == ocupada; }))
-        << rotulos(*a).join(' ').toStdString() << " / " << rotulos(*b).join(' ').toStdString();
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return rotulosDosCards(*a) == ocupada && rotulosDosCards(*b) == ocupada; }))
+        << rotulosDosCards(*a).join(' ').toStdString() << " / " << rotulosDosCards(*b).join(' ').toStdString();
 
     const QList<std::shared_ptr<MesaComandaStore>> cardsDeB = b->mesasComandas();
     b->dispose();
@@ -104,8 +98,8 @@ TEST_F(MesasComandasControllerDownloadTest, ADownloadedSaleUpdatesTheCardsOfEver
     for (const auto& card : cardsDeB) EXPECT_FALSE(card->timerAtivo());
 
     baixarServicoDaMesa2(true);
-    EXPECT_TRUE(ScreenTest::waitFor([&] { return rotulos(*a) == QStringList{"1:Livre", "2:Livre"}; }))
-        << rotulos(*a).join(' ').toStdString();
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return rotulosDosCards(*a) == QStringList{"1:Livre", "2:Livre"}; }))
+        << rotulosDosCards(*a).join(' ').toStdString();
     EXPECT_TRUE(b->mesasComandas().isEmpty());
     EXPECT_EQ(a->mesasComandas()[1]->display(), QStringLiteral("LIVRE"));
 }

@@ -6,6 +6,7 @@
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/modules/mesas_comandas/testdata/rotulos_cards.h"
 #include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
 
@@ -19,13 +20,6 @@ protected:
         auto c = std::make_unique<MesasComandasController>(dependenciasController());
         c->load();
         return c;
-    }
-
-    static QStringList rotulos(const MesasComandasController& c) {
-        QStringList r;
-        for (const auto& card : c.mesasComandas())
-            r << card->identificador() + QLatin1Char(':') + EnumStatusMesaComandaHelper::descricao(card->status());
-        return r;
     }
 
     ComandaConfigDto comanda(int numero) {
@@ -78,31 +72,31 @@ TEST_F(MesasComandasControllerTest, SavedSalesUpdateTheCardsOfEveryOpenScreenInP
     mesa("m2", 2);
     const std::unique_ptr<MesasComandasController> a = controller();
     const std::unique_ptr<MesasComandasController> b = controller();
-    ASSERT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Livre"}));
+    ASSERT_EQ(rotulosDosCards(*a), (QStringList{"1:Livre", "2:Livre"}));
 
     VendaDto mesa2 = abrirServico("m2", QString(), "2");
     sinc->salvas().saved(mesa2);
-    for (const auto* c : {a.get(), b.get()}) EXPECT_EQ(rotulos(*c), (QStringList{"1:Livre", "2:Ocupada"})) << "no card is added";
+    for (const auto* c : {a.get(), b.get()}) EXPECT_EQ(rotulosDosCards(*c), (QStringList{"1:Livre", "2:Ocupada"})) << "no card is added";
 
     const VendaDto avulso = abrirServico(QString(), QString(), "#9");
     sinc->salvas().saved(avulso);
     sinc->salvas().saved(avulso);  // told twice: still one card
-    EXPECT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"}));
+    EXPECT_EQ(rotulosDosCards(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"}));
 
     VendaDto semServico = venda(EnumTipoVenda::negociacao);
     sinc->salvas().saved(semServico);
-    EXPECT_EQ(rotulos(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"})) << "a sale without a service changes nothing";
+    EXPECT_EQ(rotulosDosCards(*a), (QStringList{"1:Livre", "2:Ocupada", "#9:Avulso"})) << "a sale without a service changes nothing";
 
     finalizar(mesa2);
     sinc->salvas().saved(mesa2);
-    EXPECT_EQ(rotulos(*b), (QStringList{"1:Livre", "2:Livre", "#9:Avulso"}));
+    EXPECT_EQ(rotulosDosCards(*b), (QStringList{"1:Livre", "2:Livre", "#9:Avulso"}));
     EXPECT_EQ(a->mesasComandas()[1]->display(), QStringLiteral("LIVRE"));
 
     a->dispose();
     a->dispose();
     EXPECT_TRUE(a->mesasComandas().isEmpty());
     sinc->salvas().saved(abrirServico("m1", QString(), "1"));
-    EXPECT_EQ(rotulos(*b), (QStringList{"1:Ocupada", "2:Livre", "#9:Avulso"})) << "closing one screen never silences another";
+    EXPECT_EQ(rotulosDosCards(*b), (QStringList{"1:Ocupada", "2:Livre", "#9:Avulso"})) << "closing one screen never silences another";
     EXPECT_TRUE(a->mesasComandas().isEmpty());
     EXPECT_EQ(sinc->salvas().listeners(), 1);
 }
@@ -114,17 +108,17 @@ TEST_F(MesasComandasControllerTest, TabsEnterByNumberBeforeLooseServicesAndLeave
     abrirServico(QString(), c10.base->id, "10");
     abrirServico(QString(), QString(), "#A");
     const std::unique_ptr<MesasComandasController> c = controller();
-    ASSERT_EQ(rotulos(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso"}));
+    ASSERT_EQ(rotulosDosCards(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso"}));
 
     VendaDto sete = abrirServico(QString(), c7.base->id, "7");
     sinc->salvas().saved(sete);
     sinc->salvas().saved(abrirServico(QString(), QString(), "#B"));
-    EXPECT_EQ(rotulos(*c), (QStringList{"2:Aberta", "7:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"2:Aberta", "7:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
 
     const std::shared_ptr<MesaComandaStore> cardSete = c->mesasComandas()[1];
     finalizar(sete);
     sinc->salvas().saved(sete);
-    EXPECT_EQ(rotulos(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"2:Aberta", "10:Aberta", "#A:Avulso", "#B:Avulso"}));
     EXPECT_FALSE(cardSete->timerAtivo()) << "a card that leaves the screen stops its clock";
 }
 
@@ -140,7 +134,7 @@ TEST_F(MesasComandasControllerTest, SavedSessionsAndTablesChangeOnlyTheirCard) {
     MesaConfigDto bloqueada(BaseDtoFields{QStringLiteral("m2"), {}, {}, {}}, 2, true, 9);
     mesaSinc->salvas().saved(bloqueada);
     mesaSinc->salvas().saved(MesaConfigDto(BaseDtoFields{QStringLiteral("sem-card"), {}, {}, {}}, 5, true, 1));
-    EXPECT_EQ(rotulos(*c), (QStringList{"1:Em Fechamento", "2:Bloqueada"}));
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"1:Em Fechamento", "2:Bloqueada"}));
 
     c->dispose();
     EXPECT_EQ(mesaSinc->salvas().listeners() + atendimentosSinc->salvos().listeners() + sinc->salvas().listeners(), 0);
@@ -220,7 +214,7 @@ TEST_F(MesasComandasControllerTest, AnOpenTableOrATabCannotBeBlockedAndAFreeTabl
     livre.setMesa(ScreenTest::await(c->bloquearMesa(c->mesasComandas()[1])));
     EXPECT_EQ(livre.status(), EnumStatusMesaComanda::bloqueada);
     c->load();
-    EXPECT_EQ(rotulos(*c), (QStringList{"1:Ocupada", "2:Bloqueada"})) << "it stays blocked after a reload";
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"1:Ocupada", "2:Bloqueada"})) << "it stays blocked after a reload";
     MesaComandaStore& bloqueada = *c->mesasComandas()[1];
     bloqueada.setMesa(ScreenTest::await(c->desbloquearMesa(c->mesasComandas()[1])));
     EXPECT_EQ(bloqueada.status(), EnumStatusMesaComanda::livre);
