@@ -365,7 +365,8 @@ QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::desbloque
 QCoro::Task<std::shared_ptr<MesaConfigStore>> MesasComandasController::gravarBloqueio(std::shared_ptr<MesaComandaStore> card,
                                                                                      bool bloquear) {
     QPointer<MesasComandasController> self(this);
-    QCoro::Task<> nuvem = atualizarDaNuvem(card, card->atendimento());
+    // The table alone is checked: its block is the table's, whatever service sits at it.
+    QCoro::Task<> nuvem = atualizarDaNuvem(card, nullptr);
     co_await std::move(nuvem);
     if (!self) co_return card->mesa();
     if (bloquear && isComanda()) throw AppException(QStringLiteral("Não é possível bloquear uma comanda."));

@@ -226,6 +226,34 @@ TEST_F(MesasComandasControllerTest, AnOpenTableOrATabCannotBeBlockedAndAFreeTabl
               QStringLiteral("Não é possível bloquear uma comanda."));
 }
 
+// Blocking and unblocking ask the centralised base about the table alone, also when a
+// service sits at it: its block is the table's record.
+TEST_F(MesasComandasControllerTest, BlockingAndUnblockingCheckTheTableAloneWithTheCentralisedBase) {
+    mesaAbertaComUmPos();
+    const std::unique_ptr<MesasComandasController> c = controller();
+    const std::shared_ptr<MesaComandaStore> card = c->mesasComandas()[0];
+    ASSERT_TRUE(card->atendimento());
+    baseAtiva = true;
+    const struct {
+        const char* acao;
+        std::function<void()> executar;
+        QString recusa;
+    } casos[] = {
+        {"blocking", [&] { ScreenTest::await(c->bloquearMesa(card)); }, QStringLiteral("Não é possível bloquear uma mesa aberta.")},
+        {"unblocking", [&] { card->setMesa(ScreenTest::await(c->desbloquearMesa(card))); }, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.acao);
+        postados.clear();
+        EXPECT_EQ(appExceptionMessage(caso.executar), caso.recusa);
+        ASSERT_EQ(postados.size(), 1);
+        const nlohmann::ordered_json& corpo = postados[0].second;
+        EXPECT_EQ(corpo["idMesa"], "m1");
+        for (const char* campo : {"idComanda", "idVenda", "versaoVenda", "idVendaAtendimento", "versaoVendaAtendimento"})
+            EXPECT_TRUE(corpo[campo].is_null()) << campo;
+    }
+}
+
 TEST_F(MesasComandasControllerTest, ALooseServiceNeedsAFreeIdentifier) {
     abrirServico(QString(), QString(), "#12");
     const std::unique_ptr<MesasComandasController> c = controller();
