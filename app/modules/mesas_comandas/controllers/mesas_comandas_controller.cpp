@@ -236,10 +236,16 @@ QCoro::Task<MesasComandasController::Abertura> MesasComandasController::abrirAte
     co_return Abertura{venda, card ? std::optional<EnumStatusMesaComanda>(card->status()) : std::nullopt};
 }
 
-std::shared_ptr<VendaStore> MesasComandasController::criarAtendimentoAvulso(const QString& identificador) {
-    if (!d_.atendimentoService->verificaIdentificadorDisponivelAtendimentoAvulso(identificador))
+QCoro::Task<std::shared_ptr<VendaStore>> MesasComandasController::criarAtendimentoAvulso(QString identificador) {
+    QPointer<MesasComandasController> self(this);
+    QCoro::Task<bool> verificacao = emSegundoPlano<bool>([servico = d_.atendimentoService, identificador] {
+        return servico->verificaIdentificadorDisponivelAtendimentoAvulso(identificador);
+    });
+    const bool disponivel = co_await std::move(verificacao);
+    if (!self) co_return std::shared_ptr<VendaStore>();
+    if (!disponivel)
         throw AppException(QStringLiteral("Identificador \"") + identificador + QStringLiteral("\" já está sendo utilizado."));
-    return novoAtendimento(QString(), QString(), identificador);
+    co_return novoAtendimento(QString(), QString(), identificador);
 }
 
 QCoro::Task<> MesasComandasController::atualizarDaNuvem(std::shared_ptr<MesaComandaStore> card,

@@ -73,8 +73,9 @@ public:
     // new, unsaved one for a free table or a tab without a service. The reads and the
     // centralised base's check run on a worker.
     QCoro::Task<Abertura> abrirAtendimento(QString identificador);
-    // A new, unsaved loose service; refused when the identifier is in use.
-    std::shared_ptr<VendaStore> criarAtendimentoAvulso(const QString& identificador);
+    // A new, unsaved loose service; refused when the identifier is in use here or, with the
+    // centralised base active, there: that check runs on a worker.
+    QCoro::Task<std::shared_ptr<VendaStore>> criarAtendimentoAvulso(QString identificador);
 
     // What the operator answered before the bill's service runs (it runs off this thread).
     struct Respostas {

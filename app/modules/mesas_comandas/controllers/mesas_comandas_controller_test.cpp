@@ -5,6 +5,7 @@
 
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/modules/mesas_comandas/testdata/rotulos_cards.h"
 #include "testing/app_exception_message.h"
@@ -254,15 +255,45 @@ TEST_F(MesasComandasControllerTest, BlockingAndUnblockingCheckTheTableAloneWithT
     }
 }
 
+// The identifier is checked here and, with the centralised base active, on the base too,
+// that check off the screen's thread.
 TEST_F(MesasComandasControllerTest, ALooseServiceNeedsAFreeIdentifier) {
     abrirServico(QString(), QString(), "#12");
     const std::unique_ptr<MesasComandasController> c = controller();
-    EXPECT_EQ(appExceptionMessage([&] { c->criarAtendimentoAvulso("#12"); }),
-              QStringLiteral("Identificador \"#12\" já está sendo utilizado."));
-    const std::shared_ptr<VendaStore> nova = c->criarAtendimentoAvulso("#13");
-    EXPECT_TRUE(nova->atendimento()->avulso());
-    EXPECT_EQ(nova->atendimento()->identificador(), QStringLiteral("#13"));
-    nova->dispose();
+    BaseCentralizadaDeTeste base;
+    const struct {
+        const char* identificador;
+        bool baseAtiva;
+        bool livreNaBase;
+        QList<bool> perguntasNaTela;
+    } casos[] = {
+        {"#12", false, true, {}},
+        {"#12", true, true, {}},
+        {"#13", false, false, {}},
+        {"#13", true, false, {false}},
+        {"#14", true, true, {false}},
+    };
+    for (const auto& caso : casos) {
+        const QString identificador = QString::fromUtf8(caso.identificador);
+        SCOPED_TRACE(identificador.toStdString() + (caso.baseAtiva ? " base active" : " base inactive") +
+                     (caso.livreNaBase ? ", free there" : ", taken there"));
+        base.setAtivada(caso.baseAtiva);
+        atendimentosSinc->identificadorLivre = caso.livreNaBase;
+        atendimentosSinc->identificadorNaTela.clear();
+        std::shared_ptr<VendaStore> nova;
+        const QString recusa = appExceptionMessage([&] { nova = ScreenTest::await(c->criarAtendimentoAvulso(identificador)); });
+        EXPECT_EQ(atendimentosSinc->identificadorNaTela, caso.perguntasNaTela);
+        if (identificador == QStringLiteral("#12") || (caso.baseAtiva && !caso.livreNaBase)) {
+            EXPECT_EQ(recusa, QStringLiteral("Identificador \"") + identificador + QStringLiteral("\" já está sendo utilizado."));
+            EXPECT_FALSE(nova);
+            continue;
+        }
+        EXPECT_EQ(recusa, QString());
+        ASSERT_TRUE(nova);
+        EXPECT_TRUE(nova->atendimento()->avulso());
+        EXPECT_EQ(nova->atendimento()->identificador(), identificador);
+        nova->dispose();
+    }
 }
 
 TEST_F(MesasComandasControllerTest, GivingUpAClosingOrTheOrdersDeletionLeavesTheBillAsItWas) {

@@ -307,10 +307,20 @@ QCoro::Task<> MesasComandasPage::novoAtendimentoAvulso() {
     const QString identificador = co_await std::move(dialogo);
     if (!self || identificador.trimmed().isEmpty()) co_return;
     std::shared_ptr<VendaStore> venda;
+    std::exception_ptr falha;
+    QCoro::Task<> criando = LoadingDialog::whileAwaiting(
+        this, QStringLiteral("Criando atendimento..."), [&](LoadingDialogController&) -> QCoro::Task<> {
+            QCoro::Task<std::shared_ptr<VendaStore>> criacao = controller_->criarAtendimentoAvulso(identificador);
+            venda = co_await std::move(criacao);
+        });
     try {
-        venda = controller_->criarAtendimentoAvulso(identificador);
-    } catch (const std::exception& e) {
-        ErrorDialog::show(this, e);
+        co_await std::move(criando);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self || falha || !venda) {
+        if (venda) venda->dispose();
+        if (self && falha) ErrorDialog::show(this, falha);
         co_return;
     }
     abrirMenuLateral(false);

@@ -26,10 +26,16 @@ class AtendimentosSalvos : public IVendaAtendimentoSincService {
 public:
     bool existsAtendimentoAberto() override { return false; }
     bool existsAtendimentoAbertoEmMesaOuComanda() override { return false; }
-    bool verificaIdentificadorDisponivel(const QString&) override { return true; }
+    // Whether each check of a loose service's identifier ran on the interface thread.
+    bool verificaIdentificadorDisponivel(const QString&) override {
+        identificadorNaTela << (QThread::currentThread() == qApp->thread());
+        return identificadorLivre;
+    }
     QList<VendaAtendimentoDto> updatePatch(const JsonPatchDocument&) override { return {}; }
     VendaAtendimentoDto post(const VendaAtendimentoDto& atendimento) override { return atendimento; }
     VendaAtendimentoDto put(const VendaAtendimentoDto& atendimento) override { return atendimento; }
+    bool identificadorLivre = true;
+    QList<bool> identificadorNaTela;
 };
 
 // The cards' service over a real file: real sales, tables and sessions, payment orders on the
@@ -76,7 +82,8 @@ protected:
     MesasComandasController::Dependencias dependenciasController() {
         MesasComandasController::Dependencias d;
         d.mesaComandaService = servico();
-        d.atendimentoService = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+        d.atendimentoService = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(),
+                                                                         atendimentosSinc,
                                                                          std::make_shared<TaxaServicoRepositoryLocal>());
         d.comandaConfigService = std::make_shared<ComandaConfigService>();
         d.pedidoErrorService = std::make_shared<IntegracoesPedidoErrorService>();
