@@ -6,6 +6,7 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 PagamentoIntegradoPOSController::PagamentoIntegradoPOSController(Dependencias d) : d_(std::move(d)) {}
 
@@ -59,4 +60,31 @@ QCoro::Task<> PagamentoIntegradoPOSController::deletarPos(QWidget* context, Paga
 void PagamentoIntegradoPOSController::alterarNomeDispositivo(const QString& nome) {
     nomeDispositivo_ = d_.configService->alterarNomeDispositivo(nome).nomeDispositivo;
     emit changed();
+}
+
+namespace pagamento_integrado_pos_controller {
+
+QString chaveDeBusca(const QString& texto) { return removerAcentos(texto).toLower(); }
+
+}  // namespace pagamento_integrado_pos_controller
+
+void PagamentoIntegradoPOSController::sort(QList<PagamentoIntegradoPOSDto>& aplicativos) {
+    using pagamento_integrado_pos_controller::chaveDeBusca;
+    std::stable_sort(aplicativos.begin(), aplicativos.end(),
+                     [](const PagamentoIntegradoPOSDto& a, const PagamentoIntegradoPOSDto& b) {
+                         return chaveDeBusca(a.nome) < chaveDeBusca(b.nome);
+                     });
+}
+
+QList<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSController::where(const QList<PagamentoIntegradoPOSDto>& aplicativos,
+                                                                       const QString& filtro) {
+    using pagamento_integrado_pos_controller::chaveDeBusca;
+    const QStringList palavras = chaveDeBusca(filtro).split(u' ', Qt::SkipEmptyParts);
+    QList<PagamentoIntegradoPOSDto> encontrados;
+    for (const PagamentoIntegradoPOSDto& pos : aplicativos) {
+        const QString nome = chaveDeBusca(pos.nome);
+        if (std::all_of(palavras.cbegin(), palavras.cend(), [&nome](const QString& p) { return nome.contains(p); }))
+            encontrados << pos;
+    }
+    return encontrados;
 }

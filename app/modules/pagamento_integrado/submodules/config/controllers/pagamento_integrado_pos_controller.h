@@ -45,6 +45,13 @@ public:
     // Stores `nome` as this device's name, making its identity when there is none.
     void alterarNomeDispositivo(const QString& nome);
 
+    // The picker's order: by name, in small letters without accents.
+    static void sort(QList<PagamentoIntegradoPOSDto>& aplicativos);
+    // The picker's search: those whose name, in small letters without accents, holds every word
+    // of `filtro` (accents ignored); a blank filter keeps them all.
+    static QList<PagamentoIntegradoPOSDto> where(const QList<PagamentoIntegradoPOSDto>& aplicativos,
+                                                 const QString& filtro);
+
 signals:
     void changed();
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryFile>
 
 #include "app/app_module_provisorio.h"
@@ -183,6 +185,60 @@ TEST_F(PagamentoIntegradoPOSPageTest, AnEmptyPickerAnswersThePosJustLinked) {
     EXPECT_EQ(escolhido->serial, "POS-SERIAL-01");
     EXPECT_FALSE(escolhido->id.isEmpty()) << "the stored record";
     EXPECT_EQ(vivos().size(), 1);
+}
+
+// The picker lists the POS by name, accents and capitals aside, and its search keeps those whose
+// name holds every word typed; the POS tapped in a filtered list is the one answered.
+TEST_F(PagamentoIntegradoPOSPageTest, ThePickerSortsByNameAndSearchesByEveryWordTyped) {
+    PagamentoIntegradoPOSService servico;
+    for (const char* nome : {"caixa 2", "Balcão", "Caixa Ágil", "Ábaco", "Totem"}) {
+        PagamentoIntegradoPOSDto pos;
+        pos.nome = QString::fromUtf8(nome);
+        pos.serial = QStringLiteral("S-") + pos.nome;
+        servico.save(pos);
+    }
+    std::optional<PagamentoIntegradoPOSDto> escolhido;
+    [](RouteResult resultado, std::optional<PagamentoIntegradoPOSDto>& escolhido) -> QCoro::Task<> {
+        const RouteAnswer resposta = co_await resultado;
+        if (resposta && resposta->canConvert<PagamentoIntegradoPOSDto>()) escolhido = resposta->value<PagamentoIntegradoPOSDto>();
+    }(Modular::instance().pushNamed(QStringLiteral("/configuracoes/pagamento_integrado_config/selecionar"),
+                                    {{QStringLiteral("returnItem"), true}}),
+      escolhido);
+    auto* lista = ScreenTest::shownWhen<QListWidget>(QStringLiteral("Lista POS"));
+    ASSERT_NE(lista, nullptr);
+    const auto nomes = [lista] {
+        QStringList r;
+        for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text().section(u'\n', 0, 0);
+        return r;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"Ábaco", "Balcão", "caixa 2", "Caixa Ágil", "Totem"}));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
+    // Set rather than typed: the test keyboard has no accented keys.
+    auto* campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("SearchField"));
+    ASSERT_NE(campo, nullptr);
+    const struct Caso {
+        const char* busca;
+        QStringList mostrados;
+    } casos[] = {
+        {"CAIXA", {"caixa 2", "Caixa Ágil"}},
+        {"agil caixa", {"Caixa Ágil"}},
+        {"  balcao  ", {"Balcão"}},
+        {"caixa totem", {}},
+        {" ", {"Ábaco", "Balcão", "caixa 2", "Caixa Ágil", "Totem"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.busca);
+        campo->setText(QString::fromUtf8(caso.busca));
+        EXPECT_EQ(nomes(), caso.mostrados);
+        if (caso.mostrados.isEmpty())
+            EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Nenhum POS")), nullptr) << "the empty search says so";
+    }
+    campo->setText(QStringLiteral("ágil"));
+    ASSERT_EQ(lista->count(), 1);
+    ScreenTest::clickRow(lista, lista->model()->index(0, 0));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return escolhido.has_value(); }));
+    EXPECT_EQ(escolhido->nome, QStringLiteral("Caixa Ágil"));
 }
 
 // The page's link through the hub client the application binds, against the hub's loopback

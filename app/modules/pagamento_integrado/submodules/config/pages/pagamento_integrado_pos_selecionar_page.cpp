@@ -6,7 +6,7 @@
 
 #include "app/modules/pagamento_integrado/components/pagina_pos_vinculados.h"
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
-#include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -18,7 +18,11 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBarWidget(returnItem ? QStringLiteral("Selecione o POS") : QStringLiteral("Pagamento Integrado")));
+    layout->addWidget(new SearchBarWidget(QStringLiteral("Pagamento Integrado"), QStringLiteral("Digite para buscar"),
+                                          [this](const std::optional<QString>& texto) {
+                                              busca_ = texto.value_or(QString());
+                                              atualizar();
+                                          }));
 
     lista_ = new QListWidget;
     lista_->setObjectName(QStringLiteral("Lista POS"));
@@ -52,8 +56,7 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
     if (returnItem) {
         connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
             const int linha = lista_->row(item);
-            if (linha >= 0 && linha < controller_->aplicativos().size())
-                Navigator::instance().popRoute(QVariant::fromValue(controller_->aplicativos().at(linha)));
+            if (linha >= 0 && linha < mostrados_.size()) Navigator::instance().popRoute(QVariant::fromValue(mostrados_.at(linha)));
         });
     }
     connect(controller_.get(), &PagamentoIntegradoPOSController::changed, this, [this] {
@@ -70,9 +73,14 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
 }
 
 void PagamentoIntegradoPosSelecionarPage::atualizar() {
+    QList<PagamentoIntegradoPOSDto> todos = controller_->aplicativos();
+    PagamentoIntegradoPOSController::sort(todos);
+    mostrados_ = PagamentoIntegradoPOSController::where(todos, busca_);
     lista_->clear();
-    for (const PagamentoIntegradoPOSDto& pos : controller_->aplicativos())
+    for (const PagamentoIntegradoPOSDto& pos : std::as_const(mostrados_))
         lista_->addItem(pos.serial.isEmpty() ? pos.nome : pos.nome + QStringLiteral("\nSerial: ") + pos.serial);
-    lista_->setVisible(!controller_->aplicativos().isEmpty());
-    vazio_->setVisible(controller_->aplicativos().isEmpty());
+    lista_->setVisible(!mostrados_.isEmpty());
+    vazio_->setText(todos.isEmpty() ? QStringLiteral("Nenhum POS vinculado a este dispositivo.")
+                                    : QStringLiteral("Nenhum registro encontrado."));
+    vazio_->setVisible(mostrados_.isEmpty());
 }
