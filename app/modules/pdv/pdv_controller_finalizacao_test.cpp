@@ -3,8 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTimer>
 
+#include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
+#include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/utils/coleta_dados.h"
@@ -546,6 +551,76 @@ TEST_F(FinalizacaoComCobrancaTest, APaymentChargedInAStoppedRunIsNotChargedAgain
     ASSERT_EQ(hub->pedidos.size(), 3);
     EXPECT_EQ(hub->pedidos[2].valor, 20);
     EXPECT_EQ(transacoesSalvas().size(), 2);
+}
+
+// A card charged on the POS and a PIX charged at the digital account each finish a sale whose
+// NFC-e SEFAZ authorises with the charge in its payment group as an integrated payment.
+TEST_F(FinalizacaoComCobrancaTest, ASaleChargedOnThePosOrAtTheDigitalAccountHasItsNfceAuthorisedAsIntegrated) {
+    ContaDigitalStandIn conta;
+    ContaDigitalApi::forgetJwks();
+    conta.setPollsUntilPaid(1);
+    VendaBancoFixture::inserir(*db(), "config_conta_digital",
+                               {{"id_config_conta_digital", "cd1"},
+                                {"habilitado", 1},
+                                {"token", ContaDigitalServer::kToken},
+                                {"habilitado_pix_pdv", 1},
+                                {"catalogo_formas_pagamento", "[]"},
+                                {"entregador_formas_pagamento", "[]"},
+                                {"caixa_formas_pagamento", "[3]"},
+                                {"autoatendimento_formas_pagamento", "[]"}});
+    dialogosDaTela = std::make_shared<PdvTransacaoDialogos>(&app, std::make_shared<ContaDigitalService>());
+    controller = std::make_unique<PdvController>(servicos(), adicionais(), transacao());
+    controller->carregarContaDigitalConfig();
+    // The charge dialog asks every second and closes a few seconds after the payment: the
+    // dialogs' time runs by itself, ten times as fast.
+    ManualClock relogio(QDateTime::currentDateTime());
+    QTimer andando;
+    andando.callOnTimeout([&relogio] { relogio.advance(100); });
+    andando.start(10);
+
+    const struct Caso {
+        const char* nome;
+        QList<std::pair<EnumFormaPagamento, double>> pagamentos;
+        // What the payment group of the charged payment holds.
+        QStringList grupo;
+    } casos[] = {
+        {"card on the POS",
+         {{EnumFormaPagamento::dinheiro, 10}, {EnumFormaPagamento::cartaoDebito, 40}},
+         {"<tPag>04</tPag>", "<vPag>40.00</vPag>", "<tpIntegra>1</tpIntegra>", "<CNPJ>01027058000191</CNPJ>",
+          "<cAut>AUT001</cAut>"}},
+        {"PIX at the digital account",
+         {{EnumFormaPagamento::pix, 50}},
+         {"<tPag>17</tPag>", "<vPag>50.00</vPag>", "<tpIntegra>1</tpIntegra>",
+          QStringLiteral("<cAut>E18236120202612281016s0%1</cAut>").arg(ContaDigitalServer::kPrimeiraFatura)}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        venda(caso.pagamentos);
+        dialogos->respostas = {true};  // the homologation notice
+        ASSERT_TRUE(finalizar());
+        const QList<SqlRow> nota = db()->rawQuery(
+            "SELECT n.chave_acesso FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
+            "WHERE v.id_venda = ?",
+            {controller->venda()->base().id});
+        ASSERT_EQ(nota.size(), 1);
+        const QString chave = nota.first().value("chave_acesso").toString();
+        ASSERT_TRUE(sefaz.nota(chave));
+        EXPECT_EQ(sefaz.nota(chave)->situacao, SefazNota::Situacao::Autorizada);
+        QString enviada;
+        for (const QByteArray& mensagem : sefaz.mensagens(SefazServico::Autorizacao))
+            if (mensagem.contains(chave.toLatin1())) enviada = QString::fromUtf8(mensagem);
+        QStringList grupos;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<detPag>(.*?)</detPag>")).globalMatch(enviada))
+            grupos << m.captured(1);
+        const auto cobrado = std::find_if(grupos.cbegin(), grupos.cend(),
+                                          [&caso](const QString& g) { return g.contains(caso.grupo.first()); });
+        ASSERT_NE(cobrado, grupos.cend()) << enviada.toStdString();
+        for (const QString& parte : caso.grupo) EXPECT_TRUE(cobrado->contains(parte)) << parte.toStdString() << " in "
+                                                                                        << cobrado->toStdString();
+    }
+    EXPECT_EQ(hub->pedidos.size(), 1) << "the PIX went to the digital account, not the POS";
+    EXPECT_EQ(conta.receivedCharges().size(), 1);
 }
 
 }  // namespace pdv_controller_finalizacao_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
@@ -13,6 +14,7 @@
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pdv/pdv_controller.h"
@@ -206,6 +208,7 @@ protected:
         a.notaFiscalService = notaFiscalService;
         a.clienteService = std::make_shared<ClienteService>();
         a.cidadeService = std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>());
+        a.contaDigitalConfigService = std::make_shared<ContaDigitalConfigService>();
         return a;
     }
 
@@ -214,7 +217,8 @@ protected:
         t.novoHub = [hub = hub] { return hub; };
         t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
-        t.dialogos = dialogosTransacao;
+        t.dialogos = dialogosDaTela ? dialogosDaTela : std::shared_ptr<IPdvTransacaoDialogos>(dialogosTransacao);
+        t.contaDigitalService = std::make_shared<ContaDigitalService>();
         return t;
     }
 
@@ -269,6 +273,8 @@ protected:
     std::shared_ptr<PaginasDaFinalizacao> paginas = std::make_shared<PaginasDaFinalizacao>();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogosTransacao = std::make_shared<PdvTransacaoDialogosRoteirizados>();
+    // Set before a controller is made again: the counter's own charge dialogs instead.
+    std::shared_ptr<IPdvTransacaoDialogos> dialogosDaTela;
     // Where the charges' dialogs open; none puts them over the main window.
     QWidget* contexto = nullptr;
     std::unique_ptr<PdvController> controller;
