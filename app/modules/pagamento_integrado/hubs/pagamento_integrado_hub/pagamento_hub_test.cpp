@@ -238,6 +238,18 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
          },
          {}, QString(), 0, QString(), 0},
+        {"confirmação para outro caixa é ignorada e a espera continua",
+         [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json& p) {
+             ordered_json outroCaixa = confirmacao(p);
+             outroCaixa["serialCliente"] = "SERIAL-PDV-2";
+             outroCaixa["codigoExterno"] = "pag-do-caixa-2";
+             outroCaixa["id"] = "TX-CAIXA-2";
+             ASSERT_TRUE(t.entregue(QStringLiteral("PagamentoEfetuado"), outroCaixa));
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}}));
+             EXPECT_EQ(loading.message(), QStringLiteral("Digite a senha")) << "still waiting for its own";
+             t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
+         },
+         {}, QString(), 0, QStringLiteral("Digite a senha"), 0},
         {"cancelado sem resposta do POS por 18 s",
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json&) {
              ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}}));
