@@ -14,6 +14,7 @@
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/stores/base_store_fields.h"
+#include "testing/barcode_reader.h"
 #include "testing/flow_testing.h"
 #include "testing/url_handler_recorder.h"
 
@@ -78,6 +79,13 @@ TEST_F(ContaDigitalConfigPageTest, TheFirstActivationTakesThePlatformsCodeAndThe
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ContaDigitalAtivacaoDialog")), nullptr);
     EXPECT_FALSE(marcada(QStringLiteral("Habilitar"))) << "not before the activation";
     fotografar(QStringLiteral("conta_digital_ativacao"));
+    // The registration address, scanned from the code a phone sees.
+    auto* qr = ScreenTest::find<QLabel>(QStringLiteral("QrCodeRegistroContaDigital"));
+    ASSERT_NE(qr, nullptr);
+    EXPECT_EQ(qr->pixmap().size(), QSize(150, 150));
+    const QList<CodigoLido> lidos = lerCodigos(qr->pixmap().toImage());
+    ASSERT_EQ(lidos.size(), 1);
+    EXPECT_EQ(lidos.first().texto, app().contaDigitalPainelUrl(true));
 
     QLineEdit* codigo = ScreenTest::find<QLineEdit>(QStringLiteral("Código de ativação"));
     ASSERT_NE(codigo, nullptr);
