@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_operacao.h"
+#include "app/modules/pdv/testdata/hub_do_servidor_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
-#include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
 
 namespace pdv_controller_hub_test {
 
@@ -13,22 +12,7 @@ protected:
     void SetUp() override {
         PdvControllerTransacaoTest::SetUp();
         servidor.setPos(PagamentoHubServer::posAprovando(30));
-        novoHub = [this] {
-            return std::make_shared<PagamentoHubOperacao>(PagamentoHub::novo([this] {
-                PagamentoHubOpcoes opcoes;
-                opcoes.url = QUrl(servidor.url());
-                opcoes.chave = PagamentoHubServer::kChave;
-                opcoes.ssl = servidor.sslCliente();
-                // This fixture's clock runs ten times faster than the connection is made.
-                opcoes.timeoutRequisicaoMs = 60000;
-                ClienteHubDto cliente;
-                cliente.cpfCnpj = QStringLiteral("12345678000195");
-                cliente.serial = QStringLiteral("SERIAL-PDV-1");
-                cliente.pdv.versao = QStringLiteral("3.1.0");
-                return PagamentoHub::Preparo{
-                    opcoes, PagamentoHubEncryterAes(PagamentoHubServer::kAesKey, PagamentoHubServer::kAesIv), cliente};
-            }));
-        };
+        novoHub = [this] { return hubDoServidorDeTeste(servidor); };
     }
 
     PagamentoHubServer servidor;

@@ -214,7 +214,7 @@ protected:
 
     PdvController::ServicosTransacao transacao() {
         PdvController::ServicosTransacao t;
-        t.novoHub = [hub = hub] { return hub; };
+        t.novoHub = novoHub ? novoHub : [hub = hub] { return std::shared_ptr<IPagamentoHub>(hub); };
         t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
         t.dialogos = dialogosDaTela ? dialogosDaTela : std::shared_ptr<IPdvTransacaoDialogos>(dialogosTransacao);
@@ -272,6 +272,8 @@ protected:
     std::shared_ptr<FinalizacaoRoteirizada> dialogos = std::make_shared<FinalizacaoRoteirizada>();
     std::shared_ptr<PaginasDaFinalizacao> paginas = std::make_shared<PaginasDaFinalizacao>();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
+    // Set before a controller is made: another hub than the fake.
+    std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogosTransacao = std::make_shared<PdvTransacaoDialogosRoteirizados>();
     // Set before a controller is made again: the counter's own charge dialogs instead.
     std::shared_ptr<IPdvTransacaoDialogos> dialogosDaTela;

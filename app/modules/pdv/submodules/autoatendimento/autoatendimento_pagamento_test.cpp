@@ -8,6 +8,7 @@
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_erro_apos_pagamento_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pagamento_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_pedido_realizado_page.h"
+#include "app/modules/pdv/testdata/hub_do_servidor_de_teste.h"
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
@@ -237,6 +238,39 @@ TEST_F(AutoatendimentoPagamentoTest, TheRefundNeedsAnAuthorisationCancelsTheChar
     EXPECT_TRUE(controller->venda()->itens().isEmpty());
     EXPECT_EQ(hub->pedidos.size(), 1);
     EXPECT_EQ(vendasSalvas(), 0);
+}
+
+// The kiosk's card payment through the real hub client against the hub's loopback double,
+// whose POS approves every charge.
+class AutoatendimentoPagamentoHubTest : public AutoatendimentoPagamentoTest {
+protected:
+    void SetUp() override {
+        servidor.setPos(PagamentoHubServer::posAprovando(30));
+        novoHub = [this] { return hubDoServidorDeTeste(servidor); };
+        AutoatendimentoPagamentoTest::SetUp();
+    }
+    PagamentoHubServer servidor;
+};
+
+TEST_F(AutoatendimentoPagamentoHubTest, TheCardIsChargedOnTheKiosksPosAndTheOrderEndsWithItsNfceAuthorised) {
+    ASSERT_NE(abrirPagamento(), nullptr);
+    pagarComCartaoDeCredito();
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AutoatendimentoPedidoRealizadoPage")), nullptr);
+    ASSERT_EQ(servidor.invocacoes().size(), 1);
+    const nlohmann::ordered_json pedido = servidor.invocacoes()[0].mensagem;
+    EXPECT_EQ(servidor.invocacoes()[0].metodo, QStringLiteral("SolicitarPagamento"));
+    EXPECT_EQ(pedido["serialPOS"], "SER-pos1") << "the kiosk's own POS";
+    EXPECT_EQ(pedido["serialCliente"], "SERIAL-PDV-1");
+    EXPECT_EQ(pedido["valor"].dump(), "50.0");
+    EXPECT_EQ(vendasSalvas(), 1);
+    EXPECT_EQ(transacoesSalvas(), 1);
+    const QList<SqlRow> nota = db()->rawQuery(
+        "SELECT n.chave_acesso FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal");
+    ASSERT_EQ(nota.size(), 1);
+    const std::optional<SefazNota> naSefaz = sefaz.nota(nota.first().value("chave_acesso").toString());
+    ASSERT_TRUE(naSefaz);
+    EXPECT_EQ(naSefaz->situacao, SefazNota::Situacao::Autorizada);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.conexoesAbertas() == 0; }, 5000)) << "the charge closed its connection";
 }
 
 }  // namespace autoatendimento_pagamento_test
