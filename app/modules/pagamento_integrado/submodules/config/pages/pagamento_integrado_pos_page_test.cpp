@@ -234,6 +234,9 @@ TEST_F(PagamentoIntegradoPOSPageTest, ThePickerSortsByNameAndSearchesByEveryWord
         if (caso.mostrados.isEmpty())
             EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Nenhum POS")), nullptr) << "the empty search says so";
     }
+    campo->setText(QStringLiteral("caixa"));
+    ScreenTest::settle();
+    fotografar(QStringLiteral("pagamento_integrado_selecionar_busca"));
     campo->setText(QStringLiteral("ágil"));
     ASSERT_EQ(lista->count(), 1);
     ScreenTest::clickRow(lista, lista->model()->index(0, 0));
