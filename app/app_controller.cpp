@@ -513,8 +513,12 @@ void AppController::setContaPortal(ContaPortal conta) {
     emit contaPortalChanged();
 }
 
+QString AppController::cpfCnpjEmpresa() const {
+    return dadosEmpresa_ ? StringExtension::removerMaskCpfCnpj(dadosEmpresa_->cpfCnpj) : QString();
+}
+
 void AppController::carregarContaPortal() {
-    const QString cpfCnpj = dadosEmpresa_ ? StringExtension::removerMaskCpfCnpj(dadosEmpresa_->cpfCnpj) : QString();
+    const QString cpfCnpj = cpfCnpjEmpresa();
     if (cpfCnpj.isEmpty() || carregandoContaPortal_) return;
     if (cpfCnpj == contaPortalCpfCnpj_ && contaPortal().idParceiro != 0) return;
     carregandoContaPortal_ = true;
@@ -530,6 +534,13 @@ void AppController::carregarContaPortal() {
         },
         [this, conta, cpfCnpj](std::exception_ptr falha) {
             carregandoContaPortal_ = false;
+            if (cpfCnpj != cpfCnpjEmpresa()) {
+                // The company changed while the answer was awaited: what came is another
+                // company's, so the one held now is asked for instead.
+                carregarContaPortal();
+                if (!carregandoContaPortal_) emit contaPortalCarregada(contaPortal().idParceiro != 0);
+                return;
+            }
             if (falha) {
                 try {
                     std::rethrow_exception(falha);
@@ -555,6 +566,12 @@ void AppController::setCustomizacao(const CustomizacaoApp& customizacao) {
 
 void AppController::setDadosEmpresa(std::optional<DadosEmpresaDto> dadosEmpresa) {
     dadosEmpresa_ = std::move(dadosEmpresa);
+    // The portal ids belong to the company they were answered for: kept past a change of
+    // CPF/CNPJ, a sign-up would send them for another company whenever its own ask fails.
+    if (!contaPortalCpfCnpj_.isEmpty() && contaPortalCpfCnpj_ != cpfCnpjEmpresa()) {
+        contaPortalCpfCnpj_.clear();
+        setContaPortal({});
+    }
     emit dadosEmpresaChanged();
 }
 

@@ -172,7 +172,9 @@ public:
     // Asks the maker's application API ("oskel/conta_portal") for the ids of the company held,
     // on a worker, unless they are held for its CPF/CNPJ already, it has none or an answer is
     // awaited. A failure is logged and leaves the ids as they were, so a later call asks
-    // again; contaPortalCarregada tells the end either way.
+    // again; contaPortalCarregada tells the end either way. The ids are dropped once the
+    // company held is no longer the one they were answered for, and an answer that comes
+    // after such a change is dropped too, the company held then being asked for.
     void carregarContaPortal();
 
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
@@ -303,6 +305,8 @@ private:
     void startTask(std::function<void()> task);
     void carregarDeviceInfo();
     DeviceInfoPluginBase& deviceInfoPlugin() const;
+    // The company's CPF/CNPJ in digits; empty without a company.
+    QString cpfCnpjEmpresa() const;
     Services services_;
     std::unique_ptr<ConfigurationManager> config_;
     CustomizacaoApp customizacaoApp_ = CustomizacaoApp::padrao();

@@ -230,4 +230,54 @@ TEST_F(PixPdvControllerTest, TheSignUpNamesThePartnerTheMakersApiAnswered) {
     EXPECT_EQ(corpo["id_parceiro_portal"], 77);
 }
 
+// The portal ids answered for one company never serve another: once the CPF/CNPJ held changes,
+// whether after the answer or while it was awaited, and the new company's ask fails, the page
+// cannot be switched on and no sign-up leaves with the earlier company's ids.
+TEST_F(PixPdvControllerTest, ThePortalIdsOfAnEarlierCompanyAreNotKeptWhenItsCpfCnpjChanges) {
+    const struct Caso {
+        const char* nome;
+        bool mudaDuranteAPergunta;
+    } casos[] = {
+        {"changed after the answer", false},
+        {"changed while the answer was awaited", true},
+    };
+    controller->load();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        OskelApiStandIn api;
+        api.serveTestCompany(OskelApiTestCompany::mercadoExemplo());
+        app->setContaPortal({});
+        DadosEmpresaDto conhecida = empresa();
+        conhecida.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+        DadosEmpresaDto outra = empresa();
+        outra.cpfCnpj = QStringLiteral("98.765.432/0001-98");  // unknown to the API
+        app->setDadosEmpresa(conhecida);
+        std::optional<bool> identificada;
+        const QMetaObject::Connection conexao = QObject::connect(
+            app.get(), &AppController::contaPortalCarregada, [&identificada](bool valor) { identificada = valor; });
+        app->carregarContaPortal();
+        if (!caso.mudaDuranteAPergunta) {
+            ASSERT_TRUE(ScreenTest::waitFor([&identificada] { return identificada.has_value(); }, 20000));
+            ASSERT_TRUE(*identificada);
+            identificada.reset();
+        }
+        app->setDadosEmpresa(outra);
+        EXPECT_EQ(app->contaPortal().idParceiro, 0) << "dropped with the company they were answered for";
+        app->carregarContaPortal();
+        ASSERT_TRUE(ScreenTest::waitFor([&identificada] { return identificada.has_value(); }, 20000));
+        QObject::disconnect(conexao);
+        EXPECT_FALSE(*identificada);
+        EXPECT_EQ(app->contaPortal().idParceiro, 0);
+        EXPECT_EQ(app->contaPortal().idCliente, std::nullopt);
+        const QList<LoopbackRequest> perguntas = api.requestsTo(QStringLiteral("oskel/conta_portal"));
+        ASSERT_EQ(perguntas.size(), 2);
+        EXPECT_EQ(json::parse(perguntas.last().body.toStdString())["cnpj"], "98.765.432/0001-98");
+
+        preencher();
+        EXPECT_EQ(appExceptionMessage([this] { controller->save(); }),
+                  QStringLiteral("Não foi possível validar o identificador informado."));
+        EXPECT_TRUE(inscricoes().isEmpty());
+    }
+}
+
 }  // namespace pix_pdv_controller_test
