@@ -1,12 +1,13 @@
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "app/modules/pagamento_integrado/components/dialogos_vinculacao_pos.h"
+#include "app/modules/produto/utils/busca_por_palavras.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/extensions/string_extension.h"
 
 PagamentoIntegradoPOSController::PagamentoIntegradoPOSController(Dependencias d) : d_(std::move(d)) {}
 
@@ -62,29 +63,17 @@ void PagamentoIntegradoPOSController::alterarNomeDispositivo(const QString& nome
     emit changed();
 }
 
-namespace pagamento_integrado_pos_controller {
-
-QString chaveDeBusca(const QString& texto) { return removerAcentos(texto).toLower(); }
-
-}  // namespace pagamento_integrado_pos_controller
-
 void PagamentoIntegradoPOSController::sort(QList<PagamentoIntegradoPOSDto>& aplicativos) {
-    using pagamento_integrado_pos_controller::chaveDeBusca;
     std::stable_sort(aplicativos.begin(), aplicativos.end(),
                      [](const PagamentoIntegradoPOSDto& a, const PagamentoIntegradoPOSDto& b) {
-                         return chaveDeBusca(a.nome) < chaveDeBusca(b.nome);
+                         return BuscaPorPalavras::normalizado(a.nome) < BuscaPorPalavras::normalizado(b.nome);
                      });
 }
 
 QList<PagamentoIntegradoPOSDto> PagamentoIntegradoPOSController::where(const QList<PagamentoIntegradoPOSDto>& aplicativos,
                                                                        const QString& filtro) {
-    using pagamento_integrado_pos_controller::chaveDeBusca;
-    const QStringList palavras = chaveDeBusca(filtro).split(u' ', Qt::SkipEmptyParts);
-    QList<PagamentoIntegradoPOSDto> encontrados;
-    for (const PagamentoIntegradoPOSDto& pos : aplicativos) {
-        const QString nome = chaveDeBusca(pos.nome);
-        if (std::all_of(palavras.cbegin(), palavras.cend(), [&nome](const QString& p) { return nome.contains(p); }))
-            encontrados << pos;
-    }
-    return encontrados;
+    return BuscaPorPalavras::filtrar<PagamentoIntegradoPOSDto>(
+        aplicativos, filtro, [](const PagamentoIntegradoPOSDto& pos, const QString& palavra) {
+            return BuscaPorPalavras::normalizado(pos.nome).contains(palavra);
+        });
 }

@@ -13,6 +13,7 @@
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
@@ -177,6 +178,8 @@ TEST_F(PagamentoIntegradoPOSPageTest, AnEmptyPickerAnswersThePosJustLinked) {
                                     {{QStringLiteral("returnItem"), true}}),
       escolhido, respondeu);
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS")); }));
+    EXPECT_EQ(ScreenTest::find<NenhumRegistroWidget>(QStringLiteral("Nenhum POS"))->message(),
+              QStringLiteral("Nenhum registro encontrado."));
     fotografar(QStringLiteral("pagamento_integrado_selecionar_vazio"));
     vincular(QStringLiteral("QW12"), QStringLiteral("Totem"));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return respondeu; }));
@@ -217,6 +220,7 @@ TEST_F(PagamentoIntegradoPOSPageTest, ThePickerSortsByNameAndSearchesByEveryWord
     // Set rather than typed: the test keyboard has no accented keys.
     auto* campo = ScreenTest::shownWhen<QLineEdit>(QStringLiteral("SearchField"));
     ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->placeholderText(), QStringLiteral("Digite para buscar"));
     const struct Caso {
         const char* busca;
         QStringList mostrados;
@@ -231,8 +235,11 @@ TEST_F(PagamentoIntegradoPOSPageTest, ThePickerSortsByNameAndSearchesByEveryWord
         SCOPED_TRACE(caso.busca);
         campo->setText(QString::fromUtf8(caso.busca));
         EXPECT_EQ(nomes(), caso.mostrados);
-        if (caso.mostrados.isEmpty())
-            EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("Nenhum POS")), nullptr) << "the empty search says so";
+        if (caso.mostrados.isEmpty()) {
+            auto* vazio = ScreenTest::shownWhen<NenhumRegistroWidget>(QStringLiteral("Nenhum POS"));
+            ASSERT_NE(vazio, nullptr) << "the empty search says so";
+            EXPECT_EQ(vazio->message(), QStringLiteral("Nenhum registro encontrado."));
+        }
     }
     campo->setText(QStringLiteral("caixa"));
     ScreenTest::settle();

@@ -1,6 +1,5 @@
 #include "app/modules/pagamento_integrado/submodules/config/pages/pagamento_integrado_pos_selecionar_page.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -8,6 +7,7 @@
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 
@@ -32,11 +32,9 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
                               .arg(AppTheme::lightGrey().name()));
     layout->addWidget(lista_, 1);
 
-    vazio_ = new QLabel(QStringLiteral("Nenhum POS vinculado a este dispositivo."));
+    // The list pages' own empty state, for no POS linked as for a search that keeps none.
+    vazio_ = new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado."));
     vazio_->setObjectName(QStringLiteral("Nenhum POS"));
-    vazio_->setAlignment(Qt::AlignCenter);
-    vazio_->setWordWrap(true);
-    vazio_->setFont(AppTheme::current().font(16));
     layout->addWidget(vazio_, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -80,7 +78,5 @@ void PagamentoIntegradoPosSelecionarPage::atualizar() {
     for (const PagamentoIntegradoPOSDto& pos : std::as_const(mostrados_))
         lista_->addItem(pos.serial.isEmpty() ? pos.nome : pos.nome + QStringLiteral("\nSerial: ") + pos.serial);
     lista_->setVisible(!mostrados_.isEmpty());
-    vazio_->setText(todos.isEmpty() ? QStringLiteral("Nenhum POS vinculado a este dispositivo.")
-                                    : QStringLiteral("Nenhum registro encontrado."));
     vazio_->setVisible(mostrados_.isEmpty());
 }

@@ -8,7 +8,7 @@
 
 class PagamentoIntegradoPOSController;
 class QListWidget;
-class QLabel;
+class NenhumRegistroWidget;
 
 // The POS apps linked to this device, in the order of their names, each with its serial, searched
 // by the words of their names from the bar. Opened to pick one (`returnItem`), a tap closes the
@@ -31,5 +31,5 @@ private:
     // The rows shown, top to bottom.
     QList<PagamentoIntegradoPOSDto> mostrados_;
     QListWidget* lista_;
-    QLabel* vazio_;
+    NenhumRegistroWidget* vazio_;
 };
