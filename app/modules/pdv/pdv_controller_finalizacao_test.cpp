@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
@@ -581,43 +580,38 @@ TEST_F(FinalizacaoComCobrancaTest, ASaleChargedOnThePosOrAtTheDigitalAccountHasI
     const struct Caso {
         const char* nome;
         QList<std::pair<EnumFormaPagamento, double>> pagamentos;
-        // What the payment group of the charged payment holds.
+        // What the payment group of the charged payment holds, its kind first, and what it
+        // must not.
         QStringList grupo;
+        QStringList ausentes;
     } casos[] = {
         {"card on the POS",
          {{EnumFormaPagamento::dinheiro, 10}, {EnumFormaPagamento::cartaoDebito, 40}},
          {"<tPag>04</tPag>", "<vPag>40.00</vPag>", "<tpIntegra>1</tpIntegra>", "<CNPJ>01027058000191</CNPJ>",
-          "<cAut>AUT001</cAut>"}},
+          "<tBand>02</tBand>", "<cAut>AUT001</cAut>", "<idTermPag>SER-pos1</idTermPag>"},
+         {}},
         {"PIX at the digital account",
          {{EnumFormaPagamento::pix, 50}},
          {"<tPag>17</tPag>", "<vPag>50.00</vPag>", "<tpIntegra>1</tpIntegra>",
-          QStringLiteral("<cAut>E18236120202612281016s0%1</cAut>").arg(ContaDigitalServer::kPrimeiraFatura)}},
+          QStringLiteral("<cAut>E18236120202612281016s0%1</cAut>").arg(ContaDigitalServer::kPrimeiraFatura)},
+         {"<tBand>"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         venda(caso.pagamentos);
         dialogos->respostas = {true};  // the homologation notice
         ASSERT_TRUE(finalizar());
-        const QList<SqlRow> nota = db()->rawQuery(
-            "SELECT n.chave_acesso FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
-            "WHERE v.id_venda = ?",
-            {controller->venda()->base().id});
-        ASSERT_EQ(nota.size(), 1);
-        const QString chave = nota.first().value("chave_acesso").toString();
-        ASSERT_TRUE(sefaz.nota(chave));
-        EXPECT_EQ(sefaz.nota(chave)->situacao, SefazNota::Situacao::Autorizada);
-        QString enviada;
-        for (const QByteArray& mensagem : sefaz.mensagens(SefazServico::Autorizacao))
-            if (mensagem.contains(chave.toLatin1())) enviada = QString::fromUtf8(mensagem);
-        QStringList grupos;
-        for (const QRegularExpressionMatch& m :
-             QRegularExpression(QStringLiteral("<detPag>(.*?)</detPag>")).globalMatch(enviada))
-            grupos << m.captured(1);
+        const QString chave = notaAutorizada(controller->venda()->base().id);
+        ASSERT_FALSE(chave.isEmpty());
+        const QStringList grupos = gruposDePagamento(chave);
+        ASSERT_EQ(grupos.size(), caso.pagamentos.size());
         const auto cobrado = std::find_if(grupos.cbegin(), grupos.cend(),
                                           [&caso](const QString& g) { return g.contains(caso.grupo.first()); });
-        ASSERT_NE(cobrado, grupos.cend()) << enviada.toStdString();
+        ASSERT_NE(cobrado, grupos.cend()) << grupos.join(u'\n').toStdString();
         for (const QString& parte : caso.grupo) EXPECT_TRUE(cobrado->contains(parte)) << parte.toStdString() << " in "
                                                                                         << cobrado->toStdString();
+        for (const QString& parte : caso.ausentes) EXPECT_FALSE(cobrado->contains(parte)) << parte.toStdString() << " in "
+                                                                                            << cobrado->toStdString();
     }
     EXPECT_EQ(hub->pedidos.size(), 1) << "the PIX went to the digital account, not the POS";
     EXPECT_EQ(conta.receivedCharges().size(), 1);

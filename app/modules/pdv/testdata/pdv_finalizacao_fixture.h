@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
@@ -12,6 +14,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/nota_fiscal/enums/enum_situacao_nota_fiscal.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
@@ -257,6 +260,41 @@ protected:
         return "(nenhum erro)";
     }
     int vendasSalvas() { return db()->rawQuery("SELECT id_venda FROM venda").size(); }
+    // The access key of the sale's NFC-e, checked to be the one SEFAZ authorised with the
+    // protocol it answered stored in the document's row; empty, the test failed, otherwise.
+    QString notaAutorizada(const QString& idVenda) {
+        const QList<SqlRow> nota = db()->rawQuery(
+            "SELECT n.chave_acesso, n.situacao, n.protocolo_autorizacao FROM venda v JOIN nota_fiscal n "
+            "ON n.id_nota_fiscal = v.id_nota_fiscal WHERE v.id_venda = ?",
+            {idVenda});
+        if (nota.size() != 1) {
+            ADD_FAILURE() << "the sale " << idVenda.toStdString() << " has no NFC-e";
+            return {};
+        }
+        const QString chave = nota.first().value("chave_acesso").toString();
+        const std::optional<SefazNota> naSefaz = sefaz.nota(chave);
+        if (!naSefaz) {
+            ADD_FAILURE() << "SEFAZ never received " << chave.toStdString();
+            return {};
+        }
+        EXPECT_EQ(naSefaz->situacao, SefazNota::Situacao::Autorizada);
+        EXPECT_EQ(naSefaz->cStat, QStringLiteral("100"));
+        EXPECT_FALSE(naSefaz->nProt.isEmpty());
+        EXPECT_EQ(nota.first().value("protocolo_autorizacao").toString(), naSefaz->nProt);
+        EXPECT_EQ(nota.first().value("situacao").toInt(), static_cast<int>(EnumSituacaoNotaFiscal::autorizada));
+        return chave;
+    }
+    // What each payment group (detPag) held, in order, in the NFC-e SEFAZ received under `chave`.
+    QStringList gruposDePagamento(const QString& chave) {
+        QString enviada;
+        for (const QByteArray& mensagem : sefaz.mensagens(SefazServico::Autorizacao))
+            if (mensagem.contains(chave.toLatin1())) enviada = QString::fromUtf8(mensagem);
+        QStringList grupos;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<detPag>(.*?)</detPag>")).globalMatch(enviada))
+            grupos << m.captured(1);
+        return grupos;
+    }
     // The bytes every job the printer got, in order.
     QByteArray tudoImpresso() {
         QByteArray tudo;

@@ -262,14 +262,21 @@ TEST_F(AutoatendimentoPagamentoHubTest, TheCardIsChargedOnTheKiosksPosAndTheOrde
     EXPECT_EQ(pedido["serialPOS"], "SER-pos1") << "the kiosk's own POS";
     EXPECT_EQ(pedido["serialCliente"], "SERIAL-PDV-1");
     EXPECT_EQ(pedido["valor"].dump(), "50.0");
-    EXPECT_EQ(vendasSalvas(), 1);
-    EXPECT_EQ(transacoesSalvas(), 1);
-    const QList<SqlRow> nota = db()->rawQuery(
-        "SELECT n.chave_acesso FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal");
-    ASSERT_EQ(nota.size(), 1);
-    const std::optional<SefazNota> naSefaz = sefaz.nota(nota.first().value("chave_acesso").toString());
-    ASSERT_TRUE(naSefaz);
-    EXPECT_EQ(naSefaz->situacao, SefazNota::Situacao::Autorizada);
+    const QList<SqlRow> venda = db()->rawQuery("SELECT id_venda FROM venda");
+    ASSERT_EQ(venda.size(), 1);
+    const QList<SqlRow> transacao = db()->rawQuery("SELECT codigo_autorizacao FROM venda_forma_pagamento_transacao");
+    ASSERT_EQ(transacao.size(), 1);
+    const QString chave = notaAutorizada(venda.first().value("id_venda").toString());
+    ASSERT_FALSE(chave.isEmpty());
+    // The credit card as the double's POS confirmed it, an integrated payment.
+    const QStringList grupos = gruposDePagamento(chave);
+    ASSERT_EQ(grupos.size(), 1);
+    for (const QString& parte :
+         {QStringLiteral("<tPag>03</tPag>"), QStringLiteral("<vPag>50.00</vPag>"), QStringLiteral("<tpIntegra>1</tpIntegra>"),
+          QStringLiteral("<CNPJ>16501555000157</CNPJ>"), QStringLiteral("<tBand>02</tBand>"),
+          QStringLiteral("<cAut>%1</cAut>").arg(transacao.first().value("codigo_autorizacao").toString()),
+          QStringLiteral("<idTermPag>POS-DEVICE-01</idTermPag>")})
+        EXPECT_TRUE(grupos.first().contains(parte)) << parte.toStdString() << " in " << grupos.first().toStdString();
     EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.conexoesAbertas() == 0; }, 5000)) << "the charge closed its connection";
 }
 
