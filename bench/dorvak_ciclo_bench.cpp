@@ -79,7 +79,7 @@ void BM_DorvakCycleOfAThousandRowsBesideTheBareRequests(benchmark::State& state)
             if (lote.size() == SincronizacaoDorvakPolling::kProdutosPorLote) lotes << std::exchange(lote, {});
         }
     }
-    const ProdutosResource recurso(*api);
+    const ProdutosResource recurso = api->produtos();
 
     // One untimed round first: both sides then run on warm connections and a warm cache, as a
     // poller does from its second cycle on.

@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/fiscal/dtos/situacao_tributaria_pis_cofins_dto.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/repositories/sincronizacao_dorvak_repository_local.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_service.h"
+#include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/dorvak/carga_inicial_resource.h"
 #include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
@@ -83,9 +84,9 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::processarClassificacao
     if (lidos.isEmpty()) throw AppException(QStringLiteral("Produto não encontrado."));
     const ProdutoDorvakContract produto = montaProdutoDorvakContract(lidos.first());
     const std::optional<ConfigDorvakDto> config = d_.config->get();
-    if (!config) return classificarProdutoDemonstracao(produto);
+    if (!config) return d_.api->classificacoesFiscais().produtoDemonstracao({clienteDemonstracao(), produto});
     if (!config->habilitado) throw AppException(QStringLiteral("O Fenmar não está habilitado."));
-    const ClassificacaoFiscalProdutoResponseContract card = ClassificacoesFiscaisResource(*d_.api).produto(produto);
+    const ClassificacaoFiscalProdutoResponseContract card = d_.api->classificacoesFiscais().produto(produto);
     d_.sincronizacoes->deleteAgendamentosFuturosProdutos({idProduto});
     return card;
 }
@@ -97,7 +98,7 @@ std::optional<bool> DorvakService::classificacaoHabilitada() const {
     return std::nullopt;
 }
 
-ClassificacaoFiscalProdutoResponseContract DorvakService::classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const {
+ClassificacaoFiscalDemonstracao DorvakService::clienteDemonstracao() const {
     using dorvak_service::exigir;
     const DadosIntegracao dados = loadDadosIntegracao();
     ClassificacaoFiscalDemonstracao cliente;
@@ -107,7 +108,47 @@ ClassificacaoFiscalProdutoResponseContract DorvakService::classificarProdutoDemo
     exigir(cliente.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
     cliente.idClientePortal = idClientePortalObrigatorio(dados, "demonstrar a classificação fiscal");
     cliente.quantidadeProdutosBaseCliente = getCountProdutosOrcamento();
-    return ClassificacoesFiscaisResource(*d_.api).produtoDemonstracao({cliente, produto});
+    return cliente;
+}
+
+ClassificacaoFiscalResponseContract DorvakService::processarClassificacaoFiscalNotaEntrada(const EntradaDto& entrada) const {
+    if (entrada.itens.isEmpty()) throw AppException(QStringLiteral("A entrada não possui produtos."));
+    QStringList ids;
+    for (const EntradaItemDto& item : entrada.itens) {
+        const QString id = item.produto.base ? item.produto.base->id.trimmed() : QString();
+        if (id.isEmpty()) throw AppException(QStringLiteral("Todos os produtos da entrada devem estar vinculados."));
+        if (!ids.contains(id)) ids << id;
+    }
+    const QList<ProdutoDorvakContract> produtos = getProdutosContracts(ids);
+    const std::optional<ConfigDorvakDto> config = d_.config->get();
+    if (!config) return d_.api->classificacoesFiscais().notaEntradaDemonstracao({clienteDemonstracao(), produtos});
+    if (!config->habilitado) throw AppException(QStringLiteral("O Fenmar não está habilitado."));
+    const ClassificacaoFiscalResponseContract resumo =
+        d_.api->classificacoesFiscais().notaEntrada({montaNotaEntradaDorvakContract(entrada), produtos});
+    d_.sincronizacoes->deleteAgendamentosFuturosProdutos(ids);
+    return resumo;
+}
+
+NotaEntradaDorvakContract DorvakService::montaNotaEntradaDorvakContract(const EntradaDto& entrada) {
+    const std::optional<NotaFiscalCompraDto>& nota = entrada.notaFiscalCompra;
+    const std::optional<FornecedorDto>& fornecedor = entrada.fornecedor;
+    if (!nota && !fornecedor) throw AppException(QStringLiteral("Fornecedor não informado na entrada."));
+    NotaEntradaDorvakContract c;
+    c.entradaEm = entrada.dataHora;
+    c.emissaoEm = entrada.dataHora;
+    if (nota) {
+        c.chaveAcesso = nota->chaveAcesso;
+        c.serie = nota->serie;
+        c.numero = nota->numero;
+        c.emissaoEm = nota->dataHoraEmissao;
+        if (!nota->nomeFornecedor.isEmpty()) c.nomeFornecedor = nota->nomeFornecedor;
+        if (!nota->cpfCnpjFornecedor.isEmpty()) c.cnpjFornecedor = nota->cpfCnpjFornecedor;
+    }
+    if (fornecedor) {
+        if (!c.nomeFornecedor) c.nomeFornecedor = fornecedor->razaoSocial;
+        if (!c.cnpjFornecedor) c.cnpjFornecedor = StringExtension::removerMaskCpfCnpj(fornecedor->cpfCnpj);
+    }
+    return c;
 }
 
 DorvakService::DadosIntegracao DorvakService::loadDadosIntegracao() const {
@@ -145,7 +186,7 @@ void DorvakService::cargaInicial(const QString& token) const {
                                arquivo.errorString());
         arquivo.close();
         zip = ZipUtils::create(QStringLiteral("produtos"), {json});
-        CargaInicialResource(*d_.api).enviar(zip, token);
+        d_.api->cargaInicial().enviar(zip, token);
     } catch (...) {
         apagar();
         throw;
@@ -177,7 +218,7 @@ QList<ProdutoDorvakContract> DorvakService::getProdutosContracts(const QStringLi
 
 QList<ProdutoLoteResponseContract> DorvakService::salvarProdutos(const QList<SincronizacaoDorvakDto>& linhas) const {
     if (linhas.isEmpty()) return {};
-    return ProdutosResource(*d_.api).salvarLote(getProdutosContracts(dorvak_service::idsDistintos(linhas)));
+    return d_.api->produtos().salvarLote(getProdutosContracts(dorvak_service::idsDistintos(linhas)));
 }
 
 QList<ProdutoLoteResponseContract> DorvakService::excluirProdutos(const QList<SincronizacaoDorvakDto>& linhas) const {
@@ -185,7 +226,7 @@ QList<ProdutoLoteResponseContract> DorvakService::excluirProdutos(const QList<Si
     QStringList codigos;
     for (const QString& id : dorvak_service::idsDistintos(linhas))
         codigos << QLatin1String(ProdutoDorvakContract::kPrefixoCodigoExterno) + id;
-    return ProdutosResource(*d_.api).excluirLote(codigos);
+    return d_.api->produtos().excluirLote(codigos);
 }
 
 void DorvakService::aplicarAtualizacaoFiscal(const QList<SincronizacaoProdutoDorvakContract>& alteracoes) const {
@@ -227,7 +268,7 @@ void DorvakService::aplicarAtualizacaoFiscal(const QList<SincronizacaoProdutoDor
     });
 }
 
-int DorvakService::getSincronizacoesPolling() const { return SincronizacoesResource(*d_.api).polling(); }
+int DorvakService::getSincronizacoesPolling() const { return d_.api->sincronizacoes().polling(); }
 
 SsoIntegracaoContract DorvakService::getSsoIntegracao() const {
     using dorvak_service::exigir;
@@ -261,14 +302,21 @@ std::optional<QString> DorvakService::confirmarIntegracao(const SsoIntegracaoCon
     contrato.nome = dados.empresa.nome;
     contrato.cidade = cidade->descricao;
     contrato.uf = cidade->siglaEstado;
-    return IntegracoesResource(*d_.api).confirmarVinculo(contrato, sso.sig);
+    return d_.api->integracoes().confirmarVinculo(contrato, sso.sig);
 }
 
 void DorvakService::desvincular() const {
     // The resource logs its own failure and forgets the token however it ended.
-    (void)QtConcurrent::run([api = d_.api] { IntegracoesResource(*api).desvincular(); });
+    (void)QtConcurrent::run([api = d_.api] { api->integracoes().desvincular(); });
 }
 
-DashboardDorvakResponseContract DorvakService::getDashboard() const { return DashboardResource(*d_.api).integracao(); }
+DashboardDorvakResponseContract DorvakService::getDashboard() const { return d_.api->dashboard().integracao(); }
 
 int DorvakService::getCountProdutosOrcamento() const { return d_.produtos->getCountProdutosOrcamentoDorvak(); }
+
+SolicitarOrcamentoContract DorvakService::getSolicitacaoOrcamento() const {
+    const std::optional<qint64> id = idClientePortal();
+    if (!id)
+        throw AppException(QStringLiteral("O código de cliente do portal não está disponível: não é possível solicitar um orçamento do Fenmar."));
+    return {*id, getCountProdutosOrcamento()};
+}

@@ -15,6 +15,7 @@
 #include "app/shared/api/dorvak/produto_lote_response_contract.h"
 #include "app/shared/api/dorvak/sincronizacoes_resource.h"
 
+class EntradaDto;
 class ProdutoService;
 class SincronizacaoDorvakRepositoryLocal;
 class SincronizacaoDorvakService;
@@ -42,6 +43,13 @@ public:
     // store without the service's settings. "O Fenmar não está habilitado." when they say off.
     ClassificacaoFiscalProdutoResponseContract processarClassificacaoFiscalProduto(const QString& idProduto) const;
 
+    // The summary of a stock entry's products: the service's own for a linked store (whose
+    // products' pending changes then need not travel), a demonstration for a store without the
+    // service's settings. Fails with "A entrada não possui produtos.", "Todos os produtos da
+    // entrada devem estar vinculados.", "Produtos não encontrados: <ids>.", "O Fenmar não está
+    // habilitado." and, for a linked store, "Fornecedor não informado na entrada.".
+    ClassificacaoFiscalResponseContract processarClassificacaoFiscalNotaEntrada(const EntradaDto& entrada) const;
+
     // Sends the whole catalogue, zipped as "produtos.json", under the newly issued token, which
     // the client keeps from then on; nothing without products. The files go once it is sent.
     void cargaInicial(const QString& token) const;
@@ -67,6 +75,9 @@ public:
     DashboardDorvakResponseContract getDashboard() const;
     // Products not deleted.
     int getCountProdutosOrcamento() const;
+    // The quote the front end is asked for: the company's portal customer id and its number of
+    // products; without that id, fails saying a quote cannot be asked.
+    SolicitarOrcamentoContract getSolicitacaoOrcamento() const;
 
     // Whether the card may ask for a classification: the settings' `habilitado` where they
     // exist; none without them while a demonstration can be asked; false when it cannot, the
@@ -75,6 +86,9 @@ public:
 
     // The product as the service knows it.
     static ProdutoDorvakContract montaProdutoDorvakContract(const ProdutoDorvakDto& produto);
+    // The entry's purchase invoice, or its supplier and date when it has none; "Fornecedor não
+    // informado na entrada." without either.
+    static NotaEntradaDorvakContract montaNotaEntradaDorvakContract(const EntradaDto& entrada);
 
 private:
     struct DadosIntegracao {
@@ -87,7 +101,8 @@ private:
     // The portal id as text; without it, fails saying what cannot be done.
     static QString idClientePortalObrigatorio(const DadosIntegracao& dados, const char* paraQue);
     QList<ProdutoDorvakContract> getProdutosContracts(const QStringList& ids) const;
-    ClassificacaoFiscalProdutoResponseContract classificarProdutoDemonstracao(const ProdutoDorvakContract& produto) const;
+    // Who the company is and how large its product base is, for a demonstration.
+    ClassificacaoFiscalDemonstracao clienteDemonstracao() const;
 
     Dependencias d_;
 };

@@ -11,6 +11,7 @@
 #include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
+#include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -154,6 +155,112 @@ TEST_F(DorvakServiceTest, WhatTheClassificationCannotStartWithFailsBeforeAnyRequ
         temEmpresa = true;
         c.preparar();
         EXPECT_EQ(falhaDe(c.id.isEmpty() ? produto.base->id : c.id), c.mensagem) << c.nome;
+    }
+    EXPECT_TRUE(dorvak().requestsTo().isEmpty());
+}
+
+// A stock entry of the stored product, twice, from a purchase invoice.
+EntradaDto entradaDaNota(const ProdutoDto& produto) {
+    EntradaDto entrada;
+    entrada.dataHora = QDateTime(QDate(2026, 12, 27), QTime(15, 30));
+    NotaFiscalCompraDto nota;
+    nota.chaveAcesso = QStringLiteral("35261211222333000181550010000012341000012345");
+    nota.serie = 1;
+    nota.numero = 1234;
+    nota.dataHoraEmissao = QDateTime(QDate(2026, 12, 26), QTime(9, 0));
+    nota.nomeFornecedor = QStringLiteral("Distribuidora Sol Ltda");
+    nota.cpfCnpjFornecedor = QStringLiteral("44555666000122");
+    entrada.notaFiscalCompra = nota;
+    for (int i = 0; i < 2; ++i) {
+        EntradaItemDto item;
+        item.produto = produto;
+        entrada.itens << item;
+    }
+    return entrada;
+}
+
+TEST_F(DorvakServiceTest, AStockEntryIsClassifiedWithItsInvoiceOrAsADemonstration) {
+    const QString id = produto.base->id;
+    const EntradaDto entrada = entradaDaNota(produto);
+
+    const ClassificacaoFiscalResponseContract demonstracao = servico().processarClassificacaoFiscalNotaEntrada(entrada);
+    ASSERT_EQ(demonstracao.itens.size(), 1);
+    EXPECT_EQ(demonstracao.itens[0].quantidade, 1) << "each product once";
+    const LoopbackRequest pedido = dorvak().requestsTo(QStringLiteral("ClassificacoesFiscais/NotaEntrada/Demonstracao")).last();
+    EXPECT_EQ(QByteArray::fromBase64(pedido.header("sso")), "{\"timestamp\":" + QByteArray::number(kAgora.toMSecsSinceEpoch()) + '}');
+    const json corpoDemonstracao = json::parse(pedido.body.toStdString());
+    EXPECT_FALSE(corpoDemonstracao.contains("notaEntrada")) << "a demonstration names no invoice";
+    EXPECT_EQ(corpoDemonstracao.at("origemAplicacao"), "Oskel");
+    EXPECT_EQ(corpoDemonstracao.at("idClientePortal"), "991");
+    EXPECT_EQ(corpoDemonstracao.at("produtos").size(), 1u);
+
+    vincular(true);
+    agendar(id, kAgora.addDays(-1));
+    agendar(id, kAgora.addSecs(60));
+    const ClassificacaoFiscalResponseContract resumo = servico().processarClassificacaoFiscalNotaEntrada(entrada);
+    ASSERT_EQ(resumo.itens.size(), 1);
+    const json corpo = json::parse(dorvak().requestsTo(QStringLiteral("ClassificacoesFiscais/NotaEntrada")).last().body.toStdString());
+    EXPECT_EQ(corpo.at("notaEntrada"),
+              json::parse(R"({"chaveAcesso":"35261211222333000181550010000012341000012345","serie":1,"numero":1234,)"
+                          R"("emissaoEm":"2026-12-26T09:00:00.000","entradaEm":"2026-12-27T15:30:00.000",)"
+                          R"("nomeFornecedor":"Distribuidora Sol Ltda","cnpjFornecedor":"44555666000122"})"));
+    ASSERT_EQ(corpo.at("produtos").size(), 1u);
+    EXPECT_EQ(corpo.at("produtos")[0].at("codigoExterno"), ("produto_" + id).toStdString());
+    EXPECT_EQ(db()->rawQuery("SELECT data_hora_proximo_envio FROM sincronizacao_dorvak").size(), 1)
+        << "the rows due from now go, the older one stays";
+}
+
+TEST_F(DorvakServiceTest, AnEntryWithoutInvoiceNamesItsSupplierAndItsDate) {
+    EntradaDto entrada = entradaDaNota(produto);
+    FornecedorDto fornecedor;
+    fornecedor.razaoSocial = QStringLiteral("Hortifruti Vale Ltda");
+    fornecedor.cpfCnpj = QStringLiteral("12.345.678/0001-95");
+    entrada.fornecedor = fornecedor;
+    entrada.notaFiscalCompra->nomeFornecedor.clear();
+    entrada.notaFiscalCompra->cpfCnpjFornecedor.clear();
+    NotaEntradaDorvakContract nota = DorvakService::montaNotaEntradaDorvakContract(entrada);
+    EXPECT_EQ(nota.nomeFornecedor, QStringLiteral("Hortifruti Vale Ltda")) << "an invoice without names takes the supplier's";
+    EXPECT_EQ(nota.cnpjFornecedor, QStringLiteral("12345678000195"));
+
+    entrada.notaFiscalCompra.reset();
+    const json semNota = DorvakService::montaNotaEntradaDorvakContract(entrada).toJson();
+    for (const char* nulo : {"chaveAcesso", "serie", "numero"}) EXPECT_TRUE(semNota.at(nulo).is_null()) << nulo;
+    EXPECT_EQ(semNota.at("emissaoEm"), "2026-12-27T15:30:00.000");
+    EXPECT_EQ(semNota.at("entradaEm"), "2026-12-27T15:30:00.000");
+    EXPECT_EQ(semNota.at("nomeFornecedor"), "Hortifruti Vale Ltda");
+}
+
+TEST_F(DorvakServiceTest, WhatAnEntryCannotBeClassifiedWithFailsBeforeAnyRequest) {
+    struct Case {
+        const char* nome;
+        std::function<void(EntradaDto&)> preparar;
+        QString mensagem;
+    };
+    const QList<Case> cases{
+        {"no items", [](EntradaDto& e) { e.itens.clear(); }, QStringLiteral("A entrada não possui produtos.")},
+        {"an item not linked", [](EntradaDto& e) { e.itens[1].produto.base->id = QStringLiteral("  "); },
+         QStringLiteral("Todos os produtos da entrada devem estar vinculados.")},
+        {"a product gone", [](EntradaDto& e) { e.itens[1].produto.base->id = QStringLiteral("P-sumiu"); },
+         QStringLiteral("Produtos não encontrados: P-sumiu.")},
+        {"service off", [this](EntradaDto&) { vincular(false); }, QStringLiteral("O Fenmar não está habilitado.")},
+        {"linked, neither invoice nor supplier",
+         [this](EntradaDto& e) {
+             vincular(true);
+             e.notaFiscalCompra.reset();
+         },
+         QStringLiteral("Fornecedor não informado na entrada.")},
+    };
+    for (const Case& c : cases) {
+        db()->execute("DELETE FROM config_dorvak");
+        EntradaDto entrada = entradaDaNota(produto);
+        c.preparar(entrada);
+        QString falha = QStringLiteral("none");
+        try {
+            servico().processarClassificacaoFiscalNotaEntrada(entrada);
+        } catch (const AppException& e) {
+            falha = e.text();
+        }
+        EXPECT_EQ(falha, c.mensagem) << c.nome;
     }
     EXPECT_TRUE(dorvak().requestsTo().isEmpty());
 }

@@ -5,6 +5,12 @@
 
 #include <QDateTime>
 
+#include "app/shared/api/dorvak/carga_inicial_resource.h"
+#include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
+#include "app/shared/api/dorvak/dashboard_resource.h"
+#include "app/shared/api/dorvak/integracoes_resource.h"
+#include "app/shared/api/dorvak/produtos_resource.h"
+#include "app/shared/api/dorvak/sincronizacoes_resource.h"
 #include "pkg_utils/utils/deployment_settings.h"
 
 namespace dorvak_api {
@@ -33,6 +39,8 @@ DorvakApi::DorvakApi(Fontes fontes) : fontes_(std::move(fontes)) {
 }
 
 QString DorvakApi::frontUrl() { return QString::fromUtf8(DeploymentSettings::required(kFrontUrlSetting)); }
+
+bool DorvakApi::configurado() { return !qEnvironmentVariableIsEmpty(kBaseUrlSetting) && !qEnvironmentVariableIsEmpty(kSecretSetting); }
 
 QString DorvakApi::baseAddress() const { return QString::fromUtf8(DeploymentSettings::required(kBaseUrlSetting)); }
 
@@ -84,6 +92,13 @@ QString DorvakApi::getNomeDispositivoPdv() {
     if (!nomeDispositivo_) nomeDispositivo_ = QString::fromLatin1(kNomePadrao);
     return *nomeDispositivo_;
 }
+
+ProdutosResource DorvakApi::produtos() { return ProdutosResource(*this); }
+SincronizacoesResource DorvakApi::sincronizacoes() { return SincronizacoesResource(*this); }
+ClassificacoesFiscaisResource DorvakApi::classificacoesFiscais() { return ClassificacoesFiscaisResource(*this); }
+IntegracoesResource DorvakApi::integracoes() { return IntegracoesResource(*this); }
+CargaInicialResource DorvakApi::cargaInicial() { return CargaInicialResource(*this); }
+DashboardResource DorvakApi::dashboard() { return DashboardResource(*this); }
 
 qint64 DorvakApi::agoraMs() const { return fontes_.agoraMs ? fontes_.agoraMs() : QDateTime::currentMSecsSinceEpoch(); }
 

@@ -8,11 +8,20 @@
 
 #include "app/shared/api/dorvak/base_http.h"
 
+class CargaInicialResource;
+class ClassificacoesFiscaisResource;
+class DashboardResource;
+class IntegracoesResource;
+class ProdutosResource;
+class SincronizacoesResource;
+
 // The tax-data service's client: every request carries "sso" (Base64 of {"token","timestamp"}
 // with the integration token, null when there is none), its HMAC-SHA-256 signature "sig" under
 // the service's signing secret, and this device's name in "nomeDispositivoPdv". A 401 makes it
 // read the stored token again and, when that gave a new one, repeat the request once, newly
-// signed. Requests whose caller signs them itself keep their "sso" and "sig".
+// signed. Requests whose caller signs them itself keep their "sso" and "sig". The service's
+// end points are reached through the resources it hands out, each bound to this client, so
+// every caller signs with the one token.
 class DorvakApi : public BaseHttp {
 public:
     // Environment settings: the service's address (scheme and host) and its signing secret
@@ -22,6 +31,9 @@ public:
     // The service's web front end (scheme and host), which the browser opens.
     static constexpr const char* kFrontUrlSetting = "OSKEL_DORVAK_FRONT_URL";
     static QString frontUrl();
+    // Whether this installation carries the service's address and signing secret, without
+    // which no request can be made (the front end may still be opened).
+    static bool configurado();
     // Until this device's name is known, the application's.
     static constexpr const char* kNomePadrao = "BELTRO";
 
@@ -53,6 +65,13 @@ public:
     // The client's clock, in milliseconds since 1970.
     qint64 agoraMs() const;
 
+    // A new resource bound to this client on each call; it holds nothing of its own.
+    ProdutosResource produtos();
+    SincronizacoesResource sincronizacoes();
+    ClassificacoesFiscaisResource classificacoesFiscais();
+    IntegracoesResource integracoes();
+    CargaInicialResource cargaInicial();
+    DashboardResource dashboard();
 
 protected:
     QString baseAddress() const override;

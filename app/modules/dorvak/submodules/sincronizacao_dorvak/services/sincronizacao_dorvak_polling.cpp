@@ -121,7 +121,7 @@ void SincronizacaoDorvakPolling::sincToDorvak() {
 }
 
 void SincronizacaoDorvakPolling::sincFromDorvak() {
-    const SincronizacoesResource sincronizacoes(*d_.api);
+    const SincronizacoesResource sincronizacoes = d_.api->sincronizacoes();
     int pendentes = d_.dorvak->getSincronizacoesPolling();
     int repeticoes = 0;
     while (pendentes >= 1) {
