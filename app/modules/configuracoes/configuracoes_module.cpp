@@ -22,7 +22,9 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 #include "app/modules/configuracoes/pages/configuracoes_page.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
+#include "app/modules/dorvak/components/solicitar_orcamento_dorvak_dialog.h"
 #include "app/modules/dorvak/dorvak_module.h"
+#include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
 #include "app/modules/nota_fiscal_pendente/nota_fiscal_pendente_module.h"
@@ -43,9 +45,14 @@ std::vector<Binding> ConfiguracoesModule::binds() const {
             return std::make_shared<ConfiguracoesService>(i.get<IConfiguracoesRepositoryLocal>());
         }),
         Bind::lazySingleton<ConfiguracoesController>([autoUpdate](Injector& i) {
+            ConfiguracoesController::Fenmar fenmar;
+            if (std::shared_ptr<DorvakService> dorvak = i.getIfBound<DorvakService>()) {
+                fenmar.vinculavel = [] { return DorvakApi::configurado(); };
+                fenmar.solicitarOrcamento = [dorvak](QWidget* context) { SolicitarOrcamentoDorvakDialog::show(context, dorvak); };
+            }
             return std::make_shared<ConfiguracoesController>(
                 i.get<IConfiguracoesService>(), *i.get<AppController>(),
-                autoUpdate ? *autoUpdate : PluginManager::getInstance().autoUpdate);
+                autoUpdate ? *autoUpdate : PluginManager::getInstance().autoUpdate, std::move(fenmar));
         }),
     };
 }

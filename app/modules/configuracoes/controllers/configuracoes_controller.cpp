@@ -36,8 +36,8 @@ struct ConfiguracoesController::Entrada {
 };
 
 ConfiguracoesController::ConfiguracoesController(std::shared_ptr<IConfiguracoesService> service,
-                                                 AppController& app, AutoUpdatePlugin& autoUpdate)
-    : service_(std::move(service)), app_(app), autoUpdate_(autoUpdate) {
+                                                 AppController& app, AutoUpdatePlugin& autoUpdate, Fenmar fenmar)
+    : service_(std::move(service)), app_(app), autoUpdate_(autoUpdate), fenmar_(std::move(fenmar)) {
     checkUpdate();
     QTimer::singleShot(0, this, [this] { checkNfceConfigurada(); });
     QTimer::singleShot(0, this, [this] {
@@ -266,7 +266,12 @@ QList<MenuGrupo> ConfiguracoesController::menuGrupos() const {
              .onTap = abrir(pagina(QStringLiteral("nota_fiscal_pendente")), Apos::nada)},
             // Always found by "habilitado"; the badge shows whether the service is on.
             {.title = QStringLiteral("Fenmar"), .icone = AppIcons::tag, .visible = fiscal,
-             .onTap = abrir(pagina(QStringLiteral("dorvak")), Apos::resumo),
+             .onTap = [tela = abrir(pagina(QStringLiteral("dorvak")), Apos::resumo), fenmar = fenmar_](QWidget* context) {
+                 if (fenmar.vinculavel && fenmar.solicitarOrcamento && !fenmar.vinculavel())
+                     fenmar.solicitarOrcamento(context);
+                 else
+                     tela(context);
+             },
              .habilitado = true, .badge = resumo.configDorvakHabilitado},
             {.title = QStringLiteral("Verificação de NCM"),
              .subTitle = {QStringLiteral("Lista de produtos com NCM inválido")},

@@ -25,10 +25,18 @@ class QWidget;
 class ConfiguracoesController : public QObject {
     Q_OBJECT
 public:
+    // The "Fenmar" entry opens the tax-data settings screen where this installation can be
+    // linked to the service (it carries the service's address and signing secret), else the
+    // service's quote dialog; without these, always the screen.
+    struct Fenmar {
+        std::function<bool()> vinculavel;
+        std::function<void(QWidget*)> solicitarOrcamento;
+    };
+
     // Starts the update check (on a worker), the NF-e test and the summary load without
     // waiting for them; each changes the menu when it ends.
     ConfiguracoesController(std::shared_ptr<IConfiguracoesService> service, AppController& app,
-                            AutoUpdatePlugin& autoUpdate);
+                            AutoUpdatePlugin& autoUpdate, Fenmar fenmar = {});
 
     AppController& app() const { return app_; }
     // Taken once, at creation; true while no company data is loaded.
@@ -77,6 +85,7 @@ private:
     std::shared_ptr<IConfiguracoesService> service_;
     AppController& app_;
     AutoUpdatePlugin& autoUpdate_;
+    Fenmar fenmar_;
     bool isPessoaJuridica_ = true;
     std::optional<ConfiguracoesResumoDto> configuracoesResumoDto_;
     std::optional<QString> search_;

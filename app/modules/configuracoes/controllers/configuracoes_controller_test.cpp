@@ -62,7 +62,7 @@ protected:
     }
 
     // A controller created as the settings page creates it, once its three loads are over.
-    ConfiguracoesController& abrir() {
+    ConfiguracoesController& abrir(ConfiguracoesController::Fenmar fenmar = {}) {
         AutoUpdateEnvironment environment;
         environment.fetchVersionInfo = [this] {
             if (publicada.isNull()) throw AppException(QStringLiteral("Conexão com a internet indisponível."));
@@ -81,7 +81,7 @@ protected:
         workerPool()->waitForDone();
         updater = std::make_unique<AutoUpdatePluginLinux>(environment);
         controller = std::make_unique<ConfiguracoesController>(
-            std::make_shared<ConfiguracoesService>(std::make_shared<ConfiguracoesRepositoryLocal>()), *app, *updater);
+            std::make_shared<ConfiguracoesService>(std::make_shared<ConfiguracoesRepositoryLocal>()), *app, *updater, std::move(fenmar));
         EXPECT_TRUE(ScreenTest::waitFor([&] { return controller->configuracoesResumoDto().has_value(); }));
         // The update check's answer comes back as a queued call once its worker is done.
         workerPool()->waitForDone();
@@ -138,6 +138,29 @@ TEST_F(ConfiguracoesControllerTest, ALegalEntityWithNfeAndANewerVersionSeesEvery
         EXPECT_TRUE(item.icon) << item.title.toStdString();
         EXPECT_TRUE(item.onTap) << item.title.toStdString();
     }
+}
+
+// An installation without the tax-data service's address and secret cannot link: its "Fenmar"
+// asks for a quote instead of opening the settings screen.
+TEST_F(ConfiguracoesControllerTest, FenmarAsksForAQuoteWhereThisInstallationCannotLink) {
+    bool vinculavel = false;
+    int orcamentos = 0;
+    abrir({[&] { return vinculavel; }, [&](QWidget*) { ++orcamentos; }});
+    MenuItem fenmar;
+    for (const MenuGrupo& grupo : controller->menuGrupos())
+        for (const MenuItem& item : grupo.items)
+            if (item.title == QStringLiteral("Fenmar")) fenmar = item;
+    ASSERT_TRUE(fenmar.onTap);
+    fenmar.onTap(nullptr);
+    EXPECT_EQ(orcamentos, 1);
+
+    vinculavel = true;
+    try {
+        fenmar.onTap(nullptr);
+    } catch (const std::exception&) {
+        // No settings module is routed here: the screen's push is refused.
+    }
+    EXPECT_EQ(orcamentos, 1) << "the settings screen instead";
 }
 
 TEST_F(ConfiguracoesControllerTest, TheCompanyDecidesTheFiscalGroupAndTheNfeConfigurationItsEntries) {

@@ -1,47 +1,45 @@
 #include "app/modules/dorvak/components/autorizar_dorvak_dialog.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
+#include "app/modules/dorvak/components/dorvak_dialog_frame.h"
 #include "app/modules/dorvak/controllers/autorizar_dorvak_controller.h"
 #include "app/shared/components/buttons/button_widget.h"
-#include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/utils/open_url_utils.h"
 
 namespace autorizar_dorvak_dialog {
 
-QLabel* texto(const QString& conteudo, int peso = QFont::Normal) {
-    auto* label = new QLabel(conteudo);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter);
-    label->setFont(AppTheme::current().font(15, peso));
-    return label;
-}
-
-// The failure's dialog, then the authorisation's end. Incomplete company data offer
-// "CONFIGURAR", which opens the company data once both dialogs have gone.
+// The failure's dialog, then the authorisation's end. Incomplete company data and missing
+// NF-e settings offer "CONFIGURAR", which opens their screen once both dialogs have gone.
 QCoro::Task<> mostrarFalha(QPointer<DialogRoute> rota, std::exception_ptr falha) {
+    QString modulo, chave;
+    if (DadosEmpresaIncompletoException::em(falha)) {
+        modulo = QStringLiteral("/dados_empresa");
+        chave = QStringLiteral("Btn configurar dados empresa");
+    } else if (NFeConfigNotConfiguredException::em(falha)) {
+        modulo = QStringLiteral("/nfe_config");
+        chave = QStringLiteral("Btn configurar nfe");
+    }
     auto configurar = std::make_shared<bool>(false);
     std::optional<DialogAction> acao;
-    if (DadosEmpresaIncompletoException::em(falha))
-        acao = DialogAction::textButton(QStringLiteral("CONFIGURAR"), QStringLiteral("Btn configurar dados empresa"), [configurar] {
+    if (!modulo.isEmpty())
+        acao = DialogAction::textButton(QStringLiteral("CONFIGURAR"), chave, [configurar] {
             *configurar = true;
             if (DialogRoute* aberto = Navigator::instance().topDialog()) aberto->closeRoute();
         });
     co_await ErrorDialog::show(rota, falha, QString(), acao);
     if (rota) rota->closeRoute();
-    if (*configurar) Modular::instance().pushNamed(QStringLiteral("/dados_empresa"));
+    if (*configurar) Modular::instance().pushNamed(modulo);
 }
 
 }  // namespace autorizar_dorvak_dialog
@@ -53,13 +51,10 @@ QCoro::Task<std::optional<QString>> AutorizarDorvakDialog::show(QWidget* context
     auto* controller = new AutorizarDorvakController(std::move(dorvak), route);
     QPointer<DialogRoute> rota(route);
 
+    using DorvakDialogFrame::texto;
     auto* conteudo = new QWidget;
-    auto* coluna = new QVBoxLayout(conteudo);
-    coluna->setSpacing(12);
-    auto* marca = new QLabel;
-    marca->setPixmap(AppIcons::fenmar(64));
-    coluna->addWidget(marca, 0, Qt::AlignHCenter);
-    coluna->addWidget(texto(QStringLiteral("Aguardando autorização."), QFont::Medium));
+    QVBoxLayout* coluna = DorvakDialogFrame::coluna(conteudo);
+    coluna->addWidget(texto(QStringLiteral("Aguardando autorização."), 15, QFont::Medium));
     coluna->addWidget(texto(QStringLiteral("Acesse o Fenmar no seu navegador e siga os passos de autorização.")));
     coluna->addWidget(texto(QStringLiteral("Retorne aqui após autorizado.")));
     ButtonWidgetOptions opcoesBotao;
@@ -88,13 +83,8 @@ QCoro::Task<std::optional<QString>> AutorizarDorvakDialog::show(QWidget* context
     // However it closes, nothing more is asked.
     QObject::connect(route, &QDialog::finished, controller, [controller] { controller->dispose(); });
 
-    DefaultDialogOptions options;
-    options.key = QStringLiteral("AutorizarDorvakDialogCard");
-    // 800 wide where the window has the room, else as wide as it lets a card be.
-    const QWidget* janela = context ? context->window() : nullptr;
-    options.width = janela ? std::min(800, janela->width() - 64) : 800;
-    options.textCancelButton = QStringLiteral("Cancelar");
-    route->setCard(new DefaultDialog(new PopScopeWidget(conteudo, false), options));
+    route->setCard(new DefaultDialog(new PopScopeWidget(conteudo, false),
+                                     DorvakDialogFrame::opcoes(context, QStringLiteral("AutorizarDorvakDialogCard"))));
     RouteResult resultado = DialogRoute::launch(route);
     controller->load();
     const RouteAnswer resposta = co_await resultado;

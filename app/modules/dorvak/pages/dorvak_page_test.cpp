@@ -18,7 +18,11 @@
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/shared/stores/base_store_fields.h"
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
+#include "app/modules/dorvak/components/autorizar_dorvak_dialog.h"
+#include "app/modules/dorvak/components/solicitar_orcamento_dorvak_dialog.h"
 #include "app/modules/dorvak/controllers/autorizar_dorvak_controller.h"
+#include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/utils/worker_pool.h"
@@ -48,11 +52,16 @@ public:
     std::vector<ModuleRoute> routes() const override {
         return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
                 ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>()),
-                ModuleRoute::child(QStringLiteral("/dados_empresa"), [](Injector&, const RouteArgs&) {
-                    auto* pagina = new QLabel(QStringLiteral("Dados da empresa"));
-                    pagina->setObjectName(QStringLiteral("DadosEmpresa"));
-                    return pagina;
-                })};
+                pagina(QStringLiteral("/dados_empresa"), QStringLiteral("DadosEmpresa")),
+                pagina(QStringLiteral("/nfe_config"), QStringLiteral("NfeConfig"))};
+    }
+    // A stand-in page named `chave`.
+    static ModuleRoute pagina(const QString& rota, const QString& chave) {
+        return ModuleRoute::child(rota, [chave](Injector&, const RouteArgs&) {
+            auto* pagina = new QLabel(chave);
+            pagina->setObjectName(chave);
+            return pagina;
+        });
     }
 };
 
@@ -322,6 +331,56 @@ TEST_F(DorvakPageTest, SavingWithoutAChangeClosesWithoutWriting) {
     ASSERT_TRUE(ScreenTest::waitFor([] { return !aberta(); }));
     EXPECT_FALSE(salva());
     EXPECT_TRUE(dorvak().requestsTo().isEmpty());
+}
+
+TEST_F(DorvakPageTest, ALinkWithoutNfeSettingsOffersToConfigureThemAndCloses) {
+    DorvakService::Dependencias d = dorvakDependenciasLocais(Modular::instance().injector().get<ConfigDorvakService>());
+    d.dadosEmpresa = []() -> std::optional<DadosEmpresaDto> { throw NFeConfigNotConfiguredException(); };
+    auto servico = std::make_shared<DorvakService>(std::move(d));
+    std::optional<std::optional<QString>> resultado;
+    [&]() -> QCoro::Task<> { resultado = co_await AutorizarDorvakDialog::show(Navigator::instance().mainWindow(), servico); }();
+
+    const QString erro = textosDe(QStringLiteral("ErrorDialog"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("NFC-e não configurada"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("CONFIGURAR")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn configurar nfe")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("NfeConfig")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return resultado.has_value(); }));
+    EXPECT_FALSE(*resultado) << "closed with no token";
+    EXPECT_TRUE(dorvak().requestsTo().isEmpty());
+}
+
+// The quote dialog opens the front end with the company's portal id and product count, and
+// stays; without the portal id its button says why instead.
+TEST_F(DorvakPageTest, TheQuoteDialogOpensTheFrontEndWithTheCompanysRequest) {
+    const auto abrirOrcamento = [] {
+        SolicitarOrcamentoDorvakDialog::show(Navigator::instance().mainWindow(), Modular::instance().injector().get<DorvakService>());
+        return ScreenTest::shownWhen<QWidget>(QStringLiteral("Btn quero saber mais Fenmar"), [](QWidget* w) { return w->isEnabled(); });
+    };
+    ASSERT_NE(abrirOrcamento(), nullptr);
+    const QString textos = textosDe(QStringLiteral("SolicitarOrcamentoDorvakDialog"));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Prepare sua empresa para a <b>Reforma Tributária!</b>"))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("CANCELAR")));
+    fotografar(QStringLiteral("dorvak_orcamento"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn quero saber mais Fenmar")));
+    ASSERT_EQ(navegador.abertos.size(), 1);
+    EXPECT_EQ(navegador.abertos[0].toString(QUrl::FullyEncoded),
+              standIn->frontUrl() + QStringLiteral("?solicitacao=") +
+                  QString::fromLatin1(QByteArray(R"({"idClientePortal":991,"quantidadeProdutos":1})").toBase64()));
+    QCoreApplication::processEvents();
+    EXPECT_NE(ScreenTest::find(QStringLiteral("SolicitarOrcamentoDorvakDialog")), nullptr) << "the dialog stays";
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("SolicitarOrcamentoDorvakDialog")) == nullptr; }));
+
+    app().setContaPortal({});
+    ASSERT_NE(abrirOrcamento(), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn quero saber mais Fenmar")));
+    const QString erro = textosDe(QStringLiteral("ErrorDialog"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("não é possível solicitar um orçamento do Fenmar."))) << erro.toStdString();
+    EXPECT_EQ(navegador.abertos.size(), 1);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) == nullptr; }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("SolicitarOrcamentoDorvakDialog")), nullptr);
 }
 
 }  // namespace dorvak_page_test

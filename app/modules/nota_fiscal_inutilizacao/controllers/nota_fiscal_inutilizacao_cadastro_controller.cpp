@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/stores/loading_scope.h"
 #include "app/shared/time/clock.h"
@@ -74,7 +75,7 @@ QCoro::Task<> NotaFiscalInutilizacaoCadastroController::numeracaoNaoUtilizada() 
     auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(ler));
     const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
-    if (!*configurada) throw AppException(QStringLiteral("NFC-e não configurada"));
+    if (!*configurada) throw NFeConfigNotConfiguredException();
     if (!self) co_return;
     RouteResult aberta = d_.abrirNumeracoesNaoUtilizadas();
     const RouteAnswer escolhida = co_await std::move(aberta);

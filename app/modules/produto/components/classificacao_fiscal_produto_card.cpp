@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/modules/dorvak/components/dorvak_icon_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/utils/color_conversion_utils.h"
@@ -72,11 +73,7 @@ ClassificacaoFiscalProdutoCard::ClassificacaoFiscalProdutoCard(std::function<voi
 }
 
 QPixmap ClassificacaoFiscalProdutoCard::iconeResposta(const QString& base64) {
-    const auto decodificado = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    QPixmap pixmap;
-    if (!decodificado || !pixmap.loadFromData(*decodificado)) return {};
-    const int lado = classificacao_fiscal_produto_card::kIcone;
-    return pixmap.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return DorvakIconWidget::imagemDe(base64, classificacao_fiscal_produto_card::kIcone);
 }
 
 void ClassificacaoFiscalProdutoCard::setEstado(EnumClassificacaoFiscalProdutoStatus status,
