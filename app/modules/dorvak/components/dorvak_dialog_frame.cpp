@@ -29,9 +29,10 @@ QLabel* texto(const QString& conteudo, int tamanho, int peso) {
 DefaultDialogOptions opcoes(const QWidget* context, const QString& key) {
     DefaultDialogOptions options;
     options.key = key;
-    // 800 wide where the window has the room, else as wide as it lets a card be.
+    // 800 wide where the window has the room, else as wide as it lets a card be beside the
+    // barrier's margins of 40 on each side: a wider card widens the window past the screen.
     const QWidget* janela = context ? context->window() : nullptr;
-    options.width = janela ? std::min(800, janela->width() - 64) : 800;
+    options.width = janela ? std::min(800, janela->width() - 2 * 40) : 800;
     options.textCancelButton = QStringLiteral("Cancelar");
     return options;
 }

@@ -372,8 +372,15 @@ TEST_F(DorvakPageTest, TheQuoteDialogOpensTheFrontEndWithTheCompanysRequest) {
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
     ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("SolicitarOrcamentoDorvakDialog")) == nullptr; }));
 
+    // A portrait window keeps its width: the card fits between the barrier's margins.
+    QWidget* janela = Navigator::instance().mainWindow();
+    janela->resize(768, 1366);
+    QCoreApplication::processEvents();
     app().setContaPortal({});
     ASSERT_NE(abrirOrcamento(), nullptr);
+    QWidget* cartao = ScreenTest::find(QStringLiteral("SolicitarOrcamentoDorvakDialogCard"));
+    ASSERT_NE(cartao, nullptr);
+    EXPECT_LE(cartao->width() + 2 * 40, 768) << "the card and the barrier's margins fit the window";
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn quero saber mais Fenmar")));
     const QString erro = textosDe(QStringLiteral("ErrorDialog"));
     EXPECT_TRUE(erro.contains(QStringLiteral("não é possível solicitar um orçamento do Fenmar."))) << erro.toStdString();
