@@ -106,7 +106,7 @@ ClassificacaoFiscalDemonstracao DorvakService::clienteDemonstracao() const {
     exigir(cliente.uf, "UF não preenchida nos dados da empresa.");
     cliente.cpfCnpj = StringExtension::removerMaskCpfCnpj(dados.empresa.cpfCnpj);
     exigir(cliente.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
-    cliente.idClientePortal = idClientePortalObrigatorio(dados, "demonstrar a classificação fiscal");
+    cliente.idClientePortal = QString::number(idClientePortalObrigatorio(dados.idClientePortal, "demonstrar a classificação fiscal"));
     cliente.quantidadeProdutosBaseCliente = getCountProdutosOrcamento();
     return cliente;
 }
@@ -157,11 +157,11 @@ DorvakService::DadosIntegracao DorvakService::loadDadosIntegracao() const {
     return {std::move(*empresa), idClientePortal()};
 }
 
-QString DorvakService::idClientePortalObrigatorio(const DadosIntegracao& dados, const char* paraQue) {
-    if (!dados.idClientePortal)
+qint64 DorvakService::idClientePortalObrigatorio(const std::optional<qint64>& id, const char* paraQue) {
+    if (!id)
         throw AppException(QStringLiteral("O código de cliente do portal não está disponível: não é possível ") + QString::fromUtf8(paraQue) +
                            QLatin1Char('.'));
-    return QString::number(*dados.idClientePortal);
+    return *id;
 }
 
 
@@ -277,8 +277,7 @@ SsoIntegracaoContract DorvakService::getSsoIntegracao() const {
     exigir(dados.empresa.nome, "Nome não preenchido nos dados da empresa.");
     exigir(dados.empresa.email, "E-mail não preenchido nos dados da empresa.");
     exigir(dados.empresa.cpfCnpj, "CPF/CNPJ não preenchido nos dados da empresa.");
-    idClientePortalObrigatorio(dados, "vincular o Fenmar");
-    const nlohmann::ordered_json conteudo{{"idClientePortal", *dados.idClientePortal},
+    const nlohmann::ordered_json conteudo{{"idClientePortal", idClientePortalObrigatorio(dados.idClientePortal, "vincular o Fenmar")},
                                           {"nomeAplicativo", DorvakApi::kNomePadrao},
                                           {"nomeEmpresa", texto(dados.empresa.nome)},
                                           {"email", texto(dados.empresa.email)},
@@ -297,7 +296,7 @@ std::optional<QString> DorvakService::confirmarIntegracao(const SsoIntegracaoCon
     exigir(cidade ? cidade->descricao : QString(), "Cidade não preenchida nos dados da empresa.");
     exigir(cidade ? cidade->siglaEstado : QString(), "UF não preenchida nos dados da empresa.");
     ConfirmacaoVinculoContract contrato;
-    contrato.idClientePortal = idClientePortalObrigatorio(dados, "vincular o Fenmar");
+    contrato.idClientePortal = QString::number(idClientePortalObrigatorio(dados.idClientePortal, "vincular o Fenmar"));
     contrato.cpfCnpj = dados.empresa.cpfCnpj;
     contrato.nome = dados.empresa.nome;
     contrato.cidade = cidade->descricao;
@@ -315,8 +314,5 @@ DashboardDorvakResponseContract DorvakService::getDashboard() const { return d_.
 int DorvakService::getCountProdutosOrcamento() const { return d_.produtos->getCountProdutosOrcamentoDorvak(); }
 
 SolicitarOrcamentoContract DorvakService::getSolicitacaoOrcamento() const {
-    const std::optional<qint64> id = idClientePortal();
-    if (!id)
-        throw AppException(QStringLiteral("O código de cliente do portal não está disponível: não é possível solicitar um orçamento do Fenmar."));
-    return {*id, getCountProdutosOrcamento()};
+    return {idClientePortalObrigatorio(idClientePortal(), "solicitar um orçamento do Fenmar"), getCountProdutosOrcamento()};
 }

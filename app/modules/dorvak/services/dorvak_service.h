@@ -98,8 +98,8 @@ private:
     std::optional<qint64> idClientePortal() const { return d_.idClientePortal ? d_.idClientePortal() : std::nullopt; }
     // The company's data ("Dados da empresa não encontrados." without them) and portal id.
     DadosIntegracao loadDadosIntegracao() const;
-    // The portal id as text; without it, fails saying what cannot be done.
-    static QString idClientePortalObrigatorio(const DadosIntegracao& dados, const char* paraQue);
+    // The portal id; without it, fails saying what cannot be done.
+    static qint64 idClientePortalObrigatorio(const std::optional<qint64>& id, const char* paraQue);
     QList<ProdutoDorvakContract> getProdutosContracts(const QStringList& ids) const;
     // Who the company is and how large its product base is, for a demonstration.
     ClassificacaoFiscalDemonstracao clienteDemonstracao() const;
