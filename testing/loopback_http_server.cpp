@@ -3,7 +3,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <atomic>
 #include <chrono>
+#include <list>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -41,6 +43,49 @@ QString peerSubject(const SSL* ssl) {
     X509_free(peer);
     return subject;
 }
+
+// Serves every connection on a thread of its own. A pool's thread stays with a connection the
+// client keeps for as long as the server waits for its next request, so a client keeping more
+// connections than the pool has threads (the HTTP client keeps several, and a POST opens one of
+// its own) had its next connection, handshake and all, wait until a kept one timed out.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::lock_guard lock(mutex_);
+        // A finished thread keeps its stack until joined: those of closed connections go now.
+        for (auto it = workers_.begin(); it != workers_.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = workers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back({std::thread([serve = std::move(serve), done] {
+                                serve();
+                                done->store(true);
+                            }),
+                            done});
+    }
+
+    void shutdown() override {
+        std::list<Worker> workers;
+        {
+            std::lock_guard lock(mutex_);
+            workers.swap(workers_);
+        }
+        for (Worker& worker : workers) worker.thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::list<Worker> workers_;
+};
 
 void answer(const LoopbackResponse& response, httplib::Response& res) {
     if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
@@ -170,6 +215,7 @@ struct LoopbackHttpServer::State {
     }
 
     void install() {
+        server->new_task_queue = [] { return new loopback_http_server::ThreadPerConnection; };
         server->set_keep_alive_max_count(loopback_http_server::kRequestsPerConnection);
         // The server writes an answer's head and body apart; as a real server does, it sends the
         // body at once instead of holding it until the client acknowledges the head, which a
@@ -224,6 +270,8 @@ void LoopbackHttpServer::routePattern(const QString& method, const QString& patt
     state_->patterns.append({method.toUpper(), QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
                              std::move(handler)});
 }
+
+void LoopbackHttpServer::setKeepAliveSeconds(int seconds) { state_->server->set_keep_alive_timeout(seconds); }
 
 void LoopbackHttpServer::start() {
     if (state_->thread.joinable()) return;

@@ -90,6 +90,10 @@ public:
     // the order declared.
     void routePattern(const QString& method, const QString& pattern, LoopbackHandler handler);
 
+    // How long a connection kept between requests is waited on before the server closes it
+    // (5 s unless set); before start().
+    void setKeepAliveSeconds(int seconds);
+
     // Binds an ephemeral port and serves on a thread of its own; throws when it cannot.
     void start();
     void stop();

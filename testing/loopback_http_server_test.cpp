@@ -181,3 +181,37 @@ TEST_F(LoopbackHttpsServerTest, RequiresAClientCertificateOfTheTestAuthority) {
         }
     }
 }
+
+TEST_F(LoopbackHttpsServerTest, ConnectionsKeptIdleNeverHoldANewRequestBack) {
+    // However many connections clients keep open between requests, a request on a new one, and
+    // the next request on every kept one, is answered at once rather than after a kept
+    // connection's keep-alive wait ends. The wait is longer than any client's patience here, so
+    // a request held behind one fails instead of arriving late.
+    const TestCertificate serverCert = ca.issueServerCertificate();
+    LoopbackHttpServer server({serverCert.certificatePemPath, serverCert.privateKeyPemPath, {}});
+    server.setKeepAliveSeconds(3600);
+    server.route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
+    server.start();
+
+    const int kept = int(std::thread::hardware_concurrency()) + 8;
+    std::vector<std::unique_ptr<httplib::SSLClient>> clients;
+    for (int i = 0; i <= kept; ++i) {
+        SCOPED_TRACE(i);
+        auto& client = clients.emplace_back(std::make_unique<httplib::SSLClient>("127.0.0.1", server.port()));
+        client->enable_server_certificate_verification(false);
+        client->set_keep_alive(true);
+        client->set_connection_timeout(60, 0);
+        client->set_read_timeout(60, 0);
+        const auto result = client->Get("/ping");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->body, "pong");
+    }
+    for (int round = 0; round < 3; ++round)
+        for (const auto& client : clients) {
+            const auto result = client->Get("/ping");
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 200);
+        }
+    EXPECT_EQ(server.connectionCount(), kept + 1);
+    EXPECT_EQ(server.requests().size(), 4 * (kept + 1));
+}
