@@ -55,11 +55,12 @@ protected:
         window().pushPage(list, QStringLiteral("/clientes/"));
         if (!controller->holdFetch) {
             EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("LoadWidget")) == nullptr; }));
-            // The rows being in says nothing of where they stand: the page's layouts and the
-            // view's own row layout are still waiting in the event queue, and a busy machine
-            // lets a check read the geometry before them.
+            // The rows being in says nothing of where they stand: the page's layouts wait in the
+            // event queue, and the view lays its rows out and sets its scroll range on a timer
+            // of its own, which a busy machine lets a check run before (a range of 0 under 40
+            // rows). Both are run here, as the event loop's next turns would.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            if (list->view()->model()->rowCount() > 0) (void)list->view()->visualRect(list->view()->model()->index(0, 0));
+            list->view()->doItemsLayout();
         }
         return list;
     }
