@@ -13,6 +13,7 @@
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
+#include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -215,6 +216,10 @@ TEST_F(PagamentoIntegradoPOSPageTest, ThePickerSortsByNameAndSearchesByEveryWord
         return r;
     };
     EXPECT_EQ(nomes(), (QStringList{"Ábaco", "Balcão", "caixa 2", "Caixa Ágil", "Totem"}));
+    const auto linha = lista->item(2)->data(default_list_roles::kTile).value<DefaultListTile>();
+    EXPECT_EQ(linha.avatar, QStringLiteral("C")) << "the name's letter, in capitals";
+    EXPECT_EQ(linha.title, QStringLiteral("caixa 2"));
+    EXPECT_EQ(linha.subtitle, QStringLiteral("Serial: S-caixa 2"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn buscar")));
     // Set rather than typed: the test keyboard has no accented keys.

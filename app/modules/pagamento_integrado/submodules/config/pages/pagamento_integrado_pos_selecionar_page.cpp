@@ -7,9 +7,11 @@
 #include "app/modules/pagamento_integrado/submodules/config/controllers/pagamento_integrado_pos_controller.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/default_list/default_list_delegate.h"
+#include "app/shared/components/default_list/default_list_model.h"
+#include "app/shared/components/default_list/default_list_tile.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 
 PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
     std::shared_ptr<PagamentoIntegradoPOSController> controller, bool returnItem, QWidget* parent)
@@ -27,9 +29,8 @@ PagamentoIntegradoPosSelecionarPage::PagamentoIntegradoPosSelecionarPage(
     lista_ = new QListWidget;
     lista_->setObjectName(QStringLiteral("Lista POS"));
     lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setFont(AppTheme::current().font(15));
-    lista_->setStyleSheet(QStringLiteral("QListWidget::item { padding: 14px 16px; border-bottom: 1px solid %1; }")
-                              .arg(AppTheme::lightGrey().name()));
+    // Rows drawn as every list page's: the name's letter in a badge, the name, the serial.
+    lista_->setItemDelegate(new DefaultListDelegate(lista_));
     layout->addWidget(lista_, 1);
 
     // The list pages' own empty state, for no POS linked as for a search that keeps none.
@@ -75,8 +76,14 @@ void PagamentoIntegradoPosSelecionarPage::atualizar() {
     PagamentoIntegradoPOSController::sort(todos);
     mostrados_ = PagamentoIntegradoPOSController::where(todos, busca_);
     lista_->clear();
-    for (const PagamentoIntegradoPOSDto& pos : std::as_const(mostrados_))
-        lista_->addItem(pos.serial.isEmpty() ? pos.nome : pos.nome + QStringLiteral("\nSerial: ") + pos.serial);
+    for (const PagamentoIntegradoPOSDto& pos : std::as_const(mostrados_)) {
+        DefaultListTile linha;
+        linha.title = pos.nome;
+        linha.subtitle = pos.serial.isEmpty() ? QString() : QStringLiteral("Serial: ") + pos.serial;
+        linha.avatar = pos.nome.trimmed().left(1).toUpper();
+        auto* item = new QListWidgetItem(pos.nome, lista_);
+        item->setData(default_list_roles::kTile, QVariant::fromValue(linha));
+    }
     lista_->setVisible(!mostrados_.isEmpty());
     vazio_->setVisible(mostrados_.isEmpty());
 }
