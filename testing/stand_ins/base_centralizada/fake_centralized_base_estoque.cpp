@@ -16,6 +16,40 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
                 (*link)["dataHoraDeletado"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         return jsonAnswer(200, Json::object());
     }
+    // The records a direct call hands over, stamped as stored and kept where their end point is
+    // served.
+    const auto guardado = [this](const char* endPoint, Json record) {
+        record["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+        if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
+            if (Json* existing = find(*entity, record.value("id", std::string())))
+                *existing = record;
+            else
+                entity->records.push_back(record);
+        }
+        return record;
+    };
+    const auto objeto = [&corpo](const char* key) { return corpo.is_object() && corpo.contains(key) && corpo.at(key).is_object(); };
+    if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("vincular")) {
+        if (!objeto("produtoFornecedor") || !corpo.contains("idProduto") || !corpo.at("idProduto").is_string())
+            return jsonAnswer(400, {{"errors", {{"messages", {"Vínculo inválido."}}}}});
+        Json resposta = Json::object();
+        if (objeto("codigoBarras")) resposta["codigoBarras"] = guardado("codigosBarras", corpo.at("codigoBarras"));
+        resposta["produtoFornecedor"] = guardado("produtofornecedor", corpo.at("produtoFornecedor"));
+        return jsonAnswer(200, resposta);
+    }
+    if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("cadastrar")) {
+        if (!objeto("produto") || !objeto("produtoFornecedor"))
+            return jsonAnswer(400, {{"errors", {{"messages", {"Cadastro inválido."}}}}});
+        return jsonAnswer(200, {{"produto", guardado("produtos", corpo.at("produto"))},
+                                {"produtoFornecedor", guardado("produtofornecedor", corpo.at("produtoFornecedor"))}});
+    }
+    if (parts[0] == QLatin1String("notaFiscalCompra") && parts[1] == QLatin1String("notasConsultadas")) {
+        if (!objeto("dfeConfig") || !corpo.contains("notasFiscais") || !corpo.at("notasFiscais").is_array())
+            return jsonAnswer(400, {{"errors", {{"messages", {"Notas consultadas inválidas."}}}}});
+        Json notas = Json::array();
+        for (const Json& nota : corpo.at("notasFiscais")) notas.push_back(guardado("notaFiscalCompra", nota));
+        return jsonAnswer(200, {{"notasFiscais", notas}, {"dfeConfig", guardado("dfeconfig", corpo.at("dfeConfig"))}});
+    }
     if (parts[0] == QLatin1String("balancoEstoque") && parts[1] == QLatin1String("finalizar")) {
         if (onFinishingCount_) onFinishingCount_();
         if (!corpo.is_object() || !corpo.contains("id") || !corpo.at("id").is_string())

@@ -30,6 +30,12 @@
 // The stock and purchase routes (fake_centralized_base_estoque.cpp):
 //   POST produtofornecedor/desvincular {"idProduto", "idCodigoBarras", "idProdutoFornecedor"} ->
 //     {}: the "produtofornecedor" record of that id, when served and held, deleted.
+//   POST produtofornecedor/vincular {"idProduto", "codigoBarras" (or null), "produtoFornecedor"} ->
+//     {"codigoBarras" (only when one was sent), "produtoFornecedor"}, and produtofornecedor/cadastrar
+//     {"produto", "produtoFornecedor"} -> both; POST notaFiscalCompra/notasConsultadas
+//     {"notasFiscais", "dfeConfig"} -> both: each record as sent with its "dataHoraUltimaAlteracao",
+//     kept among its end point's records ("codigosBarras", "produtofornecedor", "produtos",
+//     "notaFiscalCompra", "dfeconfig") when served.
 //   POST balancoEstoque/finalizar (a count) -> {"balancoEstoque": the count finished (status 1),
 //     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
 //     line whose counted quantity differs from its previous stock, by the sending device}.

@@ -21,6 +21,9 @@ public:
     // Each invoice carries its zipped XML.
     int dadosPorRequisicao() const override { return 40; }
 
+    NotasConsultadas enviarNotasConsultadas(const QList<NotaFiscalCompraDto>& notasFiscais,
+                                            const DfeConfigDto& dfeConfig) override;
+
 protected:
     void antesDeSalvar(NotaFiscalCompraDto& nota) override {
         if (nota.operador) buscarSeAusente(buscar_, QStringLiteral("operador"), nota.operador->idOperador);

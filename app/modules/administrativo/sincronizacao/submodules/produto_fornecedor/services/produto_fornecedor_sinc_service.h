@@ -16,4 +16,7 @@ public:
 
     void desvincularProdutoFornecedor(const QString& idCodigoBarras, const QString& idProduto,
                                       const QString& idProdutoFornecedor) override;
+    Vinculo vincularProdutoFornecedor(const std::optional<ProdCodBarrasDto>& codigoBarras, const QString& idProduto,
+                                      const ProdutoFornecedorDto& produtoFornecedor) override;
+    Cadastro cadastrarProdutoFornecedor(const ProdutoDto& produto, const ProdutoFornecedorDto& produtoFornecedor) override;
 };
