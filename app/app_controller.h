@@ -18,6 +18,7 @@
 #include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/app_config/dtos/app_config_dto.h"
 #include "app/modules/app_config/dtos/customizacao_app.h"
+#include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/release_notes/dtos/release_note.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
@@ -223,6 +224,8 @@ public:
     PollingCatalogoOnlineService& pollingCatalogoOnline() { return pollingCatalogoOnline_; }
     PollingIFoodService& pollingIFood() { return pollingIFood_; }
     PollingRovixService& pollingRovix() { return pollingRovix_; }
+    // The application's one new-order sound alert.
+    AvisoSonoroController& avisoSonoroController() { return avisoSonoroController_; }
     // The centralised-base state from the given record, else from the stored one; shown as
     // read-only while the local server keeps failing. Throws when there is no record.
     void atualizarInstanciaBaseCentralizada(std::optional<BaseCentralizadaDto> baseCentralizadaDto = std::nullopt);
@@ -337,6 +340,7 @@ private:
     PollingCatalogoOnlineService pollingCatalogoOnline_;
     PollingIFoodService pollingIFood_;
     PollingRovixService pollingRovix_;
+    AvisoSonoroController avisoSonoroController_;
     std::shared_ptr<IPermissoesService> permissoesService_;
     std::optional<OperadorDto> operador_;
     std::optional<PermissoesDto> permissoes_;

@@ -163,6 +163,19 @@ std::vector<Binding> binds() {
                     if (app) app->atualizarQuantidadeDeliveriesAguardando();
                 });
             };
+            // Asked on the sync's thread, whose pollers' running flags are atomic.
+            const std::weak_ptr<AppController> controlador = i.get<AppController>();
+            d.pollerDeliveryAtivo = [controlador] {
+                const std::shared_ptr<AppController> c = controlador.lock();
+                return c && (c->pollingCatalogoOnline().running() || c->pollingIFood().running());
+            };
+            d.silenciarAvisosSonoros = [app] {
+                OffUiThread::postToThreadOf(app, [app] {
+                    if (!app) return;
+                    app->avisoSonoroController().stop(EnumIntegrador::catalogoOnline);
+                    app->avisoSonoroController().stop(EnumIntegrador::iFood);
+                });
+            };
             return std::make_shared<VendaSincService>(std::move(d));
         }),
         // Fiscal documents.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <atomic>
 #include <QObject>
 
 #include "app/shared/time/app_timer.h"
@@ -25,6 +26,7 @@ public:
     // calls it in its destructor; the base's destructor calls it too.
     void finish();
 
+    // Read also on other threads (a download asks whether a poller runs).
     bool running() const { return running_; }
     bool syncing() const { return syncing_; }
 
@@ -37,7 +39,7 @@ private:
     void sync();
 
     QFuture<void> pass_;
-    bool running_ = false;
+    std::atomic<bool> running_ = false;
     bool syncing_ = false;
     AppTimer timer_;
 };

@@ -148,6 +148,10 @@ void VendaSincService::manterVinculosLocais(VendaDto& venda) {
 
 void VendaSincService::depoisDeSalvar(const VendaDto& venda) {
     salvas().savedOnThreadOf(QCoreApplication::instance(), venda);
+    if (d_.silenciarAvisosSonoros && d_.pollerDeliveryAtivo && d_.pollerDeliveryAtivo() &&
+        !repository().exists(QStringLiteral("delivery_status = ?"),
+                             {static_cast<int>(EnumDeliveryPedidoStatus::aguardandoConfirmacao)}))
+        d_.silenciarAvisosSonoros();
     if (venda_sinc_service::aguardaLoja(venda) && d_.recontarDeliveriesAguardando) d_.recontarDeliveriesAguardando();
 }
 

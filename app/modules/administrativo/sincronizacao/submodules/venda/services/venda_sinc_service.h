@@ -19,6 +19,11 @@ public:
         BuscaReferencia buscar;
         // Recounts the delivery orders waiting for the store (posted to the interface thread).
         std::function<void()> recontarDeliveriesAguardando;
+        // Whether a delivery poller (online catalogue, marketplace) runs, and the silencing of
+        // both new-order sound alerts (posted to the interface thread): once a stored sale
+        // leaves no delivery order awaiting confirmation, nothing is left to alert to.
+        std::function<bool()> pollerDeliveryAtivo;
+        std::function<void()> silenciarAvisosSonoros;
     };
 
     explicit VendaSincService(Dependencias d);

@@ -60,6 +60,18 @@ public:
         if (!idNotaFiscal.isEmpty()) json["idNotaFiscal"] = idNotaFiscal.toStdString();
         MesasComandasNuvemTest::naNuvem(QStringLiteral("vendas"), json);
     }
+    // A delivery order "d1" awaiting confirmation and a counter sale "b1", held by the
+    // centralised base; answers the order.
+    VendaDto pedidoEBalcaoNaNuvem() {
+        VendaDto pedido = venda(QStringLiteral("d1"), EnumTipoVenda::delivery);
+        pedido.delivery = VendaDelivery();
+        pedido.delivery->status = EnumDeliveryPedidoStatus::aguardandoConfirmacao;
+        naNuvem(pedido);
+        VendaDto balcao = venda(QStringLiteral("b1"), EnumTipoVenda::negociacao);
+        balcao.codigoVenda = 8;
+        naNuvem(balcao);
+        return pedido;
+    }
     void baixar(const QString& id, const QString& operacao = SincronizacaoDto::kInsert) {
         sinc->sincFromCloud(entrada(QStringLiteral("venda"), id, operacao));
     }
@@ -105,8 +117,12 @@ public:
                 if (!existeLocalmente(tabela, coluna, id)) local(entidade, id);
             },
         .recontarDeliveriesAguardando = [this] { ++recontagens; },
+        .pollerDeliveryAtivo = [this] { return pollerAtivo; },
+        .silenciarAvisosSonoros = [this] { ++silenciados; },
     });
     int recontagens = 0;
+    bool pollerAtivo = false;
+    int silenciados = 0;
     int codigos = 1;
 };
 
@@ -299,13 +315,7 @@ TEST_F(VendaSincServiceTest, StoredSalesReachEveryListenerAndWaitingOrdersAreRec
     QStringList painel;
     auto daGrade = sinc->salvas().listenSaved([&](const VendaDto& v) { grade << v.base->id; });
     auto doPainel = sinc->salvas().listenSaved([&](const VendaDto& v) { painel << v.base->id; });
-    VendaDto pedido = venda(QStringLiteral("d1"), EnumTipoVenda::delivery);
-    pedido.delivery = VendaDelivery();
-    pedido.delivery->status = EnumDeliveryPedidoStatus::aguardandoConfirmacao;
-    naNuvem(pedido);
-    VendaDto balcao = venda(QStringLiteral("b1"), EnumTipoVenda::negociacao);
-    balcao.codigoVenda = 8;
-    naNuvem(balcao);
+    pedidoEBalcaoNaNuvem();
 
     baixar(QStringLiteral("d1"));
     daGrade.reset();
@@ -314,6 +324,27 @@ TEST_F(VendaSincServiceTest, StoredSalesReachEveryListenerAndWaitingOrdersAreRec
     EXPECT_EQ(grade, QStringList{"d1"});
     EXPECT_EQ(painel, (QStringList{"d1", "b1"}));
     EXPECT_EQ(recontagens, 1);
+}
+
+// While a delivery poller runs, a stored sale that leaves no delivery order awaiting
+// confirmation silences the new-order alerts; while one still awaits, or no poller runs, they
+// go on.
+TEST_F(VendaSincServiceTest, TheAlertsAreSilencedOnceNoDeliveryOrderAwaitsConfirmation) {
+    VendaDto pedido = pedidoEBalcaoNaNuvem();
+
+    pollerAtivo = true;
+    baixar(QStringLiteral("d1"));
+    EXPECT_EQ(silenciados, 0) << "an order awaits confirmation";
+
+    pedido.delivery->status = EnumDeliveryPedidoStatus::aberto;
+    naNuvem(pedido);
+    pollerAtivo = false;
+    baixar(QStringLiteral("d1"), SincronizacaoDto::kUpdate);
+    EXPECT_EQ(silenciados, 0) << "no poller runs";
+
+    pollerAtivo = true;
+    baixar(QStringLiteral("b1"));
+    EXPECT_EQ(silenciados, 1);
 }
 
 // Only open table sales and unfinished delivery orders travel in the initial upload, oldest
