@@ -9,10 +9,12 @@ namespace aviso_sonoro_controller {
 namespace {
 
 // The system's alert sound, rung again every two seconds while it repeats. A single ring has
-// ended as soon as it was rung.
+// ended as soon as it was rung, yet its player still counts as playing until it is stopped:
+// a request in the 5 seconds before its release must not start a second sound.
 class ReprodutorDoSistema : public IReprodutorAvisoSonoro {
 public:
     void tocar(bool repetir, std::function<void()> terminou) override {
+        tocando_ = true;
         QApplication::beep();
         if (repetir) {
             QObject::connect(&repeticao_, &AppTimer::timeout, [] { QApplication::beep(); });
@@ -21,11 +23,15 @@ public:
         }
         AppTimer::singleShot(0, &repeticao_, std::move(terminou));
     }
-    void parar() override { repeticao_.stop(); }
-    bool tocando() const override { return repeticao_.isActive(); }
+    void parar() override {
+        tocando_ = false;
+        repeticao_.stop();
+    }
+    bool tocando() const override { return tocando_; }
 
 private:
     static constexpr int kIntervaloMs = 2000;
+    bool tocando_ = false;
     AppTimer repeticao_;
 };
 

@@ -16,6 +16,7 @@ public:
     // on the interface thread, once the single sound has ended.
     virtual void tocar(bool repetir, std::function<void()> terminou) = 0;
     virtual void parar() = 0;
+    // From `tocar` until `parar`, also after a single sound has ended.
     virtual bool tocando() const = 0;
 };
 

@@ -99,4 +99,26 @@ TEST_F(AvisoSonoroControllerTest, AContinuousAlertStopsForItsLastIntegratorOrAPl
     }
 }
 
+// This computer's own ring ends as soon as it is rung, yet it counts as playing until its
+// release 5 seconds later: a continuous request meanwhile only records its integrator, and a
+// continuous ring goes on until it is stopped.
+TEST(AvisoSonoroDoSistemaTest, ARingCountsAsPlayingUntilItsRelease) {
+    ManualClock relogio;
+    AvisoSonoroController aviso;
+    aviso.play(false, EnumIntegrador::iFood);
+    relogio.advance(0);
+    EXPECT_TRUE(aviso.tocando()) << "rung, not yet released";
+    aviso.play(true, EnumIntegrador::catalogoOnline);
+    EXPECT_EQ(aviso.integradores(), QList<EnumIntegrador>{EnumIntegrador::catalogoOnline});
+    relogio.advance(AvisoSonoroController::kEsperaParadaMs);
+    EXPECT_FALSE(aviso.tocando()) << "the single ring is released; no second sound was started";
+
+    aviso.play(true, EnumIntegrador::catalogoOnline);
+    relogio.advance(60000);
+    EXPECT_TRUE(aviso.tocando());
+    aviso.stop(EnumIntegrador::catalogoOnline);
+    EXPECT_FALSE(aviso.tocando());
+    EXPECT_TRUE(aviso.integradores().isEmpty());
+}
+
 }  // namespace aviso_sonoro_controller_test
