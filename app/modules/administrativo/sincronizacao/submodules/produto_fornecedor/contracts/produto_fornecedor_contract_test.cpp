@@ -2,25 +2,15 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/contracts/produto_fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/testdata/vinculo_caixa_de_12.h"
 
 namespace produto_fornecedor_contract_test {
 
 using contrato_casos::Json;
 
-ProdutoFornecedorDto caixaDe12() {
-    ProdutoFornecedorDto link;
-    link.base = BaseDtoFields{QStringLiteral("pf1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), QDateTime(), QDateTime()};
-    link.cpfCnpjFornecedor = QStringLiteral("11444777000161");
-    link.idProduto = QStringLiteral("p1");
-    link.unidadeNota = QStringLiteral("CX");
-    link.quantidadeProduto = 12;
-    link.codigoProdutoFornecedor = QStringLiteral("SUL-778");
-    return link;
-}
-
 // The supplier's document goes and comes under the server's own spelling only.
 TEST(ProdutoFornecedorContractTest, WritesItsKeysInOrderUnderTheServersSpelling) {
-    const Json json = ProdutoFornecedorContract(caixaDe12(), QStringLiteral("disp")).toJson();
+    const Json json = ProdutoFornecedorContract(vinculoCaixaDe12(), QStringLiteral("disp")).toJson();
     EXPECT_EQ(contrato_casos::chaves(json),
               (std::vector<std::string>{"id", "dataHoraCriado", "dataHoraDeletado", "idDispositivo", "cpfCnpjForncedor",
                                         "idProduto", "unidadeNota", "quantidadeProduto", "codigoProdutoFornecedor"}));
@@ -33,7 +23,7 @@ TEST(ProdutoFornecedorContractTest, WritesItsKeysInOrderUnderTheServersSpelling)
     grafiaCorrigida["cpfCnpjFornecedor"] = "11444777000161";
     EXPECT_THROW(ProdutoFornecedorContract().fromJson(grafiaCorrigida), ContractTypeException);
 
-    ProdutoFornecedorDto semCodigo = caixaDe12();
+    ProdutoFornecedorDto semCodigo = vinculoCaixaDe12();
     semCodigo.codigoProdutoFornecedor = QString();
     const Json semCodigoJson = ProdutoFornecedorContract(semCodigo, QString()).toJson();
     EXPECT_TRUE(semCodigoJson["codigoProdutoFornecedor"].is_null());
@@ -41,7 +31,7 @@ TEST(ProdutoFornecedorContractTest, WritesItsKeysInOrderUnderTheServersSpelling)
 }
 
 TEST(ProdutoFornecedorContractTest, RefusesALinkMissingARequiredKey) {
-    const Json json = ProdutoFornecedorContract(caixaDe12(), QStringLiteral("disp")).toJson();
+    const Json json = ProdutoFornecedorContract(vinculoCaixaDe12(), QStringLiteral("disp")).toJson();
     for (const char* chave : {"cpfCnpjForncedor", "idProduto", "unidadeNota", "quantidadeProduto"}) {
         Json sem = json;
         sem.erase(chave);

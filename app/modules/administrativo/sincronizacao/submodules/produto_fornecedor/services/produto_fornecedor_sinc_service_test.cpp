@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/contrato_casos.h"
 #include "app/modules/administrativo/sincronizacao/submodules/produto/contracts/produto_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/testdata/vinculo_caixa_de_12.h"
 #include "testing/app_exception_message.h"
 
 namespace produto_fornecedor_sinc_service_test {
@@ -31,12 +32,7 @@ public:
 // The unlinking names the product, then the barcode and the link, each null when there is
 // none; the centralised base drops the link it names.
 TEST_F(ProdutoFornecedorSincServiceTest, UnlinkingSendsItsThreeIdsInOrderWithNullsForWhatIsMissing) {
-    ProdutoFornecedorDto link;
-    link.base = BaseDtoFields{QStringLiteral("pf1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
-    link.cpfCnpjFornecedor = QStringLiteral("11444777000161");
-    link.idProduto = QStringLiteral("p1");
-    link.unidadeNota = QStringLiteral("CX");
-    link.quantidadeProduto = 12;
+    const ProdutoFornecedorDto link = vinculoCaixaDe12();
     base.withStore([&](FakeCentralizedBaseStore& s) {
         s.put(QStringLiteral("produtofornecedor"), ProdutoFornecedorContract(link, kEste).toJson());
     });
@@ -62,21 +58,17 @@ TEST_F(ProdutoFornecedorSincServiceTest, UnlinkingSendsItsThreeIdsInOrderWithNul
     EXPECT_EQ(base.requestsTo(QStringLiteral("produtofornecedor/desvincular")).size(), antes);
 }
 
-ProdutoFornecedorDto vinculo(const char* id = "pf1") {
-    ProdutoFornecedorDto link;
-    link.base = BaseDtoFields{QString::fromLatin1(id), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
-    link.cpfCnpjFornecedor = QStringLiteral("11444777000161");
-    link.idProduto = QStringLiteral("p1");
-    link.unidadeNota = QStringLiteral("CX");
-    link.quantidadeProduto = 12;
-    link.codigoProdutoFornecedor = QStringLiteral("F-77");
-    return link;
-}
-
 ProdCodBarrasDto codigoBarras() {
     ProdCodBarrasDto c(QStringLiteral("7891000100103"), QStringLiteral("p1"));
     c.base = BaseDtoFields{QStringLiteral("cb1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
     return c;
+}
+
+ProdutoDto refrigerante() {
+    ProdutoDto produto = ProdutoDto::novo();
+    produto.base = BaseDtoFields{QStringLiteral("p1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
+    produto.descricao = QStringLiteral("Refrigerante lata");
+    return produto;
 }
 
 // The link names the product, then the barcode the product gains (or null) and the link, each
@@ -84,7 +76,7 @@ ProdCodBarrasDto codigoBarras() {
 // barcode in the answer the one given comes back unchanged.
 TEST_F(ProdutoFornecedorSincServiceTest, LinkingSendsTheBarcodeAndTheLinkAndTakesBackWhatTheBaseStored) {
     const IProdutoFornecedorSincService::Vinculo ligado =
-        sinc.vincularProdutoFornecedor(codigoBarras(), QStringLiteral("p1"), vinculo());
+        sinc.vincularProdutoFornecedor(codigoBarras(), QStringLiteral("p1"), vinculoCaixaDe12());
     const Json corpo = Json::parse(base.requestsTo(QStringLiteral("produtofornecedor/vincular")).back().body.toStdString());
     EXPECT_EQ(contrato_casos::chaves(corpo), (std::vector<std::string>{"idProduto", "codigoBarras", "produtoFornecedor"}));
     EXPECT_EQ(corpo.at("idProduto"), "p1");
@@ -96,11 +88,11 @@ TEST_F(ProdutoFornecedorSincServiceTest, LinkingSendsTheBarcodeAndTheLinkAndTake
     EXPECT_FALSE(ligado.codigoBarras->base->dataHoraUltimaAlteracao.isNull()) << "the barcode the base answered";
     EXPECT_FALSE(ligado.produtoFornecedor.base->dataHoraUltimaAlteracao.isNull()) << "the link the base answered";
     EXPECT_EQ(ligado.produtoFornecedor.quantidadeProduto, 12);
-    EXPECT_EQ(ligado.produtoFornecedor.codigoProdutoFornecedor, QStringLiteral("F-77"));
+    EXPECT_EQ(ligado.produtoFornecedor.codigoProdutoFornecedor, vinculoCaixaDe12().codigoProdutoFornecedor);
     base.withStore([](FakeCentralizedBaseStore& s) { EXPECT_EQ(s.records(QStringLiteral("produtofornecedor")).size(), 1u); });
 
     const IProdutoFornecedorSincService::Vinculo semCodigo =
-        sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculo("pf2"));
+        sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculoCaixaDe12(QStringLiteral("pf2")));
     EXPECT_TRUE(Json::parse(base.requestsTo(QStringLiteral("produtofornecedor/vincular")).back().body.toStdString())
                     .at("codigoBarras")
                     .is_null());
@@ -108,21 +100,19 @@ TEST_F(ProdutoFornecedorSincServiceTest, LinkingSendsTheBarcodeAndTheLinkAndTake
 
     // A base that answers the link alone leaves the barcode as it was given.
     base.script(QStringLiteral("POST"), QStringLiteral("produtofornecedor/vincular"),
-                {FakeCentralizedBaseStore::jsonAnswer(200, {{"produtoFornecedor", ProdutoFornecedorContract(vinculo(), kEste).toJson()}})});
+                {FakeCentralizedBaseStore::jsonAnswer(200, {{"produtoFornecedor", ProdutoFornecedorContract(vinculoCaixaDe12(), kEste).toJson()}})});
     const IProdutoFornecedorSincService::Vinculo soVinculo =
-        sinc.vincularProdutoFornecedor(codigoBarras(), QStringLiteral("p1"), vinculo());
+        sinc.vincularProdutoFornecedor(codigoBarras(), QStringLiteral("p1"), vinculoCaixaDe12());
     ASSERT_TRUE(soVinculo.codigoBarras);
     EXPECT_EQ(soVinculo.codigoBarras->base, codigoBarras().base);
     EXPECT_EQ(soVinculo.codigoBarras->codigoBarra, codigoBarras().codigoBarra);
 }
 
 TEST_F(ProdutoFornecedorSincServiceTest, RegisteringSendsTheProductWithItsLinkAndTakesBothBack) {
-    ProdutoDto produto = ProdutoDto::novo();
-    produto.base = BaseDtoFields{QStringLiteral("p1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
-    produto.descricao = QStringLiteral("Refrigerante lata");
+    ProdutoDto produto = refrigerante();
     produto.precoVenda = 6;
     produto.codigosBarras << codigoBarras();
-    const IProdutoFornecedorSincService::Cadastro cadastro = sinc.cadastrarProdutoFornecedor(produto, vinculo());
+    const IProdutoFornecedorSincService::Cadastro cadastro = sinc.cadastrarProdutoFornecedor(produto, vinculoCaixaDe12());
     const Json corpo = Json::parse(base.requestsTo(QStringLiteral("produtofornecedor/cadastrar")).back().body.toStdString());
     EXPECT_EQ(contrato_casos::chaves(corpo), (std::vector<std::string>{"produto", "produtoFornecedor"}));
     EXPECT_EQ(corpo.at("produto").at("descricao"), "Refrigerante lata");
@@ -137,10 +127,8 @@ TEST_F(ProdutoFornecedorSincServiceTest, RegisteringSendsTheProductWithItsLinkAn
 // An answer without the records the caller stores in their place fails before anything is
 // stored, and so does a read-only device's call, before anything leaves it.
 TEST_F(ProdutoFornecedorSincServiceTest, AnAnswerLackingTheRecordsOrAReadOnlyDeviceFailsTheCall) {
-    ProdutoDto produto = ProdutoDto::novo();
-    produto.base = BaseDtoFields{QStringLiteral("p1"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), {}, {}};
-    produto.descricao = QStringLiteral("Refrigerante lata");
-    const Json link = ProdutoFornecedorContract(vinculo(), kEste).toJson();
+    const ProdutoDto produto = refrigerante();
+    const Json link = ProdutoFornecedorContract(vinculoCaixaDe12(), kEste).toJson();
     Json quantidadeInteira = link;
     quantidadeInteira["quantidadeProduto"] = 12;
     struct Caso {
@@ -161,16 +149,16 @@ TEST_F(ProdutoFornecedorSincServiceTest, AnAnswerLackingTheRecordsOrAReadOnlyDev
         SCOPED_TRACE(caso.nome);
         base.script(QStringLiteral("POST"), QString::fromLatin1(caso.caminho), {FakeCentralizedBaseStore::jsonAnswer(200, caso.resposta)});
         if (QString::fromLatin1(caso.caminho).endsWith(QLatin1String("vincular")))
-            EXPECT_THROW(sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculo()), ContractTypeException);
+            EXPECT_THROW(sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculoCaixaDe12()), ContractTypeException);
         else
-            EXPECT_THROW(sinc.cadastrarProdutoFornecedor(produto, vinculo()), ContractTypeException);
+            EXPECT_THROW(sinc.cadastrarProdutoFornecedor(produto, vinculoCaixaDe12()), ContractTypeException);
     }
 
     publicarEstado(/*modoNuvemReadOnly=*/true);
     const qsizetype antes = base.requestsTo().size();
-    EXPECT_EQ(appExceptionMessage([&] { sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculo()); }),
+    EXPECT_EQ(appExceptionMessage([&] { sinc.vincularProdutoFornecedor(std::nullopt, QStringLiteral("p1"), vinculoCaixaDe12()); }),
               BaseCentralizadaApi::kMensagemSomenteLeitura);
-    EXPECT_EQ(appExceptionMessage([&] { sinc.cadastrarProdutoFornecedor(produto, vinculo()); }),
+    EXPECT_EQ(appExceptionMessage([&] { sinc.cadastrarProdutoFornecedor(produto, vinculoCaixaDe12()); }),
               BaseCentralizadaApi::kMensagemSomenteLeitura);
     EXPECT_EQ(base.requestsTo().size(), antes);
 }
