@@ -65,6 +65,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
         {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),
          QStringLiteral("data_hora_finalizada, data_hora_deletado, id_venda")},
+        // While a delivery poller runs, every sale the sync downloads asks whether a delivery
+        // order still awaits confirmation: looked up here instead of read through every sale.
+        // Only delivery orders carry a status, so the index holds them alone.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
+         QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
     };
     return indexes;
 }
@@ -82,7 +87,8 @@ void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
         for (const QString& coluna : index.columns.split(QLatin1Char(',')))
             completa = completa && colunas.contains(coluna.trimmed());
         if (!completa) continue;
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                       .arg(index.name, index.table, index.columns));
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
+                       .arg(index.name, index.table, index.columns,
+                            index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where));
     }
 }

@@ -14,6 +14,8 @@ struct Index {
     QString table;
     QString name;
     QString columns;
+    // The rows it holds, when not every one: empty for all.
+    QString where = {};
 };
 
 const std::vector<Index>& all();

@@ -347,6 +347,20 @@ TEST_F(VendaSincServiceTest, TheAlertsAreSilencedOnceNoDeliveryOrderAwaitsConfir
     EXPECT_EQ(silenciados, 1);
 }
 
+// That question, asked after every downloaded sale, looks the awaiting orders up by their
+// status instead of reading through every sale the device ever made.
+TEST_F(VendaSincServiceTest, TheAwaitingOrderQuestionReadsTheDeliveryStatusIndex) {
+    QStringList plano;
+    for (const SqlRow& linha :
+         db()->rawQuery("EXPLAIN QUERY PLAN SELECT EXISTS(SELECT 1 FROM venda WHERE (delivery_status = ?) AND "
+                        "data_hora_deletado IS NULL) AS existe;",
+                        {static_cast<int>(EnumDeliveryPedidoStatus::aguardandoConfirmacao)}))
+        plano << linha.value("detail").toString();
+    const std::string texto = plano.join('\n').toStdString();
+    EXPECT_TRUE(plano.join('\n').contains("USING COVERING INDEX idx_venda_delivery_status")) << texto;
+    EXPECT_FALSE(plano.join('\n').contains("SCAN venda")) << texto;
+}
+
 // Only open table sales and unfinished delivery orders travel in the initial upload, oldest
 // first, 20 to a request, after the centralised base's sales are cleared; with none, nothing.
 TEST_F(VendaSincServiceTest, TheInitialUploadSendsOpenServicesTwentyAtATime) {
