@@ -110,6 +110,8 @@ QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, 
         " AND rp.data_hora_deletado IS NULL AND cpr.id_venda IS NOT NULL GROUP BY cpr.id_venda) AS crediario_liquidado"
         " ON crediario_liquidado.id_venda = venda.id_venda"
         " LEFT JOIN venda_item_devolvido ON venda_item_devolvido.id_venda = venda.id_venda");
+    // A return taken off a live sale must not come back into its credit when it is read again.
+    sql += seVivo("venda_item_devolvido");
 
     QStringList externas;
     // In parentheses, so a caller's OR cannot reach past the conditions added after it.

@@ -1,5 +1,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
 
+#include <QSet>
+
 #include "app/shared/repositories/column_values.h"
 
 void VendaItemDevolvidoRepositoryLocal::create(Batch& batch) const {
@@ -92,6 +94,16 @@ QString VendaItemDevolvidoRepositoryLocal::saveInTransaction(VendaItemDevolvidoD
         throw;
     }
     return d.base.id;
+}
+
+void VendaItemDevolvidoRepositoryLocal::updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
+                                                       bool validacaoTolerante) const {
+    ChildTableRepositoryLocal::updateChildren(venda, idVenda, txn, validacaoTolerante);
+    QSet<QString> naLista;
+    for (const VendaItemDevolvidoDto& item : venda.itensDevolvidos) naLista.insert(item.base.id);
+    for (const VendaItemDevolvidoDto& guardado :
+         getByParentInWriteOrder(QStringLiteral("id_venda"), idVenda, false, &txn))
+        if (!naLista.contains(guardado.base.id)) deleteInTransaction(guardado, txn);
 }
 
 void VendaItemDevolvidoRepositoryLocal::updateIdCupomVenda(VendaItemDevolvidoDto& d, DatabaseExecutor& txn) const {

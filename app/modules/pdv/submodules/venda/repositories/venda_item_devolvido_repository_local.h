@@ -21,6 +21,11 @@ public:
 
     // The row, then its voucher by an UPDATE of its own, which the sync queue watches.
     QString saveInTransaction(VendaItemDevolvidoDto& item, DatabaseExecutor& txn, bool validacaoTolerante) const override;
+    // The returns screen takes a return off the sale's list rather than marking it: a stored
+    // one the list no longer holds is soft-deleted here, so its stock, voucher and credit go
+    // with it.
+    void updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
+                        bool validacaoTolerante) const override;
     // Also stamps the record's last change, as the row's.
     void updateIdCupomVenda(VendaItemDevolvidoDto& item, DatabaseExecutor& txn) const;
 

@@ -412,6 +412,50 @@ TEST_F(VendaRepositoryLocalTest, ReturnedGoodsGoBackIntoStockOnceAcrossSaves) {
     EXPECT_EQ(estoque("p1"), 10) << "a removed return takes its units out again";
 }
 
+// The returns screen takes a stored return off the sale's list; the sale saved afterwards must
+// drop it from the file too, or its voucher stays "used", its units stay in stock and its credit
+// comes back with the sale.
+TEST_F(VendaRepositoryLocalTest, AReturnTakenOffAStoredSalesListIsRemovedWithTheSale) {
+    VendaBancoFixture::inserir(*db(), "cupom_troca", {{"id_cupom_troca", "cupom1"}, {"codigo_barras", "007000001"}});
+    VendaDto v = venda();
+    totais(v, -15);
+    const auto devolvido = [](const QString& id, const QString& idProduto, const QString& idCupom, double quantidade) {
+        VendaItemDevolvidoDto d;
+        d.base = novo();
+        d.base.id = id;
+        d.idProduto = idProduto;
+        d.idCupomTroca = idCupom;
+        d.descricao = QStringLiteral("Produto ") + idProduto;
+        d.unidade = QStringLiteral("UN");
+        d.quantidade = quantidade;
+        d.precoVenda = 5;
+        return d;
+    };
+    v.itensDevolvidos << devolvido("dv-cupom", "p1", "cupom1", 1) << devolvido("dv-fica", "p2", QString(), 2);
+    const QString id = repo.save(v);
+    ASSERT_TRUE(repo.verificaCupomUtilizado("cupom1"));
+    EXPECT_EQ(estoque("p1"), 11);
+
+    // What the store hands back after the screen: the sale read again, minus the removed return.
+    VendaDto lida = *repo.getById(id);
+    lida.itensDevolvidos.removeIf([](const VendaItemDevolvidoDto& d) { return d.base.id == "dv-cupom"; });
+    repo.update(lida, true);
+
+    EXPECT_FALSE(repo.verificaCupomUtilizado("cupom1")) << "the voucher is free again";
+    EXPECT_EQ(estoque("p1"), 10) << "its units leave the stock";
+    EXPECT_EQ(estoque("p2"), 12) << "the return kept stays";
+    const VendaDto relida = *repo.getById(id);
+    ASSERT_EQ(relida.itensDevolvidos.size(), 1) << "its credit does not come back with the sale";
+    EXPECT_EQ(relida.itensDevolvidos[0].base.id, "dv-fica");
+    const std::optional<VendaItemDevolvidoDto> removido = repo.getVendaItemDevolvidoById("dv-cupom");
+    ASSERT_TRUE(removido) << "soft-deleted, so the deletion can travel";
+    EXPECT_TRUE(removido->base.isDeleted());
+
+    repo.update(lida, true);
+    EXPECT_EQ(estoque("p1"), 10) << "saved again, nothing moves twice";
+    EXPECT_EQ(estoque("p2"), 12);
+}
+
 TEST_F(VendaRepositoryLocalTest, FlavourLinesMoveStockRoundedToTwoPlaces) {
     VendaBancoFixture::inserir(*db(), "prod_composicao_item",
                                {{"id_prod_composicao_item", "ci"}, {"id_produto_item", "sabor"}, {"id_produto_composto", "p2"}});
