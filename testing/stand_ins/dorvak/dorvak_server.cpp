@@ -4,12 +4,14 @@
 #include <openssl/hmac.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <zip.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@ struct DorvakServer::State {
     int recusasVinculo = -1;  // negative: never authorised
     QString tokenVinculo;
     ScriptedAnswers answers;
+    std::function<qint64()> agoraMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
 };
 
 namespace dorvak_server {
@@ -181,6 +184,12 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
                 request.header("sig") != dorvak_server::hmacHex(sso) || request.header("nomeDispositivoPdv").isEmpty())
                 return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
             const std::lock_guard lock(state->mutex);
+            // A signature replayed or made on a clock this far off is refused, as timestamped
+            // request signatures are.
+            const json timestamp = content.at("timestamp");
+            if (!timestamp.is_number_integer() ||
+                std::abs(state->agoraMs() - timestamp.get<qint64>()) > DorvakServer::kJanelaAssinaturaMs)
+                return LoopbackResponse::of(400, R"({"message":"Assinatura expirada."})");
             // A demonstration is asked before the company has a token: it must carry none.
             const bool demonstracao = path.endsWith(QLatin1String("/Demonstracao"));
             const json token = content.value("token", json());
@@ -283,6 +292,11 @@ void DorvakServer::setCartao(Cartao cartao) {
 std::optional<DorvakServer::CargaInicial> DorvakServer::cargaInicial() const {
     const std::lock_guard lock(state_->mutex);
     return state_->cargaInicial;
+}
+
+void DorvakServer::setRelogio(std::function<qint64()> agoraMs) {
+    const std::lock_guard lock(state_->mutex);
+    state_->agoraMs = std::move(agoraMs);
 }
 
 void DorvakServer::setWaiting(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,7 +12,9 @@
 // The tax-data service, played by routes below "/dorvak/" of a loopback stand-in. Every
 // request must carry "sso" (Base64 of a JSON object with "timestamp"), "sig" (the lower-case
 // hexadecimal HMAC-SHA-256 of that text under kSecret) and "nomeDispositivoPdv", else 400;
-// one whose sso names a token other than the accepted one (or none) is refused with 401.
+// one whose timestamp is more than kJanelaAssinaturaMs from the double's clock is refused with
+// 400 "Assinatura expirada."; one whose sso names a token other than the accepted one (or none)
+// is refused with 401.
 // GET "Sincronizacoes/Polling" answers the waiting count. The four POSTs below
 // "ClassificacoesFiscais/" answer the card of the face chosen (a product's and a demonstration's
 // one card, an invoice's list of lines); a demonstration must be signed with a timestamp only,
@@ -29,6 +32,8 @@
 class DorvakServer {
 public:
     static constexpr const char* kSecret = "segredo-de-assinatura-do-servico-fiscal-teste-0001";
+    // How far a signature's timestamp may be from the double's clock, either way.
+    static constexpr qint64 kJanelaAssinaturaMs = 5 * 60 * 1000;
 
     DorvakServer(LoopbackHttpServer& server, QString baseUrl);
 
@@ -54,6 +59,9 @@ public:
     static Cartao cartaoPorNome(const QString& nome);
 
     void acceptToken(const QString& token);
+    // The clock signatures are checked against (milliseconds since 1970 UTC); the real one
+    // unless a test gives its own.
+    void setRelogio(std::function<qint64()> agoraMs);
 
     // The verdict on one product ("produto_<id>") of the batches: "sucesso", "falha" or
     // "produto_nao_encontrado", with the error text of a failure.

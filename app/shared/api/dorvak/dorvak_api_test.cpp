@@ -48,6 +48,8 @@ protected:
         return {QStringLiteral("none"), 0};
     }
 
+    void SetUp() override { dorvak.setRelogio([] { return kAgora; }); }
+
     DorvakStandIn standIn;
     OskelApiServer& server = standIn.server;
     DorvakServer& dorvak = standIn.dorvak;
@@ -125,6 +127,29 @@ TEST_F(DorvakApiTest, ErrorAnswersAndLostConnectionsGiveTheirMessages) {
     server.stop();
     EXPECT_EQ(failureOf([&] { api.get(QStringLiteral("/Dashboard/Integracao")); }),
               std::make_pair(QStringLiteral("Não foi possível se conectar com o servidor."), 500));
+}
+
+// The double keeps to the usual five-minute window of timestamped request signatures: a
+// signature made on a clock that far behind (or ahead) is refused, one inside it is taken.
+TEST_F(DorvakApiTest, ASignatureOutsideTheFiveMinuteWindowIsRefused) {
+    armazenado = QStringLiteral("tok-fiscal-1");
+    dorvak.setWaiting(2);
+    struct Case {
+        qint64 desvioMs;
+        std::pair<QString, int> falha;
+    };
+    const std::pair<QString, int> aceita{QStringLiteral("none"), 0};
+    const std::pair<QString, int> expirada{QStringLiteral("Assinatura expirada."), 400};
+    const QList<Case> cases{{-DorvakServer::kJanelaAssinaturaMs - 1, expirada},
+                            {-DorvakServer::kJanelaAssinaturaMs, aceita},
+                            {-60 * 1000, aceita},
+                            {DorvakServer::kJanelaAssinaturaMs + 1, expirada}};
+    for (const Case& c : cases) {
+        DorvakApi::Fontes f = fontes();
+        f.agoraMs = [&c] { return kAgora + c.desvioMs; };
+        DorvakApi api(f);
+        EXPECT_EQ(failureOf([&] { SincronizacoesResource(api).polling(); }), c.falha) << c.desvioMs;
+    }
 }
 
 TEST_F(DorvakApiTest, UnreadableSettingsFailEveryRequest) {
