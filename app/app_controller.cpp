@@ -37,6 +37,7 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/coleta_dados.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_pos/src/i_pos.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
@@ -96,6 +97,10 @@ AppController::AppController(Services services)
     connect(&sincInfo_, &SincronizacaoStore::changed, this, &AppController::publicarEstadoBaseCentralizada);
     connect(this, &AppController::dadosEmpresaChanged, this, &AppController::publicarEstadoBaseCentralizada);
     publicarEstadoBaseCentralizada();
+    connect(&baseCentralizada_, &BaseCentralizadaStore::registroChanged, this, &AppController::publicarSessaoColeta);
+    connect(this, &AppController::operadorChanged, this, &AppController::publicarSessaoColeta);
+    connect(this, &AppController::contaPortalChanged, this, &AppController::publicarSessaoColeta);
+    publicarSessaoColeta();
     // The public API's token outlives the run in the settings row.
     if (const std::shared_ptr<AppConfigService> config = services_.appConfig) {
         OskelApi::setTokenStore({[config]() -> std::optional<QString> {
@@ -129,6 +134,7 @@ AppController::~AppController() {
     if (app_controller::current != this) return;
     app_controller::current = nullptr;
     BaseCentralizadaState::setStore(nullptr);
+    ColetaDados::setSessao({});
     OskelApi::setTokenStore({});
     StepperLoadingDialog::setAutorizarReimpressaoTicket({});
 }
@@ -556,6 +562,15 @@ void AppController::carregarContaPortal() {
             }
             emit contaPortalCarregada(contaPortal().idParceiro != 0);
         });
+}
+
+void AppController::publicarSessaoColeta() {
+    ColetaDados::setSessao(
+        {.ambienteServidor = EnumAmbienteServidorCloudHelper::descricao(baseCentralizada_.ambienteServidorCloud()),
+         .usuario = operador_ ? std::optional<QString>(operador_->login) : std::nullopt,
+         .funcaoUsuario = operador_ ? std::optional<QString>(EnumFuncaoOperadorExtension::descricao(operador_->funcao))
+                                    : std::nullopt,
+         .idCliente = contaPortal().idCliente});
 }
 
 void AppController::setCustomizacao(const CustomizacaoApp& customizacao) {

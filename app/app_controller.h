@@ -136,6 +136,8 @@ public:
     // Hands the cloud client a copy of where this device stands (environment, local server,
     // read-only mode, device and company), as it changes.
     void publicarEstadoBaseCentralizada();
+    // The usage reports' copy of the environment, the operator and the customer number.
+    void publicarSessaoColeta();
 
     // Reports this run to the maker's usage record, on a worker; once one report succeeded
     // the later calls do nothing, and a failure is logged so the next call tries again.

@@ -4,7 +4,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/pdv_controller.h"
-#include "app/shared/utils/coleta_dados.h"
+#include "app/shared/utils/coleta_dados_util.h"
 #include "app/shared/utils/logger.h"
 
 const QString PdvController::kRotaPdv = QStringLiteral("/pdv/");
@@ -29,7 +29,7 @@ void PdvController::sairAutoatendimento(const OperadorDto& operador) {
         }
         app->setOperador(operador);
         app->verificarServicoSincronizacao();
-        ColetaDados::evento(QStringLiteral("Login"), ColetaDados::detalhesPadrao());
+        ColetaDadosUtil::realizouLogin();
     }
     if (configAutoatendimento_.fixarTelaAutomaticamente && a_.modoQuiosqueService) {
         try {

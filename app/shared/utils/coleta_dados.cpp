@@ -1,5 +1,6 @@
 #include "app/shared/utils/coleta_dados.h"
 
+#include <QMutex>
 #include <QSysInfo>
 #include <QtConcurrent>
 
@@ -55,19 +56,48 @@ void coletaDadosEnviar(const QString& caminho, const nlohmann::ordered_json& cor
     });
 }
 
+QMutex& coletaDadosSessaoMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+ColetaDados::Sessao& coletaDadosSessao() {
+    static ColetaDados::Sessao sessao;
+    return sessao;
+}
+
+ColetaDados::Sessao coletaDadosSessaoAtual() {
+    const QMutexLocker lock(&coletaDadosSessaoMutex());
+    return coletaDadosSessao();
+}
+
+nlohmann::ordered_json coletaDadosTextoOuNulo(const std::optional<QString>& texto) {
+    return texto ? nlohmann::ordered_json(texto->toStdString()) : nlohmann::ordered_json();
+}
+
 }  // namespace
 
 namespace ColetaDados {
 
+void setSessao(Sessao sessao) {
+    const QMutexLocker lock(&coletaDadosSessaoMutex());
+    coletaDadosSessao() = std::move(sessao);
+}
+
 nlohmann::ordered_json detalhesPadrao() {
-    return {{"nome", "BELTRO"}, {"baseCentralizadaAtivada", BaseCentralizadaState::ativada()}};
+    const Sessao sessao = coletaDadosSessaoAtual();
+    return {{"nome", "BELTRO"},
+            {"baseCentralizadaAtivada", BaseCentralizadaState::ativada()},
+            {"ambienteServidor", sessao.ambienteServidor.toStdString()},
+            {"usuario", coletaDadosTextoOuNulo(sessao.usuario)},
+            {"funcaoUsuario", coletaDadosTextoOuNulo(sessao.funcaoUsuario)}};
 }
 
 nlohmann::ordered_json corpo(const QString& evento, const nlohmann::ordered_json& detalhe) {
     nlohmann::ordered_json corpo = coletaDadosDispositivo();
     corpo["evento"] = evento.toStdString();
-    // The maker's customer number is not held by this build.
-    corpo["idCliente"] = "0";
+    const std::optional<qint64> idCliente = coletaDadosSessaoAtual().idCliente;
+    corpo["idCliente"] = idCliente ? QString::number(*idCliente).toStdString() : std::string("0");
     corpo["produto"] = "Oskel Vendas";
     corpo["detalhe"] = detalhe;
     return corpo;

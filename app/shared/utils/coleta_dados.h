@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 // The one request that delivers a report to the maker's usage service. Reports are
@@ -25,7 +26,18 @@ void evento(const QString& evento, const nlohmann::ordered_json& detalhe);
 // be alerted and the stack trace (empty for none).
 void erro(const QString& evento, const nlohmann::ordered_json& detalhe, const QString& erro, bool notificar,
           const QString& stackTrace);
-// The details every report starts from; a report's own keys are added after them.
+// The details every report starts from ("nome", "baseCentralizadaAtivada", "ambienteServidor",
+// "usuario", "funcaoUsuario"); a report's own keys are added after them.
 nlohmann::ordered_json detalhesPadrao();
+
+// What the application knows of who works here, which every report carries. Reports are raised
+// on workers as well, so the application hands a copy over each time it changes.
+struct Sessao {
+    QString ambienteServidor;               // the server environment's text
+    std::optional<QString> usuario;         // the logged-in operator's login; none logged in
+    std::optional<QString> funcaoUsuario;   // that operator's role's text
+    std::optional<qint64> idCliente;        // the company's customer number at the maker; "0" without
+};
+void setSessao(Sessao sessao);
 
 }  // namespace ColetaDados

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtConcurrent>
+
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/scoped_environment_variable.h"
@@ -44,9 +46,30 @@ TEST_F(ColetaDadosTest, ReportsTravelInTheServicesKeyOrder) {
                                  "notificar", "stackTrace"}));
     QStringList details;
     for (const auto& [name, value] : body["detalhe"].items()) details << QString::fromStdString(name);
-    EXPECT_EQ(details, QStringList({"nome", "baseCentralizadaAtivada", "zeta", "alfa"}));
+    EXPECT_EQ(details, QStringList({"nome", "baseCentralizadaAtivada", "ambienteServidor", "usuario", "funcaoUsuario",
+                                    "zeta", "alfa"}));
     EXPECT_EQ(body["idCliente"], "0");
+    EXPECT_EQ(body["detalhe"]["usuario"], nullptr) << "nobody logged in";
+    EXPECT_EQ(body["detalhe"]["funcaoUsuario"], nullptr);
     EXPECT_EQ(body["stackTrace"], "null");
+}
+
+// The operator, the environment and the customer number the application handed over travel
+// with every report raised afterwards, on whatever thread it is raised.
+TEST_F(ColetaDadosTest, ReportsCarryTheSessionTheApplicationHandedOver) {
+    server.serveUsageReports();
+    ColetaDados::setSessao({.ambienteServidor = QStringLiteral("Rede local"),
+                            .usuario = QStringLiteral("ana"),
+                            .funcaoUsuario = QStringLiteral("Caixa"),
+                            .idCliente = 4321});
+    (void)QtConcurrent::run([] { ColetaDados::evento(QStringLiteral("Login"), ColetaDados::detalhesPadrao()); });
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !server.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    ColetaDados::setSessao({});
+    const json body = json::parse(server.usageRequestsTo(QStringLiteral("Main/Inserir")).first().body.toStdString());
+    EXPECT_EQ(body["idCliente"], "4321");
+    EXPECT_EQ(body["detalhe"]["ambienteServidor"], "Rede local");
+    EXPECT_EQ(body["detalhe"]["usuario"], "ana");
+    EXPECT_EQ(body["detalhe"]["funcaoUsuario"], "Caixa");
 }
 
 TEST_F(ColetaDadosTest, AnErrorAnswerLeavesNoTraceAndARefusedConnectionOneMessage) {

@@ -1,5 +1,7 @@
 #include "app/shared/utils/coleta_dados_util.h"
 
+#include <algorithm>
+
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/coleta_dados.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -21,6 +23,8 @@ void limparXmls(int quantidade) {
     if (quantidade <= 0) return;
     report(QStringLiteral("Limpar XMLs"), {{"qtdXmlsApagados", quantidade}});
 }
+
+void realizouLogin() { report(QStringLiteral("Login"), nlohmann::ordered_json::object()); }
 
 void menuFiscalPAFNFCe(const QString& registro) {
     report(QStringLiteral("Menu fiscal PAF-NFC-e"), {{"registro", registro.toStdString()}});
@@ -53,6 +57,26 @@ void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editou
 void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens) {
     report(QStringLiteral("Balanco estoque - Zerou todos"),
            {{"quantidadeItens", quantidadeItens}, {"grupos", grupos.toStdString()}});
+}
+
+void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& diferencas, const QDateTime& dataHoraCriado,
+                                     const QString& grupos) {
+    using json = nlohmann::ordered_json;
+    json maior, menor, media;
+    if (!diferencas.isEmpty()) {
+        double soma = 0;
+        for (const double d : diferencas) soma += d;
+        maior = DoubleExtension::toRound(*std::max_element(diferencas.cbegin(), diferencas.cend()), 2);
+        menor = DoubleExtension::toRound(*std::min_element(diferencas.cbegin(), diferencas.cend()), 2);
+        media = DoubleExtension::toRound(soma / static_cast<double>(diferencas.size()), 2);
+    }
+    report(QStringLiteral("Balanco estoque - %1").arg(finalizado ? QStringLiteral("Finalizou") : QStringLiteral("Salvou")),
+           {{"maiorQuebra", maior},
+            {"menorQuebra", menor},
+            {"mediaQuebra", media},
+            {"quantidadeItens", diferencas.size()},
+            {"dataHoraCriado", dataHoraCriado.isValid() ? json(dataHoraCriado.toString(Qt::ISODateWithMs).toStdString()) : json()},
+            {"grupos", grupos.toStdString()}});
 }
 
 void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@ namespace ColetaDadosUtil {
 
 // "Limpar XMLs" with "qtdXmlsApagados"; nothing when no file was deleted.
 void limparXmls(int quantidade);
+// "Login" with the default details only: an operator logged in, or took the device back from
+// the self-service kiosk.
+void realizouLogin();
 // "Menu fiscal PAF-NFC-e" with "registro", the function used.
 void menuFiscalPAFNFCe(const QString& registro);
 // "Pedido do Catálogo Online duplicado" with "idCatalogoOnline".
@@ -28,6 +32,13 @@ void impressoraConfig(const nlohmann::ordered_json& impressora, const nlohmann::
 void pontoImpressao(const nlohmann::ordered_json& ponto, int quantidadeProdutos);
 // "Balanco estoque - Zerou todos" with "quantidadeItens" and "grupos".
 void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
+
+// "Balanco estoque - Finalizou" (or "Salvou" for a count kept pending) with "maiorQuebra",
+// "menorQuebra" and "mediaQuebra" (the largest, smallest and mean of `diferencas`, each item's
+// counted quantity minus its stock before, rounded), "quantidadeItens", "dataHoraCriado" and
+// "grupos". A count without items sends the three figures as null.
+void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& diferencas, const QDateTime& dataHoraCriado,
+                                     const QString& grupos);
 
 // "Venda copiada" with "valorTotal" (to the cent), "tipoVenda" (its description), "idVenda" and
 // "qtdItens": an old order's items copied into the sale at the counter.

@@ -86,6 +86,36 @@ TEST_F(ColetaCatalogoTest, UsageEventsCarryTheirNamesAndOwnDetailsInOrder) {
     EXPECT_EQ(server.usageRequestsTo(QStringLiteral("Main/Inserir")).size(), cases.size() + 1);
 }
 
+// A loss is a negative difference; the figures are rounded, and a count without items still
+// reports, its figures null.
+TEST_F(ColetaCatalogoTest, AStockCountReportsItsLargestSmallestAndMeanDifference) {
+    const QDateTime criado(QDate(2026, 12, 28), QTime(9, 30, 0, 5));
+    struct Case {
+        bool finalizado;
+        QList<double> diferencas;
+        const char* evento;
+        json figuras;  // maiorQuebra, menorQuebra, mediaQuebra
+    };
+    const QList<Case> cases{
+        {true, {-3, -3, -3}, "Balanco estoque - Finalizou", {-3.0, -3.0, -3.0}},
+        {false, {2, -3}, "Balanco estoque - Salvou", {2.0, -3.0, -0.5}},
+        {true, {1.0 / 3, 0.004}, "Balanco estoque - Finalizou", {0.33, 0.0, 0.17}},
+        {true, {}, "Balanco estoque - Finalizou", {nullptr, nullptr, nullptr}},
+    };
+    for (const Case& c : cases) {
+        ColetaDadosUtil::balancoEstoqueFinalizarOuSalvar(c.finalizado, c.diferencas, criado, QStringLiteral("Bebidas, Frios"));
+        const json body = nextReport(QStringLiteral("Main/Inserir"));
+        EXPECT_EQ(body.at("evento"), c.evento);
+        const json esperado{{"maiorQuebra", c.figuras[0]},
+                            {"menorQuebra", c.figuras[1]},
+                            {"mediaQuebra", c.figuras[2]},
+                            {"quantidadeItens", c.diferencas.size()},
+                            {"dataHoraCriado", "2026-12-28T09:30:00.005"},
+                            {"grupos", "Bebidas, Frios"}};
+        EXPECT_EQ(proprios(body).dump(), esperado.dump()) << c.diferencas.size();
+    }
+}
+
 TEST_F(ColetaCatalogoTest, ErrorEventsCarryTheirNamesTextsAndOwnDetails) {
     struct Case {
         std::function<void()> raise;

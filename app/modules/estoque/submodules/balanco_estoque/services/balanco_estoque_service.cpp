@@ -6,6 +6,7 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/utils/coleta_dados_util.h"
 
 namespace balanco_estoque_service {
 namespace {
@@ -26,6 +27,19 @@ QList<ProdAjusteEstoqueDto> ajustesDoBalanco(const BalancoEstoqueDto& balanco) {
         ajustes.append(ajuste);
     }
     return ajustes;
+}
+
+// The maker counts each count written, with how far the counted quantities fell from the
+// stock before; deleted items are left out.
+void relatarContagem(const BalancoEstoqueDto& balanco) {
+    QList<double> diferencas;
+    for (const BalancoEstoqueItemDto& item : balanco.itens)
+        if (!item.base || !item.base->isDeleted()) diferencas << item.qtdEstoque - item.estoqueAnterior;
+    QStringList grupos;
+    for (const GrupoBalancoEstoqueDto& grupo : balanco.grupos) grupos << grupo.descricao;
+    ColetaDadosUtil::balancoEstoqueFinalizarOuSalvar(balanco.status == EnumStatusBalancoEstoque::finalizado, diferencas,
+                                                     balanco.base ? balanco.base->dataHoraCriado : QDateTime(),
+                                                     grupos.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -55,5 +69,6 @@ BalancoEstoqueFinalizado BalancoEstoqueService::finalizar(BalancoEstoqueDto bala
                 ajustes_->saveInTransaction(ajuste, txn, true);
         }
     });
+    balanco_estoque_service::relatarContagem(finalizado.balancoEstoque);
     return finalizado;
 }

@@ -10,6 +10,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/coleta_dados_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -162,6 +163,7 @@ OperadorDto LoginController::concluirLogin(const OperadorDto& operador) {
     settings_ = appConfigService_->saveOrUpdate(config);
 
     app_.setOperador(operador);
+    ColetaDadosUtil::realizouLogin();
     // Every session starts on the permissions as they are saved now.
     app_.loadPermissoes();
     semInterromper([this] { app_.verificarServicoSincronizacao(); });

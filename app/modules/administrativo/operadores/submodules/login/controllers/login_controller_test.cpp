@@ -14,6 +14,8 @@
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/exceptions/operador_permissao_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
+#include "testing/screen_testing.h"
 
 namespace login_controller_test {
 
@@ -93,6 +95,24 @@ TEST_F(LoginControllerTest, LoginsAreExactSupervisorsAreRefusedAndARefusalChange
     EXPECT_FALSE(app->operador());
     EXPECT_EQ(count("SELECT COUNT(*) FROM login"), 0);
     EXPECT_EQ(appConfig()->get()->idOperador, antes.idOperador);
+}
+
+// The maker counts each login, made in the operator's name: the report is raised after the
+// operator became the application's.
+TEST_F(LoginControllerTest, ALoginIsReportedInTheOperatorsName) {
+    ColetaDadosStandIn uso;
+    cadastrar("Admin", "admin", "0");
+    cadastrar("Ana", "ana", "1", F::caixa);
+    abrir();
+    entrar("ana", "1", false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    const QList<LoopbackRequest> enviados = uso.usageRequestsTo(QStringLiteral("Main/Inserir"));
+    ASSERT_EQ(enviados.size(), 1);
+    const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(enviados.first().body.toStdString());
+    EXPECT_EQ(corpo.at("evento"), "Login");
+    EXPECT_EQ(corpo.at("detalhe").at("usuario"), "ana");
+    EXPECT_EQ(corpo.at("detalhe").at("funcaoUsuario"), EnumFuncaoOperadorExtension::descricao(F::caixa).toStdString());
+    EXPECT_EQ(corpo.at("detalhe").at("ambienteServidor"), "Nuvem");
 }
 
 TEST_F(LoginControllerTest, ARememberedLoginFillsTheFormAndNoClearPasswordIsKeptAnywhere) {

@@ -6,6 +6,8 @@
 #include "app/modules/administrativo/sincronizacao/testdata/servico_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/balanco_estoque/services/balanco_estoque_service.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
+#include "testing/screen_testing.h"
 
 namespace balanco_estoque_sinc_service_test {
 
@@ -182,6 +184,25 @@ TEST_F(BalancoEstoqueSincServiceTest, OffTheCentralisedBaseTheCountIsFinishedLoc
     EXPECT_EQ(status(), 1);
     EXPECT_DOUBLE_EQ(estoque("arroz"), 10.0);
     EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
+}
+
+// The finished count is reported to the maker once written, with its differences (arroz lost 2,
+// feijão gained 3.5) and its groups.
+TEST_F(BalancoEstoqueSincServiceTest, AFinishedCountIsReportedOnceWritten) {
+    db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+    store.fromDto(*baseRepository->get());
+    ColetaDadosStandIn uso;
+    service.finalizar(balanco);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    const Json corpo = Json::parse(uso.usageRequestsTo(QStringLiteral("Main/Inserir")).first().body.toStdString());
+    EXPECT_EQ(corpo.at("evento"), "Balanco estoque - Finalizou");
+    const Json& detalhe = corpo.at("detalhe");
+    EXPECT_EQ(detalhe.at("maiorQuebra"), 3.5);
+    EXPECT_EQ(detalhe.at("menorQuebra"), -2.0);
+    EXPECT_EQ(detalhe.at("mediaQuebra"), 0.75);
+    EXPECT_EQ(detalhe.at("quantidadeItens"), 2);
+    EXPECT_EQ(detalhe.at("grupos"), "Mercearia");
+    EXPECT_EQ(status(), 1);
 }
 
 }  // namespace balanco_estoque_sinc_service_test
