@@ -11,6 +11,7 @@ class QAbstractButton;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
+class QVariantAnimation;
 
 // How a credit-card charge is split: "À vista" at once, or a type paid by the merchant or by
 // the card issuer and then 2 to 99 instalments, typed on the keypad or stepped. In a window of
@@ -29,8 +30,12 @@ public:
 
     static constexpr int kLarguraMinima = 450;
     static constexpr int kAlturaMinima = 400;
+    // How long a change of page slides.
+    static constexpr int kDeslizeMs = 500;
 
     int pagina() const { return pagina_; }
+    // The slide between the pages; a test moves it to its end at once.
+    QVariantAnimation* deslize() const { return deslize_; }
     int numeroParcelas() const { return numeroParcelas_; }
 
     void escolherTipo(EnumTipoParcelamentoPos tipo);
@@ -47,6 +52,8 @@ private:
     // Keys of the card and of the full-window layout alike; true when taken.
     bool tecla(QKeyEvent* event);
     void setPagina(int pagina);
+    // The pages' places `progresso` (0 to 1) of the way through the slide.
+    void posicionarPaginas(double progresso);
     void refresh();
 
     bool compacto_;
@@ -56,6 +63,8 @@ private:
     QString digitado_;
     bool salvando_ = false;
     QStackedWidget* paginas_;
+    QVariantAnimation* deslize_;
+    QWidget* paginaSaindo_ = nullptr;
     QLabel* tipoEscolhido_;
     QLabel* valor_;
     QToolButton* diminuir_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
@@ -69,6 +70,44 @@ TEST_F(ParcelamentoDialogTest, ASinglePaymentAnswersAtOnceWithoutTheNumberPage) 
     ASSERT_TRUE(resposta->parcelamento);
     EXPECT_EQ(resposta->parcelamento->tipoParcelamento, EnumTipoParcelamentoPos::aVista);
     EXPECT_EQ(resposta->parcelamento->numeroParcelas, 1);
+}
+
+// The number page slides in from the right over 500 ms on an eased curve, the types page going
+// out to the left; back, the other way round. The slide is moved by hand here.
+TEST_F(ParcelamentoDialogTest, PagesSlideInFromTheirSideOverHalfASecond) {
+    ParcelamentoDialog* dialogo = abrir();
+    ASSERT_NE(dialogo, nullptr);
+    QVariantAnimation* deslize = dialogo->deslize();
+    EXPECT_EQ(deslize->duration(), 500);
+    EXPECT_NE(deslize->easingCurve().type(), QEasingCurve::Linear);
+    QWidget* tipos = ScreenTest::find(QStringLiteral("Parcelado pelo lojista"))->parentWidget();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Parcelado pelo lojista")));
+    QWidget* numero = ScreenTest::find(QStringLiteral("Tipo escolhido"))->parentWidget();
+    ASSERT_EQ(dialogo->pagina(), 1);
+    ASSERT_EQ(deslize->state(), QAbstractAnimation::Running);
+    const int largura = numero->parentWidget()->width();
+    ASSERT_GT(largura, 0);
+
+    deslize->pause();
+    deslize->setCurrentTime(250);
+    EXPECT_TRUE(tipos->isVisible() && numero->isVisible()) << "both pages show halfway";
+    EXPECT_GT(numero->x(), 0);
+    EXPECT_LT(numero->x(), largura);
+    EXPECT_EQ(tipos->x(), numero->x() - largura) << "the pages move together";
+    ScreenTest::saveScreenshot(QStringLiteral("parcelamento_deslize"));
+    deslize->setCurrentTime(500);
+    EXPECT_EQ(numero->x(), 0);
+    EXPECT_FALSE(tipos->isVisible());
+
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("VOLTAR")));
+    ASSERT_EQ(dialogo->pagina(), 0);
+    deslize->pause();
+    deslize->setCurrentTime(100);
+    EXPECT_LT(tipos->x(), 0) << "back, the types come in from the left";
+    EXPECT_GT(numero->x(), 0);
+    deslize->setCurrentTime(500);
+    EXPECT_EQ(tipos->x(), 0);
+    EXPECT_FALSE(numero->isVisible());
 }
 
 TEST_F(ParcelamentoDialogTest, TheNumberStaysBetween2And99AndTheConfirmationRefusesWhatTheKeypadTypedOutside) {

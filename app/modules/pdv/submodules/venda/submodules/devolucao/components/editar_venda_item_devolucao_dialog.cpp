@@ -12,6 +12,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/shortcuts/shortcut_text.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -62,7 +63,8 @@ QCoro::Task<std::shared_ptr<VendaItemDevolvidoStore>> EditarVendaItemDevolucaoDi
     coluna->addWidget(pVenda);
     const auto entrada = [&coluna](const QString& tecla, const QString& rotulo, const QString& chave,
                                              QLabel*& valor) {
-        auto* botao = new QPushButton(tecla + QStringLiteral(" - ") + rotulo);
+        // Customers at the kiosk use no keys: the lock shows the label alone.
+        auto* botao = new QPushButton(ShortcutText{rotulo, tecla}.value());
         botao->setObjectName(chave);
         botao->setFlat(true);
         botao->setFocusPolicy(Qt::NoFocus);

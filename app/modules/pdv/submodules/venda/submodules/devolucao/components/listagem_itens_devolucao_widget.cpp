@@ -1,8 +1,10 @@
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/components/listagem_itens_devolucao_widget.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLayoutItem>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,7 +33,22 @@ ListagemItensDevolucaoWidget::ListagemItensDevolucaoWidget(PdvDevolucaoControlle
     linhas_->setContentsMargins(16, 8, 8, 8);
     linhas_->setSpacing(0);
     linhas_->setAlignment(Qt::AlignTop);
-    corpo_->addWidget(newScrollArea(lista_));
+    QScrollArea* rolagem = newScrollArea(lista_);
+    rolagem->setObjectName(QStringLiteral("RolagemItensDevolvidos"));
+    corpo_->addWidget(rolagem);
+    // The rows are rebuilt on every change and the list itself on every change of layout: the
+    // controller keeps where the operator scrolled to, and each new extent of the list takes it
+    // back as far as it reaches, without a shorter extent on the way taking it down for good.
+    QScrollBar* barra = rolagem->verticalScrollBar();
+    connect(barra, &QScrollBar::valueChanged, this, [this](int posicao) {
+        if (controller_ && !ajustandoPosicao_) controller_->setPosicaoLista(posicao);
+    });
+    connect(barra, &QScrollBar::rangeChanged, this, [this, barra](int, int maximo) {
+        if (!controller_) return;
+        ajustandoPosicao_ = true;
+        barra->setValue(std::min(controller_->posicaoLista(), maximo));
+        ajustandoPosicao_ = false;
+    });
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 16);

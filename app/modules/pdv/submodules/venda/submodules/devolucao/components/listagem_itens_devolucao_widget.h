@@ -30,4 +30,5 @@ private:
     QStackedWidget* corpo_;
     QWidget* lista_;
     QVBoxLayout* linhas_;
+    bool ajustandoPosicao_ = false;
 };

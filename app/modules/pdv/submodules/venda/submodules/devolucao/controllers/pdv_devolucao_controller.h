@@ -36,6 +36,10 @@ public:
     const VendaItemDevolvidoStores& itensDevolvidos() const { return itensDevolvidos_; }
     bool alterado() const { return alterado_; }
     void setAlterado() { alterado_ = true; }
+    // Where the list of returned items is scrolled to: the page builds a new list on every
+    // change of layout, and each takes it from here.
+    int posicaoLista() const { return posicaoLista_; }
+    void setPosicaoLista(int posicao) { posicaoLista_ = posicao; }
 
     // The counter's products that are sold alone (no multi-flavour ones).
     QList<ProdutoPdv> produtos() const;
@@ -59,6 +63,7 @@ private:
     Balcao balcao_;
     VendaItemDevolvidoStores itensDevolvidos_;
     bool alterado_ = false;
+    int posicaoLista_ = 0;
     // Built only without the counter's index, and rebuilt when its list is another.
     std::optional<IndiceBuscaProdutos> indiceProprio_;
     QList<ProdutoPdv> listaIndexada_;

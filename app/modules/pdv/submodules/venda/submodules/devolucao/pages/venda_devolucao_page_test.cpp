@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/components/adicionar_itens_devolucao_widget.h"
@@ -10,6 +13,9 @@
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/pages/venda_devolucao_page.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/utils/autoatendimento_utils.h"
+#include "app/shared/utils/testdata/kiosk_de_teste.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/exceptions/valor_maximo_exception.h"
 #include "testing/screen_testing.h"
@@ -319,6 +325,76 @@ TEST(EditarVendaItemDevolucaoDialogTest, EachFieldKeepsItsOwnDigitsAndConfirming
     EXPECT_EQ(recusa(0, 0), "Preço de venda deve ser maior que zero.");
     EXPECT_EQ(recusa(5, 0), "Quantidade deve ser maior que zero.");
     EXPECT_EQ(recusa(5, 1), "");
+}
+
+// A long list keeps where it was scrolled to when its rows are rebuilt after a removal, and
+// when the page lays itself out anew, narrow or wide.
+TEST_F(VendaDevolucaoPageTest, TheListKeepsItsScrollPositionAcrossRefreshesAndLayouts) {
+    VendaDevolucaoPage* page = abrirDevolucao(QSize(1024, 768));
+    ASSERT_NE(page, nullptr);
+    PdvDevolucaoController& c = *page->controller();
+    VendaItemDevolvidoStores itens;
+    for (int i = 0; i < 30; ++i) {
+        VendaItemDevolvidoStore::Campos campos;
+        campos.base = BaseStoreFields(QStringLiteral("dv%1").arg(i));
+        campos.descricao = QStringLiteral("Produto devolvido %1").arg(i);
+        campos.unidade = QStringLiteral("UN");
+        campos.precoVenda = 2;
+        campos.quantidade = 1;
+        itens << std::make_shared<VendaItemDevolvidoStore>(campos);
+    }
+    c.load(itens);
+    const auto barra = [](const char* disposicao) -> QScrollBar* {
+        QWidget* d = ScreenTest::find(QString::fromLatin1(disposicao));
+        auto* rolagem = d ? d->findChild<QScrollArea*>(QStringLiteral("RolagemItensDevolvidos")) : nullptr;
+        return rolagem ? rolagem->verticalScrollBar() : nullptr;
+    };
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return barra("VendaDevolucaoLargePage") && barra("VendaDevolucaoLargePage")->maximum() > 600; }));
+    barra("VendaDevolucaoLargePage")->setValue(500);
+
+    c.removerItemDevolvido(*itens.last());
+    ScreenTest::settle();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return ScreenTest::find(QStringLiteral("Item devolvido 29")) == nullptr; }));
+    EXPECT_EQ(barra("VendaDevolucaoLargePage")->value(), 500) << "rebuilt rows";
+
+    window->resize(720, 768);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return barra("VendaDevolucaoSmallPage") && barra("VendaDevolucaoSmallPage")->value() == 500; }))
+        << "narrow layout";
+    ScreenTest::saveScreenshot(QStringLiteral("venda_devolucao_lista_rolada"));
+    barra("VendaDevolucaoSmallPage")->setValue(320);
+    window->resize(1024, 768);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return barra("VendaDevolucaoLargePage") && barra("VendaDevolucaoLargePage")->value() == 320; }))
+        << "wide again";
+}
+
+QCoro::Task<> editarDevolvido(std::shared_ptr<VendaItemDevolvidoStore> item, QWidget* contexto) {
+    co_await EditarVendaItemDevolucaoDialog::show(contexto, *item);
+}
+
+// The entries lead with their keys, which the kiosk lock leaves out: customers use none.
+TEST_F(DialogScreenTest, TheEditEntriesShowTheirKeysUnlessTheKioskLockIsOn) {
+    auto kiosk = std::make_shared<KioskDeTeste>();
+    AutoatendimentoUtils::setKiosk(kiosk);
+    const struct SemQuiosque {
+        ~SemQuiosque() { AutoatendimentoUtils::setKiosk({}); }
+    } semQuiosque;
+    for (const bool trancado : {false, true}) {
+        kiosk->ativo = trancado;
+        VendaItemDevolvidoStore::Campos campos;
+        campos.descricao = QStringLiteral("Arroz 5 kg");
+        campos.precoVenda = 25;
+        campos.quantidade = 1;
+        editarDevolvido(std::make_shared<VendaItemDevolvidoStore>(campos), page());
+        ASSERT_NE(ScreenTest::shownWhen<QWidget>(QStringLiteral("CardEditarDevolucao")), nullptr);
+        EXPECT_EQ(ScreenTest::find<QPushButton>(QStringLiteral("Entrada preco"))->text(),
+                  trancado ? QStringLiteral("Preço de venda") : QStringLiteral("P - Preço de venda"));
+        EXPECT_EQ(ScreenTest::find<QPushButton>(QStringLiteral("Entrada quantidade"))->text(),
+                  trancado ? QStringLiteral("Quantidade") : QStringLiteral("Q - Quantidade"));
+        ScreenTest::saveScreenshot(trancado ? QStringLiteral("venda_devolucao_editar_quiosque")
+                                            : QStringLiteral("venda_devolucao_editar_teclas"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("CardEditarDevolucao")) == nullptr; }));
+    }
 }
 
 }  // namespace venda_devolucao_page_test
