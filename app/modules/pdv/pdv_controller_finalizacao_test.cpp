@@ -134,10 +134,18 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsReportedToTheUsageService) {
     ScopedEnvironmentVariable chave(ColetaDados::kChaveSetting);
     endereco.set(uso.usageUrl().toUtf8());
     chave.set(OskelApiServer::kUsageKey);
+    // The n-th sale's report; the sale's NFC-e is reported beside it.
     const auto relatorio = [&uso](qsizetype n) {
-        EXPECT_TRUE(ScreenTest::waitFor([&] { return uso.usageRequestsTo("Main/Inserir").size() >= n; }, 20000));
-        const QList<LoopbackRequest> pedidos = uso.usageRequestsTo("Main/Inserir");
-        return pedidos.size() >= n ? QJsonDocument::fromJson(pedidos[n - 1].body).object() : QJsonObject();
+        const auto vendas = [&uso] {
+            QList<QJsonObject> corpos;
+            for (const LoopbackRequest& pedido : uso.usageRequestsTo("Main/Inserir"))
+                if (const QJsonObject corpo = QJsonDocument::fromJson(pedido.body).object(); corpo.value("evento") == "Venda")
+                    corpos << corpo;
+            return corpos;
+        };
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return vendas().size() >= n; }, 20000));
+        const QList<QJsonObject> corpos = vendas();
+        return corpos.size() >= n ? corpos[n - 1] : QJsonObject();
     };
 
     venda({{EnumFormaPagamento::dinheiro, 35}, {EnumFormaPagamento::cartaoDebito, 15}});

@@ -79,6 +79,12 @@ void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& difer
             {"grupos", grupos.toStdString()}});
 }
 
+void nfc(const QString& modelo, double valorTotal, bool producao, bool offline) {
+    report(modelo, {{"valorTotal", valorTotal},
+                    {"ambiente", producao ? "produção" : "homologação"},
+                    {"offline", offline}});
+}
+
 void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens) {
     report(QStringLiteral("Venda copiada"), {{"valorTotal", DoubleExtension::toRound(valorTotal, 2)},
                                              {"tipoVenda", tipoVenda.toStdString()},

@@ -40,6 +40,10 @@ void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
 void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& diferencas, const QDateTime& dataHoraCriado,
                                      const QString& grupos);
 
+// The document model's name ("NFC-e", "NF-e") with "valorTotal", "ambiente" ("produção" or
+// "homologação") and "offline": a fiscal document issued and stored.
+void nfc(const QString& modelo, double valorTotal, bool producao, bool offline);
+
 // "Venda copiada" with "valorTotal" (to the cent), "tipoVenda" (its description), "idVenda" and
 // "qtdItens": an old order's items copied into the sale at the counter.
 void vendaCopiada(double valorTotal, const QString& tipoVenda, const QString& idVenda, int qtdItens);

@@ -72,6 +72,10 @@ TEST_F(ColetaCatalogoTest, UsageEventsCarryTheirNamesAndOwnDetailsInOrder) {
          {{"zerouTodos", true}, {"editouAlgumItem", false}, {"editouTodosItensManualmente", false}}},
         {[] { ColetaDadosUtil::balancoEstoqueZerarTodos(QStringLiteral("Bebidas, Frios"), 40); },
          "Balanco estoque - Zerou todos", {{"quantidadeItens", 40}, {"grupos", "Bebidas, Frios"}}},
+        {[] { ColetaDadosUtil::nfc(QStringLiteral("NFC-e"), 12.345, true, false); }, "NFC-e",
+         {{"valorTotal", 12.345}, {"ambiente", "produção"}, {"offline", false}}},
+        {[] { ColetaDadosUtil::nfc(QStringLiteral("NF-e"), 7, false, true); }, "NF-e",
+         {{"valorTotal", 7.0}, {"ambiente", "homologação"}, {"offline", true}}},
     };
     for (const Case& c : cases) {
         c.raise();

@@ -13,6 +13,7 @@
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/coleta_dados_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/mask.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
@@ -160,13 +161,18 @@ bool NotaFiscalService::precisaGerarXmlPorNcm(const EnviNFe& enviNFe) const {
 }
 
 NotaFiscalDto NotaFiscalService::emitir(NotaFiscalDto& nota) {
+    NotaFiscalDto resultado;
     if (nota.offline) {
         validarEmissao(nota);
         console(QStringLiteral("EMITIDA OFFLINE ") + nota.label());
-        return saveOrUpdateNotaFiscal(nota);
+        resultado = saveOrUpdateNotaFiscal(nota);
+    } else {
+        resultado = transmitir(nota);
+        if (resultado.situacao == EnumSituacaoNotaFiscal::loteEmProcessamento) resultado = consultarLoteNFe(resultado);
     }
-    NotaFiscalDto resultado = transmitir(nota);
-    if (resultado.situacao == EnumSituacaoNotaFiscal::loteEmProcessamento) resultado = consultarLoteNFe(resultado);
+    // The maker counts every document issued and stored; one that failed raised above.
+    ColetaDadosUtil::nfc(EnumModeloHelper::descricao(resultado.modelo), resultado.valorTotal, resultado.ambienteProducao,
+                         resultado.offline);
     return resultado;
 }
 

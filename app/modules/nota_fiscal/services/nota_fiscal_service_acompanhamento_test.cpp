@@ -2,6 +2,8 @@
 
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao_consumo_indevido.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
+#include "testing/screen_testing.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 
 namespace nota_fiscal_service_acompanhamento_test {
@@ -240,6 +242,31 @@ TEST_F(AcompanhamentoTest, FollowUpVoidsANumberSefazNeverGotAndCancelsOneItAutho
     ASSERT_TRUE(refrescada);
     EXPECT_EQ(refrescada->situacao, Situacao::naoEnviada);
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal_inutilizacao"), 1);
+}
+
+// Each document issued and stored is reported to the maker under its model's name, online or
+// in offline contingency; one SEFAZ did not take is not.
+TEST_F(AcompanhamentoTest, AnIssuedDocumentIsReportedUnderItsModelOnceStored) {
+    ColetaDadosStandIn uso;
+    const NotaFiscalDto online = autorizada(5);
+    NotaFiscalDto offline = novaNota(6);
+    offline.offline = true;
+    servico().emitir(offline);
+    indefinida(7, false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return uso.usageRequestsTo(QStringLiteral("Main/Inserir")).size() >= 2; }));
+    ScreenTest::settle();
+    const QList<LoopbackRequest> enviados = uso.usageRequestsTo(QStringLiteral("Main/Inserir"));
+    ASSERT_EQ(enviados.size(), 2);
+    QList<bool> offlines;
+    for (const LoopbackRequest& enviado : enviados) {
+        const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(enviado.body.toStdString());
+        EXPECT_EQ(corpo.at("evento"), "NFC-e");
+        EXPECT_EQ(corpo.at("detalhe").at("ambiente"), online.ambienteProducao ? "produção" : "homologação");
+        EXPECT_EQ(corpo.at("detalhe").at("valorTotal"), online.valorTotal);
+        offlines << corpo.at("detalhe").at("offline").get<bool>();
+    }
+    std::sort(offlines.begin(), offlines.end());
+    EXPECT_EQ(offlines, (QList<bool>{false, true}));
 }
 
 }  // namespace nota_fiscal_service_acompanhamento_test
