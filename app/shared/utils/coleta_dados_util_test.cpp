@@ -143,6 +143,8 @@ TEST_F(ColetaCatalogoTest, ErrorEventsCarryTheirNamesTextsAndOwnDetails) {
          json::object()},
         {[&] { ColetaErrosUtil::invalidarCachesAoTrocarDeAmbiente(QStringLiteral("e4"), pilha); },
          "Invalidação de caches ao trocar servidor da sincronização", "e4", json::object()},
+        {[&] { ColetaErrosUtil::enviaErroInicializacao(std::nullopt, std::nullopt, QStringLiteral("e5"), 0, pilha); },
+         "Erro Inicialização App", "e5", {{"cpfCnpj", nullptr}, {"email", nullptr}, {"sincronizacao", 0}}},
         {[&] { ColetaErrosUtil::manifestacaoDfe(QStringLiteral("999"), QStringLiteral("3526"), QStringLiteral("210210"), pilha); },
          "Manifestação DFe", "cStat não tratado em Manifestação DFe",
          {{"chaveAcesso", "3526"}, {"tipoManifestacao", "210210"}, {"cStat", "999"}}},

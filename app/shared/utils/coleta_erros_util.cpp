@@ -85,6 +85,16 @@ void invalidarCachesAoTrocarDeAmbiente(const QString& error, const QString& stac
            error, stackTrace);
 }
 
+void enviaErroInicializacao(const std::optional<QString>& cpfCnpj, const std::optional<QString>& email,
+                            const QString& error, int sincronizacao, const QString& stackTrace) {
+    const auto textoOuNulo = [](const std::optional<QString>& texto) {
+        return texto ? nlohmann::ordered_json(texto->toStdString()) : nlohmann::ordered_json();
+    };
+    report(QStringLiteral("Erro Inicialização App"),
+           {{"cpfCnpj", textoOuNulo(cpfCnpj)}, {"email", textoOuNulo(email)}, {"sincronizacao", sincronizacao}}, error,
+           stackTrace);
+}
+
 void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,
                      const QString& stackTrace) {
     report(QStringLiteral("Manifestação DFe"),

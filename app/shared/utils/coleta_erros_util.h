@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 // Error events for the maker's usage service. Until their transport sends them, the events
 // below it does not carry yet are kept in the daily log's message file, which is where a
@@ -38,6 +39,11 @@ void deletarBancoClienteCloud(const QString& error, const QString& stackTrace);
 void desabilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace);
 void habilitarReplicacaoRedeLocal(const QString& error, const QString& stackTrace);
 void invalidarCachesAoTrocarDeAmbiente(const QString& error, const QString& stackTrace);
+
+// "Erro Inicialização App": the start failed; "cpfCnpj" and "email" as the damaged database still
+// tells them (null when it cannot) and "sincronizacao", the changes waiting for the cloud.
+void enviaErroInicializacao(const std::optional<QString>& cpfCnpj, const std::optional<QString>& email,
+                            const QString& error, int sincronizacao, const QString& stackTrace);
 
 // "Manifestação DFe": SEFAZ answered a recipient manifestation with a status it does not
 // handle; the texts are sent as given, empty when the answer lacked them.

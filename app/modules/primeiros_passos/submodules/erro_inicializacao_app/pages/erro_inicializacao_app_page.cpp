@@ -23,6 +23,7 @@
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/restart_app_utils.h"
 
 namespace erro_inicializacao_app_page {
@@ -165,6 +166,10 @@ ErroInicializacaoAppPage::ErroInicializacaoAppPage(
     QTimer::singleShot(0, this, [this] {
         controller_->load();
         body_->setCurrentIndex(1);
+        // The maker follows failed starts, with what the damaged database still told.
+        ColetaErrosUtil::enviaErroInicializacao(controller_->cpfCnpj(), controller_->email(),
+                                                dados_.value(QStringLiteral("erro")).toString(), controller_->pendingChanges(),
+                                                dados_.value(QStringLiteral("stackTrace")).toString());
     });
 }
 

@@ -12,6 +12,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 
 namespace {
 
@@ -119,6 +120,31 @@ TEST_F(ErroInicializacaoAppPageTest, ADatabaseFailureOffersTheBackupsAndCollapse
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn fazer backup")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("Btn ver mais")), nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("erro_inicializacao_app_corrompido_portrait"));
+}
+
+// The failed start is reported to the maker once the page has read what the database still
+// tells; a database that tells nothing sends nulls and no waiting changes.
+TEST_F(ErroInicializacaoAppPageTest, TheFailedStartIsReportedWithWhatTheDatabaseStillTells) {
+    ColetaDadosStandIn uso;
+    const auto relatorio = [&uso](qsizetype indice) {
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return uso.usageRequestsTo(QStringLiteral("Main/Erro")).size() > indice; }));
+        return nlohmann::ordered_json::parse(uso.usageRequestsTo(QStringLiteral("Main/Erro")).value(indice).body.toStdString());
+    };
+    abrir(QStringLiteral("no such table: venda"));
+    nlohmann::ordered_json corpo = relatorio(0);
+    EXPECT_EQ(corpo.value("evento", ""), "Erro Inicialização App");
+    EXPECT_EQ(corpo.value("erro", ""), "no such table: venda");
+    EXPECT_EQ(corpo.value("notificar", true), false);
+    EXPECT_EQ(corpo["detalhe"]["cpfCnpj"], "12345678000195");
+    EXPECT_EQ(corpo["detalhe"]["email"], "contato@bompreco.com.br");
+    EXPECT_EQ(corpo["detalhe"]["sincronizacao"], 1);
+
+    path = folder().file("ilegivel.db");
+    abrir(QStringLiteral("file is not a database"));
+    corpo = relatorio(1);
+    EXPECT_EQ(corpo["detalhe"]["cpfCnpj"], nullptr);
+    EXPECT_EQ(corpo["detalhe"]["email"], nullptr);
+    EXPECT_EQ(corpo["detalhe"]["sincronizacao"], 0);
 }
 
 TEST_F(ErroInicializacaoAppPageTest, RestoringABackupAsksTheMailedCodeOnceForThePage) {
