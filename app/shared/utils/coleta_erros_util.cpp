@@ -16,13 +16,6 @@ void validaComplemento(const QVariantMap& complemento, const QString& error, con
                         stackTrace, true);
 }
 
-void validacaoVenda(const QVariantMap& venda, const QString& error, const QString& stackTrace) {
-    const QString detalhes =
-        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(venda)).toJson(QJsonDocument::Compact));
-    Logger::saveLogFile(QStringLiteral("Sincronização Venda: ") + error + QStringLiteral(" ") + detalhes, stackTrace,
-                        true);
-}
-
 void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
                                       const QVariantMap& vendaSalva) {
     const QVariantMap detalhes{{QStringLiteral("venda"), venda}, {QStringLiteral("vendaSalva"), vendaSalva}};
@@ -56,6 +49,12 @@ void report(const QString& evento, const nlohmann::ordered_json& proprios, const
 }
 
 }  // namespace
+
+void validacaoVenda(const nlohmann::ordered_json& venda, const QString& error, const QString& stackTrace) {
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    for (const auto& [chave, valor] : venda.items()) detalhe[chave] = valor;
+    ColetaDados::erro(QStringLiteral("Sincronização Venda"), detalhe, error, true, stackTrace);
+}
 
 void consumirReservaEstoqueCatalogo(const QString& error, const QStringList& ids, const QString& stackTrace) {
     nlohmann::ordered_json unicos = nlohmann::ordered_json::array();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
+#include <nlohmann/json.hpp>
 
 // Error events for the maker's usage service. Until their transport sends them, the events
 // below it does not carry yet are kept in the daily log's message file, which is where a
@@ -14,9 +15,10 @@ namespace ColetaErrosUtil {
 // fails its checks. `complemento` holds the group's id, name, deletion time, limits and items.
 void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace);
 
-// "Sincronização Venda": a sale written although it breaks a rule (report-only validation).
-// `venda` holds the sale's id, type, finished flag, totals, discounts, delivery data and payments.
-void validacaoVenda(const QVariantMap& venda, const QString& error, const QString& stackTrace);
+// "Sincronização Venda", which alerts the maker: a sale written although it breaks a rule
+// (report-only validation). `venda` holds the sale's own details: id, type, finished flag,
+// totals, discounts, delivery data and payments.
+void validacaoVenda(const nlohmann::ordered_json& venda, const QString& error, const QString& stackTrace);
 
 // A sale about to be saved lacks payments its stored copy holds (a screen lost them).
 // `venda` and `vendaSalva` hold each sale's id and payment ids.

@@ -20,9 +20,11 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/screen_testing.h"
 
 namespace venda_repository_local_test {
 
@@ -524,6 +526,33 @@ TEST_F(VendaRepositoryLocalTest, ReportOnlyValidationStillWritesTheSale) {
     const QString id = repo.save(v);
     EXPECT_TRUE(repo.getById(id));
     EXPECT_TRUE(logText().contains("Sincronização Venda")) << logText().toStdString();
+}
+
+// The rule it broke reaches the maker as an alert with the sale's own details; a sale without
+// delivery data sends each of them null.
+TEST_F(VendaRepositoryLocalTest, ASaleWrittenDespiteItsRulesAlertsTheMakerWithItsDetails) {
+    ColetaDadosStandIn uso;
+    VendaDto v = venda();
+    totais(v, 10);
+    v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::dinheiro, 10)});
+    repo.save(v);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
+    const nlohmann::ordered_json corpo =
+        nlohmann::ordered_json::parse(uso.usageRequestsTo(QStringLiteral("Main/Erro")).first().body.toStdString());
+    EXPECT_EQ(corpo.at("evento"), "Sincronização Venda");
+    EXPECT_EQ(corpo.at("notificar"), true);
+    EXPECT_FALSE(corpo.at("erro").get<std::string>().empty());
+    const nlohmann::ordered_json& d = corpo.at("detalhe");
+    QStringList proprias;
+    for (const auto& [chave, valor] : d.items())
+        if (!ColetaDados::detalhesPadrao().contains(chave)) proprias << QString::fromStdString(chave);
+    EXPECT_EQ(proprias, QStringList({"idVenda", "tipoVenda", "finalizada", "valorTotal", "valorPago", "descontoPercentual",
+                                     "descontoReais", "isDelivery", "delvery", "formasPagamento"}));
+    EXPECT_EQ(d.at("isDelivery"), false);
+    EXPECT_EQ(d.at("delvery").dump(), R"({"status":null,"tipoEntrega":null,"momentoCobranca":null,"formaPagamentoEntrega":null,"troco":null,"taxaEntrega":null})");
+    ASSERT_EQ(d.at("formasPagamento").size(), 1);
+    EXPECT_EQ(d.at("formasPagamento")[0].at("formaPagamento"), EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::dinheiro).toStdString());
+    EXPECT_EQ(d.at("formasPagamento")[0].at("valor"), 10.0);
 }
 
 TEST_F(VendaRepositoryLocalTest, AFailedChildLeavesNoPartOfTheSale) {

@@ -1,5 +1,3 @@
-#include <QVariantList>
-
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/utils/coleta_erros_util.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -8,22 +6,38 @@ namespace {
 
 [[noreturn]] void falha(const QString& mensagem) { throw AppException(mensagem); }
 
-QVariantMap resumo(const VendaDto& v) {
-    QVariantList pagamentos;
-    for (const VendaFormaPagamentoDto& f : v.pagamento.todas())
-        pagamentos << QVariantMap{{QStringLiteral("formaPagamento"),
-                                   f.formaPagamento ? QVariant(EnumFormaPagamentoExtension::value(*f.formaPagamento)) : QVariant()},
-                                  {QStringLiteral("valor"), f.valor},
-                                  {QStringLiteral("deletado"), f.base && f.base->isDeleted()}};
-    return {{QStringLiteral("idVenda"), v.base ? v.base->id : QString()},
-            {QStringLiteral("tipoVenda"), v.tipoVenda ? QVariant(EnumTipoVendaHelper::value(*v.tipoVenda)) : QVariant()},
-            {QStringLiteral("finalizada"), !v.dataHoraFinalizada.isNull()},
-            {QStringLiteral("valorTotal"), v.valorTotal},
-            {QStringLiteral("valorPago"), v.valorPago},
-            {QStringLiteral("descontoPercentual"), v.descontoPercentual},
-            {QStringLiteral("descontoReais"), v.descontoReais},
-            {QStringLiteral("delivery"), v.delivery.has_value()},
-            {QStringLiteral("pagamentos"), pagamentos}};
+// What the maker reads of a sale written from the cloud although it breaks a rule.
+nlohmann::ordered_json resumo(const VendaDto& v) {
+    using json = nlohmann::ordered_json;
+    const auto texto = [](const auto& valor, auto descricao) { return valor ? json(descricao(*valor).toStdString()) : json(); };
+    const std::optional<VendaDeliveryPagamento> pagamentoEntrega = v.delivery ? v.delivery->pagamento : std::nullopt;
+    json entrega{{"status", v.delivery ? texto(v.delivery->status, EnumDeliveryPedidoStatusHelper::descricao) : json()},
+                 {"tipoEntrega", v.delivery ? texto(v.delivery->tipoEntrega, EnumDeliveryTipoEntregaHelper::descricao) : json()},
+                 {"momentoCobranca", pagamentoEntrega ? texto(pagamentoEntrega->momentoCobranca,
+                                                              EnumDeliveryMomentoCobrancaHelper::descricao)
+                                                      : json()},
+                 {"formaPagamentoEntrega", pagamentoEntrega ? texto(pagamentoEntrega->formaPagamentoEntrega,
+                                                                    EnumDeliveryFormaPagamentoEntregaHelper::descricao)
+                                                            : json()},
+                 {"troco", pagamentoEntrega ? json(pagamentoEntrega->troco) : json()},
+                 {"taxaEntrega", v.delivery && v.delivery->taxaEntrega ? json(v.delivery->taxaEntrega->valor) : json()}};
+    json pagamentos = json::array();
+    for (const VendaFormaPagamentoDto& f : v.pagamento.formasPagamento())
+        pagamentos.push_back({{"idFormaPagamento", f.base ? json(f.base->id.toStdString()) : json()},
+                              {"formaPagamento", texto(f.formaPagamento, EnumFormaPagamentoExtension::descricao)},
+                              {"valor", f.valor},
+                              {"valorVenda", f.valorVenda}});
+    return {{"idVenda", (v.base ? v.base->id : QString()).toStdString()},
+            {"tipoVenda", v.tipoVenda ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toStdString() : std::string()},
+            {"finalizada", !v.dataHoraFinalizada.isNull()},
+            {"valorTotal", v.valorTotal},
+            {"valorPago", v.valorPago},
+            {"descontoPercentual", v.descontoPercentual},
+            {"descontoReais", v.descontoReais},
+            {"isDelivery", v.tipoVenda == EnumTipoVenda::delivery},
+            // The key is the one the maker's service reads.
+            {"delvery", entrega},
+            {"formasPagamento", pagamentos}};
 }
 
 void validarDelivery(const VendaDto& v) {
