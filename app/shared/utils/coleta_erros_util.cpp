@@ -16,15 +16,6 @@ void validaComplemento(const QVariantMap& complemento, const QString& error, con
                         stackTrace, true);
 }
 
-void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
-                                      const QVariantMap& vendaSalva) {
-    const QVariantMap detalhes{{QStringLiteral("venda"), venda}, {QStringLiteral("vendaSalva"), vendaSalva}};
-    Logger::saveLogFile(QStringLiteral("Venda com formas de pagamento indevidas: ") + error + QStringLiteral(" ") +
-                            QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(detalhes))
-                                                  .toJson(QJsonDocument::Compact)),
-                        stackTrace, true);
-}
-
 void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace) {
     try {
         nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
@@ -54,6 +45,11 @@ void validacaoVenda(const nlohmann::ordered_json& venda, const QString& error, c
     nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
     for (const auto& [chave, valor] : venda.items()) detalhe[chave] = valor;
     ColetaDados::erro(QStringLiteral("Sincronização Venda"), detalhe, error, true, stackTrace);
+}
+
+void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace,
+                                      const nlohmann::ordered_json& venda, const nlohmann::ordered_json& vendaSalva) {
+    report(QStringLiteral("Venda"), {{"vendaASalvar", venda}, {"vendaSalva", vendaSalva}}, error, stackTrace);
 }
 
 void consumirReservaEstoqueCatalogo(const QString& error, const QStringList& ids, const QString& stackTrace) {

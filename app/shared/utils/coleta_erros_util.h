@@ -20,10 +20,10 @@ void validaComplemento(const QVariantMap& complemento, const QString& error, con
 // totals, discounts, delivery data and payments.
 void validacaoVenda(const nlohmann::ordered_json& venda, const QString& error, const QString& stackTrace);
 
-// A sale about to be saved lacks payments its stored copy holds (a screen lost them).
-// `venda` and `vendaSalva` hold each sale's id and payment ids.
-void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace, const QVariantMap& venda,
-                                      const QVariantMap& vendaSalva);
+// "Venda": a sale about to be saved lacks payments its stored copy holds (a screen lost them).
+// `venda` and `vendaSalva` are each sale's details, sent as "vendaASalvar" and "vendaSalva".
+void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace,
+                                      const nlohmann::ordered_json& venda, const nlohmann::ordered_json& vendaSalva);
 
 // "Fechamento de Caixa": a session opened on a device that still holds an older open one,
 // sent to the maker's usage service without alerting anyone. `caixaNovo` holds the new

@@ -27,6 +27,38 @@ bool VendaService::isTipoAtendimento(const VendaDto& venda) {
            venda.tipoVenda == EnumTipoVenda::autoatendimento;
 }
 
+namespace venda_service {
+
+// A sale as the maker reads it in the report of payments a save would lose.
+nlohmann::ordered_json resumoColeta(const VendaDto& v) {
+    using json = nlohmann::ordered_json;
+    json pagamentos = json::array();
+    for (const VendaFormaPagamentoDto& f : v.pagamento.formasPagamento())
+        pagamentos.push_back({{"idFormaPagamento", f.base ? json(f.base->id.toStdString()) : json()},
+                              {"formaPagamento", f.formaPagamento
+                                                     ? json(EnumFormaPagamentoExtension::descricao(*f.formaPagamento).toStdString())
+                                                     : json()},
+                              {"valor", f.valor},
+                              {"valorVenda", f.valorVenda}});
+    const bool catalogo = v.delivery && !v.delivery->idCatalogoOnline.isEmpty();
+    return {{"idVenda", (v.base ? v.base->id : QString()).toStdString()},
+            {"tipoVenda", v.tipoVenda ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toStdString() : std::string()},
+            {"finalizada", !v.dataHoraFinalizada.isNull()},
+            {"cliente", v.cliente ? v.cliente->nomeCliente.toStdString() : std::string("Não selecionado")},
+            {"idNotaFiscal", v.idNotaFiscal.toStdString()},
+            {"taxaEntrega", v.delivery && v.delivery->taxaEntrega ? v.delivery->taxaEntrega->valor : 0.0},
+            {"valorTotalBrutoItens", v.valorTotalBrutoItens},
+            {"valorTotalLiquido", v.valorTotalLiquido},
+            {"valorTotal", v.valorTotal},
+            {"valorPago", v.valorPago},
+            {"valorTroco", v.valorTroco},
+            {"isIFood", v.isIFood()},
+            {"isCatalogoOnline", catalogo},
+            {"formasPagamento", pagamentos}};
+}
+
+}  // namespace venda_service
+
 VendaDto VendaService::saveOrUpdate(VendaDto& venda, const QList<VendaDto>& vendasFinalizadas) {
     const bool ativada = BaseCentralizadaState::ativada();
     if (isTipoAtendimento(venda)) {
@@ -152,14 +184,8 @@ void VendaService::validarVenda(const VendaDto& venda) const {
                 if (!f.base || ids.contains(f.base->id)) continue;
                 const QString mensagem = QStringLiteral("Não é possível salvar a ") + tipoNegociacaoTexto() +
                                          QStringLiteral(", pois existem formas de pagamento não carregadas.");
-                auto resumo = [](const VendaDto& v) {
-                    QStringList pagamentos;
-                    for (const VendaFormaPagamentoDto& p : v.pagamento.formasPagamento())
-                        if (p.base) pagamentos << p.base->id;
-                    return QVariantMap{{QStringLiteral("id"), v.base ? v.base->id : QString()},
-                                       {QStringLiteral("formasPagamento"), pagamentos}};
-                };
-                ColetaErrosUtil::vendaComFormasPagamentoIndevidas(mensagem, QString(), resumo(venda), resumo(*salva));
+                ColetaErrosUtil::vendaComFormasPagamentoIndevidas(mensagem, QString(), venda_service::resumoColeta(venda),
+                                                                  venda_service::resumoColeta(*salva));
                 throw AppException(mensagem);
             }
         }

@@ -1,5 +1,7 @@
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "pkg_utils/exceptions/connection_exception.h"
+#include "testing/screen_testing.h"
 
 namespace venda_service_test {
 
@@ -171,6 +173,33 @@ TEST_F(VendaServiceTest, ADeliveryOrderMissingAStoredPaymentIsRefused) {
         EXPECT_EQ(e.message(), QStringLiteral("Não é possível salvar a negociação, pois existem formas de pagamento "
                                               "não carregadas."));
     }
+}
+
+// The refusal is reported with both sales as the maker reads them: the one being saved first.
+TEST_F(VendaServiceTest, TheLostPaymentsRefusalReportsBothSales) {
+    ColetaDadosStandIn uso;
+    VendaService servico(dependencias());
+    VendaDto v = venda(EnumTipoVenda::delivery, 20, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+    VendaDto salva = servico.saveOrUpdate(v);
+    salva.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::pix, 20)});
+    EXPECT_THROW(servico.validarVenda(salva), AppException);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
+    const nlohmann::ordered_json corpo =
+        nlohmann::ordered_json::parse(uso.usageRequestsTo(QStringLiteral("Main/Erro")).first().body.toStdString());
+    EXPECT_EQ(corpo.at("evento"), "Venda");
+    EXPECT_EQ(corpo.at("notificar"), false);
+    const nlohmann::ordered_json& aSalvar = corpo.at("detalhe").at("vendaASalvar");
+    const nlohmann::ordered_json& guardada = corpo.at("detalhe").at("vendaSalva");
+    QStringList chaves;
+    for (const auto& [chave, valor] : aSalvar.items()) chaves << QString::fromStdString(chave);
+    EXPECT_EQ(chaves, QStringList({"idVenda", "tipoVenda", "finalizada", "cliente", "idNotaFiscal", "taxaEntrega",
+                                   "valorTotalBrutoItens", "valorTotalLiquido", "valorTotal", "valorPago", "valorTroco",
+                                   "isIFood", "isCatalogoOnline", "formasPagamento"}));
+    EXPECT_EQ(aSalvar.at("cliente"), salva.cliente ? salva.cliente->nomeCliente.toStdString() : "Não selecionado");
+    EXPECT_EQ(aSalvar.at("formasPagamento")[0].at("formaPagamento"),
+              EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::pix).toStdString());
+    EXPECT_EQ(guardada.at("formasPagamento")[0].at("formaPagamento"),
+              EnumFormaPagamentoExtension::descricao(EnumFormaPagamento::dinheiro).toStdString());
 }
 
 TEST_F(VendaServiceTest, CancellingAndDeleting) {
