@@ -9,13 +9,6 @@
 
 namespace ColetaErrosUtil {
 
-void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace) {
-    const QString detalhes =
-        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(complemento)).toJson(QJsonDocument::Compact));
-    Logger::saveLogFile(QStringLiteral("Sincronização Complemento: ") + error + QStringLiteral(" ") + detalhes,
-                        stackTrace, true);
-}
-
 void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAberto, const QString& stackTrace) {
     try {
         nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
@@ -32,19 +25,22 @@ void fechamentoCaixa(const QVariantMap& caixaNovo, const QVariantMap& caixaAbert
 
 namespace {
 
-// The default details, then the event's own, sent without alerting anyone.
-void report(const QString& evento, const nlohmann::ordered_json& proprios, const QString& erro, const QString& stackTrace) {
+// The default details, then the event's own; without `notificar` nobody is alerted.
+void report(const QString& evento, const nlohmann::ordered_json& proprios, const QString& erro, const QString& stackTrace,
+            bool notificar = false) {
     nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
     for (const auto& [chave, valor] : proprios.items()) detalhe[chave] = valor;
-    ColetaDados::erro(evento, detalhe, erro, false, stackTrace);
+    ColetaDados::erro(evento, detalhe, erro, notificar, stackTrace);
 }
 
 }  // namespace
 
+void validaComplemento(const nlohmann::ordered_json& complemento, const QString& error, const QString& stackTrace) {
+    report(QStringLiteral("Sincronização Complemento"), complemento, error, stackTrace, true);
+}
+
 void validacaoVenda(const nlohmann::ordered_json& venda, const QString& error, const QString& stackTrace) {
-    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
-    for (const auto& [chave, valor] : venda.items()) detalhe[chave] = valor;
-    ColetaDados::erro(QStringLiteral("Sincronização Venda"), detalhe, error, true, stackTrace);
+    report(QStringLiteral("Sincronização Venda"), venda, error, stackTrace, true);
 }
 
 void vendaComFormasPagamentoIndevidas(const QString& error, const QString& stackTrace,

@@ -6,14 +6,14 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
-// Error events for the maker's usage service. Until their transport sends them, the events
-// below it does not carry yet are kept in the daily log's message file, which is where a
-// failed sending ends as well.
+// Error events for the maker's usage service, handed to the usage transport (coleta_dados.h)
+// without waiting; a report that cannot be delivered ends in the daily log's message file.
 namespace ColetaErrosUtil {
 
-// "Sincronização Complemento": an add-on group written from the synchronisation although it
-// fails its checks. `complemento` holds the group's id, name, deletion time, limits and items.
-void validaComplemento(const QVariantMap& complemento, const QString& error, const QString& stackTrace);
+// "Sincronização Complemento", which alerts the maker: an add-on group written from the
+// synchronisation although it fails its checks. `complemento` holds the group's own details: id,
+// name, deletion time, limits and items.
+void validaComplemento(const nlohmann::ordered_json& complemento, const QString& error, const QString& stackTrace);
 
 // "Sincronização Venda", which alerts the maker: a sale written although it breaks a rule
 // (report-only validation). `venda` holds the sale's own details: id, type, finished flag,

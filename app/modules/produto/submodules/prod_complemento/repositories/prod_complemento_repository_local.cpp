@@ -202,20 +202,26 @@ QString problemaDoComplemento(const ProdComplementoDto& grupo) {
     return QString();
 }
 
-QVariantMap detalhesDoComplemento(const ProdComplementoDto& grupo) {
-    QVariantList itens;
+// The group as the maker reads it; its items, which have no form of their own, by their id,
+// description, price and deletion time.
+nlohmann::ordered_json detalhesDoComplemento(const ProdComplementoDto& grupo) {
+    using json = nlohmann::ordered_json;
+    const auto quando = [](const std::optional<BaseDtoFields>& base) {
+        return base && base->dataHoraDeletado.isValid() ? json(base->dataHoraDeletado.toString(Qt::ISODateWithMs).toStdString())
+                                                        : json();
+    };
+    json itens = json::array();
     for (const ProdComplementoItemDto& item : grupo.itens)
-        itens << QVariantMap{{QStringLiteral("idComplementoItem"), item.base ? item.base->id : QString()},
-                             {QStringLiteral("descricao"), item.descricao},
-                             {QStringLiteral("preco"), item.preco},
-                             {QStringLiteral("dataHoraDeletado"),
-                              item.base ? BaseDtoTime::toColumn(item.base->dataHoraDeletado) : QVariant()}};
-    return {{QStringLiteral("idComplemento"), grupo.base ? grupo.base->id : QString()},
-            {QStringLiteral("nome"), grupo.nome},
-            {QStringLiteral("dataHoraDeletado"), grupo.base ? BaseDtoTime::toColumn(grupo.base->dataHoraDeletado) : QVariant()},
-            {QStringLiteral("limiteMinimo"), grupo.limiteMinimo},
-            {QStringLiteral("limiteMaximo"), grupo.limiteMaximo},
-            {QStringLiteral("itens"), itens}};
+        itens.push_back({{"idComplementoItem", (item.base ? item.base->id : QString()).toStdString()},
+                         {"descricao", item.descricao.toStdString()},
+                         {"preco", item.preco},
+                         {"dataHoraDeletado", quando(item.base)}});
+    return {{"idComplemento", (grupo.base ? grupo.base->id : QString()).toStdString()},
+            {"nome", grupo.nome.toStdString()},
+            {"dataHoraDeletado", quando(grupo.base)},
+            {"limiteMinimo", grupo.limiteMinimo},
+            {"limiteMaximo", grupo.limiteMaximo},
+            {"itens", itens}};
 }
 
 }  // namespace

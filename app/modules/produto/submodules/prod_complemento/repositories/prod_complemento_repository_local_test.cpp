@@ -3,6 +3,8 @@
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_repository_local.h"
 #include "app/modules/produto/submodules/prod_complemento/testdata/complemento_builders.h"
 #include "app/modules/produto/testdata/catalogo_database_test.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
+#include "testing/screen_testing.h"
 
 namespace prod_complemento_repository_test {
 
@@ -225,6 +227,24 @@ TEST_F(ProdComplementoRepositoryTest, ValidationRefusesImpossibleGroupsUnlessThe
     EXPECT_EQ(mensagemAoSalvar(grupo), "O complemento 'H' está com a quantidade mínima maior que a quantidade de itens.");
 
     ProdComplementoDto sincronizado = novoComplemento("Da nuvem", {});
+    {
+        // Sent, the report alerts the maker with the group's own details in their order.
+        ColetaDadosStandIn uso;
+        ProdComplementoDto enviado = novoComplemento("Enviado", {});
+        EXPECT_NO_THROW(repo.save(enviado, true));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
+        const nlohmann::ordered_json corpo =
+            nlohmann::ordered_json::parse(uso.usageRequestsTo(QStringLiteral("Main/Erro")).first().body.toStdString());
+        EXPECT_EQ(corpo.at("evento"), "Sincronização Complemento");
+        EXPECT_EQ(corpo.at("notificar"), true);
+        QStringList chaves;
+        for (const auto& [chave, valor] : corpo.at("detalhe").items())
+            if (!ColetaDados::detalhesPadrao().contains(chave)) chaves << QString::fromStdString(chave);
+        // "nome" is a default key as well: the group's name takes its value in its place.
+        EXPECT_EQ(chaves, QStringList({"idComplemento", "dataHoraDeletado", "limiteMinimo", "limiteMaximo", "itens"}));
+        EXPECT_EQ(corpo.at("detalhe").at("nome"), "Enviado");
+        EXPECT_EQ(corpo.at("detalhe").at("dataHoraDeletado"), nullptr);
+    }
     EXPECT_NO_THROW(repo.save(sincronizado, true));
     EXPECT_EQ(count("SELECT COUNT(*) FROM prod_complemento WHERE nome = 'Da nuvem'"), 1);
     const QString log = logText();
