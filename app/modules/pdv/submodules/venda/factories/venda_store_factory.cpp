@@ -34,7 +34,10 @@ std::shared_ptr<VendaStore> VendaStoreFactory::fromDto(const std::optional<Venda
     for (const auto& recebimento : r.recebimentosPagamentos)
         recebimentos.append(RecebimentoPagamentoStoreFactory::fromDto(recebimento));
     VendaItemDevolvidoStores devolvidos;
-    for (const auto& devolvido : r.itensDevolvidos) devolvidos.append(VendaItemDevolvidoStoreFactory::fromDto(devolvido));
+    // A return taken off the sale may come back deleted in the central server's answer; it no
+    // longer credits anything.
+    for (const auto& devolvido : r.itensDevolvidos)
+        if (!devolvido.base.isDeleted()) devolvidos.append(VendaItemDevolvidoStoreFactory::fromDto(devolvido));
     VendaTaxaServicoStores taxas;
     for (const auto& taxa : r.taxasServico) taxas.append(VendaTaxaServicoStoreFactory::fromDto(taxa));
     VendaOrdemPagamentoStores ordens;

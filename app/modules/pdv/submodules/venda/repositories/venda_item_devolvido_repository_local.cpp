@@ -99,11 +99,17 @@ QString VendaItemDevolvidoRepositoryLocal::saveInTransaction(VendaItemDevolvidoD
 void VendaItemDevolvidoRepositoryLocal::updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
                                                        bool validacaoTolerante) const {
     ChildTableRepositoryLocal::updateChildren(venda, idVenda, txn, validacaoTolerante);
+    for (const VendaItemDevolvidoDto& guardado : retirados(venda, idVenda, &txn)) deleteInTransaction(guardado, txn);
+}
+
+QList<VendaItemDevolvidoDto> VendaItemDevolvidoRepositoryLocal::retirados(const VendaDto& venda, const QString& idVenda,
+                                                                          DatabaseExecutor* txn) const {
     QSet<QString> naLista;
     for (const VendaItemDevolvidoDto& item : venda.itensDevolvidos) naLista.insert(item.base.id);
-    for (const VendaItemDevolvidoDto& guardado :
-         getByParentInWriteOrder(QStringLiteral("id_venda"), idVenda, false, &txn))
-        if (!naLista.contains(guardado.base.id)) deleteInTransaction(guardado, txn);
+    QList<VendaItemDevolvidoDto> fora;
+    for (const VendaItemDevolvidoDto& guardado : getByParentInWriteOrder(QStringLiteral("id_venda"), idVenda, false, txn))
+        if (!naLista.contains(guardado.base.id)) fora << guardado;
+    return fora;
 }
 
 void VendaItemDevolvidoRepositoryLocal::updateIdCupomVenda(VendaItemDevolvidoDto& d, DatabaseExecutor& txn) const {

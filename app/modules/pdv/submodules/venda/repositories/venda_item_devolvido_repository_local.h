@@ -26,6 +26,8 @@ public:
     // with it.
     void updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
                         bool validacaoTolerante) const override;
+    // The live returns stored under the sale that its list no longer holds.
+    QList<VendaItemDevolvidoDto> retirados(const VendaDto& venda, const QString& idVenda, DatabaseExecutor* txn) const;
     // Also stamps the record's last change, as the row's.
     void updateIdCupomVenda(VendaItemDevolvidoDto& item, DatabaseExecutor& txn) const;
 

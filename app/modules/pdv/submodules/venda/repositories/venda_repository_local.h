@@ -104,6 +104,10 @@ public:
     void updateVersao(const VendaDto& venda, DatabaseExecutor& txn) const;
     bool verificaCupomUtilizado(const QString& idCupomTroca) const;
     std::optional<VendaItemDevolvidoDto> getVendaItemDevolvidoById(const QString& id) const;
+    // Adds to a stored sale's list, stamped deleted, the returns stored under it that the list no
+    // longer holds (the returns screen takes a return off the list), so a copy sent to the
+    // central server carries their deletion.
+    void marcarDevolvidosRetirados(VendaDto& venda, DatabaseExecutor* txn) const;
 
     // The sales list: finished sales, newest first, one row each with its newest referencing
     // document and its payments comma-joined in the order they were written. A null argument

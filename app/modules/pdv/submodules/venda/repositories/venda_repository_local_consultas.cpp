@@ -167,6 +167,15 @@ std::optional<VendaItemDevolvidoDto> VendaRepositoryLocal::getVendaItemDevolvido
     return devolvidos_->getVendaItemDevolvidoById(id);
 }
 
+void VendaRepositoryLocal::marcarDevolvidosRetirados(VendaDto& venda, DatabaseExecutor* txn) const {
+    if (!venda.base || venda.base->id.isEmpty()) return;
+    const QDateTime agora = BaseDtoTime::now();
+    for (VendaItemDevolvidoDto retirado : devolvidos_->retirados(venda, venda.base->id, txn)) {
+        retirado.base.dataHoraDeletado = agora;
+        venda.itensDevolvidos << retirado;
+    }
+}
+
 // A payment whose transaction was replaced has several transaction rows; only one of them (the
 // live one, else the latest) is joined, so the payment is one movement line.
 QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(const QDateTime& fim, const QDateTime& inicio,

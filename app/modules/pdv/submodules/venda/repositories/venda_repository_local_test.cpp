@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 
 #include "app/app_schema.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
@@ -452,6 +453,13 @@ TEST_F(VendaRepositoryLocalTest, AReturnTakenOffAStoredSalesListIsRemovedWithThe
     const std::optional<VendaItemDevolvidoDto> removido = repo.getVendaItemDevolvidoById("dv-cupom");
     ASSERT_TRUE(removido) << "soft-deleted, so the deletion can travel";
     EXPECT_TRUE(removido->base.isDeleted());
+    // The sync queue reads the sale with its deleted rows: the return goes to the centralised base
+    // deleted.
+    const VendaDto paraSincronizar = *repo.getById(id, true);
+    ASSERT_EQ(paraSincronizar.itensDevolvidos.size(), 2);
+    EXPECT_TRUE(std::ranges::any_of(paraSincronizar.itensDevolvidos, [](const VendaItemDevolvidoDto& d) {
+        return d.base.id == "dv-cupom" && d.base.isDeleted();
+    }));
 
     repo.update(lida, true);
     EXPECT_EQ(estoque("p1"), 10) << "saved again, nothing moves twice";

@@ -286,11 +286,14 @@ std::optional<VendaDto> VendaService::onPostBaseCentralizada(const VendaDto& ven
     return comOperadores(*respondida, venda);
 }
 
-std::optional<VendaDto> VendaService::onPutBaseCentralizada(const VendaDto& venda, DatabaseExecutor*) {
+std::optional<VendaDto> VendaService::onPutBaseCentralizada(const VendaDto& venda, DatabaseExecutor* txn) {
     if (!isTipoAtendimento(venda)) return venda;
-    const std::optional<VendaDto> respondida = sincServiceExigido(d_.sinc).put(venda);
+    // The central server keeps a return the list merely lacks: one taken off travels deleted.
+    VendaDto enviada = venda;
+    repository().marcarDevolvidosRetirados(enviada, txn);
+    const std::optional<VendaDto> respondida = sincServiceExigido(d_.sinc).put(enviada);
     if (!respondida) return std::nullopt;
-    return comOperadores(*respondida, venda);
+    return comOperadores(*respondida, enviada);
 }
 
 std::optional<VendaDto> VendaService::onDeleteBaseCentralizada(const VendaDto& venda) {

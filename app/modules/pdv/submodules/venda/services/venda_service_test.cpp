@@ -1,4 +1,6 @@
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "testing/screen_testing.h"
@@ -297,6 +299,48 @@ TEST_F(VendaServiceTest, AWrittenThroughSaleKeepsTheFiscalDocumentTheAnswerLacks
 
     ASSERT_EQ(sinc->chamadas, QStringList{"put"});
     EXPECT_EQ(coluna("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?", {salva.base->id}).toString(), QStringLiteral("nf1"));
+}
+
+// The returns screen takes a return off the sale's list; written through, the sale must carry it
+// deleted, or the central server keeps it and its answer brings it back into the sale's credit.
+TEST_F(VendaServiceTest, AReturnTakenOffAWrittenThroughSaleTravelsDeletedAndCreditsNothing) {
+    VendaBancoFixture::inserir(*db(), "cupom_troca", {{"id_cupom_troca", "cupom1"}, {"codigo_barras", "007000001"}});
+    VendaService servico(dependencias());
+    VendaDto v = venda(EnumTipoVenda::atendimento, 20);
+    const auto devolvido = [](const QString& id, const QString& idCupom, double quantidade) {
+        VendaItemDevolvidoDto d;
+        d.base = novo();
+        d.base.id = id;
+        d.idProduto = QStringLiteral("p1");
+        d.idCupomTroca = idCupom;
+        d.descricao = QStringLiteral("Arroz");
+        d.unidade = QStringLiteral("UN");
+        d.quantidade = quantidade;
+        d.precoVenda = 5;
+        return d;
+    };
+    v.itensDevolvidos << devolvido("dv-cupom", "cupom1", 1) << devolvido("dv-fica", QString(), 2);
+    const VendaDto salva = servico.saveOrUpdate(v);
+    const double estoqueComAsDuas = coluna("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'").toDouble();
+    base.setAtivada(true);
+
+    VendaDto lida = *servico.getById(salva.base->id);
+    lida.itensDevolvidos.removeIf([](const VendaItemDevolvidoDto& d) { return d.base.id == "dv-cupom"; });
+    const VendaDto respondida = servico.saveOrUpdate(lida);
+
+    ASSERT_EQ(sinc->chamadas, QStringList{"put"});
+    const QList<VendaItemDevolvidoDto>& enviados = sinc->enviadas.first().itensDevolvidos;
+    ASSERT_EQ(enviados.size(), 2) << "the one taken off travels too";
+    EXPECT_FALSE(enviados[0].base.isDeleted());
+    EXPECT_EQ(enviados[1].base.id, "dv-cupom");
+    EXPECT_TRUE(enviados[1].base.isDeleted());
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda_item_devolvido WHERE id_cupom_troca = 'cupom1' AND data_hora_deletado IS NULL")
+                  .toInt(),
+              0)
+        << "the voucher is free again";
+    EXPECT_DOUBLE_EQ(coluna("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'").toDouble(), estoqueComAsDuas - 1);
+    EXPECT_DOUBLE_EQ(VendaStoreFactory::fromDto(respondida)->valorTotalLiquidoDevolucoes(), 10)
+        << "the answer's deleted return credits nothing at the counter";
 }
 
 TEST_F(VendaServiceTest, DeletingAKioskSaleSendsItStampedDeletedOnItAndEveryChild) {
