@@ -27,27 +27,34 @@ nlohmann::ordered_json coletaDadosDispositivo() {
             {"versaoSistemaOperacional", QSysInfo::prettyProductName().toStdString()}};
 }
 
-void coletaDadosEnviar(const QString& caminho, const nlohmann::ordered_json& corpo) {
+// The record's own keys ("evento" onwards) go after the computer's identity, which is read on the
+// worker with the request: a machine that cannot tell it loses the report, never the operation
+// that raised it.
+void coletaDadosEnviar(const QString& caminho, const nlohmann::ordered_json& registro) {
     const QString base = qEnvironmentVariable(ColetaDados::kBaseUrlSetting);
     // A detail that has no JSON form loses the report, never the operation that raised it.
-    const QByteArray texto = QByteArray::fromStdString(corpo.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const auto texto = [](const nlohmann::ordered_json& json) {
+        return QByteArray::fromStdString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    };
     if (base.isEmpty()) {
-        Logger::saveLogFile(QString::fromStdString(corpo.value("evento", std::string())) + QStringLiteral(": ") +
-                                QString::fromUtf8(texto),
+        Logger::saveLogFile(QString::fromStdString(registro.value("evento", std::string())) + QStringLiteral(": ") +
+                                QString::fromUtf8(texto(registro)),
                             QString(), true);
         return;
     }
     // On the global pool, so the operation that raised the report goes on at once; the answer's
     // status is not examined, only a request that got no answer is logged.
-    (void)QtConcurrent::run(workerPool(), [base, caminho, texto] {
+    (void)QtConcurrent::run(workerPool(), [base, caminho, registro, texto] {
         try {
+            nlohmann::ordered_json corpo = coletaDadosDispositivo();
+            for (const auto& [chave, valor] : registro.items()) corpo[chave] = valor;
             HttpRequest request;
             request.method = "POST";
             request.url = base + caminho;
             request.headers = {{"accept", "*"},
                                {"Chave", DeploymentSettings::requiredAscii(ColetaDados::kChaveSetting, 64)},
                                {"Content-Type", "application/json"}};
-            request.body = texto;
+            request.body = texto(corpo);
             HttpClient::send(request);
         } catch (const std::exception& e) {
             Logger::saveLogFile(QStringLiteral("Falha ao enviar relatório de uso: ") + QString::fromUtf8(e.what()), QString(),
@@ -93,23 +100,23 @@ nlohmann::ordered_json detalhesPadrao() {
             {"funcaoUsuario", coletaDadosTextoOuNulo(sessao.funcaoUsuario)}};
 }
 
-nlohmann::ordered_json corpo(const QString& evento, const nlohmann::ordered_json& detalhe) {
-    nlohmann::ordered_json corpo = coletaDadosDispositivo();
-    corpo["evento"] = evento.toStdString();
+nlohmann::ordered_json registro(const QString& evento, const nlohmann::ordered_json& detalhe) {
+    nlohmann::ordered_json campos;
+    campos["evento"] = evento.toStdString();
     const std::optional<qint64> idCliente = coletaDadosSessaoAtual().idCliente;
-    corpo["idCliente"] = idCliente ? QString::number(*idCliente).toStdString() : std::string("0");
-    corpo["produto"] = "Oskel Vendas";
-    corpo["detalhe"] = detalhe;
-    return corpo;
+    campos["idCliente"] = idCliente ? QString::number(*idCliente).toStdString() : std::string("0");
+    campos["produto"] = "Oskel Vendas";
+    campos["detalhe"] = detalhe;
+    return campos;
 }
 
 void evento(const QString& evento, const nlohmann::ordered_json& detalhe) {
-    coletaDadosEnviar(QStringLiteral("Main/Inserir"), corpo(evento, detalhe));
+    coletaDadosEnviar(QStringLiteral("Main/Inserir"), registro(evento, detalhe));
 }
 
 void erro(const QString& evento, const nlohmann::ordered_json& detalhe, const QString& erro, bool notificar,
           const QString& stackTrace) {
-    nlohmann::ordered_json relatorio = corpo(evento, detalhe);
+    nlohmann::ordered_json relatorio = registro(evento, detalhe);
     relatorio["erro"] = erro.toStdString();
     relatorio["notificar"] = notificar;
     relatorio["stackTrace"] = stackTrace.isEmpty() ? std::string("null") : stackTrace.toStdString();

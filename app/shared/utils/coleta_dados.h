@@ -16,9 +16,9 @@ namespace ColetaDados {
 inline constexpr const char* kBaseUrlSetting = "OSKEL_USAGE_API_URL";
 inline constexpr const char* kChaveSetting = "OSKEL_USAGE_API_KEY";
 
-// The body of a report: the computer's identity, then "evento", "idCliente", "produto" and
-// "detalhe", in that order, as the service reads them.
-nlohmann::ordered_json corpo(const QString& evento, const nlohmann::ordered_json& detalhe);
+// A report's record: "evento", "idCliente", "produto" and "detalhe", in that order, as the
+// service reads them after the computer's identity, which the sending puts first.
+nlohmann::ordered_json registro(const QString& evento, const nlohmann::ordered_json& detalhe);
 
 // A usage report ("Main/Inserir") of `evento` with its details.
 void evento(const QString& evento, const nlohmann::ordered_json& detalhe);
