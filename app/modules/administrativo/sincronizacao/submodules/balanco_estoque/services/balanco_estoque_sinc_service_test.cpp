@@ -117,6 +117,8 @@ TEST_F(BalancoEstoqueSincServiceTest, AnAnswerWithoutAdjustmentsIsComputedHereAn
          false},
         {"null adjustments", FakeCentralizedBaseStore::jsonAnswer(200, {{"balancoEstoque", contado}, {"ajustesEstoque", nullptr}}), true},
     };
+    // Only the count written is reported to the maker.
+    ColetaDadosStandIn uso;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
         base.script(QStringLiteral("POST"), QStringLiteral("balancoEstoque/finalizar"), {caso.resposta});
@@ -134,6 +136,11 @@ TEST_F(BalancoEstoqueSincServiceTest, AnAnswerWithoutAdjustmentsIsComputedHereAn
         EXPECT_DOUBLE_EQ(estoque("arroz"), 8.0);
         EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
     }
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    ScreenTest::settle();
+    const QList<LoopbackRequest> relatados = uso.usageRequestsTo(QStringLiteral("Main/Inserir"));
+    ASSERT_EQ(relatados.size(), 1) << "a failed finishing reports nothing";
+    EXPECT_EQ(Json::parse(relatados.first().body.toStdString()).at("evento"), "Balanco estoque - Finalizou");
 }
 
 // The feed brings back the finishing this device made, and later changes to a count finished
