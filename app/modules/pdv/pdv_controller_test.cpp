@@ -22,6 +22,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "testing/flow_testing.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
@@ -379,6 +380,7 @@ TEST_F(PdvControllerTest, TheKioskPinsItsScreenOnlyWhenAskedAndRunsWhenPinningFa
 TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndLogsInOnlyAnotherOperatorWhoIsNoSupervisor) {
     VendaBancoFixture::inserir(*db(), "config_autoatendimento",
                                {{"id_config_autoatendimento", "k"}, {"fixar_tela_automaticamente", 1}});
+    ColetaDadosStandIn uso;
     OperadorDto caixa;
     caixa.base = BaseDtoFields();
     caixa.login = QStringLiteral("ana");
@@ -422,6 +424,15 @@ TEST_F(PdvControllerTest, LeavingTheKioskReleasesTheScreenAndLogsInOnlyAnotherOp
     const QVariantMap config = db()->rawQuery("SELECT id_operador, senha_operador_logado FROM app_config").first();
     EXPECT_EQ(config.value("id_operador").toString(), outro.base->id);
     EXPECT_TRUE(config.value("senha_operador_logado").isNull());
+
+    // Only the device taken back by another cashier is a login the maker counts, in their name.
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    ScreenTest::settle();
+    const QList<LoopbackRequest> relatados = uso.usageRequestsTo(QStringLiteral("Main/Inserir"));
+    ASSERT_EQ(relatados.size(), 1);
+    const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(relatados.first().body.toStdString());
+    EXPECT_EQ(corpo.at("evento"), "Login");
+    EXPECT_EQ(corpo.at("detalhe").at("usuario"), "bia");
 }
 
 TEST_F(PdvControllerTest, TheServerIsOfflineOnlyWhileTheCentralBaseIsActive) {
