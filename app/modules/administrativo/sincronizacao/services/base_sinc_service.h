@@ -105,13 +105,15 @@ public:
 
     void sincToCloud(const SincronizacaoDto& row) override;
     void sincFromCloud(const SincronizacaoContract& entry) override;
+    std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& entry) override;
     void enviarCargaInicial(LoadingDialogController& loading) override;
     void buscarCargaInicial(LoadingDialogController& loading) override { buscarCargaInicial(loading, {}); }
     void buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride);
 
 protected:
     // Hooks around a change from the feed: before may adjust the record or refuse the change by
-    // throwing; after runs also when nothing was written (an insert of a record already here,
+    // throwing, and runs before the transaction the change is written in; after runs once that
+    // transaction committed, also when nothing was written (an insert of a record already here,
     // a delete).
     virtual void antesDeSalvar(T& /*record*/) {}
     virtual void depoisDeSalvar(const T& /*record*/) {}

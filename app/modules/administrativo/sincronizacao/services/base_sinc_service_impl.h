@@ -61,6 +61,14 @@ void BaseSincService<T, C, R>::sincToCloud(const SincronizacaoDto& row) {
 
 template <typename T, typename C, typename R>
 void BaseSincService<T, C, R>::sincFromCloud(const SincronizacaoContract& entry) {
+    const std::optional<GravacaoDoFeed> gravacao = prepararDoFeed(entry);
+    if (!gravacao) return;
+    if (gravacao->gravar) SQFLiteHelper().getDb()->transaction([&](Transaction& txn) { gravacao->gravar(txn); });
+    if (gravacao->depois) gravacao->depois();
+}
+
+template <typename T, typename C, typename R>
+std::optional<ISincService::GravacaoDoFeed> BaseSincService<T, C, R>::prepararDoFeed(const SincronizacaoContract& entry) {
     if (!entry.record()) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
     const SincronizacaoDto& change = *entry.record();
     std::optional<T> record;
@@ -68,29 +76,34 @@ void BaseSincService<T, C, R>::sincFromCloud(const SincronizacaoContract& entry)
         record = getById(change.idEntidade).record();
     } catch (const NotFoundException&) {
         // The record was removed for good after it was deleted: nothing is left to apply.
-        if (change.operacao == SincronizacaoDto::kDelete) return;
+        if (change.operacao == SincronizacaoDto::kDelete) return GravacaoDoFeed{};
         throw;
     }
     if constexpr (std::is_base_of_v<ISincTriggerDto, T>) {
         if (record && ignoraAlteracoesDoDispositivo() && entry.idDispositivo() == BaseCentralizadaState::idDispositivo())
-            return;
+            return GravacaoDoFeed{};
     }
     if (!record) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
     antesDeSalvar(*record);
-    if (!guardaDoFeed(*record)) return;
-    // Looked up after the hook: a record it fetched first may have brought this one with it (a
-    // table session inside its sale).
-    const BaseDtoFields* base = RecordBase::of(*record);
-    const bool existe = base && repository_->dataExists(base->id);
-    if (change.operacao == SincronizacaoDto::kInsert) {
-        if (!existe) repository_->save(*record, true);
-    } else if (change.operacao == SincronizacaoDto::kUpdate) {
-        if (existe)
-            repository_->update(*record, true);
-        else
-            repository_->save(*record, true);
-    }
-    depoisDeSalvar(*record);
+    if (!guardaDoFeed(*record)) return GravacaoDoFeed{};
+    auto registro = std::make_shared<T>(std::move(*record));
+    GravacaoDoFeed gravacao;
+    gravacao.gravar = [this, registro, operacao = change.operacao](DatabaseExecutor& txn) {
+        // Looked up in the transaction: a record fetched before it (a table session inside its
+        // sale) or an earlier entry of the same commit may have brought this one.
+        const BaseDtoFields* base = RecordBase::of(*registro);
+        const bool existe = base && repository_->dataExists(base->id, &txn);
+        if (operacao == SincronizacaoDto::kInsert) {
+            if (!existe) repository_->saveInTransaction(*registro, txn, true);
+        } else if (operacao == SincronizacaoDto::kUpdate) {
+            if (existe)
+                repository_->updateInTransaction(*registro, txn, true);
+            else
+                repository_->saveInTransaction(*registro, txn, true);
+        }
+    };
+    gravacao.depois = [this, registro] { depoisDeSalvar(*registro); };
+    return gravacao;
 }
 
 template <typename T, typename C, typename R>

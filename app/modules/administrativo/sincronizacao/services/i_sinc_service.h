@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
+class DatabaseExecutor;
 class LoadingDialogController;
 class SincronizacaoContract;
 class SincronizacaoDto;
@@ -11,6 +14,15 @@ class SincronizacaoDto;
 // Failures reach the caller as the cloud client's exceptions (app/shared/api/api_exception.h).
 class ISincService {
 public:
+    // A feed entry made ready to be committed together with its neighbours: what it needed
+    // from the centralised base is fetched, what is left is local.
+    struct GravacaoDoFeed {
+        // Writes the change inside the caller's transaction (none: nothing left to write).
+        std::function<void(DatabaseExecutor&)> gravar;
+        // Runs once that transaction committed.
+        std::function<void()> depois;
+    };
+
     virtual ~ISincService() = default;
 
     // The entity's path on the centralised base ("clientes", "NotasFiscais").
@@ -32,6 +44,11 @@ public:
     // Fetches the record one feed entry names and stores it on this device. A "delete" whose
     // record the centralised base no longer has counts as applied.
     virtual void sincFromCloud(const SincronizacaoContract& entry) = 0;
+    // sincFromCloud in two steps: makes the requests the entry needs now, outside any
+    // transaction (a missing reference is fetched and stored on its own), and answers the
+    // local write for the caller's transaction. None when the entity applies each entry only on
+    // its own, through sincFromCloud.
+    virtual std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& /*entry*/) { return std::nullopt; }
 
     // Replaces the entity's rows on the centralised base with this device's, in pages, with
     // their progress in `loading` (whose cancellation stops the load at the next page).

@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QVersionNumber>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,6 +28,21 @@ const QStringList kEntidadesVinculo{QStringLiteral("vincular_venda_nota_fiscal")
 // Their rows arrive with every trigger of the schema in place (stock, links).
 const QStringList kEntidadesCargaComTriggers{QStringLiteral("venda"), QStringLiteral("prod_ajuste_estoque"),
                                              QStringLiteral("cupom_troca"), QStringLiteral("devolucao_fornecedor")};
+
+// Bounds a run of sent rows or feed entries committed together: a kill loses at most that
+// much work (sent or fetched again by the next cycle), and a slow server never holds it long.
+class Grupo {
+public:
+    static constexpr qsizetype kMaximo = 100;
+    static constexpr qint64 kMaximoMs = 1000;
+
+    Grupo() { inicio_.start(); }
+    bool cheio(qsizetype tamanho) const { return tamanho >= kMaximo || (tamanho > 0 && inicio_.elapsed() >= kMaximoMs); }
+    void reiniciar() { inicio_.restart(); }
+
+private:
+    QElapsedTimer inicio_;
+};
 
 QString textoDoErro(const std::exception& e) {
     QString text = dynamic_cast<const AppException*>(&e) ? static_cast<const AppException&>(e).text()
@@ -147,7 +163,7 @@ ISincService* SincronizacaoService::getSincServiceFromNomeEntidade(const QString
     return servicoDe(nomeEntidade);
 }
 
-void SincronizacaoService::persistir(const BaseCentralizadaDto& registro) const {
+void SincronizacaoService::persistir(const BaseCentralizadaDto& registro, DatabaseExecutor* txn) const {
     const ColumnMap completo = deps_.baseCentralizadaRepository->toMap(registro);
     ColumnMap proprios;
     for (const char* coluna : {"mensagem_erro", "ultimo_id_sincronizado", "data_ultima_sincronizacao",
@@ -156,8 +172,10 @@ void SincronizacaoService::persistir(const BaseCentralizadaDto& registro) const 
         if (completo.contains(nome)) proprios.insert(nome, completo.value(nome));
     }
     const QString id = registro.base ? registro.base->id : QString();
-    SQFLiteHelper().getDb()->update(deps_.baseCentralizadaRepository->getTableName(), proprios,
-                                    deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ?"), {id});
+    auto db = SQFLiteHelper().getDb();
+    (txn ? *txn : *db)
+        .update(deps_.baseCentralizadaRepository->getTableName(), proprios,
+                deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ?"), {id});
 }
 
 void SincronizacaoService::verificarVersaoMinimaApi(const BaseCentralizadaDto& registro) {
@@ -243,31 +261,49 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
     QList<SincronizacaoDto> vinculos;
     for (const SincronizacaoDto& row : fila) (ss::kEntidadesVinculo.contains(row.nomeEntidade) ? vinculos : ordem).append(row);
     ordem.append(vinculos);
+    // Rows the centralised base took leave the queue together, with the record's state, in one
+    // commit per run of rows; the run is committed before a failure or a stop is honoured, so
+    // a row is sent twice only after a kill (an insert is then answered 409 and done).
+    QList<SincronizacaoDto> enviadas;
+    ss::Grupo grupo;
+    const auto confirmarEnviadas = [&] {
+        if (enviadas.isEmpty()) return;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            persistir(ciclo.registro, &txn);
+            for (const SincronizacaoDto& row : enviadas) deps_.sincronizacaoRepository->remove(row);
+        });
+        enviadas.clear();
+        grupo.reiniciar();
+    };
     for (qsizetype i = 0; i < ordem.size(); ++i) {
         const SincronizacaoDto& row = ordem[i];
         try {
             if (ISincService* service = servicoDe(row.nomeEntidade)) service->sincToCloud(row);
         } catch (...) {
+            const std::exception_ptr falha = std::current_exception();
+            confirmarEnviadas();
             setStatus(EnumStatusCloud::erro);
-            setMensagemErro(ciclo, QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") +
-                                       ss::textoDoErroAtual() + QStringLiteral("\""));
+            try {
+                std::rethrow_exception(falha);
+            } catch (...) {
+                setMensagemErro(ciclo, QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") +
+                                           ss::textoDoErroAtual() + QStringLiteral("\""));
+            }
             persistir(ciclo.registro);
             setOperacao(QString());
-            throw;
+            std::rethrow_exception(falha);
         }
         setQtdDados(ordem.size() - i - 1);
         setMensagemErro(ciclo, QString());
-        // A row the centralised base took leaves the queue before a stop is honoured, so it is
-        // not sent twice; with the record's state, in one commit.
-        SQFLiteHelper().getDb()->transaction([&](Transaction&) {
-            persistir(ciclo.registro);
-            deps_.sincronizacaoRepository->remove(row);
-        });
+        enviadas.append(row);
+        if (grupo.cheio(enviadas.size())) confirmarEnviadas();
         if (parada()) {
+            confirmarEnviadas();
             setOperacao(QString());
             return;
         }
     }
+    confirmarEnviadas();
     setOperacao(QString());
     setStatus(EnumStatusCloud::sincronizado);
 }
@@ -285,6 +321,65 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             espelhar([avisar = deps_.notificarAlteracaoEstoque](BaseCentralizadaStore&, SincronizacaoStore&) { avisar(); });
         }
     };
+    // Entries made ready and not yet committed, each with the feed position it brings the
+    // cursor to. A run of them is written in one transaction together with the cursor, so the
+    // cursor saved never passes an entry not written, nor lags behind one that was.
+    struct Pendente {
+        ISincService::GravacaoDoFeed gravacao;
+        qint64 ultimoId = 0;
+        QDateTime quando;
+    };
+    QList<Pendente> pendentes;
+    // The feed position as last committed, and whether entries applied on their own moved past it.
+    qint64 ultimoIdSalvo = registro.ultimoIdSincronizado;
+    QDateTime quandoSalvo = registro.dataUltimaSincronizacao;
+    bool cursorPendente = false;
+    ss::Grupo grupo;
+    const auto espelharCursor = [this](qint64 ultimoId, const QDateTime& quando) {
+        espelhar([ultimoId, quando](BaseCentralizadaStore& base, SincronizacaoStore&) {
+            base.setUltimoIdSincronizado(ultimoId);
+            base.setDataUltimaSincronizacao(quando);
+        });
+    };
+    // Commits the entries made ready so far with the cursor of the last one written. An entry
+    // whose write fails is undone alone: those before it are committed, it and those after it
+    // are not, and its failure propagates.
+    const auto gravarPendentes = [&] {
+        if (pendentes.isEmpty() && !cursorPendente) return;
+        qsizetype gravadas = 0;
+        std::exception_ptr falha;
+        BaseCentralizadaDto gravado = registro;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            for (const Pendente& pendente : pendentes) {
+                if (pendente.gravacao.gravar) {
+                    txn.execute(QStringLiteral("SAVEPOINT entrada_do_feed"));
+                    try {
+                        pendente.gravacao.gravar(txn);
+                    } catch (...) {
+                        falha = std::current_exception();
+                        txn.execute(QStringLiteral("ROLLBACK TO entrada_do_feed"));
+                        txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+                        break;
+                    }
+                    txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+                }
+                gravado.ultimoIdSincronizado = pendente.ultimoId;
+                gravado.dataUltimaSincronizacao = pendente.quando;
+                ++gravadas;
+            }
+            persistir(gravado, &txn);
+        });
+        registro.ultimoIdSincronizado = ultimoIdSalvo = gravado.ultimoIdSincronizado;
+        registro.dataUltimaSincronizacao = quandoSalvo = gravado.dataUltimaSincronizacao;
+        cursorPendente = false;
+        espelharCursor(ultimoIdSalvo, quandoSalvo);
+        const QList<Pendente> feitas = pendentes.mid(0, gravadas);
+        pendentes.clear();
+        grupo.reiniciar();
+        for (const Pendente& pendente : feitas)
+            if (pendente.gravacao.depois) pendente.gravacao.depois();
+        if (falha) std::rethrow_exception(falha);
+    };
     try {
         const QList<SincronizacaoContract> entries = deps_.sincronizacaoSincService->filtrar(registro.ultimoIdSincronizado);
         bool parou = false;
@@ -293,31 +388,47 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             persistir(registro);
         } else {
             setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
-            for (qsizetype i = 0; i < entries.size(); ++i) {
-                const SincronizacaoContract& entry = entries[i];
-                ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
-                if (service) {
-                    service->sincFromCloud(entry);
-                    if (service->afetaEstoque() && entry.idDispositivo() != registro.idDispositivo)
-                        ciclo.estoqueAlterado = true;
+            try {
+                for (qsizetype i = 0; i < entries.size(); ++i) {
+                    const SincronizacaoContract& entry = entries[i];
+                    ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
+                    std::optional<ISincService::GravacaoDoFeed> gravacao;
+                    if (service) {
+                        gravacao = service->prepararDoFeed(entry);
+                        if (!gravacao) {
+                            // Applied on its own: what came before it is written first.
+                            gravarPendentes();
+                            service->sincFromCloud(entry);
+                        }
+                        if (service->afetaEstoque() && entry.idDispositivo() != registro.idDispositivo)
+                            ciclo.estoqueAlterado = true;
+                    }
+                    setQtdDados(entries.size() - i - 1);
+                    const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
+                                                                                     : QDateTime();
+                    Pendente pendente{gravacao.value_or(ISincService::GravacaoDoFeed{}), entry.idComoInteiro(),
+                                      criado.isNull() ? Clock::current().now() : criado};
+                    if (gravacao || !service) {
+                        pendentes.append(std::move(pendente));
+                    } else {
+                        registro.ultimoIdSincronizado = pendente.ultimoId;
+                        registro.dataUltimaSincronizacao = pendente.quando;
+                        cursorPendente = true;
+                    }
+                    setMensagemErro(ciclo, QString());
+                    if (grupo.cheio(pendentes.size())) gravarPendentes();
+                    if (parada()) {
+                        parou = true;
+                        break;
+                    }
                 }
-                setQtdDados(entries.size() - i - 1);
-                const qint64 ultimoId = entry.idComoInteiro();
-                const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
-                                                                                 : QDateTime();
-                const QDateTime quando = criado.isNull() ? Clock::current().now() : criado;
-                registro.ultimoIdSincronizado = ultimoId;
-                registro.dataUltimaSincronizacao = quando;
-                espelhar([ultimoId, quando](BaseCentralizadaStore& base, SincronizacaoStore&) {
-                    base.setUltimoIdSincronizado(ultimoId);
-                    base.setDataUltimaSincronizacao(quando);
-                });
-                setMensagemErro(ciclo, QString());
-                if (parada()) {
-                    parou = true;
-                    break;
-                }
+            } catch (...) {
+                // What came before the failure is kept; the failure holds back the rest.
+                const std::exception_ptr falha = std::current_exception();
+                gravarPendentes();
+                std::rethrow_exception(falha);
             }
+            gravarPendentes();
         }
         if (!parou)
             setStatus(ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura ? EnumStatusCloud::sincronizado

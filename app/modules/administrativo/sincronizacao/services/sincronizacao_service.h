@@ -26,7 +26,9 @@ class SincronizacaoStore;
 // The cloud sync engine. While the centralised base is active a 20-second timer runs one cycle
 // at a time: check the local-network server (when the base runs there), send this device's
 // outbox row by row, then apply the company's change feed entry by entry, keeping the
-// centralised-base state and the progress store up to date. It also runs the initial loads'
+// centralised-base state and the progress store up to date. Sent rows leave the queue, and
+// applied entries are written with the feed cursor, in one commit per run of them; no
+// transaction is open while the centralised base is asked. It also runs the initial loads'
 // walk over every entity and switches the database triggers off and on for them.
 class SincronizacaoService : public QObject {
     Q_OBJECT
@@ -110,8 +112,8 @@ private:
     void sincFromCloud(Ciclo& ciclo);
     void bloquearSincronizacaoPorMudancaDeAmbiente();
     // Writes the cycle's own fields of the record (error, feed position and times, the
-    // environment flag) to its row.
-    void persistir(const BaseCentralizadaDto& registro) const;
+    // environment flag) to its row, inside `txn` when given.
+    void persistir(const BaseCentralizadaDto& registro, DatabaseExecutor* txn = nullptr) const;
     // Runs `change` on the stores' thread: at once when called there, else queued.
     void espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const;
     void setStatus(EnumStatusCloud status) const;

@@ -131,14 +131,92 @@ TEST_F(SincronizacaoServiceTest, ACycleSendsTheQueueAndAppliesTheFeed) {
     EXPECT_TRUE(store.mensagemErro().isEmpty());
     EXPECT_EQ(info.qtdDados(), 0);
     EXPECT_TRUE(info.operacao().isEmpty());
-    EXPECT_EQ(gravada().ultimoIdSincronizado, 0) << "the advance is persisted by a later cycle";
+    EXPECT_EQ(gravada().ultimoIdSincronizado, 2) << "the cursor is saved with the entries it covers";
     EXPECT_EQ(linhas(QStringLiteral("sincronizacao")), 0) << "the applied withdrawal was not queued back";
 
-    // The next cycle finds nothing new and persists where the feed stands.
+    // The next cycle finds nothing new.
     engine().sync();
     EXPECT_EQ(gravada().ultimoIdSincronizado, 2);
     EXPECT_EQ(chamadas().filter(QStringLiteral("filtrar")), (QStringList{"GET sincronizacoes/0/filtrar",
                                                                           "GET sincronizacoes/2/filtrar"}));
+}
+
+// Feed entries are written in runs, each run in one commit with the cursor. An entry that
+// fails, whether its fetch fails or its local write is refused, keeps every entry before it
+// (the run it falls in included) and holds back the rest; its listeners hear only of the
+// entries committed; the next cycle starts at the failed entry.
+TEST_F(SincronizacaoServiceTest, AFailingEntryInARunKeepsTheEntriesBeforeItAndTheirCursor) {
+    struct Caso {
+        const char* nome;
+        std::function<void(SincronizacaoServiceTest&, const QString& id)> quebrar;
+        std::function<void(SincronizacaoServiceTest&, const QString& id)> consertar;
+    };
+    const QList<Caso> casos{
+        {"its record missing from the cloud", [](SincronizacaoServiceTest&, const QString&) {},
+         [](SincronizacaoServiceTest& t, const QString& id) {
+             t.base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1)); });
+         }},
+        {"its local write refused",
+         [](SincronizacaoServiceTest& t, const QString& id) {
+             t.base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1)); });
+             t.db()->execute(QStringLiteral("CREATE TRIGGER recusa_sangria BEFORE INSERT ON sangria WHEN NEW.id_sangria = '") +
+                             id + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+         },
+         [](SincronizacaoServiceTest& t, const QString&) { t.db()->execute(QStringLiteral("DROP TRIGGER recusa_sangria")); }},
+    };
+    constexpr int kEntradas = 150;
+    constexpr int kFalha = 120;  // in the second run, which the first 100 filled
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute(QStringLiteral("DELETE FROM sangria"));
+        qint64 inicio = 0;
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            s.clearRecords(QStringLiteral("sangrias"));
+            inicio = s.lastFeedId();
+        });
+        db()->execute(QStringLiteral("UPDATE base_centralizada SET ultimo_id_sincronizado = ?"), {inicio});
+        store.fromDto(*baseRepository->get());
+        auto sinc = std::make_shared<SangriaSincDeTeste>();
+        servicos = {sinc};
+        engine_.reset();
+        QStringList ids;
+        QList<qint64> feedIds;
+        for (int i = 1; i <= kEntradas; ++i) {
+            const QString id = QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'));
+            ids << id;
+            if (i != kFalha)
+                base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1)); });
+            feedIds << noFeed(QStringLiteral("sangria"), id, kOutro, 0);
+        }
+        const QString falha = ids[kFalha - 1];
+        caso.quebrar(*this, falha);
+
+        engine().sync();
+
+        const QStringList antes = ids.mid(0, kFalha - 1);
+        QStringList locais;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT id_sangria FROM sangria ORDER BY id_sangria")))
+            locais << row.first().toString();
+        EXPECT_EQ(locais, antes);
+        EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds[kFalha - 2]) << "the cursor of the last entry written";
+        EXPECT_EQ(store.ultimoIdSincronizado(), feedIds[kFalha - 2]);
+        EXPECT_EQ(sinc->depoisDeSalvarVistos, antes);
+        EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+        EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+
+        caso.consertar(*this, falha);
+        const qsizetype chamadasAntes = chamadas().size();
+        engine().sync();
+        const QStringList segundo = chamadas().mid(chamadasAntes);
+
+        EXPECT_EQ(linhas(QStringLiteral("sangria")), kEntradas);
+        EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
+        EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+        ASSERT_FALSE(segundo.isEmpty());
+        EXPECT_EQ(segundo.first(), QStringLiteral("GET sincronizacoes/%1/filtrar").arg(feedIds[kFalha - 2]));
+        EXPECT_EQ(segundo.filter(QStringLiteral("GET sangrias/")).size(), kEntradas - kFalha + 1);
+        EXPECT_EQ(linhas(QStringLiteral("sincronizacao")), 0) << "another device's withdrawals are not queued back";
+    }
 }
 
 // A row of an entity that is not synchronised leaves the queue unsent; one of a synchronised

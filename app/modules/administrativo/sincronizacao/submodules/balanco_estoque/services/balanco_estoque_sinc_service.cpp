@@ -26,12 +26,12 @@ BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoq
     return resultado;
 }
 
-void BalancoEstoqueSincService::sincFromCloud(const SincronizacaoContract& entry) {
+std::optional<ISincService::GravacaoDoFeed> BalancoEstoqueSincService::prepararDoFeed(const SincronizacaoContract& entry) {
     if (entry.record() && !entry.record()->idEntidade.isEmpty()) {
         const std::optional<BalancoEstoqueDto> local = repository().getById(entry.record()->idEntidade);
-        if (local && local->status == EnumStatusBalancoEstoque::finalizado) return;
+        if (local && local->status == EnumStatusBalancoEstoque::finalizado) return GravacaoDoFeed{};
     }
-    BaseSincService::sincFromCloud(entry);
+    return BaseSincService::prepararDoFeed(entry);
 }
 
 void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {

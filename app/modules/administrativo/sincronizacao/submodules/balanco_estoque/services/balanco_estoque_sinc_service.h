@@ -22,7 +22,7 @@ public:
     // A count finished on this device can no longer change, and its table refuses any change
     // to it: the feed's change to such a count (this device's own finishing coming back among
     // them) is passed over, since refusing it would hold back every later change for good.
-    void sincFromCloud(const SincronizacaoContract& entry) override;
+    std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& entry) override;
 
 protected:
     void antesDeSalvar(BalancoEstoqueDto& balanco) override;
