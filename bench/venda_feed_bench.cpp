@@ -1,7 +1,8 @@
 // A change feed of 1,000 sales another device made, applied on an empty device: each sale is read
 // from the centralised base's double over loopback TLS and every record it refers to that the
 // device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
-// stored with the stock triggers on; beside as many raw GETs of the same sales on the same
+// stored with the stock triggers on, the sales written in runs committed together as the sync
+// cycle writes them; beside as many raw GETs of the same sales on the same
 // reused connection, in the same run. Goals: "requests" equal to "entries_plus_references";
 // "feed_over_raw_gets" at most 1.5.
 
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
@@ -128,7 +130,9 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
 
         QElapsedTimer timer;
         timer.start();
-        for (const QString& id : ids) sinc.sincFromCloud(entrada(id));
+        FeedEmGrupo feed;
+        for (const QString& id : ids) feed.aplicar(&sinc, entrada(id), 0, QDateTime());
+        feed.gravar();
         feedNs += timer.nsecsElapsed();
 
         state.PauseTiming();

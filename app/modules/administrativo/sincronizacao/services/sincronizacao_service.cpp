@@ -1,7 +1,6 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QVersionNumber>
 #include <QtConcurrent/QtConcurrentRun>
@@ -9,6 +8,7 @@
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -28,21 +28,6 @@ const QStringList kEntidadesVinculo{QStringLiteral("vincular_venda_nota_fiscal")
 // Their rows arrive with every trigger of the schema in place (stock, links).
 const QStringList kEntidadesCargaComTriggers{QStringLiteral("venda"), QStringLiteral("prod_ajuste_estoque"),
                                              QStringLiteral("cupom_troca"), QStringLiteral("devolucao_fornecedor")};
-
-// Bounds a run of sent rows or feed entries committed together: a kill loses at most that
-// much work (sent or fetched again by the next cycle), and a slow server never holds it long.
-class Grupo {
-public:
-    static constexpr qsizetype kMaximo = 100;
-    static constexpr qint64 kMaximoMs = 1000;
-
-    Grupo() { inicio_.start(); }
-    bool cheio(qsizetype tamanho) const { return tamanho >= kMaximo || (tamanho > 0 && inicio_.elapsed() >= kMaximoMs); }
-    void reiniciar() { inicio_.restart(); }
-
-private:
-    QElapsedTimer inicio_;
-};
 
 QString textoDoErro(const std::exception& e) {
     QString text = dynamic_cast<const AppException*>(&e) ? static_cast<const AppException&>(e).text()
@@ -265,7 +250,7 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
     // commit per run of rows; the run is committed before a failure or a stop is honoured, so
     // a row is sent twice only after a kill (an insert is then answered 409 and done).
     QList<SincronizacaoDto> enviadas;
-    ss::Grupo grupo;
+    LimiteDoGrupo grupo;
     const auto confirmarEnviadas = [&] {
         if (enviadas.isEmpty()) return;
         SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
@@ -321,65 +306,22 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             espelhar([avisar = deps_.notificarAlteracaoEstoque](BaseCentralizadaStore&, SincronizacaoStore&) { avisar(); });
         }
     };
-    // Entries made ready and not yet committed, each with the feed position it brings the
-    // cursor to. A run of them is written in one transaction together with the cursor, so the
-    // cursor saved never passes an entry not written, nor lags behind one that was.
-    struct Pendente {
-        ISincService::GravacaoDoFeed gravacao;
-        qint64 ultimoId = 0;
-        QDateTime quando;
-    };
-    QList<Pendente> pendentes;
-    // The feed position as last committed, and whether entries applied on their own moved past it.
-    qint64 ultimoIdSalvo = registro.ultimoIdSincronizado;
-    QDateTime quandoSalvo = registro.dataUltimaSincronizacao;
-    bool cursorPendente = false;
-    ss::Grupo grupo;
-    const auto espelharCursor = [this](qint64 ultimoId, const QDateTime& quando) {
-        espelhar([ultimoId, quando](BaseCentralizadaStore& base, SincronizacaoStore&) {
-            base.setUltimoIdSincronizado(ultimoId);
-            base.setDataUltimaSincronizacao(quando);
-        });
-    };
-    // Commits the entries made ready so far with the cursor of the last one written. An entry
-    // whose write fails is undone alone: those before it are committed, it and those after it
-    // are not, and its failure propagates.
-    const auto gravarPendentes = [&] {
-        if (pendentes.isEmpty() && !cursorPendente) return;
-        qsizetype gravadas = 0;
-        std::exception_ptr falha;
-        BaseCentralizadaDto gravado = registro;
-        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-            for (const Pendente& pendente : pendentes) {
-                if (pendente.gravacao.gravar) {
-                    txn.execute(QStringLiteral("SAVEPOINT entrada_do_feed"));
-                    try {
-                        pendente.gravacao.gravar(txn);
-                    } catch (...) {
-                        falha = std::current_exception();
-                        txn.execute(QStringLiteral("ROLLBACK TO entrada_do_feed"));
-                        txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
-                        break;
-                    }
-                    txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
-                }
-                gravado.ultimoIdSincronizado = pendente.ultimoId;
-                gravado.dataUltimaSincronizacao = pendente.quando;
-                ++gravadas;
-            }
+    FeedEmGrupo feed(
+        registro.ultimoIdSincronizado, registro.dataUltimaSincronizacao,
+        [this, &registro](DatabaseExecutor& txn, qint64 ultimoId, const QDateTime& quando) {
+            BaseCentralizadaDto gravado = registro;
+            gravado.ultimoIdSincronizado = ultimoId;
+            gravado.dataUltimaSincronizacao = quando;
             persistir(gravado, &txn);
+        },
+        [this, &registro](qint64 ultimoId, const QDateTime& quando) {
+            registro.ultimoIdSincronizado = ultimoId;
+            registro.dataUltimaSincronizacao = quando;
+            espelhar([ultimoId, quando](BaseCentralizadaStore& base, SincronizacaoStore&) {
+                base.setUltimoIdSincronizado(ultimoId);
+                base.setDataUltimaSincronizacao(quando);
+            });
         });
-        registro.ultimoIdSincronizado = ultimoIdSalvo = gravado.ultimoIdSincronizado;
-        registro.dataUltimaSincronizacao = quandoSalvo = gravado.dataUltimaSincronizacao;
-        cursorPendente = false;
-        espelharCursor(ultimoIdSalvo, quandoSalvo);
-        const QList<Pendente> feitas = pendentes.mid(0, gravadas);
-        pendentes.clear();
-        grupo.reiniciar();
-        for (const Pendente& pendente : feitas)
-            if (pendente.gravacao.depois) pendente.gravacao.depois();
-        if (falha) std::rethrow_exception(falha);
-    };
     try {
         const QList<SincronizacaoContract> entries = deps_.sincronizacaoSincService->filtrar(registro.ultimoIdSincronizado);
         bool parou = false;
@@ -388,47 +330,22 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             persistir(registro);
         } else {
             setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
-            try {
-                for (qsizetype i = 0; i < entries.size(); ++i) {
-                    const SincronizacaoContract& entry = entries[i];
-                    ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
-                    std::optional<ISincService::GravacaoDoFeed> gravacao;
-                    if (service) {
-                        gravacao = service->prepararDoFeed(entry);
-                        if (!gravacao) {
-                            // Applied on its own: what came before it is written first.
-                            gravarPendentes();
-                            service->sincFromCloud(entry);
-                        }
-                        if (service->afetaEstoque() && entry.idDispositivo() != registro.idDispositivo)
-                            ciclo.estoqueAlterado = true;
-                    }
-                    setQtdDados(entries.size() - i - 1);
-                    const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
-                                                                                     : QDateTime();
-                    Pendente pendente{gravacao.value_or(ISincService::GravacaoDoFeed{}), entry.idComoInteiro(),
-                                      criado.isNull() ? Clock::current().now() : criado};
-                    if (gravacao || !service) {
-                        pendentes.append(std::move(pendente));
-                    } else {
-                        registro.ultimoIdSincronizado = pendente.ultimoId;
-                        registro.dataUltimaSincronizacao = pendente.quando;
-                        cursorPendente = true;
-                    }
-                    setMensagemErro(ciclo, QString());
-                    if (grupo.cheio(pendentes.size())) gravarPendentes();
-                    if (parada()) {
-                        parou = true;
-                        break;
-                    }
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const SincronizacaoContract& entry = entries[i];
+                ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
+                const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
+                                                                                 : QDateTime();
+                feed.aplicar(service, entry, entry.idComoInteiro(), criado.isNull() ? Clock::current().now() : criado);
+                if (service && service->afetaEstoque() && entry.idDispositivo() != registro.idDispositivo)
+                    ciclo.estoqueAlterado = true;
+                setQtdDados(entries.size() - i - 1);
+                setMensagemErro(ciclo, QString());
+                if (parada()) {
+                    parou = true;
+                    break;
                 }
-            } catch (...) {
-                // What came before the failure is kept; the failure holds back the rest.
-                const std::exception_ptr falha = std::current_exception();
-                gravarPendentes();
-                std::rethrow_exception(falha);
             }
-            gravarPendentes();
+            feed.gravar();
         }
         if (!parou)
             setStatus(ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura ? EnumStatusCloud::sincronizado

@@ -1,0 +1,74 @@
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
+
+#include <exception>
+
+#include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+
+FeedEmGrupo::FeedEmGrupo(qint64 posicao, QDateTime quando, GravarPosicao gravarPosicao, PosicaoGravada posicaoGravada)
+    : posicao_(posicao),
+      quando_(quando),
+      posicaoAlcancada_(posicao),
+      quandoAlcancado_(std::move(quando)),
+      gravarPosicao_(std::move(gravarPosicao)),
+      posicaoGravada_(std::move(posicaoGravada)) {}
+
+void FeedEmGrupo::aplicar(ISincService* service, const SincronizacaoContract& entry, qint64 posicao,
+                          const QDateTime& quando) {
+    std::optional<ISincService::GravacaoDoFeed> gravacao;
+    try {
+        if (service) {
+            gravacao = service->prepararDoFeed(entry);
+            if (!gravacao) {
+                gravar();
+                service->sincFromCloud(entry);
+                posicaoAlcancada_ = posicao;
+                quandoAlcancado_ = quando;
+                return;
+            }
+        }
+    } catch (...) {
+        const std::exception_ptr falha = std::current_exception();
+        gravar();
+        std::rethrow_exception(falha);
+    }
+    pendentes_.append(Pendente{gravacao.value_or(ISincService::GravacaoDoFeed{}), posicao, quando});
+    if (limite_.cheio(pendentes_.size())) gravar();
+}
+
+void FeedEmGrupo::gravar() {
+    if (pendentes_.isEmpty() && posicaoAlcancada_ == posicao_) return;
+    qsizetype gravadas = 0;
+    std::exception_ptr falha;
+    qint64 posicao = posicaoAlcancada_;
+    QDateTime quando = quandoAlcancado_;
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const Pendente& pendente : pendentes_) {
+            if (pendente.gravacao.gravar) {
+                txn.execute(QStringLiteral("SAVEPOINT entrada_do_feed"));
+                try {
+                    pendente.gravacao.gravar(txn);
+                } catch (...) {
+                    falha = std::current_exception();
+                    txn.execute(QStringLiteral("ROLLBACK TO entrada_do_feed"));
+                    txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+                    break;
+                }
+                txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+            }
+            posicao = pendente.posicao;
+            quando = pendente.quando;
+            ++gravadas;
+        }
+        if (gravarPosicao_) gravarPosicao_(txn, posicao, quando);
+    });
+    posicao_ = posicaoAlcancada_ = posicao;
+    quando_ = quandoAlcancado_ = quando;
+    const QList<Pendente> feitas = pendentes_.mid(0, gravadas);
+    pendentes_.clear();
+    limite_.reiniciar();
+    if (posicaoGravada_) posicaoGravada_(posicao_, quando_);
+    for (const Pendente& pendente : feitas)
+        if (pendente.gravacao.depois) pendente.gravacao.depois();
+    if (falha) std::rethrow_exception(falha);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <functional>
+
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+
+class DatabaseExecutor;
+class SincronizacaoContract;
+
+// Bounds a run of sent rows or feed entries committed together: a kill loses at most that
+// much work (sent or fetched again by the next cycle), and a slow server never holds it long.
+class LimiteDoGrupo {
+public:
+    static constexpr qsizetype kMaximo = 100;
+    static constexpr qint64 kMaximoMs = 1000;
+
+    LimiteDoGrupo() { inicio_.start(); }
+    bool cheio(qsizetype tamanho) const { return tamanho >= kMaximo || (tamanho > 0 && inicio_.elapsed() >= kMaximoMs); }
+    void reiniciar() { inicio_.restart(); }
+
+private:
+    QElapsedTimer inicio_;
+};
+
+// Applies feed entries in order, in runs committed at once. Each entry's requests are made
+// before its run's transaction opens (none is open while the centralised base is asked); the
+// run is written in one transaction together with the feed position it reaches, so the
+// position saved never passes an entry not written nor lags behind one that was. An entry
+// whose fetch or write fails keeps every entry before it and holds back the rest.
+class FeedEmGrupo {
+public:
+    // Saves, inside the run's transaction, the feed position and time the run reaches.
+    using GravarPosicao = std::function<void(DatabaseExecutor& txn, qint64 posicao, const QDateTime& quando)>;
+    // Told, once the run committed, the position it saved.
+    using PosicaoGravada = std::function<void(qint64 posicao, const QDateTime& quando)>;
+
+    FeedEmGrupo(qint64 posicao, QDateTime quando, GravarPosicao gravarPosicao, PosicaoGravada posicaoGravada);
+    // Nothing kept: no position to save.
+    FeedEmGrupo() : FeedEmGrupo(0, QDateTime(), {}, {}) {}
+
+    // Makes the entry ready through its entity's service and writes the run once it is full.
+    // An entity that applies its entries on its own has the run before it written first. An
+    // entry of an entity without a service moves the position only. A failure propagates after
+    // the entries before it are written.
+    void aplicar(ISincService* service, const SincronizacaoContract& entry, qint64 posicao, const QDateTime& quando);
+    // Writes the entries made ready so far. An entry whose write fails is undone alone: those
+    // before it are committed, it and those after it are dropped, and its failure propagates.
+    void gravar();
+
+private:
+    struct Pendente {
+        ISincService::GravacaoDoFeed gravacao;
+        qint64 posicao = 0;
+        QDateTime quando;
+    };
+
+    QList<Pendente> pendentes_;
+    // The position committed, and the one entries applied on their own moved it to.
+    qint64 posicao_;
+    QDateTime quando_;
+    qint64 posicaoAlcancada_;
+    QDateTime quandoAlcancado_;
+    GravarPosicao gravarPosicao_;
+    PosicaoGravada posicaoGravada_;
+    LimiteDoGrupo limite_;
+};
