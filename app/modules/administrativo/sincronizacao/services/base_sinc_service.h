@@ -117,6 +117,10 @@ protected:
     // a delete).
     virtual void antesDeSalvar(T& /*record*/) {}
     virtual void depoisDeSalvar(const T& /*record*/) {}
+    // Writes a change from the feed inside `txn`, as a new row or over the stored one, as the
+    // entity's own save writes it.
+    virtual void gravarNovo(T& record, DatabaseExecutor& txn) { repository_->saveInTransaction(record, txn, true); }
+    virtual void gravarSobre(T& record, DatabaseExecutor& txn) { repository_->updateInTransaction(record, txn, true); }
     // Whether a record from the feed is stored here at all: one that arrives with another record
     // later (a moved line inside its sale's line) is not, and the feed moves on.
     virtual bool guardaDoFeed(const T& /*record*/) const { return true; }

@@ -94,12 +94,12 @@ std::optional<ISincService::GravacaoDoFeed> BaseSincService<T, C, R>::prepararDo
         const BaseDtoFields* base = RecordBase::of(*registro);
         const bool existe = base && repository_->dataExists(base->id, &txn);
         if (operacao == SincronizacaoDto::kInsert) {
-            if (!existe) repository_->saveInTransaction(*registro, txn, true);
+            if (!existe) gravarNovo(*registro, txn);
         } else if (operacao == SincronizacaoDto::kUpdate) {
             if (existe)
-                repository_->updateInTransaction(*registro, txn, true);
+                gravarSobre(*registro, txn);
             else
-                repository_->saveInTransaction(*registro, txn, true);
+                gravarNovo(*registro, txn);
         }
     };
     gravacao.depois = [this, registro] { depoisDeSalvar(*registro); };

@@ -50,6 +50,11 @@ public:
 protected:
     void antesDeSalvar(VendaDto& venda) override;
     void depoisDeSalvar(const VendaDto& venda) override;
+    // With its receivables, and a deleted sale with its children, as the sale's own save.
+    void gravarNovo(VendaDto& venda, DatabaseExecutor& txn) override { repository().saveComContas(venda, txn, true); }
+    void gravarSobre(VendaDto& venda, DatabaseExecutor& txn) override {
+        repository().updateInTransactionComContas(venda, txn, true);
+    }
     void onSincToCloud(VendaDto& venda) override;
     // The centralised base completes the sales this device sent: they are applied here too.
     bool ignoraAlteracoesDoDispositivo() const override { return false; }

@@ -286,6 +286,39 @@ TEST_F(VendaSincServiceTest, ADownloadedSaleNeverTakesAwayTheLinksThisDeviceMade
         EXPECT_EQ(linha.idCupomTroca, linha.base.id == devolvido.base.id ? QStringLiteral("ct1") : QString());
 }
 
+// A sale from the feed is written as the sale's own save writes it: its receivables with it,
+// and, once deleted, its lines deleted with it, so their stock comes back once.
+TEST_F(VendaSincServiceTest, AFeedSaleKeepsItsReceivablesAndADeletedOneReturnsItsStockOnce) {
+    const auto estoque = [this] {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p0'")).first().first().toDouble();
+    };
+    const auto vivas = [this](const QString& tabela) {
+        return db()->rawQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_venda = 'v1' AND data_hora_deletado IS NULL").arg(tabela))
+            .first().first().toInt();
+    };
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao);
+    ContaPagarReceberDto conta;
+    conta.base = VendaDtosFixture::novo();
+    conta.tipoConta = EnumTipoConta::crediario;
+    conta.idVenda = QStringLiteral("v1");
+    conta.idVendaFormaPagamento = v.pagamento.todas().first().base->id;
+    conta.valor = 10;
+    conta.documento = QStringLiteral("7-1/1");
+    v.contasPagarReceber << conta;
+    naNuvem(v);
+
+    baixar(QStringLiteral("v1"));
+    EXPECT_EQ(vivas(QStringLiteral("conta_pagar_receber")), 1);
+    EXPECT_EQ(estoque(), 9);
+
+    v.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 1), QTime(11, 0));
+    naNuvem(v);
+    baixar(QStringLiteral("v1"), SincronizacaoDto::kUpdate);
+    EXPECT_EQ(vivas(QStringLiteral("venda_item")), 0);
+    EXPECT_EQ(estoque(), 10);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
 // A queued sale goes one version up. A kiosk sale keeps the new version locally; a counter
 // sale's row keeps its own, so the centralised base's copy is the one that moves on.
 TEST_F(VendaSincServiceTest, AQueuedSaleIsSentOneVersionUpAndOnlyACounterSaleKeepsItsOwn) {
