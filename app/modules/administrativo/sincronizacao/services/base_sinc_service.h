@@ -117,6 +117,10 @@ protected:
     // a delete).
     virtual void antesDeSalvar(T& /*record*/) {}
     virtual void depoisDeSalvar(const T& /*record*/) {}
+    // Runs inside that transaction, just before the change is written: what the record keeps of
+    // this device's own row is read here, so a local write made while the change was fetched (a
+    // fiscal document linked, a document number taken) is not undone by it.
+    virtual void antesDeGravar(T& /*record*/, DatabaseExecutor& /*txn*/) {}
     // Writes a change from the feed inside `txn`, as a new row or over the stored one, as the
     // entity's own save writes it.
     virtual void gravarNovo(T& record, DatabaseExecutor& txn) { repository_->saveInTransaction(record, txn, true); }

@@ -94,8 +94,11 @@ std::optional<ISincService::GravacaoDoFeed> BaseSincService<T, C, R>::prepararDo
         const BaseDtoFields* base = RecordBase::of(*registro);
         const bool existe = base && repository_->dataExists(base->id, &txn);
         if (operacao == SincronizacaoDto::kInsert) {
-            if (!existe) gravarNovo(*registro, txn);
+            if (existe) return;
+            antesDeGravar(*registro, txn);
+            gravarNovo(*registro, txn);
         } else if (operacao == SincronizacaoDto::kUpdate) {
+            antesDeGravar(*registro, txn);
             if (existe)
                 gravarSobre(*registro, txn);
             else

@@ -17,8 +17,8 @@ public:
     QString getDescricaoEntidade() const override { return QStringLiteral("configuração de autoatendimento"); }
 
 protected:
-    void antesDeSalvar(ConfigAutoatendimentoDto& config) override {
-        if (const std::optional<ConfigAutoatendimentoDto> local = repository().get()) {
+    void antesDeGravar(ConfigAutoatendimentoDto& config, DatabaseExecutor& txn) override {
+        if (const std::optional<ConfigAutoatendimentoDto> local = repository().get(&txn)) {
             config.idConfigPagamentoIntegradoPos = local->idConfigPagamentoIntegradoPos;
             config.fixarTelaAutomaticamente = local->fixarTelaAutomaticamente;
         }

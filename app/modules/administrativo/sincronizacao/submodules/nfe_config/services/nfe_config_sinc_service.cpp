@@ -10,8 +10,8 @@ void NfeConfigSincService::buscarCargaInicial(LoadingDialogController& loading) 
     aplicar();
 }
 
-void NfeConfigSincService::antesDeSalvar(NfeConfigDto& baixada) {
-    if (const std::optional<NfeConfigDto> atual = repository().get()) manterDoDispositivo(baixada, *atual);
+void NfeConfigSincService::antesDeGravar(NfeConfigDto& baixada, DatabaseExecutor& txn) {
+    if (const std::optional<NfeConfigDto> atual = repository().get(&txn)) manterDoDispositivo(baixada, *atual);
 }
 
 NfeConfigDto NfeConfigSincService::post(const NfeConfigDto& record) {

@@ -29,7 +29,7 @@ public:
     NfeConfigDto put(const NfeConfigDto& record) override;
 
 protected:
-    void antesDeSalvar(NfeConfigDto& baixada) override;
+    void antesDeGravar(NfeConfigDto& baixada, DatabaseExecutor& txn) override;
     void depoisDeSalvar(const NfeConfigDto&) override { aplicar(); }
 
 private:

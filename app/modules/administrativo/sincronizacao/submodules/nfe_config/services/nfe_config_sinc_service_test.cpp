@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
 
 namespace nfe_config_sinc_service_test {
@@ -82,6 +83,23 @@ TEST_F(NfeConfigSincServiceTest, ADownloadKeepsThisDevicesSeriesNumbersAndEnviro
         EXPECT_EQ(salva.certificadoDigital->certificadoDigitalArquivo, QByteArray("pfx"));
         EXPECT_EQ(salva.motivoCancelamentoNfce, comMotivo ? QStringLiteral("Cliente desistiu") : QStringLiteral("Motivo do dispositivo"));
     }
+}
+
+// A number this device takes for an NFC-e while the feed's run that brings the settings is
+// still being fetched is the one the run writes: the next NFC-e never repeats it.
+TEST_F(NfeConfigSincServiceTest, ANumberTakenWhileTheRunIsFetchedIsKeptWhenTheRunIsWritten) {
+    configLocal();
+    naNuvem(QStringLiteral("NfeConfigs"), configNuvem(true));
+
+    FeedEmGrupo feed;
+    feed.aplicar(&sinc, entrada(QStringLiteral("config_nfe"), QStringLiteral("nfe"), SincronizacaoDto::kUpdate), 1, QDateTime());
+    db()->execute(QStringLiteral("UPDATE config_nfe SET ultimo_numero_nfce = 151 WHERE data_hora_deletado IS NULL"));
+    feed.gravar();
+
+    const NfeConfigDto salva = *NfeConfigRepositoryLocal().get();
+    EXPECT_EQ(salva.ultimoNumeroNfce, 151);
+    EXPECT_EQ(salva.csc, QStringLiteral("CSC-NOVO"));
+    EXPECT_EQ(recargas, 1);
 }
 
 // The initial download starts from a new installation's device fields, and the application

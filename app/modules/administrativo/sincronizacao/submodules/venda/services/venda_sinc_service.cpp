@@ -68,6 +68,7 @@ std::optional<VendaDto> VendaSincService::vendaDaResposta(const QString& path) {
 VendaDto VendaSincService::antesDeSalvar(const VendaDto& venda) {
     VendaDto pronta = venda;
     antesDeSalvar(pronta);
+    manterVinculosLocais(pronta);
     return pronta;
 }
 
@@ -99,7 +100,6 @@ void VendaSincService::antesDeSalvar(VendaDto& venda) {
         !existeLocalmente(QStringLiteral("nota_fiscal"), QStringLiteral("id_nota_fiscal"), venda.idNotaFiscal))
         d_.buscar(QStringLiteral("nota_fiscal"), venda.idNotaFiscal, QString());
     if (!venda.idOperador.isEmpty()) operador(conhecidos, venda.idOperador);
-    manterVinculosLocais(venda);
 }
 
 void VendaSincService::buscarPontoEProduto(const QString& idPontoImpressao, const QString& idProduto,
@@ -124,7 +124,7 @@ OperadorSimple VendaSincService::operador(QList<OperadorSimple>& conhecidos, con
 
 // The sale as the centralised base sends it never names the fiscal document this device linked
 // to it nor always its returned lines' vouchers: a link is taken from the download only when the
-// document it names is here (a fiscal document was fetched above), else this device's stays.
+// document it names is here (a fiscal document was fetched before), else this device's stays.
 void VendaSincService::manterVinculosLocais(VendaDto& venda) {
     if (!venda.base) return;
     const QList<SqlRow> local = SQFLiteHelper().getDb()->rawQuery(

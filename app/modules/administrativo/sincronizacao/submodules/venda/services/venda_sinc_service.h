@@ -50,6 +50,7 @@ public:
 protected:
     void antesDeSalvar(VendaDto& venda) override;
     void depoisDeSalvar(const VendaDto& venda) override;
+    void antesDeGravar(VendaDto& venda, DatabaseExecutor&) override { manterVinculosLocais(venda); }
     // With its receivables, and a deleted sale with its children, as the sale's own save.
     void gravarNovo(VendaDto& venda, DatabaseExecutor& txn) override { repository().saveComContas(venda, txn, true); }
     void gravarSobre(VendaDto& venda, DatabaseExecutor& txn) override {

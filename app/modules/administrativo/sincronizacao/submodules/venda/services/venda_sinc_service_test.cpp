@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
@@ -284,6 +285,26 @@ TEST_F(VendaSincServiceTest, ADownloadedSaleNeverTakesAwayTheLinksThisDeviceMade
     ASSERT_EQ(lida->itensDevolvidos.size(), 2);
     for (const VendaItemDevolvidoDto& linha : lida->itensDevolvidos)
         EXPECT_EQ(linha.idCupomTroca, linha.base.id == devolvido.base.id ? QStringLiteral("ct1") : QString());
+}
+
+// A fiscal document this device links to its sale while the feed's run that brings the sale
+// back is still being fetched stays linked once the run is written.
+TEST_F(VendaSincServiceTest, ALinkMadeHereWhileItsRunIsFetchedIsKeptWhenTheRunIsWritten) {
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao, kEste);
+    VendaDto guardada = v;
+    VendaRepositoryLocal().save(guardada, true);
+    local(QStringLiteral("nota_fiscal"), QStringLiteral("nf-local"));
+    v.observacao = QStringLiteral("alterada na nuvem");
+    naNuvem(v);
+
+    FeedEmGrupo feed;
+    feed.aplicar(sinc.get(), entrada(QStringLiteral("venda"), QStringLiteral("v1"), SincronizacaoDto::kUpdate), 1, QDateTime());
+    db()->execute(QStringLiteral("UPDATE venda SET id_nota_fiscal = 'nf-local' WHERE id_venda = 'v1'"));
+    feed.gravar();
+
+    const std::optional<VendaDto> lida = VendaRepositoryLocal().getById(QStringLiteral("v1"));
+    EXPECT_EQ(lida->observacao, QStringLiteral("alterada na nuvem"));
+    EXPECT_EQ(lida->idNotaFiscal, QStringLiteral("nf-local"));
 }
 
 // A sale from the feed is written as the sale's own save writes it: its receivables with it,
