@@ -27,11 +27,22 @@ BalancoEstoqueFinalizado BalancoEstoqueSincService::finalizar(const BalancoEstoq
 }
 
 std::optional<ISincService::GravacaoDoFeed> BalancoEstoqueSincService::prepararDoFeed(const SincronizacaoContract& entry) {
-    if (entry.record() && !entry.record()->idEntidade.isEmpty()) {
-        const std::optional<BalancoEstoqueDto> local = repository().getById(entry.record()->idEntidade);
-        if (local && local->status == EnumStatusBalancoEstoque::finalizado) return GravacaoDoFeed{};
-    }
-    return BaseSincService::prepararDoFeed(entry);
+    if (!entry.record() || entry.record()->idEntidade.isEmpty()) return BaseSincService::prepararDoFeed(entry);
+    const QString id = entry.record()->idEntidade;
+    if (finalizadoAqui(id)) return GravacaoDoFeed{};
+    std::optional<GravacaoDoFeed> gravacao = BaseSincService::prepararDoFeed(entry);
+    // An earlier entry of the same run may finish the count (the cloud answers every change of
+    // it as it stands now, finished): asked again where the change is written.
+    if (gravacao && gravacao->gravar)
+        gravacao->gravar = [this, id, gravar = std::move(gravacao->gravar)](DatabaseExecutor& txn) {
+            if (!finalizadoAqui(id)) gravar(txn);
+        };
+    return gravacao;
+}
+
+bool BalancoEstoqueSincService::finalizadoAqui(const QString& id) const {
+    const std::optional<BalancoEstoqueDto> local = repository().getById(id);
+    return local && local->status == EnumStatusBalancoEstoque::finalizado;
 }
 
 void BalancoEstoqueSincService::antesDeSalvar(BalancoEstoqueDto& balanco) {

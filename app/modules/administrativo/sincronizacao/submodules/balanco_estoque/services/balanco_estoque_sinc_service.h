@@ -28,5 +28,8 @@ protected:
     void antesDeSalvar(BalancoEstoqueDto& balanco) override;
 
 private:
+    // Read on the shared connection: inside a run's transaction it sees the run's writes.
+    bool finalizadoAqui(const QString& id) const;
+
     BuscaReferencia buscar_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/servico_sob_demanda.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
@@ -176,6 +177,33 @@ TEST_F(BalancoEstoqueSincServiceTest, TheFeedsChangesToACountFinishedHereHoldNot
     base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(pendente, kOutro).toJson()); });
     sinc->sincFromCloud(SincronizacaoContract(mudanca(QStringLiteral("b2"), SincronizacaoDto::kUpdate), kOutro));
     EXPECT_EQ(balancos->getById(QStringLiteral("b2"))->status, EnumStatusBalancoEstoque::finalizado);
+}
+
+// A count another device made and finished between two cycles comes as several changes in one
+// run, each fetched as the count now stands, finished: the first writes it, the others pass
+// over it instead of failing on a finished count.
+TEST_F(BalancoEstoqueSincServiceTest, ACountMadeAndFinishedElsewhereInOneRunIsWrittenOnce) {
+    BalancoEstoqueDto outro = balanco;
+    outro.base = BaseDtoFields{QStringLiteral("b3"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+    outro.status = EnumStatusBalancoEstoque::finalizado;
+    for (BalancoEstoqueItemDto& item : outro.itens) {
+        item.base = BaseDtoFields{item.base->id + QStringLiteral("-b3"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+        item.idBalancoEstoque = QStringLiteral("b3");
+    }
+    base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(outro, kOutro).toJson()); });
+
+    FeedEmGrupo feed;
+    qint64 posicao = 0;
+    for (const QString& operacao : {SincronizacaoDto::kInsert, SincronizacaoDto::kUpdate, SincronizacaoDto::kUpdate}) {
+        SincronizacaoDto mudanca;
+        mudanca.nomeEntidade = QStringLiteral("balanco_estoque");
+        mudanca.idEntidade = QStringLiteral("b3");
+        mudanca.operacao = operacao;
+        feed.aplicar(sinc.get(), SincronizacaoContract(mudanca, kOutro), ++posicao, QDateTime());
+    }
+    EXPECT_NO_THROW(feed.gravar());
+    ASSERT_TRUE(balancos->getById(QStringLiteral("b3")));
+    EXPECT_EQ(balancos->getById(QStringLiteral("b3"))->status, EnumStatusBalancoEstoque::finalizado);
 }
 
 // Without the centralised base the count is finished here alone, with the adjustments this
