@@ -68,7 +68,15 @@ void FeedEmGrupo::gravar() {
     pendentes_.clear();
     limite_.reiniciar();
     if (posicaoGravada_) posicaoGravada_(posicao_, quando_);
-    for (const Pendente& pendente : feitas)
-        if (pendente.gravacao.depois) pendente.gravacao.depois();
+    // Every committed entry's hook runs, whichever failed: the position is past them all, so a
+    // hook skipped now would never run.
+    for (const Pendente& pendente : feitas) {
+        if (!pendente.gravacao.depois) continue;
+        try {
+            pendente.gravacao.depois();
+        } catch (...) {
+            if (!falha) falha = std::current_exception();
+        }
+    }
     if (falha) std::rethrow_exception(falha);
 }

@@ -48,6 +48,8 @@ public:
     void aplicar(ISincService* service, const SincronizacaoContract& entry, qint64 posicao, const QDateTime& quando);
     // Writes the entries made ready so far. An entry whose write fails is undone alone: those
     // before it are committed, it and those after it are dropped, and its failure propagates.
+    // The committed entries' after-save hooks all run; the first failure among them propagates
+    // when no write failed.
     void gravar();
 
 private:

@@ -219,6 +219,28 @@ TEST_F(SincronizacaoServiceTest, AFailingEntryInARunKeepsTheEntriesBeforeItAndTh
     }
 }
 
+// An entry whose after-save hook fails stays applied with its run: the cursor covers the run,
+// the hooks of the entries after it still run, and the failure is reported.
+TEST_F(SincronizacaoServiceTest, AFailingHookLeavesItsRunAppliedAndTheOtherHooksRun) {
+    auto sinc = std::make_shared<SangriaSincDeTeste>();
+    sinc->depoisDeSalvarFalhaEm = QStringLiteral("h2");
+    servicos = {sinc};
+    const QStringList ids{"h1", "h2", "h3", "h4"};
+    qint64 ultimo = 0;
+    for (const QString& id : ids) {
+        base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1)); });
+        ultimo = noFeed(QStringLiteral("sangria"), id, kOutro, 0);
+    }
+
+    engine().sync();
+
+    EXPECT_EQ(linhas(QStringLiteral("sangria")), ids.size());
+    EXPECT_EQ(gravada().ultimoIdSincronizado, ultimo);
+    EXPECT_EQ(sinc->depoisDeSalvarVistos, ids);
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_TRUE(store.mensagemErro().contains(QStringLiteral("Aviso da sangria recusado."))) << store.mensagemErro().toStdString();
+}
+
 // A row of an entity that is not synchronised leaves the queue unsent; one of a synchronised
 // entity whose service this build lacks waits in it for a build that has the service.
 TEST_F(SincronizacaoServiceTest, LinksTravelAfterTheRecordsAndRowsWithoutAServiceLeaveOrWait) {

@@ -40,7 +40,12 @@ public:
     QString getDescricaoEntidade() const override { return QStringLiteral("sangrias"); }
 
     QStringList depoisDeSalvarVistos;
+    // The withdrawal whose after-save hook fails, once it has been seen.
+    QString depoisDeSalvarFalhaEm;
 
 protected:
-    void depoisDeSalvar(const SangriaDto& record) override { depoisDeSalvarVistos.append(record.base->id); }
+    void depoisDeSalvar(const SangriaDto& record) override {
+        depoisDeSalvarVistos.append(record.base->id);
+        if (record.base->id == depoisDeSalvarFalhaEm) throw AppException(QStringLiteral("Aviso da sangria recusado."));
+    }
 };
