@@ -1,29 +1,14 @@
 #pragma once
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QList>
 #include <functional>
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/limite_do_grupo.h"
 
 class DatabaseExecutor;
 class SincronizacaoContract;
-
-// Bounds a run of sent rows or feed entries committed together: a kill loses at most that
-// much work (sent or fetched again by the next cycle), and a slow server never holds it long.
-class LimiteDoGrupo {
-public:
-    static constexpr qsizetype kMaximo = 100;
-    static constexpr qint64 kMaximoMs = 1000;
-
-    LimiteDoGrupo() { inicio_.start(); }
-    bool cheio(qsizetype tamanho) const { return tamanho >= kMaximo || (tamanho > 0 && inicio_.elapsed() >= kMaximoMs); }
-    void reiniciar() { inicio_.restart(); }
-
-private:
-    QElapsedTimer inicio_;
-};
 
 // Applies feed entries in order, in runs committed at once. Each entry's requests are made
 // before its run's transaction opens (none is open while the centralised base is asked); the

@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
+#include "app/modules/administrativo/sincronizacao/services/limite_do_grupo.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"

@@ -49,6 +49,17 @@ public:
             .first()
             .toDouble();
     }
+    // The fixture's count under another id, its lines' ids following it, as another device made it.
+    BalancoEstoqueDto outroBalanco(const QString& id, EnumStatusBalancoEstoque estado) const {
+        BalancoEstoqueDto outro = balanco;
+        outro.base = BaseDtoFields{id, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+        outro.status = estado;
+        for (BalancoEstoqueItemDto& item : outro.itens) {
+            item.base = BaseDtoFields{item.base->id + QLatin1Char('-') + id, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
+            item.idBalancoEstoque = id;
+        }
+        return outro;
+    }
     int status() {
         return db()->rawQuery(QStringLiteral("SELECT status FROM balanco_estoque WHERE id_balanco_estoque = 'b1'")).first().first().toInt();
     }
@@ -162,13 +173,7 @@ TEST_F(BalancoEstoqueSincServiceTest, TheFeedsChangesToACountFinishedHereHoldNot
         EXPECT_EQ(status(), 1);
     }
 
-    BalancoEstoqueDto pendente = balanco;
-    pendente.base = BaseDtoFields{QStringLiteral("b2"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
-    pendente.status = EnumStatusBalancoEstoque::pendente;
-    for (BalancoEstoqueItemDto& item : pendente.itens) {
-        item.base = BaseDtoFields{item.base->id + QStringLiteral("-b2"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
-        item.idBalancoEstoque = QStringLiteral("b2");
-    }
+    BalancoEstoqueDto pendente = outroBalanco(QStringLiteral("b2"), EnumStatusBalancoEstoque::pendente);
     base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(pendente, kOutro).toJson()); });
     sinc->sincFromCloud(SincronizacaoContract(mudanca(QStringLiteral("b2"), SincronizacaoDto::kInsert), kOutro));
     ASSERT_TRUE(balancos->getById(QStringLiteral("b2")));
@@ -183,13 +188,7 @@ TEST_F(BalancoEstoqueSincServiceTest, TheFeedsChangesToACountFinishedHereHoldNot
 // run, each fetched as the count now stands, finished: the first writes it, the others pass
 // over it instead of failing on a finished count.
 TEST_F(BalancoEstoqueSincServiceTest, ACountMadeAndFinishedElsewhereInOneRunIsWrittenOnce) {
-    BalancoEstoqueDto outro = balanco;
-    outro.base = BaseDtoFields{QStringLiteral("b3"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
-    outro.status = EnumStatusBalancoEstoque::finalizado;
-    for (BalancoEstoqueItemDto& item : outro.itens) {
-        item.base = BaseDtoFields{item.base->id + QStringLiteral("-b3"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), {}, {}};
-        item.idBalancoEstoque = QStringLiteral("b3");
-    }
+    const BalancoEstoqueDto outro = outroBalanco(QStringLiteral("b3"), EnumStatusBalancoEstoque::finalizado);
     base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("balancoEstoque"), BalancoEstoqueContract(outro, kOutro).toJson()); });
 
     FeedEmGrupo feed;
