@@ -5,6 +5,7 @@
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_conexao_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 PagamentoHubOperacao::PagamentoHubOperacao(std::shared_ptr<PagamentoHub> hub) : hub_(std::move(hub)) {}
 
