@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QTimer>
@@ -128,12 +129,14 @@ void PdvPage::refresh() {
         stack_->addWidget(inicioAutoatendimento_);
     }
     stack_->setCurrentWidget(carregando ? carregando_ : inicio ? inicioAutoatendimento_ : conteudo_);
-    if (!carregando && !layoutAtual_) montarLayout();
+    if (!carregando && !layoutAtual_ && !montandoLayout_) montarLayout();
     overlay_->setShown(controller_->ultimaVendaStore().loader());
 }
 
 void PdvPage::montarLayout() {
-    QPointer<PdvPage> self(this);
+    // A layout picks its first page on the controller while it is built (upright, a closing of
+    // several tabs starts on the summary); the change that answers must not build a second one.
+    const QScopedValueRollback montando(montandoLayout_, true);
     PdvBottomWidget::Acoes acoes;
     acoes.avancarPagamento = [this] { avancarPagamento(); };
     acoes.verPagamento = [this] { verPagamento(); };

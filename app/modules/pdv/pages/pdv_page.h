@@ -95,4 +95,5 @@ private:
     PdvPagePortrait* portraitLayout_ = nullptr;
     bool landscape_ = true;
     bool aberto_ = false;
+    bool montandoLayout_ = false;
 };

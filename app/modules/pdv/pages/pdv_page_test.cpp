@@ -322,6 +322,52 @@ TEST_F(PdvPageTest, AWalkInTabShowsItsNameStatusAndPencilInBothLayoutsAndTheTitl
     }));
 }
 
+struct CasoResumoInicial {
+    const char* nome;
+    bool finalizacaoAtendimentos;
+    int paginaPrincipal;
+};
+
+// Upright, the counter starts on the summary for a closing of several tabs, or when the shop
+// made the summary its main page: that first page is chosen while the layout is being built,
+// and the counter must still hold one layout, not one per change it heard meanwhile.
+class PdvResumoInicialTest : public PdvTelaTest, public ::testing::WithParamInterface<CasoResumoInicial> {};
+
+TEST_P(PdvResumoInicialTest, UprightTheCounterBuildsOneLayoutWhenItStartsOnTheSummary) {
+    const CasoResumoInicial& c = GetParam();
+    abrirCaixaNoBanco();
+    db()->execute(QStringLiteral("UPDATE app_config SET pagina_principal_pdv = %1").arg(c.paginaPrincipal));
+    auto venda = std::make_shared<VendaStore>();
+    venda->setTipoVenda(EnumTipoVenda::atendimento);
+    venda->finalizacaoAtendimentos = c.finalizacaoAtendimentos;
+    venda->setAtendimento(std::make_shared<VendaAtendimentoStore>(BaseStoreFields(QStringLiteral("at1")), venda->base().id,
+                                                                  QString(), QStringLiteral("c7"), QStringLiteral("7"),
+                                                                  false, QString(), 1));
+    PdvPage* page = abrir(QSize(768, 1366), {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento)},
+                                             {QStringLiteral("venda"), QVariant::fromValue(venda)}});
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->layoutPortrait(), nullptr);
+    EXPECT_EQ(page->layoutPortrait()->pager()->currentIndex(), 1) << "the counter starts on the summary";
+    EXPECT_EQ(page->findChildren<PdvPagePortrait*>().size(), 1);
+    EXPECT_EQ(ScreenTest::visibleWidgets(QStringLiteral("PdvBottomWidget")).size(), 1) << "one \"F9 - Pagamento\"";
+    EXPECT_EQ(ScreenTest::visibleWidgets(QStringLiteral("PdvAppBar")).size(), 1) << "one title bar";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_resumo_inicial_768x1366_%1").arg(c.paginaPrincipal));
+
+    // Turned on its side and back, the counter still holds a single layout.
+    window->resize(ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
+    window->resize(768, 1366);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutPortrait() != nullptr; }));
+    ScreenTest::settle(500);
+    EXPECT_EQ(ScreenTest::visibleWidgets(QStringLiteral("PdvBottomWidget")).size(), 1);
+    EXPECT_EQ(ScreenTest::visibleWidgets(QStringLiteral("PdvAppBar")).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PdvResumoInicialTest,
+                         ::testing::Values(CasoResumoInicial{"ClosingOfSeveralTabs", true, 0},
+                                           CasoResumoInicial{"SummaryAsTheMainPage", false, 1}),
+                         [](const ::testing::TestParamInfo<CasoResumoInicial>& info) { return std::string(info.param.nome); });
+
 TEST_F(PdvPageTest, ACounterSaleHasNoStatusBadgeNorPencil) {
     abrirCaixaNoBanco();
     PdvPage* page = abrir(ScreenTest::kLandscape);
