@@ -370,9 +370,37 @@ void AppController::renomearBancoLocal() {
     });
 }
 
-void AppController::verificarServicoSincronizacao() { atualizarInstanciaBaseCentralizada(); }
+void AppController::verificarServicoSincronizacao() {
+    atualizarInstanciaBaseCentralizada();
+    const std::shared_ptr<BaseCentralizadaService> service = services_.baseCentralizada;
+    if (!baseCentralizada_.ativada() || !service) {
+        emit verificacaoSincronizacaoConcluida();
+        return;
+    }
+    // The start may register this device on the server once (a network call), so it runs on a
+    // worker. A stop asked for meanwhile (the login screen opened again) wins over it.
+    const int geracao = geracaoSincronizacao_;
+    OffUiThread::run(this, [service] { service->start_sync(); },
+                     [this, service, geracao](std::exception_ptr failure) {
+                         if (failure) {
+                             try {
+                                 std::rethrow_exception(failure);
+                             } catch (const std::exception& e) {
+                                 Logger::saveLogFile(e);
+                             } catch (...) {
+                                 Logger::saveLogFile(QStringLiteral("Falha desconhecida ao iniciar a sincronização."));
+                             }
+                         }
+                         if (geracao != geracaoSincronizacao_) service->stop_sync();
+                         emit verificacaoSincronizacaoConcluida();
+                     });
+}
 
-void AppController::pararSincronizacao() { atualizarInstanciaBaseCentralizada(); }
+void AppController::pararSincronizacao() {
+    ++geracaoSincronizacao_;
+    atualizarInstanciaBaseCentralizada();
+    if (services_.baseCentralizada) services_.baseCentralizada->stop_sync();
+}
 
 void AppController::limparDadosCloud() {
     if (baseCentralizada_.ativada()) sincInfo_.reset();

@@ -126,8 +126,11 @@ public:
     // state changes run on the user-interface thread.
     static void renomearBancoLocal();
 
-    // Refreshes the centralised-base state before the sync engine is started / stopped.
+    // Refreshes the centralised-base state, then starts the sync (on a worker, through the
+    // centralised-base service's start) when the base is active; verificacaoSincronizacaoConcluida
+    // tells when that is over. A failure is logged.
     void verificarServicoSincronizacao();
+    // Refreshes the state and stops the sync cycle; a start still running ends stopped.
     void pararSincronizacao();
     // Forgets the cloud state of this device.
     void limparDadosCloud();
@@ -301,6 +304,7 @@ signals:
     void permissoesChanged();
     void autoatendimentoAtivoChanged(bool ativo);
     void rotaAtualChanged(const QString& rota);
+    void verificacaoSincronizacaoConcluida();
 
 private:
     // Allowed when there is no record, for an administrator, or when the flag is off.
@@ -329,6 +333,8 @@ private:
     QString subdominioCatalogoOnline_;
     std::optional<ReleaseNote> novidadesVersao_;
     bool logApiEnviado_ = false;
+    // Counts the stops, so that a start that finishes after a later stop is undone.
+    int geracaoSincronizacao_ = 0;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
     bool PAFNFCeCredenciado_ = false;

@@ -399,14 +399,11 @@ std::vector<Binding> AppModule::binds() const {
         };
         auto service = std::make_shared<SincronizacaoService>(std::move(deps));
         SincronizacaoService* engine = service.get();
-        // The cycle starts where the centralised-base service says (after a load, or here at
-        // start-up while the base is active and no environment change waits for a new
-        // activation); a base switched off by any path stops it.
+        // The cycle starts only through the centralised-base service's start (after a load, and
+        // after a login while the base is active); a base switched off by any path stops it.
         QObject::connect(&app->baseCentralizada(), &BaseCentralizadaStore::ativadaChanged, engine, [engine](bool ativada) {
             if (!ativada) engine->stop_sync();
         });
-        if (app->baseCentralizada().ativada() && !app->baseCentralizada().ambienteAlteradoRequerReativacao())
-            engine->start_sync();
         return service;
     }));
     // One for the application's life: the show-password choice of one authorisation holds at
