@@ -356,11 +356,14 @@ void BaseCentralizadaService::buscarCargaInicial(LoadingDialogController& dialog
     stop_sync();
     if (!record.sincronizando) {
         record.ultimoIdSincronizado = buscarUltimoIdSincronizado();
+        // The old tables go before the row says the load began: a resumed load does not empty
+        // them again, so a process killed in between must find the load not begun, never begun
+        // over the old data.
+        SQFLiteHelper::limparTabelasDoBanco();
         record.sincronizando = true;
         record.tabelasSincronizadas.clear();
         record = saveOrUpdate(record);
         avisarRegistro(record);
-        SQFLiteHelper::limparTabelasDoBanco();
     }
     // Each entity's pages are written as they arrive and its name is recorded once it is whole,
     // so a load killed half-way keeps every finished entity and redoes only the one it was in,

@@ -216,6 +216,26 @@ TEST_F(CargaInicialTest, ADownloadInterruptedInsideATableFetchesThatTableAgainWh
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
+// A first attempt that stops while it empties the old tables (a process killed there) must not
+// leave the row saying the load began: the next attempt would skip the emptying and load over
+// the old company's data.
+TEST_F(CargaInicialTest, AFirstDownloadStoppedWhileEmptyingTheOldTablesEmptiesThemOnTheNextAttempt) {
+    base.registerCompany(kCnpj, true);
+    base.script("GET", "sangrias/count", {corpo({{"value", 0}})});
+    db()->execute("INSERT INTO prod_unidade (id_prod_unidade, descricao, numero_casas_decimais) VALUES ('antiga', 'CX', 0)");
+    db()->execute("CREATE TRIGGER recusa_limpeza BEFORE DELETE ON prod_unidade BEGIN SELECT RAISE(ABORT, 'parado'); END");
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+
+    EXPECT_FALSE(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, cadastro); }).isEmpty());
+    db()->execute("DROP TRIGGER recusa_limpeza");
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_FALSE(row.sincronizando) << "the load counts as begun over the old data";
+
+    service->realizarSincronizacaoInicial(dialog, row);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM prod_unidade WHERE id_prod_unidade = 'antiga'"), 0);
+    EXPECT_TRUE(service->get()->ativada);
+}
+
 TEST_F(CargaInicialTest, ACancelledDownloadRestoresTheDatabaseAndSwitchesSyncOff) {
     base.registerCompany(kCnpj, true);
     salvarSangriaLocal("local-antiga");
