@@ -378,10 +378,14 @@ void AppController::verificarServicoSincronizacao() {
         return;
     }
     // The start may register this device on the server once (a network call), so it runs on a
-    // worker. A stop asked for meanwhile (the login screen opened again) wins over it.
+    // worker, one at a time: a start asked for while one runs is that one. A stop asked for
+    // meanwhile (the login screen opened again) wins over it.
+    if (iniciandoSincronizacao_) return;
+    iniciandoSincronizacao_ = true;
     const int geracao = geracaoSincronizacao_;
     OffUiThread::run(this, [service] { service->start_sync(); },
                      [this, service, geracao](std::exception_ptr failure) {
+                         iniciandoSincronizacao_ = false;
                          if (failure) {
                              try {
                                  std::rethrow_exception(failure);

@@ -335,6 +335,7 @@ private:
     bool logApiEnviado_ = false;
     // Counts the stops, so that a start that finishes after a later stop is undone.
     int geracaoSincronizacao_ = 0;
+    bool iniciandoSincronizacao_ = false;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
     bool PAFNFCeCredenciado_ = false;

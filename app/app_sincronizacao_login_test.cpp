@@ -15,12 +15,16 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/encrypt.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
 #include "testing/test_deployment_settings.h"
 
@@ -51,7 +55,7 @@ protected:
         empresa.cpfCnpj = kCnpj;
         empresa.email = QStringLiteral("contato@mercadoexemplo.com.br");
         DadosEmpresaService(std::make_shared<DadosEmpresaRepositoryLocal>()).saveOrUpdate(empresa);
-        operador = OperadorService(std::make_shared<OperadorRepositoryLocal>()).saveOrUpdate([] {
+        if (comOperadores()) operador = OperadorService(std::make_shared<OperadorRepositoryLocal>()).saveOrUpdate([] {
             OperadorDto o = OperadorDto::novo();
             o.nome = QStringLiteral("Ana");
             o.login = QStringLiteral("ana");
@@ -75,10 +79,16 @@ protected:
                                                   injector.get<IAppConfigService>(), *app, nullptr, QString());
     }
     void TearDown() override {
+        // The cycle stops before the module goes: a page of the home screen keeps the
+        // application controller alive past the module's end, and with it its registered state.
+        app->pararSincronizacao();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
         login.reset();
         engine.reset();
         app.reset();
         Modular::instance().stop();
+        BaseCentralizadaState::setStore(nullptr);
         BaseCentralizadaApi::setEstado({});
         BaseCentralizadaApi::setBearerToken(std::nullopt);
         SQFLiteHelper::closeDb();
@@ -86,6 +96,7 @@ protected:
     }
 
     virtual bool baseAtiva() const { return true; }
+    virtual bool comOperadores() const { return true; }
 
     // The login page opened, as at every start and after every logout.
     void abrirLogin() { login->load(); }
@@ -115,6 +126,7 @@ protected:
     std::shared_ptr<SincronizacaoService> engine;
     OperadorDto operador;
     std::unique_ptr<LoginController> login;
+    std::unique_ptr<MainWindow> window;
 };
 
 // The cycle never runs behind the login screen: start-up leaves it stopped, a login starts it
@@ -172,6 +184,25 @@ TEST_F(SincronizacaoNoLoginTest, AStopAskedWhileTheStartRunsLeavesTheCycleStoppe
     app->pararSincronizacao();
     ASSERT_TRUE(concluida.wait(20000));
     EXPECT_FALSE(engine->sincronizacaoAtiva());
+}
+
+// A shop without operators never sees the login page: its home screen starts the cycle, and a
+// return to it finds the cycle running and leaves it so.
+class SincronizacaoSemOperadoresTest : public SincronizacaoNoLoginTest {
+protected:
+    bool comOperadores() const override { return false; }
+};
+
+TEST_F(SincronizacaoSemOperadoresTest, TheHomeScreenStartsTheCycleWhenNobodyLogsIn) {
+    QSignalSpy concluida(app.get(), &AppController::verificacaoSincronizacaoConcluida);
+    window = std::make_unique<MainWindow>();
+    Navigator::instance().setMainWindow(window.get());
+    ScreenTest::showAt(window.get());
+    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    ASSERT_TRUE(concluida.count() > 0 || concluida.wait(20000));
+    EXPECT_TRUE(engine->sincronizacaoAtiva());
+    EXPECT_TRUE(migracaoSerialRealizada());
+    EXPECT_EQ(registrosDeDispositivo(), 1);
 }
 
 }  // namespace

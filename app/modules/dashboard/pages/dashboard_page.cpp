@@ -19,6 +19,7 @@
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
+#include "app/shared/utils/logger.h"
 
 DashboardPage::DashboardPage(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
                              GridModulos::Autoatendimento autoatendimento,
@@ -102,6 +103,13 @@ void DashboardPage::resizeEvent(QResizeEvent* event) {
 void DashboardPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (alertas_) alertas_->carregar();
+    // The home screen is where the background sync starts: after every login and on every
+    // return here, also for a shop without operators, which never sees the login page.
+    try {
+        app_.verificarServicoSincronizacao();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 void DashboardPage::applyOperador() {
