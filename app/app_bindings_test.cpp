@@ -43,6 +43,7 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/app_exception_message.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/temp_folder.h"
 #include "testing/test_deployment_settings.h"
 
@@ -284,6 +285,18 @@ TEST_F(AppBindingsTest, TheCentralisedBaseServiceStartsAndStopsTheEnginesCycleOv
     injector.get<AppController>()->atualizarInstanciaBaseCentralizada(service->saveOrUpdate(record));
     service->start_sync();
     EXPECT_FALSE(engine->sincronizacaoAtiva());
+}
+
+}  // namespace
+
+namespace {
+
+// The centralised base's double serves every entity the application synchronises, under the
+// registry's end points and entity names, so that two installations of a try exchange them all.
+TEST(AppSincRegistryTest, TheCentralisedBasesDoubleServesEveryEntityOfTheRegistry) {
+    std::vector<std::pair<QString, QString>> registro;
+    for (const AppSincServices::Linha& linha : AppSincServices::linhas()) registro.emplace_back(linha.endPoint, linha.nomeEntidade);
+    EXPECT_EQ(FakeCentralizedBaseStore::endPointsDoAplicativo(), registro);
 }
 
 }  // namespace

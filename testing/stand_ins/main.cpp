@@ -23,6 +23,7 @@
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     // key is not known here, so the test company's token is handed out whatever password it sends.
     FakeCentralizedBase baseCentralizada(oskelApi, oskelApi.baseUrl());
     baseCentralizada.serveCompany(company.cnpj, QString());
+    // Every entity the application synchronises, so two installations can exchange their data.
+    baseCentralizada.withStore([](FakeCentralizedBaseStore& store) { store.serveEveryEntityOfTheApplication(); });
     LoopbackHttpServer servidorLocal;
     servidorLocal.start();
     baseCentralizada.serveAlsoOn(servidorLocal);

@@ -34,6 +34,80 @@ void FakeCentralizedBaseStore::serveEntity(const QString& endPoint, const QStrin
     entities_[endPoint].nomeEntidade = nomeEntidade;
 }
 
+const std::vector<std::pair<QString, QString>>& FakeCentralizedBaseStore::endPointsDoAplicativo() {
+    static const std::vector<std::pair<QString, QString>> endPoints{
+        {QStringLiteral("cidades"), QStringLiteral("cidade")},
+        {QStringLiteral("configuracoesfiscais"), QStringLiteral("config_fiscal")},
+        {QStringLiteral("financeiroconfigs"), QStringLiteral("financeiro_config")},
+        {QStringLiteral("FechamentosCaixas"), QStringLiteral("fechamento_caixa")},
+        {QStringLiteral("clientes"), QStringLiteral("cliente")},
+        {QStringLiteral("dadosempresas"), QStringLiteral("dados_empresa")},
+        {QStringLiteral("instituicaoFinanceira"), QStringLiteral("instituicao_financeira")},
+        {QStringLiteral("fornecedores"), QStringLiteral("fornecedor")},
+        {QStringLiteral("unidades"), QStringLiteral("prod_unidade")},
+        {QStringLiteral("grupos"), QStringLiteral("prod_grupo")},
+        {QStringLiteral("Complementos"), QStringLiteral("prod_complemento")},
+        {QStringLiteral("ComplementosItens"), QStringLiteral("prod_complemento_item")},
+        {QStringLiteral("DispositivosCliente"), QStringLiteral("dispositivo_cliente")},
+        {QStringLiteral("PontoImpressaoConfig"), QStringLiteral("config_ponto_impressao")},
+        {QStringLiteral("produtos"), QStringLiteral("produto")},
+        {QStringLiteral("NotasFiscais"), QStringLiteral("nota_fiscal")},
+        {QStringLiteral("econfs"), QStringLiteral("econf")},
+        {QStringLiteral("NotasFiscaisInutilizacoes"), QStringLiteral("nota_fiscal_inutilizacao")},
+        {QStringLiteral("taxasdelivery"), QStringLiteral("taxa_delivery")},
+        {QStringLiteral("PixConfig"), QStringLiteral("config_pix")},
+        {QStringLiteral("ConfiguracoesIFood"), QStringLiteral("config_ifood")},
+        {QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("config_catalogo")},
+        {QStringLiteral("operadores"), QStringLiteral("operador")},
+        {QStringLiteral("PermissoesOperadores"), QStringLiteral("permissoes_operadores")},
+        {QStringLiteral("sangrias"), QStringLiteral("sangria")},
+        {QStringLiteral("suprimentos"), QStringLiteral("suprimento")},
+        {QStringLiteral("LogAutenticacao"), QStringLiteral("log_autenticacao")},
+        {QStringLiteral("prodFotos"), QStringLiteral("prod_foto")},
+        {QStringLiteral("produtofornecedor"), QStringLiteral("produto_fornecedor")},
+        {QStringLiteral("NfeConfigs"), QStringLiteral("config_nfe")},
+        {QStringLiteral("dfeconfig"), QStringLiteral("config_dfe")},
+        {QStringLiteral("ComposicoesItens"), QStringLiteral("prod_composicao_item")},
+        {QStringLiteral("configMesasComandas"), QStringLiteral("config_mesas_comandas")},
+        {QStringLiteral("comandaConfig"), QStringLiteral("comanda_config")},
+        {QStringLiteral("mesaConfig"), QStringLiteral("mesa_config")},
+        {QStringLiteral("ConfigCupomDesconto"), QStringLiteral("config_cupom_desconto")},
+        {QStringLiteral("vendaAtendimento"), QStringLiteral("venda_atendimento")},
+        {QStringLiteral("taxaServico"), QStringLiteral("taxa_servico")},
+        {QStringLiteral("contaPagarReceber"), QStringLiteral("conta_pagar_receber")},
+        {QStringLiteral("VendaItensTransferencia"), QStringLiteral("venda_item_transferencia")},
+        {QStringLiteral("ConfigRovix"), QStringLiteral("config_rovix")},
+        {QStringLiteral("entregador"), QStringLiteral("entregador")},
+        {QStringLiteral("vendas"), QStringLiteral("venda")},
+        {QStringLiteral("vincularVendaNotaFiscal"), QStringLiteral("vincular_venda_nota_fiscal")},
+        {QStringLiteral("notaFiscalCompra"), QStringLiteral("nota_fiscal_compra")},
+        {QStringLiteral("entrada"), QStringLiteral("entrada")},
+        {QStringLiteral("AjusteEstoque"), QStringLiteral("prod_ajuste_estoque")},
+        {QStringLiteral("OrdemPagamentoConfig"), QStringLiteral("config_ordem_pagamento")},
+        {QStringLiteral("OrdemPagamentoConfigPos"), QStringLiteral("config_ordem_pagamento_pos")},
+        {QStringLiteral("balancoEstoque"), QStringLiteral("balanco_estoque")},
+        {QStringLiteral("configContaDigital"), QStringLiteral("config_conta_digital")},
+        {QStringLiteral("autorizacaoObterXml"), QStringLiteral("autorizacao_obter_xml")},
+        {QStringLiteral("configBalancaEtiquetadora"), QStringLiteral("config_balanca_etiquetadora")},
+        {QStringLiteral("PesagemAutomaticaConfig"), QStringLiteral("config_pesagem_automatica")},
+        {QStringLiteral("PesagemAutomaticaVinculacao"), QStringLiteral("pesagem_automatica_vinculacao")},
+        {QStringLiteral("ConfigWhatsApp"), QStringLiteral("config_whatsapp")},
+        {QStringLiteral("BuscaPrecoConfig"), QStringLiteral("busca_preco_config")},
+        {QStringLiteral("BuscaPrecoVinculacao"), QStringLiteral("busca_preco_vinculacao")},
+        {QStringLiteral("devolucaoFornecedor"), QStringLiteral("devolucao_fornecedor")},
+        {QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"), QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal")},
+        {QStringLiteral("configAutoatendimento"), QStringLiteral("config_autoatendimento")},
+        {QStringLiteral("CupomTroca"), QStringLiteral("cupom_troca")},
+        {QStringLiteral("vincularDevolucaoCupomTroca"), QStringLiteral("vincular_devolucao_cupom_troca")},
+        {QStringLiteral("ConfigDorvak"), QStringLiteral("config_dorvak")},
+    };
+    return endPoints;
+}
+
+void FakeCentralizedBaseStore::serveEveryEntityOfTheApplication() {
+    for (const auto& [endPoint, nomeEntidade] : endPointsDoAplicativo()) serveEntity(endPoint, nomeEntidade);
+}
+
 FakeCentralizedBaseStore::Entity* FakeCentralizedBaseStore::entityOf(const QString& endPoint) {
     const auto found = entities_.find(endPoint);
     return found == entities_.end() ? nullptr : &found->second;

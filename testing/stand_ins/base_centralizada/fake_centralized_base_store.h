@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "testing/loopback_http_server.h"
@@ -53,6 +54,10 @@ public:
 
     // Serves the entity routes of `endPoint`, whose feed entries name `nomeEntidade`.
     void serveEntity(const QString& endPoint, const QString& nomeEntidade);
+    // The end points and entity names of every entity the application synchronises, in its
+    // order, as the real centralised base serves them all.
+    static const std::vector<std::pair<QString, QString>>& endPointsDoAplicativo();
+    void serveEveryEntityOfTheApplication();
 
     // The answer to "v1/<path>" when it is an entity or feed route; none otherwise.
     std::optional<LoopbackResponse> answer(const LoopbackRequest& request, const QString& path);
