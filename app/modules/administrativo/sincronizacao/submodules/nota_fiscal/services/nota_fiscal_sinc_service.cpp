@@ -43,8 +43,9 @@ void NotaFiscalSincService::buscarCargaInicial(LoadingDialogController& loading)
     }
     const std::optional<double> livre = d_.espacoLivre ? d_.espacoLivre() : std::nullopt;
     // An answer without the whole set's size cannot be weighed against the disk: the operator
-    // chooses, as when it does not fit.
-    if (!livre || (total && *total < *livre)) {
+    // chooses, as when it does not fit. Without any period (a company with no documents) there
+    // is nothing to choose from, and the dialog would wait for ever on an empty list.
+    if (!livre || periodos.isEmpty() || (total && *total < *livre)) {
         baixarNotas(loading, std::nullopt, getCountData());
         return;
     }

@@ -77,6 +77,16 @@ TEST_F(NotaFiscalSincServiceTest, EnoughFreeSpaceDownloadsEverythingWithoutTheDi
     EXPECT_EQ(tamanhosMostrados[0].periodoNotas, 1);
 }
 
+// A company without documents answers no sizes at all: there is no period to offer, so the load
+// goes on without the dialog.
+TEST_F(NotaFiscalSincServiceTest, ACompanyWithoutDocumentsIsNotAskedForAPeriod) {
+    const qsizetype antes = chamadas().size();
+    servico(1000).buscarCargaInicial(loading);
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(linhas(QStringLiteral("nota_fiscal")), 0);
+    EXPECT_EQ(chamadas().mid(antes), (QStringList{"GET NotasFiscais/carga-inicial/tamanho", "GET NotasFiscais/count"}));
+}
+
 // The period chosen is counted and paged on its own routes, 20 at a time.
 TEST_F(NotaFiscalSincServiceTest, AConfirmedPeriodDownloadsOnlyThatPeriodInPagesOfTwenty) {
     naNuvem(50, 45);
