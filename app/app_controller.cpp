@@ -48,6 +48,17 @@
 namespace app_controller {
 AppController* current = nullptr;
 
+// Writes a worker's failure to the daily log; `desconhecida` names one that is no exception.
+void registrarFalha(std::exception_ptr failure, const QString& desconhecida) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    } catch (...) {
+        Logger::saveLogFile(desconhecida);
+    }
+}
+
 // The database file could not be moved aside: another program holds it.
 class ArquivoDoBancoException : public std::runtime_error {
 public:
@@ -386,15 +397,8 @@ void AppController::verificarServicoSincronizacao() {
     OffUiThread::run(this, [service] { service->start_sync(); },
                      [this, service, geracao](std::exception_ptr failure) {
                          iniciandoSincronizacao_ = false;
-                         if (failure) {
-                             try {
-                                 std::rethrow_exception(failure);
-                             } catch (const std::exception& e) {
-                                 Logger::saveLogFile(e);
-                             } catch (...) {
-                                 Logger::saveLogFile(QStringLiteral("Falha desconhecida ao iniciar a sincronização."));
-                             }
-                         }
+                         if (failure)
+                             app_controller::registrarFalha(failure, QStringLiteral("Falha desconhecida ao iniciar a sincronização."));
                          if (geracao != geracaoSincronizacao_) service->stop_sync();
                          emit verificacaoSincronizacaoConcluida();
                      });
@@ -430,13 +434,7 @@ void AppController::enviarLogsApi() {
     const auto concluir = [this](std::exception_ptr failure) {
         enviandoLogApi_ = false;
         if (failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const std::exception& e) {
-                Logger::saveLogFile(e);
-            } catch (...) {
-                Logger::saveLogFile(QStringLiteral("Falha desconhecida no envio do log de uso."));
-            }
+            app_controller::registrarFalha(failure, QStringLiteral("Falha desconhecida no envio do log de uso."));
         } else {
             logApiEnviado_ = true;
             qDebug("Envio de Log realizado.");
