@@ -390,7 +390,9 @@ void AppController::verificarServicoSincronizacao() {
     }
     // The start may register this device on the server once (a network call), so it runs on a
     // worker, one at a time: a start asked for while one runs is that one. A stop asked for
-    // meanwhile (the login screen opened again) wins over it.
+    // after the last start asked (the login screen opened again) wins over it; a login after
+    // that stop wants the cycle running again.
+    geracaoPedida_ = geracaoSincronizacao_;
     if (iniciandoSincronizacao_) return;
     iniciandoSincronizacao_ = true;
     const int geracao = geracaoSincronizacao_;
@@ -399,7 +401,13 @@ void AppController::verificarServicoSincronizacao() {
                          iniciandoSincronizacao_ = false;
                          if (failure)
                              app_controller::registrarFalha(failure, QStringLiteral("Falha desconhecida ao iniciar a sincronização."));
-                         if (geracao != geracaoSincronizacao_) service->stop_sync();
+                         if (geracaoPedida_ != geracaoSincronizacao_) {
+                             service->stop_sync();
+                         } else if (geracaoPedida_ != geracao) {
+                             // The stop may have come after this start had set the cycle going.
+                             verificarServicoSincronizacao();
+                             return;
+                         }
                          emit verificacaoSincronizacaoConcluida();
                      });
 }

@@ -333,8 +333,10 @@ private:
     QString subdominioCatalogoOnline_;
     std::optional<ReleaseNote> novidadesVersao_;
     bool logApiEnviado_ = false;
-    // Counts the stops, so that a start that finishes after a later stop is undone.
+    // Counts the stops, so that a start that finishes after a later stop is undone, unless a
+    // start was asked for again after that stop (the stops counted when it was).
     int geracaoSincronizacao_ = 0;
+    int geracaoPedida_ = 0;
     bool iniciandoSincronizacao_ = false;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;

@@ -186,6 +186,18 @@ TEST_F(SincronizacaoNoLoginTest, AStopAskedWhileTheStartRunsLeavesTheCycleStoppe
     EXPECT_FALSE(engine->sincronizacaoAtiva());
 }
 
+// A logout and a new login while the first login's start is still on its worker: the second
+// login wants the cycle, whether the stop came before or after the first start set it going.
+TEST_F(SincronizacaoNoLoginTest, ALoginAfterAStopAskedWhileTheStartRunsLeavesTheCycleRunning) {
+    QSignalSpy concluida(app.get(), &AppController::verificacaoSincronizacaoConcluida);
+    app->verificarServicoSincronizacao();
+    app->pararSincronizacao();
+    app->verificarServicoSincronizacao();
+    ASSERT_TRUE(concluida.wait(20000));
+    EXPECT_TRUE(engine->sincronizacaoAtiva());
+    EXPECT_EQ(registrosDeDispositivo(), 1);
+}
+
 // A shop without operators never sees the login page: its home screen starts the cycle, and a
 // return to it finds the cycle running and leaves it so.
 class SincronizacaoSemOperadoresTest : public SincronizacaoNoLoginTest {
