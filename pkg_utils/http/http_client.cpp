@@ -267,7 +267,11 @@ HttpNetworkFailure classify(CURLcode code, long osErrno, const QString& detail) 
         // A server that refuses our certificate says so with an alert on the first read.
         return looksLikeTls(detail) ? HttpNetworkFailure::InsecureConnection : HttpNetworkFailure::ConnectionLost;
     case CURLE_PARTIAL_FILE:
-    case CURLE_GOT_NOTHING: return HttpNetworkFailure::ConnectionLost;
+    case CURLE_GOT_NOTHING:
+    // An answer that is not HTTP (libcurl's "HTTP/0.9" refusal) on a well-formed address: the
+    // connection broke down, as when the server cut it short.
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY: return HttpNetworkFailure::ConnectionLost;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -415,7 +419,11 @@ HttpResponse send(const HttpRequest& request) {
     hc::initialiseCurlOnce();
     const QByteArray url = request.url.toUtf8();
     const bool https = request.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    if (!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+    // Whether the address is well formed is known before any byte is sent: once the request
+    // went out, a failure is the server's or the network's, never the address's.
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if ((!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) || !parsed ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.constData(), 0) != CURLUE_OK)
         throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
 
     if (https) {
@@ -509,8 +517,6 @@ HttpResponse send(const HttpRequest& request) {
         if (detail.isEmpty()) detail = QString::fromUtf8(curl_easy_strerror(result));
         detail = QStringLiteral("%1 (libcurl %2, errno %3): %4")
                      .arg(request.url).arg(int(result)).arg(osErrno).arg(detail);
-        if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL)
-            throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
         throw HttpNetworkException(hc::classify(result, osErrno, detail), detail);
     }
     return std::move(transfer.response);

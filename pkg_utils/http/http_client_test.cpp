@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <arpa/inet.h>
 #include <atomic>
 #include <functional>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/loopback_http_server.h"
@@ -186,12 +189,54 @@ TEST(HttpClient, MapsEachNetworkFailureToItsCode) {
     }
 }
 
+// A server whose answer is not HTTP at all, on a well-formed address, is a broken connection
+// the operator reads as one, never an address to mend; the address stays in the detail for
+// the log.
+TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::thread server([listener] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0) return;
+        char request[4096];
+        (void)::recv(connection, request, sizeof request, 0);
+        const char garbage[] = "SSH-2.0-servidor\r\n";
+        (void)::send(connection, garbage, sizeof garbage - 1, MSG_NOSIGNAL);
+        ::close(connection);
+    });
+    HttpRequest request;
+    request.url = QStringLiteral("http://127.0.0.1:%1/base-centralizada/api/v1/cidades/remover/todos").arg(ntohs(address.sin_port));
+    request.method = "DELETE";
+    const auto failure = networkFailureOf(request);
+    server.join();
+    ::close(listener);
+    ASSERT_TRUE(failure.has_value()) << "not a network failure";
+    EXPECT_EQ(failure->failure(), HttpNetworkFailure::ConnectionLost) << failure->detail().toStdString();
+    EXPECT_EQ(failure->message(), QStringLiteral("A conexão com o servidor foi interrompida."));
+    EXPECT_TRUE(failure->detail().contains(request.url)) << failure->detail().toStdString();
+}
+
 TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
     for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
-                               QStringLiteral("nada")}) {
+                               QStringLiteral("nada"), QStringLiteral("http://127.0.0.1:99999/x"),
+                               QStringLiteral("https://exemplo .com.br/x")}) {
         HttpRequest request;
         request.url = url;
-        EXPECT_THROW(HttpClient::send(request), AppException) << url.toStdString();
+        try {
+            HttpClient::send(request);
+            ADD_FAILURE() << "sent to " << url.toStdString();
+        } catch (const HttpNetworkException& e) {
+            ADD_FAILURE() << url.toStdString() << " went out: " << e.detail().toStdString();
+        } catch (const AppException& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Endereço inválido"))) << e.message().toStdString();
+        }
     }
 }
 
