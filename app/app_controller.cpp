@@ -405,8 +405,12 @@ void AppController::verificarServicoSincronizacao() {
                              service->stop_sync();
                          } else if (geracaoPedida_ != geracao) {
                              // The stop may have come after this start had set the cycle going.
-                             verificarServicoSincronizacao();
-                             return;
+                             try {
+                                 verificarServicoSincronizacao();
+                                 return;
+                             } catch (const std::exception& e) {
+                                 Logger::saveLogFile(e);
+                             }
                          }
                          emit verificacaoSincronizacaoConcluida();
                      });
