@@ -294,6 +294,9 @@ TEST_F(CancelarTransacoesAtivasTest, ADeclinedReprintLeavesThePaymentCancelled) 
 // two questions of a removal answered from a script and recorded.
 class PagamentoDialogosDaPagina : public PdvPagamentoDialogos {
 public:
+    // A removal never shows the PIX QR dialog, the only one that needs the PIX controller.
+    PagamentoDialogosDaPagina() : PdvPagamentoDialogos(nullptr) {}
+
     std::deque<bool> respostas;
     QStringList perguntas;
     // What the waiting dialog read while the reversal ran.

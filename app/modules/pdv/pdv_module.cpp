@@ -10,6 +10,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/utils/export_target.h"
 
+#include "app/modules/administrativo/pix_config/controllers/pix_config_controller.h"
 #include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
@@ -152,7 +153,12 @@ std::vector<Binding> PdvModule::binds() const {
             return std::make_shared<CupomTrocaService>(std::make_shared<CupomDeTrocaRepository>(),
                                                        std::make_shared<VendaItemRepositoryLocal>());
         }),
-        Bind::perPage<PdvPagamentoDialogos>(),
+        // The PIX QR dialog's page is the PIX settings controller's, as on the settings screen.
+        Bind::perPage<PixConfigController>([](Injector& i) {
+            return std::make_shared<PixConfigController>(i.get<IPixConfigService>(), i.get<IContaDigitalConfigService>());
+        }),
+        Bind::perPage<PdvPagamentoDialogos>(
+            [](Injector& i) { return std::make_shared<PdvPagamentoDialogos>(i.get<PixConfigController>()); }),
         Bind::perPage<PdvTransacaoDialogos>(
             [](Injector& i) {
                 return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get(), i.get<IContaDigitalService>());

@@ -81,7 +81,7 @@ QCoro::Task<bool> PdvPagamentoDialogos::repetirImpressao(std::exception_ptr erro
 QCoro::Task<std::optional<bool>> PdvPagamentoDialogos::qrCodePix(PixConfigDto config, QList<double> valores,
                                                                  QString identificador, ImprimirQrCodePix imprimir) {
     QCoro::Task<std::optional<bool>> dialogo =
-        QrCodePixDialog::show(contexto_, std::move(config), std::move(valores), std::move(identificador), std::move(imprimir));
+        QrCodePixDialog::show(contexto_, *pixConfig_, std::move(config), std::move(valores), std::move(identificador), std::move(imprimir));
     co_return co_await std::move(dialogo);
 }
 

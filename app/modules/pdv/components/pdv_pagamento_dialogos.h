@@ -2,13 +2,17 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "app/modules/administrativo/pix_config/controllers/pix_config_controller.h"
 #include "app/modules/pdv/interfaces/i_pdv_pagamento_dialogos.h"
 
 // The payment page's dialogs as the page shows them, over the page it is given (the main
 // window until then).
 class PdvPagamentoDialogos : public IPdvPagamentoDialogos {
 public:
+    explicit PdvPagamentoDialogos(std::shared_ptr<PixConfigController> pixConfig) : pixConfig_(std::move(pixConfig)) {}
+
     void setContexto(QWidget* contexto) { contexto_ = contexto; }
 
     QCoro::Task<bool> informarDadosPos(QList<std::shared_ptr<InstituicaoFinanceiraStore>> instituicoes,
@@ -38,4 +42,5 @@ public:
 
 private:
     QPointer<QWidget> contexto_;
+    std::shared_ptr<PixConfigController> pixConfig_;
 };

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/widgets/paginas_deslizantes.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/time/app_timer.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -30,31 +30,37 @@ PixDataPayload QrCodePixDialog::payload(const PixConfigDto& config, double valor
 
 namespace {
 
-// The page shown and the buttons that follow it.
+// The page shown, which is the controller's, and the buttons that follow it.
 struct Paginas {
     QPointer<DialogRoute> route;
-    QStackedWidget* pilha = nullptr;
+    QPointer<PixConfigController> controller;
+    PaginasDeslizantes* pilha = nullptr;
     QPointer<QAbstractButton> anterior;
     QPointer<QAbstractButton> proximo;
     bool teclasProntas = false;
 
+    int ativa() const { return controller ? controller->pageActive() : pilha->currentIndex(); }
     int total() const { return pilha->count(); }
-    bool ultima() const { return pilha->currentIndex() + 1 >= total(); }
+    bool ultima() const { return ativa() + 1 >= total(); }
+    // Follows the controller's page.
     void mostrar(int indice) {
-        pilha->setCurrentIndex(indice);
+        pilha->deslizarPara(indice);
         if (anterior) anterior->setEnabled(indice > 0);
         if (proximo)
             proximo->setText(ultima() ? QStringLiteral("CONFIRMAR") : QStringLiteral("PRÓXIMO"));
     }
+    void irPara(int indice) {
+        if (controller) controller->setPageViewItemActive(indice);
+    }
     void voltar() {
-        if (pilha->currentIndex() > 0) mostrar(pilha->currentIndex() - 1);
+        if (ativa() > 0) irPara(ativa() - 1);
     }
     void avancar() {
         if (ultima()) {
             if (route) route->closeRoute(true);
             return;
         }
-        mostrar(pilha->currentIndex() + 1);
+        irPara(ativa() + 1);
     }
 };
 
@@ -82,13 +88,15 @@ QWidget* pagina(const QString& codigo, double valor, int numero, int total, cons
 
 }  // namespace
 
-QCoro::Task<std::optional<bool>> QrCodePixDialog::show(QWidget* context, PixConfigDto config, QList<double> valores,
-                                                       QString identificador, QrCodePixWidget::Imprimir imprimir) {
+QCoro::Task<std::optional<bool>> QrCodePixDialog::show(QWidget* context, PixConfigController& controller,
+                                                       PixConfigDto config, QList<double> valores, QString identificador,
+                                                       QrCodePixWidget::Imprimir imprimir) {
     auto* route = new DialogRoute(context);
     route->setObjectName(QStringLiteral("QrCodePixDialog"));
     auto paginas = std::make_shared<Paginas>();
     paginas->route = route;
-    paginas->pilha = new QStackedWidget;
+    paginas->controller = &controller;
+    paginas->pilha = new PaginasDeslizantes(kDeslizeMs);
     paginas->pilha->setObjectName(QStringLiteral("PixPaginas"));
     for (qsizetype i = 0; i < valores.size(); ++i) {
         const QString codigo = PixPayload::generate(payload(config, valores[i], identificador));
@@ -109,7 +117,8 @@ QCoro::Task<std::optional<bool>> QrCodePixDialog::show(QWidget* context, PixConf
     DefaultDialogOptions options;
     options.title = QStringLiteral("Pix");
     options.showCancelButton = false;
-    options.width = 360;
+    // Wide enough for "CANCELAR", "ANTERIOR" and "CONFIRMAR" side by side.
+    options.width = 400;
     options.requestFocus = true;
     options.actions = acoes;
     options.scrollable = true;
@@ -129,7 +138,12 @@ QCoro::Task<std::optional<bool>> QrCodePixDialog::show(QWidget* context, PixConf
     paginas->proximo = acoes.last().draw(frame);
     // The page keys work whichever button was clicked last.
     for (const DialogAction& acao : acoes) acao.draw(frame)->setFocusPolicy(Qt::NoFocus);
+    // Every opening starts on the first page, whichever the last one ended on.
+    controller.setPageViewItemActive(0);
+    paginas->pilha->setCurrentIndex(0);
     paginas->mostrar(0);
+    QObject::connect(&controller, &PixConfigController::pageActiveChanged, frame,
+                     [paginas](int indice) { paginas->mostrar(indice); });
     AppTimer::singleShot(400, route, [paginas] { paginas->teclasProntas = true; });
     const RouteAnswer resposta = co_await DialogRoute::launch(route);
     if (!resposta) co_return std::nullopt;

@@ -7,10 +7,14 @@
 #include <QMap>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVariantAnimation>
 
+#include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/pix_config/components/qr_code_pix_dialog.h"
+#include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/widgets/paginas_deslizantes.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/utils/pix_payload.h"
@@ -67,7 +71,7 @@ protected:
     void abrir(QList<double> valores, QString identificador = QStringLiteral("VENDA")) {
         resposta_.reset();
         terminou_ = false;
-        acompanhar(QrCodePixDialog::show(page(), config, std::move(valores), std::move(identificador),
+        acompanhar(QrCodePixDialog::show(page(), controller, config, std::move(valores), std::move(identificador),
                                          [this](const QString& payload, int total, int pagina, const QString& valor) {
                                              impressos << QStringLiteral("%1/%2 %3 %4").arg(pagina).arg(total).arg(valor, payload);
                                          }));
@@ -87,14 +91,29 @@ protected:
         for (const CodigoLido& c : lerCodigos(QImage(ScreenTest::saveScreenshot(nome)))) textos << c.texto;
         return textos;
     }
-    // A key as the dialog's frame hears it (its buttons never take the focus).
+    QVariantAnimation* deslize() const {
+        auto* paginas = qobject_cast<PaginasDeslizantes*>(ScreenTest::find(QStringLiteral("PixPaginas")));
+        return paginas ? paginas->deslize() : nullptr;
+    }
+    // Moves a running change of page to its end, as 300 ms later.
+    void fimDoDeslize() const {
+        if (QVariantAnimation* d = deslize(); d && d->state() == QAbstractAnimation::Running) d->setCurrentTime(d->duration());
+    }
+    // A key as the dialog's frame hears it (its buttons never take the focus), and the page it
+    // leads to in place.
     void tecla(Qt::Key k) {
         QWidget* dialogo = ScreenTest::find(QStringLiteral("QrCodePixDialog"));
         ASSERT_TRUE(dialogo);
         QTest::keyClick(dialogo->findChild<DefaultDialog*>(), k);
+        fimDoDeslize();
+    }
+    void clicar(QAbstractButton* botao) {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        fimDoDeslize();
     }
 
     ManualClock relogio;
+    PixConfigController controller{std::make_shared<PixConfigService>(), std::make_shared<ContaDigitalConfigService>()};
     PixConfigDto config = chaveTelefone();
     QStringList impressos;
     std::optional<std::optional<bool>> resposta_;
@@ -149,8 +168,8 @@ TEST_F(QrCodePixDialogTest, ThreeAmountsArePagedWithTheirKeysWhichCountOnlyAfter
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 2/3")) << "F10 confirms only on the last page";
     tecla(Qt::Key_F8);
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 1/3"));
-    QTest::mouseClick(seguinte, Qt::LeftButton);
-    QTest::mouseClick(seguinte, Qt::LeftButton);
+    clicar(seguinte);
+    clicar(seguinte);
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 3/3"));
     EXPECT_TRUE(seguinte->text().contains(QStringLiteral("CONFIRMAR")));
     tecla(Qt::Key_F10);
@@ -164,6 +183,71 @@ TEST_F(QrCodePixDialogTest, ThreeAmountsArePagedWithTheirKeysWhichCountOnlyAfter
     // Closed here, so the flow that follows it ends while this test's fixture still lives.
     QTest::mouseClick(botao("btn cancelar pix"), Qt::LeftButton);
     ASSERT_TRUE(terminou());
+}
+
+// The page shown is the controller's `pageActive`: a page button sets it and the pages slide
+// over 300 ms on an eased curve, forward from the right and back from the left; set from
+// outside, the dialog follows it. A new opening puts it back on the first page.
+TEST_F(QrCodePixDialogTest, PagesFollowTheControllersPageAndSlideInFromTheirSideOver300Ms) {
+    controller.setPageViewItemActive(2);
+    abrir({10, 20.5, 30});
+    EXPECT_EQ(controller.pageActive(), 0) << "an opening starts on the first page";
+    QVariantAnimation* d = deslize();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->duration(), 300);
+    EXPECT_NE(d->easingCurve().type(), QEasingCurve::Linear);
+    auto* paginas = qobject_cast<QStackedWidget*>(ScreenTest::find(QStringLiteral("PixPaginas")));
+    QWidget* primeira = paginas->widget(0);
+    QWidget* segunda = paginas->widget(1);
+    const int largura = paginas->width();
+    ASSERT_GT(largura, 0);
+
+    relogio.advance(400);
+    QTest::mouseClick(botao("btn confirmar pix"), Qt::LeftButton);
+    EXPECT_EQ(controller.pageActive(), 1);
+    ASSERT_EQ(d->state(), QAbstractAnimation::Running);
+    d->pause();
+    d->setCurrentTime(150);
+    EXPECT_TRUE(primeira->isVisible() && segunda->isVisible()) << "both pages show halfway";
+    EXPECT_GT(segunda->x(), 0);
+    EXPECT_LT(segunda->x(), largura);
+    EXPECT_EQ(primeira->x(), segunda->x() - largura) << "the pages move together";
+    ScreenTest::saveScreenshot(QStringLiteral("qr_code_pix_deslize"));
+    d->setCurrentTime(300);
+    EXPECT_EQ(segunda->x(), 0);
+    EXPECT_FALSE(primeira->isVisible());
+    EXPECT_TRUE(botao("btn anterior pix")->isEnabled());
+
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(controller.pageActive(), 0);
+    EXPECT_FALSE(botao("btn anterior pix")->isEnabled()) << "F8 has nowhere to go from the first page";
+    QTest::keyClick(ScreenTest::find(QStringLiteral("QrCodePixDialog"))->findChild<DefaultDialog*>(), Qt::Key_F8);
+    EXPECT_EQ(controller.pageActive(), 0);
+    EXPECT_NE(d->state(), QAbstractAnimation::Running);
+
+    // Set from outside, as by a swipe: the dialog slides to it and relabels its buttons.
+    controller.setPageViewItemActive(2);
+    ASSERT_EQ(d->state(), QAbstractAnimation::Running);
+    fimDoDeslize();
+    EXPECT_EQ(paginas->currentIndex(), 2);
+    EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 3/3"));
+    EXPECT_TRUE(botao("btn confirmar pix")->text().contains(QStringLiteral("CONFIRMAR")));
+    ScreenTest::saveScreenshotsAtEachSize(&window(), QStringLiteral("qr_code_pix_terceira"));
+    const QStringList terceira{PixPayload::generate(QrCodePixDialog::payload(config, 30, QStringLiteral("VENDA")))};
+    for (const char* tamanho : {"1366x768", "1024x768", "768x1366"}) {
+        SCOPED_TRACE(tamanho);
+        QStringList lidos;
+        for (const CodigoLido& c : lerCodigos(QImage(ScreenTest::screenshotPath(QStringLiteral("qr_code_pix_terceira_") + tamanho))))
+            lidos << c.texto;
+        EXPECT_EQ(lidos, terceira) << "only the page shown is drawn, its code readable";
+    }
+    clicar(botao("btn anterior pix"));
+    EXPECT_EQ(controller.pageActive(), 1);
+    EXPECT_FALSE(paginas->widget(2)->isVisible()) << "the page left is hidden once the slide ends";
+    clicar(botao("btn confirmar pix"));
+    tecla(Qt::Key_F10);
+    ASSERT_TRUE(terminou());
+    EXPECT_EQ(*resposta_, std::optional<bool>(true));
 }
 
 TEST_F(QrCodePixDialogTest, CancelAnswersNoneAndAClickOutsideOrEscapeLeavesItOpen) {

@@ -32,6 +32,12 @@ void PixConfigController::setCatalogoHabilitado(bool habilitado) {
     emit changed();
 }
 
+void PixConfigController::setPageViewItemActive(int indice) {
+    if (pageActive_ == indice) return;
+    pageActive_ = indice;
+    emit pageActiveChanged(indice);
+}
+
 void PixConfigController::substituirContaDigital(const RouteAnswer& resposta) {
     if (!resposta || !resposta->canConvert<std::shared_ptr<ContaDigitalConfigStore>>()) return;
     if (auto store = resposta->value<std::shared_ptr<ContaDigitalConfigStore>>()) contaDigitalConfigStore_ = store;

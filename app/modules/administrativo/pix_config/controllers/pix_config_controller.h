@@ -8,6 +8,7 @@
 #include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/modules/administrativo/pix_config/stores/pix_config_store.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
+#include "app/shared/router/route_result.h"
 
 // The static PIX settings screen's controller. The digital-account settings are only read
 // here: the static code cannot be switched on for a channel the account's PIX already takes,
@@ -38,6 +39,10 @@ public:
     // the digital account's.
     QCoro::Task<> goToConfigContaDigital();
 
+    // The page the PIX QR dialog shows.
+    int pageActive() const { return pageActive_; }
+    void setPageViewItemActive(int indice);
+
     void load() override;
     void save() override;
     // The settings are never deleted.
@@ -49,12 +54,14 @@ public:
 signals:
     // Anything the screen shows changed.
     void changed();
+    void pageActiveChanged(int indice);
 
 private:
     void substituirContaDigital(const RouteAnswer& resposta);
 
     std::shared_ptr<IPixConfigService> service_;
     std::shared_ptr<IContaDigitalConfigService> contaDigital_;
+    int pageActive_ = 0;
     std::shared_ptr<PixConfigStore> pixConfigStore_ = std::make_shared<PixConfigStore>();
     std::shared_ptr<ContaDigitalConfigStore> contaDigitalConfigStore_ = ContaDigitalConfigStoreFactory::novo();
 };
