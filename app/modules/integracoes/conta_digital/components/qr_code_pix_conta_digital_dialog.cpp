@@ -20,6 +20,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/paginas_deslizantes.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/widgets/qr_code_pixmap.h"
 #include "app/shared/time/app_timer.h"
@@ -73,7 +74,12 @@ struct Tela {
     QWidget* carregando = nullptr;
     QWidget* erro = nullptr;
     QLabel* erroMensagem = nullptr;
+    // The charges' row: the active one's page, and a picture of the one it replaced while the
+    // page slides in over it.
+    PaginasDeslizantes* cobrancas = nullptr;
+    QLabel* cobrancaAnterior = nullptr;
     QWidget* pagina = nullptr;
+    int cobrancaDesenhada = -1;
     QLabel* qrCode = nullptr;
     QLabel* pago = nullptr;
     QLabel* expirado = nullptr;
@@ -103,7 +109,7 @@ void atualizar(Tela& t) {
     const bool erroNaCriacao = !carregando && t.erroNaCriacao();
     const bool paginas = !carregando && !erroNaCriacao;
     const bool balcao = !t.argumentos.isAutoatendimento;
-    t.pilha->setCurrentWidget(carregando ? t.carregando : erroNaCriacao ? t.erro : t.pagina);
+    t.pilha->setCurrentWidget(carregando ? t.carregando : erroNaCriacao ? t.erro : t.cobrancas);
     t.erroMensagem->setText(c.mensagemError());
 
     const QString primaria = AppTheme::current().colors().primary.name();
@@ -129,6 +135,12 @@ void atualizar(Tela& t) {
 
     const ContaDigitalCobrancaStore* ativa = c.cobrancaAtiva();
     if (!paginas || !ativa) return;
+    if (t.cobrancaDesenhada >= 0 && t.cobrancaDesenhada != c.currentIndex()) {
+        t.cobrancaAnterior->setPixmap(t.pagina->grab());
+        t.cobrancas->setCurrentWidget(t.cobrancaAnterior);
+        t.cobrancas->deslizarPara(t.cobrancas->indexOf(t.pagina));
+    }
+    t.cobrancaDesenhada = c.currentIndex();
     if (t.payloadDesenhado != ativa->pixQrcode()) {
         t.payloadDesenhado = ativa->pixQrcode();
         t.qrCode->setPixmap(QrCodePixmap::draw(t.payloadDesenhado, 220));
@@ -329,7 +341,13 @@ QCoro::Task<EnumStatusQrCodePixContaDigitalDialog> QrCodePixContaDigitalDialog::
     centro->addWidget(new CircularProgressIndicator(40, 4.0), 0, Qt::AlignCenter);
     t->erro = qcdd::erroDaCriacao(*t);
     t->pagina = qcdd::paginaDaCobranca(*t, t);
-    for (QWidget* w : {t->carregando, t->erro, t->pagina}) t->pilha->addWidget(w);
+    t->cobrancaAnterior = new QLabel;
+    t->cobrancas = new PaginasDeslizantes(QrCodePixContaDigitalDialog::kDeslizeMs);
+    t->cobrancas->setObjectName(QStringLiteral("PixContaDigitalCobrancas"));
+    t->cobrancas->addWidget(t->cobrancaAnterior);
+    t->cobrancas->addWidget(t->pagina);
+    t->cobrancas->setCurrentWidget(t->pagina);
+    for (QWidget* w : {t->carregando, t->erro, static_cast<QWidget*>(t->cobrancas)}) t->pilha->addWidget(w);
     const bool paisagem = !context || !context->window() || context->window()->width() > context->window()->height();
     const bool quiosque = t->argumentos.isAutoatendimento;
     t->pilha->setFixedSize(320, paisagem ? (quiosque ? 280 : 360) : (quiosque ? 300 : 380));

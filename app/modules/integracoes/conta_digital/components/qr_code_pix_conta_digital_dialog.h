@@ -17,6 +17,9 @@ class VendaStore;
 // kiosk the countdown alone moves on. It cannot be left but through its actions.
 class QrCodePixContaDigitalDialog {
 public:
+    // How long the move to the next charge slides.
+    static constexpr int kDeslizeMs = 300;
+
     struct Argumentos {
         std::shared_ptr<VendaStore> venda;
         QString token;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include "app/app_controller.h"
 #include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
@@ -14,6 +15,7 @@
 #include "app/modules/integracoes/conta_digital/testdata/pagamentos_pix_de_teste.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/widgets/paginas_deslizantes.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/barcode_reader.h"
@@ -135,6 +137,23 @@ TEST_F(QrCodePixContaDigitalDialogTest, AtTheCounterEachChargeShowsItsCodeAndMov
     EXPECT_NE(texto("PixContaDigitalSituacao"), antes) << "the countdown moves every second";
     tecla(Qt::Key_F9);
     ASSERT_TRUE(mostra("PixContaDigitalPagina", QStringLiteral("Pagamento 2/2")));
+    // The next charge's page slides in from the right over 300 ms, the paid one going out left.
+    auto* cobrancas = qobject_cast<PaginasDeslizantes*>(ScreenTest::find(QStringLiteral("PixContaDigitalCobrancas")));
+    ASSERT_TRUE(cobrancas);
+    QVariantAnimation* deslize = cobrancas->deslize();
+    EXPECT_EQ(deslize->duration(), 300);
+    ASSERT_EQ(deslize->state(), QAbstractAnimation::Running);
+    QWidget* nova = cobrancas->currentWidget();
+    QWidget* paga = cobrancas->widget(0);
+    deslize->pause();
+    deslize->setCurrentTime(150);
+    EXPECT_TRUE(paga->isVisible() && nova->isVisible()) << "both charges show halfway";
+    EXPECT_GT(nova->x(), 0);
+    EXPECT_EQ(paga->x(), nova->x() - cobrancas->width());
+    ScreenTest::saveScreenshot(QStringLiteral("pix_conta_digital_deslize"));
+    deslize->setCurrentTime(300);
+    EXPECT_EQ(nova->x(), 0);
+    EXPECT_FALSE(paga->isVisible());
     EXPECT_EQ(botao("btn proxima cobranca pix")->text(), QStringLiteral("FINALIZAR"));
     EXPECT_FALSE(botao("btn proxima cobranca pix")->isEnabled());
     consultar("PixContaDigitalSituacao", QStringLiteral("Finalizando em 5 segundos"));
