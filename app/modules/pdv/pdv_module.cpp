@@ -153,12 +153,12 @@ std::vector<Binding> PdvModule::binds() const {
             return std::make_shared<CupomTrocaService>(std::make_shared<CupomDeTrocaRepository>(),
                                                        std::make_shared<VendaItemRepositoryLocal>());
         }),
-        // The PIX QR dialog's page is the PIX settings controller's, as on the settings screen.
-        Bind::perPage<PixConfigController>([](Injector& i) {
-            return std::make_shared<PixConfigController>(i.get<IPixConfigService>(), i.get<IContaDigitalConfigService>());
+        // The PIX QR dialog's page is a PIX settings controller's, one for the counter page's
+        // dialogs (the settings module binds its own for its screen).
+        Bind::perPage<PdvPagamentoDialogos>([](Injector& i) {
+            return std::make_shared<PdvPagamentoDialogos>(
+                std::make_shared<PixConfigController>(i.get<IPixConfigService>(), i.get<IContaDigitalConfigService>()));
         }),
-        Bind::perPage<PdvPagamentoDialogos>(
-            [](Injector& i) { return std::make_shared<PdvPagamentoDialogos>(i.get<PixConfigController>()); }),
         Bind::perPage<PdvTransacaoDialogos>(
             [](Injector& i) {
                 return std::make_shared<PdvTransacaoDialogos>(i.get<AppController>().get(), i.get<IContaDigitalService>());

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -136,7 +137,13 @@ void atualizar(Tela& t) {
     const ContaDigitalCobrancaStore* ativa = c.cobrancaAtiva();
     if (!paginas || !ativa) return;
     if (t.cobrancaDesenhada >= 0 && t.cobrancaDesenhada != c.currentIndex()) {
-        t.cobrancaAnterior->setPixmap(t.pagina->grab());
+        // Drawn without a background of its own, so the picture sits on the dialog's like the page.
+        const qreal escala = t.pagina->devicePixelRatioF();
+        QPixmap foto(t.pagina->size() * escala);
+        foto.setDevicePixelRatio(escala);
+        foto.fill(Qt::transparent);
+        t.pagina->render(&foto, QPoint(), QRegion(), QWidget::DrawChildren);
+        t.cobrancaAnterior->setPixmap(foto);
         t.cobrancas->setCurrentWidget(t.cobrancaAnterior);
         t.cobrancas->deslizarPara(t.cobrancas->indexOf(t.pagina));
     }
