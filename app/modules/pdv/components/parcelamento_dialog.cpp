@@ -4,9 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -86,14 +84,7 @@ ParcelamentoDialog::ParcelamentoDialog(QWidget* context, int posicao, int quanti
     coluna->addWidget(subtitulo);
     coluna->addSpacing(12);
 
-    paginas_ = new QStackedWidget;
-    deslize_ = new QVariantAnimation(this);
-    deslize_->setDuration(kDeslizeMs);
-    deslize_->setEasingCurve(QEasingCurve::InOutCubic);
-    deslize_->setStartValue(0.0);
-    deslize_->setEndValue(1.0);
-    connect(deslize_, &QVariantAnimation::valueChanged, this, [this](const QVariant& valor) { posicionarPaginas(valor.toDouble()); });
-    connect(deslize_, &QVariantAnimation::finished, this, [this] { posicionarPaginas(1.0); });
+    paginas_ = new PaginasDeslizantes(kDeslizeMs);
     auto* tipos = new QWidget;
     auto* tiposLayout = new QVBoxLayout(tipos);
     tiposLayout->setContentsMargins(0, 0, 0, 0);
@@ -271,37 +262,9 @@ void ParcelamentoDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void ParcelamentoDialog::setPagina(int pagina) {
-    const int anterior = pagina_;
     pagina_ = pagina;
     refresh();
-    if (anterior == pagina) return;
-    // The page left stays on screen while the new one slides in over it from its side; a
-    // change during a slide starts from the page then arriving.
-    deslize_->stop();
-    if (paginaSaindo_) {
-        paginaSaindo_->hide();
-        paginaSaindo_->move(0, 0);
-    }
-    paginaSaindo_ = paginas_->widget(anterior);
-    paginas_->setCurrentIndex(pagina);
-    paginaSaindo_->show();
-    posicionarPaginas(0.0);
-    deslize_->start();
-}
-
-void ParcelamentoDialog::posicionarPaginas(double progresso) {
-    QWidget* entrando = paginas_->currentWidget();
-    if (!entrando || !paginaSaindo_) return;
-    const int largura = paginas_->width();
-    const int lado = paginas_->indexOf(entrando) > paginas_->indexOf(paginaSaindo_) ? 1 : -1;
-    const int deslocamento = qRound(largura * progresso);
-    entrando->move(lado * (largura - deslocamento), 0);
-    paginaSaindo_->move(-lado * deslocamento, 0);
-    if (progresso >= 1.0) {
-        paginaSaindo_->hide();
-        paginaSaindo_->move(0, 0);
-        paginaSaindo_ = nullptr;
-    }
+    paginas_->deslizarPara(pagina);
 }
 
 void ParcelamentoDialog::refresh() {

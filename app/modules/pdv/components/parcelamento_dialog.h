@@ -6,12 +6,11 @@
 
 #include "app/modules/pdv/submodules/venda/services/pdv_pagamento_integrado_transacao.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/widgets/paginas_deslizantes.h"
 
 class QAbstractButton;
 class QLabel;
-class QStackedWidget;
 class QToolButton;
-class QVariantAnimation;
 
 // How a credit-card charge is split: "À vista" at once, or a type paid by the merchant or by
 // the card issuer and then 2 to 99 instalments, typed on the keypad or stepped. In a window of
@@ -35,7 +34,7 @@ public:
 
     int pagina() const { return pagina_; }
     // The slide between the pages; a test moves it to its end at once.
-    QVariantAnimation* deslize() const { return deslize_; }
+    QVariantAnimation* deslize() const { return paginas_->deslize(); }
     int numeroParcelas() const { return numeroParcelas_; }
 
     void escolherTipo(EnumTipoParcelamentoPos tipo);
@@ -52,8 +51,6 @@ private:
     // Keys of the card and of the full-window layout alike; true when taken.
     bool tecla(QKeyEvent* event);
     void setPagina(int pagina);
-    // The pages' places `progresso` (0 to 1) of the way through the slide.
-    void posicionarPaginas(double progresso);
     void refresh();
 
     bool compacto_;
@@ -62,9 +59,7 @@ private:
     int numeroParcelas_ = 2;
     QString digitado_;
     bool salvando_ = false;
-    QStackedWidget* paginas_;
-    QVariantAnimation* deslize_;
-    QWidget* paginaSaindo_ = nullptr;
+    PaginasDeslizantes* paginas_;
     QLabel* tipoEscolhido_;
     QLabel* valor_;
     QToolButton* diminuir_;
