@@ -22,12 +22,13 @@ public:
     // True once the last page was confirmed; none when cancelled (a tap outside does not close
     // it). `identificador` goes into each code as its transaction identifier.
     static QCoro::Task<std::optional<bool>> show(QWidget* context, PixConfigController& paginas, PixConfigDto config,
-                                                 QList<double> valores,
-                                                 QString identificador, QrCodePixWidget::Imprimir imprimir);
+                                                 QList<double> valores, QString identificador,
+                                                 QrCodePixWidget::Imprimir imprimir);
+
+    // How long a change of page slides.
+    static constexpr int kDeslizeMs = 300;
 
     // What one page's code carries: the key cleaned for its type, the amount, the holder and
     // city, the description and the identifier.
-    static constexpr int kDeslizeMs = 300;
-
     static PixDataPayload payload(const PixConfigDto& config, double valor, const QString& identificador);
 };
