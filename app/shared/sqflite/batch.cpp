@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "app/shared/sqflite/reused_statement_text.h"
+
 void Batch::execute(const QString& sql, const QVariantList& arguments) {
     entries_.append({sql, arguments});
 }
@@ -21,16 +23,15 @@ QString SqlText::identifier(const QString& name) {
 }
 
 Batch::Entry SqlText::insertStatement(const QString& table, const ColumnMap& values) {
-    QStringList columns;
-    QStringList marks;
-    QVariantList arguments;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        columns << identifier(it.key());
-        marks << QStringLiteral("?");
-        arguments << it.value();
-    }
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(identifier(table), columns.join(QStringLiteral(", ")),
-                     marks.join(QStringLiteral(", "))),
-            arguments};
+    const QString sql = ReusedStatementText::of(table, values, [&] {
+        QStringList columns;
+        QStringList marks;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            columns << identifier(it.key());
+            marks << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(identifier(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    });
+    return {sql, values.values()};
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/shared/sqflite/database_exception.h"
+#include "app/shared/sqflite/reused_statement_text.h"
 #include "app/shared/utils/logger.h"
 
 void DatabaseExecutor::insert(const QString& table, const ColumnMap& values) {
@@ -12,16 +13,16 @@ void DatabaseExecutor::insert(const QString& table, const ColumnMap& values) {
 
 int DatabaseExecutor::update(const QString& table, const ColumnMap& values, const QString& where,
                              const QVariantList& whereArgs) {
-    QStringList sets;
-    QVariantList arguments;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        sets << SqlText::identifier(it.key()) + QStringLiteral(" = ?");
-        arguments << it.value();
-    }
-    QString sql = QStringLiteral("UPDATE %1 SET %2")
-                      .arg(SqlText::identifier(table), sets.join(QStringLiteral(", ")));
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    return execute(sql, arguments + whereArgs);
+    const QString sql = ReusedStatementText::of(table + QLatin1Char('\n') + where, values, [&] {
+        QStringList sets;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            sets << SqlText::identifier(it.key()) + QStringLiteral(" = ?");
+        QString text =
+            QStringLiteral("UPDATE %1 SET %2").arg(SqlText::identifier(table), sets.join(QStringLiteral(", ")));
+        if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where;
+        return text;
+    });
+    return execute(sql, values.values() + whereArgs);
 }
 
 QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& options) {

@@ -255,4 +255,26 @@ TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
 }
 
+// Writes of one table with other columns, in any order, each get a statement of their own
+// columns; the text kept for the last set is never used for another.
+TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwnColumns) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    connection->execute("CREATE TABLE linha (id TEXT PRIMARY KEY, a TEXT, b TEXT, c TEXT)");
+    connection->insert("linha", {{"id", "1"}, {"a", "a1"}, {"b", "b1"}});
+    connection->insert("linha", {{"id", "2"}, {"a", "a2"}, {"c", "c2"}});
+    connection->insert("linha", {{"id", "3"}, {"a", "a3"}, {"b", "b3"}});
+    connection->insert("linha", {{"id", "4"}, {"a", "a4"}, {"b", "b4"}, {"c", "c4"}});
+    connection->update("linha", {{"b", "B1"}}, "id = ?", {"1"});
+    connection->update("linha", {{"c", "C2"}}, "id = ?", {"2"});
+    connection->update("linha", {{"c", "C3"}}, "a = ?", {"a3"});
+    connection->update("linha", {{"b", "B4"}}, "id = ?", {"4"});
+    QStringList linhas;
+    for (const SqlRow& row : connection->rawQuery("SELECT id, a, b, c FROM linha ORDER BY id"))
+        linhas << QStringList{row.value("id").toString(), row.value("a").toString(), row.value("b").toString(),
+                              row.value("c").toString()}
+                      .join('|');
+    EXPECT_EQ(linhas, (QStringList{"1|a1|B1|", "2|a2||C2", "3|a3|b3|C3", "4|a4|B4|c4"}));
+}
+
 }  // namespace
