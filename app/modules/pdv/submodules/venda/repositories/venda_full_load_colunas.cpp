@@ -11,10 +11,13 @@ VendaFullLoadColunas::VendaFullLoadColunas(const SqlRowCursor& row) {
     QSet<QString> deFontes;
     for (const VendaFullLoad::Fonte& f : VendaFullLoad::fontes()) {
         Colunas& colunas = porFonte_[f.nome];
+        Colunas& proprias = proprias_[f.nome];
         for (const AliasedColumn& c : f.colunas) {
             deFontes.insert(c.alias);
             const auto p = posicoes_.constFind(c.alias);
-            if (p != posicoes_.constEnd()) colunas.emplace_back(c.alias, *p);
+            if (p == posicoes_.constEnd()) continue;
+            colunas.emplace_back(c.alias, *p);
+            proprias.emplace_back(c.column, *p);
         }
     }
     for (auto p = posicoes_.cbegin(); p != posicoes_.cend(); ++p)
@@ -39,6 +42,15 @@ SqlRow VendaFullLoadColunas::fontes(const SqlRowCursor& row, std::initializer_li
         if (fonte != porFonte_.constEnd()) copiar(row, *fonte, linha);
     }
     for (const char* extra : extras) linha.insert(QLatin1String(extra), row.value(posicao(extra)));
+    return linha;
+}
+
+SqlRow VendaFullLoadColunas::tabela(const SqlRowCursor& row, const char* nome,
+                                    std::initializer_list<std::pair<const char*, const char*>> extras) const {
+    SqlRow linha;
+    const auto fonte = proprias_.constFind(QString::fromLatin1(nome));
+    if (fonte != proprias_.constEnd()) copiar(row, *fonte, linha);
+    for (const auto& [proprio, coluna] : extras) linha.insert(QLatin1String(proprio), row.value(posicao(coluna)));
     return linha;
 }
 

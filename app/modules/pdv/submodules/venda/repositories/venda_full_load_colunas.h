@@ -25,6 +25,11 @@ public:
     // columns in `extras`.
     SqlRow fontes(const SqlRowCursor& row, std::initializer_list<const char*> nomes,
                   std::initializer_list<const char*> extras = {}) const;
+    // The columns of one joined table under that table's own names, and the row's columns in
+    // `extras` under the first name of each pair: a plain row of that table, built without a
+    // second map of its aliases.
+    SqlRow tabela(const SqlRowCursor& row, const char* nome,
+                  std::initializer_list<std::pair<const char*, const char*>> extras = {}) const;
     int posicao(const char* nome) const;
 
 private:
@@ -33,5 +38,7 @@ private:
 
     Colunas venda_;
     QHash<QString, Colunas> porFonte_;
+    // The same columns under their own names.
+    QHash<QString, Colunas> proprias_;
     QHash<QString, int> posicoes_;
 };

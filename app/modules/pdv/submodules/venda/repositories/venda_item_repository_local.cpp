@@ -172,14 +172,6 @@ VendaItemDto VendaItemRepositoryLocal::fromMap(const SqlRow& row) const {
     return i;
 }
 
-VendaItemDto VendaItemRepositoryLocal::fromMapVenda(const SqlRow& row) const {
-    SqlRow plain = AliasedColumns::unaliased(row, colunasVenda());
-    plain.insert(QStringLiteral("id_venda"), row.value(QStringLiteral("id_venda")));
-    plain.insert(QStringLiteral("id_operador"), row.value(QStringLiteral("venda_item_id_operador")));
-    plain.insert(QStringLiteral("nome_operador"), row.value(QStringLiteral("venda_item_nome_operador")));
-    return fromMap(plain);
-}
-
 void VendaItemRepositoryLocal::validate(const VendaItemDto& i, bool) const {
     if (i.cancelado) return;
     VendaItemValidacao::validar(i.descontoPercentual, i.descontoReais, i.valorTotalLiquido, i.descricao);

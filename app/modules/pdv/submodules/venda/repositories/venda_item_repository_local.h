@@ -34,10 +34,9 @@ public:
     // The live line of that id, without its sale and operator.
     std::optional<VendaItemDto> getVendaItemById(const QString& id) const;
 
-    // The line's own columns as the sale's full load names them; the sale id comes from the
-    // sale's own column and the operator from its join.
+    // The line's own columns as the sale's full load names them; its reader takes them under
+    // their own names, with the sale id from the sale's own column and the operator from its join.
     static const QList<AliasedColumn>& colunasVenda();
-    VendaItemDto fromMapVenda(const SqlRow& row) const;
 
 private:
     void salvarFilhos(VendaItemDto& item, DatabaseExecutor& txn, bool validacaoTolerante) const;

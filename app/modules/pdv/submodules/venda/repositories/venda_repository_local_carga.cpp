@@ -117,7 +117,10 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
         const QString idItem = row.text(p.item);
         if (!idItem.isNull() && !m.itens.contains(idItem)) {
             m.itens.insert(idItem, v.itens.size());
-            v.itens.append(itemRepo.fromMapVenda(c->fontes(row, {"venda_item", "operador"}, {"id_venda"})));
+            v.itens.append(itemRepo.fromMap(c->tabela(row, "venda_item",
+                                                      {{"id_venda", "id_venda"},
+                                                       {"id_operador", "venda_item_id_operador"},
+                                                       {"nome_operador", "venda_item_nome_operador"}})));
         }
         const QString idDevolvido = row.text(p.devolvido);
         if (!idDevolvido.isNull() && !m.devolvidos.contains(idDevolvido)) {
