@@ -24,8 +24,9 @@ const QString& of(const QString& key, const ColumnMap& values, Build&& build) {
     qsizetype i = 0;
     for (auto it = values.cbegin(); same && it != values.cend(); ++it, ++i) same = text.columns.at(i) == it.key();
     if (!same) {
-        text.columns = values.keys();
+        // The text first: were building it to fail, the old columns still name the old text.
         text.sql = build();
+        text.columns = values.keys();
     }
     return text.sql;
 }
