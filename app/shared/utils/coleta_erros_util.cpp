@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkInterface>
 
 #include "app/shared/utils/coleta_dados.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/utils/logger.h"
 
 namespace ColetaErrosUtil {
@@ -93,6 +95,35 @@ void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QSt
             {"tipoManifestacao", tipoManifestacao.toStdString()},
             {"cStat", cStat.toStdString()}},
            QStringLiteral("cStat não tratado em Manifestação DFe"), stackTrace);
+}
+
+void notaFiscalAutorizadaProducao(const QString& erro, const nlohmann::ordered_json& documento) {
+    nlohmann::ordered_json detalhe = ColetaDados::detalhesPadrao();
+    for (const auto& [chave, valor] : documento.items()) detalhe[chave] = valor;
+    try {
+        detalhe["nomeMaquina"] = DeviceInfoPluginBase::instance().device().toStdString();
+    } catch (const std::exception&) {
+        return;
+    }
+    try {
+        QString ip = QStringLiteral("Não disponível");
+        bool achou = false;
+        for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+            for (const QNetworkAddressEntry& entrada : interface.addressEntries()) {
+                const QString texto = entrada.ip().toString();
+                if (texto == QLatin1String("127.0.0.1") || texto == QLatin1String("::1")) continue;
+                ip = texto;
+                achou = true;
+                break;
+            }
+            if (achou) break;
+        }
+        detalhe["ipMaquina"] = ip.toStdString();
+        ColetaDados::erro(QStringLiteral("Nota Fiscal Autorizada em Produção"), detalhe, erro, true,
+                          QString::fromStdString(detalhe.dump(0)));
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 }  // namespace ColetaErrosUtil

@@ -52,4 +52,11 @@ void enviaErroInicializacao(const std::optional<QString>& cpfCnpj, const std::op
 void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,
                      const QString& stackTrace);
 
+// "Nota Fiscal Autorizada em Produção", which alerts the maker: a document of the company whose
+// production use is watched was authorised outside homologation. `documento` holds the company's
+// and the document's details in order; the machine's name ("nomeMaquina") and first address that
+// is not loopback ("ipMaquina", "Não disponível" without one) follow, and the stack trace carries
+// the whole details map as JSON. A machine that cannot tell its name sends nothing.
+void notaFiscalAutorizadaProducao(const QString& erro, const nlohmann::ordered_json& documento);
+
 }  // namespace ColetaErrosUtil

@@ -14,6 +14,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/utils/coleta_dados_util.h"
+#include "app/shared/utils/coleta_erros_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/mask.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
@@ -250,6 +251,7 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
     if (autorizadoOuForaDePrazo(status)) {
         nota.situacao = EnumSituacaoNotaFiscal::autorizada;
         console(QStringLiteral("AUTORIZADA ") + nota.label() + nota.sufixoChave());
+        alertarSeAutorizadaProducao(nota);
         return nota;
     }
     if (status == QLatin1String("105")) throw ExcLoteEmProcessamento();
@@ -259,6 +261,40 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
     // A denied document keeps its number and its protocol: it is stored as such.
     if (denegacao(status)) nota.situacao = EnumSituacaoNotaFiscal::denegada;
     throw ExcRejeicao(QStringLiteral("Rejeição ") + status + QStringLiteral(": ") + motivo, enviado, status);
+}
+
+void NotaFiscalService::alertarSeAutorizadaProducao(const NotaFiscalDto& nota) const {
+    try {
+        if (nota.situacao != EnumSituacaoNotaFiscal::autorizada) return;
+        const std::optional<DadosEmpresaDto> empresa = dadosEmpresaService_->get();
+        if (!empresa) return;
+        const NfeConfigDto config = ContextoSefaz::configuracao(*nfeConfigRepository_);
+        const bool modoHomologacao = config.nfcHabilitada.value_or(false) && config.ambiente == EnumAmbiente::homologacao;
+        if (!empresa->deveMostrarDialogProducao(modoHomologacao)) return;
+        const QString modelo = EnumModeloHelper::descricao(nota.modelo);
+        const nlohmann::ordered_json documento{
+            {"razaoSocial", empresa->razaoSocial.toStdString()},
+            {"nomeEmpresa", empresa->nome.toStdString()},
+            {"cpf/cnpj", empresa->cpfCnpj.toStdString()},
+            {"emailEmpresa", empresa->email.toStdString()},
+            {"modelo", modelo.toStdString()},
+            {"serie", nota.serie},
+            {"numero", nota.numero},
+            {"chaveAcesso", nota.chaveAcesso.toStdString()},
+            {"valorTotal", nota.valorTotal},
+            {"ambiente", nota.ambienteProducao ? "produção" : "homologação"},
+            {"dataEmissao", nota.dataHoraEmissao.isNull() ? nlohmann::ordered_json()
+                                                          : nlohmann::ordered_json(BaseDtoTime::toIso(nota.dataHoraEmissao).toStdString())},
+            {"situação", EnumSituacaoNotaFiscalHelper::descricao(*nota.situacao).toStdString()},
+        };
+        ColetaErrosUtil::notaFiscalAutorizadaProducao(QStringLiteral("Nota fiscal %1 %2/%3 autorizada em ambiente de produção")
+                                                          .arg(modelo)
+                                                          .arg(nota.serie)
+                                                          .arg(nota.numero),
+                                                      documento);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 NotaFiscalDto NotaFiscalService::consultarLoteNFe(NotaFiscalDto& nota) {

@@ -86,6 +86,9 @@ private:
     void descartarLote(NotaFiscalDto& nota);
     void gravarUltimoNumero(EnumModelo modelo, qint64 numero, DatabaseExecutor* txn) const;
     ContextoSefaz contexto(EnumModelo modelo) const;
+    // Alerts the maker when the watched company's document was authorised outside homologation;
+    // never fails the check that raised it.
+    void alertarSeAutorizadaProducao(const NotaFiscalDto& nota) const;
 
     std::shared_ptr<NotaFiscalRepositoryLocal> repository_;
     std::shared_ptr<INfeConfigRepositoryLocal> nfeConfigRepository_;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
+#include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "app/shared/utils/coleta_dados.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/screen_testing.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Documents authorised by the SEFAZ stand-in while the usage service's stand-in listens.
+class AlertaProducaoTest : public SefazEmissaoTest {
+protected:
+    void SetUp() override {
+        SefazEmissaoTest::SetUp();
+        HttpClient::trustCertificateAuthorities(usage.certificateAuthorityPem());
+        address.set(usage.usageUrl().toUtf8());
+        key.set(OskelApiServer::kUsageKey);
+        usage.serveUsageReports();
+    }
+
+    // The application leaves homologation mode when NFC-e is switched off, whatever the
+    // environment of the settings: the stand-in keeps answering as homologation.
+    void modoHomologacao(bool ligado) {
+        db()->execute("UPDATE config_nfe SET nfc_habilitada = ?", {ligado ? 1 : 0});
+    }
+
+    OskelApiServer usage;
+    ScopedEnvironmentVariable address{ColetaDados::kBaseUrlSetting};
+    ScopedEnvironmentVariable key{ColetaDados::kChaveSetting};
+    ScopedEnvironmentVariable cnpjVigiado{DadosEmpresaDto::kCnpjConfirmacaoProducaoSetting};
+};
+
+TEST_F(AlertaProducaoTest, OnlyTheWatchedCompanysAuthorisedDocumentOutsideHomologationAlertsTheMaker) {
+    struct Caso {
+        const char* nome;
+        const char* cnpj;  // the setting; empty: absent
+        bool homologacao;
+        const char* cStat;
+    };
+    // Those that must stay silent come first, so that a stray report arrives before the one
+    // that must be sent and is seen.
+    const std::vector<Caso> silenciosos{
+        {"homologation", "12345678000195", true, "100"},
+        {"another company", "99999999000191", false, "100"},
+        {"setting absent", "", false, "100"},
+        {"denied", "12345678000195", false, "110"},
+    };
+    qint64 numero = 1;
+    for (const Caso& caso : silenciosos) {
+        SCOPED_TRACE(caso.nome);
+        cnpjVigiado.set(caso.cnpj);
+        modoHomologacao(caso.homologacao);
+        sefaz.roteirizar(SefazServico::Autorizacao, QString::fromLatin1(caso.cStat));
+        NotaFiscalDto nota = novaNota(numero++);
+        try {
+            servico().emitir(nota);
+        } catch (const ExcRejeicao&) {
+        }
+    }
+
+    cnpjVigiado.set("12.345.678/0001-95");
+    modoHomologacao(false);
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("100"));
+    NotaFiscalDto nota = novaNota(numero);
+    const NotaFiscalDto emitida = servico().emitir(nota);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !usage.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
+
+    const auto reports = usage.usageRequestsTo(QStringLiteral("Main/Erro"));
+    ASSERT_EQ(reports.size(), 1);
+    const json body = json::parse(reports.first().body.toStdString());
+    EXPECT_EQ(body.at("evento"), "Nota Fiscal Autorizada em Produção");
+    EXPECT_EQ(body.at("erro"), "Nota fiscal NFC-e 1/5 autorizada em ambiente de produção");
+    EXPECT_EQ(body.at("notificar"), true);
+
+    json proprios = json::object();
+    const json padrao = ColetaDados::detalhesPadrao();
+    for (const auto& [chave, valor] : body.at("detalhe").items())
+        if (!padrao.contains(chave)) proprios[chave] = valor;
+    std::vector<std::string> chaves;
+    for (const auto& [chave, valor] : proprios.items()) chaves.push_back(chave);
+    EXPECT_EQ(chaves, (std::vector<std::string>{"razaoSocial", "nomeEmpresa", "cpf/cnpj", "emailEmpresa", "modelo", "serie",
+                                                "numero", "chaveAcesso", "valorTotal", "ambiente", "dataEmissao", "situação",
+                                                "nomeMaquina", "ipMaquina"}));
+    EXPECT_EQ(proprios.at("razaoSocial"), "Mercado Teste Ltda");
+    EXPECT_EQ(proprios.at("cpf/cnpj"), "12345678000195");
+    EXPECT_EQ(proprios.at("numero"), 5);
+    EXPECT_EQ(proprios.at("chaveAcesso"), emitida.chaveAcesso.toStdString());
+    EXPECT_EQ(proprios.at("ambiente"), "homologação");
+    EXPECT_EQ(proprios.at("situação"), EnumSituacaoNotaFiscalHelper::descricao(EnumSituacaoNotaFiscal::autorizada).toStdString());
+    EXPECT_NE(proprios.at("ipMaquina"), "127.0.0.1");
+    EXPECT_NE(proprios.at("ipMaquina"), "::1");
+
+    // The stack trace is the whole details map, one member a line without indentation.
+    const std::string pilha = body.at("stackTrace");
+    EXPECT_EQ(json::parse(pilha), body.at("detalhe"));
+    EXPECT_EQ(pilha, body.at("detalhe").dump(0));
+    EXPECT_NE(pilha.find("\n\"razaoSocial\": "), std::string::npos);
+}
+
+}  // namespace
