@@ -103,7 +103,23 @@ std::shared_ptr<MesaComandaStore> MesasComandasController::cardDaVenda(const Ven
     return nullptr;
 }
 
+void MesasComandasController::atualizarQuantidadesAtendimentos() {
+    const QHash<QString, int> quantidades =
+        QuantidadeAtendimentoMesaDto::porMesa(d_.mesaComandaService->getQuantidadeMesasComLocalizacao());
+    for (const auto& card : std::as_const(mesasComandas_)) {
+        if (!card->mesa()) continue;
+        card->setQuantidadeAtendimentos(quantidades.value(QString::number(card->mesa()->numero()), 0));
+        card->atualizarDisplay();
+    }
+}
+
 void MesasComandasController::_atualizarTela(const VendaDto& venda) {
+    // A tab placed at a table (or moved off it, or finished) changes no card of its own on the
+    // tables screen, only how many tabs the tables hold.
+    if (isMesa() && venda.atendimento && !venda.atendimento->idComanda.isEmpty()) {
+        atualizarQuantidadesAtendimentos();
+        return;
+    }
     const std::optional<QString> idAtendimento =
         venda.atendimento && venda.atendimento->base ? std::optional<QString>(venda.atendimento->base->id) : std::nullopt;
     const std::optional<MesaComandaDto> lido = d_.mesaComandaService->getById(idAtendimento);
@@ -126,9 +142,11 @@ void MesasComandasController::_atualizarTela(const VendaDto& venda) {
         removerCard(int(mesasComandas_.indexOf(listado)));
         return;
     }
-    // The table stays on screen, free again (unless blocked), and no longer waits on a POS.
+    // The table stays on screen, free again (unless blocked or tabs are placed at it), and no
+    // longer waits on a POS.
     listado->setVenda(nullptr);
     listado->setOrdemPagamento(nullptr);
+    atualizarQuantidadesAtendimentos();
     listado->atualizarDisplay();
 }
 

@@ -118,6 +118,8 @@ signals:
 
 private:
     void removerCard(int index);
+    // Reads again how many open services are placed at each table and sets it on the table cards.
+    void atualizarQuantidadesAtendimentos();
     std::shared_ptr<MesaComandaStore> cardDaVenda(const VendaDto& venda) const;
     std::shared_ptr<MesaComandaStore> cardDoAtendimento(const QString& idAtendimento) const;
     // `updateFromCloud` with its network half on a worker: the card (if any) and the stores.

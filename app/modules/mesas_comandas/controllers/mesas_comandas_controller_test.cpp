@@ -123,6 +123,41 @@ TEST_F(MesasComandasControllerTest, TabsEnterByNumberBeforeLooseServicesAndLeave
     EXPECT_FALSE(cardSete->timerAtivo()) << "a card that leaves the screen stops its clock";
 }
 
+TEST_F(MesasComandasControllerTest, TabsPlacedAtATableKeepItsCardTakenAsTheyMoveAndFinish) {
+    mesa("m7", 7);
+    mesa("m8", 8);
+    const std::unique_ptr<MesasComandasController> c = controller();
+    ASSERT_EQ(rotulosDosCards(*c), (QStringList{"7:Livre", "8:Livre"}));
+
+    const ComandaConfigDto c3 = comanda(3);
+    VendaDto tab = venda(EnumTipoVenda::atendimento, 30);
+    tab.atendimento->idComanda = c3.base->id;
+    tab.atendimento->identificador = QStringLiteral("3");
+    tab.atendimento->localizacao = QStringLiteral("7");
+    tab = vendaService->saveOrUpdate(tab);
+    sinc->salvas().saved(tab);
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"7:Ocupada", "8:Livre"})) << "no card is added for the tab";
+    EXPECT_EQ(c->mesasComandas()[0]->quantidadeAtendimentos(), 1);
+    EXPECT_EQ(c->mesasComandas()[0]->display(), QStringLiteral("OCUPADA"));
+
+    tab.atendimento->localizacao = QStringLiteral("8");
+    tab = vendaService->saveOrUpdate(tab);
+    sinc->salvas().saved(tab);
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"7:Livre", "8:Ocupada"}));
+
+    // The table's own service ends while the tab is still placed at it.
+    VendaDto oito = abrirServico("m8", QString(), "8");
+    sinc->salvas().saved(oito);
+    finalizar(oito);
+    sinc->salvas().saved(oito);
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"7:Livre", "8:Ocupada"}));
+
+    finalizar(tab);
+    sinc->salvas().saved(tab);
+    EXPECT_EQ(rotulosDosCards(*c), (QStringList{"7:Livre", "8:Livre"}));
+    EXPECT_EQ(c->mesasComandas()[1]->display(), QStringLiteral("LIVRE"));
+}
+
 TEST_F(MesasComandasControllerTest, SavedSessionsAndTablesChangeOnlyTheirCard) {
     mesa("m1", 1);
     mesa("m2", 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <optional>
 
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/dtos/mesa_config_dto.h"
@@ -27,4 +29,12 @@ struct MesaComandaDto {
 struct QuantidadeAtendimentoMesaDto {
     std::optional<int> quantidade;
     QString mesa;
+
+    // The counts by table number as written in decimal; a table with none is absent.
+    static QHash<QString, int> porMesa(const QList<QuantidadeAtendimentoMesaDto>& quantidades) {
+        QHash<QString, int> porNumero;
+        for (const QuantidadeAtendimentoMesaDto& q : quantidades)
+            if (!q.mesa.isNull()) porNumero.insert(q.mesa, q.quantidade.value_or(0));
+        return porNumero;
+    }
 };

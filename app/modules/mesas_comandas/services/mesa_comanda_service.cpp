@@ -36,9 +36,7 @@ QList<MesaComandaDto> MesaComandaService::ler(const std::optional<QStringList>& 
     // A table whose guests hold tabs placed at it is taken, on every screen that shows it.
     const bool semServico = std::any_of(cards.cbegin(), cards.cend(), [](const auto& c) { return c.mesa && !c.venda; });
     if (!semServico) return cards;
-    QHash<QString, int> quantidades;
-    for (const QuantidadeAtendimentoMesaDto& q : d_.repository->getQuantidadeMesasComLocalizacao())
-        if (!q.mesa.isNull()) quantidades.insert(q.mesa, q.quantidade.value_or(0));
+    const QHash<QString, int> quantidades = QuantidadeAtendimentoMesaDto::porMesa(d_.repository->getQuantidadeMesasComLocalizacao());
     for (MesaComandaDto& card : cards)
         if (card.mesa && !card.venda) card.quantidadeAtendimentos = quantidades.value(QString::number(card.mesa->numero), 0);
     return cards;

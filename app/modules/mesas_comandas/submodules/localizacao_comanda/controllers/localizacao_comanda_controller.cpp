@@ -10,9 +10,7 @@ LocalizacaoComandaController::LocalizacaoComandaController(std::function<bool()>
 void LocalizacaoComandaController::load() {
     if (!temConfiguracao_ || !temConfiguracao_())
         throw AppException(QStringLiteral("Configuração de mesas e comandas não encontrada."));
-    QHash<QString, int> quantidades;
-    for (const QuantidadeAtendimentoMesaDto& q : mesasComandas_->getQuantidadeMesasComLocalizacao())
-        quantidades.insert(q.mesa, q.quantidade.value_or(0));
+    const QHash<QString, int> quantidades = QuantidadeAtendimentoMesaDto::porMesa(mesasComandas_->getQuantidadeMesasComLocalizacao());
     action([&] {
         for (const MesaConfigDto& mesa : mesaService_->getAll())
             mesas_ << Mesa{mesa, quantidades.value(QString::number(mesa.numero), 0)};
