@@ -33,19 +33,19 @@ LocalInstant LocalInstant::fromDateTime(const QDateTime& local) {
 LocalInstant LocalInstant::fromInstantAndWallClock(qint64 instantMsecs, qint64 wallMsecs) {
     LocalInstant t;
     t.instant_ = instantMsecs;
-    t.wall_ = wallMsecs;
+    t.offset_ = qint32(wallMsecs - instantMsecs);
     t.valid_ = true;
     return t;
 }
 
 QDate LocalInstant::date() const {
     if (!valid_) return {};
-    return QDate::fromJulianDay(local_instant::epochJulianDay() + local_instant::dayAndTime(wall_).first);
+    return QDate::fromJulianDay(local_instant::epochJulianDay() + local_instant::dayAndTime(wall()).first);
 }
 
 QTime LocalInstant::time() const {
     if (!valid_) return {};
-    return QTime::fromMSecsSinceStartOfDay(local_instant::dayAndTime(wall_).second);
+    return QTime::fromMSecsSinceStartOfDay(local_instant::dayAndTime(wall()).second);
 }
 
 QDateTime LocalInstant::toDateTime() const {

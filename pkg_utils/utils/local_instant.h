@@ -35,8 +35,12 @@ public:
     bool operator==(const LocalInstant& other) const { return valid_ == other.valid_ && instant_ == other.instant_; }
 
 private:
+    qint64 wall() const { return instant_ + offset_; }
+
     qint64 instant_ = 0;
-    qint64 wall_ = 0;
+    // The wall clock's lead on UTC, a zone's offset: kept narrow, so that a year's rows of times
+    // take two words per time.
+    qint32 offset_ = 0;
     bool valid_ = false;
 };
 
