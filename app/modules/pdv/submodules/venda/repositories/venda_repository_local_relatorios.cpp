@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
@@ -58,6 +60,26 @@ std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
 
+// The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
+// table's service), each kept once by the read and shared by the rows that carry it: a year's
+// list then holds (and touches) one block per distinct text instead of one per row. Bounded, so
+// a read of texts that never repeat keeps no more than that many; empty texts stay as read
+// (an empty text and a null one compare equal).
+class TextosRepetidosDaLeitura {
+public:
+    QString comum(QString texto) {
+        if (texto.isEmpty()) return texto;
+        const auto guardado = textos_.constFind(texto);
+        if (guardado != textos_.cend()) return *guardado;
+        if (textos_.size() < kMaximo) textos_.insert(texto);
+        return texto;
+    }
+
+private:
+    static constexpr qsizetype kMaximo = 16384;
+    QSet<QString> textos_;
+};
+
 // The positions of the columns every form of the row carries, found once per read; a column
 // the query does not select reads as NULL.
 struct ColunasComuns {
@@ -76,7 +98,7 @@ struct ColunasComuns {
 
 // The fields every form of the row carries, filled into the record where the list holds it
 // (a year's list would move each of its records once more otherwise).
-void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, VendaSimpleDto& v) {
+void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
     v.id = row.text(c.id);
     v.dataHoraCriado = row.localInstant(c.criado);
     v.dataHoraDeletado = row.localInstant(c.deletado);
@@ -84,25 +106,26 @@ void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, VendaSimpleDto&
     v.codigoVenda = inteiro(row, c.codigo).value_or(0);
     v.codigoDispositivo = inteiro(row, c.dispositivo).value_or(0);
     v.dataHoraFinalizada = row.localInstant(c.finalizada);
-    v.nomeCliente = row.text(c.cliente);
+    v.nomeCliente = textos.comum(row.text(c.cliente));
     v.vendaCancelada = row.flag(c.cancelada);
 }
 
 // Reads the rows of a list by position: `Colunas` finds its columns on the first row and
-// `ler` fills the row's record from them.
+// `ler` fills the row's record from them, its repeated texts shared through the read's `textos`.
 template <typename Colunas, typename Ler>
 QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const QVariantList& args, Ler&& ler) {
     QList<VendaSimpleDto> vendas;
     std::optional<ColunasComuns> comuns;
     std::optional<Colunas> colunas;
+    TextosRepetidosDaLeitura textos;
     db.forEachRow(sql, args, [&](const SqlRowCursor& row) {
         if (!comuns) {
             comuns.emplace(row);
             colunas.emplace(row);
         }
         VendaSimpleDto& v = vendas.emplaceBack();
-        linhaComum(row, *comuns, v);
-        ler(row, *colunas, v);
+        linhaComum(row, *comuns, textos, v);
+        ler(row, *colunas, textos, v);
     });
     return vendas;
 }
@@ -136,20 +159,20 @@ struct ColunasListaVendas {
 };
 
 // The list's own fields of a sale, from its first row.
-void linhaDaLista(const SqlRowCursor& row, const ColunasListaVendas& c, VendaSimpleDto& v) {
+void linhaDaLista(const SqlRowCursor& row, const ColunasListaVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
     v.valorTotalLiquido = row.real(c.liquido);
     v.valorTotalDevolucoes = row.real(c.devolucoes);
     v.valorTotal = row.real(c.total);
-    v.cpfCliente = row.text(c.cpf);
-    v.cnpjCliente = row.text(c.cnpj);
-    v.observacao = row.text(c.observacao);
+    v.cpfCliente = textos.comum(row.text(c.cpf));
+    v.cnpjCliente = textos.comum(row.text(c.cnpj));
+    v.observacao = textos.comum(row.text(c.observacao));
     v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
     if (v.tipoVenda == EnumTipoVenda::delivery)
         v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
     v.idIFood = row.text(c.ifood);
-    v.identificador = row.text(c.identificador);
-    v.idMesa = row.text(c.mesa);
-    v.idComanda = row.text(c.comanda);
+    v.identificador = textos.comum(row.text(c.identificador));
+    v.idMesa = textos.comum(row.text(c.mesa));
+    v.idComanda = textos.comum(row.text(c.comanda));
     v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
     v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
     v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
@@ -195,12 +218,12 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
             .arg(faixa.condition.isEmpty() ? where.where : where.where + QStringLiteral(" AND ") + faixa.condition,
                  primeiraSessaoDaVenda()),
         where.parametros + faixa.arguments,
-        [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, VendaSimpleDto& v) {
+        [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
             v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
-            v.identificador = row.text(c.identificador);
-            v.idMesa = row.text(c.mesa);
-            v.idComanda = row.text(c.comanda);
+            v.identificador = textos.comum(row.text(c.identificador));
+            v.idMesa = textos.comum(row.text(c.mesa));
+            v.idComanda = textos.comum(row.text(c.comanda));
         });
 }
 
@@ -257,6 +280,14 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         std::optional<ColunasListaVendas> c;
         qint64 vendaAtual = 0;
         std::optional<qint64> sessaoAtual;
+        TextosRepetidosDaLeitura textos;
+        // A sale's payment texts are whole once its rows have all been read.
+        const auto pagamentosLidos = [&] {
+            if (vendas.isEmpty()) return;
+            VendaSimpleDto& v = vendas.last();
+            v.formaPagamento = textos.comum(std::move(v.formaPagamento));
+            v.valoresPagamento = textos.comum(std::move(v.valoresPagamento));
+        };
         db.forEachRow(
             QStringLiteral(
                 "SELECT venda.rowid AS venda_rowid, venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, "
@@ -288,11 +319,12 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 const qint64 venda = row.integer(c->venda).value_or(0);
                 const std::optional<qint64> sessao = row.integer(c->sessao);
                 if (vendas.isEmpty() || venda != vendaAtual) {
+                    pagamentosLidos();
                     vendaAtual = venda;
                     sessaoAtual = sessao;
                     VendaSimpleDto& v = vendas.emplaceBack();
-                    linhaComum(row, *comuns, v);
-                    linhaDaLista(row, *c, v);
+                    linhaComum(row, *comuns, textos, v);
+                    linhaDaLista(row, *c, textos, v);
                 } else if (sessao != sessaoAtual) {
                     return;
                 }
@@ -310,6 +342,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                     v.valoresPagamento.append(QLatin1Char(',')).append(valor);
                 }
             });
+        pagamentosLidos();
         return vendas;
     });
 }
@@ -344,7 +377,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QD
                        "data_hora_criado, data_hora_finalizada, nome_cliente, cancelada_pelo_usuario FROM venda%1 "
                        "ORDER BY data_hora_criado DESC, codigo_venda DESC")
             .arg(onde(condicoes)),
-        args, [](const SqlRowCursor& row, const ColunasDevolucoes& c, VendaSimpleDto& v) {
+        args, [](const SqlRowCursor& row, const ColunasDevolucoes& c, TextosRepetidosDaLeitura&, VendaSimpleDto& v) {
             v.valorTotalDevolucoes = row.real(c.devolucoes);
         });
 }
