@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
 
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/configuration_manager.h"
@@ -172,6 +174,37 @@ void AppController::load() {
     startTask([this] { carregarConfigDispositivo(); });
     startTask([this] { removerEventosIFoodAntigos(); });
     startTask([this] { carregarSubdominioCatalogoOnline(); });
+    startTask([this] { carregarClienteWebsocket(); });
+}
+
+void AppController::carregarClienteWebsocket() {
+    if (clienteHub_) {
+        const std::optional<DadosEmpresaDto> empresa = carregarDadosEmpresa();
+        if (!empresa) throw AppException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+        clienteHub_->empresa = empresa->nome;
+        if (!clienteHub_->idCliente) clienteHub_->idCliente = contaPortal().idCliente;
+        return;
+    }
+    const std::optional<DadosEmpresaDto> empresa = dadosEmpresa_ ? dadosEmpresa_ : carregarDadosEmpresa();
+    if (!empresa || empresa->cpfCnpj.trimmed().isEmpty())
+        throw AppException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+    if (!services_.pagamentoIntegradoConfig) throw AppException(QStringLiteral("Dados do cliente não carregados."));
+    const PagamentoIntegradoConfigDto dispositivo = services_.pagamentoIntegradoConfig->getOuCriar();
+    if (versaoApp_.isEmpty()) loadAppVersion();
+    ClienteHubDto cliente;
+    cliente.idCliente = contaPortal().idCliente;
+    cliente.nome = dispositivo.nomeDispositivo;
+    cliente.cpfCnpj = empresa->cpfCnpj;
+    cliente.empresa = empresa->nome;
+    cliente.serial = dispositivo.serialDispositivo;
+    cliente.pdv.versao = versaoApp_;
+    clienteHub_ = std::move(cliente);
+}
+
+std::optional<QString> AppController::atualizarConexaoIdCliente(const QString& conexaoId) {
+    if (!clienteHub_) return std::nullopt;
+    clienteHub_->conexaoId = conexaoId;
+    return conexaoId;
 }
 
 void AppController::configurePOS() {

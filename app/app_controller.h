@@ -20,6 +20,7 @@
 #include "app/modules/app_config/dtos/customizacao_app.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
+#include "app/modules/pagamento_integrado/dtos/cliente_hub_dto.h"
 #include "app/modules/release_notes/dtos/release_note.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
@@ -41,6 +42,7 @@ class IOperadorService;
 class IPermissoesService;
 class IVendaRepositoryLocal;
 class NfeConfigService;
+class PagamentoIntegradoConfigService;
 class WakelockPlugin;
 class IPOS;
 class DeviceInfoPluginBase;
@@ -74,6 +76,8 @@ public:
         std::shared_ptr<DeviceInfoPluginBase> deviceInfoPlugin;
         // This device's own card terminal; none means this platform's (there is none).
         std::function<std::shared_ptr<IPOS>()> inicializaPOS;
+        // This device's identity record at the payment hub.
+        std::shared_ptr<PagamentoIntegradoConfigService> pagamentoIntegradoConfig;
     };
 
     // The root module builds one at its start; it becomes the current one until it goes.
@@ -104,6 +108,18 @@ public:
     WakelockPlugin& wakelock() const;
     // Obtains the device's own card terminal, at start-up; a failure leaves none and is logged.
     void configurePOS();
+    // Makes, once per run and without connecting, this counter's identity at the payment hub:
+    // the device's identity record (created on the first need), the company's CPF/CNPJ and
+    // name, its customer number at the maker while its portal account is known, and the
+    // application's version. Held already, it reads the company again for its name, and takes
+    // the customer number once the account became known. Throws "CPF/CNPJ não preenchido nos
+    // dados da empresa." without the company's CPF/CNPJ, and the record's validation message
+    // when it cannot be created; nothing is held then.
+    void carregarClienteWebsocket();
+    const std::optional<ClienteHubDto>& clienteHub() const { return clienteHub_; }
+    // Stores the hub connection open now ("" once it closed) in the identity held; none is
+    // given back when no identity is held.
+    std::optional<QString> atualizarConexaoIdCliente(const QString& conexaoId);
     // The device's card terminal; none on a computer that is not one.
     const std::shared_ptr<IPOS>& pos() const { return pos_; }
     // Drops the marketplace events older than 30 days.
@@ -357,5 +373,6 @@ private:
     std::optional<PermissoesDto> permissoes_;
     bool autoatendimentoAtivo_ = false;
     std::shared_ptr<IPOS> pos_;
+    std::optional<ClienteHubDto> clienteHub_;
     QString rotaAtual_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QUuid>
 #include <atomic>
 
 #include "app/app_controller.h"
@@ -24,6 +25,8 @@
 #include "pkg_pos/src/i_pos.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
+#include "testing/app_exception_message.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
 #include "testing/test_deployment_settings.h"
 #include "testing/wakelock_plugin_fake.h"
@@ -220,6 +223,62 @@ TEST_F(AppControllerTest, StartUpFindsNoTerminalOnThisPlatformAndATerminalThatFa
     EXPECT_NO_THROW(falha.configurePOS());
     EXPECT_EQ(falha.pos(), nullptr);
     EXPECT_TRUE(logText().contains(QStringLiteral("Terminal POS não respondeu.")));
+}
+
+TEST_F(AppControllerTest, TheHubIdentityIsMadeOnceAtStartUpAndFollowsTheCompanysName) {
+    ScopedEnvironmentVariable usuarioWindows("USERNAME");
+    usuarioWindows.set({});
+    ScopedEnvironmentVariable usuario("USER");
+    usuario.set("caixa-loja");
+    DadosEmpresaDto loja = empresa(QStringLiteral("12345678000195"));
+    AppController& c = controller();
+    EXPECT_FALSE(c.atualizarConexaoIdCliente(QStringLiteral("cedo"))) << "no identity held yet";
+    c.load();
+    runStartedTasks();
+
+    ASSERT_TRUE(c.clienteHub());
+    const ClienteHubDto cliente = *c.clienteHub();
+    EXPECT_FALSE(cliente.idCliente) << "the portal account is not known";
+    EXPECT_EQ(cliente.conexaoId, QString());
+    EXPECT_EQ(cliente.nome, QStringLiteral("caixa-loja"));
+    EXPECT_EQ(cliente.cpfCnpj, QStringLiteral("12345678000195"));
+    EXPECT_EQ(cliente.empresa, QStringLiteral("Mercado Antigo"));
+    EXPECT_EQ(cliente.pdv.codigo, 1);
+    EXPECT_EQ(cliente.pdv.nome, QStringLiteral("BELTRO"));
+    EXPECT_FALSE(cliente.pdv.versao.isEmpty());
+    EXPECT_EQ(cliente.pdv.versao, c.versaoApp());
+    const auto linha = db()->rawQuery("SELECT id_config_pagamento_integrado, serial_dispositivo FROM config_pagamento_integrado");
+    ASSERT_EQ(linha.size(), 1);
+    const QString id = linha.first().value(QStringLiteral("id_config_pagamento_integrado")).toString();
+    EXPECT_EQ(QUuid::fromString(id).version(), QUuid::Time);
+    EXPECT_EQ(QUuid::fromString(cliente.serial).version(), QUuid::Random);
+    EXPECT_EQ(linha.first().value(QStringLiteral("serial_dispositivo")).toString(), cliente.serial);
+
+    loja.nome = QStringLiteral("Mercado Novo");
+    dadosEmpresa->saveOrUpdate(loja);
+    c.setContaPortal({.idCliente = 77});
+    c.carregarClienteWebsocket();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_pagamento_integrado"), 1);
+    EXPECT_EQ(c.clienteHub()->empresa, QStringLiteral("Mercado Novo"));
+    EXPECT_EQ(c.clienteHub()->serial, cliente.serial);
+    EXPECT_EQ(c.clienteHub()->idCliente, 77) << "the account became known after the identity was made";
+
+    EXPECT_EQ(c.atualizarConexaoIdCliente(QStringLiteral("group_1")), QStringLiteral("group_1"));
+    EXPECT_EQ(c.clienteHub()->conexaoId, QStringLiteral("group_1"));
+
+    // A second run of the same database keeps the device's serial.
+    AppController& outra = controller();
+    outra.carregarClienteWebsocket();
+    EXPECT_EQ(outra.clienteHub()->serial, cliente.serial);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_pagamento_integrado"), 1);
+}
+
+TEST_F(AppControllerTest, WithoutTheCompanysCpfCnpjNoHubIdentityIsMade) {
+    AppController& c = controller();
+    EXPECT_EQ(appExceptionMessage([&] { c.carregarClienteWebsocket(); }),
+              QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+    EXPECT_FALSE(c.clienteHub());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_pagamento_integrado"), 0);
 }
 
 TEST_F(AppControllerTest, DeviceInformationFollowsTheCompanyAndFailsForTheRunWithoutSettings) {

@@ -105,6 +105,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
@@ -264,9 +265,15 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<PagamentoHubFactory>(As<IPagamentoHubFactory>{}, [](Injector& i) {
             const QPointer<AppController> app(i.get<AppController>().get());
-            const auto dadosEmpresa = [app] { return app ? app->dadosEmpresa() : std::nullopt; };
-            return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(
-                i.get<PagamentoIntegradoConfigService>(), dadosEmpresa, QStringLiteral(OSKEL_APP_VERSION)));
+            const auto identidade = [app] {
+                if (!app) throw AppException(QStringLiteral("Dados do cliente não carregados."));
+                app->carregarClienteWebsocket();
+                return PagamentoHubFactory::Cliente{*app->clienteHub(), [app](const QString& conexaoId) {
+                                                        if (app) app->atualizarConexaoIdCliente(conexaoId);
+                                                    }};
+            };
+            return std::make_shared<PagamentoHubFactory>(
+                PagamentoHubFactory::preparar(i.get<PagamentoIntegradoConfigService>(), identidade));
         }),
         Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{}, [](Injector& i) {
             return std::make_shared<ContaDigitalConfigService>(std::make_shared<ContaDigitalConfigRepositoryLocal>(),
@@ -376,6 +383,7 @@ std::vector<Binding> AppModule::binds() const {
         services.permissoes = i.get<IPermissoesService>();
         services.vendaRepository = i.get<IVendaRepositoryLocal>();
         services.operador = i.get<IOperadorService>();
+        services.pagamentoIntegradoConfig = i.get<PagamentoIntegradoConfigService>();
         return std::make_shared<AppController>(std::move(services));
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the

@@ -19,6 +19,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
 #include "app/shared/sqflite/sqflite_schema.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
@@ -42,6 +43,7 @@ inline AppController::Services localAppControllerServices() {
         std::make_shared<ConfiguracaoFiscalService>(std::make_shared<ConfiguracaoFiscalRepositoryLocal>());
     services.configuracaoCatalogo =
         std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+    services.pagamentoIntegradoConfig = std::make_shared<PagamentoIntegradoConfigService>(nullptr);
     return services;
 }
 

@@ -20,6 +20,6 @@ inline std::shared_ptr<IPagamentoHub> hubDoServidorDeTeste(PagamentoHubServer& s
         cliente.serial = QStringLiteral("SERIAL-PDV-1");
         cliente.pdv.versao = QStringLiteral("3.1.0");
         return PagamentoHub::Preparo{opcoes, PagamentoHubEncryterAes(PagamentoHubServer::kAesKey, PagamentoHubServer::kAesIv),
-                                     cliente};
+                                     cliente, {}};
     }));
 }

@@ -88,6 +88,7 @@ void PagamentoHub::preparar() {
     userId_ = QStringLiteral("group_") + preparo.cliente.cpfCnpj + u'_' + preparo.cliente.serial + u'_' +
               QUuid::createUuid().toString(QUuid::WithoutBraces);
     cliente_ = std::move(preparo.cliente);
+    aoMudarConexao_ = std::move(preparo.aoMudarConexao);
 }
 
 PagamentoHub::Desfecho PagamentoHub::iniciarEtapa() {
@@ -115,7 +116,10 @@ QCoro::Task<> PagamentoHub::iniciar() {
         const QString falha = co_await conectar();
         if (self && estado_ == Estado::conectando) {
             estado_ = falha.isEmpty() ? Estado::conectado : Estado::novo;
-            if (falha.isEmpty()) cliente_->conexaoId = userId_;
+            if (falha.isEmpty()) {
+                cliente_->conexaoId = userId_;
+                if (aoMudarConexao_) aoMudarConexao_(userId_);
+            }
         }
         inicio.give(falha);
     }
@@ -364,7 +368,9 @@ void PagamentoHub::fechar() {
 
 void PagamentoHub::dispose() {
     fechar();
-    if (cliente_) cliente_->conexaoId = QString();
+    if (!cliente_ || cliente_->conexaoId.isEmpty()) return;
+    cliente_->conexaoId = QString();
+    if (aoMudarConexao_) aoMudarConexao_(QString());
 }
 
 QCoro::Task<> PagamentoHub::invocar(QString metodo, ordered_json mensagem) {

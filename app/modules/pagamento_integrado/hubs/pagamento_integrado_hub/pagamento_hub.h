@@ -65,6 +65,9 @@ public:
         PagamentoHubOpcoes opcoes;
         PagamentoHubEncryterAes encrypter;
         ClienteHubDto cliente;
+        // Told the connection's id once the hub accepted it, and "" once it is closed, so the
+        // application-wide identity carries the connection open now.
+        std::function<void(const QString& conexaoId)> aoMudarConexao;
     };
     // Throws the operator's message when it cannot be made ("CPF/CNPJ não preenchido nos dados
     // da empresa." ...); the request then fails with it and nothing is sent.
@@ -133,6 +136,7 @@ private:
     PagamentoHubOpcoes opcoes_;
     std::optional<PagamentoHubEncryterAes> encrypter_;
     std::optional<ClienteHubDto> cliente_;
+    std::function<void(const QString&)> aoMudarConexao_;
     QString userId_;
     Estado estado_ = Estado::novo;
     QNetworkAccessManager* rede_ = nullptr;

@@ -88,7 +88,8 @@ ordered_json toJson(const PDVHubDto& pdv) {
 }
 
 ordered_json toJson(const ClienteHubDto& c) {
-    return {{"idCliente", c.idCliente}, {"conexaoId", utf8(c.conexaoId)}, {"nome", utf8(c.nome)},
+    const ordered_json idCliente = c.idCliente ? ordered_json(*c.idCliente) : ordered_json();
+    return {{"idCliente", idCliente}, {"conexaoId", utf8(c.conexaoId)}, {"nome", utf8(c.nome)},
             {"cpfCnpj", utf8(c.cpfCnpj)}, {"empresa", utf8(c.empresa)}, {"serial", utf8(c.serial)},
             {"pdv", toJson(c.pdv)}};
 }

@@ -4,7 +4,6 @@
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_cobranca_service.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_conexao_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
-#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 PagamentoHubOperacao::PagamentoHubOperacao(std::shared_ptr<PagamentoHub> hub) : hub_(std::move(hub)) {}
@@ -30,21 +29,17 @@ std::shared_ptr<IPagamentoHub> PagamentoHubFactory::novo() const {
 }
 
 PagamentoHub::Preparar PagamentoHubFactory::preparar(std::shared_ptr<PagamentoIntegradoConfigService> config,
-                                                     std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa,
-                                                     QString versaoApp) {
-    return [config, dadosEmpresa, versaoApp] {
-        const PagamentoIntegradoConfigDto identidade = config->getOuCriar();
-        const std::optional<DadosEmpresaDto> empresa = dadosEmpresa();
-        if (!empresa || empresa->cpfCnpj.trimmed().isEmpty())
+                                                     Identidade identidade) {
+    return [config, identidade] {
+        Cliente cliente = identidade();
+        if (cliente.identidade.cpfCnpj.trimmed().isEmpty())
             throw AppException(QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
-        if (identidade.serialDispositivo.trimmed().isEmpty())
+        if (cliente.identidade.serial.trimmed().isEmpty())
             throw AppException(QStringLiteral("Serial não preenchido nas configurações do Pagamento Integrado."));
-        ClienteHubDto cliente;
-        cliente.nome = identidade.nomeDispositivo;
-        cliente.cpfCnpj = empresa->cpfCnpj;
-        cliente.empresa = empresa->nome;
-        cliente.serial = identidade.serialDispositivo;
-        cliente.pdv.versao = versaoApp;
-        return PagamentoHub::Preparo{PagamentoHubOpcoes::fromSettings(), PagamentoHubEncryterAes::fromSettings(), cliente};
+        // A link names this device as it is named now; the identity was made with the name of then.
+        if (const std::optional<PagamentoIntegradoConfigDto> atual = config->get())
+            cliente.identidade.nome = atual->nomeDispositivo;
+        return PagamentoHub::Preparo{PagamentoHubOpcoes::fromSettings(), PagamentoHubEncryterAes::fromSettings(),
+                                     std::move(cliente.identidade), std::move(cliente.aoMudarConexao)};
     };
 }

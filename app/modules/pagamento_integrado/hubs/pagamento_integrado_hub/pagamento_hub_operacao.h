@@ -23,7 +23,6 @@ private:
     std::shared_ptr<PagamentoHub> hub_;
 };
 
-class DadosEmpresaDto;
 class PagamentoIntegradoConfigService;
 
 // Makes each operation's connection from what it needs to reach the hub.
@@ -31,12 +30,18 @@ class PagamentoHubFactory : public IPagamentoHubFactory {
 public:
     explicit PagamentoHubFactory(PagamentoHub::Preparar preparar);
 
-    // The deployment settings and the counter's identity: this device's (made when missing),
-    // the company's CPF/CNPJ and name ("CPF/CNPJ não preenchido nos dados da empresa." without
-    // one) and the application's version.
+    // The application-wide identity of this counter at the hub, and where the connection open
+    // now is told; the call throws the operator's message when it cannot be made.
+    struct Cliente {
+        ClienteHubDto identidade;
+        std::function<void(const QString& conexaoId)> aoMudarConexao;
+    };
+    using Identidade = std::function<Cliente()>;
+
+    // The deployment settings and the counter's identity, carrying the device's name as stored
+    // now. "CPF/CNPJ não preenchido nos dados da empresa." without the company's CPF/CNPJ.
     static PagamentoHub::Preparar preparar(std::shared_ptr<PagamentoIntegradoConfigService> config,
-                                           std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa,
-                                           QString versaoApp);
+                                           Identidade identidade);
     std::shared_ptr<IPagamentoHub> novo() const override;
 
 private:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_operacao.h"
 #include "app/modules/pagamento_integrado/submodules/config/repositories/pagamento_integrado_config_repository_local.h"
 #include "app/modules/pagamento_integrado/submodules/config/services/pagamento_integrado_config_service.h"
@@ -20,15 +19,20 @@ protected:
         return s;
     }
 
-    std::optional<DadosEmpresaDto> empresa = [] {
-        DadosEmpresaDto dados;
-        dados.cpfCnpj = QStringLiteral("12345678000195");
-        dados.nome = QStringLiteral("Mercado Exemplo");
-        return std::optional<DadosEmpresaDto>(dados);
+    ClienteHubDto identidade = [] {
+        ClienteHubDto cliente;
+        cliente.nome = QStringLiteral("Caixa de antes");
+        cliente.cpfCnpj = QStringLiteral("12345678000195");
+        cliente.empresa = QStringLiteral("Mercado Exemplo");
+        cliente.serial = QStringLiteral("0b8f5c1e-3f0a-4d7e-9a43-6f1c2d3e4f50");
+        cliente.pdv.versao = QStringLiteral("3.1.0");
+        return cliente;
     }();
+    QStringList conexoes;
     std::shared_ptr<PagamentoIntegradoConfigService> config = std::make_shared<PagamentoIntegradoConfigService>(nullptr);
-    PagamentoHub::Preparar preparar =
-        PagamentoHubFactory::preparar(config, [this] { return empresa; }, QStringLiteral("3.1.0"));
+    PagamentoHub::Preparar preparar = PagamentoHubFactory::preparar(config, [this] {
+        return PagamentoHubFactory::Cliente{identidade, [this](const QString& id) { conexoes << id; }};
+    });
 
     void SetUp() override {
         DatabaseTest::SetUp();
@@ -51,33 +55,33 @@ protected:
 
 }  // namespace
 
-TEST_F(PagamentoHubPreparoTest, TheFirstConnectionMakesTheDeviceIdentityAndLaterOnesKeepIt) {
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM config_pagamento_integrado")), 0);
-    const PagamentoHub::Preparo primeiro = preparar();
-    EXPECT_EQ(primeiro.cliente.nome, QStringLiteral("caixa-loja")) << "without a centralised base, the user's name";
-    EXPECT_EQ(primeiro.cliente.serial.size(), 36);
-    EXPECT_EQ(primeiro.cliente.cpfCnpj, QStringLiteral("12345678000195"));
-    EXPECT_EQ(primeiro.cliente.empresa, QStringLiteral("Mercado Exemplo"));
-    EXPECT_EQ(primeiro.cliente.pdv.versao, QStringLiteral("3.1.0"));
-    EXPECT_EQ(primeiro.opcoes.chave, QByteArray(PagamentoHubServer::kChave));
+TEST_F(PagamentoHubPreparoTest, AConnectionCarriesTheApplicationsIdentityUnderTheDevicesNameOfNow) {
+    PagamentoHub::Preparo preparo = preparar();
+    EXPECT_EQ(preparo.cliente.nome, QStringLiteral("Caixa de antes")) << "no record: the identity's own name";
+    EXPECT_EQ(preparo.cliente.serial, identidade.serial);
+    EXPECT_EQ(preparo.cliente.pdv.versao, QStringLiteral("3.1.0"));
+    EXPECT_EQ(preparo.opcoes.chave, QByteArray(PagamentoHubServer::kChave));
+    preparo.aoMudarConexao(QStringLiteral("group_x"));
+    EXPECT_EQ(conexoes, QStringList{QStringLiteral("group_x")});
 
-    const PagamentoHub::Preparo segundo = preparar();
-    EXPECT_EQ(segundo.cliente.serial, primeiro.cliente.serial);
+    config->alterarNomeDispositivo(QStringLiteral("Caixa renomeado"));
+    EXPECT_EQ(preparar().cliente.nome, QStringLiteral("Caixa renomeado"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM config_pagamento_integrado")), 1);
 }
 
 TEST_F(PagamentoHubPreparoTest, NoConnectionIsMadeWithoutWhatTheHubNeeds) {
-    empresa->cpfCnpj = QStringLiteral("  ");
+    identidade.cpfCnpj = QStringLiteral("  ");
     EXPECT_EQ(appExceptionMessage([&] { preparar(); }), QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
-    empresa.reset();
-    EXPECT_EQ(appExceptionMessage([&] { preparar(); }), QStringLiteral("CPF/CNPJ não preenchido nos dados da empresa."));
+    identidade.cpfCnpj = QStringLiteral("12345678000195");
+    identidade.serial = QString();
+    EXPECT_EQ(appExceptionMessage([&] { preparar(); }),
+              QStringLiteral("Serial não preenchido nas configurações do Pagamento Integrado."));
 
     usuario.set({});
     usuarioWindows.set({});
     usuarioLogin.set({});
     // With no home folder either, nothing names the user.
     home.set({});
-    db()->execute(QStringLiteral("DELETE FROM config_pagamento_integrado"));
     EXPECT_EQ(appExceptionMessage([&] { config->getOuCriar(); }), QStringLiteral("Informe o nome do dispositivo."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM config_pagamento_integrado")), 0);
 }

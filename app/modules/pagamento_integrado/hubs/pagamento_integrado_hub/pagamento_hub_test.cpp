@@ -58,7 +58,7 @@ public:
             opcoes.chave = chave;
             opcoes.ssl = servidor.sslCliente();
             return PagamentoHub::Preparo{opcoes, PagamentoHubEncryterAes(PagamentoHubServer::kAesKey, PagamentoHubServer::kAesIv),
-                                         cliente};
+                                         cliente, [this](const QString& conexaoId) { conexoes << conexaoId; }};
         });
         const auto contar = [this] { ++eventos; };
         QObject::connect(hub.get(), &PagamentoHub::aplicativoVinculado, contar);
@@ -95,6 +95,8 @@ public:
 
     // The events the connections made here delivered to their listeners.
     int eventos = 0;
+    // The connection ids the connections told the application, in order.
+    QStringList conexoes;
 };
 
 }  // namespace
@@ -128,6 +130,7 @@ TEST_F(PagamentoHubTest, NegotiatesWithBothHeadersAndLinksTheAnnouncedPos) {
     // The operation closed its connection and left the identity without one.
     EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.conexoesAbertas() == 0; }, 5000));
     EXPECT_EQ(hub->cliente()->conexaoId, QString());
+    EXPECT_EQ(conexoes, (QStringList{userId, QString()})) << "the application's identity followed the connection";
 
     // A new connection object is another user of the same counter.
     auto outro = novoHub();

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryFile>
 
 #include "app/app_module_provisorio.h"
-#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub_operacao.h"
 #include "app/modules/pagamento_integrado/services/pagamento_integrado_pos_service.h"
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
@@ -271,13 +272,18 @@ protected:
         chave.set(PagamentoHubServer::kChave);
         aesKey.set(PagamentoHubServer::kAesKey);
         aesIv.set(PagamentoHubServer::kAesIv);
-        const auto empresa = [] {
-            DadosEmpresaDto dados;
-            dados.cpfCnpj = QStringLiteral("12345678000195");
-            dados.nome = QStringLiteral("Mercado Exemplo");
-            return std::optional<DadosEmpresaDto>(dados);
+        // The application's identity as its controller makes it from this device's record.
+        const auto identidade = [config = config] {
+            const PagamentoIntegradoConfigDto dispositivo = config->getOuCriar();
+            ClienteHubDto cliente;
+            cliente.nome = dispositivo.nomeDispositivo;
+            cliente.cpfCnpj = QStringLiteral("12345678000195");
+            cliente.empresa = QStringLiteral("Mercado Exemplo");
+            cliente.serial = dispositivo.serialDispositivo;
+            cliente.pdv.versao = QStringLiteral("3.1.0");
+            return PagamentoHubFactory::Cliente{cliente, {}};
         };
-        return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(config, empresa, QStringLiteral("3.1.0")));
+        return std::make_shared<PagamentoHubFactory>(PagamentoHubFactory::preparar(config, identidade));
     }
 
     PagamentoHubServer servidor;
