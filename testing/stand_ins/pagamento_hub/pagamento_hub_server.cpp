@@ -250,7 +250,12 @@ PagamentoHubServer::Pos PagamentoHubServer::posAprovando(int esperaMs) {
                          {{"nome", "POS Balcão"}, {"status", 1}, {"serial", "POS-SERIAL-01"}, {"possuiPix", true}});
             });
         } else if (invocacao.metodo == QLatin1String("SolicitarPagamento")) {
-            depois(1, [](PagamentoHubServer& h) { h.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira ou aproxime o cartão"}}); });
+            // A PIX charge (kind 3) shows its QR code on the POS; every other kind asks for the card.
+            const bool pix = m.value("tipo", 1) == kTipoPix;
+            depois(1, [pix](PagamentoHubServer& h) {
+                h.enviar(QStringLiteral("StatusPagamento"),
+                         {{"mensagem", pix ? "Aguardando pagamento do PIX" : "Insira ou aproxime o cartão"}});
+            });
             depois(2, [](PagamentoHubServer& h) { h.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Processando..."}}); });
             depois(3, [m, agora](PagamentoHubServer& h) {
                 static int sequencia = 0;

@@ -55,9 +55,12 @@ public:
     QSslConfiguration sslCliente() const;
 
     void setPos(Pos pos) { pos_ = std::move(pos); }
-    // A POS that approves every charge (a status text, then the confirmation of the request),
-    // deletes every transaction asked for and answers every link code with one app.
+    // A POS that approves every charge (a status text as for its kind, card or PIX, then the
+    // confirmation of the request), deletes every transaction asked for and answers every link
+    // code with one app.
     static Pos posAprovando(int esperaMs = 300);
+    // The charge kind of a PIX payment.
+    static constexpr int kTipoPix = 3;
 
     // Sends the hub method to every open connection with `mensagem` in the envelope.
     void enviar(const QString& metodo, const nlohmann::ordered_json& mensagem);

@@ -351,6 +351,35 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
     }
 }
 
+// The stand-in POS asks for the card for a card charge and shows a PIX charge as one.
+TEST_F(PagamentoHubTest, TheApprovingStandInPosSpeaksOfTheChargesKind) {
+    servidor.setPos(PagamentoHubServer::posAprovando(30));
+    const struct {
+        int tipo;
+        const char* primeiroStatus;
+    } casos[] = {{1, "Insira ou aproxime o cartão"}, {4, "Insira ou aproxime o cartão"},
+                 {PagamentoHubServer::kTipoPix, "Aguardando pagamento do PIX"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        LoadingDialogController loading(QStringLiteral("Aguardando o POS..."));
+        IPagamentoHub::Cobranca cobranca;
+        cobranca.pedido.valor = 10;
+        cobranca.pedido.tipo = caso.tipo;
+        cobranca.pedido.codigoExterno = QStringLiteral("pag-%1").arg(caso.tipo);
+        cobranca.pos.serial = QStringLiteral("POS-SERIAL-01");
+        cobranca.loading = &loading;
+        cobranca.aoExpirar = []() -> QCoro::Task<bool> { co_return false; };
+        auto hub = novoHub();
+        QStringList status;
+        QObject::connect(hub.get(), &PagamentoHub::statusPagamento,
+                         [&](const StatusPagamentoHubDto& s) { status << s.mensagem; });
+        Andamento<TransacaoHubDto> cobrando(PagamentoHubCobrancaService(hub).cobrar(cobranca));
+        ASSERT_TRUE(cobrando.terminou());
+        EXPECT_EQ(cobrando.falha(), QString());
+        EXPECT_EQ(status.value(0), QString::fromUtf8(caso.primeiroStatus));
+    }
+}
+
 TEST_F(PagamentoHubTest, ReconnectsAfter0_2_10And30SecondsThenGivesUp) {
     auto hub = novoHub();
     QSignalSpy desconexoes(hub.get(), &PagamentoHub::desconectado);
