@@ -6,8 +6,12 @@
 
 std::vector<Binding> OrdemPagamentoConfigModule::binds() const {
     return {
+        Bind::perPage<OrdemPagamentoConfigService>([](Injector&) {
+            return std::make_shared<OrdemPagamentoConfigService>(std::make_shared<OrdemPagamentoConfigRepositoryLocal>());
+        }),
         Bind::perPage<OrdemPagamentoConfigController>([](Injector& i) {
-            return std::make_shared<OrdemPagamentoConfigController>(i.get<OrdemPagamentoConfigPosService>());
+            return std::make_shared<OrdemPagamentoConfigController>(i.get<OrdemPagamentoConfigService>(),
+                                                                    i.get<OrdemPagamentoConfigPosService>());
         }),
     };
 }

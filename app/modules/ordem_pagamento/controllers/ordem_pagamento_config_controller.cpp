@@ -4,8 +4,9 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/stores/loading_scope.h"
 
-OrdemPagamentoConfigController::OrdemPagamentoConfigController(std::shared_ptr<OrdemPagamentoConfigPosService> service)
-    : service_(std::move(service)) {}
+OrdemPagamentoConfigController::OrdemPagamentoConfigController(
+    std::shared_ptr<OrdemPagamentoConfigService> configService, std::shared_ptr<OrdemPagamentoConfigPosService> posService)
+    : configService_(std::move(configService)), posService_(std::move(posService)) {}
 
 void OrdemPagamentoConfigController::setIsLoading(bool isLoading) {
     isLoading_ = isLoading;
@@ -14,31 +15,41 @@ void OrdemPagamentoConfigController::setIsLoading(bool isLoading) {
 
 void OrdemPagamentoConfigController::load() {
     const LoadingScope carregando(*this);
-    possVinculados_ = service_->getAll();
+    // Both are read before either is shown, so a failing read changes nothing on screen.
+    const std::optional<OrdemPagamentoConfigDto> config = configService_->get();
+    const QList<OrdemPagamentoConfigPosDto> poss = posService_->getAll();
+    if (config) store_ = OrdemPagamentoConfigStoreFactory::fromDto(*config);
+    if (!poss.isEmpty()) {
+        QList<std::shared_ptr<OrdemPagamentoConfigPosStore>> stores;
+        for (const OrdemPagamentoConfigPosDto& pos : poss) stores.append(OrdemPagamentoConfigPosStoreFactory::fromDto(pos));
+        possVinculados_ = std::move(stores);
+    }
 }
 
 QCoro::Task<> OrdemPagamentoConfigController::vincularPOS(QWidget* context, QString codigo) {
     QPointer<OrdemPagamentoConfigController> self(this);
     QPointer<QWidget> contexto(context);
     // Named before it is awaited: GCC 12 destroys an awaited expression's captures twice.
-    const auto vincular = [service = service_, codigo](LoadingDialogController&) { return service->vincular(codigo); };
+    const auto vincular = [service = posService_, codigo](LoadingDialogController&) { return service->vincular(codigo); };
     OrdemPagamentoConfigPosDto pos = co_await LoadingDialog::inProgress(context, QStringLiteral("Conectando POS..."), vincular);
     if (!self || !contexto) co_return;
     QStringList seriais;
-    for (const OrdemPagamentoConfigPosDto& p : possVinculados_) seriais << p.serial;
+    for (const std::shared_ptr<OrdemPagamentoConfigPosStore>& p : possVinculados_) seriais << p->serial();
     const std::optional<QString> nome = co_await DialogosVinculacaoPos::nomeDoPos(contexto, seriais, pos.serial, pos.nome);
     if (!self || !nome || nome->trimmed().isEmpty()) co_return;
     pos.nome = *nome;
-    pos = service_->saveOrUpdate(pos);
-    possVinculados_.append(pos);
+    possVinculados_.append(OrdemPagamentoConfigPosStoreFactory::fromDto(posService_->saveOrUpdate(pos)));
     emit changed();
 }
 
-QCoro::Task<> OrdemPagamentoConfigController::desvincularPOS(QWidget* context, OrdemPagamentoConfigPosDto pos) {
+QCoro::Task<> OrdemPagamentoConfigController::desvincularPOS(QWidget* context,
+                                                             std::shared_ptr<OrdemPagamentoConfigPosStore> pos) {
     QPointer<OrdemPagamentoConfigController> self(this);
-    const auto desvincular = [service = service_, pos](LoadingDialogController&) { service->desvincular(pos); };
+    const auto desvincular = [service = posService_, registro = pos->toDto()](LoadingDialogController&) {
+        service->desvincular(registro);
+    };
     co_await LoadingDialog::inProgress(context, QStringLiteral("Removendo POS..."), desvincular);
     if (!self) co_return;
-    possVinculados_.removeIf([&](const OrdemPagamentoConfigPosDto& p) { return p.base.id == pos.base.id; });
+    possVinculados_.removeOne(pos);
     emit changed();
 }

@@ -29,12 +29,12 @@ OrdemPagamentoConfigPage::OrdemPagamentoConfigPage(std::shared_ptr<OrdemPagament
 void OrdemPagamentoConfigPage::atualizar() {
     corpo_->setCurrentIndex(controller_->isLoading() ? 0 : 1);
     QStringList nomes;
-    for (const OrdemPagamentoConfigPosDto& pos : controller_->possVinculados()) nomes << pos.nome;
+    for (const std::shared_ptr<OrdemPagamentoConfigPosStore>& pos : controller_->possVinculados()) nomes << pos->nome();
     lista_->mostrar(nomes);
 }
 
 void OrdemPagamentoConfigPage::remover(int indice) {
     if (indice < 0 || indice >= controller_->possVinculados().size()) return;
-    const OrdemPagamentoConfigPosDto pos = controller_->possVinculados().at(indice);
-    PaginaPosVinculados::removerComConfirmacao(this, pos.nome, [this, pos] { return controller_->desvincularPOS(this, pos); });
+    const std::shared_ptr<OrdemPagamentoConfigPosStore> pos = controller_->possVinculados().at(indice);
+    PaginaPosVinculados::removerComConfirmacao(this, pos->nome(), [this, pos] { return controller_->desvincularPOS(this, pos); });
 }
