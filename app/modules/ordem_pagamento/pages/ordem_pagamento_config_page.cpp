@@ -13,6 +13,7 @@ OrdemPagamentoConfigPage::OrdemPagamentoConfigPage(std::shared_ptr<OrdemPagament
     const PaginaPosVinculados::Partes partes = PaginaPosVinculados::montar(
         this, {.titulo = QStringLiteral("Ordem de Pagamento"),
                .tituloLista = QStringLiteral("POS's vinculados:"),
+               .emCartoes = true,
                .vincular = [this] {
                    PaginaPosVinculados::vincularComCodigo(this, QStringLiteral("Ordem de Pagamento"), [this](QString codigo) {
                        return controller_->vincularPOS(this, std::move(codigo));

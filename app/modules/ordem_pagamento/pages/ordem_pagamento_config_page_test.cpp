@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <cstdlib>
+
+#include "app/modules/aplicativo_vinculado/components/dispositivos_vinculados_widget.h"
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/ordem_pagamento/ordem_pagamento_config_module.h"
@@ -60,7 +63,7 @@ protected:
 // An empty list, then a POS linked by a code typed in small letters, named and listed; a
 // cancelled removal keeps it and a confirmed one unlinks it at the service and here.
 TEST_F(OrdemPagamentoConfigPageTest, APosIsLinkedByItsCodeNamedListedAndRemoved) {
-    naPagina(QStringLiteral("OrdemPagamentoConfigPage"), abrir, [&](QWidget*) {
+    naPagina(QStringLiteral("OrdemPagamentoConfigPage"), abrir, [&](QWidget* pagina) {
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Nenhum POS vinculado")); }));
         fotografar(QStringLiteral("ordem_pagamento_config_vazia"));
 
@@ -93,6 +96,13 @@ TEST_F(OrdemPagamentoConfigPageTest, APosIsLinkedByItsCodeNamedListedAndRemoved)
         EXPECT_TRUE(mostra(QStringLiteral("POS's vinculados:"), QStringLiteral("caixa frente")));
         EXPECT_EQ(vivos(), 1);
         fotografar(QStringLiteral("ordem_pagamento_config_lista"));
+        // The list stands in a centred card as on the integrated-payment page, never across a
+        // wide screen.
+        auto* lista = pagina->findChild<DispositivosVinculadosWidget*>();
+        ASSERT_TRUE(lista);
+        const QRect area(lista->mapTo(pagina, QPoint(0, 0)), lista->size());
+        EXPECT_LT(area.width(), pagina->width() * 3 / 4);
+        EXPECT_LE(std::abs(area.left() - (pagina->width() - 1 - area.right())), 24) << "centred";
 
         ScreenTest::whenShown(QStringLiteral("REMOVER"), [](QWidget*) {
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));

@@ -31,11 +31,21 @@ PagamentoIntegradoPOSPage::PagamentoIntegradoPOSPage(std::shared_ptr<PagamentoIn
     editar->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 8px 12px; }")
                               .arg(AppTheme::current().colors().primary.name()));
     connect(editar, &QPushButton::clicked, this, &PagamentoIntegradoPOSPage::editarNome);
+    // The button stands level with the name's box: as tall as the box and raised by the
+    // field's message line below it.
+    nomeDispositivo_->resize(nomeDispositivo_->sizeHint());
+    nomeDispositivo_->layout()->activate();
+    const QRect caixa = nomeDispositivo_->lineEdit()->geometry();
+    editar->setFixedHeight(caixa.height());
     auto* linhaNome = new QWidget;
     auto* nomeLayout = new QHBoxLayout(linhaNome);
     nomeLayout->setContentsMargins(0, 0, 0, 0);
     nomeLayout->addWidget(nomeDispositivo_, 1);
-    nomeLayout->addWidget(editar, 0, Qt::AlignBottom);
+    auto* colunaEditar = new QVBoxLayout;
+    colunaEditar->setContentsMargins(0, 0, 0, nomeDispositivo_->height() - caixa.bottom() - 1);
+    colunaEditar->addStretch(1);
+    colunaEditar->addWidget(editar);
+    nomeLayout->addLayout(colunaEditar);
     auto* dica = new QLabel(QStringLiteral("Nome que será exibido no aplicativo \"Pagamento Integrado\"."));
     dica->setWordWrap(true);
     dica->setFont(AppTheme::current().font(12));

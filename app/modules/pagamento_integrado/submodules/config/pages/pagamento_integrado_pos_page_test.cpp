@@ -132,6 +132,17 @@ TEST_F(PagamentoIntegradoPOSPageTest, APosIsLinkedNamedAndRemovedAndTheDeviceIsR
             fotografar(QStringLiteral("pagamento_integrado_editar_nome"));
             ScreenTest::click(ScreenTest::findButton(QStringLiteral("SALVAR")));
         });
+        // The button stands level with the name's box at every size.
+        for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+            ScreenTest::showAt(window.get(), tamanho);
+            QWidget* editar = ScreenTest::find(QStringLiteral("EDITAR"));
+            auto* caixa = window->findChild<QLineEdit*>(QStringLiteral("Nome deste dispositivo"));
+            ASSERT_TRUE(editar && caixa);
+            const int centroEditar = editar->mapTo(window.get(), editar->rect().center()).y();
+            const int centroCaixa = caixa->mapTo(window.get(), caixa->rect().center()).y();
+            EXPECT_LE(std::abs(centroEditar - centroCaixa), 2) << tamanho.width() << "x" << tamanho.height();
+        }
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
         ScreenTest::click(ScreenTest::find(QStringLiteral("EDITAR")));
         ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Nome deste dispositivo")) == "Caixa do meio"; }));
         EXPECT_EQ(db()->rawQuery("SELECT nome_dispositivo AS n FROM config_pagamento_integrado").first().value("n").toString(),
