@@ -129,3 +129,25 @@ TEST(PagamentoHubMensagensTest, ThePosEventsReadAsTheHubSendsThem) {
     EXPECT_THROW(PagamentoHubMensagens::avisoFromJson(ordered_json::parse(R"({"mensagem":"X","titulo":"T"})")),
                  FormatException);
 }
+
+// The hub reads the customer number as an integer, or null while the company's portal account
+// is unknown; never a made-up 0.
+TEST(PagamentoHubMensagensTest, TheCountersIdentityWritesItsCustomerNumberOrNull) {
+    ClienteHubDto cliente;
+    cliente.nome = QStringLiteral("Caixa 1");
+    cliente.cpfCnpj = QStringLiteral("12345678000195");
+    cliente.empresa = QStringLiteral("Mercado São João");
+    cliente.serial = QStringLiteral("SERIAL-1");
+    cliente.pdv.versao = QStringLiteral("3.1.0");
+    const ordered_json semConta = PagamentoHubMensagens::toJson(cliente);
+    EXPECT_EQ(chaves(semConta), (QStringList{"idCliente", "conexaoId", "nome", "cpfCnpj", "empresa", "serial", "pdv"}));
+    EXPECT_TRUE(semConta["idCliente"].is_null()) << semConta.dump();
+    EXPECT_EQ(semConta["conexaoId"], "");
+    EXPECT_EQ(semConta["empresa"], "Mercado São João");
+    EXPECT_EQ(semConta["pdv"].dump(), R"({"codigo":1,"nome":"BELTRO","versao":"3.1.0"})");
+
+    cliente.idCliente = 5012;
+    const ordered_json comConta = PagamentoHubMensagens::toJson(cliente);
+    EXPECT_TRUE(comConta["idCliente"].is_number_integer()) << comConta.dump();
+    EXPECT_EQ(comConta["idCliente"], 5012);
+}
