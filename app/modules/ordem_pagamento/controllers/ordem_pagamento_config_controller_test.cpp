@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
+#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/testdata/app_database_test.h"
 
 namespace ordem_pagamento_config_controller_test {
@@ -54,6 +55,33 @@ TEST_F(OrdemPagamentoConfigControllerTest, LoadFillsTheStoresFromTheLiveRows) {
     pos->saveOrUpdate(registro);
     EXPECT_EQ(pos->getAll().size(), 2) << "the store's record updated its own row";
     EXPECT_EQ(pos->getBySerial(QStringLiteral("PB0123"))->nome, QStringLiteral("Frente nova"));
+}
+
+// A read that fails, of either table, shows nothing half-read: the stores listed stay, the
+// loading ends, and the operator gets the database's Portuguese message.
+TEST_F(OrdemPagamentoConfigControllerTest, AFailingLoadLeavesWhatWasShown) {
+    db()->execute(QStringLiteral("INSERT INTO config_ordem_pagamento (id_config_ordem_pagamento, id_empresa) VALUES ('cfg', 7)"));
+    db()->execute(QStringLiteral("INSERT INTO config_ordem_pagamento_pos (id_config_ordem_pagamento_pos, id_pos, nome, serial) "
+                                 "VALUES ('p1', 3, 'Frente', 'PB0123')"));
+    controller.load();
+    const std::shared_ptr<OrdemPagamentoConfigStore> store = controller.store();
+    const QList<std::shared_ptr<OrdemPagamentoConfigPosStore>> listados = controller.possVinculados();
+    ASSERT_EQ(listados.size(), 1);
+
+    for (const char* tabela : {"config_ordem_pagamento_pos", "config_ordem_pagamento"}) {
+        SCOPED_TRACE(tabela);
+        db()->execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabela)));
+        QString mensagem;
+        try {
+            controller.load();
+        } catch (const std::exception& e) {
+            mensagem = ErrorDialog::displayMessage(ErrorDialog::textOf(e));
+        }
+        EXPECT_EQ(mensagem, QStringLiteral("Erro no banco de dados.")) << "SQLite's own words stay in the log";
+        EXPECT_FALSE(controller.isLoading());
+        EXPECT_EQ(controller.store(), store);
+        EXPECT_EQ(controller.possVinculados(), listados);
+    }
 }
 
 }  // namespace ordem_pagamento_config_controller_test
