@@ -1,6 +1,5 @@
 #include "app/app_controller.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
