@@ -79,11 +79,14 @@ HttpHeaders Api::deviceInformation() {
         QMutexLocker lock(&api::deviceInformationMutex);
         if (api::deviceInformationProvider) return api::deviceInformationProvider();
     }
-    // Until the shell provides the company's part, what the machine tells about itself.
-    return {{"operationalSystem", QSysInfo::kernelType().toUtf8()},
-            {"operationalSystemVersion", QSysInfo::prettyProductName().toUtf8()},
-            {"accessFrom", "desktop"},
-            {"appVersion", QByteArrayLiteral(OSKEL_APP_VERSION)}};
+    // Until the shell provides the company's part, what the machine tells about itself: read
+    // once, since the system's name comes from reading and parsing a file, which every request
+    // of a sync cycle would pay again.
+    static const HttpHeaders machine{{"operationalSystem", QSysInfo::kernelType().toUtf8()},
+                                     {"operationalSystemVersion", QSysInfo::prettyProductName().toUtf8()},
+                                     {"accessFrom", "desktop"},
+                                     {"appVersion", QByteArrayLiteral(OSKEL_APP_VERSION)}};
+    return machine;
 }
 
 QString Api::statusMessage(int status) {

@@ -12,6 +12,7 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
 #include "app/modules/administrativo/sincronizacao/dtos/sincronizacao_dto.h"
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"

@@ -63,7 +63,10 @@ template <typename T, typename C, typename R>
 void BaseSincService<T, C, R>::sincFromCloud(const SincronizacaoContract& entry) {
     const std::optional<GravacaoDoFeed> gravacao = prepararDoFeed(entry);
     if (!gravacao) return;
-    if (gravacao->gravar) SQFLiteHelper().getDb()->transaction([&](Transaction& txn) { gravacao->gravar(txn); });
+    if (gravacao->gravar) {
+        const FeedEmGrupo::GravacaoAvulsa avulsa;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) { gravacao->gravar(txn); });
+    }
     if (gravacao->depois) gravacao->depois();
 }
 

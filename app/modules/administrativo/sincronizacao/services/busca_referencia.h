@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -34,14 +35,17 @@ inline BuscaReferencia buscaPelos(QHash<QString, std::shared_ptr<ISincService>> 
     };
 }
 
-// Whether this device holds the row, deleted or not. Table and column are the code's own.
+// Whether this device holds the row, deleted or not, counting one that an earlier entry of the
+// feed run being made ready brings (the run is then written first). Table and column are the
+// code's own; the table bears the entity's name.
 inline bool existeLocalmente(const QString& tabela, const QString& coluna, const QString& id) {
     return !SQFLiteHelper()
                 .getDb()
                 ->rawQuery(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
                                QStringLiteral(" = ? LIMIT 1"),
                            {id})
-                .isEmpty();
+                .isEmpty() ||
+           FeedEmGrupo::gravarSeTrouxer(tabela, id);
 }
 
 // Fetches the record `id` of the entity `nomeEntidade`, whose table bears its name and keys its

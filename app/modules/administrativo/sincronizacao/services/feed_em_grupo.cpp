@@ -5,6 +5,38 @@
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
+namespace feed_em_grupo {
+namespace {
+
+// The run whose entry is being made ready on this thread, if any.
+thread_local FeedEmGrupo* emPreparo = nullptr;
+
+// Points the thread at a run (or at none) for as long as it lives.
+class Preparando {
+public:
+    explicit Preparando(FeedEmGrupo* grupo) : anterior_(std::exchange(emPreparo, grupo)) {}
+    ~Preparando() { emPreparo = anterior_; }
+    Preparando(const Preparando&) = delete;
+    Preparando& operator=(const Preparando&) = delete;
+
+private:
+    FeedEmGrupo* anterior_;
+};
+
+}  // namespace
+}  // namespace feed_em_grupo
+
+FeedEmGrupo::GravacaoAvulsa::GravacaoAvulsa() : grupo_(std::exchange(feed_em_grupo::emPreparo, nullptr)) {}
+
+FeedEmGrupo::GravacaoAvulsa::~GravacaoAvulsa() { feed_em_grupo::emPreparo = grupo_; }
+
+bool FeedEmGrupo::gravarSeTrouxer(const QString& nomeEntidade, const QString& id) {
+    FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
+    if (!grupo || !grupo->registros_.contains({nomeEntidade, id})) return false;
+    grupo->gravar();
+    return true;
+}
+
 FeedEmGrupo::FeedEmGrupo(qint64 posicao, QDateTime quando, GravarPosicao gravarPosicao, PosicaoGravada posicaoGravada)
     : posicao_(posicao),
       quando_(quando),
@@ -18,7 +50,10 @@ void FeedEmGrupo::aplicar(ISincService* service, const SincronizacaoContract& en
     std::optional<ISincService::GravacaoDoFeed> gravacao;
     try {
         if (service) {
-            gravacao = service->prepararDoFeed(entry);
+            {
+                const feed_em_grupo::Preparando preparando(this);
+                gravacao = service->prepararDoFeed(entry);
+            }
             if (!gravacao) {
                 gravar();
                 service->sincFromCloud(entry);
@@ -32,12 +67,18 @@ void FeedEmGrupo::aplicar(ISincService* service, const SincronizacaoContract& en
         gravar();
         std::rethrow_exception(falha);
     }
+    if (gravacao && gravacao->gravar && entry.record() &&
+        (entry.record()->operacao == SincronizacaoDto::kInsert || entry.record()->operacao == SincronizacaoDto::kUpdate))
+        registros_.insert({entry.record()->nomeEntidade, entry.record()->idEntidade});
     pendentes_.append(Pendente{gravacao.value_or(ISincService::GravacaoDoFeed{}), posicao, quando});
     if (limite_.cheio(pendentes_.size())) gravar();
 }
 
 void FeedEmGrupo::gravar() {
     if (pendentes_.isEmpty() && posicaoAlcancada_ == posicao_) return;
+    // Whatever the writes below look for is either written before it in this transaction or
+    // not in the run at all.
+    registros_.clear();
     qsizetype gravadas = 0;
     std::exception_ptr falha;
     qint64 posicao = posicaoAlcancada_;

@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <functional>
+#include <utility>
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/services/limite_do_grupo.h"
@@ -37,6 +40,25 @@ public:
     // when no write failed.
     void gravar();
 
+    // Whether the run being made ready on this thread will write the record `id` of the entity
+    // `nomeEntidade` (an earlier entry's insert or update). When it will, the run is written
+    // now, so that what looks for the record next finds it here instead of fetching it from
+    // the centralised base a second time; a failure of that write propagates.
+    static bool gravarSeTrouxer(const QString& nomeEntidade, const QString& id);
+
+    // Held while a record is written in a transaction of its own as a run is made ready (a
+    // fetched reference): the run is never written from inside that transaction.
+    class GravacaoAvulsa {
+    public:
+        GravacaoAvulsa();
+        ~GravacaoAvulsa();
+        GravacaoAvulsa(const GravacaoAvulsa&) = delete;
+        GravacaoAvulsa& operator=(const GravacaoAvulsa&) = delete;
+
+    private:
+        FeedEmGrupo* grupo_;
+    };
+
 private:
     struct Pendente {
         ISincService::GravacaoDoFeed gravacao;
@@ -45,6 +67,8 @@ private:
     };
 
     QList<Pendente> pendentes_;
+    // The records the pending entries write, by entity name and id.
+    QSet<std::pair<QString, QString>> registros_;
     // The position committed, and the one entries applied on their own moved it to.
     qint64 posicao_;
     QDateTime quando_;

@@ -115,8 +115,15 @@ void VendaSincService::buscarPontoEProduto(const QString& idPontoImpressao, cons
 OperadorSimple VendaSincService::operador(QList<OperadorSimple>& conhecidos, const QString& idOperador) {
     for (const OperadorSimple& conhecido : conhecidos)
         if (conhecido.idOperador == idOperador) return conhecido;
-    d_.buscar(QStringLiteral("operador"), idOperador, BaseCentralizadaState::idDispositivo());
-    const QList<OperadorSimple> buscado = venda_sinc_service::operadores(QStringLiteral("id_operador = ?"), {idOperador});
+    // One that the feed run being made ready brings, or that came with it since the operators
+    // were read, is taken from the run once it is written instead of being fetched.
+    FeedEmGrupo::gravarSeTrouxer(QStringLiteral("operador"), idOperador);
+    QList<OperadorSimple> buscado =
+        venda_sinc_service::operadores(QStringLiteral("id_operador = ? AND data_hora_deletado IS NULL"), {idOperador});
+    if (buscado.isEmpty()) {
+        d_.buscar(QStringLiteral("operador"), idOperador, BaseCentralizadaState::idDispositivo());
+        buscado = venda_sinc_service::operadores(QStringLiteral("id_operador = ?"), {idOperador});
+    }
     if (buscado.isEmpty()) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
     conhecidos.append(buscado.first());
     return buscado.first();

@@ -196,6 +196,77 @@ TEST_F(VendaSincServiceTest, AnOperatorStillMissingAfterItsFetchFailsTheSale) {
     EXPECT_EQ(linhas(QStringLiteral("venda")), 0);
 }
 
+// An entity whose feed entries bring their row with the run they belong to, without asking the
+// centralised base; its write fails when told.
+class LinhaDoFeed : public ISincService {
+public:
+    LinhaDoFeed(QString tabela, QVariantMap valores) : tabela_(std::move(tabela)), valores_(std::move(valores)) {}
+
+    QString endPoint() const override { return tabela_; }
+    QString getNomeEntidade() const override { return tabela_; }
+    QString getDescricaoEntidade() const override { return tabela_; }
+    void sincToCloud(const SincronizacaoDto&) override {}
+    void sincFromCloud(const SincronizacaoContract&) override {}
+    std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract&) override {
+        return GravacaoDoFeed{[this](DatabaseExecutor& txn) {
+                                  if (falha) throw AppException(QStringLiteral("Linha recusada."));
+                                  inserirLinhaMinima(txn, tabela_, valores_);
+                              },
+                              {}};
+    }
+    void enviarCargaInicial(LoadingDialogController&) override {}
+    void buscarCargaInicial(LoadingDialogController&) override {}
+    void limparTabela() override {}
+
+    bool falha = false;
+
+private:
+    QString tabela_;
+    QVariantMap valores_;
+};
+
+// A customer and an operator that arrive in the same feed run as a sale naming them are taken
+// from the run, which is written first, instead of being fetched again: the line keeps the
+// run's operator's name. Should that earlier write fail, the sale is held back with it.
+TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetchedAgain) {
+    LinhaDoFeed cliente(QStringLiteral("cliente"), {{"id_cliente", "c9"}, {"nome", "Bia"}});
+    LinhaDoFeed operador(QStringLiteral("operador"), {{"id_operador", "op9"}, {"login", "op9"}, {"nome", "Caio"}});
+    VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao);
+    v.cliente = VendaClienteDto();
+    v.cliente->idCliente = QStringLiteral("c9");
+    v.cliente->nomeCliente = QStringLiteral("Bia");
+    v.itens.first().operador = OperadorSimple{QStringLiteral("op9"), QString()};
+    naNuvem(v);
+
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "the customer's write fails" : "both written");
+        cliente.falha = falha;
+        for (const char* tabela : {"venda_forma_pagamento", "venda_item", "venda", "cliente", "operador"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
+        buscas.clear();
+        FeedEmGrupo feed;
+        feed.aplicar(&cliente, entrada(QStringLiteral("cliente"), QStringLiteral("c9"), SincronizacaoDto::kInsert), 1, QDateTime());
+        feed.aplicar(&operador, entrada(QStringLiteral("operador"), QStringLiteral("op9"), SincronizacaoDto::kUpdate), 2, QDateTime());
+        const auto aplicarVenda = [&] {
+            feed.aplicar(sinc.get(), entrada(QStringLiteral("venda"), QStringLiteral("v1"), SincronizacaoDto::kInsert), 3, QDateTime());
+            feed.gravar();
+        };
+        if (falha) {
+            EXPECT_EQ(appExceptionMessage(aplicarVenda), QStringLiteral("Linha recusada."));
+            EXPECT_EQ(linhas(QStringLiteral("venda")), 0);
+            EXPECT_EQ(linhas(QStringLiteral("operador")), 0) << "what follows the failed write is dropped";
+        } else {
+            aplicarVenda();
+            const std::optional<VendaDto> guardada = VendaRepositoryLocal().getById(QStringLiteral("v1"));
+            ASSERT_TRUE(guardada);
+            EXPECT_EQ(guardada->idCliente(), QStringLiteral("c9"));
+            EXPECT_EQ(guardada->itens.first().operador->nome, QStringLiteral("Caio"));
+        }
+        EXPECT_TRUE(buscas.isEmpty()) << buscas.join(u',').toStdString();
+        EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+    }
+}
+
 // A delivery order or a finished table sale that this device still queues a change of is
 // refused until the change is sent; other kinds are stored whatever the queue holds.
 TEST_F(VendaSincServiceTest, TheQueueGuardRefusesOnlyDeliveryAndFinishedTableSales) {
