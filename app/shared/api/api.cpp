@@ -225,6 +225,11 @@ nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohma
     return api::objectOf(response);
 }
 
+void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
+    const HttpResponse response = send("POST", path, body, options, {});
+    if (response.status != 200 && response.status != 204) api::unexpected(response, true);
+}
+
 nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {
     const HttpResponse response = send("POST", path, list, {}, {});
     if (response.status == 204) return Json::array();

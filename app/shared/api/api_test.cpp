@@ -141,6 +141,23 @@ TEST_F(ApiTest, SuccessAnswersByOperation) {
     EXPECT_EQ(created.data, (json{{"id", 9}}));
 }
 
+// A POST whose answer the caller does not read is done on 200 or 204 whatever the body holds,
+// even none that parses; any other status fails as post's does, its body as the data.
+TEST_F(ApiTest, APostWithoutAnswerTakesAnySuccessBodyAndFailsAsPost) {
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/ilegivel"), LoopbackResponse::of(200, "<html>ok</html>"));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/vazio"), LoopbackResponse::of(204));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/criado"), LoopbackResponse::of(201, R"({"id":9})"));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/repetido"), LoopbackResponse::of(409, R"({"id":9})"));
+    EXPECT_NO_THROW(api.postWithoutAnswer(QStringLiteral("ilegivel"), json{{"a", 1}}));
+    EXPECT_NO_THROW(api.postWithoutAnswer(QStringLiteral("vazio"), json{{"a", 1}}));
+    EXPECT_EQ(server.requests().last().body, QByteArray(R"({"a":1})"));
+    const Outcome created = outcomeOf([&] { api.postWithoutAnswer(QStringLiteral("criado"), json::object()); });
+    EXPECT_EQ(created.code, 201);
+    EXPECT_EQ(created.data, (json{{"id", 9}}));
+    EXPECT_EQ(outcomeOf([&] { api.postWithoutAnswer(QStringLiteral("repetido"), json::object()); }).kind,
+              outcomeOf([&] { api.post(QStringLiteral("repetido"), json::object()); }).kind);
+}
+
 TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
     server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/v1/itens"), LoopbackResponse::of(200, "{}"));
     api.version = 1;

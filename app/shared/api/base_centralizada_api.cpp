@@ -102,12 +102,13 @@ nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::o
     return s::renewing(tentativasAutenticacao, call);
 }
 
-nlohmann::ordered_json postRepetivel(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao) {
-    return s::renewing(tentativasAutenticacao, [&] {
+void postRepetivel(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao) {
+    s::renewing(tentativasAutenticacao, [&] {
         s::checkWritable();
         Api::Options options;
         options.safeToRepeat = true;
-        return s::api().post(path, data, options);
+        s::api().postWithoutAnswer(path, data, options);
+        return s::Json();
     });
 }
 

@@ -47,7 +47,7 @@ void BaseSincService<T, C, R>::sincToCloud(const SincronizacaoDto& row) {
     onSincToCloud(*record);
     if (row.operacao == SincronizacaoDto::kInsert) {
         try {
-            lerContrato(BaseCentralizadaApi::postRepetivel(endPoint(), createContract(*record).toJson()));
+            BaseCentralizadaApi::postRepetivel(endPoint(), createContract(*record).toJson());
         } catch (const ConflictException&) {
             // The centralised base took this insert before (the device stopped between the
             // answer and the row's removal): the row is done. Later local changes travel as
