@@ -227,7 +227,12 @@ nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohma
 
 void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
     const HttpResponse response = send("POST", path, body, options, {});
-    if (response.status != 200 && response.status != 204) api::unexpected(response, true);
+    if (response.status == 204) return;
+    if (response.status != 200) api::unexpected(response, true);
+    // A 200 that is not an object did not come from a service that stored the body (a wrong
+    // address on the local network may answer any request with a page): the caller would drop
+    // what it sent as delivered.
+    api::objectOf(response);
 }
 
 nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {

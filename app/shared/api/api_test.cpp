@@ -141,21 +141,34 @@ TEST_F(ApiTest, SuccessAnswersByOperation) {
     EXPECT_EQ(created.data, (json{{"id", 9}}));
 }
 
-// A POST whose answer the caller does not read is done on 200 or 204 whatever the body holds,
-// even none that parses; any other status fails as post's does, its body as the data.
-TEST_F(ApiTest, APostWithoutAnswerTakesAnySuccessBodyAndFailsAsPost) {
-    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/ilegivel"), LoopbackResponse::of(200, "<html>ok</html>"));
+// A POST whose answer the caller does not read is done on 204 or on 200 with an object, which
+// it does not return; a 200 with anything else (a page, a list, nothing) fails as post's does,
+// so what was sent is not taken as stored; any other status fails as post's does too.
+TEST_F(ApiTest, APostWithoutAnswerTakesAnObjectOrNothingAndFailsAsPost) {
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/objeto"), LoopbackResponse::of(200, R"({"id":9,"nome":"x"})"));
     server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/vazio"), LoopbackResponse::of(204));
-    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/criado"), LoopbackResponse::of(201, R"({"id":9})"));
-    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/repetido"), LoopbackResponse::of(409, R"({"id":9})"));
-    EXPECT_NO_THROW(api.postWithoutAnswer(QStringLiteral("ilegivel"), json{{"a", 1}}));
+    EXPECT_NO_THROW(api.postWithoutAnswer(QStringLiteral("objeto"), json{{"a", 1}}));
     EXPECT_NO_THROW(api.postWithoutAnswer(QStringLiteral("vazio"), json{{"a", 1}}));
     EXPECT_EQ(server.requests().last().body, QByteArray(R"({"a":1})"));
-    const Outcome created = outcomeOf([&] { api.postWithoutAnswer(QStringLiteral("criado"), json::object()); });
-    EXPECT_EQ(created.code, 201);
-    EXPECT_EQ(created.data, (json{{"id", 9}}));
-    EXPECT_EQ(outcomeOf([&] { api.postWithoutAnswer(QStringLiteral("repetido"), json::object()); }).kind,
-              outcomeOf([&] { api.post(QStringLiteral("repetido"), json::object()); }).kind);
+
+    const struct {
+        const char* rota;
+        int status;
+        const char* corpo;
+    } falhas[] = {{"pagina", 200, "<html>ok</html>"}, {"lista", 200, "[1]"},      {"nada", 200, ""},
+                  {"criado", 201, R"({"id":9})"},      {"repetido", 409, R"({"id":9})"}};
+    for (const auto& falha : falhas) {
+        SCOPED_TRACE(falha.rota);
+        const QString rota = QString::fromLatin1(falha.rota);
+        server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/") + rota, LoopbackResponse::of(falha.status, falha.corpo));
+        const Outcome semResposta = outcomeOf([&] { api.postWithoutAnswer(rota, json::object()); });
+        const Outcome comoPost = outcomeOf([&] { api.post(rota, json::object()); });
+        EXPECT_NE(semResposta.kind, QStringLiteral("none"));
+        EXPECT_EQ(semResposta.kind, comoPost.kind);
+        EXPECT_EQ(semResposta.text, comoPost.text);
+        EXPECT_EQ(semResposta.code, comoPost.code);
+        EXPECT_EQ(semResposta.data, comoPost.data);
+    }
 }
 
 TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {

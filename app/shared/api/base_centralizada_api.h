@@ -54,7 +54,7 @@ nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::o
                             bool ignorarCheckReadOnly = false, int tentativasAutenticacao = 0);
 // A record's insert by the sync cycle: the centralised base answers a repeat with 409, which
 // the cycle counts as sent, so it travels on a kept connection instead of a new one each time.
-// The cycle reads nothing of the answer: 200 or 204 is sent, and the body is never parsed.
+// The cycle reads nothing of the answer: 204, or 200 with an object, is sent.
 void postRepetivel(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao = 0);
 nlohmann::ordered_json postAll(const QString& path, const nlohmann::ordered_json& list, int tentativasAutenticacao = 0);
 nlohmann::ordered_json put(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao = 0);
