@@ -227,7 +227,8 @@ private:
 
 // A customer and an operator that arrive in the same feed run as a sale naming them are taken
 // from the run, which is written first, instead of being fetched again: the line keeps the
-// run's operator's name. Should that earlier write fail, the sale is held back with it.
+// run's operator's name, and the early write saves the position of the last entry before the sale.
+// Should that earlier write fail, the sale is held back with it and the position stays.
 TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetchedAgain) {
     LinhaDoFeed cliente(QStringLiteral("cliente"), {{"id_cliente", "c9"}, {"nome", "Bia"}});
     LinhaDoFeed operador(QStringLiteral("operador"), {{"id_operador", "op9"}, {"login", "op9"}, {"nome", "Caio"}});
@@ -244,7 +245,9 @@ TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetched
         for (const char* tabela : {"venda_forma_pagamento", "venda_item", "venda", "cliente", "operador"})
             db()->execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
         buscas.clear();
-        FeedEmGrupo feed;
+        QList<qint64> posicoes;
+        FeedEmGrupo feed(0, QDateTime(), [](DatabaseExecutor&, qint64, const QDateTime&) {},
+                         [&posicoes](qint64 posicao, const QDateTime&) { posicoes.append(posicao); });
         feed.aplicar(&cliente, entrada(QStringLiteral("cliente"), QStringLiteral("c9"), SincronizacaoDto::kInsert), 1, QDateTime());
         feed.aplicar(&operador, entrada(QStringLiteral("operador"), QStringLiteral("op9"), SincronizacaoDto::kUpdate), 2, QDateTime());
         const auto aplicarVenda = [&] {
@@ -255,12 +258,14 @@ TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetched
             EXPECT_EQ(appExceptionMessage(aplicarVenda), QStringLiteral("Linha recusada."));
             EXPECT_EQ(linhas(QStringLiteral("venda")), 0);
             EXPECT_EQ(linhas(QStringLiteral("operador")), 0) << "what follows the failed write is dropped";
+            EXPECT_EQ(posicoes, QList<qint64>{0}) << "the position stays before the failed entry";
         } else {
             aplicarVenda();
             const std::optional<VendaDto> guardada = VendaRepositoryLocal().getById(QStringLiteral("v1"));
             ASSERT_TRUE(guardada);
             EXPECT_EQ(guardada->idCliente(), QStringLiteral("c9"));
             EXPECT_EQ(guardada->itens.first().operador->nome, QStringLiteral("Caio"));
+            EXPECT_EQ(posicoes, (QList<qint64>{2, 3})) << "the run before the sale is saved with its position";
         }
         EXPECT_TRUE(buscas.isEmpty()) << buscas.join(u',').toStdString();
         EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
