@@ -92,6 +92,10 @@ void answer(const LoopbackResponse& response, httplib::Response& res) {
     res.status = response.status;
     for (const auto& [name, value] : response.headers)
         res.set_header(name.toStdString(), value.toStdString());
+    // These answers end at their head (HTTP says so): a body sent after one is read by the
+    // client as the start of the next answer on the same connection.
+    const int status = response.status;
+    if ((status >= 100 && status < 200) || status == 204 || status == 304) return;
     const std::string contentType = response.contentType.toStdString();
     const auto body = std::make_shared<std::string>(response.body.toStdString());
     if (response.dropAfterBytes >= 0) {

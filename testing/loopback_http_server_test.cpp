@@ -7,6 +7,11 @@
 #endif
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 #include <vector>
 
@@ -214,4 +219,42 @@ TEST_F(LoopbackHttpsServerTest, ConnectionsKeptIdleNeverHoldANewRequestBack) {
         }
     EXPECT_EQ(server.connectionCount(), kept + 1);
     EXPECT_EQ(server.requests().size(), 4 * (kept + 1));
+}
+
+// An answer that can carry no body (204, 304) is sent without one whatever the route holds: a
+// client reads the next answer on the same connection right after the head, so a body there
+// would become the start of that next answer.
+TEST(LoopbackHttpServer, AnswersWithoutABodyLeaveAKeptConnectionClean) {
+    for (const int status : {204, 304}) {
+        SCOPED_TRACE(status);
+        LoopbackHttpServer server;
+        server.route(QStringLiteral("DELETE"), QStringLiteral("/vazio"), LoopbackResponse::of(status, "null"));
+        server.route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
+        server.start();
+
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(server.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        // The second request goes once the first answer's head is in, as a client reusing the
+        // connection sends it; whatever came after that head is read as the second answer.
+        const auto sendAll = [fd](const std::string& text) { return ::send(fd, text.data(), text.size(), 0) == ssize_t(text.size()); };
+        ASSERT_TRUE(sendAll("DELETE /vazio HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        std::string received;
+        char buffer[4096];
+        for (ssize_t n; received.find("\r\n\r\n") == std::string::npos && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, size_t(n));
+        ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size_t(n));
+        ::close(fd);
+
+        const size_t endOfFirstHead = received.find("\r\n\r\n");
+        ASSERT_NE(endOfFirstHead, std::string::npos) << received;
+        EXPECT_EQ(received.rfind("HTTP/1.1 " + std::to_string(status), 0), 0u) << received;
+        EXPECT_EQ(received.compare(endOfFirstHead + 4, 12, "HTTP/1.1 200"), 0) << received;
+        EXPECT_TRUE(received.ends_with("pong")) << received;
+    }
 }
