@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/router/modular.h"
 
 std::vector<Binding> BaseCentralizadaModule::binds() const {
     return {
@@ -29,7 +30,8 @@ std::vector<ModuleRoute> BaseCentralizadaModule::routes() const {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new SincronizacaoBaseCentralizadaPage(
-                                   i.get<SincronizacaoBaseCentralizadaController>());
+                                   i.get<SincronizacaoBaseCentralizadaController>(),
+                                   [] { Modular::instance().navigate(QStringLiteral("/operador/login")); });
                            }),
         ModuleRoute::child(QStringLiteral("/identificacao_base_centralizada"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {

@@ -29,6 +29,8 @@ BaseCentralizadaStore& SincronizacaoBaseCentralizadaController::baseCentralizada
 
 int SincronizacaoBaseCentralizadaController::qtdDadosEnviar() const { return app_.sincInfo().qtdDados(); }
 
+bool SincronizacaoBaseCentralizadaController::exigeLogin() const { return !app_.verificaOperadorLogado(); }
+
 void SincronizacaoBaseCentralizadaController::setDispositivoCliente(const DispositivoClienteStore& store) {
     dispositivo_->fromDto(store.toDto());
     emit changed();

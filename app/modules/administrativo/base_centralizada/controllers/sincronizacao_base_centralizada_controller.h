@@ -39,6 +39,8 @@ public:
     const QString& serial() const { return serial_; }
     BaseCentralizadaStore& baseCentralizada() const;
     int qtdDadosEnviar() const;
+    // Whether operators are registered and nobody is logged in on this device.
+    bool exigeLogin() const;
 
     // Reads the company data, this device's row and the machine's information; shows as
     // loading from the call (made on the interface thread, before the worker starts, so the

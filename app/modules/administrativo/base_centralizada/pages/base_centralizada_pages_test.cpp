@@ -16,6 +16,8 @@
 #include "app/modules/administrativo/base_centralizada/pages/sincronizacao_base_centralizada_page.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
+#include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
@@ -32,6 +34,18 @@ protected:
         BaseCentralizadaServiceTest::SetUp();
         // The application's look, so that the pictures show the dialogs as the shop sees them.
         AppTheme().apply(*qApp);
+    }
+    // The application controller over the test's database, reading its operators too, so it
+    // knows when somebody has to log in.
+    static std::shared_ptr<AppController> appComOperadores() {
+        AppController::Services servicos = localAppControllerServices();
+        servicos.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());
+        auto app = std::make_shared<AppController>(servicos);
+        app->carregarDadosEmpresa();
+        return app;
+    }
+    void cadastrarOperador() {
+        db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
     }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
 };
@@ -74,10 +88,18 @@ TEST_F(AmbienteServidorPageTest, TheLocalServersAddressIsTestedAndShowsConnected
 }
 
 TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAndSeesItEnabled) {
-    auto app = std::make_shared<AppController>(localAppControllerServices());
-    app->carregarDadosEmpresa();
+    // The switching on logs the operator out; the login follows the success dialog.
+    cadastrarOperador();
+    auto app = appComOperadores();
+    app->setOperador(OperadorService(std::make_shared<OperadorRepositoryLocal>()).getAll().first());
     auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
-    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    bool sucesso = false;
+    int loginsPedidos = 0;
+    bool loginDepoisDoSucesso = false;
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&] {
+        ++loginsPedidos;
+        loginDepoisDoSucesso = sucesso;
+    });
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
     ASSERT_TRUE(chave);
@@ -90,7 +112,6 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
         ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_enviar_dados"));
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("ENVIAR")));
     });
-    bool sucesso = false;
     ScreenTest::whenShown(QStringLiteral("dialog carga inicial concluida"), [&](QWidget*) {
         sucesso = true;
         ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_habilitada_com_sucesso"));
@@ -113,6 +134,9 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     ASSERT_TRUE(descricao);
     EXPECT_EQ(descricao->text(), QStringLiteral("Habilitada"));
     ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_habilitada"));
+    EXPECT_FALSE(app->operador().has_value());
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_TRUE(loginDepoisDoSucesso);
 }
 
 // A second device of a company whose data is in the cloud: "BAIXAR" replaces this device's
@@ -126,10 +150,13 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
                                            R"("dataHoraDeletado":null,"dataHoraUltimaAlteracao":"2026-01-02T10:00:00.000",)"
                                            R"("idDispositivo":"outro","valor":-5.0,"idOperador":null}])")});
     db()->execute("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES ('so-aqui', -1, 'este')");
-    auto app = std::make_shared<AppController>(localAppControllerServices());
-    app->carregarDadosEmpresa();
+    // The shop's operators come with the download (the device's own rows go first); nobody is
+    // logged in on this device.
+    aoIniciarCiclo = [this] { cadastrarOperador(); };
+    auto app = appComOperadores();
     auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
-    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    int loginsPedidos = 0;
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1366, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
     ASSERT_TRUE(chave);
@@ -152,6 +179,7 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
     EXPECT_EQ(db()->rawQuery("SELECT id_sangria FROM sangria").value(0).value("id_sangria"), "da-nuvem");
     EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM sangria").first().first().toInt(), 1);
     EXPECT_EQ(ciclosIniciados, 1);
+    EXPECT_EQ(loginsPedidos, 1) << "every other screen would refuse a device with operators and nobody logged in";
 }
 
 // Leaving the page while a load is unfinished asks what to do; "ABORTAR" gives the load up:

@@ -88,8 +88,8 @@ private:
 namespace sbcp = sincronizacao_base_centralizada_page;
 
 SincronizacaoBaseCentralizadaPage::SincronizacaoBaseCentralizadaPage(
-    std::shared_ptr<SincronizacaoBaseCentralizadaController> controller, QWidget* parent)
-    : QWidget(parent), controller_(std::move(controller)) {
+    std::shared_ptr<SincronizacaoBaseCentralizadaController> controller, std::function<void()> abrirLogin, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), abrirLogin_(std::move(abrirLogin)) {
     setObjectName(QStringLiteral("SincronizacaoBaseCentralizadaPage"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -257,6 +257,9 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::ativar() {
         self, QStringLiteral("Ativando sincronização com a nuvem..."),
         [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); }, {}, true);
     if (self && envia) co_await SincronizacaoHabilitadaSuccessDialog::show(self);
+    // Switching on logs the operator out, and a download may bring the shop's operators: the
+    // login comes next, as on a start, since every other screen would refuse this device now.
+    if (self && abrirLogin_ && c->exigeLogin()) abrirLogin_();
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class PopScopeWidget;
@@ -12,12 +13,13 @@ class SincronizacaoBaseCentralizadaController;
 // "Sincronização": switches the centralised base on (registering the company or taking its
 // registration over, then the initial load) and off, shows the sync status, and leads to the
 // device's name and to the server environment. An interrupted initial load keeps the screen
-// open until it is retried or given up.
+// open until it is retried or given up. Switching on that leaves the device with operators and
+// nobody logged in calls `abrirLogin`, since every other screen would now refuse it.
 class SincronizacaoBaseCentralizadaPage : public QWidget {
     Q_OBJECT
 public:
     explicit SincronizacaoBaseCentralizadaPage(std::shared_ptr<SincronizacaoBaseCentralizadaController> controller,
-                                               QWidget* parent = nullptr);
+                                               std::function<void()> abrirLogin = {}, QWidget* parent = nullptr);
 
     QCoro::Task<> baseCentralizadaSwitchStatusChange(bool value);
 
@@ -32,6 +34,7 @@ private:
     void atualizar();
 
     std::shared_ptr<SincronizacaoBaseCentralizadaController> controller_;
+    std::function<void()> abrirLogin_;
     PopScopeWidget* guarda_;
     QVBoxLayout* corpo_;
     QWidget* conteudo_ = nullptr;

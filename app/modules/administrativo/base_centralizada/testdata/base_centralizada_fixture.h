@@ -77,7 +77,11 @@ protected:
                 .deviceInfo = [this] { return deviceInfo; },
                 .registroAtualizado = [this](const BaseCentralizadaDto& record) { publicar(record); },
                 .estadoAtual = [this] { return estado; },
-                .iniciarCiclo = [this] { ++ciclosIniciados; },
+                .iniciarCiclo =
+                    [this] {
+                        ++ciclosIniciados;
+                        if (aoIniciarCiclo) aoIniciarCiclo();
+                    },
                 .pararCiclo = [this] { ++ciclosParados; },
                 .novoProgresso = {},
                 .fila = {}};
@@ -137,6 +141,8 @@ protected:
                                       {"serial", "serial-instalacao-a"}};
     BaseCentralizadaDto estado;
     int ciclosIniciados = 0;
+    // Runs as the cycle starts, once the activation or its initial load has ended.
+    std::function<void()> aoIniciarCiclo;
     int ciclosParados = 0;
     std::shared_ptr<BaseCentralizadaService> service =
         std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>(), dependencias());
