@@ -167,34 +167,55 @@ function(oskel_add_library name)
   oskel_unity(${name} ${OSKEL_LIBRARY_BATCH_SIZE})
 endfunction()
 
-# oskel_add_tests(<name> DIR <dir> [FLAT] [SHARDS <count>] [DEPS <targets>...])
+# oskel_add_tests(<name> DIR <dir> [FLAT] [SHARDS <count>] [DEPS <targets>...]
+#                 [COMPILE_OPTIONS <options>...])
 # Builds <name> from the *_test.cpp files under <dir> (only those directly in it with FLAT;
 # nothing when there are none) and registers it with CTest. Tests run offscreen;
 # testing/build_folders.h tells them where the build's folders are. SHARDS overrides the count
 # of shards below, for a program whose few files hold long tests.
+# A *_kill_test.cpp file kills a real child dozens of times and runs for most of a minute on its
+# own: it becomes a program of its own (<name> without "_test", then the file's name), so that
+# CTest runs it beside the rest instead of it holding the end of the shard it fell in.
 function(oskel_add_tests name)
-  cmake_parse_arguments(ARG "FLAT" "DIR;SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "DIR;SHARDS" "DEPS;COMPILE_OPTIONS" ${ARGN})
   if(ARG_FLAT)
     file(GLOB tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
   else()
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${ARG_DIR}/*_test.cpp")
   endif()
+  set(kill_tests ${tests})
+  list(FILTER kill_tests INCLUDE REGEX "_kill_test\\.cpp$")
+  list(FILTER tests EXCLUDE REGEX "_kill_test\\.cpp$")
+  string(REGEX REPLACE "_test$" "" prefix "${name}")
+  foreach(kill_test IN LISTS kill_tests)
+    get_filename_component(stem "${kill_test}" NAME_WE)
+    oskel_add_test_program(${prefix}_${stem} SOURCES "${kill_test}" SHARDS 1 DEPS ${ARG_DEPS}
+      COMPILE_OPTIONS ${ARG_COMPILE_OPTIONS})
+  endforeach()
   if(NOT tests)
     return()
   endif()
-  add_executable(${name} ${tests})
-  # The common main starts the kill test's writer children, which live in oskel_testing.
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
-  oskel_precompile(${name} oskel_test_pch)
-  oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
-  # A program's tests run as one shard for every eight test files (GoogleTest's own sharding,
-  # which deals the tests out one by one, so a shard holds tests of many files), so that one
-  # long program does not hold the end of the run while the other cores sit idle.
   list(LENGTH tests files)
   math(EXPR shards "(${files} + 7) / 8")
   if(ARG_SHARDS)
     set(shards ${ARG_SHARDS})
   endif()
+  oskel_add_test_program(${name} SOURCES ${tests} SHARDS ${shards} DEPS ${ARG_DEPS}
+    COMPILE_OPTIONS ${ARG_COMPILE_OPTIONS})
+endfunction()
+
+# oskel_add_test_program(<name> SOURCES <files>... SHARDS <count> [DEPS <targets>...]
+#                        [COMPILE_OPTIONS <options>...])
+# One test executable of the given files, registered with CTest as that many shards.
+function(oskel_add_test_program name)
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;COMPILE_OPTIONS" ${ARGN})
+  set(shards ${ARG_SHARDS})
+  add_executable(${name} ${ARG_SOURCES})
+  # The common main starts the kill test's writer children, which live in oskel_testing.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
+  target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})
+  oskel_precompile(${name} oskel_test_pch)
+  oskel_unity(${name} ${OSKEL_TEST_BATCH_SIZE})
   set(environment "QT_QPA_PLATFORM=offscreen;OSKEL_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})

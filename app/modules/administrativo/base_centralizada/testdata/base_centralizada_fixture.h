@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/shared/api/base_centralizada_api.h"
