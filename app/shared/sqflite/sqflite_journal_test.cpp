@@ -7,6 +7,8 @@
 #include <future>
 #include <thread>
 
+#include "app/shared/sqflite/commit_sem_esperar_disco.h"
+#include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
 #include "app/shared/sqflite/sqlite_file_copy.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -78,6 +80,36 @@ TEST_F(JournalTest, EveryOpenUsesTheWriteAheadLogWithFullSync) {
     auto simple = SQFLiteHelper().getDbSimple();
     EXPECT_EQ(simple->rawQuery("PRAGMA synchronous").first().first().toInt(), 2);
     simple->close();
+}
+
+// A batch committed without waiting for the disk is whole or absent like any other, and every
+// later commit of the connection, also after a batch that failed, waits for the disk again.
+TEST_F(JournalTest, ABatchCommittedWithoutWaitingForTheDiskLeavesTheConnectionAtFullSync) {
+    auto connection = db();
+    const auto notas = [&](std::initializer_list<const char*> ids) {
+        Batch batch;
+        for (const char* id : ids)
+            batch.execute("INSERT INTO nota (id_nota, texto) VALUES (?, 'x')", {QString::fromLatin1(id)});
+        return batch;
+    };
+    commitSemEsperarODisco(*connection, notas({"1", "2"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 2);
+    EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
+
+    // The second "1" fails: nothing of the batch stays.
+    EXPECT_THROW(commitSemEsperarODisco(*connection, notas({"3", "1"})), DatabaseException);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 2);
+    EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL after a failed batch";
+
+    // Inside an open transaction the batch is that transaction's and goes with its rollback.
+    EXPECT_THROW(connection->transaction([&](Transaction&) {
+        commitSemEsperarODisco(*connection, notas({"4"}));
+        throw std::runtime_error("desfeita");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 2);
+    EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
+    EXPECT_EQ(connection->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
 // Copies of the live database taken while committed pages are still only in the log.

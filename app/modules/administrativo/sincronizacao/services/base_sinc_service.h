@@ -22,6 +22,7 @@
 #include "app/shared/repositories/base_repository_local.h"
 #include "app/shared/repositories/record_base.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/commit_sem_esperar_disco.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QScopeGuard>
+
+#include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqlite_database.h"
+
+// Runs the batch as the connection's commit does, but without waiting for the disk: a power cut
+// may take the batch back, with whatever was committed after it, until a commit that waits
+// (every other one) writes the log through; a killed process loses nothing, and the file stays
+// sound either way. For rows fetched again when lost, as a download's pages are until their
+// table is recorded as fetched. Inside an open transaction it is that transaction's.
+inline void commitSemEsperarODisco(SqliteDatabase& db, const Batch& batch) {
+    // Held throughout, so no other thread's commit runs at the lower level.
+    auto guard = db.lock();
+    if (batch.isEmpty() || !db.handle() || !sqlite3_get_autocommit(db.handle())) {
+        db.commit(batch);
+        return;
+    }
+    const int level = db.rawQuery(QStringLiteral("PRAGMA synchronous")).first().first().toInt();
+    db.execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const auto restore = qScopeGuard([&] {
+        // A pragma takes no bound argument; the level is an int, never text.
+        const QByteArray pragma = "PRAGMA synchronous = " + QByteArray::number(level);
+        if (db.handle()) sqlite3_exec(db.handle(), pragma.constData(), nullptr, nullptr, nullptr);
+    });
+    db.commit(batch);
+}
