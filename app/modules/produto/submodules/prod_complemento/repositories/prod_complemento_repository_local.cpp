@@ -78,6 +78,37 @@ ProdComplementoDto ProdComplementoRepositoryLocal::fromMap(const SqlRow& row) co
     return grupo;
 }
 
+ProdComplementoRepositoryLocal::ColunasDoComplemento::ColunasDoComplemento(const SqlRowCursor& row, const QString& colunaId)
+    : id(row.column(colunaId)),
+      criado(row.column(QStringLiteral("data_hora_criado"))),
+      deletado(row.column(QStringLiteral("data_hora_deletado"))),
+      alterado(row.column(QStringLiteral("data_hora_ultima_alteracao"))),
+      nome(row.column(QStringLiteral("nome"))),
+      limiteMinimo(row.column(QStringLiteral("limite_minimo"))),
+      limiteMaximo(row.column(QStringLiteral("limite_maximo"))),
+      idSubgrupo(row.column(QStringLiteral("id_prod_subgrupo"))),
+      idIFood(row.column(QStringLiteral("id_prod_complemento_ifood"))),
+      tipo(row.column(QStringLiteral("tipo_complemento"))) {}
+
+ProdComplementoDto ProdComplementoRepositoryLocal::fromGrupoRow(const SqlRowCursor& row, const ColunasDoComplemento& c) const {
+    ProdComplementoDto grupo;
+    BaseDtoFields base;
+    base.id = row.text(c.id);
+    base.dataHoraCriado = row.dateTime(c.criado);
+    base.dataHoraDeletado = row.dateTime(c.deletado);
+    base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
+    grupo.base = base;
+    grupo.nome = row.text(c.nome);
+    grupo.limiteMinimo = ProdComplementoColumns::requiredDouble(row, c.limiteMinimo, getTableName());
+    grupo.limiteMaximo = ProdComplementoColumns::requiredDouble(row, c.limiteMaximo, getTableName());
+    grupo.idProdSubgrupo = row.text(c.idSubgrupo);
+    grupo.idProdComplementoIFood = row.text(c.idIFood);
+    const std::optional<qint64> tipo = row.integer(c.tipo);
+    grupo.tipoComplemento = EnumTipoComplementoHelper::getByValue(tipo ? std::optional<int>(int(*tipo)) : std::nullopt)
+                                .value_or(EnumTipoComplemento::outro);
+    return grupo;
+}
+
 ColumnMap ProdComplementoRepositoryLocal::toMap(const ProdComplementoDto& record) const {
     ColumnMap map = baseToMap(record.base);
     map.insert(QStringLiteral("nome"), record.nome.isNull() ? QVariant() : QVariant(record.nome));
@@ -126,25 +157,23 @@ QList<ProdComplementoDto> ProdComplementoRepositoryLocal::getFull(const ReadOpti
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (byId) sql += QStringLiteral(" ORDER BY prod_complemento.nome ASC, prod_complemento_item.descricao ASC");
 
-    // Read in place: a group's columns are mapped once, on its first row, and each item
-    // from its own columns, with no map of names per row.
+    // Read in place: a group is mapped from its own columns on its first row, and each item
+    // from its own, with no map of names per row.
     QList<ProdComplementoDto> grupos;
     QHash<QString, qsizetype> posicao;
     QSet<QString> itensLidos;
     std::optional<ProdComplementoItemRepositoryLocal::ColunasNoComplemento> colunasItem;
-    int colunaId = -1;
+    std::optional<ColunasDoComplemento> colunasGrupo;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunasItem) {
             colunasItem.emplace(row);
-            colunaId = row.column(getIdColumnName());
+            colunasGrupo.emplace(row, getIdColumnName());
         }
-        const QString id = row.text(colunaId);
+        const QString id = row.text(colunasGrupo->id);
         auto found = posicao.constFind(id);
         if (found == posicao.constEnd()) {
-            SqlRow grupo;
-            for (int c = 0; c < row.columnCount(); ++c) grupo.insert(row.name(c), row.value(c));
             found = posicao.insert(id, grupos.size());
-            grupos.append(fromMap(grupo));
+            grupos.append(fromGrupoRow(row, *colunasGrupo));
         }
         const QString idItem = row.text(colunasItem->id);
         if (idItem.isEmpty() || itensLidos.contains(idItem)) return;

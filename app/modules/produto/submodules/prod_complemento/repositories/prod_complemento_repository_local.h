@@ -42,5 +42,12 @@ public:
     void removerTodosIdIFood(const std::optional<QStringList>& idsComplementos = std::nullopt) const;
 
 private:
+    // Where the group's own columns stand in a row of the group query; found once per read.
+    struct ColunasDoComplemento {
+        ColunasDoComplemento(const SqlRowCursor& row, const QString& colunaId);
+        int id, criado, deletado, alterado, nome, limiteMinimo, limiteMaximo, idSubgrupo, idIFood, tipo;
+    };
+    ProdComplementoDto fromGrupoRow(const SqlRowCursor& row, const ColunasDoComplemento& colunas) const;
+
     std::shared_ptr<const ProdComplementoItemRepositoryLocal> itens_;
 };

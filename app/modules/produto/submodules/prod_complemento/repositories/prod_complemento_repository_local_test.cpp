@@ -135,7 +135,9 @@ TEST_F(ProdComplementoRepositoryTest, ReadsFoldRowsIntoGroupsAndDropGroupsWithou
     salvar(vencidos);
     db()->execute("UPDATE prod_complemento_item SET data_hora_deletado = '2026-01-01' WHERE id_prod_complemento = ?",
                   {vencidos.base->id});
-    ProdComplementoDto bordas = novoComplemento("Bordas", {"Cheddar", "Azeitona", "Bacon"});
+    ProdComplementoDto bordas = novoComplemento("Bordas", {"Cheddar", "Azeitona", "Bacon"}, "s1", EnumTipoComplemento::borda);
+    bordas.limiteMinimo = 1;
+    bordas.limiteMaximo = 2;
     salvar(bordas);
 
     struct Case {
@@ -173,6 +175,14 @@ TEST_F(ProdComplementoRepositoryTest, ReadsFoldRowsIntoGroupsAndDropGroupsWithou
     EXPECT_EQ(lidos[1].itens[0].idProdComplemento, bordas.base->id);
     EXPECT_EQ(lidos[1].itens[2].preco, 3.0);
     EXPECT_EQ(lidos[1].itens[0].base->dataHoraCriado, bordas.itens[0].base->dataHoraCriado) << "items keep their own times";
+    // The group's own columns, read from the same rows as its items'.
+    EXPECT_EQ(lidos[1].base->id, bordas.base->id);
+    EXPECT_EQ(lidos[1].base->dataHoraCriado, bordas.base->dataHoraCriado);
+    EXPECT_TRUE(lidos[1].base->dataHoraDeletado.isNull());
+    EXPECT_EQ(lidos[1].idProdSubgrupo, "s1");
+    EXPECT_EQ(lidos[1].tipoComplemento, EnumTipoComplemento::borda);
+    EXPECT_EQ(std::pair(lidos[1].limiteMinimo, lidos[1].limiteMaximo), std::pair(1.0, 2.0));
+    EXPECT_TRUE(lidos[1].idProdComplementoIFood.isNull());
 
     const ProdComplementoDto umSo = *repo.getById(bordas.base->id);
     EXPECT_EQ(descricoes(umSo), QStringList({"Azeitona", "Bacon", "Cheddar"})) << "one group has its items by description";
