@@ -83,6 +83,16 @@ TEST(BaseDtoFieldsTest, TimesAreStoredAsLocalIsoTextWithMilliseconds) {
     const QDateTime time(QDate(2024, 3, 5), QTime(14, 7, 9, 250));
     EXPECT_EQ(BaseDtoTime::toIso(time), "2024-03-05T14:07:09.250");
     EXPECT_FALSE(BaseDtoTime::toColumn(QDateTime()).isValid());
+    // Every form is Qt's own format of the local time, padded years and a UTC time included.
+    const QDateTime casos[] = {
+        QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), QDateTime(QDate(2026, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(987, 6, 5), QTime(4, 3, 2, 1)),          QDateTime(QDate(2026, 7, 8), QTime(3, 4, 5, 6), Qt::UTC),
+        QDateTime(QDate(12345, 1, 1), QTime(1, 1)),              QDateTime(QDate(-44, 3, 15), QTime(12, 0)),
+    };
+    for (const QDateTime& caso : casos)
+        EXPECT_EQ(BaseDtoTime::toIso(caso), caso.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+            << caso.toString(Qt::ISODateWithMs).toStdString();
+    EXPECT_TRUE(BaseDtoTime::toIso(QDateTime()).isNull());
 }
 
 }  // namespace

@@ -13,7 +13,18 @@ namespace ContractJson {
 
 namespace {
 thread_local bool contratosSemIdentidade = false;
-std::string utf8(const QString& value) { return value.toUtf8().toStdString(); }
+thread_local LocalTimeConverter* conversorDaLeitura = nullptr;
+// Most texts are plain ASCII and short: copied unit by unit they need no intermediate byte
+// array, and a short one no allocation at all.
+std::string utf8(const QString& value) {
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(value.size()));
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80) return value.toUtf8().toStdString();
+        ascii.push_back(static_cast<char>(c.unicode()));
+    }
+    return ascii;
+}
 QString deUtf8(const std::string& value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
 }  // namespace
 
@@ -137,6 +148,10 @@ SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSe
 
 SemIdentidade::~SemIdentidade() { contratosSemIdentidade = anterior_; }
 
+LeituraDeDatas::LeituraDeDatas() : anterior_(conversorDaLeitura) { conversorDaLeitura = &conversor_; }
+
+LeituraDeDatas::~LeituraDeDatas() { conversorDaLeitura = anterior_; }
+
 void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente) {
     if (!contratosSemIdentidade) {
         json["id"] = base ? texto(base->id) : Json();
@@ -246,7 +261,17 @@ bool Leitor::flagObrigatorio(const char* key) const {
     return *v;
 }
 
-QDateTime Leitor::dataHora(const char* key) const { return DateTimeUtils::parseIfNotNull(texto(key)); }
+QDateTime Leitor::dataHora(const char* key) const {
+    const Json* v = valor(key);
+    if (!v) return {};
+    if (!v->is_string()) falhar(key);
+    const std::string& lido = v->get_ref<const std::string&>();
+    if (conversorDaLeitura) {
+        if (const auto lida = DateTimeUtils::storedForm(QByteArrayView(lido.data(), qsizetype(lido.size()))))
+            return conversorDaLeitura->toDateTime(lida->first, lida->second);
+    }
+    return DateTimeUtils::parseIfNotNull(deUtf8(lido));
+}
 
 BaseDtoFields Leitor::base() const {
     return BaseDtoFields{texto("id"), dataHora("dataHoraCriado"), dataHora("dataHoraDeletado"),

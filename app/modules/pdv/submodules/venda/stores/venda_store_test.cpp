@@ -42,11 +42,13 @@ std::shared_ptr<VendaItemPagamentoParcelaStore> parcela(const QString& idPagamen
 std::shared_ptr<VendaStore> vendaCompleta() {
     auto pago = VendaFormaPagamentoStore::novo(EnumFormaPagamento::cartaoCredito, QStringLiteral("disp"),
                                                QStringLiteral("v-old"), 10);
+    pago->setBase(BaseStoreFields(QStringLiteral("fp-pago")));
     VendaFormaPagamentoTransacaoStore transacao;
     transacao.idVendaFormaPagamento = pago->base().id;
     pago->setTransacao(transacao);
     auto solto = VendaFormaPagamentoStore::novo(EnumFormaPagamento::dinheiro, QStringLiteral("disp"),
                                                 QStringLiteral("v-old"), 5);
+    solto->setBase(BaseStoreFields(QStringLiteral("fp-solto")));
 
     auto primeira = linha(10, 1, QStringLiteral("i-1"));
     primeira->setParcelas({parcela(pago->base().id)});
@@ -172,6 +174,14 @@ TEST(VendaStoreTest, FingerprintIsTheDigestOfTheContractTextWithoutIdsAndCreatio
     semIdentidade(jsonGrande);
     ASSERT_GT(jsonGrande.dump().size(), 3u * 64 * 1024);
     EXPECT_EQ(grande.generateHash(), sha512(jsonGrande.dump()));
+}
+
+// Stored sales and peers keep fingerprints: the same content must keep giving the same digest,
+// whatever way the text is written.
+TEST(VendaStoreTest, FingerprintOfAKnownSaleNeverChanges) {
+    ManualClock clock(kCriado);
+    EXPECT_EQ(vendaCompleta()->generateHash().toStdString(),
+              "889b6d0846b6932e386afa16f52a0cfd2ac99562ba82b6b71ae5e32abf4b1aa7e5d8ec8a7a10110f20cbe61d0cb66681390838112ac1f26a3929e23e715413ae");
 }
 
 TEST(VendaStoreTest, FingerprintTellsEveryKindOfChangeApart) {

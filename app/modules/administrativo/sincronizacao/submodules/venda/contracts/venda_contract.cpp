@@ -159,6 +159,7 @@ nlohmann::ordered_json VendaContract::toJson() const {
 
 VendaContract& VendaContract::fromJson(const nlohmann::ordered_json& json) {
     using namespace ContractJson;
+    const LeituraDeDatas datas;
     const Leitor l(json, "VendaContract");
     const QString idDispositivoAnterior = idDispositivo_;
     VendaDto v;
