@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <limits>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/date_time_utils.h"
+#include "testing/scoped_environment_variable.h"
 
 namespace {
 
@@ -142,6 +146,51 @@ TEST(ContractJsonTest, TheTextWrittenIsTheTextOfTheLibrarysDump) {
         ContractJson::escreverTexto(s, solto);
         EXPECT_EQ(s, solto.dump());
     }
+}
+
+// A sale's reading turns all its times through one converter: times either side of a clock
+// change, and the same skipped hour met again later in that read, must still come out as the
+// parser reads each alone, and written back give the text Qt gives them.
+TEST(ContractJsonTest, TimesReadTogetherAtTheClockChangesOfSaoPauloReadAsTheParserReadsThem) {
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    tzset();
+    const char* const textos[] = {
+        "2018-11-03T23:59:59.999", "2018-11-04T00:30:00.000",  // the skipped hour: moves past the gap
+        "2018-11-04T01:30:00.000", "2019-02-16T22:59:59.999",
+        "2019-02-16T23:30:00.000",  // the hour lived twice
+        "2019-02-17T00:00:00.000", "1965-06-01T12:00:00.000", "1969-12-31T23:59:59.999",
+        "2040-01-01T00:00:00.000", "2026-01-02 09:05:07",     "2024-03-05T09:07:03-03:00",
+        "2018-11-04T00:30:00.000",  // the same skipped hour again in the same read
+    };
+    Json json = Json::object();
+    for (std::size_t i = 0; i < std::size(textos); ++i) json["t" + std::to_string(i)] = textos[i];
+    {
+        const ContractJson::LeituraDeDatas datas;
+        const ContractJson::Leitor l(json, "Teste");
+        for (std::size_t i = 0; i < std::size(textos); ++i) {
+            SCOPED_TRACE(textos[i]);
+            const QDateTime lido = l.dataHora(("t" + std::to_string(i)).c_str());
+            const QDateTime esperado = DateTimeUtils::parseIfNotNull(QString::fromLatin1(textos[i]));
+            EXPECT_EQ(lido, esperado);
+            EXPECT_EQ(lido.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(lido.offsetFromUtc(), esperado.offsetFromUtc());
+            EXPECT_EQ(ContractJson::dataHora(lido).get<std::string>(),
+                      esperado.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString());
+        }
+    }
+
+    // What one read learnt of the zone is not carried into the next.
+    tz.set("UTC");
+    tzset();
+    {
+        const ContractJson::LeituraDeDatas datas;
+        const ContractJson::Leitor l(json, "Teste");
+        EXPECT_EQ(l.dataHora("t1").offsetFromUtc(), 0);
+        EXPECT_EQ(l.dataHora("t1").toString(QStringLiteral("yyyy-MM-ddTHH:mm")), "2018-11-04T00:30");
+    }
+    tz.set(QByteArray());
+    tzset();
 }
 
 }  // namespace
