@@ -14,9 +14,11 @@ if [ "${1:-}" = "--duas-instalacoes" ]; then
 fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
+# OSKEL_JOBS sets the compile jobs (the cores by default).
+jobs="${OSKEL_JOBS:-$(nproc)}"
 "$root/scripts/setup.sh"
 "$root/scripts/configure.sh" "$build"
-cmake --build "$build" --parallel "$(nproc)" --target oskel oskel_stand_ins
+cmake --build "$build" --parallel "$jobs" --target oskel oskel_stand_ins
 
 # Only the sandbox's own settings: none of a real installation's may leak in.
 while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' || true)
