@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include "pkg_balanca_checkout/leitura_balanca.h"
 #include "testing/flow_testing.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
@@ -21,13 +23,35 @@ QString valor(const QString& texto) { return QStringLiteral("\nValor retornado p
 
 // The reading's clock: every wait it asks for is kept, and the long ones pass in 20 ms of real
 // time, so a test checks the timing rules without spending them. The scale's own answers stay
-// real: `sleep` waits are kept at their length.
+// real: `sleep` waits are kept at their length. A look also waits until every request sent has
+// reached the scales and what they have scripted on time by now has reached the port, so a
+// loaded machine slows the test down instead of making an answer late.
 struct Relogio {
+    static constexpr int kAssentarLinha = 400;  // the port is asked right after it
     QList<int> esperas;
+    QList<const B*> balancas;
+    int enviados = 0;
+
+    bool emDia() const {
+        int recebidos = 0;
+        bool ocupada = false;
+        for (const B* balanca : balancas) {
+            if (!balanca->emDia()) return false;
+            recebidos += balanca->pedidos();
+            ocupada = ocupada || balanca->respondeMaisTarde();
+        }
+        return recebidos >= enviados || ocupada;
+    }
     LeituraBalanca::Esperar esperar() {
         return [this](int ms) -> QCoro::Task<> {
             esperas << ms;
             co_await ScreenTest::realPause(std::min(ms, 20));
+            if (ms == kAssentarLinha) {
+                ++enviados;
+                co_return;
+            }
+            const QDeadlineTimer prazo(10000);
+            while (!emDia() && !prazo.hasExpired()) co_await ScreenTest::realPause(1);
         };
     }
 };
@@ -96,6 +120,7 @@ TEST(LeituraBalancaTest, EachModelsAnswersAreReadAsTheScaleMeansThem) {
         {"a byte above 127 to urano", M::urano, {QByteArray("PESO L: 1,234 kg\xFF")}, {}, kIlegivel, 1},
         {"an answer that starts late", M::toledo, {B::atrasada(B::toledo("01234"), 50)}, 1.234, {}, 1},
         {"an answer in two writes", M::toledo, {B::partida(B::toledo("01234"), 3, 5)}, 1.234, {}, 1},
+        {"the second half a look later", M::toledo, {B::partida(B::toledo("01234"), 3, 30)}, 1.234, {}, 1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -103,7 +128,7 @@ TEST(LeituraBalancaTest, EachModelsAnswersAreReadAsTheScaleMeansThem) {
         if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
         balanca.responder(caso.respostas);
         SerialPluginImpl serial([] { return QStringList(); });
-        Relogio relogio;
+        Relogio relogio{.balancas = {&balanca}};
         const Leitura leitura = ler(configPara(caso.modelo, balanca.porta()), relogio, serial);
         EXPECT_EQ(leitura.erro, caso.erro);
         if (caso.peso) {
@@ -120,7 +145,7 @@ TEST(LeituraBalancaTest, ASilentScaleIsAskedFourTimesOnTheTimingOfTheSettings) {
     if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
     balanca.responder({B::silencio()});
     SerialPluginImpl serial([] { return QStringList(); });
-    Relogio relogio;
+    Relogio relogio{.balancas = {&balanca}};
     const Leitura leitura = ler(configPara(EnumModeloBalanca::toledo, balanca.porta()), relogio, serial);
     EXPECT_EQ(leitura.erro, kSemPeso);
     EXPECT_EQ(balanca.pedidos(), 4);
@@ -133,6 +158,7 @@ TEST(LeituraBalancaTest, ASilentScaleIsAskedFourTimesOnTheTimingOfTheSettings) {
     // An answer that starts only after the five looks counts as none.
     B lenta;
     lenta.responder({B::atrasada(B::toledo("01234"), 2000)});
+    relogio.balancas << &lenta;
     EXPECT_EQ(ler(configPara(EnumModeloBalanca::toledo, lenta.porta()), relogio, serial).erro, kSemPeso);
 }
 
@@ -156,7 +182,7 @@ TEST(LeituraBalancaTest, TheLineIsSetAsTheSettingsSayOrRefusedBeforeTheScaleIsAs
         config.parity = caso.parity;
         config.stopBits = caso.stopBits;
         SerialPluginImpl serial([] { return QStringList(); });
-        Relogio relogio;
+        Relogio relogio{.balancas = {&balanca}};
         EXPECT_EQ(ler(config, relogio, serial).peso, 1.234);
         const std::optional<B::Linha> linha = balanca.linha();
         ASSERT_TRUE(linha);
@@ -169,7 +195,7 @@ TEST(LeituraBalancaTest, TheLineIsSetAsTheSettingsSayOrRefusedBeforeTheScaleIsAs
     B balanca;
     balanca.responder({B::toledo("01234")});
     SerialPluginImpl serial([] { return QStringList(); });
-    Relogio relogio;
+    Relogio relogio{.balancas = {&balanca}};
     for (const auto& [stopBits, nome] : {std::pair{EnumStopBits::none, "None"}, std::pair{EnumStopBits::onePointFive, "OnePointFive"}}) {
         BalancaConfig config = configPara(EnumModeloBalanca::toledo, balanca.porta());
         config.stopBits = stopBits;
@@ -190,7 +216,7 @@ TEST(LeituraBalancaTest, TheAutomaticPortIsTheFirstThatAnswersAndEveryProbedPort
     balanca.responder({B::toledo("01500")});
     QStringList portas{QStringLiteral("/dev/nao-existe-balanca"), muda.porta(), balanca.porta()};
     SerialPluginImpl serial([&portas] { return portas; });
-    Relogio relogio;
+    Relogio relogio{.balancas = {&muda, &balanca}};
 
     const Leitura leitura = ler(configPara(EnumModeloBalanca::toledo, kPortaAutomatica), relogio, serial);
     ASSERT_TRUE(leitura.peso) << leitura.erro.toStdString();

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,21 +145,53 @@ void BalancaSerialEmulada::atender() {
         const ssize_t lidos = ::read(fd_, buffer, sizeof buffer);
         for (ssize_t i = 0; i < lidos; ++i) {
             if (buffer[i] != 0x05) continue;
+            const auto recebido = std::chrono::steady_clock::now();
             const Linha linha = lerLinha();
             Resposta resposta;
             {
                 const std::lock_guard trava(mutex_);
                 linha_ = linha;
                 if (!respostas_.isEmpty()) resposta = respostas_.size() > 1 ? respostas_.takeFirst() : respostas_.first();
+                devidaEm_.reset();
+                entregue_ = false;
+                if (!resposta.partes.isEmpty())
+                    devidaEm_ = recebido + std::chrono::milliseconds(resposta.atrasoMs + resposta.pausaMs * (resposta.partes.size() - 1));
             }
+            ++pedidos_;
             // A slow scale; the answering thread has nothing else to do meanwhile.
             if (!pausar(resposta.atrasoMs)) return;
             for (qsizetype parte = 0; parte < resposta.partes.size(); ++parte) {
                 if (parte > 0 && !pausar(resposta.pausaMs)) return;
                 (void)!::write(fd_, resposta.partes[parte].constData(), size_t(resposta.partes[parte].size()));
             }
-            // Counted once the answer is out, so a reader that saw the count sees the answer too.
-            ++pedidos_;
+            if (!resposta.partes.isEmpty()) {
+                aguardarEntrega(resposta.partes.last().size());
+                const std::lock_guard trava(mutex_);
+                entregue_ = true;
+            }
         }
     }
+}
+
+bool BalancaSerialEmulada::emDia() const {
+    const std::lock_guard trava(mutex_);
+    return !devidaEm_ || entregue_ || std::chrono::steady_clock::now() < *devidaEm_;
+}
+
+bool BalancaSerialEmulada::respondeMaisTarde() const {
+    const std::lock_guard trava(mutex_);
+    return devidaEm_ && !entregue_ && std::chrono::steady_clock::now() < *devidaEm_;
+}
+
+// Until the application's end holds the last `bytes` written, the application has read them (the
+// wait ends after 200 ms), the next request arrives or the scale is stopped.
+void BalancaSerialEmulada::aguardarEntrega(qsizetype bytes) const {
+    const int fd = ::open(porta().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    const QDeadlineTimer prazo(200);
+    int naFila = 0;
+    pollfd eventos[2] = {{fd_, POLLIN, 0}, {parar_[0], POLLIN, 0}};
+    while (::ioctl(fd, FIONREAD, &naFila) == 0 && naFila < bytes && !prazo.hasExpired() && ::poll(eventos, 2, 1) == 0) {
+    }
+    ::close(fd);
 }

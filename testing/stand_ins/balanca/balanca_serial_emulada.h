@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <sys/types.h>
@@ -46,8 +47,15 @@ public:
     // The device name the application reads from.
     QString porta() const;
     void responder(QList<Resposta> respostas);
-    // Requests received so far.
+    // Requests received so far, each counted as it arrives, before its answer.
     int pedidos() const { return pedidos_; }
+    // Whether every answer due by now has reached the application's end of the line: false
+    // while one scripted to be out by now is still being written or is still on its way through
+    // socat. A test's clock waits for it at each look, so a loaded machine cannot make an answer
+    // late that the script has on time.
+    bool emDia() const;
+    // Whether an answer is scripted for later than now: meanwhile the scale takes no request.
+    bool respondeMaisTarde() const;
     std::optional<Linha> linha() const;
     // Whether this process (the application under test) still holds the application's end open.
     bool abertaPelaAplicacao() const;
@@ -67,6 +75,7 @@ private:
     void atender();
     bool pausar(int ms) const;
     Linha lerLinha() const;
+    void aguardarEntrega(qsizetype bytes) const;
 
     QTemporaryDir pasta_;
     pid_t socat_ = -1;
@@ -76,5 +85,8 @@ private:
     mutable std::mutex mutex_;
     QList<Resposta> respostas_;
     std::optional<Linha> linha_;
+    // The answer being given: when its last part is due, and whether it reached the application.
+    std::optional<std::chrono::steady_clock::time_point> devidaEm_;
+    bool entregue_ = false;
     std::atomic<int> pedidos_{0};
 };
