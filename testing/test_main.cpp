@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include "pkg_utils/utils/worker_pool.h"
+#include "pkg_utils/utils/working_folder.h"
 #include "testing/kill_test_harness.h"
 
 namespace {
@@ -49,6 +52,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("oskel-tests"));
+    // A test that names no folder of its own, and a worker that opens the database after its
+    // test has put the folder back, write in this run's own folder: the user's data folder
+    // would be shared by every test program and every run, whose rows then clash.
+    QTemporaryDir pastaDoProcesso(QDir::tempPath() + QStringLiteral("/oskel-tests-XXXXXX"));
+    WorkingFolder::setPath(pastaDoProcesso.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PendingWorkEndsWithItsTest);
     return RUN_ALL_TESTS();
