@@ -249,9 +249,10 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
         nota.xMsg = prot && !prot->xMsg.isNull() ? prot->xMsg : QStringLiteral("");
     }
     if (autorizadoOuForaDePrazo(status)) {
+        const bool jaAutorizada = nota.situacao == EnumSituacaoNotaFiscal::autorizada;
         nota.situacao = EnumSituacaoNotaFiscal::autorizada;
         console(QStringLiteral("AUTORIZADA ") + nota.label() + nota.sufixoChave());
-        alertarSeAutorizadaProducao(nota);
+        if (!jaAutorizada) alertarSeAutorizadaProducao(nota);
         return nota;
     }
     if (status == QLatin1String("105")) throw ExcLoteEmProcessamento();
@@ -265,6 +266,8 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
 
 void NotaFiscalService::alertarSeAutorizadaProducao(const NotaFiscalDto& nota) const {
     try {
+        // Most installations watch no company: they read nothing for it.
+        if (qEnvironmentVariable(DadosEmpresaDto::kCnpjConfirmacaoProducaoSetting).trimmed().isEmpty()) return;
         if (nota.situacao != EnumSituacaoNotaFiscal::autorizada) return;
         const std::optional<DadosEmpresaDto> empresa = dadosEmpresaService_->get();
         if (!empresa) return;
@@ -466,7 +469,10 @@ void NotaFiscalService::aplicarConsulta(NotaFiscalDto& nota, const Consulta& con
             }
         }
     }
+    const bool autorizadaAgora =
+        consulta.situacao == EnumSituacaoNotaFiscal::autorizada && nota.situacao != EnumSituacaoNotaFiscal::autorizada;
     nota.situacao = consulta.situacao;
+    if (autorizadaAgora) alertarSeAutorizadaProducao(nota);
 }
 
 NotaFiscalDto NotaFiscalService::atualizarPorChave(NotaFiscalDto& nota) {

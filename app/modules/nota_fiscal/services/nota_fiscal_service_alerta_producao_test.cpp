@@ -102,3 +102,43 @@ TEST_F(AlertaProducaoTest, OnlyTheWatchedCompanysAuthorisedDocumentOutsideHomolo
 }
 
 }  // namespace
+
+namespace {
+
+// A document whose transmission went unanswered and that SEFAZ authorised anyway is authorised
+// here by the consultation by its key: that alerts the maker too, once, however often it is
+// asked again.
+TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOnce) {
+    cnpjVigiado.set("12345678000195");
+    modoHomologacao(false);
+    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
+    NotaFiscalDto semResposta = novaNota(7);
+    EXPECT_THROW(servico().emitir(semResposta), AppException);
+    sefaz.autorizarSemResposta(semResposta.chaveAcesso);
+    NotaFiscalDto guardada = *armazenada(semResposta.chaveAcesso);
+    ASSERT_EQ(guardada.situacao, EnumSituacaoNotaFiscal::indefinida);
+
+    ASSERT_EQ(servico().atualizarSituacaoBySefaz(guardada).situacao, EnumSituacaoNotaFiscal::autorizada);
+    NotaFiscalDto outraVez = guardada;
+    servico().atualizarSituacaoBySefaz(outraVez);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !usage.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
+
+    // A document transmitted afterwards sends its own alert; by the time it has come, a second
+    // one for the first document would have too.
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("100"));
+    NotaFiscalDto transmitida = novaNota(8);
+    servico().emitir(transmitida);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return usage.usageRequestsTo(QStringLiteral("Main/Erro")).size() >= 2; }));
+    QStringList chaves;
+    for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro"))) {
+        const json body = json::parse(report.body.toStdString());
+        EXPECT_EQ(body.at("evento"), "Nota Fiscal Autorizada em Produção");
+        chaves << QString::fromStdString(body.at("detalhe").at("chaveAcesso").get<std::string>());
+    }
+    chaves.sort();
+    QStringList esperadas{semResposta.chaveAcesso, transmitida.chaveAcesso};
+    esperadas.sort();
+    EXPECT_EQ(chaves, esperadas);
+}
+
+}  // namespace
