@@ -8,13 +8,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Whether the document was issued within the last `meses` months (0: any document).
-bool noPeriodo(const Json& nota, int meses) {
+// Whether the document was issued within the `meses` months before `agora` (0: any document).
+bool noPeriodo(const Json& nota, int meses, const QDateTime& agora) {
     if (meses == 0) return true;
     const auto emissao = nota.find("dataHoraEmissao");
     if (emissao == nota.end() || !emissao->is_string()) return false;
     const QDateTime quando = QDateTime::fromString(QString::fromStdString(emissao->get<std::string>()), Qt::ISODateWithMs);
-    return quando >= QDateTime::currentDateTime().addMonths(-meses);
+    return quando >= agora.addMonths(-meses);
 }
 
 }  // namespace
@@ -57,10 +57,11 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerNotas(const Loop
     }
     if (parts.isEmpty() || parts[0] != QLatin1String("NotasFiscais") || request.method != QLatin1String("GET")) return std::nullopt;
     const std::vector<Json> notas = records(QStringLiteral("NotasFiscais"));
+    const QDateTime agora = agora_();
     const auto doPeriodo = [&](int meses) {
         std::vector<Json> escolhidas;
         for (const Json& nota : notas)
-            if (f::noPeriodo(nota, meses)) escolhidas.push_back(nota);
+            if (f::noPeriodo(nota, meses, agora)) escolhidas.push_back(nota);
         return escolhidas;
     };
     if (parts.size() == 3 && parts[1] == QLatin1String("carga-inicial") && parts[2] == QLatin1String("tamanho")) {

@@ -85,6 +85,10 @@ public:
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
 
+    // The time the documents' periods count back from: the system's unless a test hands over
+    // the clock it moves.
+    void setClock(std::function<QDateTime()> agora) { agora_ = std::move(agora); }
+
     // `record` with every whole floating value written as an integer (3 for 3.0), nested
     // objects and lists included: what a server that loses the numbers' form answers.
     static Json comNumerosIntegrais(const Json& record);
@@ -126,4 +130,5 @@ private:
     int pageDelayMs_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
+    std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

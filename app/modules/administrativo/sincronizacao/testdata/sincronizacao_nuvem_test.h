@@ -9,6 +9,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/time/clock.h"
 #include "app/shared/utils/encrypt.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/scoped_environment_variable.h"
@@ -37,6 +38,7 @@ public:
         base.serveAlsoOn(local);
         base.serveCompany(kCnpj, Encrypt::encrypt(kCnpj));
         base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("sangrias"), QStringLiteral("sangria")); });
+        base.withStore([](FakeCentralizedBaseStore& s) { s.setClock([] { return Clock::current().now(); }); });
         url.set(base.url().toUtf8());
         key.set(FakeCentralizedBase::kChave);
         port.set(QByteArray::number(local.port()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace nota_fiscal_sinc_service_test {
 
@@ -14,8 +15,8 @@ public:
         MesasComandasNuvemTest::SetUp();
         base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("NotasFiscais"), QStringLiteral("nota_fiscal")); });
     }
-    // `quantas` documents on the centralised base, the first `recentes` issued this month and
-    // the others two years ago.
+    // `quantas` documents on the centralised base, the first `recentes` issued yesterday by the
+    // current clock and the others on 2024-01-01.
     void naNuvem(int quantas, int recentes) {
         for (int n = 0; n < quantas; ++n) {
             NotaFiscalDto nota;
@@ -26,7 +27,7 @@ public:
             nota.serie = 1;
             nota.cnf = QStringLiteral("1");
             nota.situacao = EnumSituacaoNotaFiscal::autorizada;
-            nota.dataHoraEmissao = n < recentes ? QDateTime::currentDateTime().addDays(-1) : QDateTime(QDate(2024, 1, 1), QTime(8, 0));
+            nota.dataHoraEmissao = n < recentes ? Clock::current().now().addDays(-1) : QDateTime(QDate(2024, 1, 1), QTime(8, 0));
             MesasComandasNuvemTest::naNuvem(QStringLiteral("NotasFiscais"), NotaFiscalContract(nota, kOutro).toJson());
         }
     }
@@ -142,6 +143,15 @@ TEST_F(NotaFiscalSincServiceTest, DecliningOrFailingInThePeriodPathLeavesTheTabl
     servico(1).buscarCargaInicial(loading);
     EXPECT_EQ(relatadas.size(), 2);
     EXPECT_EQ(linhas(QStringLiteral("nota_fiscal")), 0);
+}
+
+// The centralised base counts the period back from the clock in use, not the machine's: a
+// document recent by the test's clock is in the last three months, whatever the date today.
+TEST_F(NotaFiscalSincServiceTest, ThePeriodCountsBackFromTheClockInUse) {
+    const ManualClock relogio(QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
+    naNuvem(5, 2);
+    servico(1).buscarCargaInicial(loading);
+    EXPECT_EQ(linhas(QStringLiteral("nota_fiscal")), 2);
 }
 
 }  // namespace nota_fiscal_sinc_service_test
