@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/aes_cbc.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -31,4 +32,18 @@ QString AplicativoVinculadoEncrypterAes::decrypt(const QString& encrypted) {
         claro = AesCbc::decifrar(decoded.decoded, key, iv);
     if (!claro) throw FormatException(QStringLiteral("Senha armazenada inválida."));
     return QString::fromUtf8(*claro);
+}
+
+QString AplicativoVinculadoEncrypterAes::decryptArmazenada(const QString& encrypted) {
+    try {
+        return decrypt(encrypted);
+    } catch (const FormatException& e) {
+        Logger::saveLogFile(e);
+        return {};
+    }
+}
+
+QString AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel() {
+    return QStringLiteral("A senha de autenticação armazenada não pôde ser lida. Cadastre uma nova senha de 4 dígitos e "
+                          "salve as configurações.");
 }

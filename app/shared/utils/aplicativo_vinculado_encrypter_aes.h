@@ -18,4 +18,10 @@ public:
     // Throws FormatException when the text is not Base64 of whole cipher blocks or does not
     // decrypt under the configured key.
     static QString decrypt(const QString& encrypted);
+
+    // A stored password as `decrypt` gives it, or empty when it does not decrypt (the failure
+    // logged): the settings that hold it still load, and their page asks for a new password
+    // with `mensagemSenhaIlegivel`, whose save replaces the unreadable one.
+    static QString decryptArmazenada(const QString& encrypted);
+    static QString mensagemSenhaIlegivel();
 };

@@ -10,8 +10,10 @@ BuscaPrecoController::BuscaPrecoController(std::shared_ptr<BuscaPrecoVinculacaoS
 void BuscaPrecoController::load() {
     const LoadingScope carregando(*this);
     dispositivos_.carregar();
-    if (const std::optional<BuscaPrecoConfigDto> config = config_->get())
+    if (const std::optional<BuscaPrecoConfigDto> config = config_->get()) {
         configStore_ = BuscaPrecoConfigStoreFactory::fromDto(*config);
+        senhaIlegivel_ = config->senha.isEmpty();
+    }
 }
 
 void BuscaPrecoController::save() { configStore_ = BuscaPrecoConfigStoreFactory::fromDto(config_->saveOrUpdate(configStore_.toDto())); }

@@ -27,6 +27,9 @@ public:
     void afterSave() override;
 
     const BuscaPrecoConfigStore& configStore() const { return configStore_; }
+    // Whether the stored settings came with a password that does not decrypt: the page asks
+    // for a new one.
+    bool senhaIlegivel() const { return senhaIlegivel_; }
     void setSenha(const QString& text) { configStore_.setSenha(text); }
     bool mostrarSenha() const { return mostrarSenha_; }
     // Answers the new state.
@@ -38,5 +41,6 @@ private:
     std::shared_ptr<BuscaPrecoConfigService> config_;
     DispositivosVinculados<BuscaPrecoVinculacaoDto, BuscaPrecoVinculacaoService> dispositivos_;
     BuscaPrecoConfigStore configStore_ = BuscaPrecoConfigStoreFactory::novo();
+    bool senhaIlegivel_ = false;
     bool mostrarSenha_ = false;
 };

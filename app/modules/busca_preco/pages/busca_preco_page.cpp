@@ -9,6 +9,8 @@
 #include "app/modules/aplicativo_vinculado/components/senha_aplicativo_field.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/utils/aplicativo_vinculado_encrypter_aes.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace busca_preco_page {
 
@@ -45,6 +47,7 @@ BuscaPrecoPage::BuscaPrecoPage(std::shared_ptr<BuscaPrecoController> controller,
     options.onLoaded = [this] {
         senha_->setText(controller_->configStore().senha);
         atualizarDispositivos();
+        if (controller_->senhaIlegivel()) throw AppException(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel());
     };
     auto* scaffold = new ScaffoldForm(kAplicativo, controller_, cartoes, std::move(options));
     auto* outer = new QVBoxLayout(this);

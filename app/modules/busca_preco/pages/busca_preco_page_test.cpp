@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/modules/aplicativo_vinculado/testdata/aplicativo_vinculado_screen_test.h"
+#include "app/shared/utils/aplicativo_vinculado_encrypter_aes.h"
 
 namespace busca_preco_page_test {
 
@@ -109,6 +110,29 @@ TEST_F(BuscaPrecoPageTest, DevicesAreListedRemovedOnlyOnConfirmationAndLinkingNe
         ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
         Navigator::instance().popRoute();
     });
+}
+
+// A stored password that does not decrypt (another installation's key, a damaged row) leaves the
+// page usable: it says so, and the new password saved replaces it in the same row.
+TEST_F(BuscaPrecoPageTest, AnUnreadableStoredPasswordIsAskedForAgainAndReplaced) {
+    db()->execute("INSERT INTO busca_preco_config (id_busca_preco_config, data_hora_criado, senha) VALUES "
+                  "('c1', '2026-01-05T09:00:00.000', 'AAAAAAAAAAAAAAAAAAAAAA==')");
+    QString erro;
+    aoErro(erro);
+    naPagina(QStringLiteral("BuscaPrecoPage"), abrir, [&](QWidget*) {
+        ASSERT_NE(pagina(), nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+        EXPECT_TRUE(erro.contains(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel())) << erro.toStdString();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+        auto* senha = ScreenTest::find<QLineEdit>(QStringLiteral("Senha"));
+        EXPECT_TRUE(senha->text().isEmpty());
+        ScreenTest::type(senha, QStringLiteral("2468"));
+        clicarSalvar();
+    });
+    ASSERT_EQ(count("SELECT COUNT(*) FROM busca_preco_config"), 1);
+    EXPECT_EQ(AplicativoVinculadoEncrypterAes::decrypt(
+                  db()->rawQuery("SELECT senha FROM busca_preco_config WHERE id_busca_preco_config = 'c1'").first().first().toString()),
+              QStringLiteral("2468"));
 }
 
 }  // namespace busca_preco_page_test

@@ -17,7 +17,7 @@ void BuscaPrecoConfigRepository::create(Batch& batch) const {
 BuscaPrecoConfigDto BuscaPrecoConfigRepository::fromMap(const SqlRow& row) const {
     BuscaPrecoConfigDto record;
     record.base = baseFromMap(row);
-    record.senha = AplicativoVinculadoEncrypterAes::decrypt(ColumnValues::text(row, QStringLiteral("senha")));
+    record.senha = AplicativoVinculadoEncrypterAes::decryptArmazenada(ColumnValues::text(row, QStringLiteral("senha")));
     return record;
 }
 

@@ -54,14 +54,18 @@ TEST_F(BuscaPrecoConfigServiceTest, ThePasswordIsStoredAsTheCompanionAppsCipherA
               0);
 }
 
-TEST_F(BuscaPrecoConfigServiceTest, AStoredPasswordThatDoesNotDecryptFailsTheRead) {
+// An unreadable password reads as none, the row and its id kept, for the page to ask again.
+TEST_F(BuscaPrecoConfigServiceTest, AStoredPasswordThatDoesNotDecryptReadsAsNone) {
     BuscaPrecoConfigDto config;
     config.base = BaseDtoFields{};
     config.senha = QStringLiteral("1234");
-    service.saveOrUpdate(config);
+    config = service.saveOrUpdate(config);
     for (const char* estragada : {"não é base64!", "MTIzNA==", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
         db()->execute("UPDATE busca_preco_config SET senha = ?", {QString::fromUtf8(estragada)});
-        EXPECT_THROW(service.get(), FormatException) << estragada;
+        const std::optional<BuscaPrecoConfigDto> lida = service.get();
+        ASSERT_TRUE(lida) << estragada;
+        EXPECT_TRUE(lida->senha.isEmpty()) << estragada;
+        EXPECT_EQ(lida->base->id, config.base->id) << estragada;
     }
 }
 

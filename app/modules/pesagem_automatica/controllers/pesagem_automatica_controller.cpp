@@ -15,8 +15,10 @@ PesagemAutomaticaController::PesagemAutomaticaController(std::shared_ptr<Pesagem
 void PesagemAutomaticaController::load() {
     const LoadingScope carregando(*this);
     dispositivos_.carregar();
-    if (const std::optional<PesagemAutomaticaConfigDto> config = config_->getConfig())
+    if (const std::optional<PesagemAutomaticaConfigDto> config = config_->getConfig()) {
         configStore_ = PesagemAutomaticaConfigStoreFactory::fromDto(*config);
+        senhaIlegivel_ = config->senha.isEmpty();
+    }
 }
 
 void PesagemAutomaticaController::save() {

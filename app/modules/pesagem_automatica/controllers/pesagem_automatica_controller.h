@@ -34,6 +34,9 @@ public:
     void afterSave() override;
 
     const PesagemAutomaticaConfigStore& configStore() const { return configStore_; }
+    // Whether the stored settings came with a password that does not decrypt: the page asks
+    // for a new one.
+    bool senhaIlegivel() const { return senhaIlegivel_; }
     void setSenha(const QString& text);
     bool mostrarSenha() const { return mostrarSenha_; }
     // Answers the new state.
@@ -65,5 +68,6 @@ private:
     std::shared_ptr<PesagemAutomaticaConfigService> config_;
     DispositivosVinculados<PesagemAutomaticaVinculacaoDto, PesagemAutomaticaVinculacaoService> dispositivos_;
     PesagemAutomaticaConfigStore configStore_ = PesagemAutomaticaConfigStoreFactory::novo();
+    bool senhaIlegivel_ = false;
     bool mostrarSenha_ = false;
 };

@@ -17,6 +17,8 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/tappable_frame.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/utils/aplicativo_vinculado_encrypter_aes.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace pesagem_automatica_page {
 
@@ -68,6 +70,7 @@ PesagemAutomaticaPage::PesagemAutomaticaPage(std::shared_ptr<PesagemAutomaticaCo
         senha_->setText(controller_->configStore().senha);
         atualizar();
         atualizarDispositivos();
+        if (controller_->senhaIlegivel()) throw AppException(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel());
     };
     auto* scaffold = new ScaffoldForm(kAplicativo, controller_, cartoes, std::move(options));
     auto* outer = new QVBoxLayout(this);

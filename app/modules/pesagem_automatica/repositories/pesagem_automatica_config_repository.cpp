@@ -86,7 +86,7 @@ PesagemAutomaticaConfigDto PesagemAutomaticaConfigRepository::fromMap(const SqlR
     record.base = BaseDtoFields{text(row, QStringLiteral("config_id")), dateTime(row, QStringLiteral("config_data_hora_criado")),
                                 dateTime(row, QStringLiteral("config_data_hora_deletado")),
                                 dateTime(row, QStringLiteral("config_data_hora_ultima_alteracao"))};
-    record.senha = AplicativoVinculadoEncrypterAes::decrypt(text(row, QStringLiteral("config_senha")));
+    record.senha = AplicativoVinculadoEncrypterAes::decryptArmazenada(text(row, QStringLiteral("config_senha")));
     record.produtoBuffetLivreHabilitado = flag(row, QStringLiteral("config_produto_buffet_livre_habilitado"));
     return record;
 }
