@@ -8,22 +8,23 @@ constexpr int kLeituras = 4;
 constexpr int kOlhadasPorLeitura = 5;
 constexpr int kPausaEntreLeituras = 300;
 
-// Every layout ends its frame with ETX, CR or LF.
-bool terminaQuadro(const QByteArray& resposta) {
-    return resposta.contains('\x03') || resposta.contains('\r') || resposta.contains('\n');
+// A Toledo or UPX frame opens with STX and ends with ETX or CR; an Urano answer is bare text
+// that says nothing of its end, so it is whole as it arrives.
+bool quadroAberto(const QByteArray& resposta) {
+    return resposta.contains('\x02') && !resposta.contains('\x03') && !resposta.contains('\r');
 }
 
-// The answer is what arrived by the look that brought a frame's end. A scale that writes its
+// The answer is what arrived by the look that found no frame still open. A scale that writes its
 // frame in parts is read whole: the first part alone would decode as another weight, and its
-// tail would be taken for the next reading's answer. Bytes without an end by the last look are
-// the answer as they are; whatever arrives later is dropped by the flush.
+// tail would be taken for the next reading's answer. Bytes still without an end by the last look
+// are the answer as they are; whatever arrives later is dropped by the flush.
 QCoro::Task<QByteArray> realizaLeitura(IDispositivoSerial& porta, const BalancaConfig& config,
                                        const LeituraBalanca::Esperar& esperar) {
     QByteArray resposta;
     for (int tentativas = 0; tentativas < kOlhadasPorLeitura; ++tentativas) {
         if (config.sleep > 0) co_await esperar(config.sleep);
         if (porta.bytesAvailable() > 0) resposta += porta.read();
-        if (terminaQuadro(resposta)) break;
+        if (!resposta.isEmpty() && !quadroAberto(resposta)) break;
     }
     if (resposta.isEmpty()) throw BalancaNoDataAvailableException();
     porta.flush();

@@ -140,6 +140,37 @@ TEST(LeituraBalancaTest, EachModelsAnswersAreReadAsTheScaleMeansThem) {
     }
 }
 
+// Only a frame that has opened and not yet ended is looked for again: a whole answer, and an
+// Urano answer, which carries no end of its own, are taken at the look that brings them.
+TEST(LeituraBalancaTest, AWholeAnswerIsTakenAtTheLookThatBringsIt) {
+    struct Caso {
+        const char* nome;
+        EnumModeloBalanca modelo;
+        QByteArray resposta;
+        double peso;
+    };
+    using M = EnumModeloBalanca;
+    const QList<Caso> casos{
+        {"toledo", M::toledo, B::toledo("01234"), 1.234},
+        {"upx", M::upx, B::upx(" 01234"), 1.234},
+        {"urano with its line end", M::urano, B::urano("PESO L: 1,234 kg"), 1.234},
+        {"urano bare", M::urano, QByteArray("PESO L: 1,234 kg"), 1.234},
+        {"urano status line bare", M::urano, QByteArray("ST,GS, 0.500kg"), 0.5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        B balanca;
+        if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
+        balanca.responder({caso.resposta});
+        SerialPluginImpl serial([] { return QStringList(); });
+        Relogio relogio{.balancas = {&balanca}};
+        const Leitura leitura = ler(configPara(caso.modelo, balanca.porta()), relogio, serial);
+        ASSERT_TRUE(leitura.peso) << leitura.erro.toStdString();
+        EXPECT_DOUBLE_EQ(*leitura.peso, caso.peso);
+        EXPECT_EQ(relogio.esperas, (QList<int>{400, 20}));
+    }
+}
+
 TEST(LeituraBalancaTest, ASilentScaleIsAskedFourTimesOnTheTimingOfTheSettings) {
     B balanca;
     if (!balanca.pronta()) GTEST_SKIP() << "socat is not available";
