@@ -107,7 +107,7 @@ namespace {
 
 // A document whose transmission went unanswered and that SEFAZ authorised anyway is authorised
 // here by the consultation by its key: that alerts the maker too, once, however often it is
-// asked again.
+// asked again; as does one the batch query authorised, asked for its batch again.
 TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOnce) {
     cnpjVigiado.set("12345678000195");
     modoHomologacao(false);
@@ -123,12 +123,21 @@ TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOn
     servico().atualizarSituacaoBySefaz(outraVez);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !usage.usageRequestsTo(QStringLiteral("Main/Erro")).isEmpty(); }));
 
+    // One the batch query authorised and that is asked for its batch again.
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("103"));
+    NotaFiscalDto emLote = novaNota(8);
+    NotaFiscalDto doLote = servico().emitir(emLote);
+    ASSERT_EQ(doLote.situacao, EnumSituacaoNotaFiscal::autorizada);
+    ASSERT_FALSE(doLote.nRec.isEmpty());
+    ASSERT_EQ(servico().atualizarSituacaoBySefaz(doLote).situacao, EnumSituacaoNotaFiscal::autorizada);
+    ASSERT_EQ(sefaz.mensagens(SefazServico::RetAutorizacao).size(), 2);
+
     // A document transmitted afterwards sends its own alert; by the time it has come, a second
-    // one for the first document would have too.
+    // one for an earlier document would have too.
     sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("100"));
-    NotaFiscalDto transmitida = novaNota(8);
+    NotaFiscalDto transmitida = novaNota(9);
     servico().emitir(transmitida);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return usage.usageRequestsTo(QStringLiteral("Main/Erro")).size() >= 2; }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return usage.usageRequestsTo(QStringLiteral("Main/Erro")).size() >= 3; }));
     QStringList chaves;
     for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro"))) {
         const json body = json::parse(report.body.toStdString());
@@ -136,7 +145,7 @@ TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOn
         chaves << QString::fromStdString(body.at("detalhe").at("chaveAcesso").get<std::string>());
     }
     chaves.sort();
-    QStringList esperadas{semResposta.chaveAcesso, transmitida.chaveAcesso};
+    QStringList esperadas{semResposta.chaveAcesso, emLote.chaveAcesso, transmitida.chaveAcesso};
     esperadas.sort();
     EXPECT_EQ(chaves, esperadas);
 }
