@@ -126,6 +126,12 @@ TEST_F(BuscaPrecoPageTest, AnUnreadableStoredPasswordIsAskedForAgainAndReplaced)
         ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
         auto* senha = ScreenTest::find<QLineEdit>(QStringLiteral("Senha"));
         EXPECT_TRUE(senha->text().isEmpty());
+        // Saved as it came, the settings would store an empty password: the field refuses it.
+        pagina()->controller().setFormChanged(true);
+        clicarSalvar();
+        EXPECT_EQ(campo(QStringLiteral("Senha"))->shownError(), QStringLiteral("Campo obrigatório"));
+        EXPECT_EQ(db()->rawQuery("SELECT senha FROM busca_preco_config").first().first().toString(),
+                  QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA=="));
         ScreenTest::type(senha, QStringLiteral("2468"));
         clicarSalvar();
     });
