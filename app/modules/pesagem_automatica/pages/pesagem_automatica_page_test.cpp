@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "app/modules/aplicativo_vinculado/testdata/aplicativo_vinculado_screen_test.h"
 #include "app/modules/pesagem_automatica/testdata/produtos_vendidos.h"
 #include "app/modules/produto/dtos/produto_dto.h"
+#include "app/shared/utils/aplicativo_vinculado_encrypter_aes.h"
 
 namespace pesagem_automatica_page_test {
 
@@ -82,6 +84,35 @@ TEST_F(PesagemAutomaticaPageTest, AddingADeviceWithTheBaseOffOffersToActivateItF
         EXPECT_EQ(ScreenTest::find(QStringLiteral("VinculacaoDispositivoDialog")), nullptr);
         Navigator::instance().popRoute();
     });
+}
+
+// An unreadable stored password still opens the settings as stored, says so, and the new
+// password saved replaces it in the same row, the other settings kept.
+TEST_F(PesagemAutomaticaPageTest, AnUnreadableStoredPasswordIsAskedForAgainAndReplaced) {
+    db()->execute("INSERT INTO config_pesagem_automatica (id_config_pesagem_automatica, data_hora_criado, senha, "
+                  "produto_buffet_livre_habilitado) VALUES ('c1', '2026-01-05T09:00:00.000', 'MTIzNA==', 1)");
+    QString erro;
+    aoErro(erro);
+    naPagina(QStringLiteral("PesagemAutomaticaPage"), abrir, [&](QWidget*) {
+        PesagemAutomaticaPage* page = pagina();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+        EXPECT_TRUE(erro.contains(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel())) << erro.toStdString();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+        EXPECT_TRUE(page->controller().configStore().produtoBuffetLivreHabilitado);
+        auto* senha = ScreenTest::find<QLineEdit>(QStringLiteral("Senha"));
+        EXPECT_TRUE(senha->text().isEmpty());
+        ScreenTest::type(senha, QStringLiteral("1357"));
+        clicarSalvar();
+    });
+    ASSERT_EQ(count("SELECT COUNT(*) FROM config_pesagem_automatica"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_pesagem_automatica WHERE produto_buffet_livre_habilitado = 1"), 1);
+    EXPECT_EQ(AplicativoVinculadoEncrypterAes::decrypt(
+                  db()->rawQuery("SELECT senha FROM config_pesagem_automatica WHERE id_config_pesagem_automatica = 'c1'")
+                      .first()
+                      .first()
+                      .toString()),
+              QStringLiteral("1357"));
 }
 
 }  // namespace pesagem_automatica_page_test
