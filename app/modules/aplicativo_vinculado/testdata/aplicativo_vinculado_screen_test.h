@@ -8,6 +8,7 @@
 #include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/utils/aplicativo_vinculado_encrypter_aes.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/test_deployment_settings.h"
@@ -41,6 +42,13 @@ protected:
     static TextFormFieldWidget* campo(const QString& chave) {
         QWidget* box = ScreenTest::find(chave);
         return box ? qobject_cast<TextFormFieldWidget*>(box->parentWidget()) : nullptr;
+    }
+    // Waits for the page to say, in `erro`, that the stored password could not be read, and for
+    // that message to be closed.
+    static void avisouSenhaIlegivel(const QString& erro) {
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
+        EXPECT_TRUE(erro.contains(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel())) << erro.toStdString();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
     }
     // Saves the screen's shot at the three sizes the shop's screens come in.
     void fotografar(const QString& nome) {

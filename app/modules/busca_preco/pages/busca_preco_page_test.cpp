@@ -121,9 +121,7 @@ TEST_F(BuscaPrecoPageTest, AnUnreadableStoredPasswordIsAskedForAgainAndReplaced)
     aoErro(erro);
     naPagina(QStringLiteral("BuscaPrecoPage"), abrir, [&](QWidget*) {
         ASSERT_NE(pagina(), nullptr);
-        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
-        EXPECT_TRUE(erro.contains(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel())) << erro.toStdString();
-        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+        ASSERT_NO_FATAL_FAILURE(avisouSenhaIlegivel(erro));
         auto* senha = ScreenTest::find<QLineEdit>(QStringLiteral("Senha"));
         EXPECT_TRUE(senha->text().isEmpty());
         // Saved as it came, the settings would store an empty password: the field refuses it.

@@ -96,9 +96,7 @@ TEST_F(PesagemAutomaticaPageTest, AnUnreadableStoredPasswordIsAskedForAgainAndRe
     naPagina(QStringLiteral("PesagemAutomaticaPage"), abrir, [&](QWidget*) {
         PesagemAutomaticaPage* page = pagina();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(ScreenTest::waitFor([&] { return !erro.isEmpty(); }));
-        EXPECT_TRUE(erro.contains(AplicativoVinculadoEncrypterAes::mensagemSenhaIlegivel())) << erro.toStdString();
-        ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+        ASSERT_NO_FATAL_FAILURE(avisouSenhaIlegivel(erro));
         EXPECT_TRUE(page->controller().configStore().produtoBuffetLivreHabilitado);
         auto* senha = ScreenTest::find<QLineEdit>(QStringLiteral("Senha"));
         EXPECT_TRUE(senha->text().isEmpty());
