@@ -255,6 +255,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         return response;
     }
     if (parts.size() == 5 && parts[2] == QLatin1String("offset") && parts[4] == QLatin1String("limit")) {
+        if (onInitialPage_) onInitialPage_();
         Json page = Json::array();
         const auto offset = static_cast<std::size_t>(parts[1].toInt());
         const auto limit = static_cast<std::size_t>(parts[3].toInt());

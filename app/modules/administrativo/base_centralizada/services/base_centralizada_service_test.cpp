@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
+#include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "testing/app_exception_message.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 
 namespace base_centralizada_service_test {
 
@@ -260,6 +264,47 @@ TEST_F(CargaInicialTest, ACancelledDownloadRestoresTheDatabaseAndSwitchesSyncOff
     EXPECT_FALSE(row.ativada || row.sincronizando || row.cargaInicial);
     EXPECT_TRUE(row.idEmpresa.isEmpty());
     EXPECT_EQ(row.idDispositivo, cadastro.idDispositivo);
+}
+
+// The loose accounts' pages are written as they arrive, as every entity's are: a cancel after
+// one of them was kept still gives back the local accounts as they were before the load.
+TEST_F(CargaInicialTest, ACancelledDownloadOfTheAccountsGivesBackTheLocalAccounts) {
+    sincServices = {std::make_shared<ContaPagarReceberSincService>(std::make_shared<ContaPagarReceberRepositoryLocal>())};
+    base.registerCompany(kCnpj, true);
+    SQFLiteHelper::desabilitarForeignKeys(*db());
+    inserirLinhaMinima(*db(), "conta_pagar_receber", {{"id_conta_pagar_receber", "local-antiga"}, {"valor", 10.0}});
+    SQFLiteHelper::habilitarForeignKeys(*db());
+    constexpr int kContas = ContaPagarReceberSincService::kContasPorPagina + 1;
+    base.withStore([](FakeCentralizedBaseStore& s) {
+        s.serveEntity(QStringLiteral("contaPagarReceber"), QStringLiteral("conta_pagar_receber"));
+        for (int i = 0; i < kContas; ++i)
+            s.put(QStringLiteral("contaPagarReceber"),
+                  {{"id", QStringLiteral("n-%1").arg(i).toStdString()}, {"dataHoraCriado", "2026-11-01T10:00:00.000"},
+                   {"dataHoraDeletado", nullptr}, {"idDispositivo", "outro"}, {"tipoConta", 0},
+                   {"positivaNegativa", 1}, {"valor", 25.0}, {"vencimento", "2026-12-01T00:00:00.000"},
+                   {"documento", nullptr}, {"idCliente", nullptr}, {"idVenda", nullptr},
+                   {"idVendaFormaPagamento", nullptr}});
+    });
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    // "CANCELAR" is pressed while the first page downloads; the download stops before the
+    // second, with the first one written.
+    std::atomic<int> primeiraPagina = -1;
+    dialog.setOnMessageChanged([&](const QString& message) {
+        if (!message.endsWith(QStringLiteral("\n0 de %1 baixados").arg(kContas))) return;
+        dialog.setCancel(true);
+        primeiraPagina = 0;
+    });
+    base.withStore([&](FakeCentralizedBaseStore& s) { s.setOnInitialPage([&] { if (primeiraPagina >= 0) ++primeiraPagina; }); });
+
+    EXPECT_THROW(service->realizarSincronizacaoInicial(dialog, cadastro), LoadingDialogCancelException);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
+
+    EXPECT_EQ(primeiraPagina, 1);
+    QStringList ids;
+    for (const SqlRow& row : db()->rawQuery("SELECT id_conta_pagar_receber FROM conta_pagar_receber"))
+        ids << row.first().toString();
+    EXPECT_EQ(ids, QStringList{"local-antiga"});
+    EXPECT_FALSE(service->get()->ativada);
 }
 
 TEST_F(CargaInicialTest, ASecondDeviceCannotUploadWhileAnotherOneDoes) {

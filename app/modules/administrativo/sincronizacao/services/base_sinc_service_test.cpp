@@ -216,18 +216,11 @@ TEST_F(BaseSincServiceTest, NoTransactionIsOpenWhileAnInitialDownloadPageIsFetch
     struct PaginaDeUm : SangriaSincDeTeste {
         int dadosPorRequisicaoBuscaInicial() const override { return 1; }
     } sincEmPaginas;
-    const std::shared_ptr<SqliteDatabase> outra = SqliteDatabase::open(db()->path());
-    outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
-    QStringList falhas;
-    int escritas = 0;
+    EscritorDeOutraConexao outra = escritorDeOutraConexao();
+    QStringList& falhas = outra.falhas;
     base.withStore([&](FakeCentralizedBaseStore& s) {
         s.setOnInitialPage([&] {
-            try {
-                outra->execute(QStringLiteral("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES (?, -1, ?)"),
-                               {QStringLiteral("outra-%1").arg(++escritas), kOutro});
-            } catch (const std::exception& e) {
-                falhas << QString::fromUtf8(e.what());
-            }
+            outra.escrever();
             // A read of the shared connection, as the interface thread makes one.
             // Detached: should it wait on a held lock, the download still gets its answer.
             std::promise<void> lida;
@@ -245,7 +238,7 @@ TEST_F(BaseSincServiceTest, NoTransactionIsOpenWhileAnInitialDownloadPageIsFetch
     base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
 
     EXPECT_EQ(falhas, QStringList());
-    EXPECT_EQ(escritas, 2);
+    EXPECT_EQ(outra.escritas, 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sangria")), 4);
     EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }

@@ -107,6 +107,30 @@ public:
     QString integrityCheck() { return db()->rawQuery(QStringLiteral("PRAGMA integrity_check")).first().first().toString(); }
     qint64 linhas(const QString& tabela) { return count(QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
 
+    // A writer of its own on the test's file, as another thread of the counter writes a sale:
+    // each call inserts a withdrawal, giving up after a short wait on a held lock, and records
+    // the failure in `falhas`.
+    struct EscritorDeOutraConexao {
+        std::shared_ptr<SqliteDatabase> conexao;
+        QStringList falhas;
+        int escritas = 0;
+
+        void escrever() {
+            try {
+                conexao->execute(QStringLiteral("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES (?, -1, ?)"),
+                                 {QStringLiteral("outra-%1").arg(++escritas), kOutro});
+            } catch (const std::exception& e) {
+                falhas << QString::fromUtf8(e.what());
+            }
+        }
+    };
+    EscritorDeOutraConexao escritorDeOutraConexao() {
+        EscritorDeOutraConexao escritor;
+        escritor.conexao = SqliteDatabase::open(db()->path());
+        escritor.conexao->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+        return escritor;
+    }
+
     OskelApiServer cloud;
     LoopbackHttpServer local;
     FakeCentralizedBase base{cloud, cloud.baseUrl()};

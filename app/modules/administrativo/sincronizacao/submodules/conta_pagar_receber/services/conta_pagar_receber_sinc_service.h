@@ -24,7 +24,7 @@ public:
     void enviarCargaInicial(LoadingDialogController&) override {}
     // Pages by offset through the whole listing, sale accounts and loose ones interleaved, until
     // a page comes back empty or the loose accounts kept reach the count: counting the rows seen
-    // instead would stop before the loose accounts listed last. The old rows go in the same
-    // transaction as the new ones, so a failed download leaves them as they were.
+    // instead would stop before the loose accounts listed last. The old rows go first and each
+    // page is written as it arrives, as for every other entity.
     void buscarCargaInicial(LoadingDialogController& loading) override;
 };

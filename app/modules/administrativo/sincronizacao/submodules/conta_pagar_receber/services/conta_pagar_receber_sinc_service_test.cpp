@@ -9,6 +9,7 @@
 namespace conta_pagar_receber_sinc_service_test {
 
 using Json = nlohmann::ordered_json;
+constexpr int kContasPorPagina = ContaPagarReceberSincService::kContasPorPagina;
 
 class ContaPagarReceberSincServiceTest : public SincronizacaoNuvemTest {
 public:
@@ -113,33 +114,64 @@ TEST_F(ContaPagarReceberSincServiceTest, TheDownloadEndsAtACountOfZeroOrAtTheFir
     EXPECT_EQ(paginas().size(), 3);
 }
 
-// A refused count stops before anything local is touched; a refused account fails the whole
-// download and leaves the local accounts as they were.
-TEST_F(ContaPagarReceberSincServiceTest, AFailedDownloadLeavesTheLocalAccountsAsTheyWere) {
+// A refused count stops before anything local is touched. A refused account fails the download
+// after the pages before it were kept (the initial load's restore point, not this download, is
+// what gives the old accounts back on a cancel); the next attempt starts over from the first
+// page, with no account twice.
+TEST_F(ContaPagarReceberSincServiceTest, AFailedDownloadIsFetchedAgainWholeByTheNextAttempt) {
     contaLocal(QStringLiteral("antes"), QString());
     base.script(QStringLiteral("GET"), QStringLiteral("contaPagarReceber/count-sem-venda"),
                 {LoopbackResponse::of(200, R"({"value":"3"})"), LoopbackResponse::of(500, R"({"message":"falhou"})"),
-                 LoopbackResponse::of(200, R"({"value":3})")});
+                 LoopbackResponse::of(200, QByteArray(R"({"value":)") + QByteArray::number(kContasPorPagina + 1) + "}")});
     EXPECT_THROW(sinc.buscarCargaInicial(loading), AppException);
     EXPECT_THROW(sinc.buscarCargaInicial(loading), std::exception);
     EXPECT_TRUE(paginas().isEmpty());
     EXPECT_EQ(idsLocais(), QStringList{QStringLiteral("antes")});
 
-    naNuvem({contaNuvem(1, false), contaNuvem(2, false, 0.0), contaNuvem(3, false)});
+    std::vector<Json> contas;
+    for (int i = 0; i < kContasPorPagina; ++i) contas.push_back(contaNuvem(i, false));
+    contas.push_back(contaNuvem(kContasPorPagina, false, 0.0));
+    naNuvem(contas);
     try {
         sinc.buscarCargaInicial(loading);
         ADD_FAILURE() << "an account of no value was stored";
     } catch (const AppException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("O valor da conta deve ser maior que zero"));
     }
-    EXPECT_EQ(idsLocais(), QStringList{QStringLiteral("antes")});
+    EXPECT_EQ(idsLocais().size(), kContasPorPagina);
+    EXPECT_FALSE(idsLocais().contains(QStringLiteral("antes")));
+
+    base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("contaPagarReceber")); });
+    contas.back() = contaNuvem(kContasPorPagina, false);
+    naNuvem(contas);
+    sinc.buscarCargaInicial(loading);
+    EXPECT_EQ(idsLocais().size(), kContasPorPagina + 1);
+    EXPECT_EQ(paginas().size(), 4);
 
     // An amount the server wrote as an integer is refused like any other type error.
     base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("contaPagarReceber")); });
     naNuvem({FakeCentralizedBaseStore::comNumerosIntegrais(contaNuvem(1, false))});
-    base.script(QStringLiteral("GET"), QStringLiteral("contaPagarReceber/count-sem-venda"), {LoopbackResponse::of(200, R"({"value":1})")});
     EXPECT_THROW(sinc.buscarCargaInicial(loading), ContractTypeException);
-    EXPECT_EQ(idsLocais(), QStringList{QStringLiteral("antes")});
+    EXPECT_TRUE(idsLocais().isEmpty());
+}
+
+// While a page is on its way nothing of the database is held: a sale's write on another
+// connection, which gives up after a short wait, commits while the download waits for each page.
+TEST_F(ContaPagarReceberSincServiceTest, AWriteOfAnotherConnectionCommitsWhileAPageIsFetched) {
+    std::vector<Json> contas;
+    for (int i = 0; i <= kContasPorPagina; ++i) contas.push_back(contaNuvem(i, false));
+    naNuvem(contas);
+    EscritorDeOutraConexao outra = escritorDeOutraConexao();
+    base.withStore([&](FakeCentralizedBaseStore& s) { s.setOnInitialPage([&] { outra.escrever(); }); });
+
+    sinc.buscarCargaInicial(loading);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
+
+    EXPECT_EQ(outra.falhas, QStringList());
+    EXPECT_EQ(outra.escritas, 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sangria")), 2);
+    EXPECT_EQ(idsLocais().size(), kContasPorPagina + 1);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }
 
 }  // namespace conta_pagar_receber_sinc_service_test
