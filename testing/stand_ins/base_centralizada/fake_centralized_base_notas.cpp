@@ -91,3 +91,35 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerNotas(const Loop
     }
     return std::nullopt;
 }
+
+LoopbackResponse FakeCentralizedBaseStore::inLinkedAnswerForm(const QString& endPoint, LoopbackResponse response) const {
+    using Json = fake_centralized_base_notas::Json;
+    if (endPoint != QLatin1String("vendas") || response.status != 200) return response;
+    Json body = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
+    if (body.is_discarded()) return response;
+    // The value `chave` of the link kept under `id`, none without one.
+    const auto doVinculo = [this](const char* vinculos, const Json& id, const char* chave) -> std::optional<Json> {
+        const auto found = entities_.find(QString::fromLatin1(vinculos));
+        if (found == entities_.end() || !id.is_string()) return std::nullopt;
+        for (const Json& vinculo : found->second.records)
+            if (vinculo.value("id", Json()) == id) return vinculo.value(chave, Json());
+        return std::nullopt;
+    };
+    const auto vincular = [&](Json& venda) {
+        if (!venda.is_object()) return;
+        if (std::optional<Json> nota = doVinculo("vincularVendaNotaFiscal", venda.value("id", Json()), "idNotaFiscal"))
+            venda["idNotaFiscal"] = std::move(*nota);
+        const auto devolvidos = venda.find("vendaItensDevolvidos");
+        if (devolvidos == venda.end() || !devolvidos->is_array()) return;
+        for (Json& devolvido : *devolvidos)
+            if (devolvido.is_object())
+                if (std::optional<Json> cupom = doVinculo("vincularDevolucaoCupomTroca", devolvido.value("id", Json()), "idCupomTroca"))
+                    devolvido["idCupomTroca"] = std::move(*cupom);
+    };
+    if (body.is_array())
+        for (Json& venda : body) vincular(venda);
+    else
+        vincular(body);
+    response.body = QByteArray::fromStdString(body.dump());
+    return response;
+}

@@ -101,6 +101,10 @@ private:
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
+    // The sales of `response` with the fiscal document of their last link POST and each returned
+    // line with the voucher of its own, as the base joins them: a sale's own upload never
+    // carries them (fake_centralized_base_notas.cpp).
+    LoopbackResponse inLinkedAnswerForm(const QString& endPoint, LoopbackResponse response) const;
     // A POS linked for payment orders is taken with its number as "idPos" and answered with it
     // as "idPOS" (fake_centralized_base_ordem_pagamento.cpp).
     LoopbackResponse inPosAnswerForm(const QString& endPoint, LoopbackResponse response) const;

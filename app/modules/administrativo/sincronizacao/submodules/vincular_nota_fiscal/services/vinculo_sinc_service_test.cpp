@@ -99,6 +99,48 @@ TEST_F(VinculoSincServiceTest, ASaleLinkIsPostedOnceAndARepeatOrAMissingSaleEnds
         EXPECT_TRUE(enviado.at(chave).is_null()) << chave;
 }
 
+// The sale's own upload never carries its fiscal document nor a returned line's voucher: the
+// base answers the sale with those of the last links, which is how another device learns them;
+// a sale without links is answered as it was sent.
+TEST_F(VinculoSincServiceTest, ASaleIsAnsweredWithTheDocumentAndVoucherOfItsLinks) {
+    venda(QStringLiteral("v1"), false);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    inserirLinhaMinima(*db(), QStringLiteral("venda_item_devolvido"),
+                       {{QStringLiteral("id_venda_item_devolvido"), QStringLiteral("d1")},
+                        {QStringLiteral("id_venda"), QStringLiteral("v1")},
+                        {QStringLiteral("id_produto"), QStringLiteral("p1")},
+                        {QStringLiteral("descricao"), QStringLiteral("Camisa")},
+                        {QStringLiteral("unidade"), QStringLiteral("UN")},
+                        {QStringLiteral("id_cupom_troca"), QStringLiteral("ct1")}});
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    const Json enviada{{"id", "v1"}, {"vendaItensDevolvidos", Json::array({Json{{"id", "d1"}}, Json{{"id", "d2"}}})}};
+    naNuvem(QStringLiteral("vendas"), enviada);
+    naNuvem(QStringLiteral("vendas"), Json{{"id", "v2"}});
+    vendas.sincToCloud(linha(QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("v1")));
+    cupons.sincToCloud(linha(QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("d1")));
+
+    const auto respondida = [this](const QString& caminho) {
+        Json corpo;
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            LoopbackRequest get;
+            get.method = QStringLiteral("GET");
+            const std::optional<LoopbackResponse> resposta = s.answer(get, caminho);
+            if (resposta) corpo = Json::parse(resposta->body.toStdString());
+        });
+        return corpo;
+    };
+    const Json v1 = respondida(QStringLiteral("vendas/v1"));
+    EXPECT_EQ(v1.value("idNotaFiscal", Json()), "nf-v1");
+    ASSERT_EQ(v1.at("vendaItensDevolvidos").size(), 2u);
+    EXPECT_EQ(v1.at("vendaItensDevolvidos")[0].value("idCupomTroca", Json()), "ct1");
+    EXPECT_FALSE(v1.at("vendaItensDevolvidos")[1].contains("idCupomTroca"));
+    EXPECT_EQ(respondida(QStringLiteral("vendas/v2")).dump(), R"({"id":"v2"})");
+    const Json todas = respondida(QStringLiteral("vendas"));
+    ASSERT_EQ(todas.size(), 2u);
+    EXPECT_EQ(todas[0].value("idNotaFiscal", Json()), "nf-v1");
+    EXPECT_EQ(naBase("vendas")[0], enviada) << "the store keeps the sale as it was sent";
+}
+
 // A voucher link names the returned line and its voucher; a repeat is done and logged.
 TEST_F(VinculoSincServiceTest, AVoucherLinkIsPostedAndARepeatIsDone) {
     venda(QStringLiteral("v1"), false);
