@@ -36,6 +36,18 @@ public:
                              deletada ? QVariant(QStringLiteral("2026-12-01T10:00:00.000")) : QVariant()}});
         db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     }
+    // A returned line of the sale, exchanged for the voucher.
+    void devolvidoComCupom(const QString& id, const QString& idVenda, const QString& idCupom) {
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        inserirLinhaMinima(*db(), QStringLiteral("venda_item_devolvido"),
+                           {{QStringLiteral("id_venda_item_devolvido"), id},
+                            {QStringLiteral("id_venda"), idVenda},
+                            {QStringLiteral("id_produto"), QStringLiteral("p1")},
+                            {QStringLiteral("descricao"), QStringLiteral("Camisa")},
+                            {QStringLiteral("unidade"), QStringLiteral("UN")},
+                            {QStringLiteral("id_cupom_troca"), idCupom}});
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
     // A fiscal document issued here, kept locally.
     void notaLocal(const QString& id) {
         NotaFiscalDto nota;
@@ -104,15 +116,7 @@ TEST_F(VinculoSincServiceTest, ASaleLinkIsPostedOnceAndARepeatOrAMissingSaleEnds
 // a sale without links is answered as it was sent.
 TEST_F(VinculoSincServiceTest, ASaleIsAnsweredWithTheDocumentAndVoucherOfItsLinks) {
     venda(QStringLiteral("v1"), false);
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    inserirLinhaMinima(*db(), QStringLiteral("venda_item_devolvido"),
-                       {{QStringLiteral("id_venda_item_devolvido"), QStringLiteral("d1")},
-                        {QStringLiteral("id_venda"), QStringLiteral("v1")},
-                        {QStringLiteral("id_produto"), QStringLiteral("p1")},
-                        {QStringLiteral("descricao"), QStringLiteral("Camisa")},
-                        {QStringLiteral("unidade"), QStringLiteral("UN")},
-                        {QStringLiteral("id_cupom_troca"), QStringLiteral("ct1")}});
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    devolvidoComCupom(QStringLiteral("d1"), QStringLiteral("v1"), QStringLiteral("ct1"));
     const Json enviada{{"id", "v1"}, {"vendaItensDevolvidos", Json::array({Json{{"id", "d1"}}, Json{{"id", "d2"}}})}};
     naNuvem(QStringLiteral("vendas"), enviada);
     naNuvem(QStringLiteral("vendas"), Json{{"id", "v2"}});
@@ -144,15 +148,7 @@ TEST_F(VinculoSincServiceTest, ASaleIsAnsweredWithTheDocumentAndVoucherOfItsLink
 // A voucher link names the returned line and its voucher; a repeat is done and logged.
 TEST_F(VinculoSincServiceTest, AVoucherLinkIsPostedAndARepeatIsDone) {
     venda(QStringLiteral("v1"), false);
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    inserirLinhaMinima(*db(), QStringLiteral("venda_item_devolvido"),
-                       {{QStringLiteral("id_venda_item_devolvido"), QStringLiteral("d1")},
-                        {QStringLiteral("id_venda"), QStringLiteral("v1")},
-                        {QStringLiteral("id_produto"), QStringLiteral("p1")},
-                        {QStringLiteral("descricao"), QStringLiteral("Camisa")},
-                        {QStringLiteral("unidade"), QStringLiteral("UN")},
-                        {QStringLiteral("id_cupom_troca"), QStringLiteral("ct1")}});
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    devolvidoComCupom(QStringLiteral("d1"), QStringLiteral("v1"), QStringLiteral("ct1"));
     cupons.sincToCloud(linha(QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("d1")));
     EXPECT_NO_THROW(cupons.sincToCloud(linha(QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("d1"))));
     const std::vector<Json> links = naBase("vincularDevolucaoCupomTroca");
