@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerProdutos(const LoopbackRequest& request,
@@ -8,4 +10,22 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerProdutos(const L
     LoopbackResponse semConteudo;
     semConteudo.status = 204;
     return semConteudo;
+}
+
+std::optional<LoopbackRequest> FakeCentralizedBaseStore::comCodigoDeProduto(const LoopbackRequest& request,
+                                                                            const QString& path) const {
+    if (request.method != QLatin1String("POST") || path != QLatin1String("produtos")) return std::nullopt;
+    Json corpo = Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+    if (!corpo.is_object()) return std::nullopt;
+    const auto codigo = corpo.find("codigo");
+    if (codigo != corpo.end() && !codigo->is_null()) return std::nullopt;
+    qint64 maior = 0;
+    for (const Json& produto : records(QStringLiteral("produtos"))) {
+        const auto guardado = produto.find("codigo");
+        if (guardado != produto.end() && guardado->is_number_integer()) maior = std::max(maior, guardado->get<qint64>());
+    }
+    corpo["codigo"] = maior + 1;
+    LoopbackRequest numerado = request;
+    numerado.body = QByteArray::fromStdString(corpo.dump());
+    return numerado;
 }

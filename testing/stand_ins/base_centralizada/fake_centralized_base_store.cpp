@@ -160,7 +160,8 @@ qint64 FakeCentralizedBaseStore::appendFeed(const QString& nomeEntidade, const Q
 }
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackRequest& request, const QString& path) {
-    std::optional<LoopbackResponse> response = answerStored(request, path);
+    const std::optional<LoopbackRequest> numerado = comCodigoDeProduto(request, path);
+    std::optional<LoopbackResponse> response = answerStored(numerado ? *numerado : request, path);
     const QString endPoint = path.section(QLatin1Char('/'), 0, 0);
     if (response)
         *response = inPosAnswerForm(endPoint, inAnswerForm(endPoint, inLinkedAnswerForm(endPoint, std::move(*response))));

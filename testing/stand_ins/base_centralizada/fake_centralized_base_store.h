@@ -117,6 +117,9 @@ private:
     // POST "produtos/atualizar-sequencia-codigo" (no body) -> 204: the product codes continue
     // from the highest the store holds.
     static std::optional<LoopbackResponse> answerProdutos(const LoopbackRequest& request, const QStringList& parts);
+    // A product POSTed without its "codigo" (or with a null one) as the base numbers it: with the
+    // code after the highest the store holds; none for any other request.
+    std::optional<LoopbackRequest> comCodigoDeProduto(const LoopbackRequest& request, const QString& path) const;
 
     struct Entity {
         QString nomeEntidade;

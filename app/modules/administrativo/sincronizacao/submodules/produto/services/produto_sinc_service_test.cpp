@@ -192,6 +192,26 @@ TEST_F(ProdutoSincServiceTest, ASavedProductReachesTheCentralisedBaseBeforeItIsS
     EXPECT_EQ(salvo.codigoProduto, 40);
 }
 
+// While sync is on, a new product's code is the base's: it goes up without one and is stored
+// here with the next after the highest the base holds, so every device downloads the same code
+// (a downloaded product without one would fail its page's NOT NULL column).
+TEST_F(ProdutoSincServiceTest, ANewProductTakesItsCodeFromTheCentralisedBase) {
+    naNuvem(QStringLiteral("produtos"), produto(QStringLiteral("p0"), unidadeLocal, grupoLocal, subgrupoLocal));
+    const auto produtos = produtoServiceCompleto(std::make_shared<ProdutoSincService>(std::make_shared<ProdutoRepositoryLocal>(), referencias()));
+    for (const auto& [id, esperado] : {std::pair{QStringLiteral("p1"), 41}, std::pair{QStringLiteral("p2"), 42}}) {
+        ProdutoDto novo = ProdutoContract().fromJson(produto(id, unidadeLocal, grupoLocal, subgrupoLocal)).record().value();
+        novo.base = BaseDtoFields{id, {}, {}, {}};
+        novo.codigoProduto = std::nullopt;
+        novo.codigosBarras.clear();
+
+        const ProdutoDto salvo = produtos->saveOrUpdate(novo);
+
+        EXPECT_EQ(salvo.codigoProduto, esperado) << id.toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto = ? AND codigo_produto = ?"), {id, esperado}), 1);
+        EXPECT_EQ(naNuvem(QStringLiteral("produtos")).back().value("codigo", Json()), esperado);
+    }
+}
+
 // The outbox sends a group with each subgroup's add-on groups as the device holds them now,
 // though the group's table read carries none.
 TEST_F(ProdutoSincServiceTest, AGroupGoesUpWithItsSubgroupsCurrentAddOns) {
