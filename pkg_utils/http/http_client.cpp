@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <curl/curl.h>
@@ -235,6 +236,15 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
+// The flag of the CancellationScope the sending thread lives in, if any.
+thread_local const std::atomic<bool>* cancellation = nullptr;
+
+// libcurl asks this while it waits as well as while bytes flow, so a silent server cannot keep
+// a cancelled request alive.
+int abortWhenCancelled(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
 size_t readBodyFile(char* data, size_t size, size_t count, void* user) {
     const qint64 read = static_cast<QFile*>(user)->read(data, qint64(size * count));
     return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
@@ -446,8 +456,15 @@ HttpResponse send(const HttpRequest& request) {
     auto addHeader = [&headers](const QByteArray& line) {
         headers.reset(curl_slist_append(headers.release(), line.constData()));
     };
-    for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
+    bool typed = false;
+    for (const auto& [name, value] : request.headers) {
+        addHeader(name + ": " + value);
+        typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
     addHeader("Expect:");  // no 100-continue round trip before bodies
+    // libcurl would call a body it sends a form; a request whose caller names no type (a
+    // bodiless PUT or PATCH among them) carries none.
+    if (!typed) addHeader("Content-Type:");
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
@@ -508,8 +525,18 @@ HttpResponse send(const HttpRequest& request) {
         }
     }
 
+    const std::atomic<bool>* cancelled = hc::cancellation;
+    if (cancelled) {
+        if (cancelled->load()) throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &hc::abortWhenCancelled);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelled);
+    }
+
     const CURLcode result = curl_easy_perform(c);
     if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
+    if (result == CURLE_ABORTED_BY_CALLBACK && cancelled && cancelled->load())
+        throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
     if (result != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
@@ -521,6 +548,11 @@ HttpResponse send(const HttpRequest& request) {
     }
     return std::move(transfer.response);
 }
+
+CancellationScope::CancellationScope(const std::atomic<bool>& cancelled)
+    : previous_(std::exchange(http_client::cancellation, &cancelled)) {}
+
+CancellationScope::~CancellationScope() { http_client::cancellation = previous_; }
 
 void closeIdleConnections() { http_client::idleHandles().clear(); }
 

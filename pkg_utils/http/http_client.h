@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 #include "pkg_utils/http/http_network_exception.h"
@@ -67,6 +68,21 @@ namespace HttpClient {
 // that cannot be made (bad address, unusable client certificate), DeploymentSettingException
 // for an https request while the extra authorities' file is set but holds no certificate.
 HttpResponse send(const HttpRequest& request);
+
+// While one lives, every request the thread that made it sends ends as soon as `cancelled`
+// turns true (within about a second, however slow or silent the server), with
+// HttpNetworkFailure::Cancelled; one sent after that ends before it goes out. A worker whose
+// owner may have to stop it (closing the window) makes one around its requests.
+class CancellationScope {
+public:
+    explicit CancellationScope(const std::atomic<bool>& cancelled);
+    ~CancellationScope();
+    CancellationScope(const CancellationScope&) = delete;
+    CancellationScope& operator=(const CancellationScope&) = delete;
+
+private:
+    const std::atomic<bool>* previous_;
+};
 
 // Closes the connections kept for later requests (they are opened again as requests need them).
 void closeIdleConnections();

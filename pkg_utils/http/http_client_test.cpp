@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -60,7 +61,8 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheWholeAnswer) {
 }
 
 // A PUT or PATCH without a body says its length is zero, so a server that reads a body for
-// them until the connection closes answers at once; a bodiless DELETE declares none.
+// them until the connection closes answers at once; a bodiless DELETE declares none. None of
+// them claims to carry a form: a server that checks the type of what it gets refuses that.
 TEST(HttpClient, ABodilessPutOrPatchDeclaresAnEmptyBody) {
     struct Caso {
         QByteArray method;
@@ -81,6 +83,7 @@ TEST(HttpClient, ABodilessPutOrPatchDeclaresAnEmptyBody) {
         ASSERT_EQ(seen.size(), 1) << caso.method.constData();
         EXPECT_EQ(seen[0].header("Content-Length"), caso.contentLength) << caso.method.constData();
         EXPECT_TRUE(seen[0].body.isEmpty()) << caso.method.constData();
+        EXPECT_TRUE(seen[0].header("Content-Type").isNull()) << caso.method.constData();
     }
 }
 
@@ -221,6 +224,63 @@ TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
     EXPECT_EQ(failure->failure(), HttpNetworkFailure::ConnectionLost) << failure->detail().toStdString();
     EXPECT_EQ(failure->message(), QStringLiteral("A conexão com o servidor foi interrompida."));
     EXPECT_TRUE(failure->detail().contains(request.url)) << failure->detail().toStdString();
+}
+
+// Closing the window while a server takes the request and never answers (or a dead network
+// leaves it waiting for the time-out) must not wait for the time-out: the request ends as soon
+// as the worker's owner cancels it, and one sent after that never goes out.
+TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    HttpRequest request;
+    request.method = "POST";
+    request.url = QStringLiteral("http://127.0.0.1:%1/sincronizacoes").arg(ntohs(address.sin_port));
+    request.body = "{}";
+    request.timeoutMs = 120000;
+
+    std::atomic<bool> cancelled{false};
+    std::optional<HttpNetworkException> failure;
+    std::thread worker([&] {
+        HttpClient::CancellationScope scope(cancelled);
+        failure = networkFailureOf(request);
+    });
+    // The request reached the server, which takes it and says nothing.
+    const int connection = ::accept(listener, nullptr, nullptr);
+    cancelled = true;
+    worker.join();
+    ASSERT_GE(connection, 0);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->failure(), HttpNetworkFailure::Cancelled) << failure->detail().toStdString();
+    EXPECT_EQ(failure->message(), QStringLiteral("Comunicação com o servidor interrompida."));
+
+    // Still cancelled: the next request fails before it connects.
+    failure.reset();
+    std::thread next([&] {
+        HttpClient::CancellationScope scope(cancelled);
+        failure = networkFailureOf(request);
+    });
+    next.join();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->failure(), HttpNetworkFailure::Cancelled);
+    pollfd pending{listener, POLLIN, 0};
+    EXPECT_EQ(::poll(&pending, 1, 0), 0) << "a cancelled request connected";
+    ::close(connection);
+    ::close(listener);
+
+    // Outside a scope nothing is cancelled.
+    LoopbackHttpServer server;
+    server.route(QStringLiteral("GET"), QStringLiteral("/ok"), LoopbackResponse::of(200, "{}"));
+    server.start();
+    HttpRequest ok;
+    ok.url = server.baseUrl() + QStringLiteral("/ok");
+    EXPECT_EQ(HttpClient::send(ok).status, 200);
 }
 
 TEST(HttpClient, RefusesAddressesThatAreNotHttp) {

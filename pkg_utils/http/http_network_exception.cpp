@@ -15,6 +15,7 @@ std::optional<int> HttpNetworkException::codeOf(HttpNetworkFailure failure) {
     case HttpNetworkFailure::TimedOut: return kTimedOut;
     case HttpNetworkFailure::ConnectionLost: return kConnectionLost;
     case HttpNetworkFailure::InsecureConnection:
+    case HttpNetworkFailure::Cancelled:
     case HttpNetworkFailure::Other: break;
     }
     return std::nullopt;
@@ -30,6 +31,7 @@ QString HttpNetworkException::messageOf(HttpNetworkFailure failure) {
     case HttpNetworkFailure::ConnectionLost: return QStringLiteral("A conexão com o servidor foi interrompida.");
     case HttpNetworkFailure::InsecureConnection:
         return QStringLiteral("Não foi possível estabelecer uma conexão segura com o servidor.");
+    case HttpNetworkFailure::Cancelled: return QStringLiteral("Comunicação com o servidor interrompida.");
     case HttpNetworkFailure::Other: break;
     }
     return QStringLiteral("Falha na comunicação com o servidor.");

@@ -12,6 +12,7 @@ enum class HttpNetworkFailure {
     TimedOut,            // 10060
     ConnectionLost,      // 10054: reset, closed early, or the answer arrived cut short
     InsecureConnection,  // TLS handshake or server certificate refused; no code
+    Cancelled,           // the caller stopped waiting (HttpClient::CancellationScope); no code
     Other,               // anything else libcurl reports; no code
 };
 

@@ -143,6 +143,7 @@ void BaseCentralizadaService::testarConexaoIpServidorLocal(const QString& ip) {
             case HttpNetworkFailure::ConnectionLost:
                 throw AppException(QStringLiteral("Não foi possível se conectar com o servidor"));
             case HttpNetworkFailure::InsecureConnection:
+            case HttpNetworkFailure::Cancelled:
             case HttpNetworkFailure::Other: break;
         }
         throw AppException(QStringLiteral("Não foi possível se conectar com o servidor: ") + e.detail());
