@@ -61,6 +61,11 @@ void setEstado(const Estado& estado) {
     s::currentEstado = estado;
 }
 
+void setModoNuvemReadOnly(bool modoNuvemReadOnly) {
+    QMutexLocker lock(&s::stateMutex);
+    s::currentEstado.modoNuvemReadOnly = modoNuvemReadOnly;
+}
+
 void setBearerToken(const std::optional<QString>& token) { s::currentToken.set(token); }
 
 std::optional<QString> bearerToken() { return s::currentToken.get(); }

@@ -46,6 +46,9 @@ struct Estado {
 // workers, so they read this copy, never the stores); until then, a cloud company without a
 // device or company data.
 void setEstado(const Estado& estado);
+// The local server answered again: the cycle tells the client at once, on
+// its own worker, rather than waiting for the shell to pass the counter on.
+void setModoNuvemReadOnly(bool modoNuvemReadOnly);
 
 nlohmann::ordered_json get(const QString& path, int tentativasAutenticacao = 0);
 nlohmann::ordered_json getAll(const QString& path, const Api::QueryParameters& queryParameters = {},

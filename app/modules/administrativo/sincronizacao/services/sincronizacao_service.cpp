@@ -19,6 +19,7 @@
 #include "app/shared/time/app_timer.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/http/http_client.h"
 
 namespace sincronizacao_service {
 namespace {
@@ -57,6 +58,8 @@ SincronizacaoService::SincronizacaoService(Dependencias dependencias, QObject* p
     : QObject(parent), deps_(std::move(dependencias)) {}
 
 SincronizacaoService::~SincronizacaoService() {
+    // Closing the window must not wait for a slow or silent server: the cycle's request ends now.
+    interrompido_ = true;
     ativa_ = false;
     ciclo_.waitForFinished();
 }
@@ -71,7 +74,7 @@ void SincronizacaoService::start_sync() {
         timer_->setInterval(kIntervaloMs);
         connect(timer_, &AppTimer::timeout, this, &SincronizacaoService::tick);
     }
-    timerIniciado_ = true;
+    interrompido_ = false;
     ativa_ = true;
     timer_->start();
 }
@@ -79,6 +82,7 @@ void SincronizacaoService::start_sync() {
 void SincronizacaoService::stop_sync() {
     bloqueado_ = false;
     ambienteInicial_.reset();
+    interrompido_ = true;
     ativa_ = false;
     if (timer_) timer_->stop();
 }
@@ -200,12 +204,18 @@ void SincronizacaoService::bloquearSincronizacaoPorMudancaDeAmbiente() {
 
 void SincronizacaoService::executar(Ciclo& ciclo) {
     if (emExecucao_.exchange(true)) return;
+    const HttpClient::CancellationScope cancelamento(interrompido_);
     try {
         try {
             verificarVersaoMinimaApi(ciclo.registro);
+            // The client must talk to the local server again in this very cycle: the stores'
+            // thread tells it too, but only once it gets round to the counter.
+            if (ciclo.falhasServidorLocal >= kFalhasAteSomenteLeitura) BaseCentralizadaApi::setModoNuvemReadOnly(false);
             ciclo.falhasServidorLocal = 0;
             espelhar([](BaseCentralizadaStore&, SincronizacaoStore& info) { info.setQtdFalhasConexaoServidorLocal(0); });
         } catch (const std::exception&) {
+            // A check abandoned by a stop says nothing of the server.
+            if (parada()) throw;
             if (ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura) {
                 const int falhas = ++ciclo.falhasServidorLocal;
                 espelhar([falhas](BaseCentralizadaStore&, SincronizacaoStore& info) {
@@ -222,7 +232,7 @@ void SincronizacaoService::executar(Ciclo& ciclo) {
             }
         }
         if (ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura) sincToCloud(ciclo);
-        sincFromCloud(ciclo);
+        if (!parada()) sincFromCloud(ciclo);
     } catch (const std::exception& e) {
         qDebug().noquote() << "# Erro durante a sincronização" << ss::textoDoErro(e);
     } catch (...) {
@@ -268,6 +278,11 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
         } catch (...) {
             const std::exception_ptr falha = std::current_exception();
             confirmarEnviadas();
+            if (parada()) {
+                // Its request was abandoned: the row waits for the next start, no failure.
+                setOperacao(QString());
+                return;
+            }
             setStatus(EnumStatusCloud::erro);
             try {
                 std::rethrow_exception(falha);
@@ -352,6 +367,12 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             setStatus(ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura ? EnumStatusCloud::sincronizado
                                                                            : EnumStatusCloud::sincronizadoReadOnly);
     } catch (...) {
+        if (parada()) {
+            // The entries applied before the abandoned request stay, with their cursor.
+            persistir(registro);
+            finalizar();
+            return;
+        }
         setStatus(EnumStatusCloud::erro);
         try {
             throw;

@@ -60,8 +60,9 @@ public:
     // Starts the 20-second timer (nothing when it runs); its first cycle runs 20 seconds on, on
     // a worker thread.
     void start_sync();
-    // Stops it and lifts an environment block; a running cycle stops after its current row or
-    // entry.
+    // Stops it and lifts an environment block; a running cycle ends at once: the request it waits
+    // on is abandoned, the rows and entries it finished stay done and the rest wait for the
+    // next start.
     void stop_sync();
     bool sincronizacaoAtiva() const { return ativa_; }
     // One cycle, blocking, from the stores' thread; a second call while one runs returns at once.
@@ -121,7 +122,7 @@ private:
     void setOperacao(const QString& operacao) const;
     void setQtdDados(qsizetype qtd) const;
     ISincService* servicoDe(const QString& nomeEntidade) const;
-    bool parada() const { return timerIniciado_ && !ativa_; }
+    bool parada() const { return interrompido_; }
     // Whether the cycle may start: not blocked, the environment unchanged (else it blocks).
     bool podeIniciar();
     void tick();
@@ -132,8 +133,8 @@ private:
     std::atomic<bool> bloqueado_{false};
     std::optional<EnumAmbienteServidorCloud> ambienteInicial_;
     AppTimer* timer_ = nullptr;
-    // The timer was started once: only then does a stopped timer end a running cycle.
-    std::atomic<bool> timerIniciado_{false};
+    // Sync was stopped (or the engine is going): the running cycle ends, its request abandoned.
+    std::atomic<bool> interrompido_{false};
     std::atomic<bool> ativa_{false};
     QFuture<void> ciclo_;
 };

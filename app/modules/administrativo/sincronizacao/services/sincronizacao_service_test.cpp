@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
@@ -275,9 +280,9 @@ TEST_F(SincronizacaoServiceTest, AFailingRowStopsTheUploadAndTheCycle) {
     EXPECT_TRUE(chamadas().isEmpty());
 }
 
-// The row being sent when sync stops was taken by the centralised base: it leaves the queue
-// then, and the download that follows applies one entry before it notices the stop.
-TEST_F(SincronizacaoServiceTest, AStopEndsTheCycleAfterTheCurrentRowOrEntry) {
+// The row being sent when sync stops was taken by the centralised base: it leaves the queue,
+// and the cycle ends there: the rest of the queue and the feed wait for the next start.
+TEST_F(SincronizacaoServiceTest, AStopEndsTheCycleAfterTheCurrentRow) {
     auto venda = gravado(QStringLiteral("venda"));
     engine().start_sync();
     venda->aoChamar = [this] { engine().stop_sync(); };
@@ -288,9 +293,18 @@ TEST_F(SincronizacaoServiceTest, AStopEndsTheCycleAfterTheCurrentRowOrEntry) {
 
     engine().sync();
 
-    EXPECT_EQ(log, (QStringList{"envia venda/v1", "aplica venda/n1"}));
+    EXPECT_EQ(log, QStringList{"envia venda/v1"});
     EXPECT_EQ(naFila(), QStringList{"venda/v2"});
-    EXPECT_EQ(store.ultimoIdSincronizado(), primeira);
+    EXPECT_EQ(store.ultimoIdSincronizado(), 0);
+    EXPECT_TRUE(store.mensagemErro().isEmpty());
+
+    // Started again, the cycle goes on where it stopped.
+    venda->aoChamar = nullptr;
+    engine().start_sync();
+    engine().sync();
+    EXPECT_EQ(log, (QStringList{"envia venda/v1", "envia venda/v2", "aplica venda/n1", "aplica venda/n2"}));
+    EXPECT_EQ(store.ultimoIdSincronizado(), primeira + 1);
+    engine().stop_sync();
 }
 
 // The cycle writes back only what it owns of the record: the base switched off meanwhile stays
@@ -410,6 +424,63 @@ TEST_F(SincronizacaoServiceTest, TheLocalServerFailingTwiceGivesReadOnlyModeUnti
     EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
     EXPECT_EQ(log, QStringList{"envia venda/v1"});
     EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+// The cycle on the worker that finds the local server back sends at once, to the local server,
+// without being refused as read-only before the stores' thread passes the counter on.
+TEST_F(SincronizacaoServiceTest, TheWorkersCycleAfterTheLocalServerRecoversIsNotRefusedAsReadOnly) {
+    ManualClock relogio;
+    servicos.append(std::make_shared<SangriaSincDeTeste>());
+    auto venda = gravado(QStringLiteral("venda"));
+    sangria(QStringLiteral("daqui"), -10);
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    usarRedeLocal();
+    info.setQtdFalhasConexaoServidorLocal(SincronizacaoService::kFalhasAteSomenteLeitura);
+    std::promise<void> enviouTudo;
+    venda->aoChamar = [&] { enviouTudo.set_value(); };
+    QSignalSpy ciclos(&engine(), &SincronizacaoService::cicloConcluido);
+    engine().start_sync();
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    // The stores' thread does nothing meanwhile: the worker must not need it to send.
+    const bool enviou = enviouTudo.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    ASSERT_TRUE(ciclos.wait(20000));
+    engine().stop_sync();
+    EXPECT_TRUE(enviou) << store.mensagemErro().toStdString();
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_TRUE(naFila().isEmpty());
+    EXPECT_EQ(sangriasNaNuvem().size(), 1u);
+    const QList<LoopbackRequest> noServidorLocal = local.requests();
+    EXPECT_TRUE(std::any_of(noServidorLocal.cbegin(), noServidorLocal.cend(),
+                            [](const LoopbackRequest& r) { return r.path.endsWith(QLatin1String("/sangrias")); }))
+        << "sent to the cloud, not to the local server";
+    EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
+}
+
+// Closing the window or switching sync off while the server took the request and says nothing
+// ends the cycle at once, not at the request's time-out; the row waits for the next start and no
+// failure is shown.
+TEST_F(SincronizacaoServiceTest, AStopAbandonsTheRequestTheCycleWaitsOn) {
+    ManualClock relogio;
+    servicos.append(std::make_shared<SangriaSincDeTeste>());
+    sangria(QStringLiteral("daqui"), -10);
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+    url.set(QStringLiteral("http://127.0.0.1:%1/").arg(mudo.serverPort()).toUtf8());
+    QSignalSpy conexoes(&mudo, &QTcpServer::newConnection);
+    QSignalSpy ciclos(&engine(), &SincronizacaoService::cicloConcluido);
+    engine().start_sync();
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    ASSERT_TRUE(conexoes.wait(20000));
+
+    engine().stop_sync();
+    const bool terminou = ciclos.wait(20000);
+    // Let a cycle that kept waiting go, so the test ends either way.
+    while (QTcpSocket* conexao = mudo.nextPendingConnection()) conexao->abort();
+    ASSERT_TRUE(terminou) << "the cycle waited for its request's time-out";
+    EXPECT_EQ(naFila(), QStringList{"sangria/daqui"});
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_NE(store.status(), EnumStatusCloud::erro);
+    EXPECT_EQ(gravada().ultimoIdSincronizado, 0);
 }
 
 TEST_F(SincronizacaoServiceTest, InTheCloudTheLocalServerIsNeverAsked) {
