@@ -180,6 +180,13 @@ Json objectOf(const HttpResponse& response) {
     return data != body->end() ? std::move(*data) : std::move(*body);
 }
 
+// A write the service confirms with an empty 200 (an unlink) answers nothing: that is its
+// success, never an invalid answer.
+Json writeAnswerOf(const HttpResponse& response) {
+    if (response.body.trimmed().isEmpty()) return Json::object();
+    return objectOf(response);
+}
+
 Json arrayOf(const HttpResponse& response) {
     std::optional<Json> body = parsed(response.body);
     if (!body || !body->is_array()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
@@ -222,7 +229,7 @@ nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohma
     const HttpResponse response = send("POST", path, sent, options, {});
     if (response.status == 204) return Json::object();
     if (response.status != 200) api::unexpected(response, true);
-    return api::objectOf(response);
+    return api::writeAnswerOf(response);
 }
 
 void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
@@ -250,7 +257,7 @@ nlohmann::ordered_json Api::put(const QString& path, const nlohmann::ordered_jso
         send("PUT", path, body.is_null() ? std::nullopt : std::optional<Json>(body), authenticated, {});
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
-    return api::objectOf(response);
+    return api::writeAnswerOf(response);
 }
 
 nlohmann::ordered_json Api::patch(const QString& path, const nlohmann::ordered_json& body) const {
@@ -267,7 +274,7 @@ nlohmann::ordered_json Api::del(const QString& path, const std::optional<nlohman
     const HttpResponse response = send("DELETE", path, body, authenticated, {});
     if (response.status == 204) return Json::object();
     if (response.status != 200) api::unexpected(response, false);
-    return api::objectOf(response);
+    return api::writeAnswerOf(response);
 }
 
 void Api::delWithoutAnswer(const QString& path, const Options& options) const {

@@ -47,7 +47,7 @@ public:
     // The answer's array; 204 raises NoContentException.
     nlohmann::ordered_json getAll(const QString& path, const QueryParameters& queryParameters = {},
                                   const Options& options = {}) const;
-    // As get, 204 an empty object. The query parameters never reach the address: with a body,
+    // As get, 204 or an empty 200 an empty object. The query parameters never reach the address: with a body,
     // they travel in its member "queryParameters".
     nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::ordered_json>& body,
                                 const Options& options = {}) const;
@@ -56,12 +56,12 @@ public:
     void postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options = {}) const;
     // The answer's array; 204 an empty array.
     nlohmann::ordered_json postAll(const QString& path, const nlohmann::ordered_json& list) const;
-    // As get.
+    // As get, an empty 200 an empty object.
     nlohmann::ordered_json put(const QString& path, const nlohmann::ordered_json& body,
                                const Options& options = {}) const;
     // The answer's array; 204 raises NoContentException.
     nlohmann::ordered_json patch(const QString& path, const nlohmann::ordered_json& body) const;
-    // As get, 204 an empty object.
+    // As get, 204 or an empty 200 an empty object.
     nlohmann::ordered_json del(const QString& path, const std::optional<nlohmann::ordered_json>& body = std::nullopt,
                                const Options& options = {}) const;
     // As del for a caller that reads nothing of the answer: 200 or 204 is done, whatever the

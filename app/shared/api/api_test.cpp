@@ -132,6 +132,15 @@ TEST_F(ApiTest, SuccessAnswersByOperation) {
         EXPECT_EQ(outcome.text, QStringLiteral("Resposta vazia."));
     }
 
+    // A write confirmed by an empty 200 (an unlink) succeeded; a read answered so did not.
+    for (const char* method : {"GET", "PUT", "POST", "DELETE"})
+        server.route(QString::fromLatin1(method), QStringLiteral("/svc/api/desvincular"), LoopbackResponse::of(200));
+    EXPECT_EQ(api.post(QStringLiteral("desvincular"), json{{"idProduto", "p"}}), json::object());
+    EXPECT_EQ(api.put(QStringLiteral("desvincular"), json()), json::object());
+    EXPECT_EQ(api.del(QStringLiteral("desvincular")), json::object());
+    EXPECT_EQ(outcomeOf([&] { api.get(QStringLiteral("desvincular")); }).text,
+              QStringLiteral("Resposta inválida do servidor."));
+
     server.route(QStringLiteral("PATCH"), QStringLiteral("/svc/api/lista"), LoopbackResponse::of(200, R"([{"Versao":3}])"));
     EXPECT_EQ(api.patch(QStringLiteral("lista"), json::array()), json::parse(R"([{"Versao":3}])"));
     // A success status the services never give is no success.
