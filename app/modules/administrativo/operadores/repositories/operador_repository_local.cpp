@@ -19,9 +19,10 @@ void OperadorRepositoryLocal::create(Batch& batch) const {
         ")"));
 }
 
-// The first operator is an administrator, and the last one can be neither demoted nor deleted
-// while others remain; deleting the very last operator returns the device to working without
-// login.
+// The first operator is an administrator (unless the device is in a company's centralised base,
+// whose operators arrive in whatever order its feed brings them), and the last one can be
+// neither demoted nor deleted while others remain; deleting the very last operator returns the
+// device to working without login.
 void OperadorRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador
     WHEN new.data_hora_deletado IS NULL
@@ -31,7 +32,7 @@ void OperadorRepositoryLocal::createTrigger(Batch& batch) const {
                 AND TRIM(login) = TRIM(new.login))
             THEN RAISE(ABORT, 'Já existe um usuário com esse login.')
             WHEN NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL AND funcao = 0)
-                AND new.funcao <> 0
+                AND new.funcao <> 0 AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
             THEN RAISE(ABORT, 'O primeiro usuário deve ser administrador.')
         END;
     END;)sql"));

@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
+#include "testing/app_exception_message.h"
 
 namespace pessoas_sinc_services_test {
 
@@ -99,6 +100,22 @@ TEST_F(PessoasSincTest, AMissingOperatorIsFetchedOnceAndADeletedOneNotAtAll) {
     // One the cloud lacks fails the caller and stores nothing.
     EXPECT_ANY_THROW(operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QStringLiteral("op-nenhum")));
     EXPECT_FALSE(operadores->getById(QStringLiteral("op-nenhum"), true));
+}
+
+// A company's operators reach a device in whatever order the feed or a record's fetch brings
+// them: the first one stored may be a cashier. Switched off, the device again asks for an
+// administrator first.
+TEST_F(PessoasSincTest, ADevicesFirstDownloadedOperatorIsStoredWhateverItsRole) {
+    naNuvem(QStringLiteral("operadores"), operadorNuvem(QStringLiteral("op-caixa"), Encrypt::encrypt(QStringLiteral("1")), 1));
+    operadorSinc->sincFromCloudCasoNaoExistirLocalmente(QStringLiteral("op-caixa"));
+    ASSERT_TRUE(operadores->getById(QStringLiteral("op-caixa")));
+    EXPECT_EQ(operadores->getById(QStringLiteral("op-caixa"))->funcao, EnumFuncaoOperador::caixa);
+
+    db()->execute(QStringLiteral("DELETE FROM operador"));
+    db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+    OperadorDto caixa = *OperadorContract().fromJson(operadorNuvem(QStringLiteral("op-2"), Encrypt::encrypt(QStringLiteral("2")), 1)).record();
+    EXPECT_EQ(appExceptionMessage([&] { operadores->save(caixa, true); }),
+              QStringLiteral("O primeiro usuário deve ser administrador."));
 }
 
 // The logo goes as bytes, the double keeps it as Base64 as the server does, and the row keeps
