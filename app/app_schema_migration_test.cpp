@@ -207,15 +207,15 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
                             {index.name, index.table}),
                       1)
                 << index.name.toStdString();
-            // An index of the same name over other columns would serve none of its reads.
-            EXPECT_EQ(db()->rawQuery("SELECT group_concat(name, ', ') AS colunas FROM "
-                                     "(SELECT name FROM pragma_index_info(?) ORDER BY seqno)",
-                                     {index.name})
-                          .value(0)
-                          .value("colunas")
-                          .toString(),
-                      index.columns)
-                << index.name.toStdString();
+            // An index of the same name over other columns (or expressions) would serve none of its
+            // reads.
+            const QString definicao =
+                db()->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {index.name})
+                    .value(0)
+                    .value("sql")
+                    .toString();
+            EXPECT_TRUE(definicao.contains(QLatin1Char('(') + index.columns + QLatin1Char(')')))
+                << index.name.toStdString() << ": " << definicao.toStdString();
         }
         for (const char* trigger : {"produto_update_validate", "produto_codigo_duplicado_update_validate",
                                     "codigo_produto_balanca_etiquetadora_update_validate"})

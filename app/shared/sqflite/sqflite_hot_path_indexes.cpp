@@ -42,6 +42,9 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // of read through the whole table once per customer (bench/clientes_carga_inicial_bench.cpp).
         {QStringLiteral("cliente"), QStringLiteral("idx_cliente_cpf"), QStringLiteral("cpf")},
         {QStringLiteral("cliente"), QStringLiteral("idx_cliente_cnpj"), QStringLiteral("cnpj")},
+        // And every customer written by the sync (a downloaded change among them) is checked against
+        // the live ones of the same trimmed state registration.
+        {QStringLiteral("cliente"), QStringLiteral("idx_cliente_inscricao_estadual"), QStringLiteral("TRIM(inscricao_estadual)")},
         // A product's photos are read through their product: the main one for each row the
         // product list draws, all of them on its form.
         {QStringLiteral("prod_foto"), QStringLiteral("idx_prod_foto_id_produto"), QStringLiteral("id_produto")},
@@ -84,8 +87,13 @@ void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
             colunas.insert(linha.value(QStringLiteral("name")).toString());
         if (colunas.isEmpty()) continue;
         bool completa = true;
-        for (const QString& coluna : index.columns.split(QLatin1Char(',')))
-            completa = completa && colunas.contains(coluna.trimmed());
+        for (QString coluna : index.columns.split(QLatin1Char(','))) {
+            coluna = coluna.trimmed();
+            // An expression needs the column it is over: "TRIM(x)" needs x.
+            if (const qsizetype abre = coluna.indexOf(QLatin1Char('(')); abre >= 0)
+                coluna = coluna.mid(abre + 1, coluna.lastIndexOf(QLatin1Char(')')) - abre - 1).trimmed();
+            completa = completa && colunas.contains(coluna);
+        }
         if (!completa) continue;
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
                        .arg(index.name, index.table, index.columns,

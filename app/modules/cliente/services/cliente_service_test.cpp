@@ -288,6 +288,25 @@ TEST_F(ClienteServiceTest, TheDocumentSearchReadsTheMaskFreeIndexesInsteadOfEver
     EXPECT_FALSE(plano.join('\n').contains("SCAN cliente")) << texto;
 }
 
+// The duplicate check a downloaded or saved customer's state registration runs (in the
+// triggers, once per row) finds the registration through its index, not by reading every
+// customer; a duplicate is still refused.
+TEST_F(ClienteServiceTest, TheStateRegistrationCheckReadsItsIndexInsteadOfEveryCustomer) {
+    for (int i = 0; i < 50; ++i)
+        db()->execute("INSERT INTO cliente (id_cliente, nome, inscricao_estadual) VALUES (?, ?, ?)",
+                      {QString("c%1").arg(i), QString("Cliente %1").arg(i), QString("1100%1").arg(i)});
+    QStringList plano;
+    for (const SqlRow& linha :
+         db()->rawQuery("EXPLAIN QUERY PLAN SELECT 1 FROM cliente WHERE data_hora_deletado IS NULL AND id_cliente <> ? "
+                        "AND TRIM(inscricao_estadual) = TRIM(?)",
+                        {"c1", " 11007 "}))
+        plano << linha.value("detail").toString();
+    const std::string texto = plano.join('\n').toStdString();
+    EXPECT_TRUE(plano.join('\n').contains("USING INDEX idx_cliente_inscricao_estadual")) << texto;
+    EXPECT_FALSE(plano.join('\n').contains("SCAN cliente")) << texto;
+    EXPECT_THROW(db()->execute("UPDATE cliente SET inscricao_estadual = ' 11007 ' WHERE id_cliente = 'c1'"), std::exception);
+}
+
 TEST_F(ClienteServiceTest, TheListSummariesAreEveryLiveCustomerByName) {
     novo("Carlos", "(11) 1111-1111", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
     service.saveOrUpdate(registro("Ana", "529.982.247-25"));
