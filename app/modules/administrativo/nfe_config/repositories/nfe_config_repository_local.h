@@ -13,6 +13,9 @@ public:
 // CSC are secrets: the password is stored encrypted, and all three stay out of the audit trail.
 class NfeConfigRepositoryLocal : public INfeConfigRepositoryLocal {
 public:
+    // The version a new installation has (the column's default), for settings that name none.
+    static constexpr EnumVersaoQrCode kVersaoQrCodePadrao = EnumVersaoQrCode::versao3;
+
     QString getTableName() const override { return QStringLiteral("config_nfe"); }
     void create(Batch& batch) const override;
     // The table's validation triggers, added to the schema's trigger batch.

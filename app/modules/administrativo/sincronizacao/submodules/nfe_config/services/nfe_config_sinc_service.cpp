@@ -6,12 +6,20 @@
 #include "app/shared/utils/logger.h"
 
 void NfeConfigSincService::buscarCargaInicial(LoadingDialogController& loading) {
-    BaseSincService::buscarCargaInicial(loading);
+    BaseSincService::buscarCargaInicial(loading, [this](QList<NfeConfigDto>& records, Batch& batch) {
+        for (NfeConfigDto& record : records) comVersaoQrCode(record);
+        repository().saveInBatch(records, batch);
+    });
     aplicar();
 }
 
 void NfeConfigSincService::antesDeGravar(NfeConfigDto& baixada, DatabaseExecutor& txn) {
     if (const std::optional<NfeConfigDto> atual = repository().get(&txn)) manterDoDispositivo(baixada, *atual);
+    comVersaoQrCode(baixada);
+}
+
+void NfeConfigSincService::comVersaoQrCode(NfeConfigDto& baixada) {
+    if (!baixada.versaoQrCode) baixada.versaoQrCode = NfeConfigRepositoryLocal::kVersaoQrCodePadrao;
 }
 
 NfeConfigDto NfeConfigSincService::post(const NfeConfigDto& record) {

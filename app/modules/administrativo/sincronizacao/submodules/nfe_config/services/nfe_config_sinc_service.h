@@ -36,6 +36,9 @@ private:
     // The fields that never travel (and the shared ones the received row lacks) taken from
     // this device's own row.
     static void manterDoDispositivo(NfeConfigDto& recebida, const NfeConfigDto& doDispositivo);
+    // Settings another device sent without a QR-code version are still the company's: they are
+    // stored with a new installation's version rather than refused and lost.
+    static void comVersaoQrCode(NfeConfigDto& baixada);
     void aplicar() const;
 
     std::function<void()> recarregar_;

@@ -119,6 +119,29 @@ TEST_F(NfeConfigSincServiceTest, TheInitialDownloadStartsFromANewInstallationsDe
     EXPECT_EQ(recargas, 1);
 }
 
+// Settings sent without a QR-code version are stored, with the version a new installation has,
+// whether they arrive in the feed on a device without settings or in the initial download; on
+// a device with settings its own version stays.
+TEST_F(NfeConfigSincServiceTest, SettingsWithoutAQrCodeVersionAreStoredWithTheTablesDefault) {
+    Json semVersao = configNuvem(true);
+    semVersao.erase("versaoQrCode");
+    naNuvem(QStringLiteral("NfeConfigs"), semVersao);
+
+    sinc.sincFromCloud(entrada(QStringLiteral("config_nfe"), QStringLiteral("nfe"), SincronizacaoDto::kInsert));
+    ASSERT_TRUE(NfeConfigRepositoryLocal().get().has_value()) << "the download lost the settings";
+    EXPECT_EQ(NfeConfigRepositoryLocal().get()->versaoQrCode, EnumVersaoQrCode::versao3);
+
+    sinc.buscarCargaInicial(loading);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(NfeConfigRepositoryLocal().get().has_value()) << "the initial download lost the settings";
+    EXPECT_EQ(NfeConfigRepositoryLocal().get()->versaoQrCode, EnumVersaoQrCode::versao3);
+    EXPECT_EQ(NfeConfigRepositoryLocal().get()->csc, QStringLiteral("CSC-NOVO"));
+
+    db()->execute(QStringLiteral("UPDATE config_nfe SET versao_qrcode = '2'"));
+    sinc.sincFromCloud(entrada(QStringLiteral("config_nfe"), QStringLiteral("nfe"), SincronizacaoDto::kUpdate));
+    EXPECT_EQ(NfeConfigRepositoryLocal().get()->versaoQrCode, EnumVersaoQrCode::versao2);
+}
+
 // The centralised base answers a saved row without the fields that never travel; the row this
 // device stores keeps the series, numbers, environment and contingency the operator saved.
 TEST_F(NfeConfigSincServiceTest, ASaveWhileActiveStoresThisDevicesFieldsNotTheAnswersDefaults) {
