@@ -586,6 +586,8 @@ std::vector<MigrationStep> steps101to150() {
             {134, step134}, {135, step135}, {136, step136}, {137, step137}, {138, step138},
             {139, step139}, {140, step140}, {141, step141}, {142, step142}, {143, step143},
             {144, step144}, {145, step145}};
+    // 146 has no step of its own: an upgrade recreates every trigger, which gives files made
+    // before it the operator rule that lets a centralised base's feed bring a cashier first.
 }
 
 }  // namespace MigrationLadder

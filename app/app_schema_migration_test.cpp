@@ -315,6 +315,32 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
     EXPECT_TRUE(log.contains(QStringLiteral("Versão antiga: 143\nVersão nova: %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
+// A shop's file made before the operator rule changed keeps the old trigger until an upgrade
+// recreates it: without one, a device in a centralised base whose feed brings a cashier before
+// the administrator stays stuck on that entry.
+TEST_F(MigrationLadderTest, AFileAtVersion145GetsTheOperatorRuleOfTheRunningVersion) {
+    Version1Database::write(path());
+    Version1Database::migrateTo(path(), 145);
+    {
+        // The rule as files made at 145 hold it.
+        auto plain = SqliteDatabase::open(path());
+        plain->execute("CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador "
+                       "WHEN new.data_hora_deletado IS NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL AND funcao = 0) "
+                       "AND new.funcao <> 0 "
+                       "BEGIN SELECT RAISE(ABORT, 'O primeiro usuário deve ser administrador.'); END");
+        plain->close();
+    }
+    auto db = this->db();
+    const QString definicao = db->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                           "name = 'operador_insert_validate'")
+                                  .value(0)
+                                  .value("sql")
+                                  .toString();
+    EXPECT_TRUE(definicao.contains("NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)"))
+        << definicao.toStdString();
+}
+
 // ---------------------------------------------------------------------------------------
 // Steps that transform data, each from the version just below it
 
