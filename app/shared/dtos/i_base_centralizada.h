@@ -11,10 +11,12 @@ public:
 
     virtual ~IBaseCentralizada() = default;
 
+    // Each is read on any worker while the interface thread may rewrite the state: a copy,
+    // never a reference into it.
     // Records are written through to the central server right now.
     virtual bool ativada() const = 0;
     // This device's id in the centralised base.
-    virtual const QString& idDispositivo() const = 0;
+    virtual QString idDispositivo() const = 0;
     // This device's numeric code, which numbers its sales apart from other devices'.
     virtual qint64 codigoDispositivo() const = 0;
 };

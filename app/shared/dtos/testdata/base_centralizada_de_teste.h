@@ -14,7 +14,7 @@ public:
     BaseCentralizadaDeTeste& operator=(const BaseCentralizadaDeTeste&) = delete;
 
     bool ativada() const override { return ativada_; }
-    const QString& idDispositivo() const override { return idDispositivo_; }
+    QString idDispositivo() const override { return idDispositivo_; }
     qint64 codigoDispositivo() const override { return 1; }
     void setAtivada(bool ativada) { ativada_ = ativada; }
     void setIdDispositivo(const QString& id) { idDispositivo_ = id; }

@@ -2,17 +2,47 @@
 
 #include "pkg_utils/extensions/date_time_extension.h"
 
+bool BaseCentralizadaStore::ativada() const {
+    QMutexLocker lock(&compartilhado_);
+    return registro_.ativada;
+}
+
 void BaseCentralizadaStore::setAtivada(bool ativada) {
     if (registro_.ativada == ativada) return;
-    registro_.ativada = ativada;
+    {
+        QMutexLocker lock(&compartilhado_);
+        registro_.ativada = ativada;
+    }
     emit ativadaChanged(ativada);
     emit registroChanged();
 }
 
+QString BaseCentralizadaStore::idDispositivo() const {
+    QMutexLocker lock(&compartilhado_);
+    return registro_.idDispositivo;
+}
+
 void BaseCentralizadaStore::setIdDispositivo(const QString& idDispositivo) {
     if (registro_.idDispositivo == idDispositivo) return;
-    registro_.idDispositivo = idDispositivo;
+    {
+        QMutexLocker lock(&compartilhado_);
+        registro_.idDispositivo = idDispositivo;
+    }
     emit idDispositivoChanged(idDispositivo);
+    emit registroChanged();
+}
+
+qint64 BaseCentralizadaStore::codigoDispositivo() const {
+    QMutexLocker lock(&compartilhado_);
+    return registro_.codigoDispositivo;
+}
+
+void BaseCentralizadaStore::setCodigoDispositivo(qint64 codigo) {
+    if (registro_.codigoDispositivo == codigo) return;
+    {
+        QMutexLocker lock(&compartilhado_);
+        registro_.codigoDispositivo = codigo;
+    }
     emit registroChanged();
 }
 
@@ -46,7 +76,10 @@ std::optional<QString> BaseCentralizadaStore::displayStatus() const {
 void BaseCentralizadaStore::fromDto(const BaseCentralizadaDto& record, std::optional<EnumStatusCloud> status) {
     const bool ativadaMudou = registro_.ativada != record.ativada;
     const bool idMudou = registro_.idDispositivo != record.idDispositivo;
-    registro_ = record;
+    {
+        QMutexLocker lock(&compartilhado_);
+        registro_ = record;
+    }
     if (ativadaMudou) emit ativadaChanged(record.ativada);
     if (idMudou) emit idDispositivoChanged(record.idDispositivo);
     setStatus(status.value_or(!record.ativada                         ? EnumStatusCloud::desabilitado

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -19,13 +20,15 @@ public:
     // A new store holds BaseCentralizadaFactory::newDto's values and is disabled.
     explicit BaseCentralizadaStore(QObject* parent = nullptr) : QObject(parent) {}
 
-    bool ativada() const override { return registro_.ativada; }
+    // These three are read on workers (BaseCentralizadaState) while this thread may rewrite
+    // them: under the lock on both sides.
+    bool ativada() const override;
     void setAtivada(bool ativada);
-    const QString& idDispositivo() const override { return registro_.idDispositivo; }
+    QString idDispositivo() const override;
     void setIdDispositivo(const QString& idDispositivo);
     // This device's numeric code, which numbers its sales apart from other devices'.
-    qint64 codigoDispositivo() const override { return registro_.codigoDispositivo; }
-    void setCodigoDispositivo(qint64 codigo) { set(registro_.codigoDispositivo, codigo); }
+    qint64 codigoDispositivo() const override;
+    void setCodigoDispositivo(qint64 codigo);
 
     const QString& idEmpresa() const { return registro_.idEmpresa; }
     void setIdEmpresa(const QString& id) { set(registro_.idEmpresa, id); }
@@ -105,5 +108,7 @@ private:
     }
 
     EnumStatusCloud status_ = EnumStatusCloud::desabilitado;
+    // Guards the record's writes on this thread and the workers' reads of its shared fields.
+    mutable QMutex compartilhado_;
     BaseCentralizadaDto registro_;
 };

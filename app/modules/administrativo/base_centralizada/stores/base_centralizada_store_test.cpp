@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "app/modules/administrativo/base_centralizada/factories/base_centralizada_factory.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 
 namespace base_centralizada_store_test {
 
@@ -98,6 +102,45 @@ TEST(BaseCentralizadaStoreTest, AStoreGivesBackEveryFieldOfItsRecordAndACloneIsI
     copia->setIpServidorLocal(QStringLiteral("10.0.0.1"));
     EXPECT_EQ(copia->status(), EnumStatusCloud::erro);
     EXPECT_TRUE(store->ipServidorLocal().isEmpty());
+}
+
+// A sale written on a worker stamps this device's id while the interface thread takes a new
+// record (the device registering, sync switched off): the worker reads a whole id, the old one
+// or the new one, never a string being replaced under it.
+TEST(BaseCentralizadaStoreTest, AWorkerReadsAWholeDeviceIdWhileTheInterfaceRewritesTheRecord) {
+    BaseCentralizadaStore store;
+    const IBaseCentralizada* anterior = BaseCentralizadaState::setStore(&store);
+    const QStringList ids{IBaseCentralizada::kIdDispositivoZero, QStringLiteral("dispositivo-a"),
+                          QStringLiteral("dispositivo-b-com-um-identificador-bem-mais-longo")};
+    std::atomic<bool> parar{false};
+    std::atomic<int> leituras{0};
+    std::atomic<int> estranhas{0};
+    std::thread trabalhador([&] {
+        while (!parar) {
+            const QString lido = BaseCentralizadaState::idDispositivo();
+            if (!ids.contains(lido)) ++estranhas;
+            if (BaseCentralizadaState::codigoDispositivo() < 1) ++estranhas;
+            (void)BaseCentralizadaState::ativada();
+            ++leituras;
+        }
+    });
+    // The interface thread does not begin before the worker reads, so both sides overlap.
+    while (leituras == 0) std::this_thread::yield();
+    for (int i = 0; i < 20000; ++i) {
+        BaseCentralizadaDto record = ativo();
+        record.idDispositivo = ids[1 + i % 2];
+        record.codigoDispositivo = 1 + i % 7;
+        store.fromDto(record);
+        store.setIdDispositivo(ids[2 - i % 2]);
+        store.setCodigoDispositivo(2 + i % 5);
+        if (i % 3 == 0) store.setAtributosSincronizacaoDesativada();
+        store.setAtivada(i % 2 == 0);
+    }
+    parar = true;
+    trabalhador.join();
+    BaseCentralizadaState::setStore(anterior);
+    EXPECT_EQ(estranhas, 0);
+    EXPECT_GT(leituras, 1);
 }
 
 TEST(BaseCentralizadaStoreTest, StatusColours) {
