@@ -30,6 +30,24 @@ std::optional<HttpNetworkException> networkFailureOf(const HttpRequest& request)
     return std::nullopt;
 }
 
+// A socket listening on a free loopback port, for a server that misbehaves below HTTP; -1 when
+// none could be opened.
+int rawLoopbackListener(quint16& port) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listener < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 }  // namespace
 
 TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheWholeAnswer) {
@@ -196,15 +214,9 @@ TEST(HttpClient, MapsEachNetworkFailureToItsCode) {
 // the operator reads as one, never an address to mend; the address stays in the detail for
 // the log.
 TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    quint16 port = 0;
+    const int listener = rawLoopbackListener(port);
     ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
     std::thread server([listener] {
         const int connection = ::accept(listener, nullptr, nullptr);
         if (connection < 0) return;
@@ -215,7 +227,7 @@ TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
         ::close(connection);
     });
     HttpRequest request;
-    request.url = QStringLiteral("http://127.0.0.1:%1/base-centralizada/api/v1/cidades/remover/todos").arg(ntohs(address.sin_port));
+    request.url = QStringLiteral("http://127.0.0.1:%1/base-centralizada/api/v1/cidades/remover/todos").arg(port);
     request.method = "DELETE";
     const auto failure = networkFailureOf(request);
     server.join();
@@ -230,18 +242,12 @@ TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
 // leaves it waiting for the time-out) must not wait for the time-out: the request ends as soon
 // as the worker's owner cancels it, and one sent after that never goes out.
 TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    quint16 port = 0;
+    const int listener = rawLoopbackListener(port);
     ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
     HttpRequest request;
     request.method = "POST";
-    request.url = QStringLiteral("http://127.0.0.1:%1/sincronizacoes").arg(ntohs(address.sin_port));
+    request.url = QStringLiteral("http://127.0.0.1:%1/sincronizacoes").arg(port);
     request.body = "{}";
     request.timeoutMs = 120000;
 
