@@ -52,7 +52,8 @@ public:
     nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::ordered_json>& body,
                                 const Options& options = {}) const;
     // As post for a caller that reads nothing of the answer: 204, or 200 with an object as post
-    // takes it, is done, and nothing of it is returned. No query parameters.
+    // takes it, is done, and nothing of it is returned; an empty 200, which post takes as a
+    // confirmed write, is no proof the body was stored here. No query parameters.
     void postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options = {}) const;
     // The answer's array; 204 an empty array.
     nlohmann::ordered_json postAll(const QString& path, const nlohmann::ordered_json& list) const;

@@ -151,8 +151,10 @@ TEST_F(ApiTest, SuccessAnswersByOperation) {
 }
 
 // A POST whose answer the caller does not read is done on 204 or on 200 with an object, which
-// it does not return; a 200 with anything else (a page, a list, nothing) fails as post's does,
-// so what was sent is not taken as stored; any other status fails as post's does too.
+// it does not return; a 200 with anything else (a page, a list) fails as post's does, so what
+// was sent is not taken as stored; any other status fails as post's does too. An empty 200,
+// which confirms a write such as an unlink to post, fails too: a wrong address on the local
+// network may answer so, and the queued record would be dropped as delivered.
 TEST_F(ApiTest, APostWithoutAnswerTakesAnObjectOrNothingAndFailsAsPost) {
     server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/objeto"), LoopbackResponse::of(200, R"({"id":9,"nome":"x"})"));
     server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/vazio"), LoopbackResponse::of(204));
@@ -164,8 +166,10 @@ TEST_F(ApiTest, APostWithoutAnswerTakesAnObjectOrNothingAndFailsAsPost) {
         const char* rota;
         int status;
         const char* corpo;
-    } falhas[] = {{"pagina", 200, "<html>ok</html>"}, {"lista", 200, "[1]"},      {"nada", 200, ""},
-                  {"criado", 201, R"({"id":9})"},      {"repetido", 409, R"({"id":9})"}};
+    } falhas[] = {{"pagina", 200, "<html>ok</html>"},
+                  {"lista", 200, "[1]"},
+                  {"criado", 201, R"({"id":9})"},
+                  {"repetido", 409, R"({"id":9})"}};
     for (const auto& falha : falhas) {
         SCOPED_TRACE(falha.rota);
         const QString rota = QString::fromLatin1(falha.rota);
@@ -178,6 +182,11 @@ TEST_F(ApiTest, APostWithoutAnswerTakesAnObjectOrNothingAndFailsAsPost) {
         EXPECT_EQ(semResposta.code, comoPost.code);
         EXPECT_EQ(semResposta.data, comoPost.data);
     }
+
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/nada"), LoopbackResponse::of(200, ""));
+    EXPECT_EQ(outcomeOf([&] { api.postWithoutAnswer(QStringLiteral("nada"), json::object()); }).text,
+              QStringLiteral("Resposta inválida do servidor."));
+    EXPECT_EQ(api.post(QStringLiteral("nada"), json::object()), json::object());
 }
 
 TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
