@@ -30,6 +30,7 @@ QList<NotaFiscalContract> NotaFiscalSincService::getWithOffsetLimitByPeriodo(int
 // is filled again by what is issued or changed from now on.
 void NotaFiscalSincService::buscarCargaInicial(LoadingDialogController& loading) {
     repository().deleteAll();
+    inicioDosXmls_ = BaseDtoTime::now();
     if (!d_.temTela || !d_.temTela()) return;
     const QList<PeriodoTamanhoNota> tamanhos = tamanhosCargaInicial();
     std::optional<double> total;
@@ -46,6 +47,7 @@ void NotaFiscalSincService::buscarCargaInicial(LoadingDialogController& loading)
     // chooses, as when it does not fit. Without any period (a company with no documents) there
     // is nothing to choose from, and the dialog would wait for ever on an empty list.
     if (!livre || periodos.isEmpty() || (total && *total < *livre)) {
+        inicioDosXmls_.reset();
         baixarNotas(loading, std::nullopt, getCountData());
         return;
     }
@@ -53,11 +55,23 @@ void NotaFiscalSincService::buscarCargaInicial(LoadingDialogController& loading)
         const Periodo escolha = d_.perguntarPeriodo(periodos);
         if (!escolha.confirmado) return;
         const int periodo = EnumPeriodoLimpezaXmlHelper::value(escolha.periodo);
+        inicioDosXmls_ = inicioDosXmls_->addMonths(-periodo);
         baixarNotas(loading, periodo, getCountDataByPeriodo(periodo));
     } catch (const std::exception&) {
         if (!loading.hasErrorReporter()) throw;
         loading.reportError(std::current_exception());
     }
+}
+
+void NotaFiscalSincService::antesDeSalvar(NotaFiscalDto& nota) {
+    if (!inicioDosXmls_) return;
+    const QDateTime emitida = nota.dataHoraEmissao.isValid() ? nota.dataHoraEmissao
+                                                             : (nota.base ? nota.base->dataHoraCriado : QDateTime());
+    if (emitida.isValid() && emitida >= *inicioDosXmls_) return;
+    nota.autorizacao.xmlEnviado.clear();
+    nota.autorizacao.xmlRetornado.clear();
+    nota.cancelamento.xmlEnviado.clear();
+    nota.cancelamento.xmlRetornado.clear();
 }
 
 // Each page is written as it arrives, so no transaction waits on the network; a failure takes

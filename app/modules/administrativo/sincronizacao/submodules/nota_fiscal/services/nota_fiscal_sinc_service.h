@@ -31,6 +31,9 @@ public:
     int dadosPorRequisicao() const override { return kPorPagina; }
 
     void buscarCargaInicial(LoadingDialogController& loading) override;
+    // A document issued before the XMLs the operator chose to download (one a sale made this
+    // device fetch since) is kept without its XMLs, as the documents the choice left out.
+    void antesDeSalvar(NotaFiscalDto& nota) override;
 
     // The estimated sizes: the whole set under period 0, then one per period; none for an
     // empty answer.
@@ -43,4 +46,6 @@ private:
     void baixarNotas(LoadingDialogController& loading, std::optional<int> periodo, qint64 total);
 
     Dependencias d_;
+    // Since when the initial download brought the documents' XMLs: none while it brought all.
+    std::optional<QDateTime> inicioDosXmls_;
 };

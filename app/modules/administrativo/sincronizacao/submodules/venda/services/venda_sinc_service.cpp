@@ -202,10 +202,14 @@ void VendaSincService::enviarCargaInicial(LoadingDialogController& loading) {
 
 // Each page is written in sale-code order, each sale's receivables with it: the sales whose
 // receivables have no receipt first and then those receivables, then every sale with receipts
-// right before its own receivables, then the sales without any.
+// right before its own receivables, then the sales without any. A fiscal document the
+// documents' own download left out (the operator declined its XMLs) is fetched first, so the
+// sale keeps its link to a row that is there.
 void VendaSincService::buscarCargaInicial(LoadingDialogController& loading) {
     const auto contas = std::make_shared<ContaPagarReceberRepositoryLocal>();
     BaseSincService::buscarCargaInicial(loading, [this, contas](QList<VendaDto>& pagina, Batch& batch) {
+        for (const VendaDto& venda : pagina)
+            buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
         QList<VendaDto> ordenadas = pagina;
         std::stable_sort(ordenadas.begin(), ordenadas.end(),
                          [](const VendaDto& a, const VendaDto& b) { return a.codigoVenda < b.codigoVenda; });

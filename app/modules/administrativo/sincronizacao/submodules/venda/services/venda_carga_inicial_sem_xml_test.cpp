@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
+
+namespace venda_carga_inicial_sem_xml_test {
+
+// A second device joins a shop whose first device issued NFC-e for its counter sales: the
+// engine's initial download runs the fiscal documents and then the sales, on a disk too small
+// for the documents' XMLs, so the operator is asked how far back to download them.
+class VendaCargaInicialSemXmlTest : public MesasComandasNuvemTest {
+public:
+    void SetUp() override {
+        MesasComandasNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("NotasFiscais"), QStringLiteral("nota_fiscal")); });
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "p0"}, {"descricao", "Arroz"}, {"qtd_estoque", 10},
+                                                       {"codigo_produto", 1}});
+        // The first device: three counter sales, the first with an NFC-e issued yesterday, the
+        // second without one, the third with one issued two years ago.
+        for (int codigo = 1; codigo <= 3; ++codigo) {
+            const QString id = QStringLiteral("v%1").arg(codigo);
+            const QString idNota = codigo == 2 ? QString() : QStringLiteral("nf%1").arg(codigo);
+            if (!idNota.isEmpty())
+                naNuvem(QStringLiteral("NotasFiscais"),
+                        NotaFiscalContract(nota(idNota, codigo, codigo == 1 ? kOntem : kHaDoisAnos), kOutro).toJson());
+            naNuvem(QStringLiteral("vendas"), vendaNaNuvem(venda(id, codigo), idNota));
+        }
+    }
+
+    inline static const QDateTime kOntem = QDateTime::currentDateTime().addDays(-1);
+    inline static const QDateTime kHaDoisAnos = QDateTime::currentDateTime().addYears(-2);
+
+    static NotaFiscalDto nota(const QString& id, int numero, const QDateTime& emitida) {
+        NotaFiscalDto n;
+        n.base = BaseDtoFields{id, emitida, {}, {}};
+        n.chaveAcesso = QStringLiteral("chave") + id;
+        n.numero = numero;
+        n.serie = 1;
+        n.cnf = QStringLiteral("1");
+        n.situacao = EnumSituacaoNotaFiscal::autorizada;
+        n.dataHoraEmissao = emitida;
+        n.autorizacao.xmlEnviado = QByteArrayLiteral("<NFe/>");
+        n.autorizacao.xmlRetornado = QByteArrayLiteral("<protNFe/>");
+        n.autorizacao.protocolo = 135260000000000 + numero;
+        return n;
+    }
+    static Json vendaNaNuvem(const VendaDto& v, const QString& idNota) {
+        Json json = VendaContract(v, kOutro).toJson();
+        if (!idNota.isEmpty()) json["idNotaFiscal"] = idNota.toStdString();
+        return json;
+    }
+    static VendaDto venda(const QString& id, int codigo) {
+        VendaDto v;
+        v.base = BaseDtoFields{id, QDateTime(QDate(2026, 12, 1), QTime(9, codigo)), {}, {}};
+        v.tipoVenda = EnumTipoVenda::negociacao;
+        v.idDispositivo = kOutro;
+        v.codigoVenda = codigo;
+        v.codigoDispositivo = 2;
+        v.versao = 1;
+        v.itens << VendaDtosFixture::item(QStringLiteral("p0"), QStringLiteral("Arroz"), 1, 10);
+        v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
+        v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+        v.informadoDescontoPercentualOuReais = false;
+        v.vendaCancelada = false;
+        v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(9, codigo + 1));
+        v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, kOutro)});
+        return v;
+    }
+
+    SincronizacaoService& engine() {
+        if (!engine_) {
+            SincronizacaoService::Dependencias deps;
+            deps.baseCentralizadaRepository = baseRepository;
+            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+            deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+            deps.sincServices = {notas, vendas};
+            deps.baseCentralizada = &store;
+            deps.sincInfo = &info;
+            engine_ = std::make_unique<SincronizacaoService>(std::move(deps));
+        }
+        return *engine_;
+    }
+    QMap<QString, QString> vinculos() {
+        QMap<QString, QString> porVenda;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT id_venda, id_nota_fiscal FROM venda")))
+            porVenda.insert(row.value(QStringLiteral("id_venda")).toString(), row.value(QStringLiteral("id_nota_fiscal")).toString());
+        return porVenda;
+    }
+    // Per local fiscal document, whether it holds its XMLs and its authorisation protocol.
+    QMap<QString, QString> notasLocais() {
+        QMap<QString, QString> porNota;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral(
+                 "SELECT id_nota_fiscal, COALESCE(length(xml_enviado_autorizacao), 0) > 0 AND "
+                 "COALESCE(length(xml_retornado_autorizacao), 0) > 0 AS xml, protocolo_autorizacao IS NOT NULL AS protocolo "
+                 "FROM nota_fiscal")))
+            porNota.insert(row.value(QStringLiteral("id_nota_fiscal")).toString(),
+                           QString::fromLatin1(row.value(QStringLiteral("xml")).toBool() ? "xml" : "sem xml") +
+                               QString::fromLatin1(row.value(QStringLiteral("protocolo")).toBool() ? ", protocolo" : ""));
+        return porNota;
+    }
+    qint64 violacoesDeChave() { return db()->rawQuery(QStringLiteral("PRAGMA foreign_key_check")).size(); }
+
+    NotaFiscalSincService::Periodo resposta;
+    std::shared_ptr<NotaFiscalSincService> notas = std::make_shared<NotaFiscalSincService>(NotaFiscalSincService::Dependencias{
+        .repository = std::make_shared<NotaFiscalRepositoryLocal>(),
+        .espacoLivre = [] { return std::optional<double>(1); },
+        .temTela = [] { return true; },
+        .perguntarPeriodo = [this](const QList<PeriodoTamanhoNota>&) -> NotaFiscalSincService::Periodo { return resposta; },
+    });
+    std::shared_ptr<VendaSincService> vendas = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+        .repository = std::make_shared<VendaRepositoryLocal>(),
+        .buscar = [this](const QString& entidade, const QString& id,
+                         const QString& dispositivo) { notas->sincFromCloud(entrada(entidade, id, SincronizacaoDto::kInsert, dispositivo)); },
+    });
+    SincronizacaoStore info;
+    std::unique_ptr<SincronizacaoService> engine_;
+};
+
+// Whatever the operator answers about the XMLs, every sale of the first device arrives with the
+// link to its NFC-e: a document the answer left out is fetched for its sale and kept without
+// its XMLs, so the database refers to no row it lacks and a later change of the sale is stored.
+// A document issued once the device is in keeps its XMLs.
+struct Escolha {
+    bool confirmado;
+    QMap<QString, QString> notas;
+};
+class VendaCargaInicialPorEscolhaTest : public VendaCargaInicialSemXmlTest, public testing::WithParamInterface<Escolha> {};
+
+TEST_P(VendaCargaInicialPorEscolhaTest, EverySaleArrivesWithItsFiscalDocumentWhateverTheXmlChoice) {
+    resposta = {GetParam().confirmado, EnumPeriodoLimpezaXml::tresMeses};
+    BaseCentralizadaDto record = *baseRepository->get();
+    record.tabelasSincronizadas.clear();
+
+    engine().buscarCargaInicial(loading, record);
+
+    EXPECT_EQ(baseRepository->get()->tabelasSincronizadas, (QStringList{"NotasFiscais", "vendas"}));
+    EXPECT_EQ(vinculos(), (QMap<QString, QString>{{"v1", "nf1"}, {"v2", ""}, {"v3", "nf3"}}));
+    EXPECT_EQ(notasLocais(), GetParam().notas);
+    EXPECT_EQ(violacoesDeChave(), 0);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+
+    // The old sale changes on the first device and its change arrives.
+    VendaDto alterada = venda(QStringLiteral("v3"), 3);
+    alterada.observacao = QStringLiteral("Troca de embalagem");
+    alterada.versao = 2;
+    naNuvem(QStringLiteral("vendas"), vendaNaNuvem(alterada, QStringLiteral("nf3")));
+    EXPECT_NO_THROW(vendas->sincFromCloud(entrada(QStringLiteral("venda"), QStringLiteral("v3"), SincronizacaoDto::kUpdate)));
+    EXPECT_EQ(vinculos().value(QStringLiteral("v3")), QStringLiteral("nf3"));
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT observacao FROM venda WHERE id_venda = 'v3'")).first().first().toString(),
+              QStringLiteral("Troca de embalagem"));
+
+    naNuvem(QStringLiteral("NotasFiscais"),
+            NotaFiscalContract(nota(QStringLiteral("nf4"), 4, QDateTime::currentDateTime().addSecs(60)), kOutro).toJson());
+    notas->sincFromCloud(entrada(QStringLiteral("nota_fiscal"), QStringLiteral("nf4"), SincronizacaoDto::kInsert));
+    EXPECT_EQ(notasLocais().value(QStringLiteral("nf4")), QStringLiteral("xml, protocolo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escolhas, VendaCargaInicialPorEscolhaTest,
+    testing::Values(Escolha{false, {{"nf1", "sem xml, protocolo"}, {"nf3", "sem xml, protocolo"}}},
+                    Escolha{true, {{"nf1", "xml, protocolo"}, {"nf3", "sem xml, protocolo"}}}),
+    [](const testing::TestParamInfo<Escolha>& info) { return info.param.confirmado ? "Confirmar" : "Cancelar"; });
+
+}  // namespace venda_carga_inicial_sem_xml_test
