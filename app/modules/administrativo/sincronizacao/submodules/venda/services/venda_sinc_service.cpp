@@ -96,9 +96,7 @@ void VendaSincService::antesDeSalvar(VendaDto& venda) {
     }
     for (const VendaItemComposicaoDto& composicao : venda.composicoes)
         buscarPontoEProduto(composicao.idPontoImpressaoConfig, composicao.idProduto, dispositivo);
-    if (!venda.idNotaFiscal.isEmpty() &&
-        !existeLocalmente(QStringLiteral("nota_fiscal"), QStringLiteral("id_nota_fiscal"), venda.idNotaFiscal))
-        d_.buscar(QStringLiteral("nota_fiscal"), venda.idNotaFiscal, QString());
+    buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
     if (!venda.idOperador.isEmpty()) operador(conhecidos, venda.idOperador);
 }
 
