@@ -6,6 +6,8 @@
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
+#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -104,6 +106,20 @@ public:
         }
         return calls;
     }
+    // The sync engine over these services, on this device's state; built once.
+    SincronizacaoService& motor(QList<std::shared_ptr<ISincService>> servicos) {
+        if (!motor_) {
+            SincronizacaoService::Dependencias deps;
+            deps.baseCentralizadaRepository = baseRepository;
+            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+            deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+            deps.sincServices = std::move(servicos);
+            deps.baseCentralizada = &store;
+            deps.sincInfo = &info;
+            motor_ = std::make_unique<SincronizacaoService>(std::move(deps));
+        }
+        return *motor_;
+    }
     QString integrityCheck() { return db()->rawQuery(QStringLiteral("PRAGMA integrity_check")).first().first().toString(); }
     qint64 linhas(const QString& tabela) { return count(QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
 
@@ -140,4 +156,6 @@ public:
     std::shared_ptr<BaseCentralizadaRepositoryLocal> baseRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
     BaseCentralizadaStore store;
     const IBaseCentralizada* anteriorStore = nullptr;
+    SincronizacaoStore info;
+    std::unique_ptr<SincronizacaoService> motor_;
 };

@@ -31,27 +31,13 @@ public:
     }
 
     SincronizacaoService& engine() {
-        if (!engine_) {
-            SincronizacaoService::Dependencias deps;
-            deps.baseCentralizadaRepository = baseRepository;
-            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
-            deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
-            deps.sincServices = {
-                std::make_shared<FinanceiroConfigSincService>(std::make_shared<FinanceiroConfigRepositoryLocal>()),
-                std::make_shared<FechamentoCaixaSincService>(std::make_shared<FechamentoCaixaRepositoryLocal>()),
-                std::make_shared<InstituicaoFinanceiraSincService>(std::make_shared<InstituicaoFinanceiraRepositoryLocal>()),
-                std::make_shared<SangriaSincService>(std::make_shared<SangriaRepositoryLocal>()),
-                std::make_shared<SuprimentoSincService>(std::make_shared<SuprimentoRepositoryLocal>()),
-                std::make_shared<ContaPagarReceberSincService>(std::make_shared<ContaPagarReceberRepositoryLocal>())};
-            deps.baseCentralizada = &store;
-            deps.sincInfo = &info;
-            engine_ = std::make_unique<SincronizacaoService>(std::move(deps));
-        }
-        return *engine_;
+        return motor({std::make_shared<FinanceiroConfigSincService>(std::make_shared<FinanceiroConfigRepositoryLocal>()),
+                      std::make_shared<FechamentoCaixaSincService>(std::make_shared<FechamentoCaixaRepositoryLocal>()),
+                      std::make_shared<InstituicaoFinanceiraSincService>(std::make_shared<InstituicaoFinanceiraRepositoryLocal>()),
+                      std::make_shared<SangriaSincService>(std::make_shared<SangriaRepositoryLocal>()),
+                      std::make_shared<SuprimentoSincService>(std::make_shared<SuprimentoRepositoryLocal>()),
+                      std::make_shared<ContaPagarReceberSincService>(std::make_shared<ContaPagarReceberRepositoryLocal>())});
     }
-
-    SincronizacaoStore info;
-    std::unique_ptr<SincronizacaoService> engine_;
 };
 
 TEST_F(CaixaFinanceiroCargaInicialTest, AJoiningDeviceDownloadsTheFirstDevicesSessionWithItsTotalsAndMovements) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
-#include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
@@ -72,19 +70,7 @@ public:
         return v;
     }
 
-    SincronizacaoService& engine() {
-        if (!engine_) {
-            SincronizacaoService::Dependencias deps;
-            deps.baseCentralizadaRepository = baseRepository;
-            deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
-            deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
-            deps.sincServices = {notas, vendas};
-            deps.baseCentralizada = &store;
-            deps.sincInfo = &info;
-            engine_ = std::make_unique<SincronizacaoService>(std::move(deps));
-        }
-        return *engine_;
-    }
+    SincronizacaoService& engine() { return motor({notas, vendas}); }
     QMap<QString, QString> vinculos() {
         QMap<QString, QString> porVenda;
         for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT id_venda, id_nota_fiscal FROM venda")))
@@ -117,8 +103,6 @@ public:
         .buscar = [this](const QString& entidade, const QString& id,
                          const QString& dispositivo) { notas->sincFromCloud(entrada(entidade, id, SincronizacaoDto::kInsert, dispositivo)); },
     });
-    SincronizacaoStore info;
-    std::unique_ptr<SincronizacaoService> engine_;
 };
 
 // Whatever the operator answers about the XMLs, every sale of the first device arrives with the
