@@ -150,4 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Escolha{true, {{"nf1", "xml, protocolo"}, {"nf3", "sem xml, protocolo"}}}),
     [](const testing::TestParamInfo<Escolha>& info) { return info.param.confirmado ? "Confirmar" : "Cancelar"; });
 
+// A sale naming a fiscal document the centralised base cannot give fails the sales' download
+// instead of storing a link to nothing and calling the load done: the sales are not recorded
+// as downloaded, so the next attempt resumes at them.
+TEST_F(VendaCargaInicialSemXmlTest, ASaleWhoseFiscalDocumentCannotBeFetchedFailsTheLoad) {
+    naNuvem(QStringLiteral("vendas"), vendaNaNuvem(venda(QStringLiteral("v4"), 4), QStringLiteral("nf9")));
+    BaseCentralizadaDto record = *baseRepository->get();
+    record.tabelasSincronizadas.clear();
+
+    EXPECT_THROW(engine().buscarCargaInicial(loading, record), std::exception);
+
+    EXPECT_EQ(baseRepository->get()->tabelasSincronizadas, (QStringList{"NotasFiscais"}));
+    EXPECT_EQ(violacoesDeChave(), 0);
+}
+
 }  // namespace venda_carga_inicial_sem_xml_test
