@@ -150,18 +150,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Escolha{true, {{"nf1", "xml, protocolo"}, {"nf3", "sem xml, protocolo"}}}),
     [](const testing::TestParamInfo<Escolha>& info) { return info.param.confirmado ? "Confirmar" : "Cancelar"; });
 
-// A sale naming a fiscal document the centralised base cannot give fails the sales' download
-// instead of storing a link to nothing and calling the load done: the sales are not recorded
-// as downloaded, so the next attempt resumes at them.
-TEST_F(VendaCargaInicialSemXmlTest, ASaleWhoseFiscalDocumentCannotBeFetchedFailsTheLoad) {
+// A sale naming a fiscal document the centralised base answers it does not have still arrives,
+// without the link, so a document lost on the server never blocks a device's load; a network
+// failure while fetching it fails the sales' download instead, not recorded as done, so the
+// next attempt resumes at them.
+struct DocumentoIndisponivel {
+    const char* nome;
+    QList<LoopbackResponse> respostas;
+    bool carregaAsVendas;
+};
+class VendaCargaInicialDocumentoIndisponivelTest : public VendaCargaInicialSemXmlTest,
+                                                   public testing::WithParamInterface<DocumentoIndisponivel> {};
+
+TEST_P(VendaCargaInicialDocumentoIndisponivelTest, ASaleWhoseFiscalDocumentIsGoneArrivesUnlinkedAndANetworkFailureFailsTheLoad) {
     naNuvem(QStringLiteral("vendas"), vendaNaNuvem(venda(QStringLiteral("v4"), 4), QStringLiteral("nf9")));
+    if (!GetParam().respostas.isEmpty())
+        base.script(QStringLiteral("GET"), QStringLiteral("NotasFiscais/nf9"), GetParam().respostas);
     BaseCentralizadaDto record = *baseRepository->get();
     record.tabelasSincronizadas.clear();
 
-    EXPECT_THROW(engine().buscarCargaInicial(loading, record), std::exception);
-
-    EXPECT_EQ(baseRepository->get()->tabelasSincronizadas, (QStringList{"NotasFiscais"}));
+    if (GetParam().carregaAsVendas) {
+        EXPECT_NO_THROW(engine().buscarCargaInicial(loading, record));
+        EXPECT_EQ(baseRepository->get()->tabelasSincronizadas, (QStringList{"NotasFiscais", "vendas"}));
+        EXPECT_EQ(vinculos(), (QMap<QString, QString>{{"v1", "nf1"}, {"v2", ""}, {"v3", "nf3"}, {"v4", ""}}));
+    } else {
+        EXPECT_THROW(engine().buscarCargaInicial(loading, record), std::exception);
+        EXPECT_EQ(baseRepository->get()->tabelasSincronizadas, (QStringList{"NotasFiscais"}));
+    }
     EXPECT_EQ(violacoesDeChave(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, VendaCargaInicialDocumentoIndisponivelTest,
+    testing::Values(DocumentoIndisponivel{"AusenteNaBase", {}, true},
+                    DocumentoIndisponivel{"FalhaDaRede", {LoopbackResponse::of(503, R"({"message":"indisponivel"})")}, false}),
+    [](const testing::TestParamInfo<DocumentoIndisponivel>& info) { return std::string(info.param.nome); });
 
 }  // namespace venda_carga_inicial_sem_xml_test

@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <algorithm>
 
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -202,12 +203,21 @@ void VendaSincService::enviarCargaInicial(LoadingDialogController& loading) {
 // receivables have no receipt first and then those receivables, then every sale with receipts
 // right before its own receivables, then the sales without any. A fiscal document the
 // documents' own download left out (the operator declined its XMLs) is fetched first, so the
-// sale keeps its link to a row that is there.
+// sale keeps its link to a row that is there. One the centralised base answers it does not
+// have can never arrive: the sale is written without the link rather than blocking the
+// device's load for good; any other failure (the network) fails the load, to be retried.
 void VendaSincService::buscarCargaInicial(LoadingDialogController& loading) {
     const auto contas = std::make_shared<ContaPagarReceberRepositoryLocal>();
     BaseSincService::buscarCargaInicial(loading, [this, contas](QList<VendaDto>& pagina, Batch& batch) {
-        for (const VendaDto& venda : pagina)
-            buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
+        for (VendaDto& venda : pagina) {
+            try {
+                buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
+            } catch (const NotFoundException&) {
+                qWarning().noquote() << "Nota fiscal" << venda.idNotaFiscal << "da venda" << (venda.base ? venda.base->id : QString())
+                                     << "ausente na base centralizada: venda gravada sem o vínculo.";
+                venda.idNotaFiscal.clear();
+            }
+        }
         QList<VendaDto> ordenadas = pagina;
         std::stable_sort(ordenadas.begin(), ordenadas.end(),
                          [](const VendaDto& a, const VendaDto& b) { return a.codigoVenda < b.codigoVenda; });
