@@ -65,6 +65,11 @@ void NotaFiscalSincService::buscarCargaInicial(LoadingDialogController& loading)
 
 void NotaFiscalSincService::antesDeSalvar(NotaFiscalDto& nota) {
     if (!inicioDosXmls_) return;
+    // Only a finished document goes without its XMLs, as the period cleanup leaves them: one not
+    // yet authorised still needs its XML to be sent to SEFAZ or consulted.
+    if (nota.situacao != EnumSituacaoNotaFiscal::autorizada && nota.situacao != EnumSituacaoNotaFiscal::denegada &&
+        nota.situacao != EnumSituacaoNotaFiscal::cancelada)
+        return;
     const QDateTime emitida = nota.dataHoraEmissao.isValid() ? nota.dataHoraEmissao
                                                              : (nota.base ? nota.base->dataHoraCriado : QDateTime());
     if (emitida.isValid() && emitida >= *inicioDosXmls_) return;

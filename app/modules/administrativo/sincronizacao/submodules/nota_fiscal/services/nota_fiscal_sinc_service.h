@@ -31,8 +31,8 @@ public:
     int dadosPorRequisicao() const override { return kPorPagina; }
 
     void buscarCargaInicial(LoadingDialogController& loading) override;
-    // A document issued before the XMLs the operator chose to download (one a sale made this
-    // device fetch since) is kept without its XMLs, as the documents the choice left out.
+    // A finished document issued before the XMLs the operator chose to download (one a sale
+    // made this device fetch since) is kept without its XMLs, as the documents the choice left out.
     void antesDeSalvar(NotaFiscalDto& nota) override;
 
     // The estimated sizes: the whole set under period 0, then one per period; none for an

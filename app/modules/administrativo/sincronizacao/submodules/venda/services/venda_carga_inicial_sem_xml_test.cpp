@@ -150,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Escolha{true, {{"nf1", "xml, protocolo"}, {"nf3", "sem xml, protocolo"}}}),
     [](const testing::TestParamInfo<Escolha>& info) { return info.param.confirmado ? "Confirmar" : "Cancelar"; });
 
+// A document not yet authorised keeps its XML however old it is, whatever the operator answers:
+// it is still to be sent to SEFAZ or consulted, and an empty XML would be sent in its place.
+TEST_F(VendaCargaInicialSemXmlTest, ADocumentNotYetAuthorisedKeepsItsXmlWhenTheXmlsAreDeclined) {
+    NotaFiscalDto pendente = nota(QStringLiteral("nf5"), 5, kHaDoisAnos);
+    pendente.situacao = EnumSituacaoNotaFiscal::naoEnviada;
+    pendente.offline = true;
+    pendente.autorizacao.xmlRetornado = QByteArrayLiteral("<retEnviNFe/>");
+    naNuvem(QStringLiteral("NotasFiscais"), NotaFiscalContract(pendente, kOutro).toJson());
+    naNuvem(QStringLiteral("vendas"), vendaNaNuvem(venda(QStringLiteral("v5"), 5), QStringLiteral("nf5")));
+    resposta = {false, EnumPeriodoLimpezaXml::tresMeses};
+    BaseCentralizadaDto record = *baseRepository->get();
+    record.tabelasSincronizadas.clear();
+
+    engine().buscarCargaInicial(loading, record);
+
+    EXPECT_EQ(vinculos().value(QStringLiteral("v5")), QStringLiteral("nf5"));
+    EXPECT_EQ(notasLocais().value(QStringLiteral("nf5")), QStringLiteral("xml, protocolo"));
+    EXPECT_EQ(notasLocais().value(QStringLiteral("nf3")), QStringLiteral("sem xml, protocolo"));
+    EXPECT_EQ(violacoesDeChave(), 0);
+}
+
 // A sale naming a fiscal document the centralised base answers it does not have still arrives,
 // without the link, so a document lost on the server never blocks a device's load; a network
 // failure while fetching it fails the sales' download instead, not recorded as done, so the
