@@ -657,6 +657,10 @@ ArquivosNotaFiscal NotaFiscalService::gerarArquivosDanfe(const QString& id, cons
     ArquivosNotaFiscal arquivos;
     const std::optional<NotaFiscalDto> nota = repository_->getById(id);
     if (!nota) return arquivos;
+    // A finished document can be kept without its XML: cleaned after its period, or left out
+    // when this device joined the shop and declined the XMLs.
+    if (nota->autorizacao.xmlEnviado.isEmpty())
+        throw AppException(QStringLiteral("O XML desta nota fiscal não está neste dispositivo."));
     const std::optional<EnviNFe> enviado = nota->autorizacao.getEnviNFe();
     if (!enviado || enviado->nfe.isEmpty() || !enviado->nfe.first().infNFe)
         throw AppException(QStringLiteral("Não foi possível carregar o XML da nota fiscal."));

@@ -55,6 +55,20 @@ TEST_F(AcompanhamentoTest, ConsultationMapsEveryStatus) {
     EXPECT_THROW(servico(false).consultar(nota), ConnectionException);
 }
 
+// An authorised document kept without its XMLs refuses its DANFE with a message saying why,
+// rather than printing or sharing an empty document.
+TEST_F(AcompanhamentoTest, ADocumentKeptWithoutItsXmlRefusesItsDanfe) {
+    const NotaFiscalDto nota = autorizada(2);
+    db()->execute("UPDATE nota_fiscal SET xml_enviado_autorizacao = NULL, xml_retornado_autorizacao = NULL WHERE chave_acesso = ?",
+                  {nota.chaveAcesso});
+    try {
+        servico().gerarArquivosDanfe(nota.base->id, QString(), std::nullopt);
+        ADD_FAILURE();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O XML desta nota fiscal não está neste dispositivo."));
+    }
+}
+
 TEST_F(AcompanhamentoTest, RefreshStoresWhatSefazReportsOrIndefiniteWhenItCannotBeAsked) {
     NotaFiscalService service = servico();
     NotaFiscalDto recebida = indefinida(10, true);
