@@ -124,7 +124,8 @@ this machine.
   as cozinha-*.png.
   The digital account's charge service answers the token $conta_digital_token; its activation
   code is $conta_digital_codigo. A PIX charge at the counter is paid by itself after its third status query.
-  "Ordem de Pagamento" links the company's POS with the code $codigo_pos.
+  "Ordem de Pagamento" links the company's POS with the code $codigo_pos; a table's bill
+  closed on it is paid there by credit card once its card is checked again ("Tentar novamente").
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the

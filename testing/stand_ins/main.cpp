@@ -169,8 +169,10 @@ int main(int argc, char** argv) {
     balanca.responder({BalancaSerialEmulada::toledo("01500")});
 
     // Bills closed on a linked POS send it their payment order; the company's one POS links
-    // with the code printed below.
+    // with the code printed below, and its customers pay an order by card before its second
+    // status query (the card's "Tentar novamente").
     oskelApi.acceptPaymentOrders();
+    oskelApi.payPaymentOrdersOnQuery(2);
     oskelApi.knowPos(1, QStringLiteral("POS Balcão"), QStringLiteral("PB0123"), QStringLiteral("ABC123"));
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());

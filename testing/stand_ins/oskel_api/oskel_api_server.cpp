@@ -38,6 +38,24 @@ QString textMember(const json& object, const char* key) {
     return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
 }
 
+// The order as its POS leaves it once the customer paid it all by credit card, in one go.
+QByteArray paidOnItsPos(const QByteArray& order) {
+    json paid = json::parse(order.constData(), order.constData() + order.size());
+    const json total = paid["total"];
+    const json serial = paid["pos"]["serial"];
+    paid["dataHoraFinalizada"] = "2026-01-02T10:05:00.000";
+    paid["pagamentos"] = json::array({{{"id", 1}, {"idOrdemPagamento", paid["id"]}, {"formaPagamento", "Cartão de crédito"},
+                                       {"valor", total}, {"dataHoraPagamento", "2026-01-02T10:04:30.000"},
+                                       {"dataHoraCancelamento", nullptr},
+                                       {"transacao", {{"id", 1}, {"idPagamento", 1}, {"idTransacaoPOS", "T-1"},
+                                                      {"codigoAutorizacao", "A1B2C3"}, {"codigoTransacao", nullptr},
+                                                      {"valor", total}, {"nsu", "000123"}, {"parcelas", 1},
+                                                      {"cnpjInstituicaoFinanceira", "01027058000191"},
+                                                      {"nomeAdquirente", "Rede"}, {"bandeiraCartao", 2},
+                                                      {"serialDispositivo", serial}}}}});
+    return QByteArray::fromStdString(paid.dump());
+}
+
 json bodyOf(const LoopbackRequest& request) {
     return json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
 }
@@ -106,6 +124,10 @@ struct OskelApiServer::PaymentOrders {
     // Creations: the last id handed out and the title of each created order still live.
     int lastId = 0;
     QHash<int, QString> titleOf;
+    // From which status query a created order is found paid on its POS (0: never), and the
+    // queries each has had.
+    int paidOnQuery = 0;
+    QHash<int, int> queries;
     struct Pos {
         QString nome;
         QString serial;
@@ -160,6 +182,8 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
         if (state->refused(request)) return refused;
         if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.contains(id)) return unknown;
+        if (state->paidOnQuery > 0 && state->titleOf.contains(id) && ++state->queries[id] == state->paidOnQuery)
+            state->orders.insert(id, s::paidOnItsPos(state->orders.value(id)));
         LoopbackResponse found;
         found.body = state->orders.value(id);
         return found;
@@ -169,6 +193,7 @@ void OskelApiServer::servePaymentOrder(int id, const QByteArray& order) {
         if (const std::optional<LoopbackResponse> failure = state->trouble(id)) return *failure;
         if (!state->orders.remove(id)) return unknown;
         state->titleOf.remove(id);
+        state->queries.remove(id);
         return s::jsonResponse({{"message", "Ordem de pagamento cancelada."}});
     });
 }
@@ -206,6 +231,8 @@ void OskelApiServer::acceptPaymentOrders(int status) {
               return s::jsonResponse(order);
           });
 }
+
+void OskelApiServer::payPaymentOrdersOnQuery(int query) { paymentOrders_->paidOnQuery = query; }
 
 int OskelApiServer::livePaymentOrders(const QString& titulo) const {
     int live = 0;

@@ -124,6 +124,10 @@ public:
     // served one. A `status` of 400 or more makes the creations fail with the service's message
     // instead.
     void acceptPaymentOrders(int status = 200);
+    // A created order is answered paid from its `query`-th GET on: finished, with its total
+    // paid by credit card on its POS, as if the customer paid it between two looks of the
+    // operator's. 0 (the start) leaves every order waiting.
+    void payPaymentOrdersOnQuery(int query);
     // The orders created and not deleted since: all of them, or those of one "titulo".
     int livePaymentOrders(const QString& titulo = QString()) const;
     // A POS of the company at the service. "empresa/vincularPOS" with {"codigoVinculacao":

@@ -100,6 +100,33 @@ TEST_F(OrdemPagamentoLoadTest, TheCheckGivesTheOrdersStateAndAPaidOneBringsItsLi
     EXPECT_TRUE(carga->importada());
 }
 
+// The stand-ins a try runs have the POS pay each order they are sent, so a bill closed on it
+// finishes: the paid order they answer must be one the card takes in whole.
+TEST_F(OrdemPagamentoLoadTest, AnOrderSentToAPosThatPaysOnTheSecondQueryComesInPaidOnTheRetry) {
+    servico.acceptPaymentOrders();
+    servico.knowPos(3, QStringLiteral("POS Balcão"), QStringLiteral("PB0123"));
+    servico.payPaymentOrdersOnQuery(2);
+    OrdemPagamentoDto pedido = OrdemPagamentoDto::fromJson(nlohmann::ordered_json::parse(ordemPendente(0).toStdString()));
+    pedido.id.reset();
+    pedido.pagamentos.clear();
+    const OrdemPagamentoDto enviada = OrdemPagamentoApiService(OrdemPagamentoStandIn::api()).enviarOrdemPagamento(pedido);
+    ASSERT_TRUE(enviada.id);
+    ordem = std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields(QStringLiteral("op-2")), *enviada.id,
+                                                      controller->venda()->base().id, EnumStatusOrdemPagamento::pendente,
+                                                      QStringLiteral("POS Balcão"));
+    controller->venda()->setOrdensPagamento({ordem});
+
+    carregar();
+    EXPECT_EQ(carga->status(), QStringLiteral("Pendente")) << carga->erro().toStdString();
+    EXPECT_TRUE(pagamentos().isEmpty());
+    carregar();
+    EXPECT_EQ(carga->status(), QStringLiteral("Finalizada")) << carga->erro().toStdString();
+    EXPECT_EQ(ordem->status(), EnumStatusOrdemPagamento::importada);
+    EXPECT_EQ(pagamentos(), QStringLiteral("Cartão de crédito 27.5"));
+    carregar();
+    EXPECT_EQ(pagamentos(), QStringLiteral("Cartão de crédito 27.5")) << "an imported order is not checked again";
+}
+
 TEST_F(OrdemPagamentoLoadTest, WithoutTheServicesAddressTheCardTellsASentenceAndOnlyTheLogNamesTheSetting) {
     OrdemPagamentoApi::setBaseUrl({});
     ScopedEnvironmentVariable endereco(OrdemPagamentoApi::kBaseUrlSetting);
