@@ -64,6 +64,13 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Every product inserted reads the next product code (the greatest one) and its guard
         // looks the code up (bench/parent_child_save_bench.cpp).
         {QStringLiteral("produto"), QStringLiteral("idx_produto_codigo_produto"), QStringLiteral("codigo_produto")},
+        // Every live product saved while this base is the authority (the initial download among
+        // them) is checked against the live ones of the same trimmed description and unit: looked
+        // up here instead of read through the whole catalogue once per product
+        // (bench/produto_carga_inicial_bench.cpp). Not a partial index of the live ones: every read
+        // of all live products would then walk it instead of the table, in its order.
+        {QStringLiteral("produto"), QStringLiteral("idx_produto_descricao_unidade"),
+         QStringLiteral("TRIM(descricao), id_prod_unidade, data_hora_deletado")},
         // The tables-and-tabs cards name this index in their read, which fails outright on a file
         // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
         {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),

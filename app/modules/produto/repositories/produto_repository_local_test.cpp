@@ -158,6 +158,33 @@ TEST_F(ProdutoRepositoryTest, DescriptionsAreUniquePerUnitWhileTheBaseIsLocal) {
     }
 }
 
+// The duplicate check every live product saved on a local base runs (in the triggers, once per
+// row, the initial download among them) finds the description and unit through its index, not by
+// reading the whole catalogue; a duplicate is still refused.
+TEST_F(ProdutoRepositoryTest, TheDescriptionCheckReadsItsIndexInsteadOfTheWholeCatalogue) {
+    for (int i = 0; i < 50; ++i) {
+        ProdutoDto p = novoProduto(QString("Produto %1").arg(i));
+        repository.save(p);
+    }
+    for (const char* outro : {"", "AND id_produto <> ? "}) {
+        SCOPED_TRACE(*outro ? "update" : "insert");
+        QVariantList argumentos = {" Produto 7 ", unidade("UN").base->id};
+        if (*outro) argumentos.prepend("x");
+        QStringList plano;
+        for (const SqlRow& linha : db()->rawQuery(
+                 QString("EXPLAIN QUERY PLAN SELECT 1 FROM produto WHERE data_hora_deletado IS NULL %1"
+                         "AND TRIM(descricao) = TRIM(?) AND id_prod_unidade = ?")
+                     .arg(outro),
+                 argumentos))
+            plano << linha.value("detail").toString();
+        const std::string texto = plano.join('\n').toStdString();
+        EXPECT_TRUE(plano.join('\n').contains("USING INDEX idx_produto_descricao_unidade")) << texto;
+        EXPECT_FALSE(plano.join('\n').contains("SCAN produto")) << texto;
+    }
+    ProdutoDto duplicado = novoProduto("Produto 7 ");
+    EXPECT_EQ(falha([&] { repository.save(duplicado); }), kDescricaoDuplicada);
+}
+
 TEST_F(ProdutoRepositoryTest, ProductCodeOfADeletedProductIsTaken) {
     ProdutoDto apagado = novoProduto("Velho");
     apagado.codigoProduto = 5;
