@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
@@ -246,6 +247,33 @@ TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst)
     EXPECT_FALSE(ScreenTest::await(InformarIpServidorWidget::show(&janela, *controller)));
     EXPECT_EQ(perguntas, 2);
     EXPECT_TRUE(aplicacao->ipServidorLocal().isEmpty());
+}
+
+// The help button sits on the white bar: it was drawn in the white of text on the primary
+// colour, so the shop never saw it.
+TEST_F(AmbienteServidorPageTest, TheHelpButtonStandsOutOnTheBar) {
+    auto app = appComOperadores();
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
+    ScreenTest::showAt(page.get(), QSize(1366, 768));
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    auto* ajuda = ScreenTest::shownWhen<QToolButton>(QStringLiteral("Btn ajuda sincronizacao"));
+    ASSERT_TRUE(ajuda);
+    // What the icon paints, against the bar's own colour behind it.
+    const QImage desenho = ajuda->icon().pixmap(ajuda->iconSize()).toImage();
+    const int fundo = qGray(AppTheme::surface().rgb());
+    int tracos = 0;
+    int contrastados = 0;
+    for (int y = 0; y < desenho.height(); ++y) {
+        for (int x = 0; x < desenho.width(); ++x) {
+            const QRgb ponto = desenho.pixel(x, y);
+            if (qAlpha(ponto) < 128) continue;
+            ++tracos;
+            if (std::abs(qGray(ponto) - fundo) > 128) ++contrastados;
+        }
+    }
+    ASSERT_GT(tracos, 0);
+    EXPECT_EQ(contrastados, tracos) << "the help icon is drawn in about the bar's own colour";
 }
 
 TEST(StatusSincronizacaoCloudTest, CardsShowTheStatusLinesAndThePendingCount) {

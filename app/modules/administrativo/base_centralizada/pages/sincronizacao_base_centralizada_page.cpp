@@ -94,8 +94,9 @@ SincronizacaoBaseCentralizadaPage::SincronizacaoBaseCentralizadaPage(
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, AppTheme::current().colors().fontInPrimary),
-                                                  QStringLiteral("Ajuda"), QStringLiteral("Btn ajuda sincronizacao"));
+    // The bar is white: its icons are drawn in black, like every other bar's.
+    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::black), QStringLiteral("Ajuda"),
+                                                  QStringLiteral("Btn ajuda sincronizacao"));
     connect(ajuda, &QToolButton::clicked, this, [this] { AjudaSincronizacaoCloudDialog::show(this); });
     outer->addWidget(new AppBarWidget(QStringLiteral("Sincronização"), {.actions = {ajuda}}));
     auto* corpo = new QWidget;
