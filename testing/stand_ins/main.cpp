@@ -53,7 +53,11 @@ int main(int argc, char** argv) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    const OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
+    OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
+    // STAND_IN_AMBIENTE_SERVIDOR_CLOUD (2 or 3) has the portal say the company works with a
+    // server on its local network, so a device activated afterwards is asked for its address.
+    if (const int ambiente = qEnvironmentVariableIntValue("STAND_IN_AMBIENTE_SERVIDOR_CLOUD"); ambiente > 0)
+        company.ambienteServidorCloud = ambiente;
     OskelApiServer oskelApi;
     oskelApi.serveTestCompany(company);
     oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));

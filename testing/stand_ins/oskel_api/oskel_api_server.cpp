@@ -392,9 +392,11 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
               return s::jsonResponse({{"existe", isAccount(s::textMember(s::bodyOf(request), "cnpj"))}});
           });
     forAccount(QStringLiteral("oskel/consultar"), [account](const json&) {
-        return json{{"conta_ativada", account->contaAtivada}, {"cnpj", s::text(account->cnpj)},
-                    {"codigo_cidade", account->codigoCidade}, {"nome", s::text(account->nome)},
-                    {"telefone", s::text(account->telefone)}, {"email_cliente", s::text(account->email)}};
+        json conta{{"conta_ativada", account->contaAtivada}, {"cnpj", s::text(account->cnpj)},
+                   {"codigo_cidade", account->codigoCidade}, {"nome", s::text(account->nome)},
+                   {"telefone", s::text(account->telefone)}, {"email_cliente", s::text(account->email)}};
+        if (account->ambienteServidorCloud) conta["ambiente_servidor_cloud"] = *account->ambienteServidorCloud;
+        return conta;
     });
     forAccount(QStringLiteral("oskel/enviar_email_verificacao"),
                [account](const json&) { return json{{"code", s::text(account->codigoEmail)}}; });

@@ -32,6 +32,10 @@ struct OskelApiTestCompany {
     std::optional<qint64> idClientePortal;
     qint64 idParceiroPortal = 0;
     bool parceiroProprio = false;
+    // The server environment the portal names for the company in "oskel/consultar" (the code of
+    // the cloud, 1, or of a local-network server, 2 or 3); none leaves it out, which reads as the
+    // cloud.
+    std::optional<int> ambienteServidorCloud;
 
     // The company the sandbox activates through "Ativar conta": a legal entity in São Paulo
     // whose e-mail code is "2468", customer 5012 of the portal's partner 77.

@@ -54,6 +54,26 @@ TEST_F(OskelApiServerTest, KnowsTheTestCompanyByItsCnpjMaskedOrNotAndNoOtherAcco
     }
 }
 
+// A company set to a local-network server has the portal name it, so a device activated
+// afterwards asks for the server's address; unset, the answer leaves it out (the cloud).
+TEST(OskelApiServerAmbienteTest, TheConsultationNamesTheCompanysServerEnvironmentWhenOneIsSet) {
+    for (const int ambiente : {2, 3}) {
+        OskelApiServer server;
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
+        company.ambienteServidorCloud = ambiente;
+        server.serveTestCompany(company);
+        HttpRequest request;
+        request.method = "POST";
+        request.url = server.apiUrl() + QStringLiteral("oskel/consultar");
+        request.body = QByteArray::fromStdString(json{{"cnpj", company.cnpj.toStdString()}}.dump());
+        request.headers.append({QByteArrayLiteral("token"), QByteArray(OskelApiServer::kToken)});
+        const HttpResponse response = HttpClient::send(request);
+        ASSERT_EQ(response.status, 200);
+        EXPECT_EQ(json::parse(response.body.toStdString())["ambiente_servidor_cloud"], ambiente);
+    }
+}
+
 TEST_F(OskelApiServerTest, MailsItsCodeActivatesTheAccountAndChangesItsAddress) {
     const json cnpj{{"cnpj", "11.222.333/0001-81"}};
     EXPECT_EQ(post(QStringLiteral("oskel/enviar_email_verificacao"), {{"cnpj", "11.222.333/0001-81"}, {"atualizarCodigo", true}}),
