@@ -20,8 +20,9 @@ jobs="${OSKEL_JOBS:-$(nproc)}"
 "$root/scripts/configure.sh" "$build"
 cmake --build "$build" --parallel "$jobs" --target oskel oskel_stand_ins
 
-# Only the sandbox's own settings: none of a real installation's may leak in.
-while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' || true)
+# Only the sandbox's own settings: none of a real installation's may leak in. A screen driver's
+# socket is no installation's setting: a script driving the try keeps it.
+while read -r name; do unset "$name"; done < <(compgen -e | grep '^OSKEL_' | grep -vx 'OSKEL_SCREEN_DRIVER_SOCKET' || true)
 
 sandbox="$(mktemp -d "${TMPDIR:-/tmp}/oskel-sandbox-XXXXXX")"
 stand_ins_pid=""
@@ -171,7 +172,10 @@ app_pid=$!
 if [ -n "$duas" ]; then
   echo "  A second installation (its own data folder, $sandbox/data-b) opens beside the first:"
   echo "  activate the same company there, then Configurações → \"Sincronização\" → \"Habilitar\"."
-  OSKEL_DATA_DIR="$sandbox/data-b" "$build/app/oskel" "$@" &
+  # A screen driver asked for (OSKEL_SCREEN_DRIVER_SOCKET) listens beside the first one's
+  # socket, so a script can drive both windows.
+  OSKEL_DATA_DIR="$sandbox/data-b" OSKEL_SCREEN_DRIVER_SOCKET="${OSKEL_SCREEN_DRIVER_SOCKET:+$OSKEL_SCREEN_DRIVER_SOCKET-b}" \
+    "$build/app/oskel" "$@" &
   second_pid=$!
 fi
 seed_settings
