@@ -109,6 +109,7 @@ QCoro::Task<> InformarIpServidorWidget::pular() {
     ConfirmDialogOptions options;
     options.textCancelButton = QStringLiteral("CANCELAR");
     options.textConfirmButton = QStringLiteral("PULAR");
+    options.confirmKey = QStringLiteral("btn confirma pular config ambiente servidor");
     const bool confirmado = co_await ConfirmDialog::confirm(
         this, QStringLiteral("Atenção"),
         QStringLiteral("Deseja pular configuração do endereço do servidor local?\nCaso opte por continuar, as "
