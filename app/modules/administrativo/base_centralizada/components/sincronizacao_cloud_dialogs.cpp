@@ -25,14 +25,17 @@ QLabel* paragrafo(const QString& texto) {
     return label;
 }
 
-QCoro::Task<> tentarNovamente(QPointer<QWidget> context, CancelarSincronizacaoDialog::TentarNovamente acao) {
+QCoro::Task<> tentarNovamente(QPointer<QWidget> context, CancelarSincronizacaoDialog::TentarNovamente acao,
+                              std::function<void()> depois) {
     try {
         co_await LoadingDialog::inProgress(
             context, QStringLiteral("Ativando sincronização com a nuvem..."),
             [acao](LoadingDialogController& loading) { acao(loading); }, {}, true);
     } catch (...) {
         if (context) ErrorDialog::show(context, std::current_exception());
+        co_return;
     }
+    if (context && depois) depois();
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ QCoro::Task<> AjudaSincronizacaoCloudDialog::show(QWidget* context) {
     co_await DialogRoute::showCard(context, new DefaultDialog(conteudo, frame));
 }
 
-QCoro::Task<> CancelarSincronizacaoDialog::show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente) {
+QCoro::Task<> CancelarSincronizacaoDialog::show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente,
+                                                std::function<void()> depoisDeTentarNovamente) {
     auto* route = new DialogRoute(context);
     QPointer<DialogRoute> self(route);
     DefaultDialogOptions frame;
@@ -91,10 +95,11 @@ QCoro::Task<> CancelarSincronizacaoDialog::show(QWidget* context, Abortar onAbor
             },
             DialogTextButton::Tone::Error),
         DialogAction::textButton(QStringLiteral("TENTAR NOVAMENTE"), QStringLiteral("tentarNovamente"),
-                                 [self, context = QPointer<QWidget>(context), onTentarNovamente] {
+                                 [self, context = QPointer<QWidget>(context), onTentarNovamente,
+                                  depoisDeTentarNovamente] {
                                      if (!self) return;
                                      self->closeRoute(false);
-                                     scd::tentarNovamente(context, onTentarNovamente);
+                                     scd::tentarNovamente(context, onTentarNovamente, depoisDeTentarNovamente);
                                  }),
     };
     route->setCard(new DefaultDialog(

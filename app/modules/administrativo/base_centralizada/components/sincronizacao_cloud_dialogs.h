@@ -19,7 +19,10 @@ QCoro::Task<> show(QWidget* context);
 namespace CancelarSincronizacaoDialog {
 using Abortar = std::function<void()>;
 using TentarNovamente = std::function<void(LoadingDialogController&)>;
-QCoro::Task<> show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente);
+// `depoisDeTentarNovamente`, when given, runs on the interface thread once a retry has succeeded
+// (the dialog is closed by then, so its caller cannot wait for the retry).
+QCoro::Task<> show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente,
+                   std::function<void()> depoisDeTentarNovamente = {});
 }
 
 // "Habilitado com sucesso"; only its "OK" closes it.

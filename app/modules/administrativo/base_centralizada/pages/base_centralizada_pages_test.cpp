@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
@@ -222,6 +223,46 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
+// "TENTAR NOVAMENTE" on an interrupted load finishes it; a device that then has the shop's
+// operators and nobody logged in is led to the login, as after the switch (every other screen
+// refused it: "É necessário fazer login para acessar esta tela.").
+TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin) {
+    struct FalhaUmaVez : SangriaSincDeTeste {
+        bool falhou = false;
+        void buscarCargaInicial(LoadingDialogController& loading) override {
+            if (!std::exchange(falhou, true)) throw AppException(QStringLiteral("Conexão perdida."));
+            SangriaSincDeTeste::buscarCargaInicial(loading);
+        }
+    };
+    sincServices = {std::make_shared<FalhaUmaVez>()};
+    base.registerCompany(kCnpj, true);
+    base.script("GET", "sangrias/count", {LoopbackResponse::of(200, R"({"value":0})")});
+    LoadingDialogController carregando(QStringLiteral("Ativando sincronização com a nuvem..."));
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
+    ASSERT_TRUE(service->get()->sincronizando);
+    cadastrarOperador();
+
+    auto app = appComOperadores();
+    app->atualizarInstanciaBaseCentralizada(*service->get());
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    int loginsPedidos = 0;
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao")));
+
+    ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&](QWidget*) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("tentarNovamente")));
+    });
+    PopScopeWidget::notifyPopInvoked(page.get(), false);
+    ASSERT_TRUE(ScreenTest::settle(30000));
+
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.ativada);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(loginsPedidos, 1);
+}
+
 // Onboarding's "Configuração do servidor": "PULAR" asks first; "CANCELAR" keeps the question
 // open, "PULAR" in the question skips it and answers that no address was stored.
 TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst) {
@@ -235,7 +276,13 @@ TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst)
         ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&](QWidget*) {
             ++perguntas;
             if (perguntas == 1) ScreenTest::saveScreenshot(QStringLiteral("configuracao_servidor_pular"));
-            ScreenTest::click(ScreenTest::findButton(respostas.takeFirst()));
+            // The question's "PULAR" carries its own key.
+            const QString resposta = respostas.takeFirst();
+            QWidget* botao = resposta == QStringLiteral("PULAR")
+                                 ? ScreenTest::find(QStringLiteral("btn confirma pular config ambiente servidor"))
+                                 : ScreenTest::findButton(resposta);
+            ASSERT_TRUE(botao) << resposta.toStdString();
+            ScreenTest::click(botao);
             // Still asked for after "CANCELAR": skip again, once the question has closed.
             if (!respostas.isEmpty()) QTimer::singleShot(0, qApp, [&] {
                 EXPECT_TRUE(ScreenTest::find(QStringLiteral("InformarIpServidorWidget")));

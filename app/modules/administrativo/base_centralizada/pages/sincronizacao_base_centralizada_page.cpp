@@ -258,9 +258,13 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::ativar() {
         self, QStringLiteral("Ativando sincronização com a nuvem..."),
         [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); }, {}, true);
     if (self && envia) co_await SincronizacaoHabilitadaSuccessDialog::show(self);
-    // Switching on logs the operator out, and a download may bring the shop's operators: the
-    // login comes next, as on a start, since every other screen would refuse this device now.
-    if (self && abrirLogin_ && c->exigeLogin()) abrirLogin_();
+    if (self) loginSeExigido();
+}
+
+// Switching on logs the operator out, and a download may bring the shop's operators: the login
+// comes next, as on a start, since every other screen would refuse this device now.
+void SincronizacaoBaseCentralizadaPage::loginSeExigido() {
+    if (abrirLogin_ && controller_->exigeLogin()) abrirLogin_();
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {
@@ -304,9 +308,13 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::cancelarSincronizacao() {
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
+    QPointer<SincronizacaoBaseCentralizadaPage> self(this);
     co_await CancelarSincronizacaoDialog::show(
         this, [c] { c->abortarSincronizacao(); },
-        [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); });
+        [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); },
+        [self] {
+            if (self) self->loginSeExigido();
+        });
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::toIdentificacao() {

@@ -13,8 +13,9 @@ class SincronizacaoBaseCentralizadaController;
 // "Sincronização": switches the centralised base on (registering the company or taking its
 // registration over, then the initial load) and off, shows the sync status, and leads to the
 // device's name and to the server environment. An interrupted initial load keeps the screen
-// open until it is retried or given up. Switching on that leaves the device with operators and
-// nobody logged in calls `abrirLogin`, since every other screen would now refuse it.
+// open until it is retried or given up. Switching on (or a retried load) that leaves the device
+// with operators and nobody logged in calls `abrirLogin`, since every other screen would now
+// refuse it.
 class SincronizacaoBaseCentralizadaPage : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ private:
     QCoro::Task<> toIdentificacao();
     QCoro::Task<> toAmbienteServidor();
     QCoro::Task<> sair();
+    void loginSeExigido();
     void atualizar();
 
     std::shared_ptr<SincronizacaoBaseCentralizadaController> controller_;
