@@ -18,6 +18,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
 #include "app/shared/utils/encrypt.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/jwt_utils.h"
 
@@ -55,6 +56,17 @@ QString mensagemDe(std::exception_ptr failure) {
         return e.text();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
+}
+
+// What a developer reads of the failure: SQLite's own words, a setting's name.
+QString detalheDe(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return AppException::logTextOf(e);
     } catch (...) {
         return QStringLiteral("Erro desconhecido.");
     }
@@ -284,8 +296,12 @@ void BaseCentralizadaService::realizarSincronizacaoInicial(LoadingDialogControll
         } catch (const AplicativoDesatualizadoParaSincronizar&) {
             throw;
         } catch (...) {
-            throw AppException(QStringLiteral("Houve um erro durante a sincronização.\nErro: ") +
-                               bcs::mensagemDe(std::current_exception()));
+            const std::exception_ptr falha = std::current_exception();
+            const QString mensagem = QStringLiteral("Houve um erro durante a sincronização.\nErro: ") + bcs::mensagemDe(falha);
+            // The screens that show this keep only its text: the failure's developer text is
+            // logged here or nowhere.
+            Logger::saveLogFile(mensagem + QStringLiteral("\n") + bcs::detalheDe(falha));
+            throw AppException(mensagem);
         }
         return;
     }

@@ -30,10 +30,12 @@ public:
     void buscarCargaInicial(LoadingDialogController& loading) override {
         ++buscas;
         loading.setMessage(QStringLiteral("Sincronizando instáveis"));
+        if (falhaDoBanco) SQFLiteHelper().getDb()->execute("INSERT INTO tabela_inexistente VALUES (1)");
         if (falhas-- > 0) throw AppException(QStringLiteral("Conexão perdida."));
     }
     void limparTabela() override { ++limpezas; }
     int falhas = 0;
+    bool falhaDoBanco = false;
     int buscas = 0;
     int envios = 0;
     int limpezas = 0;
@@ -190,6 +192,22 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
     EXPECT_TRUE(caixas->getCurrent(row.idDispositivo));
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
+// The operator reads the failure in Portuguese; SQLite's own words, which say what went wrong,
+// are in the log, since no screen that shows the failure keeps them.
+TEST_F(CargaInicialTest, AFailedDownloadLogsTheDatabasesOwnWords) {
+    base.registerCompany(kCnpj, true);
+    base.script("GET", "sangrias/count", {corpo({{"value", 0}})});
+    instavel->falhaDoBanco = true;
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+
+    const QString mensagem = appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, cadastro); });
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Houve um erro durante a sincronização.\nErro: "))) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(QStringLiteral("no such table"))) << mensagem.toStdString();
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(mensagem)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("no such table: tabela_inexistente"))) << log.toStdString();
 }
 
 // A download that stops inside a table (its pages are written as they arrive) leaves that

@@ -18,6 +18,7 @@
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/time/app_timer.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/http/http_client.h"
 
@@ -44,6 +45,16 @@ QString textoDoErroAtual() {
         throw;
     } catch (const std::exception& e) {
         return textoDoErro(e);
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido");
+    }
+}
+
+QString detalheDe(const std::exception_ptr& causa) {
+    try {
+        std::rethrow_exception(causa);
+    } catch (const std::exception& e) {
+        return AppException::logTextOf(e);
     } catch (...) {
         return QStringLiteral("Erro desconhecido");
     }
@@ -105,6 +116,7 @@ void SincronizacaoService::sync() {
 SincronizacaoService::Ciclo SincronizacaoService::lerCiclo() const {
     Ciclo ciclo;
     ciclo.registro = deps_.baseCentralizada->toDto();
+    ciclo.statusAnterior = deps_.baseCentralizada->status();
     ciclo.falhasServidorLocal = deps_.sincInfo->qtdFalhasConexaoServidorLocal();
     return ciclo;
 }
@@ -125,9 +137,28 @@ void SincronizacaoService::setStatus(EnumStatusCloud status) const {
     espelhar([status](BaseCentralizadaStore& base, SincronizacaoStore&) { base.setStatus(status); });
 }
 
+void SincronizacaoService::restaurarStatus(const Ciclo& ciclo) const {
+    const auto emMovimento = [](EnumStatusCloud status) {
+        return status == EnumStatusCloud::sincronizandoEnviandoDados || status == EnumStatusCloud::sincronizandoBaixandoDados;
+    };
+    const EnumStatusCloud anterior = emMovimento(ciclo.statusAnterior) ? EnumStatusCloud::sincronizado : ciclo.statusAnterior;
+    espelhar([emMovimento, anterior](BaseCentralizadaStore& base, SincronizacaoStore&) {
+        if (emMovimento(base.status())) base.setStatus(anterior);
+    });
+}
+
 void SincronizacaoService::setMensagemErro(Ciclo& ciclo, const QString& mensagem) const {
+    if (mensagem.isEmpty()) ultimaFalhaRegistrada_.clear();
     ciclo.registro.mensagemErro = mensagem;
     espelhar([mensagem](BaseCentralizadaStore& base, SincronizacaoStore&) { base.setMensagemErro(mensagem); });
+}
+
+void SincronizacaoService::setMensagemFalha(Ciclo& ciclo, const QString& mensagem,
+                                            const std::exception_ptr& causa) const {
+    const QString registro = mensagem + QStringLiteral("\n") + ss::detalheDe(causa);
+    if (registro != ultimaFalhaRegistrada_) Logger::saveLogFile(registro);
+    setMensagemErro(ciclo, mensagem);
+    ultimaFalhaRegistrada_ = registro;
 }
 
 void SincronizacaoService::setOperacao(const QString& operacao) const {
@@ -216,17 +247,20 @@ void SincronizacaoService::executar(Ciclo& ciclo) {
         } catch (const std::exception&) {
             // A check abandoned by a stop says nothing of the server.
             if (parada()) throw;
+            const std::exception_ptr causa = std::current_exception();
             if (ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura) {
                 const int falhas = ++ciclo.falhasServidorLocal;
                 espelhar([falhas](BaseCentralizadaStore&, SincronizacaoStore& info) {
                     info.setQtdFalhasConexaoServidorLocal(falhas);
                 });
                 setStatus(EnumStatusCloud::erro);
-                setMensagemErro(ciclo, QStringLiteral("Erro ao conectar ao Servidor Local. \n Tentativa: ") +
-                                           QString::number(falhas) + QStringLiteral(" de ") +
-                                           QString::number(kFalhasAteSomenteLeitura) +
-                                           QStringLiteral(". Após isso, o aplicativo entrará em modo de leitura, "
-                                                          "baixando os dados diretamente da nuvem."));
+                setMensagemFalha(ciclo,
+                                 QStringLiteral("Erro ao conectar ao Servidor Local. \n Tentativa: ") +
+                                     QString::number(falhas) + QStringLiteral(" de ") +
+                                     QString::number(kFalhasAteSomenteLeitura) +
+                                     QStringLiteral(". Após isso, o aplicativo entrará em modo de leitura, "
+                                                    "baixando os dados diretamente da nuvem."),
+                                 causa);
                 persistir(ciclo.registro);
                 throw;
             }
@@ -238,6 +272,7 @@ void SincronizacaoService::executar(Ciclo& ciclo) {
     } catch (...) {
         qDebug().noquote() << "# Erro durante a sincronização";
     }
+    if (parada()) restaurarStatus(ciclo);
     emExecucao_ = false;
 }
 
@@ -287,8 +322,9 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
             try {
                 std::rethrow_exception(falha);
             } catch (...) {
-                setMensagemErro(ciclo, QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") +
-                                           ss::textoDoErroAtual() + QStringLiteral("\""));
+                setMensagemFalha(ciclo, QStringLiteral("Erro ao enviar dados para a nuvem.\nErro: \"") +
+                                            ss::textoDoErroAtual() + QStringLiteral("\""),
+                                 falha);
             }
             persistir(ciclo.registro);
             setOperacao(QString());
@@ -374,14 +410,18 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             return;
         }
         setStatus(EnumStatusCloud::erro);
+        const std::exception_ptr causa = std::current_exception();
         try {
             throw;
         } catch (const AplicativoDesatualizadoParaSincronizar&) {
-            setMensagemErro(ciclo, QStringLiteral("A versão do sistema está inferior à versão dos demais dispositivos "
-                                                  "desta empresa.\nAtualize-o para continuar com a sincronização."));
+            setMensagemFalha(ciclo,
+                             QStringLiteral("A versão do sistema está inferior à versão dos demais dispositivos "
+                                            "desta empresa.\nAtualize-o para continuar com a sincronização."),
+                             causa);
         } catch (...) {
-            setMensagemErro(ciclo, QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"") + ss::textoDoErroAtual() +
-                                       QStringLiteral("\""));
+            setMensagemFalha(ciclo, QStringLiteral("Erro ao buscar dados da nuvem.\nErro: \"") + ss::textoDoErroAtual() +
+                                        QStringLiteral("\""),
+                             causa);
         }
         persistir(registro);
         finalizar();

@@ -101,6 +101,8 @@ private:
     // fields it owns, so a change the user makes meanwhile (switching the base off) is kept.
     struct Ciclo {
         BaseCentralizadaDto registro;
+        // What the status card said before the cycle: a stop puts it back.
+        EnumStatusCloud statusAnterior = EnumStatusCloud::sincronizado;
         int falhasServidorLocal = 0;
         bool estoqueAlterado = false;
     };
@@ -118,7 +120,12 @@ private:
     // Runs `change` on the stores' thread: at once when called there, else queued.
     void espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const;
     void setStatus(EnumStatusCloud status) const;
+    // After a stop: the status the cycle found, unless something else changed it meanwhile.
+    void restaurarStatus(const Ciclo& ciclo) const;
     void setMensagemErro(Ciclo& ciclo, const QString& mensagem) const;
+    // The operator's message of a failure; its developer text (SQLite's words, the server's
+    // answer) goes to the log when it is new, not on every cycle that repeats it.
+    void setMensagemFalha(Ciclo& ciclo, const QString& mensagem, const std::exception_ptr& causa) const;
     void setOperacao(const QString& operacao) const;
     void setQtdDados(qsizetype qtd) const;
     ISincService* servicoDe(const QString& nomeEntidade) const;
@@ -137,4 +144,7 @@ private:
     std::atomic<bool> interrompido_{false};
     std::atomic<bool> ativa_{false};
     QFuture<void> ciclo_;
+    // The last failure logged, until a row or an entry goes through; only the running cycle
+    // touches it.
+    mutable QString ultimaFalhaRegistrada_;
 };

@@ -426,6 +426,52 @@ TEST_F(SincronizacaoServiceTest, TheLocalServerFailingTwiceGivesReadOnlyModeUnti
     EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
 }
 
+// The status card says what failed in Portuguese; SQLite's own words go to the log, once while
+// the same failure repeats cycle after cycle, again when the failure changes.
+TEST_F(SincronizacaoServiceTest, ACycleFailureLogsItsDeveloperTextOncePerNewMessage) {
+    auto venda = gravado(QStringLiteral("venda"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    venda->aoChamar = [] { SQFLiteHelper().getDb()->execute("INSERT INTO tabela_inexistente VALUES (1)"); };
+    const auto vezes = [](const QString& texto) { return logs().count(texto); };
+
+    engine().sync();
+    engine().sync();
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_TRUE(store.mensagemErro().startsWith(QStringLiteral("Erro ao enviar dados para a nuvem."))) << store.mensagemErro().toStdString();
+    EXPECT_FALSE(store.mensagemErro().contains(QStringLiteral("no such table")));
+    EXPECT_EQ(vezes(QStringLiteral("no such table: tabela_inexistente")), 1) << logs().toStdString();
+
+    venda->aoChamar = [] { SQFLiteHelper().getDb()->execute("INSERT INTO outra_inexistente VALUES (1)"); };
+    engine().sync();
+    EXPECT_EQ(vezes(QStringLiteral("no such table: outra_inexistente")), 1) << logs().toStdString();
+    EXPECT_EQ(naFila(), QStringList{"venda/v1"});
+}
+
+// Sync switched off or the window closed in the middle of sending or applying: the card does not
+// go on saying data moves.
+TEST_F(SincronizacaoServiceTest, AStopPutsTheStatusBackToWhatItWasBeforeTheCycle) {
+    auto venda = gravado(QStringLiteral("venda"));
+    for (const bool aplicando : {false, true}) {
+        SCOPED_TRACE(aplicando ? "applying the feed" : "sending the queue");
+        if (aplicando)
+            noFeed(QStringLiteral("venda"), QStringLiteral("v-feed"));
+        else
+            enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+        store.setStatus(EnumStatusCloud::sincronizado);
+        engine().start_sync();
+        QList<EnumStatusCloud> durante;
+        venda->aoChamar = [&] {
+            durante << store.status();
+            engine().stop_sync();
+        };
+        engine().sync();
+        EXPECT_EQ(durante, QList<EnumStatusCloud>{aplicando ? EnumStatusCloud::sincronizandoBaixandoDados
+                                                           : EnumStatusCloud::sincronizandoEnviandoDados});
+        EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+        EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    }
+}
+
 // The cycle on the worker that finds the local server back sends at once, to the local server,
 // without being refused as read-only before the stores' thread passes the counter on.
 TEST_F(SincronizacaoServiceTest, TheWorkersCycleAfterTheLocalServerRecoversIsNotRefusedAsReadOnly) {
