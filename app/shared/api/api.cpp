@@ -174,7 +174,8 @@ namespace {
 // The answer of 200 as an object, unwrapped from "data" when it has one.
 Json objectOf(const HttpResponse& response) {
     std::optional<Json> body = parsed(response.body);
-    if (!body || !body->is_object()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    if (!body || !body->is_object())
+        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status, dataOf(response.body));
     // Moved out, not copied: an answer may carry a photo of a hundred kilobytes.
     const auto data = body->find("data");
     return data != body->end() ? std::move(*data) : std::move(*body);

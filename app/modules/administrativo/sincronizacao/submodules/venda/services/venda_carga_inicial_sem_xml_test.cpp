@@ -171,9 +171,9 @@ TEST_F(VendaCargaInicialSemXmlTest, ADocumentNotYetAuthorisedKeepsItsXmlWhenTheX
     EXPECT_EQ(violacoesDeChave(), 0);
 }
 
-// A sale naming a fiscal document the centralised base answers it does not have still arrives,
-// without the link, so a document lost on the server never blocks a device's load; a network
-// failure while fetching it fails the sales' download instead, not recorded as done, so the
+// A sale naming a fiscal document the centralised base answers it does not have (404, or a 200
+// or 204 with no record) still arrives, without the link, so a document lost on the server never blocks a device's load; a network
+// failure or an answer that is no record while fetching it fails the sales' download instead, not recorded as done, so the
 // next attempt resumes at them.
 struct DocumentoIndisponivel {
     const char* nome;
@@ -204,6 +204,10 @@ TEST_P(VendaCargaInicialDocumentoIndisponivelTest, ASaleWhoseFiscalDocumentIsGon
 INSTANTIATE_TEST_SUITE_P(
     Respostas, VendaCargaInicialDocumentoIndisponivelTest,
     testing::Values(DocumentoIndisponivel{"AusenteNaBase", {}, true},
+                    DocumentoIndisponivel{"RespostaVazia", {LoopbackResponse::of(200, "")}, true},
+                    DocumentoIndisponivel{"RespostaNula", {LoopbackResponse::of(200, "null")}, true},
+                    DocumentoIndisponivel{"SemConteudo", {LoopbackResponse::of(204)}, true},
+                    DocumentoIndisponivel{"PaginaQualquer", {LoopbackResponse::of(200, "<html>servidor</html>")}, false},
                     DocumentoIndisponivel{"FalhaDaRede", {LoopbackResponse::of(503, R"({"message":"indisponivel"})")}, false}),
     [](const testing::TestParamInfo<DocumentoIndisponivel>& info) { return std::string(info.param.nome); });
 

@@ -204,18 +204,28 @@ void VendaSincService::enviarCargaInicial(LoadingDialogController& loading) {
 // right before its own receivables, then the sales without any. A fiscal document the
 // documents' own download left out (the operator declined its XMLs) is fetched first, so the
 // sale keeps its link to a row that is there. One the centralised base answers it does not
-// have can never arrive: the sale is written without the link rather than blocking the
+// have (404, or no record in its answer) can never arrive: the sale is written without the link rather than blocking the
 // device's load for good; any other failure (the network) fails the load, to be retried.
 void VendaSincService::buscarCargaInicial(LoadingDialogController& loading) {
     const auto contas = std::make_shared<ContaPagarReceberRepositoryLocal>();
     BaseSincService::buscarCargaInicial(loading, [this, contas](QList<VendaDto>& pagina, Batch& batch) {
         for (VendaDto& venda : pagina) {
-            try {
-                buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
-            } catch (const NotFoundException&) {
+            const auto semVinculo = [&venda] {
                 qWarning().noquote() << "Nota fiscal" << venda.idNotaFiscal << "da venda" << (venda.base ? venda.base->id : QString())
                                      << "ausente na base centralizada: venda gravada sem o vínculo.";
                 venda.idNotaFiscal.clear();
+            };
+            try {
+                buscarSeAusente(d_.buscar, QStringLiteral("nota_fiscal"), venda.idNotaFiscal);
+            } catch (const NotFoundException&) {
+                semVinculo();
+            } catch (const NoContentException&) {
+                semVinculo();
+            } catch (const ApiException& e) {
+                // A 200 carrying no record (an empty or null body) is the base's other way of
+                // saying it lacks it; any other answer that is no record still fails the load.
+                if (e.statusCode() != 200 || !e.data().is_null()) throw;
+                semVinculo();
             }
         }
         QList<VendaDto> ordenadas = pagina;
