@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 QMutex stateMutex;
 BaseCentralizadaApi::Estado currentEstado;
+// The cycle lifted read-only mode and the shell has not yet published a writable state.
+bool liberadoPeloCiclo = false;
 TokenRenewal::HeldToken currentToken;
 
 BaseCentralizadaApi::Estado estado() {
@@ -59,11 +61,17 @@ namespace s = base_centralizada_api;
 void setEstado(const Estado& estado) {
     QMutexLocker lock(&s::stateMutex);
     s::currentEstado = estado;
+    if (!s::liberadoPeloCiclo) return;
+    if (estado.modoNuvemReadOnly)
+        s::currentEstado.modoNuvemReadOnly = false;
+    else
+        s::liberadoPeloCiclo = false;
 }
 
-void setModoNuvemReadOnly(bool modoNuvemReadOnly) {
+void liberarModoSomenteLeitura() {
     QMutexLocker lock(&s::stateMutex);
-    s::currentEstado.modoNuvemReadOnly = modoNuvemReadOnly;
+    s::currentEstado.modoNuvemReadOnly = false;
+    s::liberadoPeloCiclo = true;
 }
 
 void setBearerToken(const std::optional<QString>& token) { s::currentToken.set(token); }

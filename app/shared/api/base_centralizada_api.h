@@ -46,9 +46,11 @@ struct Estado {
 // workers, so they read this copy, never the stores); until then, a cloud company without a
 // device or company data.
 void setEstado(const Estado& estado);
-// The local server answered again: the cycle tells the client at once, on
-// its own worker, rather than waiting for the shell to pass the counter on.
-void setModoNuvemReadOnly(bool modoNuvemReadOnly);
+// The local server answered again: the cycle tells the client at once, on its own worker,
+// rather than waiting for the shell to pass the counter on. Until the shell publishes a
+// writable state, a read-only one it publishes is its counter from before the reset and is not
+// taken, so the reset and the state it gives are seen in one order.
+void liberarModoSomenteLeitura();
 
 nlohmann::ordered_json get(const QString& path, int tentativasAutenticacao = 0);
 nlohmann::ordered_json getAll(const QString& path, const Api::QueryParameters& queryParameters = {},

@@ -241,7 +241,7 @@ void SincronizacaoService::executar(Ciclo& ciclo) {
             verificarVersaoMinimaApi(ciclo.registro);
             // The client must talk to the local server again in this very cycle: the stores'
             // thread tells it too, but only once it gets round to the counter.
-            if (ciclo.falhasServidorLocal >= kFalhasAteSomenteLeitura) BaseCentralizadaApi::setModoNuvemReadOnly(false);
+            if (ciclo.falhasServidorLocal >= kFalhasAteSomenteLeitura) BaseCentralizadaApi::liberarModoSomenteLeitura();
             ciclo.falhasServidorLocal = 0;
             espelhar([](BaseCentralizadaStore&, SincronizacaoStore& info) { info.setQtdFalhasConexaoServidorLocal(0); });
         } catch (const std::exception&) {

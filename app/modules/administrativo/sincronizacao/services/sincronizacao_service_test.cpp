@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "testing/app_exception_message.h"
 
 namespace {
 
@@ -500,6 +501,36 @@ TEST_F(SincronizacaoServiceTest, TheWorkersCycleAfterTheLocalServerRecoversIsNot
                             [](const LoopbackRequest& r) { return r.path.endsWith(QLatin1String("/sangrias")); }))
         << "sent to the cloud, not to the local server";
     EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
+}
+
+// The stores' thread may publish the client's state for another reason (a store changed) before
+// the counter's reset reaches it: its old read-only counter must not refuse the rest of that
+// cycle's upload. Once it has seen the reset, a later read-only state is taken again.
+TEST_F(SincronizacaoServiceTest, AnOldReadOnlyStatePublishedMidCycleDoesNotRefuseTheRestOfTheUpload) {
+    ManualClock relogio;
+    auto venda = gravado(QStringLiteral("venda"));
+    enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
+    usarRedeLocal();
+    info.setQtdFalhasConexaoServidorLocal(SincronizacaoService::kFalhasAteSomenteLeitura);
+    // What the stores' thread publishes while it still holds the counter at two failures, then
+    // the row's own write.
+    venda->aoChamar = [this] {
+        publicarEstado(/*modoNuvemReadOnly=*/true);
+        BaseCentralizadaApi::postRepetivel(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s-1"), -10, kEste));
+    };
+    QSignalSpy ciclos(&engine(), &SincronizacaoService::cicloConcluido);
+    engine().start_sync();
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    ASSERT_TRUE(ciclos.wait(20000));
+    engine().stop_sync();
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_TRUE(naFila().isEmpty());
+    EXPECT_EQ(sangriasNaNuvem().size(), 1u);
+    EXPECT_EQ(info.qtdFalhasConexaoServidorLocal(), 0);
+
+    publicarEstado(/*modoNuvemReadOnly=*/true);
+    EXPECT_EQ(appExceptionMessage([] { BaseCentralizadaApi::post(QStringLiteral("sangrias"), Json::object()); }),
+              BaseCentralizadaApi::kMensagemSomenteLeitura);
 }
 
 // Closing the window or switching sync off while the server took the request and says nothing
