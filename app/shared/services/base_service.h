@@ -83,7 +83,10 @@ public:
     }
 
     // Sends a partial update to the central server; writes nothing locally.
-    void updatePatch(QList<Operations> operations) {
+    void updatePatch(QList<Operations> operations) { onPatchBaseCentralizada(documentoDoPatch(std::move(operations))); }
+
+    // The operations as one document: in record-id order, each at its position unless given.
+    static JsonPatchDocument documentoDoPatch(QList<Operations> operations) {
         std::stable_sort(operations.begin(), operations.end(),
                          [](const Operations& a, const Operations& b) { return a.id() < b.id(); });
         QStringList ids;
@@ -91,7 +94,13 @@ public:
             ids << operations[i].id();
             if (!operations[i].position()) operations[i].setPosition(int(i));
         }
-        onPatchBaseCentralizada(JsonPatchDocument(ids, operations));
+        return JsonPatchDocument(ids, operations);
+    }
+
+    // The second half of a partial update whose central server's answer the caller already
+    // holds: the answered records written in the caller's one transaction.
+    void gravarRespostasInTransaction(QList<T> records, DatabaseExecutor& txn) {
+        for (T& record : records) writeLocal(record, true, isNew(record), txn);
     }
 
     void dispose() override { repository_->dispose(); }

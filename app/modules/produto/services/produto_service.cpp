@@ -347,14 +347,27 @@ void ProdutoService::limparIdsPizzaInutilizados() {
         }
     }
 
-    enviarOuLimparIdsPizza(operacoesItens, operacoesProdutos);
-    for (qsizetype g : gruposAlterados) grupos_->saveOrUpdate(grupos[g]);
+    QList<ProdGrupoDto> alterados;
+    for (qsizetype g : gruposAlterados) alterados << grupos[g];
+    enviarOuLimparIdsPizza(operacoesItens, operacoesProdutos, alterados);
 }
 
-void ProdutoService::enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos) {
+void ProdutoService::enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos,
+                                            const QList<ProdGrupoDto>& grupos) {
     if (BaseCentralizadaState::ativada()) {
-        if (!itens.isEmpty()) composicaoItens_->updatePatch(itens);
-        if (!produtos.isEmpty()) updatePatch(produtos);
+        // Every call to the centralised base ends before the one local transaction opens: a
+        // refusal of any of them writes nothing here, and no writer waits on the network.
+        const QList<ProdComposicaoItemDto> itensRespondidos =
+            itens.isEmpty() ? QList<ProdComposicaoItemDto>() : composicaoItens_->enviarPatch(itens);
+        const QList<ProdutoDto> produtosRespondidos =
+            produtos.isEmpty() ? QList<ProdutoDto>() : sincServiceExigido(sinc_).updatePatch(documentoDoPatch(produtos));
+        QList<ProdGrupoService::Envio> gruposEnviados;
+        for (const ProdGrupoDto& grupo : grupos) gruposEnviados << grupos_->enviarBaseCentralizada(grupo);
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            composicaoItens_->gravarRespostasInTransaction(itensRespondidos, txn);
+            gravarRespostasInTransaction(produtosRespondidos, txn);
+            for (const ProdGrupoService::Envio& grupo : gruposEnviados) grupos_->gravarInTransaction(grupo, txn);
+        });
         return;
     }
     QStringList idsProdutos;
@@ -363,4 +376,5 @@ void ProdutoService::enviarOuLimparIdsPizza(const QList<Operations>& itens, cons
     for (const Operations& operacao : itens) idsItens << operacao.id();
     if (!idsProdutos.isEmpty()) repository().removerTodosIdPizzaIFood(idsProdutos);
     if (!idsItens.isEmpty()) composicaoItens_->removerTodosIdIFood(idsItens);
+    for (const ProdGrupoDto& grupo : grupos) grupos_->saveOrUpdate(grupo);
 }

@@ -89,8 +89,10 @@ private:
     void updateCampo(const QList<ProdutoDto>& produtos, const QString& campo,
                      const std::function<nlohmann::ordered_json(const ProdutoDto&)>& valor);
 
-    // The item operations first, then the product operations.
-    void enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos);
+    // The item operations first, then the product operations, then the groups' saves; with the
+    // centralised base active every call to it ends before their one local transaction.
+    void enviarOuLimparIdsPizza(const QList<Operations>& itens, const QList<Operations>& produtos,
+                                const QList<ProdGrupoDto>& grupos = {});
 
     std::shared_ptr<IProdutoSincService> sinc_;
     std::shared_ptr<ProdComposicaoItemService> composicaoItens_;

@@ -23,6 +23,10 @@ public:
 
     // Through the cloud while the centralised base is active, else straight to the table.
     void updateIdIFood(const QList<ProdComposicaoItemDto>& itens);
+    // The cloud's half of a partial update: the items it answers, not yet written here.
+    QList<ProdComposicaoItemDto> enviarPatch(QList<Operations> operations) {
+        return sincService_->updatePatch(documentoDoPatch(std::move(operations)));
+    }
     void removerTodosIdIFood(const std::optional<QStringList>& idsComposicoesItens = std::nullopt) const {
         repository().removerTodosIdIFood(idsComposicoesItens);
     }

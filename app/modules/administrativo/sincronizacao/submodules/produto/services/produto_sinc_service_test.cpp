@@ -4,6 +4,8 @@
 
 #include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/grupo/services/grupo_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_composicao_item/services/prod_composicao_item_sinc_service.h"
+#include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/unidade/services/unidade_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
@@ -124,6 +126,59 @@ TEST_F(ProdutoSincServiceTest, AMissingReferenceCostsExactlyOneFetchOfItsOwnEnti
     }
     EXPECT_EQ(count(QStringLiteral("SELECT codigo_produto FROM produto WHERE id_produto = 'p2'")), 40);
     EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
+// Clearing the marketplace ids of a pizza no longer sold there changes its toppings, the pizza
+// and its subgroup's group on the centralised base; every call ends before the local
+// transaction, so the base refusing the pizza's change leaves this device as it was, the
+// toppings' answered change included, and the group is never sent.
+TEST_F(ProdutoSincServiceTest, ThePizzaIdsCleanUpWritesNothingHereWhenTheBaseRefusesAPart) {
+    db()->execute(QStringLiteral("UPDATE prod_subgrupo SET id_prod_subgrupo_ifood = 'c', id_item_pizza_ifood = 'i' "
+                                 "WHERE id_prod_subgrupo = ?"),
+                  {subgrupoLocal});
+    SQFLiteHelper::desabilitarForeignKeys(*db());
+    for (const char* id : {"sabor", "pizza"})
+        inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                           {{"id_produto", id}, {"data_hora_criado", "2026-12-01T09:00:00.000"}, {"descricao", id},
+                            {"id_prod_unidade", unidadeLocal},
+                            {"id_prod_grupo", grupoLocal}, {"id_prod_subgrupo", subgrupoLocal},
+                            {"tipo_produto_composicao", QString::fromLatin1(id) == "pizza" ? 2 : 0},
+                            {"forma_calculo_multissabor", 1}, {"limite_sabores", 2},
+                            {"id_produto_ifood", QString::fromLatin1(id) == "pizza" ? QVariant("ifood-pizza") : QVariant()}});
+    inserirLinhaMinima(*db(), QStringLiteral("prod_composicao_item"),
+                       {{"id_prod_composicao_item", "item"}, {"data_hora_criado", "2026-12-01T09:00:00.000"},
+                        {"id_produto_composto", "pizza"}, {"id_produto_item", "sabor"},
+                        {"qtd", 1}, {"id_topping_pizza_ifood", "topping"}});
+    SQFLiteHelper::habilitarForeignKeys(*db());
+    const auto itens = std::make_shared<ProdComposicaoItemService>(
+        std::make_shared<ProdComposicaoItemRepositoryLocal>(
+            [p = std::make_shared<ProdutoRepositoryLocal>()](const QStringList& ids) { return p->getByIds(ids); }),
+        std::make_shared<ProdComposicaoItemSincService>(std::make_shared<ProdComposicaoItemRepositoryLocal>()));
+    ProdutoService produtos(std::make_shared<ProdutoRepositoryLocal>(),
+                            std::make_shared<ProdutoSincService>(std::make_shared<ProdutoRepositoryLocal>(), referencias()),
+                            itens, std::make_shared<ProdComplementoService>(std::make_shared<ProdComplementoRepositoryLocal>()),
+                            std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), grupos));
+    ProdComposicaoItemDto semTopping = itens->getByProdutoComposicao(QStringLiteral("pizza")).value(0);
+    ASSERT_TRUE(semTopping.base);
+    semTopping.idToppingPizzaIFood.clear();
+    base.script(QStringLiteral("PATCH"), QStringLiteral("ComposicoesItens"),
+                {LoopbackResponse::of(200, QByteArray::fromStdString(
+                                               Json::array({ProdComposicaoItemContract(semTopping, kEste).toJson()}).dump()))});
+    base.script(QStringLiteral("PATCH"), QStringLiteral("produtos"),
+                {LoopbackResponse::of(500, R"({"message":"Falha ao atualizar"})")});
+
+    EXPECT_THROW(produtos.limparIdsPizzaInutilizados(), AppException);
+
+    EXPECT_EQ(db()->rawQuery("SELECT id_topping_pizza_ifood FROM prod_composicao_item").first().first().toString(), "topping");
+    EXPECT_EQ(db()->rawQuery("SELECT id_produto_ifood FROM produto WHERE id_produto = 'pizza'").first().first().toString(),
+              "ifood-pizza");
+    EXPECT_EQ(db()->rawQuery("SELECT id_prod_subgrupo_ifood FROM prod_subgrupo WHERE id_prod_subgrupo = ?", {subgrupoLocal})
+                  .first()
+                  .first()
+                  .toString(),
+              "c");
+    EXPECT_TRUE(chamadas().contains(QStringLiteral("PATCH ComposicoesItens"))) << chamadas().join(", ").toStdString();
+    EXPECT_FALSE(chamadas().contains(QStringLiteral("PUT grupos"))) << chamadas().join(", ").toStdString();
 }
 
 // A soft-deleted unit is still the product's: it is not fetched again.
