@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 OrdemPagamentoConfigPosService::OrdemPagamentoConfigPosService(
@@ -33,7 +34,24 @@ OrdemPagamentoConfigPosDto OrdemPagamentoConfigPosService::vincular(const QStrin
     novo.nome = p.textoObrigatorio("nome");
     novo.serial = p.textoObrigatorio("serial");
     if (repository().existsByIdPos(novo.idPos)) throw AppException(QStringLiteral("Este POS já foi cadastrado."));
-    return saveOrUpdate(novo);
+    try {
+        return saveOrUpdate(novo);
+    } catch (const std::exception& falha) {
+        // Refused by the centralised base or by this device: the service's link is undone, so
+        // the POS is not left linked there with no row here to unlink it from.
+        try {
+            api_.post(QStringLiteral("empresa/desvincularPOS"), {{"idPOS", novo.idPos}});
+        } catch (const std::exception& desfazer) {
+            Logger::saveLogFile(QStringLiteral("O vínculo do POS %1 não pôde ser desfeito: %2\nFalha ao gravar: %3")
+                                    .arg(novo.idPos)
+                                    .arg(AppException::logTextOf(desfazer), AppException::logTextOf(falha)));
+            const auto* app = dynamic_cast<const AppException*>(&falha);
+            throw AppException((app ? app->text() : QString::fromUtf8(falha.what())) +
+                               QStringLiteral("\nO POS continua vinculado no serviço de ordens de pagamento; tente "
+                                              "vinculá-lo novamente."));
+        }
+        throw;
+    }
 }
 
 void OrdemPagamentoConfigPosService::desvincular(const OrdemPagamentoConfigPosDto& pos) {

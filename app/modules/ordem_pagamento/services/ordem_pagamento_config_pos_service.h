@@ -28,7 +28,9 @@ public:
 
     // Links the POS of `codigoVinculacao` at the service and stores it under the name the
     // service gave it. A POS already linked here is refused with "Este POS já foi cadastrado."
-    // after the service's link, storing nothing; the service's failures pass unchanged.
+    // after the service's link, storing nothing; the service's failures pass unchanged. A link
+    // the centralised base or this device then refuses to store is undone at the service; when
+    // the undo fails too, the operator is told the POS is still linked there.
     OrdemPagamentoConfigPosDto vincular(const QString& codigoVinculacao);
     // Unlinks the POS at the service and then here; a failing service call keeps the row.
     void desvincular(const OrdemPagamentoConfigPosDto& pos);

@@ -72,12 +72,27 @@ TEST_F(OrdemPagamentoConfigPosSincServiceTest, ALinkARenameAndAnUnlinkReachTheCe
                                           "PUT OrdemPagamentoConfigPos"}));
 }
 
-TEST_F(OrdemPagamentoConfigPosSincServiceTest, ARefusalOfTheCentralisedBaseStoresNothing) {
+// A link the centralised base refuses to store is undone at the payment-order service, so the
+// POS is not left linked there with no row here to unlink it from; when that undo fails too,
+// the operator is told the POS is still linked there.
+TEST_F(OrdemPagamentoConfigPosSincServiceTest, ARefusalOfTheCentralisedBaseStoresNothingAndUndoesTheLink) {
     base.script(QStringLiteral("POST"), QStringLiteral("OrdemPagamentoConfigPos"),
                 {LoopbackResponse::of(500, R"({"errors":{"messages":["Falha no servidor."]}})")});
     EXPECT_EQ(appExceptionMessage([&] { service.vincular(QStringLiteral("ABC123")); }), "Erro interno no servidor.");
+    EXPECT_FALSE(cloud.posLinked(3));
     EXPECT_TRUE(service.getAll().isEmpty());
     EXPECT_EQ(linhas(QStringLiteral("config_ordem_pagamento_pos")), 0);
+
+    base.script(QStringLiteral("POST"), QStringLiteral("OrdemPagamentoConfigPos"),
+                {LoopbackResponse::of(500, R"({"errors":{"messages":["Falha no servidor."]}})")});
+    cloud.route(QStringLiteral("POST"), OskelApiServer::ordemPagamentoPathOf(QStringLiteral("empresa/desvincularPOS")),
+                LoopbackResponse::of(503, R"({"message":"indisponivel"})"));
+    EXPECT_EQ(appExceptionMessage([&] { service.vincular(QStringLiteral("ABC123")); }),
+              "Erro interno no servidor.\nO POS continua vinculado no serviço de ordens de pagamento; tente vinculá-lo "
+              "novamente.");
+    EXPECT_TRUE(cloud.posLinked(3));
+    EXPECT_EQ(linhas(QStringLiteral("config_ordem_pagamento_pos")), 0);
+    EXPECT_TRUE(logs().contains(QStringLiteral("O vínculo do POS 3 não pôde ser desfeito"))) << logs().toStdString();
 }
 
 // Another device's link arrives through the feed in the base's answer form and is stored.
