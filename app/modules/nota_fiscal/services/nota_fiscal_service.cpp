@@ -249,10 +249,8 @@ NotaFiscalDto NotaFiscalService::verificaCStat(NotaFiscalDto& nota) {
         nota.xMsg = prot && !prot->xMsg.isNull() ? prot->xMsg : QStringLiteral("");
     }
     if (autorizadoOuForaDePrazo(status)) {
-        const bool jaAutorizada = nota.situacao == EnumSituacaoNotaFiscal::autorizada;
         nota.situacao = EnumSituacaoNotaFiscal::autorizada;
         console(QStringLiteral("AUTORIZADA ") + nota.label() + nota.sufixoChave());
-        if (!jaAutorizada) alertarSeAutorizadaProducao(nota);
         return nota;
     }
     if (status == QLatin1String("105")) throw ExcLoteEmProcessamento();
@@ -383,8 +381,21 @@ void NotaFiscalService::gravarUltimoNumero(EnumModelo modelo, qint64 numero, Dat
 
 NotaFiscalDto NotaFiscalService::saveOrUpdateNotaFiscal(NotaFiscalDto& nota) {
     ContextoSefaz::configuracao(*nfeConfigRepository_);
+    const bool autorizada = nota.situacao == EnumSituacaoNotaFiscal::autorizada;
     if (nota.base && !nota.base->dataHoraCriado.isNull()) {
-        repository_->update(nota, false);
+        // Whether this save is the one that authorises the document is judged on the stored row,
+        // read in the write transaction that stores it, not on this copy: of two screens holding
+        // old copies of one pending document, only the first to store its authorisation alerts.
+        bool autorizadaAgora = false;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            if (autorizada && !nota.base->isDeleted())
+                autorizadaAgora = txn.rawQuery(QStringLiteral("SELECT 1 FROM nota_fiscal WHERE id_nota_fiscal = ? AND "
+                                                              "situacao IS ?"),
+                                               {nota.base->id, EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::autorizada)})
+                                      .isEmpty();
+            repository_->updateInTransaction(nota, txn, false);
+        });
+        if (autorizadaAgora) alertarSeAutorizadaProducao(nota);
         return nota;
     }
     if (!nota.base) nota.base = BaseDtoFields{};
@@ -402,6 +413,7 @@ NotaFiscalDto NotaFiscalService::saveOrUpdateNotaFiscal(NotaFiscalDto& nota) {
         }
         nota.base->id = repository_->saveInTransaction(nota, txn, false);
     });
+    if (autorizada) alertarSeAutorizadaProducao(nota);
     return nota;
 }
 
@@ -469,10 +481,7 @@ void NotaFiscalService::aplicarConsulta(NotaFiscalDto& nota, const Consulta& con
             }
         }
     }
-    const bool autorizadaAgora =
-        consulta.situacao == EnumSituacaoNotaFiscal::autorizada && nota.situacao != EnumSituacaoNotaFiscal::autorizada;
     nota.situacao = consulta.situacao;
-    if (autorizadaAgora) alertarSeAutorizadaProducao(nota);
 }
 
 NotaFiscalDto NotaFiscalService::atualizarPorChave(NotaFiscalDto& nota) {

@@ -151,3 +151,39 @@ TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOn
 }
 
 }  // namespace
+
+namespace {
+
+// Two screens holding old copies of one pending document each ask SEFAZ about it: the document
+// is authorised once, and only the copy that stores the authorisation first alerts the maker.
+TEST_F(AlertaProducaoTest, TwoOldCopiesOfOnePendingDocumentAlertOnce) {
+    cnpjVigiado.set("12345678000195");
+    modoHomologacao(false);
+    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
+    NotaFiscalDto semResposta = novaNota(7);
+    EXPECT_THROW(servico().emitir(semResposta), AppException);
+    sefaz.autorizarSemResposta(semResposta.chaveAcesso);
+    NotaFiscalDto primeiraTela = *armazenada(semResposta.chaveAcesso);
+    NotaFiscalDto segundaTela = primeiraTela;
+    ASSERT_EQ(segundaTela.situacao, EnumSituacaoNotaFiscal::indefinida);
+
+    ASSERT_EQ(servico().atualizarSituacaoBySefaz(primeiraTela).situacao, EnumSituacaoNotaFiscal::autorizada);
+    ASSERT_EQ(servico().atualizarSituacaoBySefaz(segundaTela).situacao, EnumSituacaoNotaFiscal::autorizada);
+    EXPECT_EQ(armazenada(semResposta.chaveAcesso)->situacao, EnumSituacaoNotaFiscal::autorizada);
+
+    // A document transmitted afterwards sends its own alert; by the time it has come, a second
+    // one for the first document would have too.
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("100"));
+    NotaFiscalDto transmitida = novaNota(8);
+    servico().emitir(transmitida);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return usage.usageRequestsTo(QStringLiteral("Main/Erro")).size() >= 2; }));
+    QStringList chaves;
+    for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
+        chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
+    chaves.sort();
+    QStringList esperadas{semResposta.chaveAcesso, transmitida.chaveAcesso};
+    esperadas.sort();
+    EXPECT_EQ(chaves, esperadas);
+}
+
+}  // namespace
