@@ -93,6 +93,8 @@ public:
         return ScreenTest::waitFor([&] { return eventos > antes; }, 5000);
     }
 
+    // Whether the charge being followed has ended, for the steps that move the clock until it has.
+    std::function<bool()> cobrancaTerminou;
     // The events the connections made here delivered to their listeners.
     int eventos = 0;
     // The connection ids the connections told the application, in order.
@@ -219,7 +221,8 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
         {"silêncio de 10 s pergunta e SIM espera outra janela",
          [](PagamentoHubTest& t, LoadingDialogController&, const ordered_json& p) {
              t.avancar(10000);
-             t.entregar();
+             // The answer opened the next window: its timer is set before the clock moves on.
+             ASSERT_TRUE(t.aguardando());
              t.avancar(9000);
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
          },
@@ -272,10 +275,11 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
                                                                {"titulo", "POS"},
                                                                {"codigo", "deeplink_error"}}));
              EXPECT_FALSE(loading.cancelado());
-             // The abort's 18 s pass without ending the charge.
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}});
+             // The abort's 18 s pass without ending the charge; each status reaches the client
+             // before the clock moves past it.
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}}));
              t.avancar(9000);
-             t.servidor.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Aguarde"}});
+             ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Aguarde"}}));
              t.avancar(9500);
              t.servidor.enviar(QStringLiteral("PagamentoEfetuado"), confirmacao(p));
          },
@@ -292,13 +296,20 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
          [](PagamentoHubTest& t, LoadingDialogController&, const ordered_json&) {
              t.servidor.recusar(true);
              t.servidor.derrubarConexoes();
-             // The attempts fail one after the other while the operator keeps waiting.
-             for (int i = 0; i < 12 && t.servidor.recusadas() < 4; ++i) {
-                 t.entregar();
-                 t.avancar(10000);
-             }
+             // The attempts fail one after the other while the operator keeps waiting: the clock
+             // moves on until the hub gives up, however long the client takes to notice the drop
+             // or a refusal.
+             ASSERT_TRUE(ScreenTest::waitFor(
+                 [&] {
+                     t.avancar(2000);
+                     return t.cobrancaTerminou();
+                 },
+                 20000));
+             EXPECT_GE(t.servidor.recusadas(), 1);
          },
-         QList<bool>(12, true), PagamentoHub::kConexaoPerdida, -1, QString(), 0},
+         // The operator answers every keep-waiting question with "SIM", however many the
+         // clock's moves raise.
+         QList<bool>(1000, true), PagamentoHub::kConexaoPerdida, -1, QString(), 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -329,6 +340,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
         EXPECT_EQ(pedido.mensagem["origemConexaoId"], pedido.userId.toStdString());
         EXPECT_EQ(pedido.mensagem["pdv"]["versao"], "3.1.0");
         ASSERT_TRUE(aguardando());
+        cobrancaTerminou = [o = cobrando.outcome] { return o->ended; };
         caso.passos(*this, loading, pedido.mensagem);
         ASSERT_TRUE(cobrando.terminou());
         EXPECT_EQ(cobrando.falha(), caso.falha);
