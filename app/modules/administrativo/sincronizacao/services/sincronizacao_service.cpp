@@ -463,6 +463,24 @@ void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, 
     }
     habilitarTriggers();
     SQFLiteHelper::habilitarForeignKeys(*db);
+    registrarReferenciasAusentes(*db);
+}
+
+void SincronizacaoService::registrarReferenciasAusentes(DatabaseExecutor& db) {
+    // The pages went in with the foreign keys off, so a record the base holds pointing at one
+    // it no longer has is stored as it came; such a row is refused on its next edit. The load
+    // goes on (a check that failed it would block the device for good on the base's fault),
+    // but the log says which tables point where, so the row can be found and mended.
+    QMap<QString, int> ausentes;
+    for (const SqlRow& violacao : db.rawQuery(QStringLiteral("PRAGMA foreign_key_check")))
+        ++ausentes[violacao.value(QStringLiteral("table")).toString() + QStringLiteral(" → ") +
+                   violacao.value(QStringLiteral("parent")).toString()];
+    if (ausentes.isEmpty()) return;
+    QStringList linhas;
+    for (auto it = ausentes.cbegin(); it != ausentes.cend(); ++it)
+        linhas << QStringLiteral("%1: %2 linha(s)").arg(it.key()).arg(it.value());
+    Logger::saveLogFile(QStringLiteral("Carga inicial: registros que apontam para outros ausentes neste dispositivo\n") +
+                        linhas.join(u'\n'));
 }
 
 void SincronizacaoService::habilitarTriggers() {

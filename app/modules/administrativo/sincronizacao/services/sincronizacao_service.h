@@ -114,6 +114,9 @@ private:
     void sincToCloud(Ciclo& ciclo);
     void sincFromCloud(Ciclo& ciclo);
     void bloquearSincronizacaoPorMudancaDeAmbiente();
+    // Logs, per table and referenced table, the rows an initial download stored pointing at
+    // rows this device lacks.
+    static void registrarReferenciasAusentes(DatabaseExecutor& db);
     // Writes the cycle's own fields of the record (error, feed position and times, the
     // environment flag) to its row, inside `txn` when given.
     void persistir(const BaseCentralizadaDto& registro, DatabaseExecutor* txn = nullptr) const;

@@ -10,6 +10,7 @@
 #include <future>
 
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/app_exception_message.h"
@@ -34,11 +35,15 @@ public:
         registrar(QStringLiteral("aplica "), entry.record()->idEntidade);
     }
     void enviarCargaInicial(LoadingDialogController&) override { log_ << QStringLiteral("carga ") + nome_; }
-    void buscarCargaInicial(LoadingDialogController&) override { log_ << QStringLiteral("busca ") + nome_; }
+    void buscarCargaInicial(LoadingDialogController&) override {
+        log_ << QStringLiteral("busca ") + nome_;
+        if (aoBuscar) aoBuscar();
+    }
     void limparTabela() override { log_ << QStringLiteral("limpa ") + nome_; }
 
     QStringList falhaEm;
     std::function<void()> aoChamar;
+    std::function<void()> aoBuscar;
 
 private:
     void registrar(const QString& acao, const QString& id) {
@@ -584,6 +589,24 @@ TEST_F(SincronizacaoServiceTest, TheTimerRunsACycleEveryTwentySeconds) {
     EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
     EXPECT_FALSE(store.toDto().dataUltimaVerificacao.isNull());
     engine().stop_sync();
+}
+
+// A record the base holds pointing at one it no longer has is stored as it came (the pages go
+// in with the foreign keys off) and the load finishes; the log says which table points where.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsTheRowsPointingAtRowsThisDeviceLacks) {
+    auto produtos = gravado(QStringLiteral("produto"));
+    produtos->aoBuscar = [this] {
+        for (const char* id : {"p1", "p2"})
+            inserirLinhaMinima(*db(), QStringLiteral("produto"), {{"id_produto", id}, {"id_prod_unidade", "u-ausente"}});
+    };
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+    BaseCentralizadaDto record = gravada();
+
+    engine().buscarCargaInicial(loading, record);
+
+    EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto IN ('p1', 'p2')")), 2);
+    EXPECT_TRUE(logs().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logs().toStdString();
 }
 
 TEST_F(SincronizacaoServiceTest, InitialLoadsWalkEveryEntityAndResumeAfterTheFinishedOnes) {
