@@ -27,13 +27,3 @@ void WorkingFolderTest::SetUp() {
 }
 
 void WorkingFolderTest::TearDown() { WorkingFolder::setPath(previous_); }
-
-QString WorkingFolderTest::logs() {
-    const QDir folder(QDir(WorkingFolder::path()).filePath(QStringLiteral("logs")));
-    QString text;
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}

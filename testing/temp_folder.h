@@ -28,8 +28,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
     const TempFolder& folder() const { return folder_; }
-    // Every entry the application's log files hold so far, oldest file first.
-    static QString logs();
 
 private:
     TempFolder folder_;

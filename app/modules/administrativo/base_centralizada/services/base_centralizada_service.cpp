@@ -14,6 +14,7 @@
 #include "app/shared/api/oskel_api.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/exceptions/log_text_of.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
@@ -56,17 +57,6 @@ QString mensagemDe(std::exception_ptr failure) {
         return e.text();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
-    }
-}
-
-// What a developer reads of the failure: SQLite's own words, a setting's name.
-QString detalheDe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return AppException::logTextOf(e);
     } catch (...) {
         return QStringLiteral("Erro desconhecido.");
     }
@@ -300,7 +290,7 @@ void BaseCentralizadaService::realizarSincronizacaoInicial(LoadingDialogControll
             const QString mensagem = QStringLiteral("Houve um erro durante a sincronização.\nErro: ") + bcs::mensagemDe(falha);
             // The screens that show this keep only its text: the failure's developer text is
             // logged here or nowhere.
-            Logger::saveLogFile(mensagem + QStringLiteral("\n") + bcs::detalheDe(falha));
+            Logger::saveLogFile(mensagem + QStringLiteral("\n") + logTextOf(falha));
             throw AppException(mensagem);
         }
         return;

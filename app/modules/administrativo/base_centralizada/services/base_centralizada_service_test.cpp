@@ -205,7 +205,7 @@ TEST_F(CargaInicialTest, AFailedDownloadLogsTheDatabasesOwnWords) {
     const QString mensagem = appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, cadastro); });
     EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Houve um erro durante a sincronização.\nErro: "))) << mensagem.toStdString();
     EXPECT_FALSE(mensagem.contains(QStringLiteral("no such table"))) << mensagem.toStdString();
-    const QString log = logs();
+    const QString log = logText();
     EXPECT_TRUE(log.contains(mensagem)) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("no such table: tabela_inexistente"))) << log.toStdString();
 }

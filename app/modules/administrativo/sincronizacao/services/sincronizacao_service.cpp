@@ -14,6 +14,7 @@
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/exceptions/log_text_of.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/time/app_timer.h"
@@ -45,16 +46,6 @@ QString textoDoErroAtual() {
         throw;
     } catch (const std::exception& e) {
         return textoDoErro(e);
-    } catch (...) {
-        return QStringLiteral("Erro desconhecido");
-    }
-}
-
-QString detalheDe(const std::exception_ptr& causa) {
-    try {
-        std::rethrow_exception(causa);
-    } catch (const std::exception& e) {
-        return AppException::logTextOf(e);
     } catch (...) {
         return QStringLiteral("Erro desconhecido");
     }
@@ -155,7 +146,7 @@ void SincronizacaoService::setMensagemErro(Ciclo& ciclo, const QString& mensagem
 
 void SincronizacaoService::setMensagemFalha(Ciclo& ciclo, const QString& mensagem,
                                             const std::exception_ptr& causa) const {
-    const QString registro = mensagem + QStringLiteral("\n") + ss::detalheDe(causa);
+    const QString registro = mensagem + QStringLiteral("\n") + logTextOf(causa);
     if (registro != ultimaFalhaRegistrada_) Logger::saveLogFile(registro);
     setMensagemErro(ciclo, mensagem);
     ultimaFalhaRegistrada_ = registro;

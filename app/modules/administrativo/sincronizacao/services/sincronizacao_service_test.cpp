@@ -438,18 +438,18 @@ TEST_F(SincronizacaoServiceTest, ACycleFailureLogsItsDeveloperTextOncePerNewMess
     auto venda = gravado(QStringLiteral("venda"));
     enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
     venda->aoChamar = [] { SQFLiteHelper().getDb()->execute("INSERT INTO tabela_inexistente VALUES (1)"); };
-    const auto vezes = [](const QString& texto) { return logs().count(texto); };
+    const auto vezes = [](const QString& texto) { return logText().count(texto); };
 
     engine().sync();
     engine().sync();
     EXPECT_EQ(store.status(), EnumStatusCloud::erro);
     EXPECT_TRUE(store.mensagemErro().startsWith(QStringLiteral("Erro ao enviar dados para a nuvem."))) << store.mensagemErro().toStdString();
     EXPECT_FALSE(store.mensagemErro().contains(QStringLiteral("no such table")));
-    EXPECT_EQ(vezes(QStringLiteral("no such table: tabela_inexistente")), 1) << logs().toStdString();
+    EXPECT_EQ(vezes(QStringLiteral("no such table: tabela_inexistente")), 1) << logText().toStdString();
 
     venda->aoChamar = [] { SQFLiteHelper().getDb()->execute("INSERT INTO outra_inexistente VALUES (1)"); };
     engine().sync();
-    EXPECT_EQ(vezes(QStringLiteral("no such table: outra_inexistente")), 1) << logs().toStdString();
+    EXPECT_EQ(vezes(QStringLiteral("no such table: outra_inexistente")), 1) << logText().toStdString();
     EXPECT_EQ(naFila(), QStringList{"venda/v1"});
 }
 
@@ -606,7 +606,7 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsTheRowsPointingAtRowsThisD
 
     EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto IN ('p1', 'p2')")), 2);
-    EXPECT_TRUE(logs().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logs().toStdString();
+    EXPECT_TRUE(logText().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logText().toStdString();
 }
 
 TEST_F(SincronizacaoServiceTest, InitialLoadsWalkEveryEntityAndResumeAfterTheFinishedOnes) {

@@ -92,7 +92,7 @@ TEST_F(OrdemPagamentoConfigPosSincServiceTest, ARefusalOfTheCentralisedBaseStore
               "novamente.");
     EXPECT_TRUE(cloud.posLinked(3));
     EXPECT_EQ(linhas(QStringLiteral("config_ordem_pagamento_pos")), 0);
-    EXPECT_TRUE(logs().contains(QStringLiteral("O vínculo do POS 3 não pôde ser desfeito"))) << logs().toStdString();
+    EXPECT_TRUE(logText().contains(QStringLiteral("O vínculo do POS 3 não pôde ser desfeito"))) << logText().toStdString();
 }
 
 // Another device's link arrives through the feed in the base's answer form and is stored.
