@@ -462,14 +462,25 @@ void SincronizacaoService::registrarReferenciasAusentes(DatabaseExecutor& db) {
     // it no longer has is stored as it came; such a row is refused on its next edit. The load
     // goes on (a check that failed it would block the device for good on the base's fault),
     // but the log says which tables point where, so the row can be found and mended.
-    QMap<QString, int> ausentes;
-    for (const SqlRow& violacao : db.rawQuery(QStringLiteral("PRAGMA foreign_key_check")))
-        ++ausentes[violacao.value(QStringLiteral("table")).toString() + QStringLiteral(" → ") +
-                   violacao.value(QStringLiteral("parent")).toString()];
-    if (ausentes.isEmpty()) return;
+    // The rows are counted inside SQLite: a base whose sales all point at one lost customer
+    // would otherwise bring a million rows into memory only to count them. On a large shop
+    // (a million sales with their items and payments) the check costs a few seconds once.
     QStringList linhas;
-    for (auto it = ausentes.cbegin(); it != ausentes.cend(); ++it)
-        linhas << QStringLiteral("%1: %2 linha(s)").arg(it.key()).arg(it.value());
+    try {
+        for (const SqlRow& ausentes :
+             db.rawQuery(QStringLiteral("SELECT \"table\" AS tabela, parent AS referenciada, COUNT(*) AS linhas "
+                                        "FROM pragma_foreign_key_check GROUP BY 1, 2 ORDER BY 1, 2")))
+            linhas << QStringLiteral("%1 → %2: %3 linha(s)")
+                          .arg(ausentes.value(QStringLiteral("tabela")).toString(),
+                               ausentes.value(QStringLiteral("referenciada")).toString())
+                          .arg(ausentes.value(QStringLiteral("linhas")).toLongLong());
+    } catch (const std::exception& e) {
+        // The load is done and stays done: only its report is lost.
+        Logger::saveLogFile(QStringLiteral("Carga inicial: as referências ausentes não puderam ser verificadas: ") +
+                            AppException::logTextOf(e));
+        return;
+    }
+    if (linhas.isEmpty()) return;
     Logger::saveLogFile(QStringLiteral("Carga inicial: registros que apontam para outros ausentes neste dispositivo\n") +
                         linhas.join(u'\n'));
 }

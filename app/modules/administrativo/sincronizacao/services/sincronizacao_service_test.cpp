@@ -609,6 +609,20 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsTheRowsPointingAtRowsThisD
     EXPECT_TRUE(logText().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logText().toStdString();
 }
 
+// A database the check itself cannot walk (a reference to a column that is no key) still ends
+// its load as done; only the report is missing, and the log says so.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadWhoseReferenceCheckFailsStillFinishes) {
+    db()->execute(QStringLiteral("CREATE TABLE referencia_sem_chave (descricao TEXT REFERENCES produto(descricao))"));
+    gravado(QStringLiteral("produto"));
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+    BaseCentralizadaDto record = gravada();
+
+    engine().buscarCargaInicial(loading, record);
+
+    EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
+    EXPECT_TRUE(logText().contains(QStringLiteral("foreign key mismatch"))) << logText().toStdString();
+}
+
 TEST_F(SincronizacaoServiceTest, InitialLoadsWalkEveryEntityAndResumeAfterTheFinishedOnes) {
     gravado(QStringLiteral("cidade"));
     gravado(QStringLiteral("venda"));
