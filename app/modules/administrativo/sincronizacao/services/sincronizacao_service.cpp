@@ -132,7 +132,12 @@ void SincronizacaoService::restaurarStatus(const Ciclo& ciclo) const {
     const auto emMovimento = [](EnumStatusCloud status) {
         return status == EnumStatusCloud::sincronizandoEnviandoDados || status == EnumStatusCloud::sincronizandoBaixandoDados;
     };
-    const EnumStatusCloud anterior = emMovimento(ciclo.statusAnterior) ? EnumStatusCloud::sincronizado : ciclo.statusAnterior;
+    EnumStatusCloud anterior = emMovimento(ciclo.statusAnterior) ? EnumStatusCloud::sincronizado : ciclo.statusAnterior;
+    // A row or an entry that went through before the stop cleared the failure the card told
+    // of: putting "erro" back would show red with no message.
+    if (anterior == EnumStatusCloud::erro && ciclo.registro.mensagemErro.isEmpty())
+        anterior = ciclo.falhasServidorLocal < kFalhasAteSomenteLeitura ? EnumStatusCloud::sincronizado
+                                                                         : EnumStatusCloud::sincronizadoReadOnly;
     espelhar([emMovimento, anterior](BaseCentralizadaStore& base, SincronizacaoStore&) {
         if (emMovimento(base.status())) base.setStatus(anterior);
     });

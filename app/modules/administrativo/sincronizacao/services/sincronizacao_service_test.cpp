@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
@@ -454,27 +455,49 @@ TEST_F(SincronizacaoServiceTest, ACycleFailureLogsItsDeveloperTextOncePerNewMess
 }
 
 // Sync switched off or the window closed in the middle of sending or applying: the card does not
-// go on saying data moves.
+// go on saying data moves. It says what it said before, unless what it said is no longer so (a
+// row went through after a failure) or something else changed it meanwhile (sync switched off).
 TEST_F(SincronizacaoServiceTest, AStopPutsTheStatusBackToWhatItWasBeforeTheCycle) {
+    struct Caso {
+        const char* nome;
+        bool aplicando;
+        EnumStatusCloud antes;
+        QString mensagemAntes;
+        std::optional<EnumStatusCloud> naParada;
+        EnumStatusCloud depois;
+    };
+    const QList<Caso> casos{
+        {"sending", false, EnumStatusCloud::sincronizado, {}, std::nullopt, EnumStatusCloud::sincronizado},
+        {"applying the feed", true, EnumStatusCloud::sincronizado, {}, std::nullopt, EnumStatusCloud::sincronizado},
+        {"sending after a failure the row now clears", false, EnumStatusCloud::erro,
+         QStringLiteral("Erro ao enviar dados para a nuvem."), std::nullopt, EnumStatusCloud::sincronizado},
+        {"sending while sync is switched off", false, EnumStatusCloud::sincronizado, {}, EnumStatusCloud::desabilitado,
+         EnumStatusCloud::desabilitado},
+    };
     auto venda = gravado(QStringLiteral("venda"));
-    for (const bool aplicando : {false, true}) {
-        SCOPED_TRACE(aplicando ? "applying the feed" : "sending the queue");
-        if (aplicando)
-            noFeed(QStringLiteral("venda"), QStringLiteral("v-feed"));
+    int n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString id = QStringLiteral("v%1").arg(++n);
+        if (caso.aplicando)
+            noFeed(QStringLiteral("venda"), id);
         else
-            enfileirar(QStringLiteral("venda"), QStringLiteral("v1"));
-        store.setStatus(EnumStatusCloud::sincronizado);
+            enfileirar(QStringLiteral("venda"), id);
+        store.setStatus(caso.antes);
+        store.setMensagemErro(caso.mensagemAntes);
         engine().start_sync();
         QList<EnumStatusCloud> durante;
         venda->aoChamar = [&] {
             durante << store.status();
             engine().stop_sync();
+            if (caso.naParada) store.setStatus(*caso.naParada);
         };
         engine().sync();
-        EXPECT_EQ(durante, QList<EnumStatusCloud>{aplicando ? EnumStatusCloud::sincronizandoBaixandoDados
-                                                           : EnumStatusCloud::sincronizandoEnviandoDados});
-        EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+        EXPECT_EQ(durante, QList<EnumStatusCloud>{caso.aplicando ? EnumStatusCloud::sincronizandoBaixandoDados
+                                                                 : EnumStatusCloud::sincronizandoEnviandoDados});
+        EXPECT_EQ(store.status(), caso.depois);
         EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+        EXPECT_TRUE(naFila().isEmpty());
     }
 }
 
