@@ -172,9 +172,10 @@ TEST_F(VendaCargaInicialSemXmlTest, ADocumentNotYetAuthorisedKeepsItsXmlWhenTheX
 }
 
 // A sale naming a fiscal document the centralised base answers it does not have (404, or a 200
-// or 204 with no record) still arrives, without the link, so a document lost on the server never blocks a device's load; a network
-// failure or an answer that is no record while fetching it fails the sales' download instead, not recorded as done, so the
-// next attempt resumes at them.
+// or 204 with no record) still arrives, without the link, so a document lost on the server
+// never blocks a device's load; a network failure or an answer that is no record while
+// fetching it fails the sales' download instead, not recorded as done, so the next attempt
+// resumes at them.
 struct DocumentoIndisponivel {
     const char* nome;
     QList<LoopbackResponse> respostas;

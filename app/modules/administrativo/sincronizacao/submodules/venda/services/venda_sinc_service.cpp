@@ -204,8 +204,9 @@ void VendaSincService::enviarCargaInicial(LoadingDialogController& loading) {
 // right before its own receivables, then the sales without any. A fiscal document the
 // documents' own download left out (the operator declined its XMLs) is fetched first, so the
 // sale keeps its link to a row that is there. One the centralised base answers it does not
-// have (404, or no record in its answer) can never arrive: the sale is written without the link rather than blocking the
-// device's load for good; any other failure (the network) fails the load, to be retried.
+// have (404, or no record in its answer) can never arrive: the sale is written without the
+// link rather than blocking the device's load for good; any other failure (the network)
+// fails the load, to be retried.
 void VendaSincService::buscarCargaInicial(LoadingDialogController& loading) {
     const auto contas = std::make_shared<ContaPagarReceberRepositoryLocal>();
     BaseSincService::buscarCargaInicial(loading, [this, contas](QList<VendaDto>& pagina, Batch& batch) {
