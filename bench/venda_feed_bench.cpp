@@ -51,7 +51,8 @@ nlohmann::ordered_json vendaNaNuvem(int n) {
 }
 
 // What the referenced entity's own service does at the least: read the record from the
-// centralised base and store its row.
+// centralised base and store its row, with foreign keys on as the service writes it (a product
+// under the unit, group and subgroup `catalogoMinimo` left on the device).
 BuscaReferencia buscaMinima() {
     auto codigo = std::make_shared<int>(0);
     return [codigo](const QString& entidade, const QString& id, const QString&) {
@@ -65,16 +66,23 @@ BuscaReferencia buscaMinima() {
         if (entidade == QLatin1String("produto")) {
             valores.insert(QStringLiteral("codigo_produto"), ++*codigo);
             valores.insert(QStringLiteral("descricao"), id);
+            for (const char* coluna : {"id_prod_unidade", "id_prod_grupo", "id_prod_subgrupo"})
+                valores.insert(QString::fromLatin1(coluna), QStringLiteral("0"));
         }
         if (entidade == QLatin1String("operador")) {
             valores.insert(QStringLiteral("login"), id);
             valores.insert(QStringLiteral("nome"), id);
         }
-        auto db = SQFLiteHelper().getDb();
-        db->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-        inserirLinhaMinima(*db, tabela, valores);
-        db->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        inserirLinhaMinima(*SQFLiteHelper().getDb(), tabela, valores);
     };
+}
+
+// The unit, group and subgroup "0" every product the feed fetches belongs to.
+void catalogoMinimo(DatabaseExecutor& db) {
+    inserirLinhaMinima(db, QStringLiteral("prod_unidade"), {{QStringLiteral("id_prod_unidade"), QStringLiteral("0")}});
+    inserirLinhaMinima(db, QStringLiteral("prod_grupo"), {{QStringLiteral("id_prod_grupo"), QStringLiteral("0")}});
+    inserirLinhaMinima(db, QStringLiteral("prod_subgrupo"),
+                       {{QStringLiteral("id_prod_subgrupo"), QStringLiteral("0")}, {QStringLiteral("id_prod_grupo"), QStringLiteral("0")}});
 }
 
 SincronizacaoContract entrada(const QString& id) {
@@ -115,6 +123,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         return total;
     };
     auto db = SQFLiteHelper().getDb();
+    catalogoMinimo(*db);
 
     qint64 feedNs = 0;
     qint64 rawNs = 0;

@@ -80,7 +80,8 @@ void VendaSincService::antesDeSalvar(VendaDto& venda) {
     if ((finalizadaEmAtendimento || venda.tipoVenda == EnumTipoVenda::delivery) && !fila_.getByIdEntidade(id).isEmpty())
         throw AppException(QStringLiteral("Venda ainda está na fila de sincronização para ser enviada para o Cloud."));
 
-    QList<OperadorSimple> conhecidos = f::operadores(QStringLiteral("data_hora_deletado IS NULL"), {});
+    // The operators this sale names, as each is first looked up.
+    QList<OperadorSimple> conhecidos;
     const QString& dispositivo = venda.idDispositivo;
     const QString idCliente = venda.idCliente();
     if (!idCliente.isEmpty() && !existeLocalmente(QStringLiteral("cliente"), QStringLiteral("id_cliente"), idCliente))
@@ -111,17 +112,21 @@ void VendaSincService::buscarPontoEProduto(const QString& idPontoImpressao, cons
         d_.buscar(QStringLiteral("produto"), idProduto, idDispositivo);
 }
 
+// A live operator of this device is read by its id alone: the sale names one or two, and reading
+// every operator for each downloaded sale would cost a feed of a thousand sales a thousand reads
+// of the whole table.
 OperadorSimple VendaSincService::operador(QList<OperadorSimple>& conhecidos, const QString& idOperador) {
+    namespace f = venda_sinc_service;
     for (const OperadorSimple& conhecido : conhecidos)
         if (conhecido.idOperador == idOperador) return conhecido;
-    // One that the feed run being made ready brings, or that came with it since the operators
-    // were read, is taken from the run once it is written instead of being fetched.
-    FeedEmGrupo::gravarSeTrouxer(QStringLiteral("operador"), idOperador);
-    QList<OperadorSimple> buscado =
-        venda_sinc_service::operadores(QStringLiteral("id_operador = ? AND data_hora_deletado IS NULL"), {idOperador});
+    const auto vivo = [&] { return f::operadores(QStringLiteral("id_operador = ? AND data_hora_deletado IS NULL"), {idOperador}); };
+    QList<OperadorSimple> buscado = vivo();
+    // One that the feed run being made ready brings is taken from the run once it is written
+    // instead of being fetched.
+    if (buscado.isEmpty() && FeedEmGrupo::gravarSeTrouxer(QStringLiteral("operador"), idOperador)) buscado = vivo();
     if (buscado.isEmpty()) {
         d_.buscar(QStringLiteral("operador"), idOperador, BaseCentralizadaState::idDispositivo());
-        buscado = venda_sinc_service::operadores(QStringLiteral("id_operador = ?"), {idOperador});
+        buscado = f::operadores(QStringLiteral("id_operador = ?"), {idOperador});
     }
     if (buscado.isEmpty()) throw AppException(QStringLiteral("Erro ao buscar dado na sincronização."));
     conhecidos.append(buscado.first());
@@ -137,9 +142,13 @@ void VendaSincService::manterVinculosLocais(VendaDto& venda) {
         QStringLiteral("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?"), {venda.base->id});
     VendaDto guardada;
     if (!local.isEmpty()) guardada.idNotaFiscal = local.first().value(QStringLiteral("id_nota_fiscal")).toString();
-    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(
-             QStringLiteral("SELECT id_venda_item_devolvido, id_cupom_troca FROM venda_item_devolvido WHERE id_venda = ?"),
-             {venda.base->id})) {
+    // A sale new to this device has no returned lines here to keep vouchers of.
+    const QList<SqlRow> devolvidos =
+        local.isEmpty() ? QList<SqlRow>()
+                        : SQFLiteHelper().getDb()->rawQuery(
+                              QStringLiteral("SELECT id_venda_item_devolvido, id_cupom_troca FROM venda_item_devolvido WHERE id_venda = ?"),
+                              {venda.base->id});
+    for (const SqlRow& row : devolvidos) {
         VendaItemDevolvidoDto devolvido;
         devolvido.base.id = row.value(QStringLiteral("id_venda_item_devolvido")).toString();
         devolvido.idCupomTroca = row.value(QStringLiteral("id_cupom_troca")).toString();
