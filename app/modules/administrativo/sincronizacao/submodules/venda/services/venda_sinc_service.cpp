@@ -69,7 +69,7 @@ std::optional<VendaDto> VendaSincService::vendaDaResposta(const QString& path) {
 VendaDto VendaSincService::antesDeSalvar(const VendaDto& venda) {
     VendaDto pronta = venda;
     antesDeSalvar(pronta);
-    manterVinculosLocais(pronta);
+    manterVinculosLocais(pronta, true);
     return pronta;
 }
 
@@ -136,10 +136,12 @@ OperadorSimple VendaSincService::operador(QList<OperadorSimple>& conhecidos, con
 // The sale as the centralised base sends it never names the fiscal document this device linked
 // to it nor always its returned lines' vouchers: a link is taken from the download only when the
 // document it names is here (a fiscal document was fetched before), else this device's stays.
-void VendaSincService::manterVinculosLocais(VendaDto& venda) {
+void VendaSincService::manterVinculosLocais(VendaDto& venda, bool guardadaAqui) {
     if (!venda.base) return;
-    const QList<SqlRow> local = SQFLiteHelper().getDb()->rawQuery(
-        QStringLiteral("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?"), {venda.base->id});
+    const QList<SqlRow> local =
+        guardadaAqui ? SQFLiteHelper().getDb()->rawQuery(QStringLiteral("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?"),
+                                                         {venda.base->id})
+                     : QList<SqlRow>();
     VendaDto guardada;
     if (!local.isEmpty()) guardada.idNotaFiscal = local.first().value(QStringLiteral("id_nota_fiscal")).toString();
     // A sale new to this device has no returned lines here to keep vouchers of.

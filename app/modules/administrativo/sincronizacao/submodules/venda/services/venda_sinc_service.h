@@ -50,10 +50,14 @@ public:
 protected:
     void antesDeSalvar(VendaDto& venda) override;
     void depoisDeSalvar(const VendaDto& venda) override;
-    void antesDeGravar(VendaDto& venda, DatabaseExecutor&) override { manterVinculosLocais(venda); }
-    // With its receivables, and a deleted sale with its children, as the sale's own save.
-    void gravarNovo(VendaDto& venda, DatabaseExecutor& txn) override { repository().saveComContas(venda, txn, true); }
+    // With its receivables, and a deleted sale with its children, as the sale's own save; what it
+    // keeps of this device's row is read just before, in the same transaction (none when new).
+    void gravarNovo(VendaDto& venda, DatabaseExecutor& txn) override {
+        manterVinculosLocais(venda, false);
+        repository().saveComContas(venda, txn, true);
+    }
     void gravarSobre(VendaDto& venda, DatabaseExecutor& txn) override {
+        manterVinculosLocais(venda, true);
         repository().updateInTransactionComContas(venda, txn, true);
     }
     void onSincToCloud(VendaDto& venda) override;
@@ -64,7 +68,9 @@ private:
     std::optional<VendaDto> vendaDaResposta(const QString& caminho);
     void buscarPontoEProduto(const QString& idPontoImpressao, const QString& idProduto, const QString& idDispositivo);
     OperadorSimple operador(QList<OperadorSimple>& conhecidos, const QString& idOperador);
-    void manterVinculosLocais(VendaDto& venda);
+    // `guardadaAqui`: whether this device may hold a row of the sale (false only once it is
+    // known absent in the transaction that writes it).
+    void manterVinculosLocais(VendaDto& venda, bool guardadaAqui);
 
     Dependencias d_;
     SincronizacaoRepositoryLocal fila_;
