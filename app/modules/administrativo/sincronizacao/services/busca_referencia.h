@@ -39,13 +39,17 @@ inline BuscaReferencia buscaPelos(QHash<QString, std::shared_ptr<ISincService>> 
 // feed run being made ready brings (the run is then written first). Table and column are the
 // code's own; the table bears the entity's name.
 inline bool existeLocalmente(const QString& tabela, const QString& coluna, const QString& id) {
-    return !SQFLiteHelper()
-                .getDb()
-                ->rawQuery(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
-                               QStringLiteral(" = ? LIMIT 1"),
-                           {id})
-                .isEmpty() ||
-           FeedEmGrupo::gravarSeTrouxer(tabela, id);
+    if (FeedEmGrupo::sabidoPresente(tabela, id)) return true;
+    if (!SQFLiteHelper()
+             .getDb()
+             ->rawQuery(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
+                            QStringLiteral(" = ? LIMIT 1"),
+                        {id})
+             .isEmpty()) {
+        FeedEmGrupo::encontrado(tabela, id);
+        return true;
+    }
+    return FeedEmGrupo::gravarSeTrouxer(tabela, id);
 }
 
 // Fetches the record `id` of the entity `nomeEntidade`, whose table bears its name and keys its

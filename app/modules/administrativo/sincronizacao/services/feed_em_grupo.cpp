@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
@@ -35,6 +36,16 @@ bool FeedEmGrupo::gravarSeTrouxer(const QString& nomeEntidade, const QString& id
     if (!grupo || !grupo->registros_.contains({nomeEntidade, id})) return false;
     grupo->gravar();
     return true;
+}
+
+bool FeedEmGrupo::sabidoPresente(const QString& tabela, const QString& id) {
+    const FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
+    return grupo && !grupo->gravando_ && grupo->presentes_.contains({tabela, id});
+}
+
+void FeedEmGrupo::encontrado(const QString& tabela, const QString& id) {
+    FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
+    if (grupo && !grupo->gravando_) grupo->presentes_.insert({tabela, id});
 }
 
 FeedEmGrupo::FeedEmGrupo(qint64 posicao, QDateTime quando, GravarPosicao gravarPosicao, PosicaoGravada posicaoGravada)
@@ -83,6 +94,8 @@ void FeedEmGrupo::gravar() {
     std::exception_ptr falha;
     qint64 posicao = posicaoAlcancada_;
     QDateTime quando = quandoAlcancado_;
+    gravando_ = true;
+    const auto escrito = qScopeGuard([this] { gravando_ = false; });
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         for (const Pendente& pendente : pendentes_) {
             if (pendente.gravacao.gravar) {

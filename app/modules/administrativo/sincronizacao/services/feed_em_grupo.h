@@ -46,6 +46,15 @@ public:
     // the centralised base a second time; a failure of that write propagates.
     static bool gravarSeTrouxer(const QString& nomeEntidade, const QString& id);
 
+    // Whether an earlier look-up of the entries this feed applies on this thread found the row
+    // `id` of `tabela` on this device, and the recording of one found: a thousand sales of twenty
+    // products look each product up once. A row found stays while the feed is applied: the feed
+    // marks rows deleted and never removes them, and should one be removed meanwhile, the write
+    // that needs it fails, holding the entry back, and the next cycle looks again. Nothing is
+    // known or recorded while a run is written, whose rows may still be undone.
+    static bool sabidoPresente(const QString& tabela, const QString& id);
+    static void encontrado(const QString& tabela, const QString& id);
+
     // Held while a record is written in a transaction of its own as a run is made ready (a
     // fetched reference): the run is never written from inside that transaction.
     class GravacaoAvulsa {
@@ -69,6 +78,9 @@ private:
     QList<Pendente> pendentes_;
     // The records the pending entries write, by entity name and id.
     QSet<std::pair<QString, QString>> registros_;
+    // The rows look-ups found on this device, by table and id.
+    QSet<std::pair<QString, QString>> presentes_;
+    bool gravando_ = false;
     // The position committed, and the one entries applied on their own moved it to.
     qint64 posicao_;
     QDateTime quando_;

@@ -272,6 +272,42 @@ TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetched
     }
 }
 
+// A product one sale of the feed found here is not looked up again for the next sale. Should it
+// be removed meanwhile, that sale's write fails and is held back with its position, and the next
+// cycle's feed fetches the product and stores the sale.
+TEST_F(VendaSincServiceTest, AReferenceFoundEarlierInTheFeedAndRemovedSinceIsFetchedByTheNextCycle) {
+    local(QStringLiteral("produto"), QStringLiteral("p5"));
+    for (const QString& id : {QStringLiteral("v1"), QStringLiteral("v2")}) {
+        VendaDto v = venda(id, EnumTipoVenda::negociacao);
+        v.codigoVenda = id == QLatin1String("v1") ? 7 : 8;
+        v.itens = {item(QStringLiteral("p5"), QString(), QString())};
+        naNuvem(v);
+    }
+    QList<qint64> posicoes;
+    FeedEmGrupo feed(0, QDateTime(), [](DatabaseExecutor&, qint64, const QDateTime&) {},
+                     [&posicoes](qint64 posicao, const QDateTime&) { posicoes.append(posicao); });
+    feed.aplicar(sinc.get(), entrada(QStringLiteral("venda"), QStringLiteral("v1"), SincronizacaoDto::kInsert), 1, QDateTime());
+    feed.gravar();
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db()->execute(QStringLiteral("DELETE FROM produto WHERE id_produto = 'p5'"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    EXPECT_ANY_THROW({
+        feed.aplicar(sinc.get(), entrada(QStringLiteral("venda"), QStringLiteral("v2"), SincronizacaoDto::kInsert), 2, QDateTime());
+        feed.gravar();
+    });
+    EXPECT_TRUE(buscas.isEmpty()) << buscas.join(u',').toStdString();
+    EXPECT_EQ(posicoes.last(), 1) << "the position stays before the failed sale";
+    EXPECT_FALSE(VendaRepositoryLocal().getById(QStringLiteral("v2")));
+
+    FeedEmGrupo proximoCiclo;
+    proximoCiclo.aplicar(sinc.get(), entrada(QStringLiteral("venda"), QStringLiteral("v2"), SincronizacaoDto::kInsert), 2,
+                         QDateTime());
+    proximoCiclo.gravar();
+    EXPECT_EQ(buscas, QStringList{QStringLiteral("produto p5 ") + kOutro});
+    EXPECT_TRUE(VendaRepositoryLocal().getById(QStringLiteral("v2")));
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
 // A delivery order or a finished table sale that this device still queues a change of is
 // refused until the change is sent; other kinds are stored whatever the queue holds.
 TEST_F(VendaSincServiceTest, TheQueueGuardRefusesOnlyDeliveryAndFinishedTableSales) {
