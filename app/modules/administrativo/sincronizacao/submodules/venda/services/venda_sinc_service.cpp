@@ -74,7 +74,6 @@ VendaDto VendaSincService::antesDeSalvar(const VendaDto& venda) {
 }
 
 void VendaSincService::antesDeSalvar(VendaDto& venda) {
-    namespace f = venda_sinc_service;
     const QString id = venda.base ? venda.base->id : QString();
     const bool finalizadaEmAtendimento = venda.tipoVenda == EnumTipoVenda::atendimento && venda.dataHoraFinalizada.isValid();
     if ((finalizadaEmAtendimento || venda.tipoVenda == EnumTipoVenda::delivery) && !fila_.getByIdEntidade(id).isEmpty())
@@ -104,7 +103,6 @@ void VendaSincService::antesDeSalvar(VendaDto& venda) {
 
 void VendaSincService::buscarPontoEProduto(const QString& idPontoImpressao, const QString& idProduto,
                                            const QString& idDispositivo) {
-    namespace f = venda_sinc_service;
     if (!idPontoImpressao.isEmpty() &&
         !existeLocalmente(QStringLiteral("config_ponto_impressao"), QStringLiteral("id_config_ponto_impressao"), idPontoImpressao))
         d_.buscar(QStringLiteral("config_ponto_impressao"), idPontoImpressao, idDispositivo);
