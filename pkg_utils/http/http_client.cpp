@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -453,12 +454,13 @@ HttpResponse send(const HttpRequest& request) {
     CURL* c = lent.handle.get();
     transfer.curl = c;
 
-    auto addHeader = [&headers](const QByteArray& line) {
-        headers.reset(curl_slist_append(headers.release(), line.constData()));
-    };
+    auto addHeader = [&headers](const char* line) { headers.reset(curl_slist_append(headers.release(), line)); };
     bool typed = false;
+    // libcurl copies each line: one buffer serves them all.
+    std::string line;
     for (const auto& [name, value] : request.headers) {
-        addHeader(name + ": " + value);
+        line.assign(name.constData(), size_t(name.size())).append(": ").append(value.constData(), size_t(value.size()));
+        addHeader(line.c_str());
         typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
     }
     addHeader("Expect:");  // no 100-continue round trip before bodies

@@ -112,3 +112,17 @@ std::optional<nlohmann::ordered_json> JsonReader::parse(QByteArrayView text) {
     if (!Json::sax_parse(r.text.cbegin(), r.text.cend(), &refill) || refill.errored()) return std::nullopt;
     return value;
 }
+
+bool JsonReader::isObject(QByteArrayView text) {
+    using Json = nlohmann::ordered_json;
+    // A byte order mark, then JSON's own white space, as the lexer skips them.
+    qsizetype first = text.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '\n' || text[first] == '\r'))
+        ++first;
+    if (first == text.size() || text[first] != '{') return false;
+    // A text taken out is plain printable ASCII, which the lexer accepts as it is: the rest
+    // decides.
+    const json_reader::Reduced r = json_reader::reduced(text);
+    if (r.taken.empty()) return Json::accept(text.begin(), text.end());
+    return Json::accept(r.text.cbegin(), r.text.cend());
+}

@@ -16,4 +16,8 @@ namespace JsonReader {
 // nullopt where ordered_json::parse(text, nullptr, false) gives a discarded value.
 std::optional<nlohmann::ordered_json> parse(QByteArrayView text);
 
+// Whether parse would give an object, told without building it: for an answer whose content
+// is not read, only its being a record.
+bool isObject(QByteArrayView text);
+
 }  // namespace JsonReader

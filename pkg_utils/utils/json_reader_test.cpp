@@ -16,7 +16,7 @@ QByteArray base64(int size, char last = '=') {
 // Each text reads as nlohmann's own parser reads it: refused alike, or the same values with the
 // same kinds of number and the same order of keys. The long texts sit where a reader could
 // lose track of them: as values, keys, array items, the whole document, beside escapes, next to
-// what the lexer refuses.
+// what the lexer refuses. Whether a text is an object is told as that reading would tell it.
 TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
     const QByteArray l = base64(300);
     const QByteArray l2 = base64(5000, 'x');
@@ -60,6 +60,11 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
         {"refused: a missing colon", "{\"" + l + "\" 1}"},
         {"refused: a bad escape before a long text", "[\"\\x\",\"" + l + "\"]"},
         {"refused: a comment", "{\"a\":\"" + l + "\"/* c */}"},
+        {"an empty object", "{}"},
+        {"a number", "1"},
+        {"a byte order mark before an object", "\xEF\xBB\xBF {\"a\":\"" + l + "\"}"},
+        {"refused: a page", "<html>{\"a\":1}</html>"},
+        {"refused: an object cut short", "{\"a\":\"" + l + "\","},
         {"refused: nothing", ""},
         {"refused: blanks only", "  "},
     };
@@ -70,6 +75,7 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
         const bool refused = QByteArray(c.caso).startsWith("refused");
         EXPECT_EQ(esperado.is_discarded(), refused) << "the case says what nlohmann does";
         ASSERT_EQ(!lido.has_value(), esperado.is_discarded());
+        EXPECT_EQ(JsonReader::isObject(c.texto), lido && lido->is_object());
         if (lido) {
             EXPECT_EQ(*lido, esperado);
             EXPECT_EQ(lido->dump(), esperado.dump());

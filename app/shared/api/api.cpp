@@ -239,8 +239,9 @@ void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& b
     if (response.status != 200) api::unexpected(response, true);
     // A 200 that is not an object did not come from a service that stored the body (a wrong
     // address on the local network may answer any request with a page): the caller would drop
-    // what it sent as delivered.
-    api::objectOf(response);
+    // what it sent as delivered. What the object holds is not read.
+    if (!JsonReader::isObject(response.body))
+        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
 }
 
 nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {

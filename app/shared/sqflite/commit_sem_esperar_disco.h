@@ -7,16 +7,18 @@
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
-// Runs the batch as the connection's commit does, but without waiting for the disk: a power cut
-// may take the batch back, with whatever was committed after it, until a commit that waits
-// (every other one) writes the log through; a killed process loses nothing, and the file stays
-// sound either way. For rows fetched again when lost, as a download's pages are until their
-// table is recorded as fetched. Inside an open transaction it is that transaction's.
-inline void commitSemEsperarODisco(SqliteDatabase& db, const Batch& batch) {
+// Runs `work` with the connection's commits not waiting for the disk: a power cut may take what
+// it committed back, with whatever was committed after it, until a commit that waits (every
+// other one) writes the log through; a killed process loses nothing, and the file stays sound
+// either way. For rows fetched again when lost, as a download's pages are until their table is
+// recorded as fetched. Inside an open transaction the work is that transaction's, and waits
+// with its commit.
+template <typename Work>
+void semEsperarODisco(SqliteDatabase& db, Work&& work) {
     // Held throughout, so no other thread's commit runs at the lower level.
     auto guard = db.lock();
-    if (batch.isEmpty() || !db.handle() || !sqlite3_get_autocommit(db.handle())) {
-        db.commit(batch);
+    if (!db.handle() || !sqlite3_get_autocommit(db.handle())) {
+        work();
         return;
     }
     const int level = db.rawQuery(QStringLiteral("PRAGMA synchronous")).first().first().toInt();
@@ -26,5 +28,14 @@ inline void commitSemEsperarODisco(SqliteDatabase& db, const Batch& batch) {
         const QByteArray pragma = "PRAGMA synchronous = " + QByteArray::number(level);
         if (db.handle()) sqlite3_exec(db.handle(), pragma.constData(), nullptr, nullptr, nullptr);
     });
-    db.commit(batch);
+    work();
+}
+
+// Runs the batch as the connection's commit does, but without waiting for the disk.
+inline void commitSemEsperarODisco(SqliteDatabase& db, const Batch& batch) {
+    if (batch.isEmpty()) {
+        db.commit(batch);
+        return;
+    }
+    semEsperarODisco(db, [&] { db.commit(batch); });
 }

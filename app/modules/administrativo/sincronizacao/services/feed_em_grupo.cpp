@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
+#include "app/shared/sqflite/commit_sem_esperar_disco.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 namespace feed_em_grupo {
@@ -96,25 +97,31 @@ void FeedEmGrupo::gravar() {
     QDateTime quando = quandoAlcancado_;
     gravando_ = true;
     const auto escrito = qScopeGuard([this] { gravando_ = false; });
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        for (const Pendente& pendente : pendentes_) {
-            if (pendente.gravacao.gravar) {
-                txn.execute(QStringLiteral("SAVEPOINT entrada_do_feed"));
-                try {
-                    pendente.gravacao.gravar(txn);
-                } catch (...) {
-                    falha = std::current_exception();
-                    txn.execute(QStringLiteral("ROLLBACK TO entrada_do_feed"));
+    // The run rides with the position it reaches: a power cut can only take both back
+    // together, and the next cycle fetches and applies those entries again. So its commit need
+    // not wait for the disk.
+    auto db = SQFLiteHelper().getDb();
+    semEsperarODisco(*db, [&] {
+        db->transaction([&](Transaction& txn) {
+            for (const Pendente& pendente : pendentes_) {
+                if (pendente.gravacao.gravar) {
+                    txn.execute(QStringLiteral("SAVEPOINT entrada_do_feed"));
+                    try {
+                        pendente.gravacao.gravar(txn);
+                    } catch (...) {
+                        falha = std::current_exception();
+                        txn.execute(QStringLiteral("ROLLBACK TO entrada_do_feed"));
+                        txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+                        break;
+                    }
                     txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
-                    break;
                 }
-                txn.execute(QStringLiteral("RELEASE entrada_do_feed"));
+                posicao = pendente.posicao;
+                quando = pendente.quando;
+                ++gravadas;
             }
-            posicao = pendente.posicao;
-            quando = pendente.quando;
-            ++gravadas;
-        }
-        if (gravarPosicao_) gravarPosicao_(txn, posicao, quando);
+            if (gravarPosicao_) gravarPosicao_(txn, posicao, quando);
+        });
     });
     posicao_ = posicaoAlcancada_ = posicao;
     quando_ = quandoAlcancado_ = quando;

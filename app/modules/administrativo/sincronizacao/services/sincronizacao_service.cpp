@@ -292,7 +292,7 @@ void SincronizacaoService::sincToCloud(Ciclo& ciclo) {
     // commit per run of rows; the run is committed before a failure or a stop is honoured, so
     // a row is sent twice only after a kill (an insert is then answered 409 and done).
     QList<SincronizacaoDto> enviadas;
-    LimiteDoGrupo grupo;
+    LimiteDoGrupo grupo(LimiteDoGrupo::kMaximoEnviadas);
     const auto confirmarEnviadas = [&] {
         if (enviadas.isEmpty()) return;
         SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {

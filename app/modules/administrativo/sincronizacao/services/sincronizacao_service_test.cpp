@@ -153,7 +153,8 @@ TEST_F(SincronizacaoServiceTest, ACycleSendsTheQueueAndAppliesTheFeed) {
                                                                           "GET sincronizacoes/2/filtrar"}));
 }
 
-// Feed entries are written in runs, each run in one commit with the cursor. An entry that
+// Feed entries are written in runs, each run in one commit with the cursor, which does not wait
+// for the disk (the connection does again after it, whatever the run's outcome). An entry that
 // fails, whether its fetch fails or its local write is refused, keeps every entry before it
 // (the run it falls in included) and holds back the rest; its listeners hear only of the
 // entries committed; the next cycle starts at the failed entry.
@@ -215,6 +216,8 @@ TEST_F(SincronizacaoServiceTest, AFailingEntryInARunKeepsTheEntriesBeforeItAndTh
         EXPECT_EQ(sinc->depoisDeSalvarVistos, antes);
         EXPECT_EQ(store.status(), EnumStatusCloud::erro);
         EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+        EXPECT_EQ(db()->rawQuery(QStringLiteral("PRAGMA synchronous")).first().first().toInt(), 2)
+            << "the runs' commits did not wait for the disk; every later one does again, also after a failed run";
 
         caso.consertar(*this, falha);
         const qsizetype chamadasAntes = chamadas().size();
@@ -228,6 +231,7 @@ TEST_F(SincronizacaoServiceTest, AFailingEntryInARunKeepsTheEntriesBeforeItAndTh
         EXPECT_EQ(segundo.first(), QStringLiteral("GET sincronizacoes/%1/filtrar").arg(feedIds[kFalha - 2]));
         EXPECT_EQ(segundo.filter(QStringLiteral("GET sangrias/")).size(), kEntradas - kFalha + 1);
         EXPECT_EQ(linhas(QStringLiteral("sincronizacao")), 0) << "another device's withdrawals are not queued back";
+        EXPECT_EQ(db()->rawQuery(QStringLiteral("PRAGMA synchronous")).first().first().toInt(), 2) << "FULL";
     }
 }
 
