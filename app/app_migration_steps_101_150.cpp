@@ -588,6 +588,8 @@ std::vector<MigrationStep> steps101to150() {
             {144, step144}, {145, step145}};
     // 146 has no step of its own: an upgrade recreates every trigger, which gives files made
     // before it the operator rule that lets a centralised base's feed bring a cashier first.
+    // 147 likewise gives them the queue's link triggers that find the linked record's device
+    // through a join instead of a list built at every firing.
 }
 
 }  // namespace MigrationLadder

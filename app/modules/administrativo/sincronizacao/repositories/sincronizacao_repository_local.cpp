@@ -27,6 +27,14 @@ const QString kSincronizacaoDoDispositivo = QStringLiteral(
     "EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1 "
     "AND id_dispositivo = new.id_dispositivo AND carga_inicial = 1)");
 
+// Whether a row of `tabela` (as r) matching `filtro` was made on this base's device: a join on
+// the one-row table, where an IN over it would build a list anew at every firing.
+QString feitoNesteDispositivo(const QString& tabela, const QString& filtro) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 r JOIN base_centralizada b ON b.id_dispositivo = r.id_dispositivo\n"
+                          "    WHERE %2)")
+        .arg(tabela, filtro);
+}
+
 }  // namespace
 
 QString SincronizacaoRepositoryLocal::insertIntoSql(const QString& table, const QString& operacao,
@@ -39,37 +47,38 @@ QString SincronizacaoRepositoryLocal::insertIntoSql(const QString& table, const 
 }
 
 void SincronizacaoRepositoryLocal::createTriggerVenda(Batch& batch) {
+    // The cheap column tests come first: most writes of a sale end there, before the lookup.
     batch.execute(QStringLiteral("CREATE TRIGGER sincronizacao_venda_insert AFTER INSERT ON venda\n"
-                                 "WHEN %1 AND new.tipo_venda = 1\nBEGIN\n  %2\nEND;")
+                                 "WHEN new.tipo_venda = 1 AND %1\nBEGIN\n  %2\nEND;")
                       .arg(kSincronizacaoDoDispositivo, insertIntoSql(QStringLiteral("venda"),
                                                                       QStringLiteral("insert"))));
     batch.execute(
         QStringLiteral("CREATE TRIGGER sincronizacao_venda_deletada AFTER UPDATE OF data_hora_deletado ON venda\n"
-                       "WHEN %1 AND new.data_hora_deletado IS NOT NULL\n"
+                       "WHEN new.data_hora_deletado IS NOT NULL\n"
                        "  AND new.data_hora_deletado IS NOT old.data_hora_deletado\n"
-                       "  AND new.tipo_venda <> 3 AND new.tipo_venda <> 2\nBEGIN\n  %2\nEND;")
+                       "  AND new.tipo_venda <> 3 AND new.tipo_venda <> 2 AND %1\nBEGIN\n  %2\nEND;")
             .arg(kSincronizacaoDoDispositivo,
                  insertIntoSql(QStringLiteral("venda"), QStringLiteral("update"))));
     batch.execute(
         QStringLiteral(
             "CREATE TRIGGER sincronizacao_vincular_venda_nota_fiscal AFTER UPDATE OF id_nota_fiscal ON venda\n"
-            "WHEN %1 AND new.id_nota_fiscal IS NOT old.id_nota_fiscal\n"
-            "  AND EXISTS (SELECT 1 FROM nota_fiscal WHERE id_nota_fiscal = new.id_nota_fiscal\n"
-            "    AND id_dispositivo IN (SELECT id_dispositivo FROM base_centralizada))\n"
-            "BEGIN\n  %2\nEND;")
+            "WHEN new.id_nota_fiscal IS NOT old.id_nota_fiscal AND %1\n"
+            "  AND %2\n"
+            "BEGIN\n  %3\nEND;")
             .arg(kSincronizacaoBaseAtiva,
+                 feitoNesteDispositivo(QStringLiteral("nota_fiscal"), QStringLiteral("r.id_nota_fiscal = new.id_nota_fiscal")),
                  insertIntoSql(QStringLiteral("vincular_venda_nota_fiscal"), QStringLiteral("insert"),
                                QStringLiteral("id_venda"))));
     batch.execute(
         QStringLiteral(
             "CREATE TRIGGER sincronizacao_vincular_devolucao_cupom_troca\n"
             "AFTER UPDATE OF id_cupom_troca ON venda_item_devolvido\n"
-            "WHEN %1 AND new.id_cupom_troca IS NOT old.id_cupom_troca\n"
+            "WHEN new.id_cupom_troca IS NOT old.id_cupom_troca AND %1\n"
             "  AND EXISTS (SELECT 1 FROM cupom_troca WHERE id_cupom_troca = new.id_cupom_troca)\n"
-            "  AND EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda\n"
-            "    AND id_dispositivo IN (SELECT id_dispositivo FROM base_centralizada))\n"
-            "BEGIN\n  %2\nEND;")
+            "  AND %2\n"
+            "BEGIN\n  %3\nEND;")
             .arg(kSincronizacaoBaseAtiva,
+                 feitoNesteDispositivo(QStringLiteral("venda"), QStringLiteral("r.id_venda = new.id_venda")),
                  insertIntoSql(QStringLiteral("vincular_devolucao_cupom_troca"), QStringLiteral("insert"),
                                QStringLiteral("id_venda_item_devolvido"))));
 }
@@ -84,13 +93,15 @@ void SincronizacaoRepositoryLocal::createTrigger(Batch& batch, const QString& ta
             QStringLiteral(
                 "CREATE TRIGGER sincronizacao_vincular_devolucao_fornecedor_nota_fiscal\n"
                 "AFTER UPDATE OF id_nota_fiscal, id_nota_fiscal_ressarcimento ON devolucao_fornecedor\n"
-                "WHEN %1 AND (new.id_nota_fiscal IS NOT old.id_nota_fiscal\n"
-                "    OR new.id_nota_fiscal_ressarcimento IS NOT old.id_nota_fiscal_ressarcimento)\n"
-                "  AND EXISTS (SELECT 1 FROM nota_fiscal WHERE id_nota_fiscal IN (new.id_nota_fiscal,\n"
-                "      new.id_nota_fiscal_ressarcimento, old.id_nota_fiscal, old.id_nota_fiscal_ressarcimento)\n"
-                "    AND id_dispositivo IN (SELECT id_dispositivo FROM base_centralizada))\n"
-                "BEGIN\n  %2\nEND;")
+                "WHEN (new.id_nota_fiscal IS NOT old.id_nota_fiscal\n"
+                "    OR new.id_nota_fiscal_ressarcimento IS NOT old.id_nota_fiscal_ressarcimento) AND %1\n"
+                "  AND %2\n"
+                "BEGIN\n  %3\nEND;")
                 .arg(kSincronizacaoBaseAtiva,
+                     feitoNesteDispositivo(QStringLiteral("nota_fiscal"),
+                                           QStringLiteral("r.id_nota_fiscal IN (new.id_nota_fiscal, "
+                                                          "new.id_nota_fiscal_ressarcimento, old.id_nota_fiscal, "
+                                                          "old.id_nota_fiscal_ressarcimento)")),
                      insertIntoSql(QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"),
                                    QStringLiteral("insert"), QStringLiteral("id_devolucao_fornecedor"))));
         return;

@@ -101,6 +101,28 @@ TEST_F(SincronizacaoFilaTest, TriggersQueueOnlyThisDevicesChangesOfTheQueuedTabl
          },
          {"UPDATE devolucao_fornecedor SET id_nota_fiscal = NULL WHERE id_devolucao_fornecedor = 'df1'"},
          {"vincular_devolucao_fornecedor_nota_fiscal/insert/df1"}},
+        {"a return linked to another device's note queues nothing",
+         [](auto& t) {
+             t.nota("n-outro", kOutro);
+             t.inserir("devolucao_fornecedor", {{"id_devolucao_fornecedor", "df1"}});
+         },
+         {"UPDATE devolucao_fornecedor SET id_nota_fiscal = 'n-outro' WHERE id_devolucao_fornecedor = 'df1'"},
+         {}},
+        {"a return's reimbursement note of this device queues its link",
+         [](auto& t) {
+             t.nota("n1", kEste);
+             t.inserir("devolucao_fornecedor", {{"id_devolucao_fornecedor", "df1"}});
+         },
+         {"UPDATE devolucao_fornecedor SET id_nota_fiscal_ressarcimento = 'n1' WHERE id_devolucao_fornecedor = 'df1'"},
+         {"vincular_devolucao_fornecedor_nota_fiscal/insert/df1"}},
+        {"a returned item of another device's sale queues nothing",
+         [](auto& t) {
+             t.venda("v-outro", 1, kOutro);
+             t.inserir("cupom_troca", {{"id_cupom_troca", "ct1"}});
+             t.inserir("venda_item_devolvido", {{"id_venda_item_devolvido", "vid1"}, {"id_venda", "v-outro"}});
+         },
+         {"UPDATE venda_item_devolvido SET id_cupom_troca = 'ct1' WHERE id_venda_item_devolvido = 'vid1'"},
+         {}},
         {"a returned item given this device's sale's exchange coupon queues its link",
          [](auto& t) {
              t.inserir("cupom_troca", {{"id_cupom_troca", "ct1"}});
