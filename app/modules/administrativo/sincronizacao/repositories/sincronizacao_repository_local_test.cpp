@@ -130,6 +130,15 @@ TEST_F(SincronizacaoFilaTest, TriggersQueueOnlyThisDevicesChangesOfTheQueuedTabl
          },
          {"UPDATE venda_item_devolvido SET id_cupom_troca = 'ct1' WHERE id_venda_item_devolvido = 'vid1'"},
          {"vincular_devolucao_cupom_troca/insert/vid1"}},
+        {"a second base row of the same device still queues a link once",
+         [](auto& t) {
+             t.inserir("base_centralizada", {{"id_base_centralizada", "b-antiga"}, {"id_dispositivo", kEste}, {"ativada", 0}});
+             t.nota("n1", kEste);
+             t.inserir("devolucao_fornecedor", {{"id_devolucao_fornecedor", "df1"}});
+         },
+         {"UPDATE venda SET id_nota_fiscal = 'n1' WHERE id_venda = 'v1'",
+          "UPDATE devolucao_fornecedor SET id_nota_fiscal = 'n1' WHERE id_devolucao_fornecedor = 'df1'"},
+         {"vincular_venda_nota_fiscal/insert/v1", "vincular_devolucao_fornecedor_nota_fiscal/insert/df1"}},
         {"nothing is queued before the initial load is done",
          [](auto& t) { t.db()->execute("UPDATE base_centralizada SET carga_inicial = 0"); },
          {"UPDATE venda SET data_hora_deletado = '2026-01-01T10:00:00' WHERE id_venda = 'v1'",
@@ -142,6 +151,7 @@ TEST_F(SincronizacaoFilaTest, TriggersQueueOnlyThisDevicesChangesOfTheQueuedTabl
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
+        db()->execute(QStringLiteral("DELETE FROM base_centralizada WHERE id_base_centralizada = 'b-antiga'"));
         db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 1, carga_inicial = 1"));
         for (const QString& tabela : {"venda", "nota_fiscal", "sangria", "devolucao_fornecedor", "cupom_troca",
                                       "venda_item_devolvido"})
