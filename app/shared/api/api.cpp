@@ -171,11 +171,16 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const std:
 namespace api {
 namespace {
 
+// A 200 whose body is not what the call answers with; the body goes with it, so a caller can
+// tell an empty answer from a wrong one.
+[[noreturn]] void invalid(const HttpResponse& response) {
+    throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status, dataOf(response.body));
+}
+
 // The answer of 200 as an object, unwrapped from "data" when it has one.
 Json objectOf(const HttpResponse& response) {
     std::optional<Json> body = parsed(response.body);
-    if (!body || !body->is_object())
-        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status, dataOf(response.body));
+    if (!body || !body->is_object()) invalid(response);
     // Moved out, not copied: an answer may carry a photo of a hundred kilobytes.
     const auto data = body->find("data");
     return data != body->end() ? std::move(*data) : std::move(*body);
@@ -190,7 +195,7 @@ Json writeAnswerOf(const HttpResponse& response) {
 
 Json arrayOf(const HttpResponse& response) {
     std::optional<Json> body = parsed(response.body);
-    if (!body || !body->is_array()) throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    if (!body || !body->is_array()) invalid(response);
     return std::move(*body);
 }
 
@@ -240,8 +245,7 @@ void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& b
     // A 200 that is not an object did not come from a service that stored the body (a wrong
     // address on the local network may answer any request with a page): the caller would drop
     // what it sent as delivered. What the object holds is not read.
-    if (!JsonReader::isObject(response.body))
-        throw ApiException(QStringLiteral("Resposta inválida do servidor."), response.status);
+    if (!JsonReader::isObject(response.body)) api::invalid(response);
 }
 
 nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {
