@@ -35,6 +35,13 @@ public:
         BaseCentralizadaApi::gerarToken();
     }
 
+    // Neither the server nor the double keeps the requests from now on: their logs grow with
+    // every request, in this process, and are no part of the client's memory.
+    void semRegistroDePedidos() {
+        cloud_.setRecordRequests(false);
+        base_.setRecordRequests(false);
+    }
+
     OskelApiServer& cloud() { return cloud_; }
     FakeCentralizedBase& base() { return base_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <QFile>
 
 // The process's peak resident memory over one benchmark. Every benchmark runs in one process, so
@@ -7,8 +9,11 @@
 // getrusage's figure keeps the peak of every thread that has ended, which no restart clears.
 namespace PeakMemory {
 
-// The peak starts again from what the process holds now.
+// The peak starts again from what the process holds now. The memory an earlier benchmark freed
+// goes back to the system first: kept by the allocator, it would take the next one's
+// allocations without raising the peak, so the figure would depend on what ran before.
 inline void restart() {
+    malloc_trim(0);
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
 }

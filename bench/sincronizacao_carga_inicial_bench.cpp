@@ -4,7 +4,8 @@
 // plus a nlohmann parse of the same pages' bytes, in the same run. Goals: "download_over_raw" at
 // most 2; "peak_growth_kb" (the download's peak above what the process held as it began) at
 // 300,000 rows within 10 % of the one at 100,000. The pages are scripted ahead, so the double's
-// own work is only sending them.
+// own work is only sending them, and it keeps no log of the requests, so the peak is the
+// client's.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -78,6 +79,9 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
     CentralizedBaseBenchSession nuvem{kCargaInicialCnpj};
     FakeCentralizedBase& base = nuvem.base();
     nuvem.autenticar(QStringLiteral("7c1e2d3a-0b4f-4a5e-8d6c-9f0a1b2c3d4e"));
+    // The server's and the double's request logs (about 3 kB a page) would count as the
+    // download's growth.
+    nuvem.semRegistroDePedidos();
 
     auto db = SQFLiteHelper().getDb();
     // As the engine runs a download: without the queue's triggers.

@@ -138,6 +138,7 @@ struct LoopbackHttpServer::State {
     QMap<QPair<QString, QString>, LoopbackHandler> routes;
     QList<std::tuple<QString, QRegularExpression, LoopbackHandler>> patterns;
     QList<LoopbackRequest> requests;
+    bool recordRequests = true;
     // The TLS sessions open now, each removed as the server frees it (before it closes the socket).
     QSet<SSL*> sessions;
 
@@ -184,7 +185,7 @@ struct LoopbackHttpServer::State {
         {
             std::lock_guard lock(mutex);
             noteSession(req.ssl);
-            requests.append(recorded);
+            if (recordRequests) requests.append(recorded);
             handler = routes.value({recorded.method, recorded.path});
             for (auto it = patterns.cbegin(); !handler && it != patterns.cend(); ++it) {
                 const auto& [method, pattern, patternHandler] = *it;
@@ -312,6 +313,11 @@ QList<LoopbackRequest> LoopbackHttpServer::requests() const {
 void LoopbackHttpServer::clearRequests() {
     std::lock_guard lock(state_->mutex);
     state_->requests.clear();
+}
+
+void LoopbackHttpServer::setRecordRequests(bool record) {
+    std::lock_guard lock(state_->mutex);
+    state_->recordRequests = record;
 }
 
 int LoopbackHttpServer::connectionCount() const {

@@ -106,6 +106,10 @@ public:
 
     QList<LoopbackRequest> requests() const;
     void clearRequests();
+    // Whether requests are kept for requests() (they are unless told): a benchmark that
+    // measures the memory of many requests in the same process turns the log off, which
+    // otherwise grows with every request.
+    void setRecordRequests(bool record);
     // How many connections the recorded requests came on.
     int connectionCount() const;
 

@@ -9,6 +9,7 @@ struct ScriptedAnswers::State {
     mutable std::mutex mutex;
     QHash<QString, QList<LoopbackResponse>> scripts;
     QList<LoopbackRequest> requests;
+    bool recordRequests = true;
 };
 
 ScriptedAnswers::ScriptedAnswers() : state_(std::make_shared<State>()) {}
@@ -27,9 +28,15 @@ std::optional<LoopbackResponse> ScriptedAnswers::next(const QString& method, con
 
 void ScriptedAnswers::record(const LoopbackRequest& request, const QString& path) {
     const std::lock_guard lock(state_->mutex);
+    if (!state_->recordRequests) return;
     LoopbackRequest kept = request;
     kept.captures = {path};
     state_->requests.append(kept);
+}
+
+void ScriptedAnswers::setRecordRequests(bool record) {
+    const std::lock_guard lock(state_->mutex);
+    state_->recordRequests = record;
 }
 
 QList<LoopbackRequest> ScriptedAnswers::requestsTo(const QString& path) const {

@@ -18,8 +18,10 @@ public:
     // The next answer scripted for the request; none when nothing was scripted for it.
     std::optional<LoopbackResponse> next(const QString& method, const QString& path);
 
-    // Keeps the request, with `path` as its only capture.
+    // Keeps the request, with `path` as its only capture, unless told not to keep any (as
+    // LoopbackHttpServer::setRecordRequests).
     void record(const LoopbackRequest& request, const QString& path);
+    void setRecordRequests(bool record);
     // What reached `path` (every request when empty), in order.
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;
 

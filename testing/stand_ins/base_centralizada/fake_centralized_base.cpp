@@ -150,6 +150,8 @@ void FakeCentralizedBase::script(const QString& method, const QString& path, con
 
 QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) const { return state_->answers.requestsTo(path); }
 
+void FakeCentralizedBase::setRecordRequests(bool record) { state_->answers.setRecordRequests(record); }
+
 QStringList FakeCentralizedBase::issuedTokens() const {
     const std::lock_guard lock(state_->mutex);
     return state_->tokens;

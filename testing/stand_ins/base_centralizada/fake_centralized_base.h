@@ -59,6 +59,8 @@ public:
 
     // What reached "v1/<path>" on any listener, in order; an empty path gives every call.
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;
+    // Whether requestsTo keeps them (as LoopbackHttpServer::setRecordRequests).
+    void setRecordRequests(bool record);
     // The tokens handed out, in order.
     QStringList issuedTokens() const;
 
