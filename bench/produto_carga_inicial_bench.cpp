@@ -16,6 +16,7 @@
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "bench/bench_database.h"
 #include "bench/centralized_base_bench_session.h"
+#include "bench/insercao_crua.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -73,8 +74,8 @@ QList<QByteArray> produtoCargaPaginas(int linhas, const ReferenciasSemeadas& r) 
 }
 
 // The product's JSON keys beside the columns that store them.
-const std::vector<std::pair<const char*, const char*>>& colunasDoProduto() {
-    static const std::vector<std::pair<const char*, const char*>> colunas{
+const InsercaoCrua::Colunas& colunasDoProduto() {
+    static const InsercaoCrua::Colunas colunas{
         {"id", "id_produto"}, {"dataHoraCriado", "data_hora_criado"}, {"dataHoraDeletado", "data_hora_deletado"},
         {"descricao", "descricao"}, {"idUnidade", "id_prod_unidade"}, {"idGrupo", "id_prod_grupo"},
         {"idSubgrupo", "id_prod_subgrupo"}, {"precoCusto", "preco_custo"}, {"outrosCustos", "outros_custos"},
@@ -98,49 +99,14 @@ const std::vector<std::pair<const char*, const char*>>& colunasDoProduto() {
     return colunas;
 }
 
-sqlite3_stmt* preparar(sqlite3* db, const char* tabela, const std::vector<std::pair<const char*, const char*>>& colunas) {
-    std::string nomes;
-    std::string marcas;
-    for (const auto& [chave, coluna] : colunas) {
-        nomes += (nomes.empty() ? "" : ", ") + std::string(coluna);
-        marcas += marcas.empty() ? "?" : ", ?";
-    }
-    const std::string sql = "INSERT INTO " + std::string(tabela) + " (" + nomes + ") VALUES (" + marcas + ")";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-    return stmt;
-}
-
-void inserir(sqlite3* db, sqlite3_stmt* stmt, const nlohmann::ordered_json& objeto,
-             const std::vector<std::pair<const char*, const char*>>& colunas) {
-    int i = 0;
-    for (const auto& [chave, coluna] : colunas) {
-        const auto& valor = objeto.at(chave);
-        ++i;
-        if (valor.is_string()) {
-            const std::string& texto = valor.get_ref<const std::string&>();
-            sqlite3_bind_text(stmt, i, texto.c_str(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-        } else if (valor.is_number_float()) {
-            sqlite3_bind_double(stmt, i, valor.get<double>());
-        } else if (valor.is_number()) {
-            sqlite3_bind_int64(stmt, i, valor.get<std::int64_t>());
-        } else if (valor.is_boolean()) {
-            sqlite3_bind_int(stmt, i, valor.get<bool>() ? 1 : 0);
-        } else {
-            sqlite3_bind_null(stmt, i);
-        }
-    }
-    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(stmt);
-}
-
 // What the download does at the least: parse every page and insert each product and its
 // children with one prepared statement per table, in one transaction.
 void produtoCargaReferencia(sqlite3* db, const QList<QByteArray>& paginas) {
-    static const std::vector<std::pair<const char*, const char*>> codigos{
+    using namespace InsercaoCrua;
+    static const Colunas codigos{
         {"id", "id_prod_cod_barras"}, {"dataHoraCriado", "data_hora_criado"}, {"codigoBarra", "codigo_barra"},
         {"idProduto", "id_produto"}};
-    static const std::vector<std::pair<const char*, const char*>> precos{
+    static const Colunas precos{
         {"id", "id_prod_preco_plataforma"}, {"dataHoraCriado", "data_hora_criado"}, {"precoVenda", "preco_venda"},
         {"plataformaVenda", "plataforma_venda"}, {"idProduto", "id_produto"}};
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -160,6 +160,8 @@ qint64 FakeCentralizedBaseStore::appendFeed(const QString& nomeEntidade, const Q
 }
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackRequest& request, const QString& path) {
+    // Generated records carry no links nor other answer forms.
+    if (std::optional<LoopbackResponse> gerados = answerGerados(request, path.split(QLatin1Char('/')))) return gerados;
     const std::optional<LoopbackRequest> numerado = comCodigoDeProduto(request, path);
     std::optional<LoopbackResponse> response = answerStored(numerado ? *numerado : request, path);
     const QString endPoint = path.section(QLatin1Char('/'), 0, 0);

@@ -85,6 +85,20 @@ public:
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
 
+    // Records of an end point built on request and never held, for loads too large to keep (a
+    // million sales): record n (0 <= n < total) is `texto(n)`'s JSON text, and `chave(n)` its
+    // creation time and id as the cursor carries them, rising with n. The end point's count
+    // answers `total` and its initial-download cursor pages follow that order; its other
+    // routes are the stored records' as before.
+    struct RegistrosGerados {
+        qint64 total = 0;
+        std::function<std::string(qint64 n)> texto;
+        std::function<std::pair<std::string, std::string>(qint64 n)> chave;
+        // The page of records `primeiro` to `fim` (excluded), as the double answers it.
+        std::string pagina(qint64 primeiro, qint64 fim) const;
+    };
+    void gerarRegistros(const QString& endPoint, RegistrosGerados registros);
+
     // The time the documents' periods count back from: the system's unless a test hands over
     // the clock it moves.
     void setClock(std::function<QDateTime()> agora) { agora_ = std::move(agora); }
@@ -99,6 +113,8 @@ private:
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
+    // The count and cursor pages of an end point whose records are generated.
+    std::optional<LoopbackResponse> answerGerados(const LoopbackRequest& request, const QStringList& parts);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
     // The sales of `response` with the fiscal document of their last link POST and each returned
@@ -132,6 +148,7 @@ private:
     static Json* find(Entity& entity, const std::string& id);
 
     std::map<QString, Entity> entities_;
+    std::map<QString, RegistrosGerados> gerados_;
     std::vector<Json> feed_;
     qint64 nextFeedId_ = 1;
     int pageDelayMs_ = 0;
