@@ -135,7 +135,9 @@ TEST(DateTimeUtilsParse, BlankIsNullAndGarbageIsAFormatError) {
     EXPECT_TRUE(DateTimeUtils::parseIfNotNull(QString()).isNull());
     EXPECT_TRUE(DateTimeUtils::parseIfNotNull(QStringLiteral("  ")).isNull());
     for (const char* text : {"05/03/2024", "2024-3-5", "2024-03-05T1", "abc", "2024-03-05X",
-                             "2024-03-05T12:00:00+3", " 2024-03-05", "123-03-05"}) {
+                             "2024-03-05T12:00:00+3", " 2024-03-05", "123-03-05",
+                             "2024-03-05T12:00:00.+03:00", "2024-03-05T12:00:00.123+03:0", "2024-03-05T12:00:00.123-03:00x",
+                             "2024-03-05T12:00:00.123 "}) {
         EXPECT_THROW(DateTimeUtils::parseIfNotNull(QString::fromLatin1(text)), FormatException)
             << text;
     }
@@ -170,6 +172,13 @@ TEST(DateTimeUtilsParse, ReadsStoredTextsAsLocalTime) {
         {"2024-02-29T10:00:00.000", local(2024, 2, 29, 10)},
         {"2024-03-05T23:59:60.000", local(2024, 3, 6)},
         {"2018-11-04T00:30:00.000", local(2018, 11, 4, 1, 30)},  // the skipped hour of 2018
+        // As the centralised base writes them: microseconds and an offset.
+        {"2026-12-01T09:00:00.123456-03:00", QDateTime(QDate(2026, 12, 1), QTime(9, 0, 0, 123), Qt::LocalTime)},
+        {"2019-01-15T10:00:00.000000-02:00", local(2019, 1, 15, 10)},  // summer time
+        {"2024-03-05T01:00:00.9999999Z", QDateTime(QDate(2024, 3, 4), QTime(22, 0, 0, 999), Qt::LocalTime)},
+        {"2024-03-05T12:00:00.5+05:30", QDateTime(QDate(2024, 3, 5), QTime(3, 30, 0, 500), Qt::LocalTime)},
+        {"2024-03-05T12:00:00,25-0300", QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0, 250), Qt::LocalTime)},
+        {"2024-12-31T23:30:00.000+00", local(2024, 12, 31, 20, 30)},
     };
     for (const auto& c : cases) {
         const QDateTime parsed = DateTimeUtils::parseIfNotNull(QString::fromLatin1(c.text));

@@ -75,6 +75,47 @@ std::optional<std::pair<QDate, QTime>> storedFormOf(Text text) {
     return std::pair{date, QTime(hour, minute, second, millis)};
 }
 
+// The form the centralised base writes its times in ("2026-12-01T09:00:00.123456-03:00": the
+// stored form's seconds, any fraction, then "Z" or an offset of hours and minutes), read without
+// the expression: the UTC moment in milliseconds since the epoch, the fraction cut to them as
+// the expression cuts it; nullopt for anything else, which the expression then reads.
+std::optional<qint64> offsetFormOf(QStringView text) {
+    const qsizetype size = text.size();
+    if (size < 20) return std::nullopt;
+    const std::optional<std::pair<QDate, QTime>> wall = storedFormOf(text.first(19));
+    if (!wall) return std::nullopt;
+    const auto digit = [text](qsizetype i) { return text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - u'0' : -1; };
+    qsizetype i = 19;
+    int millis = 0;
+    if (text[i] == u'.' || text[i] == u',') {
+        const qsizetype start = ++i;
+        for (; i < size && digit(i) >= 0; ++i)
+            if (i - start < 3) millis = millis * 10 + digit(i);
+        if (i == start) return std::nullopt;
+        for (qsizetype read = i - start; read < 3; ++read) millis *= 10;
+    }
+    if (i == size) return std::nullopt;
+    int offsetMinutes = 0;
+    if (text[i] == u'Z' || text[i] == u'z') {
+        if (i + 1 != size) return std::nullopt;
+    } else if (text[i] == u'+' || text[i] == u'-') {
+        const qsizetype rest = size - i - 1;
+        const bool colon = rest == 5 && text[i + 3] == u':';
+        if (rest != 2 && rest != 4 && !colon) return std::nullopt;
+        const int hours = rest >= 2 && digit(i + 1) >= 0 && digit(i + 2) >= 0 ? digit(i + 1) * 10 + digit(i + 2) : -1;
+        const qsizetype m = colon ? i + 4 : i + 3;
+        const int minutes = rest == 2 ? 0 : (digit(m) >= 0 && digit(m + 1) >= 0 ? digit(m) * 10 + digit(m + 1) : -1);
+        if (hours < 0 || minutes < 0) return std::nullopt;
+        offsetMinutes = (text[i] == u'-' ? -1 : 1) * (hours * 60 + minutes);
+    } else {
+        return std::nullopt;
+    }
+    constexpr qint64 kJulianDayOfTheEpoch = 2440588;
+    constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
+    return (wall->first.toJulianDay() - kJulianDayOfTheEpoch) * kMsecsPerDay + wall->second.msecsSinceStartOfDay() + millis -
+           qint64(offsetMinutes) * 60 * 1000;
+}
+
 }  // namespace
 
 std::optional<std::pair<QDate, QTime>> storedForm(QStringView text) { return storedFormOf(text); }
@@ -84,6 +125,7 @@ std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8) { return 
 QDateTime parseIfNotNull(const QString& text) {
     if (isNullOrWhiteSpace(text)) return {};
     if (const auto stored = storedForm(text)) return localDateTime(stored->first, stored->second);
+    if (const auto moment = offsetFormOf(text)) return QDateTime::fromMSecsSinceEpoch(*moment, Qt::LocalTime);
     static const QRegularExpression iso(QStringLiteral(
         "^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"                      // date
         "(?:[T ](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"  // time
