@@ -28,10 +28,25 @@ inline sqlite3_stmt* preparar(sqlite3* db, const char* tabela, const Colunas& co
     return stmt;
 }
 
+// Each key is looked for from where the one before it was found: the records of a page name
+// their keys in one order, so each is found at once (the object's own lookup walks its keys
+// from the first, a hundred of them in a sale).
 inline void inserir(sqlite3* db, sqlite3_stmt* stmt, const nlohmann::ordered_json& objeto, const Colunas& colunas) {
+    using Campos = nlohmann::ordered_json::object_t::Container;
+    const Campos& campos = static_cast<const Campos&>(objeto.get_ref<const nlohmann::ordered_json::object_t&>());
+    std::size_t desde = 0;
     int i = 0;
     for (const auto& [chave, coluna] : colunas) {
-        const auto& valor = objeto.at(chave);
+        const nlohmann::ordered_json* achado = nullptr;
+        for (std::size_t passo = 0; passo < campos.size() && !achado; ++passo) {
+            const std::size_t at = (desde + passo) % campos.size();
+            if (campos[at].first == chave) {
+                achado = &campos[at].second;
+                desde = at + 1;
+            }
+        }
+        if (!achado) throw std::out_of_range("no key " + chave);
+        const nlohmann::ordered_json& valor = *achado;
         ++i;
         if (valor.is_string()) {
             const std::string& texto = valor.get_ref<const std::string&>();

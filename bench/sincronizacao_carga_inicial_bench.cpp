@@ -2,8 +2,11 @@
 // of 1,000 from the centralised base's double over loopback TLS, each page written in a short
 // transaction of its own, beside a raw SQLite batch insert of the same rows in one transaction
 // plus a nlohmann parse of the same pages' bytes, in the same run. Goals: "download_over_raw" at
-// most 2; "peak_growth_kb" (the download's peak above what the process held as it began) at
-// 300,000 rows within 10 % of the one at 100,000. The pages are scripted ahead, so the double's
+// most 2; "peak_growth_kb" (the download's peak above what the process held as it began, the
+// highest of the downloads after the first) at 300,000 rows within 10 % of the one at 100,000.
+// The first download of a benchmark also pays what is set up once and kept, whatever the rows
+// (the connection's page cache filling, and in the process's first benchmark its time zones,
+// TLS and statements): "first_peak_kb". The pages are scripted ahead, so the double's
 // own work is only sending them, and it keeps no log of the requests, so the peak is the
 // client's.
 
@@ -103,6 +106,7 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
     qint64 downloadNs = 0;
     qint64 rawNs = 0;
     double peakKb = 0;
+    double firstPeakKb = -1;
     for (auto _ : state) {
         state.PauseTiming();
         base.script(QStringLiteral("GET"), QStringLiteral("sangrias/count"),
@@ -118,7 +122,10 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
         downloadNs += timer.nsecsElapsed();
 
         state.PauseTiming();
-        peakKb = std::max(peakKb, PeakMemory::kb() - antesKb);
+        if (firstPeakKb < 0)
+            firstPeakKb = PeakMemory::kb() - antesKb;
+        else
+            peakKb = std::max(peakKb, PeakMemory::kb() - antesKb);
         if (db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sangria")).first().first().toLongLong() != linhas) {
             state.SkipWithError("the download did not store every row");
             break;
@@ -138,6 +145,7 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
     state.counters["download_ms"] = double(downloadNs) / 1e6 / double(state.iterations());
     state.counters["raw_ms"] = double(rawNs) / 1e6 / double(state.iterations());
     state.counters["peak_growth_kb"] = peakKb;
+    state.counters["first_peak_kb"] = firstPeakKb;
 }
 BENCHMARK(BM_InitialDownloadInPagesBesideARawBatchInsertAndParse)
     ->Arg(100000)
