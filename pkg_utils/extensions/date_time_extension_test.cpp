@@ -179,6 +179,11 @@ TEST(DateTimeUtilsParse, ReadsStoredTextsAsLocalTime) {
         {"2024-03-05T12:00:00.5+05:30", QDateTime(QDate(2024, 3, 5), QTime(3, 30, 0, 500), Qt::LocalTime)},
         {"2024-03-05T12:00:00,25-0300", QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0, 250), Qt::LocalTime)},
         {"2024-12-31T23:30:00.000+00", local(2024, 12, 31, 20, 30)},
+        // The hour lived twice as summer time ended: the offset alone tells the two apart.
+        {"2019-02-16T23:30:00.250000-02:00", QDateTime(QDate(2019, 2, 17), QTime(1, 30, 0, 250), Qt::UTC).toLocalTime()},
+        {"2019-02-16T23:30:00.250000-03:00", QDateTime(QDate(2019, 2, 17), QTime(2, 30, 0, 250), Qt::UTC).toLocalTime()},
+        {"1969-12-31T23:59:59.9-03:00", QDateTime(QDate(1970, 1, 1), QTime(2, 59, 59, 900), Qt::UTC).toLocalTime()},
+        {"2024-03-05T12:00-03:00", local(2024, 3, 5, 12)},  // no seconds
     };
     for (const auto& c : cases) {
         const QDateTime parsed = DateTimeUtils::parseIfNotNull(QString::fromLatin1(c.text));
