@@ -307,6 +307,7 @@ QString LoopbackHttpServer::baseUrlByName() const {
 
 QList<LoopbackRequest> LoopbackHttpServer::requests() const {
     std::lock_guard lock(state_->mutex);
+    if (!state_->recordRequests) throw std::logic_error("the server keeps no requests: setRecordRequests(false)");
     return state_->requests;
 }
 
@@ -322,6 +323,7 @@ void LoopbackHttpServer::setRecordRequests(bool record) {
 
 int LoopbackHttpServer::connectionCount() const {
     std::lock_guard lock(state_->mutex);
+    if (!state_->recordRequests) throw std::logic_error("the server keeps no requests: setRecordRequests(false)");
     QSet<int> ports;
     for (const LoopbackRequest& request : state_->requests) ports.insert(request.clientPort);
     return int(ports.size());

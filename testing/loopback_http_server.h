@@ -108,7 +108,8 @@ public:
     void clearRequests();
     // Whether requests are kept for requests() (they are unless told): a benchmark that
     // measures the memory of many requests in the same process turns the log off, which
-    // otherwise grows with every request.
+    // otherwise grows with every request. While it is off, requests() and connectionCount()
+    // throw std::logic_error, so no check can pass on a log that was never kept.
     void setRecordRequests(bool record);
     // How many connections the recorded requests came on.
     int connectionCount() const;

@@ -56,6 +56,27 @@ TEST(LoopbackHttpServer, AnswersDeclaredRoutesAndRecordsWhatItReceived) {
     EXPECT_TRUE(requests[1].header("X-Missing").isNull());
 }
 
+// A server told to keep no log still answers, and reading the log it did not keep fails
+// instead of reading as "nothing was asked".
+TEST(LoopbackHttpServer, ALogTurnedOffCannotBeReadAsEmpty) {
+    LoopbackHttpServer server;
+    server.route(QStringLiteral("GET"), QStringLiteral("/v1/items"), LoopbackResponse::of(200, "[]"));
+    server.start();
+    httplib::Client client("127.0.0.1", server.port());
+    ASSERT_TRUE(client.Get("/v1/items"));
+
+    server.setRecordRequests(false);
+    const auto unlogged = client.Get("/v1/items");
+    ASSERT_TRUE(unlogged);
+    EXPECT_EQ(unlogged->status, 200);
+    EXPECT_THROW(server.requests(), std::logic_error);
+    EXPECT_THROW(server.connectionCount(), std::logic_error);
+
+    server.setRecordRequests(true);
+    ASSERT_TRUE(client.Get("/v1/items"));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
 TEST(LoopbackHttpServer, ChunkedAnswerCarriesNoLengthAndArrivesWhole) {
     LoopbackHttpServer server;
     LoopbackResponse chunked;

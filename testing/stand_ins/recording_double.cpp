@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <mutex>
+#include <stdexcept>
 
 struct ScriptedAnswers::State {
     mutable std::mutex mutex;
@@ -41,6 +42,7 @@ void ScriptedAnswers::setRecordRequests(bool record) {
 
 QList<LoopbackRequest> ScriptedAnswers::requestsTo(const QString& path) const {
     const std::lock_guard lock(state_->mutex);
+    if (!state_->recordRequests) throw std::logic_error("the double keeps no requests: setRecordRequests(false)");
     QList<LoopbackRequest> found;
     for (const LoopbackRequest& request : state_->requests)
         if (path.isEmpty() || request.captures.value(0) == path) found.append(request);

@@ -19,7 +19,7 @@ public:
     std::optional<LoopbackResponse> next(const QString& method, const QString& path);
 
     // Keeps the request, with `path` as its only capture, unless told not to keep any (as
-    // LoopbackHttpServer::setRecordRequests).
+    // LoopbackHttpServer::setRecordRequests: requestsTo then throws std::logic_error).
     void record(const LoopbackRequest& request, const QString& path);
     void setRecordRequests(bool record);
     // What reached `path` (every request when empty), in order.
