@@ -40,8 +40,8 @@ public:
     FakeCentralizedBaseStore::RegistrosGerados registros(qint64 total) const;
 
 private:
-    // A model's JSON text cut where its filled-in values go: value i goes between piece i and
-    // piece i + 1.
+    // A model's JSON text cut where its filled-in values go: value i goes between text i and
+    // text i + 1.
     struct Molde {
         std::vector<std::string> pedacos;
         std::vector<std::string> chaves;
