@@ -286,17 +286,34 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The plain reference: the same sales' own rows for the period, read with one plain query.
-// Adds its wall and processor seconds.
+// The plain reference: the same sales' own rows for the period, every column's value read with
+// SQLite's C API on the shared connection. Adds its wall and processor seconds.
 int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, double& cpu) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
-    const int linhas = int(SQFLiteHelper()
-                               .getDb()
-                               ->rawQuery(QStringLiteral("SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
-                                                         "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL"),
-                                          {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)})
-                               .size());
+    auto db = SQFLiteHelper().getDb();
+    auto guard = db->lock();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db->handle(),
+                       "SELECT * FROM venda WHERE data_hora_criado BETWEEN ? AND ? "
+                       "AND data_hora_finalizada IS NOT NULL AND data_hora_deletado IS NULL",
+                       -1, &st, nullptr);
+    const QByteArray de = BaseDtoTime::toIso(inicio).toUtf8();
+    const QByteArray ate = BaseDtoTime::toIso(fim).toUtf8();
+    sqlite3_bind_text(st, 1, de.constData(), int(de.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, ate.constData(), int(ate.size()), SQLITE_STATIC);
+    int linhas = 0;
+    qint64 bytes = 0;
+    const int colunas = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++linhas;
+        for (int c = 0; c < colunas; ++c) {
+            sqlite3_value* v = sqlite3_column_value(st, c);
+            if (sqlite3_value_type(v) == SQLITE_TEXT) bytes += sqlite3_value_bytes(v);
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bytes);
     cpu += cpuSeconds() - cpuStart;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return linhas;
