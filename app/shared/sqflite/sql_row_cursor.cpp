@@ -3,8 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
+#include <string>
 
+#include "app/shared/sqflite/sqlite_cents_text.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
 SqlRowCursor::SqlRowCursor(sqlite3_stmt* statement, const QStringList& names)
@@ -43,36 +44,6 @@ QByteArrayView SqlRowCursor::utf8(int column) const {
     return QByteArrayView(text, sqlite3_value_bytes(v));
 }
 
-namespace {
-
-// SQLite writes a REAL with 15 significant digits, trailing zeros dropped and one kept after
-// the point. The double nearest to a whole number of cents below 10^13 in size has at most 15
-// of them and lies far closer to it than SQLite's rounding reaches, so its text is the cents
-// written out; nullopt for any other value, which SQLite writes itself.
-std::optional<QString> centsText(double value) {
-    if (!(std::fabs(value) < 1e13)) return std::nullopt;
-    const qint64 cents = std::llround(value * 100);
-    if (double(cents) / 100 != value) return std::nullopt;
-    std::array<char16_t, 24> reversed{};
-    qsizetype size = 0;
-    qint64 rest = cents < 0 ? -cents : cents;
-    const int fraction = int(rest % 100);
-    if (fraction % 10 != 0) reversed[size++] = char16_t(u'0' + fraction % 10);
-    reversed[size++] = char16_t(u'0' + fraction / 10);
-    reversed[size++] = u'.';
-    rest /= 100;
-    do {
-        reversed[size++] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (cents < 0) reversed[size++] = u'-';
-    QString text(size, Qt::Uninitialized);
-    std::reverse_copy(reversed.begin(), reversed.begin() + size, reinterpret_cast<char16_t*>(text.data()));
-    return text;
-}
-
-}  // namespace
-
 QString SqlRowCursor::sqliteText(int column) const {
     sqlite3_value* v = valor(column);
     switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
@@ -80,9 +51,12 @@ QString SqlRowCursor::sqliteText(int column) const {
         return QString();
     case SQLITE_INTEGER:
         return QString::number(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-        if (auto text = centsText(sqlite3_value_double(v))) return *std::move(text);
+    case SQLITE_FLOAT: {
+        std::string cents;
+        if (appendSqliteCentsText(sqlite3_value_double(v), cents))
+            return QString::fromLatin1(cents.data(), qsizetype(cents.size()));
         break;
+    }
     default:
         break;
     }

@@ -7,6 +7,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/utils/log_redaction.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -105,15 +106,25 @@ TEST_F(SqlRowCursorTest, ANumberReadsAsTheTextSqliteWritesForIt) {
         for (const QVariant& valor : valores) t.execute("INSERT INTO reais VALUES (?1, ?1)", {valor});
     });
     int lidas = 0;
+    int escritasEmCentavos = 0;
     db()->forEachRow("SELECT r, CAST(r AS TEXT), v, CAST(v AS TEXT) FROM reais", {}, [&](const SqlRowCursor& row) {
         ++lidas;
         for (int coluna : {0, 2}) {
             const QString sqlite = row.text(coluna + 1);
             EXPECT_EQ(row.sqliteText(coluna), sqlite);
             EXPECT_EQ(row.sqliteText(coluna).isNull(), sqlite.isNull()) << sqlite.toStdString();
+            // What a list joins after its earlier entries, where the cursor writes it itself.
+            std::string juntos = "3,";
+            if (row.value(coluna).typeId() == QMetaType::Double && appendSqliteCentsText(*row.real(coluna), juntos)) {
+                EXPECT_EQ(juntos, "3," + sqlite.toStdString());
+                ++escritasEmCentavos;
+            } else {
+                EXPECT_EQ(juntos, "3,") << sqlite.toStdString();
+            }
         }
     });
     EXPECT_EQ(lidas, valores.size());
+    EXPECT_GT(escritasEmCentavos, 2 * 200000) << "every cent to ±1,000, in both columns";
     db()->forEachRow("SELECT NULL", {}, [](const SqlRowCursor& row) { EXPECT_TRUE(row.sqliteText(0).isNull()); });
 }
 

@@ -1,9 +1,14 @@
-#include <QSet>
+#include <QByteArray>
+#include <QHash>
+#include <array>
+#include <charconv>
+#include <string>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/period_ranges.h"
+#include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
 namespace {
@@ -60,24 +65,46 @@ std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
 
+// A stored number added to `out` as SQLite's text function writes it (what its group_concat
+// would join), without a text of its own for the common values: whole numbers and cents.
+void juntarNumero(const SqlRowCursor& row, int coluna, std::string& out) {
+    const QVariant valor = row.value(coluna);
+    if (valor.typeId() == QMetaType::LongLong) {
+        std::array<char, 24> digitos{};
+        const auto fim = std::to_chars(digitos.data(), digitos.data() + digitos.size(), valor.toLongLong()).ptr;
+        out.append(digitos.data(), fim);
+        return;
+    }
+    if (valor.typeId() == QMetaType::Double && appendSqliteCentsText(valor.toDouble(), out)) return;
+    out += row.sqliteText(coluna).toStdString();
+}
+
 // The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
 // table's service), each kept once by the read and shared by the rows that carry it: a year's
-// list then holds (and touches) one block per distinct text instead of one per row. Bounded, so
-// a read of texts that never repeat keeps no more than that many; empty texts stay as read
-// (an empty text and a null one compare equal).
+// list then holds (and touches) one block per distinct text instead of one per row. Found by
+// the bytes the statement gives, so a repeated text costs no conversion and no block of its
+// own even while it is read. Bounded, so a read of texts that never repeat keeps no more than
+// that many; empty texts stay as read (an empty text and a null one compare equal).
 class TextosRepetidosDaLeitura {
 public:
-    QString comum(QString texto) {
-        if (texto.isEmpty()) return texto;
-        const auto guardado = textos_.constFind(texto);
+    // The text of a column of text affinity (a number stored there comes back as text), as
+    // the cursor reads it.
+    QString coluna(const SqlRowCursor& row, int c) {
+        const QByteArrayView utf8 = row.utf8(c);
+        return utf8.isEmpty() ? row.text(c) : comum(utf8);
+    }
+    // A text the read joined itself, never empty.
+    QString comum(QByteArrayView utf8) {
+        const auto guardado = textos_.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
         if (guardado != textos_.cend()) return *guardado;
-        if (textos_.size() < kMaximo) textos_.insert(texto);
+        QString texto = QString::fromUtf8(utf8);
+        if (textos_.size() < kMaximo) textos_.insert(utf8.toByteArray(), texto);
         return texto;
     }
 
 private:
     static constexpr qsizetype kMaximo = 16384;
-    QSet<QString> textos_;
+    QHash<QByteArray, QString> textos_;
 };
 
 // The positions of the columns every form of the row carries, found once per read; a column
@@ -106,7 +133,7 @@ void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, TextosRepetidos
     v.codigoVenda = inteiro(row, c.codigo).value_or(0);
     v.codigoDispositivo = inteiro(row, c.dispositivo).value_or(0);
     v.dataHoraFinalizada = row.localInstant(c.finalizada);
-    v.nomeCliente = textos.comum(row.text(c.cliente));
+    v.nomeCliente = textos.coluna(row, c.cliente);
     v.vendaCancelada = row.flag(c.cancelada);
 }
 
@@ -163,16 +190,16 @@ void linhaDaLista(const SqlRowCursor& row, const ColunasListaVendas& c, TextosRe
     v.valorTotalLiquido = row.real(c.liquido);
     v.valorTotalDevolucoes = row.real(c.devolucoes);
     v.valorTotal = row.real(c.total);
-    v.cpfCliente = textos.comum(row.text(c.cpf));
-    v.cnpjCliente = textos.comum(row.text(c.cnpj));
-    v.observacao = textos.comum(row.text(c.observacao));
+    v.cpfCliente = textos.coluna(row, c.cpf);
+    v.cnpjCliente = textos.coluna(row, c.cnpj);
+    v.observacao = textos.coluna(row, c.observacao);
     v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
     if (v.tipoVenda == EnumTipoVenda::delivery)
         v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
     v.idIFood = row.text(c.ifood);
-    v.identificador = textos.comum(row.text(c.identificador));
-    v.idMesa = textos.comum(row.text(c.mesa));
-    v.idComanda = textos.comum(row.text(c.comanda));
+    v.identificador = textos.coluna(row, c.identificador);
+    v.idMesa = textos.coluna(row, c.mesa);
+    v.idComanda = textos.coluna(row, c.comanda);
     v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
     v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
     v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
@@ -221,9 +248,9 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
         [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
             v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
-            v.identificador = textos.comum(row.text(c.identificador));
-            v.idMesa = textos.comum(row.text(c.mesa));
-            v.idComanda = textos.comum(row.text(c.comanda));
+            v.identificador = textos.coluna(row, c.identificador);
+            v.idMesa = textos.coluna(row, c.mesa);
+            v.idComanda = textos.coluna(row, c.comanda);
         });
 }
 
@@ -281,12 +308,17 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         qint64 vendaAtual = 0;
         std::optional<qint64> sessaoAtual;
         TextosRepetidosDaLeitura textos;
-        // A sale's payment texts are whole once its rows have all been read.
+        // The sale's payment methods and amounts, joined as the statement gives them and made
+        // texts once its rows have all been read.
+        std::string formas;
+        std::string valores;
         const auto pagamentosLidos = [&] {
-            if (vendas.isEmpty()) return;
+            if (vendas.isEmpty() || formas.empty()) return;
             VendaSimpleDto& v = vendas.last();
-            v.formaPagamento = textos.comum(std::move(v.formaPagamento));
-            v.valoresPagamento = textos.comum(std::move(v.valoresPagamento));
+            v.formaPagamento = textos.comum(formas);
+            v.valoresPagamento = textos.comum(valores);
+            formas.clear();
+            valores.clear();
         };
         db.forEachRow(
             QStringLiteral(
@@ -331,16 +363,12 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 // Both columns are NOT NULL, so a NULL method is a sale without payments. The texts
                 // are SQLite's own for the stored numbers, as its group_concat writes them.
                 if (row.isNull(c->forma)) return;
-                VendaSimpleDto& v = vendas.last();
-                const QString forma = row.sqliteText(c->forma);
-                const QString valor = row.sqliteText(c->valor);
-                if (v.formaPagamento.isNull()) {
-                    v.formaPagamento = forma;
-                    v.valoresPagamento = valor;
-                } else {
-                    v.formaPagamento.append(QLatin1Char(',')).append(forma);
-                    v.valoresPagamento.append(QLatin1Char(',')).append(valor);
+                if (!formas.empty()) {
+                    formas += ',';
+                    valores += ',';
                 }
+                juntarNumero(row, c->forma, formas);
+                juntarNumero(row, c->valor, valores);
             });
         pagamentosLidos();
         return vendas;

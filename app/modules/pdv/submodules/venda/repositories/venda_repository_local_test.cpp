@@ -968,6 +968,44 @@ TEST_F(VendaRepositoryLocalTest, AListOverMonthsReadInRangesIsTheOneReadsList) {
     tzset();
 }
 
+// A read shares the texts its rows repeat: each row still shows its own, one that differs by an
+// accent or a blank is another text, and an empty one stays empty beside an absent one (a
+// service without an identifier is not a sale without a service).
+TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsKeepEachRowsOwn) {
+    struct Venda {
+        const char* id;
+        QVariant cliente;
+        QVariant identificador;  // null: no table session
+    };
+    const QList<Venda> vendas{{"v1", "Ana", "M1"},          {"v2", QStringLiteral("Ána"), "M1"}, {"v3", "Ana", ""},
+                              {"v4", "", QVariant()},       {"v5", QVariant(), "M1 "},          {"v6", "Ana ", ""},
+                              {"v7", QStringLiteral("Ána"), QVariant()}};
+    for (qsizetype i = 0; i < vendas.size(); ++i) {
+        const Venda& v = vendas.at(i);
+        const QString criado = QStringLiteral("2026-03-0%1T10:00:00.000").arg(i + 1);
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", v.id}, {"codigo_venda", int(i + 1)}, {"nome_cliente", v.cliente},
+                                    {"data_hora_criado", criado}, {"data_hora_finalizada", criado}});
+        if (!v.identificador.isNull())
+            VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", v.id}, {"identificador", v.identificador}});
+    }
+    VendaFiltrosDto todas;
+    for (const QList<VendaSimpleDto>& lidas :
+         {repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {}), repo.getRelatorioVendas(todas)}) {
+        ASSERT_EQ(lidas.size(), vendas.size());
+        for (qsizetype i = 0; i < lidas.size(); ++i) {
+            const Venda& esperada = vendas.at(vendas.size() - 1 - i);  // newest first
+            const VendaSimpleDto& lida = lidas.at(i);
+            EXPECT_EQ(lida.id, QString::fromLatin1(esperada.id));
+            EXPECT_EQ(lida.nomeCliente, esperada.cliente.toString()) << esperada.id;
+            EXPECT_EQ(lida.nomeCliente.isNull(), esperada.cliente.isNull()) << esperada.id;
+            EXPECT_EQ(lida.identificador, esperada.identificador.toString()) << esperada.id;
+            EXPECT_EQ(lida.identificador.isNull(), esperada.identificador.isNull()) << esperada.id;
+        }
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
     for (const char* identificador : {"12", "120", "12A", "112"}) {
         VendaDto v = venda(EnumTipoVenda::atendimento);
