@@ -1006,6 +1006,38 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsKeepEachRowsOwn) {
     }
 }
 
+// A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
+// cent is exactly (0.1 + 0.2, 1.005, 2.675), negative and signed zero, whole amounts given as
+// integers, and sizes around where whole cents stop being written as cents.
+TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
+    const QVariantList valores{0.1 + 0.2, 1.005, 2.675, -2.675, -0.01, 0.0, -0.0, qint64(7), 7.0, -12.5, 0.07,
+                               1.0 / 3, 99999.99, 1234567890123.45, 1e13 - 0.01, 1e13, 1e15 + 2, 1e20, 5e-324};
+    const auto inserirVenda = [&](const QString& id, int dia, const QVariantList& pagamentos) {
+        const QString criado = QStringLiteral("2026-04-%1T10:00:00.000").arg(dia, 2, 10, QLatin1Char('0'));
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", id}, {"codigo_venda", dia}, {"data_hora_criado", criado},
+                                    {"data_hora_finalizada", criado}});
+        for (qsizetype i = 0; i < pagamentos.size(); ++i)
+            VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                       {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", id},
+                                        {"forma_pagamento", int(i % 5)}, {"valor", pagamentos.at(i)},
+                                        {"pagamento_cancelado_pelo_usuario", 0}});
+    };
+    for (qsizetype i = 0; i < valores.size(); ++i) inserirVenda(QStringLiteral("v%1").arg(i), int(i + 1), {valores.at(i)});
+    inserirVenda(QStringLiteral("todos"), 28, valores);
+    const QList<VendaSimpleDto> lista = repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {});
+    ASSERT_EQ(lista.size(), valores.size() + 1);
+    for (const VendaSimpleDto& v : lista) {
+        const SqlRow sqlite =
+            db()->rawQuery("SELECT group_concat(forma_pagamento) AS formas, group_concat(valor) AS valores FROM "
+                           "(SELECT forma_pagamento, valor FROM venda_forma_pagamento WHERE id_venda = ? ORDER BY rowid)",
+                           {v.id})
+                .first();
+        EXPECT_EQ(v.formaPagamento.toStdString(), sqlite.value("formas").toString().toStdString()) << v.id.toStdString();
+        EXPECT_EQ(v.valoresPagamento.toStdString(), sqlite.value("valores").toString().toStdString()) << v.id.toStdString();
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
     for (const char* identificador : {"12", "120", "12A", "112"}) {
         VendaDto v = venda(EnumTipoVenda::atendimento);
