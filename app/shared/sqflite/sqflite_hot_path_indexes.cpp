@@ -71,6 +71,21 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // of all live products would then walk it instead of the table, in its order.
         {QStringLiteral("produto"), QStringLiteral("idx_produto_descricao_unidade"),
          QStringLiteral("TRIM(descricao), id_prod_unidade, data_hora_deletado")},
+        // Reading one sale (a tab moved, a sale reopened, the sales list's detail) joins the
+        // instalments of its service fees, the receipts it took and the account each payment
+        // opened: looked up here instead of read whole, or indexed anew by SQLite, on every read.
+        // The account's unique index holds only the live ones, which the read, taking deleted
+        // ones too, cannot use. Whether any account the sale opened was settled is asked of its
+        // own accounts and their receipts.
+        {QStringLiteral("venda_item_pagamento_parcela"), QStringLiteral("idx_venda_item_pagamento_parcela_id_taxa_servico"),
+         QStringLiteral("id_venda_taxa_servico")},
+        {QStringLiteral("recebimento_pagamento"), QStringLiteral("idx_recebimento_pagamento_id_venda"),
+         QStringLiteral("id_venda")},
+        {QStringLiteral("conta_pagar_receber"), QStringLiteral("idx_conta_pagar_receber_id_venda_forma_pagamento"),
+         QStringLiteral("id_venda_forma_pagamento")},
+        {QStringLiteral("conta_pagar_receber"), QStringLiteral("idx_conta_pagar_receber_id_venda"), QStringLiteral("id_venda")},
+        {QStringLiteral("recebimento_pagamento"), QStringLiteral("idx_recebimento_pagamento_id_conta_pagar_receber"),
+         QStringLiteral("id_conta_pagar_receber")},
         // The tables-and-tabs cards name this index in their read, which fails outright on a file
         // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
         {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),

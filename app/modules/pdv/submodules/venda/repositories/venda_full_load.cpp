@@ -58,7 +58,11 @@ QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, 
     selecao << QStringLiteral(
         "(venda.id_nota_fiscal IS NULL OR COALESCE(nota_fiscal.situacao, 0) IN (1, 3, 9)) "
         "AS nota_fiscal_com_situacao_para_excluir_venda");
-    selecao << QStringLiteral("(crediario_liquidado.id_venda IS NOT NULL) AS existe_crediario_liquidado");
+    // Asked of this sale's own accounts, not grouped over every account the shop holds.
+    selecao << QStringLiteral(
+        "EXISTS (SELECT 1 FROM conta_pagar_receber cpr INNER JOIN recebimento_pagamento rp"
+        " ON rp.id_conta_pagar_receber = cpr.id_conta_pagar_receber WHERE cpr.id_venda = venda.id_venda"
+        " AND cpr.data_hora_deletado IS NULL AND rp.data_hora_deletado IS NULL) AS existe_crediario_liquidado");
     selecao << QStringLiteral(
         "(venda.data_hora_deletado IS NULL AND venda.cancelada_pelo_usuario = 0 AND (nota_fiscal.id_nota_fiscal IS NULL "
         "OR nota_fiscal.is_offline = 1 OR nota_fiscal.situacao = 1)) AS pode_ser_compartilhada");
@@ -105,10 +109,6 @@ QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, 
         " LEFT JOIN venda_atendimento ON venda_atendimento.id_venda = venda.id_venda"
         " LEFT JOIN venda_ordem_pagamento ON venda_ordem_pagamento.id_venda = venda.id_venda"
         " AND venda_ordem_pagamento.data_hora_deletado IS NULL"
-        " LEFT JOIN (SELECT cpr.id_venda FROM conta_pagar_receber cpr INNER JOIN recebimento_pagamento rp"
-        " ON rp.id_conta_pagar_receber = cpr.id_conta_pagar_receber WHERE cpr.data_hora_deletado IS NULL"
-        " AND rp.data_hora_deletado IS NULL AND cpr.id_venda IS NOT NULL GROUP BY cpr.id_venda) AS crediario_liquidado"
-        " ON crediario_liquidado.id_venda = venda.id_venda"
         " LEFT JOIN venda_item_devolvido ON venda_item_devolvido.id_venda = venda.id_venda");
     // A return taken off a live sale must not come back into its credit when it is read again.
     sql += seVivo("venda_item_devolvido");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -299,6 +300,24 @@ TEST_F(VendaRepositoryLocalTest, TheFullLoadSelectsEveryColumnOfItsTables) {
         }
     EXPECT_TRUE(semAlias.isEmpty()) << semAlias.join(", ").toStdString();
     EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(", ").toStdString();
+}
+
+// Reading one sale looks its instalments, receipts and accounts up through indexes: none of those
+// tables is read whole, and SQLite builds no temporary index for the read, however many account
+// sales the shop holds.
+TEST_F(VendaRepositoryLocalTest, TheFullReadOfASaleReadsNoWholeTableOfInstalmentsOrAccounts) {
+    VendaDto v = vendaCompleta();
+    const QString id = repo.save(v);
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery(
+             QStringLiteral("EXPLAIN QUERY PLAN ") + VendaFullLoad::sql(false, false, {}, true, false, {}, {}), {id}))
+        plano << linha.value("detail").toString();
+    const QString texto = plano.join('\n');
+    // Only the register sessions of the sale's device are walked, by the closed-in-register flags.
+    EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("^SCAN (?!fc$)"),
+                                                   QRegularExpression::MultilineOption)))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("AUTOMATIC"))) << texto.toStdString();
 }
 
 TEST_F(VendaRepositoryLocalTest, ASaleWhoseLinesAreAllDeletedStillLoads) {
