@@ -320,6 +320,83 @@ TEST_F(VendaRepositoryLocalTest, TheFullReadOfASaleReadsNoWholeTableOfInstalment
     EXPECT_FALSE(texto.contains(QStringLiteral("AUTOMATIC"))) << texto.toStdString();
 }
 
+// An account sale reads as settled once a live receipt took any of its live account, in part or
+// whole; the sale that took the receipts reads them back with their accounts.
+TEST_F(VendaRepositoryLocalTest, AnAccountSaleReadsAsSettledOnceALiveReceiptTookItsAccount) {
+    VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "cli1"}, {"nome", "Ana"}});
+    const auto vendaACrediario = [&](double valor, bool contaApagada = false) {
+        VendaDto v = venda();
+        v.base = novo();
+        totais(v, valor);
+        v.dataHoraFinalizada = BaseDtoTime::now();
+        v.itens << item("p1", 1, valor);
+        VendaClienteDto cliente;
+        cliente.idCliente = QStringLiteral("cli1");
+        cliente.nomeCliente = QStringLiteral("Ana");
+        v.cliente = cliente;
+        VendaFormaPagamentoDto crediario = pagamento(EnumFormaPagamento::crediario, valor);
+        crediario.vencimento = BaseDtoTime::now().addMonths(1);
+        v.pagamento = VendaPagamento({crediario, pagamento(EnumFormaPagamento::venda, valor)});
+        ContaPagarReceberDto conta;
+        conta.base = novo();
+        if (contaApagada) conta.base->dataHoraDeletado = BaseDtoTime::now();
+        conta.tipoConta = EnumTipoConta::crediario;
+        conta.idCliente = QStringLiteral("cli1");
+        conta.idVenda = v.base->id;
+        conta.idVendaFormaPagamento = crediario.base->id;
+        conta.valor = valor;
+        v.contasPagarReceber << conta;
+        return std::pair{repo.save(v), conta.base->id};
+    };
+    VendaDto recebe = venda();
+    totais(recebe, 0);
+    const QString idRecebe = repo.save(recebe);
+    int recebimentos = 0;
+    const auto receber = [&](const QString& idConta, double valor, bool apagado = false) {
+        VendaBancoFixture::inserir(
+            *db(), "recebimento_pagamento",
+            {{"id_recebimento_pagamento", QStringLiteral("r%1").arg(++recebimentos)},
+             {"data_hora_deletado", apagado ? BaseDtoTime::toColumn(BaseDtoTime::now()) : QVariant()},
+             {"id_venda", idRecebe}, {"id_conta_pagar_receber", idConta}, {"valor", valor}, {"valor_liquido", valor},
+             {"valor_liquidado", valor}, {"data_liquidacao", BaseDtoTime::toIso(BaseDtoTime::now())}});
+    };
+    const auto [emAberto, contaEmAberto] = vendaACrediario(22);
+    const auto [parcial, contaParcial] = vendaACrediario(30);
+    receber(contaParcial, 10);
+    const auto [paga, contaPaga] = vendaACrediario(40);
+    receber(contaPaga, 15);
+    receber(contaPaga, 25);
+    const auto [estornada, contaEstornada] = vendaACrediario(50);
+    receber(contaEstornada, 50, true);
+    const auto [contaApagada, idContaApagada] = vendaACrediario(60, true);
+    receber(idContaApagada, 60);
+
+    const struct {
+        const char* nome;
+        QString id;
+        bool liquidado;
+        int pagamentos;
+    } casos[] = {{"em aberto", emAberto, false, 2},    {"paga em parte", parcial, true, 2},
+                 {"paga", paga, true, 2},              {"recebimento estornado", estornada, false, 2},
+                 {"conta apagada", contaApagada, false, 2}, {"recebimentos", idRecebe, false, 0}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::optional<VendaDto> lida = repo.getById(caso.id);
+        ASSERT_TRUE(lida);
+        EXPECT_EQ(lida->existeCrediarioLiquidado, std::optional<bool>(caso.liquidado));
+        EXPECT_EQ(lida->pagamento.todas().size(), caso.pagamentos);
+    }
+    // Every receipt, the reversed one too, comes back with the sale that took it and its account.
+    const std::optional<VendaDto> lida = repo.getById(idRecebe);
+    QStringList tomados;
+    for (const RecebimentoPagamentoDto& r : lida->recebimentosPagamentos)
+        tomados << r.base->id + QLatin1Char(':') + r.contaPagarReceber.base->id + QLatin1Char(':') +
+                       QString::number(r.valor);
+    tomados.sort();
+    EXPECT_EQ(tomados, QStringList({"r1:" + contaParcial + ":10", "r2:" + contaPaga + ":15", "r3:" + contaPaga + ":25",
+                                    "r4:" + contaEstornada + ":50", "r5:" + idContaApagada + ":60"}));
+}
+
 TEST_F(VendaRepositoryLocalTest, ASaleWhoseLinesAreAllDeletedStillLoads) {
     VendaDto v = venda();
     totais(v, 10);
