@@ -328,8 +328,10 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CarregarEPrimeiroFiltro)->Arg(5000)->Arg(50000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SelectPlano)->Arg(5000)->Arg(50000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The load reads and sorts on several threads: its processor time is the whole process's, the
+// reference's likewise, so a machine with fewer cores cannot hide what the threads cost.
+BENCHMARK(BM_CarregarEPrimeiroFiltro)->Arg(5000)->Arg(50000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SelectPlano)->Arg(5000)->Arg(50000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(BM_Tecla, primeira_letra, "", "a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tecla, segunda_palavra, "agua", "agua s")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tecla, palavra_longa, "macarrao espagu", "macarrao espague")->Unit(benchmark::kMillisecond);

@@ -166,10 +166,47 @@ IndiceBuscaProdutos::IndiceBuscaProdutos(const QList<ProdutoPdv>& produtos) {
         dobrada.resize(0);
         BuscaPorPalavras::acrescentarNormalizado(dobrada, produtos[posicao]->descricao);
         acrescentarDescricao(dobrada);
-        acrescentarCodigos(*produtos[posicao], posicao);
         acrescentarCodigoBalanca(*produtos[posicao], posicao);
     }
     inicios_.push_back(texto_.size());
+    mapearCodigos(int(produtos.size()), [&produtos](int posicao) -> const ProdutoPdvDto& { return *produtos[posicao]; });
+}
+
+template <typename Registro>
+void IndiceBuscaProdutos::mapearCodigos(int total, const Registro& registro) {
+    qsizetype quantos = 0, tamanho = 0;
+    for (int i = 0; i < total; ++i)
+        for (const QString& codigo : registro(i).codigosBarras) {
+            ++quantos;
+            tamanho += codigo.size();
+        }
+    codigos_.reserve(tamanho);
+    iniciosCodigos_.reserve(size_t(quantos) + 1);
+    portadores_.reserve(size_t(quantos));
+    for (int i = 0; i < total; ++i)
+        for (const QString& codigo : registro(i).codigosBarras) {
+            iniciosCodigos_.push_back(codigos_.size());
+            codigos_ += codigo;
+            portadores_.push_back(i);
+        }
+    iniciosCodigos_.push_back(codigos_.size());
+    if (quantos == 0) return;
+    // At most half full, so a code's run of taken slots stays short.
+    size_t capacidade = 16;
+    while (capacidade < size_t(quantos) * 2) capacidade *= 2;
+    tabelaCodigos_.assign(capacidade, {});
+    const size_t mascara = capacidade - 1;
+    for (qsizetype k = 0; k < quantos; ++k) {
+        const size_t hash = qHash(codigo(k));
+        size_t vaga = hash & mascara;
+        while (tabelaCodigos_[vaga].codigo != 0) vaga = (vaga + 1) & mascara;
+        tabelaCodigos_[vaga] = {quint32(hash >> 32), quint32(k + 1)};
+    }
+}
+
+QStringView IndiceBuscaProdutos::codigo(qsizetype k) const {
+    const qsizetype inicio = iniciosCodigos_[size_t(k)];
+    return QStringView(codigos_.constData() + inicio, iniciosCodigos_[size_t(k) + 1] - inicio);
 }
 
 IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoPdvDto> lidos) {
@@ -181,10 +218,7 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
     // in common); the records keep their place when the list moves into its block below.
     const ProdutoPdvDto* registros = lidos.data();
     const auto mapearCodigos = [&indice, registros, total] {
-        qsizetype codigos = 0;
-        for (int lido = 0; lido < total; ++lido) codigos += registros[lido].codigosBarras.size();
-        indice.porCodigo_.reserve(codigos);
-        for (int lido = 0; lido < total; ++lido) indice.acrescentarCodigos(registros[lido], lido);
+        indice.mapearCodigos(total, [registros](int lido) -> const ProdutoPdvDto& { return registros[lido]; });
     };
     std::optional<std::jthread> codigosAoLado;
     if (total >= kDobradasPorBloco && QThread::idealThreadCount() > 1) codigosAoLado.emplace(mapearCodigos);
@@ -219,11 +253,7 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
     indice.inicios_.push_back(indice.texto_.size());
     codigosAoLado.reset();
     // Each place as read becomes the record's place in the list.
-    for (int& dono : indice.porCodigo_) dono = posicaoDoLido[size_t(dono - 1)] + 1;
-    for (QList<int>& donos : indice.repetidos_) {
-        for (int& dono : donos) dono = posicaoDoLido[size_t(dono)];
-        std::sort(donos.begin(), donos.end());
-    }
+    for (int& portador : indice.portadores_) portador = posicaoDoLido[size_t(portador)];
     return ordenados;
 }
 
@@ -242,23 +272,6 @@ void IndiceBuscaProdutos::acrescentarDescricao(QStringView dobrada) {
     caracteres_.push_back(caracteres);
 }
 
-void IndiceBuscaProdutos::acrescentarCodigos(const ProdutoPdvDto& produto, int posicao) {
-    for (const QString& codigo : produto.codigosBarras) {
-        if (const auto repetido = repetidos_.find(codigo); repetido != repetidos_.end()) {
-            if (!repetido->contains(posicao)) repetido->append(posicao);
-            continue;
-        }
-        // Positions are kept plus one: a new entry reads 0.
-        int& dono = porCodigo_[codigo];
-        if (dono == 0) {
-            dono = posicao + 1;
-        } else if (dono != posicao + 1) {
-            repetidos_.insert(codigo, {dono - 1, posicao});
-            porCodigo_.remove(codigo);
-        }
-    }
-}
-
 void IndiceBuscaProdutos::acrescentarCodigoBalanca(const ProdutoPdvDto& produto, int posicao) {
     const std::optional<qint64>& codigo = produto.codigoProdutoBalancaEtiquetadora;
     if (codigo && !porCodigoBalanca_.contains(*codigo)) porCodigoBalanca_.insert(*codigo, posicao);
@@ -269,9 +282,20 @@ std::optional<int> IndiceBuscaProdutos::comCodigoBalanca(qint64 codigo) const {
     return std::nullopt;
 }
 
-QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& codigo) const {
-    if (const auto dono = porCodigo_.constFind(codigo); dono != porCodigo_.cend()) return {*dono - 1};
-    return repetidos_.value(codigo);
+QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& procurado) const {
+    QList<int> portadores;
+    if (tabelaCodigos_.empty()) return portadores;
+    // Every code equal to this one lies in the run of taken slots from its hash's slot.
+    const size_t hash = qHash(QStringView(procurado));
+    const size_t mascara = tabelaCodigos_.size() - 1;
+    for (size_t vaga = hash & mascara; tabelaCodigos_[vaga].codigo != 0; vaga = (vaga + 1) & mascara) {
+        const EntradaCodigo& entrada = tabelaCodigos_[vaga];
+        const qsizetype k = qsizetype(entrada.codigo) - 1;
+        if (entrada.hash == quint32(hash >> 32) && codigo(k) == procurado && !portadores.contains(portadores_[size_t(k)]))
+            portadores << portadores_[size_t(k)];
+    }
+    std::sort(portadores.begin(), portadores.end());
+    return portadores;
 }
 
 QStringView IndiceBuscaProdutos::descricao(int posicao) const {

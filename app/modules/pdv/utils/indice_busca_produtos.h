@@ -38,9 +38,12 @@ public:
     std::optional<int> comCodigoBalanca(qint64 codigo) const;
 
 private:
-    // The next product's folded description, and a product's barcodes at its position.
+    // The next product's folded description.
     void acrescentarDescricao(QStringView dobrada);
-    void acrescentarCodigos(const ProdutoPdvDto& produto, int posicao);
+    // Every barcode of these records laid end to end with the record's place as its carrier,
+    // and the table that finds them made.
+    template <typename Registro>
+    void mapearCodigos(int total, const Registro& registro);
     // Taken in list order: a code already held keeps its first product.
     void acrescentarCodigoBalanca(const ProdutoPdvDto& produto, int posicao);
     QStringView descricao(int posicao) const;
@@ -53,9 +56,20 @@ private:
     // Per product, a bit for each letter and digit its folded description holds and one of
     // the rest for every other character.
     std::vector<quint64> caracteres_;
-    // A barcode's one product; the barcodes of several are in repetidos_ alone.
-    QHash<QString, int> porCodigo_;
-    QHash<QString, QList<int>> repetidos_;
+    // The barcodes end to end, where each starts (and after the last one the end) and the
+    // position of the product carrying each: a catalogue's hundreds of thousands of codes kept
+    // without a text or a map node made per code.
+    QString codigos_;
+    std::vector<qsizetype> iniciosCodigos_;
+    std::vector<int> portadores_;
+    // Open addressing over the codes by their hash: an entry holds the hash's high half and the
+    // code's number plus one (0 for a free slot); a code is always compared whole.
+    struct EntradaCodigo {
+        quint32 hash = 0;
+        quint32 codigo = 0;
+    };
+    std::vector<EntradaCodigo> tabelaCodigos_;
+    QStringView codigo(qsizetype k) const;
     QHash<qint64, int> porCodigoBalanca_;
 };
 
