@@ -216,9 +216,15 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
     // The barcodes are mapped to the records' places as read, where the records lie one after
     // the other, while the descriptions are folded, sorted and laid out (the two touch nothing
     // in common); the records keep their place when the list moves into its block below.
+    // The label-scale codes are gathered here too, in the order read, so the sorted list below is
+    // laid out without touching each record again out of order.
     const ProdutoPdvDto* registros = lidos.data();
-    const auto mapearCodigos = [&indice, registros, total] {
+    std::vector<std::pair<qint64, int>> codigosBalanca;
+    const auto mapearCodigos = [&indice, &codigosBalanca, registros, total] {
         indice.mapearCodigos(total, [registros](int lido) -> const ProdutoPdvDto& { return registros[lido]; });
+        for (int lido = 0; lido < total; ++lido)
+            if (const std::optional<qint64>& codigo = registros[lido].codigoProdutoBalancaEtiquetadora)
+                codigosBalanca.emplace_back(*codigo, lido);
     };
     std::optional<std::jthread> codigosAoLado;
     if (total >= kDobradasPorBloco && QThread::idealThreadCount() > 1) codigosAoLado.emplace(mapearCodigos);
@@ -247,13 +253,19 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
         const int lido = ordem[size_t(posicao)];
         posicaoDoLido[size_t(lido)] = posicao;
         indice.acrescentarDescricao(dobrada(lido));
-        indice.acrescentarCodigoBalanca((*bloco)[size_t(lido)], posicao);
         ordenados.produtos << ProdutoPdv(bloco, &(*bloco)[size_t(lido)]);
     }
     indice.inicios_.push_back(indice.texto_.size());
     codigosAoLado.reset();
     // Each place as read becomes the record's place in the list.
     for (int& portador : indice.portadores_) portador = posicaoDoLido[size_t(portador)];
+    // A scale code carried by several products keeps the first of them in the list.
+    for (const auto& [codigo, lido] : codigosBalanca) {
+        const int posicao = posicaoDoLido[size_t(lido)];
+        const auto dono = indice.porCodigoBalanca_.find(codigo);
+        if (dono == indice.porCodigoBalanca_.end()) indice.porCodigoBalanca_.insert(codigo, posicao);
+        else if (posicao < *dono) *dono = posicao;
+    }
     return ordenados;
 }
 

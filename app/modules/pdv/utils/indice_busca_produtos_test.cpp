@@ -164,22 +164,23 @@ namespace indice_busca_produtos_test {
 // was built (sorted from what was read, or over a list already kept), and an index built after a
 // product's code changed finds the new code and no longer the old one.
 TEST(IndiceBuscaProdutosBalancaTest, AScaleCodeFindsTheFirstProductCarryingItInListOrder) {
-    std::vector<ProdutoPdvDto> lidos(5);
-    const char* descricoes[] = {"Queijo", "Banana", "Pão francês", "Alcatra", "Banana prata"};
-    const std::optional<qint64> codigos[] = {100, 7, 7, std::nullopt, 999999};
-    for (int i = 0; i < 5; ++i) {
+    // The last one read is the first listed and shares the first one's code.
+    std::vector<ProdutoPdvDto> lidos(6);
+    const char* descricoes[] = {"Queijo", "Banana", "Pão francês", "Alcatra", "Banana prata", "Abacaxi"};
+    const std::optional<qint64> codigos[] = {100, 7, 7, std::nullopt, 999999, 100};
+    for (int i = 0; i < 6; ++i) {
         lidos[size_t(i)].id = QString::number(i);
         lidos[size_t(i)].descricao = QString::fromUtf8(descricoes[i]);
         lidos[size_t(i)].codigoProdutoBalancaEtiquetadora = codigos[i];
     }
     const IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
-    const QList<ProdutoPdv>& lista = ordenados.produtos;  // Alcatra, Banana, Banana prata, Pão francês, Queijo
+    const QList<ProdutoPdv>& lista = ordenados.produtos;  // Abacaxi, Alcatra, Banana, Banana prata, Pão francês, Queijo
     const IndiceBuscaProdutos sobreALista(lista);
     struct Caso {
         qint64 codigo;
         std::optional<QString> id;
     };
-    for (const Caso& caso : {Caso{100, "0"}, Caso{7, "1"}, Caso{999999, "4"}, Caso{3, std::nullopt}, Caso{0, std::nullopt}}) {
+    for (const Caso& caso : {Caso{100, "5"}, Caso{7, "1"}, Caso{999999, "4"}, Caso{3, std::nullopt}, Caso{0, std::nullopt}}) {
         SCOPED_TRACE(caso.codigo);
         for (const IndiceBuscaProdutos* indice : {&ordenados.indice, &sobreALista}) {
             const std::optional<int> posicao = indice->comCodigoBalanca(caso.codigo);
@@ -191,6 +192,7 @@ TEST(IndiceBuscaProdutosBalancaTest, AScaleCodeFindsTheFirstProductCarryingItInL
     }
 
     lidos[0].codigoProdutoBalancaEtiquetadora = 101;
+    lidos[5].codigoProdutoBalancaEtiquetadora = std::nullopt;
     const IndiceBuscaProdutos::Ordenados relidos = IndiceBuscaProdutos::ordenar(lidos);
     ASSERT_TRUE(relidos.indice.comCodigoBalanca(101));
     EXPECT_EQ(relidos.produtos[*relidos.indice.comCodigoBalanca(101)]->id, "0");

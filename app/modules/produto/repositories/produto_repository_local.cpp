@@ -1126,6 +1126,8 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
         return porId.value(chave(id), -1);
     };
     // A product's barcodes are mostly stored right after it, so they come in the products' order.
+    std::vector<qsizetype> donos(codigos.codigos.size(), -1);
+    std::vector<int> quantosPorProduto(produtos.size(), 0);
     qsizetype ultimoDono = 0;
     for (size_t k = 0; k < codigos.codigos.size(); ++k) {
         const QByteArrayView id = codigos.donos.id(qsizetype(k));
@@ -1138,8 +1140,14 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
         if (dono < 0) dono = procurar(id);
         if (dono < 0) continue;
         ultimoDono = dono;
-        produtos[size_t(dono)].codigosBarras << std::move(codigos.codigos[k]);
+        donos[k] = dono;
+        ++quantosPorProduto[size_t(dono)];
     }
+    // Each list made once at its size, instead of grown code by code.
+    for (size_t i = 0; i < produtos.size(); ++i)
+        if (quantosPorProduto[i] > 0) produtos[i].codigosBarras.reserve(quantosPorProduto[i]);
+    for (size_t k = 0; k < codigos.codigos.size(); ++k)
+        if (donos[k] >= 0) produtos[size_t(donos[k])].codigosBarras << std::move(codigos.codigos[k]);
     return std::move(produtos);
 }
 
