@@ -303,10 +303,12 @@ QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& procurado) const 
     for (size_t vaga = hash & mascara; tabelaCodigos_[vaga].codigo != 0; vaga = (vaga + 1) & mascara) {
         const EntradaCodigo& entrada = tabelaCodigos_[vaga];
         const qsizetype k = qsizetype(entrada.codigo) - 1;
-        if (entrada.hash == quint32(hash >> 32) && codigo(k) == procurado && !portadores.contains(portadores_[size_t(k)]))
-            portadores << portadores_[size_t(k)];
+        if (entrada.hash == quint32(hash >> 32) && codigo(k) == procurado) portadores << portadores_[size_t(k)];
     }
+    // A product carrying the code twice is given once; sorting first keeps a code carried by
+    // thousands of products from being searched for each of them.
     std::sort(portadores.begin(), portadores.end());
+    portadores.erase(std::unique(portadores.begin(), portadores.end()), portadores.end());
     return portadores;
 }
 

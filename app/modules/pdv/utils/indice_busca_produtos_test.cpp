@@ -150,6 +150,40 @@ TEST(IndiceBuscaProdutosLongoTest, ALongCatalogueSortedInBlocksKeepsTheRulesOrde
     }
 }
 
+// A scanned code finds the products carrying exactly it, in list order, each once, however the
+// index was built: not a code it begins or ends, nor one with a zero more or less in front, and
+// a code on thousands of products gives them all without repeating the one carrying it twice.
+TEST(IndiceBuscaProdutosCodigoTest, ACodeFindsOnlyTheProductsCarryingExactlyIt) {
+    const std::vector<std::pair<const char*, QStringList>> especiais = {
+        {"Zebra", {"7891000", "07891000"}}, {"Abacate", {"789100"}}, {"Mel", {"", "7891000"}},
+        {"Cacau", {"0789100", "7891000"}},  {"Kiwi", {}},            {"Figo", {"7891000", "7891000"}}};
+    std::vector<ProdutoPdvDto> lidos;
+    for (const auto& [descricao, codigos] : especiais) {
+        ProdutoPdvDto& produto = lidos.emplace_back();
+        produto.descricao = QString::fromUtf8(descricao);
+        produto.codigosBarras = codigos;
+    }
+    for (int i = 0; i < 6000; ++i) {
+        ProdutoPdvDto& granel = lidos.emplace_back();
+        granel.descricao = QStringLiteral("Granel %1").arg(5999 - i);
+        granel.codigosBarras << QStringLiteral("2000000000000") << QString::number(7000 + i);
+        if (i == 10) granel.codigosBarras << QStringLiteral("2000000000000");
+    }
+    const IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
+    const IndiceBuscaProdutos sobreALista(ordenados.produtos);
+    for (const QString procurado : {"7891000", "07891000", "789100", "0789100", "78910", "78910000", "00789100", "",
+                                    "2000000000000", "200000000000", "7000", "12999", "13000"}) {
+        SCOPED_TRACE(procurado.toStdString());
+        QList<int> esperados;
+        for (int posicao = 0; posicao < int(ordenados.produtos.size()); ++posicao)
+            if (ordenados.produtos[posicao]->codigosBarras.contains(procurado)) esperados << posicao;
+        EXPECT_EQ(ordenados.indice.comCodigoBarras(procurado), esperados);
+        EXPECT_EQ(sobreALista.comCodigoBarras(procurado), esperados);
+    }
+    EXPECT_EQ(ordenados.indice.comCodigoBarras("2000000000000").size(), 6000);
+    EXPECT_TRUE(IndiceBuscaProdutos().comCodigoBarras("7891000").isEmpty());
+}
+
 TEST_F(IndiceBuscaProdutosTest, ABarcodeFindsEveryProductCarryingIt) {
     EXPECT_EQ(indice.comCodigoBarras("7890005"), (QList<int>{5, 2005}));
     EXPECT_TRUE(indice.comCodigoBarras("123").isEmpty());
