@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "app/shared/repositories/base_repository_local.h"
 
 // What a parent repository asks of each of its child repositories, whatever the child
@@ -11,8 +13,9 @@ public:
 
     virtual void insertChildren(P& parent, const QString& parentId, DatabaseExecutor& txn,
                                 bool validacaoTolerante) const = 0;
-    virtual void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn,
-                                bool validacaoTolerante) const = 0;
+    // `novos`: ids of children the caller has just made, inserted without looking for their rows.
+    virtual void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn, bool validacaoTolerante,
+                                const QSet<QString>& novos) const = 0;
     virtual void deleteChildren(const P& parent, DatabaseExecutor& txn) const = 0;
     virtual void setDataHoraDeletado(P& parent, const QDateTime& dataHoraDeletado) const = 0;
     virtual void addChildrenToBatch(P& parent, const QString& parentId, Batch& batch) const = 0;
@@ -73,15 +76,15 @@ public:
         }
     }
 
-    void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn,
-                        bool validacaoTolerante) const override {
+    void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn, bool validacaoTolerante,
+                        const QSet<QString>& novos) const override {
         for (C& child : getItens(parent)) {
             child.setParentId(parentId);
             BaseDtoFields* base = RecordBase::of(child);
             if (!base) continue;  // nothing to tell a stored child from a new one
-            const bool stored = !base->id.isNull() && (base->dataHoraCriado.isNull()
-                                                           ? storedUnder(base->id, parentId, txn)
-                                                           : this->dataExists(base->id, &txn));
+            const bool stored = !base->id.isNull() && !novos.contains(base->id) &&
+                                (base->dataHoraCriado.isNull() ? storedUnder(base->id, parentId, txn)
+                                                               : this->dataExists(base->id, &txn));
             if (stored)
                 updateInTransaction(child, txn, validacaoTolerante);
             else  // new, or its row was removed: inserted again under the same id

@@ -29,10 +29,10 @@ public:
             repository_->insertChildren(held, parentId, txn, validacaoTolerante);
         });
     }
-    void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn,
-                        bool validacaoTolerante) const override {
+    void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn, bool validacaoTolerante,
+                        const QSet<QString>& novos) const override {
         on(parent, [&](OptionalChild<C>& held) {
-            repository_->updateChildren(held, parentId, txn, validacaoTolerante);
+            repository_->updateChildren(held, parentId, txn, validacaoTolerante, novos);
         });
     }
     void deleteChildren(const P& parent, DatabaseExecutor& txn) const override {

@@ -56,13 +56,20 @@ public:
     // Inserts new children, updates stored ones, soft-deletes those carrying a deletion
     // time; a parent carrying one is soft-deleted with its stored children at the end.
     int updateInTransaction(T& record, DatabaseExecutor& txn, bool validacaoTolerante) const {
+        return updateInTransaction(record, txn, validacaoTolerante, {});
+    }
+
+    // The same, where the caller has just made some of the children under new ids (`novos`):
+    // their rows are inserted without first being looked for, one query fewer per child.
+    int updateInTransaction(T& record, DatabaseExecutor& txn, bool validacaoTolerante,
+                            const QSet<QString>& novos) const {
         return keepingNewOnFailure(record, [&] {
             this->validate(record, validacaoTolerante);
             if (record.base) record.base->changeDataHoraUltimaAlteracao();
             const int changed = this->updateRow(record, txn);
             if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
             const QString id = this->idOf(record);
-            for (const auto& child : children_) child->updateChildren(record, id, txn, validacaoTolerante);
+            for (const auto& child : children_) child->updateChildren(record, id, txn, validacaoTolerante, novos);
             if (record.base && record.base->isDeleted()) return deleteInTransaction(record, txn);
             return changed;
         });

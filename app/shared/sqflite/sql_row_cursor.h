@@ -25,6 +25,7 @@ public:
 
     int columnCount() const { return int(names_.size()); }
     const QString& name(int column) const { return names_.at(column); }
+    const QStringList& names() const { return names_; }
     // The position of the result column of that name, the last one when several share it
     // (as a rawQuery row keeps it); -1 when the statement has none, which reads as NULL.
     int column(const QString& name) const { return int(names_.lastIndexOf(name)); }

@@ -1,5 +1,6 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_full_load.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
@@ -38,10 +39,12 @@ const std::vector<VendaFullLoad::Fonte>& VendaFullLoad::fontes() {
     return lista;
 }
 
-QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, bool porId, bool orderByDesc,
-                           std::optional<int> limit, std::optional<int> offset) {
+namespace {
+
+QString montar(bool deleted, bool porCliente, const QString& where, bool porId, bool orderByDesc,
+               std::optional<int> limit, std::optional<int> offset) {
     QStringList selecao{QStringLiteral("venda.*")};
-    for (const Fonte& f : fontes()) selecao << AliasedColumns::selectList(f.nome, f.colunas);
+    for (const VendaFullLoad::Fonte& f : VendaFullLoad::fontes()) selecao << AliasedColumns::selectList(f.nome, f.colunas);
     // A payment is closed in the register once a later session opened on its device, or when
     // that device's newest session is closed.
     selecao << QStringLiteral(
@@ -121,4 +124,21 @@ QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, 
     // Lines saved together share a creation time; their rowid keeps the order they were entered in.
     sql += QStringLiteral(" ORDER BY venda.data_hora_criado DESC, venda_item.data_hora_criado, venda_item.rowid");
     return sql;
+}
+
+}  // namespace
+
+QString VendaFullLoad::sql(bool deleted, bool porCliente, const QString& where, bool porId, bool orderByDesc,
+                           std::optional<int> limit, std::optional<int> offset) {
+    // A sale read by id builds the same long text every time, which took a read of a small sale
+    // longer than its rows: each variant is built once per thread. Bounded for callers whose
+    // conditions vary.
+    thread_local QHash<QString, QString> textos;
+    const auto numero = [](std::optional<int> n) { return n ? QString::number(*n) : QStringLiteral("-"); };
+    const QString chave = QString::number(int(deleted)) + QString::number(int(porCliente)) + QString::number(int(porId)) +
+                          QString::number(int(orderByDesc)) + QLatin1Char('|') + numero(limit) + QLatin1Char('|') +
+                          numero(offset) + QLatin1Char('|') + where;
+    if (const auto feito = textos.constFind(chave); feito != textos.constEnd()) return *feito;
+    if (textos.size() >= 64) textos.clear();
+    return *textos.insert(chave, montar(deleted, porCliente, where, porId, orderByDesc, limit, offset));
 }

@@ -24,6 +24,14 @@ VendaFullLoadColunas::VendaFullLoadColunas(const SqlRowCursor& row) {
         if (!deFontes.contains(p.key())) venda_.emplace_back(p.key(), p.value());
 }
 
+std::shared_ptr<const VendaFullLoadColunas> VendaFullLoadColunas::de(const SqlRowCursor& row) {
+    thread_local QHash<QStringList, std::shared_ptr<const VendaFullLoadColunas>> feitas;
+    if (const auto feita = feitas.constFind(row.names()); feita != feitas.constEnd()) return *feita;
+    // Bounded: the names change only with the schema.
+    if (feitas.size() >= 8) feitas.clear();
+    return *feitas.insert(row.names(), std::make_shared<const VendaFullLoadColunas>(row));
+}
+
 void VendaFullLoadColunas::copiar(const SqlRowCursor& row, const Colunas& colunas, SqlRow& destino) {
     for (const auto& [nome, posicao] : colunas) destino.insert(nome, row.value(posicao));
 }

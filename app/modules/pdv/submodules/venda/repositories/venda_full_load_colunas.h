@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ class SqlRowCursor;
 class VendaFullLoadColunas {
 public:
     explicit VendaFullLoadColunas(const SqlRowCursor& row);
+    // The positions for the columns of this row's statement, found once per thread for each set
+    // of column names: a read of one sale walked every one of its hundreds of names again.
+    static std::shared_ptr<const VendaFullLoadColunas> de(const SqlRowCursor& row);
 
     // The sale's own columns and the load's computed ones: every column that no joined table
     // of VendaFullLoad::fontes() names.

@@ -97,8 +97,8 @@ QString VendaItemDevolvidoRepositoryLocal::saveInTransaction(VendaItemDevolvidoD
 }
 
 void VendaItemDevolvidoRepositoryLocal::updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
-                                                       bool validacaoTolerante) const {
-    ChildTableRepositoryLocal::updateChildren(venda, idVenda, txn, validacaoTolerante);
+                                                       bool validacaoTolerante, const QSet<QString>& novos) const {
+    ChildTableRepositoryLocal::updateChildren(venda, idVenda, txn, validacaoTolerante, novos);
     for (const VendaItemDevolvidoDto& guardado : retirados(venda, idVenda, &txn)) deleteInTransaction(guardado, txn);
 }
 

@@ -24,8 +24,8 @@ public:
     // The returns screen takes a return off the sale's list rather than marking it: a stored
     // one the list no longer holds is soft-deleted here, so its stock, voucher and credit go
     // with it.
-    void updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn,
-                        bool validacaoTolerante) const override;
+    void updateChildren(VendaDto& venda, const QString& idVenda, DatabaseExecutor& txn, bool validacaoTolerante,
+                        const QSet<QString>& novos) const override;
     // The live returns stored under the sale that its list no longer holds.
     QList<VendaItemDevolvidoDto> retirados(const VendaDto& venda, const QString& idVenda, DatabaseExecutor* txn) const;
     // Also stamps the record's last change, as the row's.

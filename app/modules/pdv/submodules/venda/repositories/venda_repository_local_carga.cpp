@@ -78,7 +78,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
 
     QList<Montagem> montagens;
     QHash<QString, qsizetype> porVenda;
-    std::optional<VendaFullLoadColunas> c;
+    std::shared_ptr<const VendaFullLoadColunas> c;
     // The ids of the row's children, by position.
     struct Ids {
         int venda, item, devolvido, composicao, taxa, parcela, parcelaItem, parcelaComposicao, parcelaTaxa, recebimento,
@@ -87,7 +87,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
     Ids p{};
     const auto ler = [&](const SqlRowCursor& row) {
         if (!c) {
-            c.emplace(row);
+            c = VendaFullLoadColunas::de(row);
             p = Ids{c->posicao("id_venda"),
                     c->posicao("id_venda_item"),
                     c->posicao("id_venda_item_devolvido"),

@@ -1,6 +1,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
@@ -128,6 +129,8 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
     QList<VendaItemTransferenciaDto> movimentos;
     // Each line's new item id, told to the lines only once the move is stored.
     QList<std::pair<std::shared_ptr<VendaItemTransferenciaStore>, QString>> novosIds;
+    // What this move made under new ids, which no row of the file can hold yet.
+    QSet<QString> novos;
     for (const QString& grupo : grupos) {
         std::optional<VendaItemComposicaoDto> composicao;
         if (!grupo.isEmpty()) {
@@ -135,6 +138,7 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
                 if (c.base.id == grupo) composicao = c;
             if (composicao) {
                 composicao->base = novaBaseTransferida(composicao->base, true, false);
+                novos.insert(composicao->base.id);
                 composicao->idVenda = idDestino;
                 composicao->observacao = (prefixo + composicao->observacao).trimmed();
                 composicao->vendaItemPagamentoParcelas.clear();
@@ -175,6 +179,7 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
             alvo.itens << novo;
             movimentos << movimento;
             novosIds << std::pair{linha, novo.base.id};
+            novos.insert(novo.base.id);
         }
         if (composicao) alvo.composicoes << *composicao;
     }
@@ -207,12 +212,13 @@ void VendaTransferenciaService::transferirItens(const VendaItemTransferenciaStor
     d_.vendaService->validarVenda(origem);
     d_.vendaService->validarVenda(alvo);
 
-    salvarTransferencia(VendaTransferencia{origem, alvo, BaseCentralizadaState::idDispositivo()}, movimentos);
+    salvarTransferencia(VendaTransferencia{origem, alvo, BaseCentralizadaState::idDispositivo()}, movimentos, novos);
     for (const auto& [linha, id] : novosIds) linha->setIdVendaItem(id);
 }
 
 void VendaTransferenciaService::salvarTransferencia(VendaTransferencia transferencia,
-                                                    QList<VendaItemTransferenciaDto> movimentos) const {
+                                                    QList<VendaItemTransferenciaDto> movimentos,
+                                                    const QSet<QString>& novos) const {
     VendaDto& origem = transferencia.vendaOrigem;
     VendaDto& destino = transferencia.vendaDestino;
     const bool esvaziada = !temItemNaoCancelado(origem);
@@ -242,7 +248,7 @@ void VendaTransferenciaService::salvarTransferencia(VendaTransferencia transfere
             d_.vendas->updateInTransaction(origem, txn, ativada);
         }
         if (destino.base && d_.vendas->dataExists(destino.base->id, &txn))
-            d_.vendas->updateInTransaction(destino, txn, ativada);
+            d_.vendas->updateInTransaction(destino, txn, ativada, novos);
         else
             d_.vendas->saveInTransaction(destino, txn, ativada);
         for (VendaItemTransferenciaDto& movimento : movimentos)

@@ -34,7 +34,9 @@ public:
 
 private:
     VendaDto vendaDestino(const MesaComandaDto& destino, const VendaDto& origem) const;
-    void salvarTransferencia(VendaTransferencia transferencia, QList<VendaItemTransferenciaDto> movimentos) const;
+    // `novos`: the ids the move made for the destination's new lines and compositions.
+    void salvarTransferencia(VendaTransferencia transferencia, QList<VendaItemTransferenciaDto> movimentos,
+                             const QSet<QString>& novos) const;
 
     Dependencias d_;
 };
