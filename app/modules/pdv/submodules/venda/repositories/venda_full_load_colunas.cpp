@@ -53,13 +53,12 @@ SqlRow VendaFullLoadColunas::fontes(const SqlRowCursor& row, std::initializer_li
     return linha;
 }
 
-SqlRow VendaFullLoadColunas::tabela(const SqlRowCursor& row, const char* nome,
-                                    std::initializer_list<std::pair<const char*, const char*>> extras) const {
-    SqlRow linha;
-    const auto fonte = proprias_.constFind(QString::fromLatin1(nome));
-    if (fonte != proprias_.constEnd()) copiar(row, *fonte, linha);
-    for (const auto& [proprio, coluna] : extras) linha.insert(QLatin1String(proprio), row.value(posicao(coluna)));
-    return linha;
-}
-
 int VendaFullLoadColunas::posicao(const char* nome) const { return posicoes_.value(QLatin1String(nome), -1); }
+
+int VendaFullLoadColunas::posicao(const char* nome, const QString& coluna) const {
+    const auto fonte = proprias_.constFind(QString::fromLatin1(nome));
+    if (fonte == proprias_.constEnd()) return -1;
+    for (const auto& [propria, posicao] : *fonte)
+        if (propria == coluna) return posicao;
+    return -1;
+}

@@ -14,7 +14,7 @@ class SqlRowCursor;
 // Where the full load's columns sit in its rows, found on the first row. A joined row repeats
 // every column of the sale and of each child it meets; a child's reader gets a row of the
 // columns of its own joined tables only, built when the child first appears, instead of a map of
-// every column of every joined row.
+// every column of every joined row, and a line is read off the row by position.
 class VendaFullLoadColunas {
 public:
     explicit VendaFullLoadColunas(const SqlRowCursor& row);
@@ -29,12 +29,9 @@ public:
     // columns in `extras`.
     SqlRow fontes(const SqlRowCursor& row, std::initializer_list<const char*> nomes,
                   std::initializer_list<const char*> extras = {}) const;
-    // The columns of one joined table under that table's own names, and the row's columns in
-    // `extras` under the first name of each pair: a plain row of that table, built without a
-    // second map of its aliases.
-    SqlRow tabela(const SqlRowCursor& row, const char* nome,
-                  std::initializer_list<std::pair<const char*, const char*>> extras = {}) const;
     int posicao(const char* nome) const;
+    // Where a column of the joined table `nome` sits, by its name in that table; -1 without it.
+    int posicao(const char* nome, const QString& coluna) const;
 
 private:
     using Colunas = std::vector<std::pair<QString, int>>;

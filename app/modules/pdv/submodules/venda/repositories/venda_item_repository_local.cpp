@@ -2,6 +2,8 @@
 
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_validacao.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 
 void VendaItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
@@ -131,45 +133,107 @@ ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const {
     return map;
 }
 
-VendaItemDto VendaItemRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
+VendaItemRepositoryLocal::Colunas::Colunas(const std::function<int(const QString&)>& posicao)
+    : id(posicao(QStringLiteral("id_venda_item"))),
+      criado(posicao(QStringLiteral("data_hora_criado"))),
+      deletado(posicao(QStringLiteral("data_hora_deletado"))),
+      alterado(posicao(QStringLiteral("data_hora_ultima_alteracao"))),
+      idVenda(posicao(QStringLiteral("id_venda"))),
+      composicao(posicao(QStringLiteral("id_venda_item_composicao"))),
+      produto(posicao(QStringLiteral("id_produto"))),
+      descricao(posicao(QStringLiteral("descricao"))),
+      unidade(posicao(QStringLiteral("unidade"))),
+      casasDecimais(posicao(QStringLiteral("casas_decimais_unidade"))),
+      custo(posicao(QStringLiteral("preco_custo_unitario"))),
+      outrosCustos(posicao(QStringLiteral("outros_custos_unitario"))),
+      margem(posicao(QStringLiteral("margem"))),
+      valorUnitario(posicao(QStringLiteral("valor_unitario"))),
+      qtd(posicao(QStringLiteral("qtd"))),
+      bruto(posicao(QStringLiteral("valor_total_bruto"))),
+      complementos(posicao(QStringLiteral("valor_total_complementos"))),
+      descontoPercentual(posicao(QStringLiteral("desconto_percentual"))),
+      descontoReais(posicao(QStringLiteral("desconto_reais"))),
+      informado(posicao(QStringLiteral("informado_desconto_percentual_ou_reais"))),
+      liquido(posicao(QStringLiteral("valor_total_liquido"))),
+      descontoOperacao(posicao(QStringLiteral("desconto_reais_operacao"))),
+      entregaOperacao(posicao(QStringLiteral("taxa_entrega_reais_operacao"))),
+      servicoOperacao(posicao(QStringLiteral("taxa_servico_reais_operacao"))),
+      totalOperacao(posicao(QStringLiteral("valor_total_operacao"))),
+      cancelado(posicao(QStringLiteral("cancelado"))),
+      observacao(posicao(QStringLiteral("observacao"))),
+      idOperador(posicao(QStringLiteral("id_operador"))),
+      nomeOperador(posicao(QStringLiteral("nome_operador"))),
+      comissaoReais(posicao(QStringLiteral("comissao_reais"))),
+      comissaoPercentual(posicao(QStringLiteral("comissao_percentual"))),
+      idPedidoMenu(posicao(QStringLiteral("id_pedido_menu_digital"))),
+      codigoPedidoMenu(posicao(QStringLiteral("codigo_pedido_menu_digital"))),
+      pontoImpressao(posicao(QStringLiteral("id_config_ponto_impressao"))),
+      codigoPedido(posicao(QStringLiteral("codigo_pedido"))),
+      finalizadoKds(posicao(QStringLiteral("data_hora_finalizado_kds"))),
+      statusKds(posicao(QStringLiteral("status_producao_kds"))) {}
+
+namespace {
+
+// A column the line cannot lack, as ColumnValues::required refuses one.
+template <typename Row>
+double obrigatorio(const Row& row, int coluna, const char* nome) {
+    const std::optional<double> valor = row.real(coluna);
+    if (!valor) throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(QLatin1String(nome)));
+    return *valor;
+}
+
+}  // namespace
+
+template <typename Row>
+VendaItemDto VendaItemRepositoryLocal::ler(const Row& row, const Colunas& c) {
     VendaItemDto i;
-    i.base = baseFromMap(row);
-    i.idVenda = text(row, QStringLiteral("id_venda"));
-    i.idVendaItemComposicao = text(row, QStringLiteral("id_venda_item_composicao"));
-    i.idProduto = text(row, QStringLiteral("id_produto"));
-    i.descricao = text(row, QStringLiteral("descricao"));
-    i.unidade = text(row, QStringLiteral("unidade"));
-    i.casasDecimaisUnidade = required(row, QStringLiteral("casas_decimais_unidade")).toInt();
-    i.precoCustoUnitario = real(row, QStringLiteral("preco_custo_unitario"));
-    i.outrosCustosUnitario = real(row, QStringLiteral("outros_custos_unitario"));
-    i.margem = real(row, QStringLiteral("margem"));
-    i.valorUnitario = requiredReal(row, QStringLiteral("valor_unitario"));
-    i.qtd = requiredReal(row, QStringLiteral("qtd"));
-    i.valorTotalBruto = requiredReal(row, QStringLiteral("valor_total_bruto"));
-    i.valorTotalComplementos = real(row, QStringLiteral("valor_total_complementos"));
-    i.descontoPercentual = requiredReal(row, QStringLiteral("desconto_percentual"));
-    i.descontoReais = requiredReal(row, QStringLiteral("desconto_reais"));
-    i.informadoDescontoPercentualOuReais = flag(row, QStringLiteral("informado_desconto_percentual_ou_reais"));
-    i.valorTotalLiquido = requiredReal(row, QStringLiteral("valor_total_liquido"));
-    i.descontoReaisOperacao = real(row, QStringLiteral("desconto_reais_operacao"));
-    i.taxaEntregaReaisOperacao = real(row, QStringLiteral("taxa_entrega_reais_operacao"));
-    i.taxaServicoReaisOperacao = real(row, QStringLiteral("taxa_servico_reais_operacao"));
-    i.valorTotalOperacao = requiredReal(row, QStringLiteral("valor_total_operacao"));
-    i.cancelado = flag(row, QStringLiteral("cancelado"));
-    i.observacao = text(row, QStringLiteral("observacao"));
-    const QString idOperador = text(row, QStringLiteral("id_operador"));
-    if (!idOperador.isNull()) i.operador = OperadorSimple{idOperador, text(row, QStringLiteral("nome_operador"))};
-    i.comissaoReais = requiredReal(row, QStringLiteral("comissao_reais"));
-    i.comissaoPercentual = requiredReal(row, QStringLiteral("comissao_percentual"));
-    i.idPedidoMenuDigital = text(row, QStringLiteral("id_pedido_menu_digital"));
-    i.codigoPedidoMenuDigital = text(row, QStringLiteral("codigo_pedido_menu_digital"));
-    i.idPontoImpressaoConfig = text(row, QStringLiteral("id_config_ponto_impressao"));
-    i.codigoPedido = text(row, QStringLiteral("codigo_pedido"));
-    i.dataHoraFinalizadoPreparoKds = dateTime(row, QStringLiteral("data_hora_finalizado_kds"));
-    const auto status = integer(row, QStringLiteral("status_producao_kds"));
-    if (status) i.statusProducaoKds = static_cast<int>(*status);
+    i.base.id = row.text(c.id);
+    i.base.dataHoraCriado = row.dateTime(c.criado);
+    i.base.dataHoraDeletado = row.dateTime(c.deletado);
+    i.base.dataHoraUltimaAlteracao = row.dateTime(c.alterado);
+    i.idVenda = row.text(c.idVenda);
+    i.idVendaItemComposicao = row.text(c.composicao);
+    i.idProduto = row.text(c.produto);
+    i.descricao = row.text(c.descricao);
+    i.unidade = row.text(c.unidade);
+    if (!row.integer(c.casasDecimais))
+        throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(QStringLiteral("casas_decimais_unidade")));
+    i.casasDecimaisUnidade = static_cast<int>(*row.integer(c.casasDecimais));
+    i.precoCustoUnitario = row.real(c.custo);
+    i.outrosCustosUnitario = row.real(c.outrosCustos);
+    i.margem = row.real(c.margem);
+    i.valorUnitario = obrigatorio(row, c.valorUnitario, "valor_unitario");
+    i.qtd = obrigatorio(row, c.qtd, "qtd");
+    i.valorTotalBruto = obrigatorio(row, c.bruto, "valor_total_bruto");
+    i.valorTotalComplementos = row.real(c.complementos);
+    i.descontoPercentual = obrigatorio(row, c.descontoPercentual, "desconto_percentual");
+    i.descontoReais = obrigatorio(row, c.descontoReais, "desconto_reais");
+    i.informadoDescontoPercentualOuReais = row.flag(c.informado);
+    i.valorTotalLiquido = obrigatorio(row, c.liquido, "valor_total_liquido");
+    i.descontoReaisOperacao = row.real(c.descontoOperacao);
+    i.taxaEntregaReaisOperacao = row.real(c.entregaOperacao);
+    i.taxaServicoReaisOperacao = row.real(c.servicoOperacao);
+    i.valorTotalOperacao = obrigatorio(row, c.totalOperacao, "valor_total_operacao");
+    i.cancelado = row.flag(c.cancelado);
+    i.observacao = row.text(c.observacao);
+    const QString idOperador = row.text(c.idOperador);
+    if (!idOperador.isNull()) i.operador = OperadorSimple{idOperador, row.text(c.nomeOperador)};
+    i.comissaoReais = obrigatorio(row, c.comissaoReais, "comissao_reais");
+    i.comissaoPercentual = obrigatorio(row, c.comissaoPercentual, "comissao_percentual");
+    i.idPedidoMenuDigital = row.text(c.idPedidoMenu);
+    i.codigoPedidoMenuDigital = row.text(c.codigoPedidoMenu);
+    i.idPontoImpressaoConfig = row.text(c.pontoImpressao);
+    i.codigoPedido = row.text(c.codigoPedido);
+    i.dataHoraFinalizadoPreparoKds = row.dateTime(c.finalizadoKds);
+    if (const auto status = row.integer(c.statusKds)) i.statusProducaoKds = static_cast<int>(*status);
     return i;
+}
+
+template VendaItemDto VendaItemRepositoryLocal::ler(const SqlRowCursor&, const Colunas&);
+
+VendaItemDto VendaItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    const SqlRowMapReader leitor(row);
+    return ler(leitor, Colunas([&](const QString& nome) { return leitor.column(nome); }));
 }
 
 void VendaItemRepositoryLocal::validate(const VendaItemDto& i, bool) const {

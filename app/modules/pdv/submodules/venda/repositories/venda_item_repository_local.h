@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
@@ -19,6 +20,21 @@ public:
     QList<VendaItemDto>& getItens(VendaDto& venda) const override { return venda.itens; }
     ColumnMap toMap(const VendaItemDto& item) const override;
     VendaItemDto fromMap(const SqlRow& row) const override;
+
+    // Where a row's columns sit, found by the name each has in this table ("id_venda" and the
+    // line's "id_operador" and "nome_operador" included); -1 where the row has none.
+    struct Colunas {
+        explicit Colunas(const std::function<int(const QString&)>& posicao);
+        int id, criado, deletado, alterado, idVenda, composicao, produto, descricao, unidade, casasDecimais, custo,
+            outrosCustos, margem, valorUnitario, qtd, bruto, complementos, descontoPercentual, descontoReais,
+            informado, liquido, descontoOperacao, entregaOperacao, servicoOperacao, totalOperacao, cancelado,
+            observacao, idOperador, nomeOperador, comissaoReais, comissaoPercentual, idPedidoMenu, codigoPedidoMenu,
+            pontoImpressao, codigoPedido, finalizadoKds, statusKds;
+    };
+    // The line a row holds, read by position: the full load reads each of its lines straight off
+    // its cursor, with no map per line. `Row` is SqlRowCursor or SqlRowMapReader.
+    template <typename Row>
+    static VendaItemDto ler(const Row& row, const Colunas& c);
     // A cancelled line is not checked.
     void validate(const VendaItemDto& item, bool validacaoTolerante) const override;
     // The stock trigger reads the cancelled flag written with the deletion.

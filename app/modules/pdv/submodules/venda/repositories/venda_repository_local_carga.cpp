@@ -66,7 +66,6 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
     if (!o.id.isNull()) args << o.id;
     const QString sql = VendaFullLoad::sql(o.deleted, !o.idCliente.isNull(), o.where, !o.id.isNull(), o.orderByDesc,
                                            o.limit, o.offset);
-    static const VendaItemRepositoryLocal itemRepo;
     static const VendaItemComposicaoRepositoryLocal composicaoRepo;
     static const VendaTaxaServicoRepositoryLocal taxaRepo;
     static const VendaItemPagamentoParcelaRepositoryLocal parcelaRepo;
@@ -85,6 +84,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
             conta, pagamento, complemento, transferencia, atendimento, ordem;
     };
     Ids p{};
+    std::optional<VendaItemRepositoryLocal::Colunas> colunasItem;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!c) {
             c = VendaFullLoadColunas::de(row);
@@ -104,6 +104,13 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
                     c->posicao("id_venda_item_transferencia"),
                     c->posicao("id_venda_atendimento"),
                     c->posicao("id_venda_ordem_pagamento")};
+            // A line's sale id is the sale's own column, its operator the operator join's.
+            colunasItem.emplace([&](const QString& coluna) {
+                if (coluna == QLatin1String("id_venda")) return c->posicao("id_venda");
+                if (coluna == QLatin1String("id_operador")) return c->posicao("venda_item_id_operador");
+                if (coluna == QLatin1String("nome_operador")) return c->posicao("venda_item_nome_operador");
+                return c->posicao("venda_item", coluna);
+            });
         }
         const QString idVenda = row.text(p.venda);
         auto found = porVenda.constFind(idVenda);
@@ -117,10 +124,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
         const QString idItem = row.text(p.item);
         if (!idItem.isNull() && !m.itens.contains(idItem)) {
             m.itens.insert(idItem, v.itens.size());
-            v.itens.append(itemRepo.fromMap(c->tabela(row, "venda_item",
-                                                      {{"id_venda", "id_venda"},
-                                                       {"id_operador", "venda_item_id_operador"},
-                                                       {"nome_operador", "venda_item_nome_operador"}})));
+            v.itens.append(VendaItemRepositoryLocal::ler(row, *colunasItem));
         }
         const QString idDevolvido = row.text(p.devolvido);
         if (!idDevolvido.isNull() && !m.devolvidos.contains(idDevolvido)) {
