@@ -247,8 +247,10 @@ void VendaTransferenciaService::salvarTransferencia(VendaTransferencia transfere
         } else {
             d_.vendas->updateInTransaction(origem, txn, ativada);
         }
+        // With the centralised base the stored destination is its answer, which its feed may
+        // have written here already while the move was out: every line is looked for then.
         if (destino.base && d_.vendas->dataExists(destino.base->id, &txn))
-            d_.vendas->updateInTransaction(destino, txn, ativada, novos);
+            d_.vendas->updateInTransaction(destino, txn, ativada, ativada ? QSet<QString>() : novos);
         else
             d_.vendas->saveInTransaction(destino, txn, ativada);
         for (VendaItemTransferenciaDto& movimento : movimentos)

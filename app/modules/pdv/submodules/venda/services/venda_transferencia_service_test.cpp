@@ -334,6 +334,30 @@ TEST_F(VendaTransferenciaServiceTest, WithTheCentralisedBaseThePairGoesThereFirs
     EXPECT_EQ(lida(destino.base->id).itens.size(), 2);
 }
 
+// The centralised base keeps the move's new ids, and its feed brings the destination back to
+// this device too: a sync cycle may write the answered destination, new lines included, before
+// the move's own transaction. The move still lands once, without a second copy of any line.
+TEST_F(VendaTransferenciaServiceTest, ADestinationTheFeedWroteWhileTheMoveWasOutIsUpdatedNotInsertedAgain) {
+    const VendaDto origem = servicoAberto("5", {linhaDeVenda(2, 10)}, "m5");
+    const VendaDto destino = servicoAberto("7", {linhaDeVenda(1, 20)}, "m7");
+    base.setAtivada(true);
+    sinc->enquantoTransfere = [](const nlohmann::ordered_json& resposta) {
+        VendaDto chegada = VendaTransferencia::fromJson(resposta).vendaDestino;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+            VendaRepositoryLocal().updateInTransactionComContas(chegada, txn, true);
+            return 0;
+        });
+    };
+
+    servico().transferirItens({linha(origem, 0, 1)}, ocupada(destino));
+    EXPECT_DOUBLE_EQ(lida(origem.base->id).itens[0].qtd, 1);
+    const VendaDto depois = lida(destino.base->id);
+    ASSERT_EQ(depois.itens.size(), 2);
+    EXPECT_DOUBLE_EQ(depois.itens[1].qtd, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_item"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_item_transferencia"), 1);
+}
+
 // The centralised base's copy of a sale never names the fiscal document this device linked to
 // it: the pair it answers is stored with the link kept.
 TEST_F(VendaTransferenciaServiceTest, TheCentralisedBasesAnswerKeepsTheFiscalDocumentThisDeviceLinked) {

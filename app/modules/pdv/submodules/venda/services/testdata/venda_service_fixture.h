@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/app_schema.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -25,11 +27,13 @@ public:
         chamadas << QStringLiteral("finalizarAtendimentos");
         corpos << corpo;
     }
-    // Answers the pair sent, or what a test scripts.
+    // Answers the pair sent, or what a test scripts; `enquantoTransfere` sees the answer first.
     nlohmann::ordered_json transferirItens(const nlohmann::ordered_json& corpo) override {
         chamadas << QStringLiteral("vendaTransferencia");
         corpos << corpo;
-        return respostaTransferencia ? *respostaTransferencia : corpo;
+        const nlohmann::ordered_json resposta = respostaTransferencia ? *respostaTransferencia : corpo;
+        if (enquantoTransfere) enquantoTransfere(resposta);
+        return resposta;
     }
 
     std::optional<VendaDto> getById(const QString& id) override { return buscar(QStringLiteral("getById ") + id); }
@@ -52,6 +56,8 @@ public:
     std::optional<std::optional<VendaDto>> resposta;
     QList<VendaDto> respostaPatch;
     std::optional<nlohmann::ordered_json> respostaTransferencia;
+    // What happens on this device while the move's request is out (a sync cycle applying the feed).
+    std::function<void(const nlohmann::ordered_json&)> enquantoTransfere;
 
 private:
     std::optional<VendaDto> buscar(const QString& chamada) {
