@@ -261,6 +261,67 @@ TEST_F(VendaRepositoryLocalTest, ASaleWithEveryKindOfChildReadsBackEqual) {
     EXPECT_TRUE(lida->podeSerCompartilhada.value_or(false));
 }
 
+// A line whose every column holds a value of its own comes back the same from the sale's joined
+// load and from a read of that line alone (which reads neither its sale nor its operator): a
+// column read from its neighbour's place shows.
+TEST_F(VendaRepositoryLocalTest, EveryColumnOfALineReadsBackInTheSaleAndOnItsOwn) {
+    VendaBancoFixture::inserir(*db(), "config_ponto_impressao", {{"id_config_ponto_impressao", "cozinha"}});
+    VendaDto v = vendaCompleta();
+    VendaItemDto& l = v.itens[0];
+    const QDate dia(2026, 12, 28);
+    l.base.dataHoraCriado = QDateTime(dia, QTime(9, 15, 30, 123));
+    l.base.dataHoraUltimaAlteracao = QDateTime(dia, QTime(9, 20, 0, 456));
+    l.descricao = QStringLiteral("Picanha");
+    l.unidade = QStringLiteral("KG");
+    l.casasDecimaisUnidade = 3;
+    l.precoCustoUnitario = 4.11;
+    l.outrosCustosUnitario = 0.37;
+    l.margem = 23.45;
+    l.valorUnitario = 12.34;
+    l.qtd = 1.5;
+    l.valorTotalBruto = 18.51;
+    l.valorTotalComplementos = 2.89;
+    l.descontoPercentual = 7.5;
+    l.descontoReais = 1.39;
+    l.informadoDescontoPercentualOuReais = true;
+    l.valorTotalLiquido = 20.01;
+    l.descontoReaisOperacao = 0.43;
+    l.taxaEntregaReaisOperacao = 0.59;
+    l.taxaServicoReaisOperacao = 1.97;
+    l.valorTotalOperacao = 21.14;
+    l.observacao = QStringLiteral("sem gelo");
+    l.comissaoReais = 0.61;
+    l.comissaoPercentual = 3.05;
+    l.idPedidoMenuDigital = QStringLiteral("pmd-81");
+    l.codigoPedidoMenuDigital = QStringLiteral("8123");
+    l.idPontoImpressaoConfig = QStringLiteral("cozinha");
+    l.codigoPedido = QStringLiteral("A-17");
+    l.dataHoraFinalizadoPreparoKds = QDateTime(dia, QTime(9, 41, 7, 890));
+    l.statusProducaoKds = 2;
+    const QString id = repo.save(v);
+    const VendaItemRepositoryLocal itens;
+    const ColumnMap escrita = itens.toMap(v.itens[0]);
+    QStringList repetidas;
+    for (auto a = escrita.cbegin(); a != escrita.cend(); ++a)
+        for (auto b = std::next(a); b != escrita.cend(); ++b)
+            if (!a.value().isNull() && a.value() == b.value()) repetidas << a.key() + QLatin1Char('=') + b.key();
+    ASSERT_TRUE(repetidas.isEmpty()) << repetidas.join(", ").toStdString();
+
+    const std::optional<VendaDto> lida = repo.getById(id);
+    ASSERT_TRUE(lida);
+    ASSERT_EQ(lida->itens.size(), 2);
+    EXPECT_EQ(diferencas(escrita, itens.toMap(lida->itens[0])), "");
+    ASSERT_TRUE(lida->itens[0].operador);
+    EXPECT_EQ(lida->itens[0].operador->nome, QStringLiteral("Bia"));
+    const std::optional<VendaItemDto> sozinha = itens.getVendaItemById(v.itens[0].base.id);
+    ASSERT_TRUE(sozinha);
+    ColumnMap semVendaNemOperador = escrita;
+    semVendaNemOperador.insert(QStringLiteral("id_venda"), QVariant());
+    semVendaNemOperador.insert(QStringLiteral("id_operador"), QVariant());
+    EXPECT_EQ(diferencas(semVendaNemOperador, itens.toMap(*sozinha)), "");
+    EXPECT_EQ(lida->itens[1].idVendaItemComposicao, v.composicoes[0].base.id);
+}
+
 // Every column of every joined table is selected under an alias its reader takes back.
 TEST_F(VendaRepositoryLocalTest, TheFullLoadSelectsEveryColumnOfItsTables) {
     const QMap<QString, QStringList> deixadasDeFora = {
