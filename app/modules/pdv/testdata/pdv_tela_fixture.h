@@ -40,6 +40,7 @@ protected:
         std::vector<ModuleRoute> routes() const override {
             return {ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),
                     ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<AppModuleProvisorio>("Início")),
+                    ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<AppModuleProvisorio>("Mesas")),
                     ModuleRoute::mount(QStringLiteral("/produto"),
                                        std::make_shared<AppModuleProvisorio>("Produtos", QStringList{"/adicionar"}))};
         }
@@ -100,13 +101,19 @@ protected:
                       "VALUES ('fc1', 'd1', '2026-01-02T08:00:00.000')");
     }
 
-    // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does.
+    // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does; opened from
+    // `rotaAbaixoDoPdv` when one is set (the tables screen, say).
     void navegarAoPdv(QSize size, const QVariantMap& dados = {}) {
         Modular::instance().start(std::make_shared<RootModule>(app));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
-        Modular::instance().navigate(QStringLiteral("/pdv/"), dados);
+        if (rotaAbaixoDoPdv.isEmpty()) {
+            Modular::instance().navigate(QStringLiteral("/pdv/"), dados);
+            return;
+        }
+        Modular::instance().navigate(rotaAbaixoDoPdv);
+        aberturaDoPdv = Modular::instance().pushNamed(QStringLiteral("/pdv/"), dados);
     }
 
     // Opens "/pdv/" with `dados` in a window of `size` and waits until the counter loaded; the
@@ -160,4 +167,7 @@ protected:
     ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
+    QString rotaAbaixoDoPdv;
+    // The counter's answer when it was pushed above `rotaAbaixoDoPdv`.
+    std::optional<RouteResult> aberturaDoPdv;
 };

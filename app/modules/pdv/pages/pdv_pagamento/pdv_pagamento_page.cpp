@@ -831,7 +831,16 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             }
             co_return;
         }
-        if (c->isDelivery() || c->isAtendimento()) {
+        if (c->isAtendimento()) {
+            c->ultimaVendaStore().reset();
+            self->fechado_ = true;
+            // A finished bill frees its table: the waiter goes back to the tables, where the
+            // closed counter makes the cards read again; a counter opened otherwise starts over.
+            if (!Navigator::instance().popUntil(QStringLiteral("/mesas_comandas/")))
+                Modular::instance().pushReplacementNamed(QStringLiteral("/pdv/"));
+            co_return;
+        }
+        if (c->isDelivery()) {
             c->ultimaVendaStore().reset();
             // Back at the counter with a new sale of the same kind.
             c->limparOperacao();

@@ -515,6 +515,49 @@ TEST_F(PdvPagamentoPageTest, F8SplitsALineIntoSharesAndThePageClosesOnceTheTicke
     EXPECT_FALSE(item->parcelasNaoDeletadas().last()->pago());
 }
 
+// A waiter who finished or only saved a bill opened from the tables is taken back to them, the
+// counter closed (so the tables screen reads its cards again), never left on an empty sale.
+TEST_F(PdvPagamentoPageTest, ATablesBillFinishedOrSavedGoesBackToTheTables) {
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        bool finalizada;
+    };
+    for (const Caso& caso : {Caso{Qt::Key_F9, Qt::NoModifier, true}, Caso{Qt::Key_S, Qt::ControlModifier, false}}) {
+        SCOPED_TRACE(caso.finalizada ? "Finalizar" : "Salvar");
+        abrirCaixaNoBanco();
+        rotaAbaixoDoPdv = QStringLiteral("/mesas_comandas/");
+        PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
+        ASSERT_TRUE(page);
+        pronto(page);
+        ScreenTest::await(controller->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
+        ScreenTest::settle(1000);
+        ASSERT_EQ(resumo(), "Dinheiro 9.00");
+        const QString idVenda = controller->venda()->base().id;
+        tecla(page, caso.tecla, caso.mods);
+        // The finishing steps close by themselves a moment after the last one.
+        ASSERT_TRUE(ScreenTest::waitFor([this] {
+            relogio.advance(100);
+            return Navigator::instance().currentRouteName() == "/mesas_comandas/";
+        }, 20000))
+            << Navigator::instance().currentRouteName().toStdString();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("PdvPage"))) << "the counter is closed, not left under the tables";
+        ASSERT_TRUE(aberturaDoPdv);
+        EXPECT_TRUE(ScreenTest::waitFor([this] { return aberturaDoPdv->isGiven(); })) << "the tables hear the counter close";
+        ScreenTest::saveScreenshot(caso.finalizada ? QStringLiteral("pdv_pagamento_mesa_finalizada")
+                                                   : QStringLiteral("pdv_pagamento_mesa_salva"));
+        const auto finalizada =
+            db()->rawQuery("SELECT data_hora_finalizada IS NOT NULL AS f FROM venda WHERE id_venda = ?", {idVenda});
+        ASSERT_EQ(finalizada.size(), 1);
+        EXPECT_EQ(finalizada.first().value("f").toInt(), caso.finalizada ? 1 : 0);
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+        aberturaDoPdv.reset();
+        db()->execute("DELETE FROM fechamento_caixa");
+    }
+}
+
 TEST_F(PdvPagamentoPageTest, TheCardBrandPageSearchesWithoutAccentsAndClosesWithTheTappedBrand) {
     ASSERT_TRUE(abrir(ScreenTest::kLandscape));
     const RouteResult escolha = Modular::instance().pushNamed(QStringLiteral("/pdv/bandeira_cartao"));
