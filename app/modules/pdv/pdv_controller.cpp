@@ -192,6 +192,11 @@ void PdvController::carregarCustomizacaoPDV() {
     });
 }
 
+bool PdvController::voltaDoResumoAosProdutos() const {
+    return isAutoatendimento() && pageViewItemActive_ == PaginasPdvEnumExtension::value(PaginasPdvEnum::resumo) &&
+           paginaPrincipalPdv_ == PaginasPdvEnum::produtos;
+}
+
 bool PdvController::notaFiscalConfigurada() const {
     return nfeConfig_ && nfeConfig_->certificadoDigital && !nfeConfig_->certificadoDigital->certificadoDigitalArquivo.isEmpty();
 }

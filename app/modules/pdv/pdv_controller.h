@@ -227,6 +227,8 @@ public:
     bool isAtendimento() const { return venda_->tipoVenda() == EnumTipoVenda::atendimento; }
     bool isAutoatendimento() const { return venda_->tipoVenda() == EnumTipoVenda::autoatendimento; }
     bool inicioAutoatendimento() const { return inicioAutoatendimento_ && isAutoatendimento(); }
+    // Upright, the kiosk's way back from the order's summary is to its products.
+    bool voltaDoResumoAosProdutos() const;
     bool notaFiscalConfigurada() const;
     bool notaFiscalHabilitada() const;
     bool atendimentoComCaixaAberto() const;

@@ -48,6 +48,12 @@ PdvAppBar::PdvAppBar(Partes partes, QWidget* parent)
     refresh();
 }
 
+void PdvAppBar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The bar hides its back arrow when it shows; the kiosk's own rule comes after.
+    refresh();
+}
+
 void PdvAppBar::refresh() {
     if (!controller_) return;
     PdvController& c = *controller_;
@@ -64,7 +70,9 @@ void PdvAppBar::refresh() {
     editar_->setVisible(venda && venda->atendimento() && venda->atendimento()->avulso());
     if (badge_ && c.statusMesaComanda()) badge_->setStatus(*c.statusMesaComanda());
     if (buscar_)
-        buscar_->setVisible(!c.showTextFieldBuscaProduto() && (!p_.buscaSoNaPaginaProdutos || c.pageViewItemActive() == 0));
+        buscar_->setVisible(!c.showTextFieldBuscaProduto() && (!p_.retrato || c.pageViewItemActive() == 0));
+    // Its click asks the page to go back, which the counter turns into the pager's move.
+    if (p_.retrato) barra_->backButton()->setVisible(c.voltaDoResumoAosProdutos());
 }
 
 void PdvAppBar::editarIdentificador() {

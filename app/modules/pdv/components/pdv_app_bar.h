@@ -27,13 +27,17 @@ public:
         QString chaveMenu;
         // The bar's own key, empty for the kit's default.
         QString chave;
-        // Whether the kiosk's search button shows only on the products page (portrait).
-        bool buscaSoNaPaginaProdutos = false;
+        // The portrait pager: the kiosk's search button shows only on the products page, and
+        // its summary page has a back arrow to them (a customer at a touch screen has no Esc).
+        bool retrato = false;
     };
 
     explicit PdvAppBar(Partes partes, QWidget* parent = nullptr);
 
     AppBarWidget* barra() const { return barra_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();

@@ -314,10 +314,7 @@ void PdvPage::abrirCaixa() {
 
 void PdvPage::sair() {
     if (controller_->isLoading()) return;
-    if (controller_->isAutoatendimento() && !landscape_ &&
-        controller_->pageViewItemActive() == PaginasPdvEnumExtension::value(PaginasPdvEnum::resumo) &&
-        controller_->paginaPrincipalPdv() == PaginasPdvEnum::produtos) {
-        // Upright, the kiosk's way back from the order's summary is to its products.
+    if (!landscape_ && controller_->voltaDoResumoAosProdutos()) {
         controller_->setPageViewItemActive(PaginasPdvEnumExtension::value(PaginasPdvEnum::produtos));
         return;
     }

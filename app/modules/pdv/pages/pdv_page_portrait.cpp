@@ -44,7 +44,7 @@ PdvPagePortrait::PdvPagePortrait(PdvProdutosPage::Partes produtos, PdvResumoPage
     barra.abrirMenu = produtos.abrirMenu;
     barra.buscar = [this] { produtos_->busca()->abrirBusca(); };
     barra.chaveMenu = QStringLiteral("BtnMenuPdvPortrait");
-    barra.buscaSoNaPaginaProdutos = true;
+    barra.retrato = true;
     column->addWidget(new PdvAppBar(std::move(barra), this));
     if (!kiosk) {
         auto* abas = new QWidget(this);

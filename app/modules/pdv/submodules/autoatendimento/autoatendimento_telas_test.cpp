@@ -146,6 +146,7 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
         ASSERT_NE(continuar(), nullptr);
         ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_venda_") + nome(size));
         // Upright, the first "continue" shows the order's summary; the second goes on.
+        EXPECT_FALSE(ScreenTest::find<QAbstractButton>(QStringLiteral("AppBarBack"))->isVisible());
         ScreenTest::click(continuar());
         if (!page->landscape()) {
             EXPECT_EQ(c->pageViewItemActive(), 1);
@@ -163,10 +164,23 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
             EXPECT_EQ(c->pageViewItemActive(), 1) << "still on the summary";
             EXPECT_EQ(c->venda()->itens().size(), 1);
             relogio.advance(500);
-            // Back from the summary returns to the products, asking nothing.
-            Navigator::instance().pop();
+            // The summary's back arrow (a touch screen has no Esc) returns to the products,
+            // asking nothing, and hides once there.
+            auto* voltar = ScreenTest::find<QAbstractButton>(QStringLiteral("AppBarBack"));
+            ASSERT_NE(voltar, nullptr);
+            ASSERT_TRUE(voltar->isVisible());
+            ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_resumo_voltar_768x1366"));
+            ScreenTest::click(voltar);
             ASSERT_TRUE(ScreenTest::waitFor([c] { return c->pageViewItemActive() == 0; }));
             EXPECT_EQ(c->venda()->itens().size(), 1);
+            EXPECT_FALSE(voltar->isVisible());
+            relogio.advance(500);
+            // Esc, the same way back, does the same.
+            ScreenTest::click(continuar());
+            ASSERT_EQ(c->pageViewItemActive(), 1);
+            relogio.advance(500);
+            Navigator::instance().pop();
+            ASSERT_TRUE(ScreenTest::waitFor([c] { return c->pageViewItemActive() == 0; }));
             ScreenTest::click(continuar());
             EXPECT_EQ(c->pageViewItemActive(), 1);
             relogio.advance(500);
