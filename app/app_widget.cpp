@@ -1,8 +1,10 @@
 #include "app/app_widget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -54,11 +56,16 @@ bool BannerWidget::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void BannerWidget::paintEvent(QPaintEvent*) {
+void BannerWidget::paintEvent(QPaintEvent* event) {
+    // The banner lies over the whole window, so every repaint beneath reaches it: only one that
+    // touches a corner has a band to draw.
+    const bool right = !bottomRight_.isEmpty() && event->region().intersects(ribbonArea(true).boundingRect().toAlignedRect());
+    const bool left = !bottomLeft_.isEmpty() && event->region().intersects(ribbonArea(false).boundingRect().toAlignedRect());
+    if (!right && !left) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!bottomRight_.isEmpty()) paintRibbon(painter, bottomRight_, defaultColor(), true);
-    if (!bottomLeft_.isEmpty()) paintRibbon(painter, bottomLeft_, bottomLeftColor_, false);
+    if (right) paintRibbon(painter, bottomRight_, defaultColor(), true);
+    if (left) paintRibbon(painter, bottomLeft_, bottomLeftColor_, false);
 }
 
 // A band as high as its text's line (about 10 px, line height 1) across the corner at 45
@@ -74,8 +81,26 @@ QTransform BannerWidget::ribbonPlacement(bool right) const {
 
 QPolygonF BannerWidget::ribbonArea(bool right) const { return ribbonPlacement(right).map(QPolygonF(ribbonBand())); }
 
+QRegion BannerWidget::buttonsUnder(bool right) const {
+    QRegion buttons;
+    QWidget* window = parentWidget();
+    if (!window) return buttons;
+    const QPolygonF band = ribbonArea(right);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        const QRect area(button->mapTo(window, QPoint(0, 0)), button->size());
+        // A pixel around it for the band's smoothed edge.
+        if (band.intersects(QPolygonF(QRectF(area.adjusted(-1, -1, 1, 1))))) buttons += area;
+    }
+    return buttons;
+}
+
 void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
     painter.save();
+    // The band passes behind the buttons at the corner (a bar's last action reaches it at every
+    // size): what the cashier presses stays whole.
+    if (const QRegion buttons = buttonsUnder(right); !buttons.isEmpty())
+        painter.setClipRegion(QRegion(rect()) - buttons);
     painter.setTransform(ribbonPlacement(right), true);
     painter.fillRect(ribbonBand(), color);
     painter.setFont(AppTheme::current().font(10, QFont::Black));

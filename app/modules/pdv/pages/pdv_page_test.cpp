@@ -96,8 +96,9 @@ TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {
 }
 
 // In homologation the "NFC-e HOM" ribbon crosses the window's bottom-right corner, where the
-// closed register's "ABRIR CAIXA" sits in every layout: the caption stays clear of the band.
-TEST_F(PdvPageTest, TheHomologationRibbonLeavesTheOpenRegisterCaptionClear) {
+// closed register's "ABRIR CAIXA" sits in every layout: the band passes behind the button, which
+// shows as it does without the ribbon, and its caption stays clear of the band.
+TEST_F(PdvPageTest, TheHomologationRibbonPassesBehindTheOpenRegisterButton) {
     navegarAoPdv(ScreenTest::kLandscape);
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
@@ -122,6 +123,16 @@ TEST_F(PdvPageTest, TheHomologationRibbonLeavesTheOpenRegisterCaptionClear) {
         legenda.moveCenter(abrir->mapTo(window.get(), abrir->rect().center()));
         EXPECT_FALSE(banner->ribbonArea(true).intersects(QPolygonF(QRectF(legenda))))
             << c.foto << ": the caption ends at " << legenda.right() << ", " << legenda.bottom();
+        const QRect botao(abrir->mapTo(window.get(), QPoint(0, 0)), abrir->size());
+        EXPECT_TRUE(banner->ribbonArea(true).intersects(QPolygonF(QRectF(botao)))) << c.foto << ": the band meets the button";
+        ScreenTest::settle(300);
+        const QImage comFaixa = window->grab(botao).toImage();
+        banner->hide();
+        ScreenTest::settle(300);
+        const QImage semFaixa = window->grab(botao).toImage();
+        banner->show();
+        EXPECT_EQ(comFaixa, semFaixa) << c.foto << ": the band was drawn over the button";
+        ScreenTest::settle(300);
         ScreenTest::saveScreenshot(QString::fromLatin1(c.foto));
     }
 }
