@@ -9,6 +9,7 @@
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_widget.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/scoped_environment_variable.h"
@@ -154,7 +155,13 @@ TEST_F(OrdemPagamentoLoadTest, TheCardChecksWhenShownAndDeletingCancelsTheOrderA
     card->show();
     ASSERT_TRUE(ScreenTest::waitFor([&] { return carga->loading(); }));
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("OrdemPagamentoLoadStatus"))->text(), QStringLiteral("Carregando..."));
+    // The spinning ring every other wait shows, not a bare progress bar drawn as a square.
+    auto* marca = ScreenTest::find<CircularProgressIndicator>(QStringLiteral("OrdemPagamentoLoadProgresso"));
+    ASSERT_TRUE(marca);
+    EXPECT_TRUE(marca->isVisible());
+    EXPECT_TRUE(card->grab().save(ScreenTest::screenshotPath(QStringLiteral("ordem_pagamento_carregando"))));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !carga->loading(); }));
+    EXPECT_FALSE(marca->isVisible());
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("OrdemPagamentoLoadStatus"))->text(), QStringLiteral("Pendente"));
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("OrdemPagamentoTentarNovamente")));
     EXPECT_TRUE(card->grab().save(ScreenTest::screenshotPath(QStringLiteral("ordem_pagamento_pendente"))));

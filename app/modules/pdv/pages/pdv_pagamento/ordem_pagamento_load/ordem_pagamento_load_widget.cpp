@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -10,6 +9,7 @@
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace {
@@ -61,12 +61,8 @@ OrdemPagamentoLoadWidget::OrdemPagamentoLoadWidget(std::shared_ptr<VendaStore> v
     textos->addWidget(subtitulo_);
     linha->addLayout(textos, 1);
 
-    auto* anel = new QProgressBar(caixa);
-    anel->setObjectName(QStringLiteral("OrdemPagamentoLoadProgresso"));
-    anel->setRange(0, 0);
-    anel->setTextVisible(false);
-    anel->setFixedSize(22, 22);
-    progresso_ = anel;
+    progresso_ = new CircularProgressIndicator(22, 2.5, caixa);
+    progresso_->setObjectName(QStringLiteral("OrdemPagamentoLoadProgresso"));
     concluida_ = new QLabel(caixa);
     concluida_->setObjectName(QStringLiteral("OrdemPagamentoLoadConcluida"));
     concluida_->setPixmap(AppIcons::checkCircle(24, AppTheme::success()));
