@@ -1,5 +1,7 @@
 #include "app/modules/pdv/components/menu_lateral_widget.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -238,6 +240,9 @@ QWidget* MenuLateralWidget::item(const Item& i) {
         valor->setFont(f);
         valor->setStyleSheet(QStringLiteral("color: %1;").arg((i.enable ? AppTheme::muted() : desabilitado).name()));
         valor->setMaximumHeight(valor->fontMetrics().lineSpacing() * 3 + 2);
+        // A wrapping label asks for less than its line: a value that fits the column (such as
+        // "Não selecionado") keeps to one line in the narrow upright drawer too.
+        valor->setMinimumWidth(std::min(valor->maximumWidth(), valor->fontMetrics().horizontalAdvance(i.subtitle) + 1));
         layout->addWidget(valor);
     }
     return linha;

@@ -227,6 +227,14 @@ TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(menu->findChild<QWidget*>(QStringLiteral("MenuLateralScroll")), nullptr);
     EXPECT_NE(menu->findChild<QWidget*>(QStringLiteral("BtnTotaisCaixa")), nullptr);
+    ScreenTest::settle(500);
+    // A value that fits beside its entry stays on one line in the narrow drawer.
+    QWidget* cliente = menu->findChild<QWidget*>(QStringLiteral("MenuLateral Cliente"));
+    ASSERT_NE(cliente, nullptr);
+    auto* valor = cliente->findChild<QLabel*>(QStringLiteral("Subtitle"));
+    ASSERT_NE(valor, nullptr);
+    EXPECT_EQ(valor->text(), "Não selecionado");
+    EXPECT_GE(valor->width(), valor->fontMetrics().horizontalAdvance(valor->text())) << "wrapped";
     ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_retrato"));
     ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("Btn fechar")));
     EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("MenuLateralWidget")); }));
