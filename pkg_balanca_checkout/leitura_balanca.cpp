@@ -5,7 +5,6 @@
 namespace leitura_balanca_detail {
 
 constexpr int kLeituras = 4;
-constexpr int kOlhadasPorLeitura = 5;
 constexpr int kPausaEntreLeituras = 300;
 
 // A Toledo or UPX frame opens with STX and ends with ETX or CR; an Urano answer is bare text
@@ -21,7 +20,7 @@ bool quadroAberto(const QByteArray& resposta) {
 QCoro::Task<QByteArray> realizaLeitura(IDispositivoSerial& porta, const BalancaConfig& config,
                                        const LeituraBalanca::Esperar& esperar) {
     QByteArray resposta;
-    for (int tentativas = 0; tentativas < kOlhadasPorLeitura; ++tentativas) {
+    for (int tentativas = 0; tentativas < PortHelper::kOlhadasPorResposta; ++tentativas) {
         if (config.sleep > 0) co_await esperar(config.sleep);
         if (porta.bytesAvailable() > 0) resposta += porta.read();
         if (!resposta.isEmpty() && !quadroAberto(resposta)) break;

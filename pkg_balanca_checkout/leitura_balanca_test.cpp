@@ -258,6 +258,19 @@ TEST(LeituraBalancaTest, TheAutomaticPortIsTheFirstThatAnswersAndEveryProbedPort
     EXPECT_FALSE(muda.abertaPelaAplicacao());
     EXPECT_FALSE(balanca.abertaPelaAplicacao());
 
+    // A scale slower than one `sleep` (here at its third look) is found as a named port reads
+    // it: the probe looks as many times as a reading does.
+    B lenta;
+    lenta.responder({B::atrasada(B::toledo("01500"), 50), B::atrasada(B::toledo("01500"), 50)});
+    portas = {muda.porta(), lenta.porta()};
+    relogio.balancas << &lenta;
+    const Leitura tardia = ler(configPara(EnumModeloBalanca::toledo, kPortaAutomatica), relogio, serial);
+    ASSERT_TRUE(tardia.peso) << tardia.erro.toStdString();
+    EXPECT_DOUBLE_EQ(*tardia.peso, 1.5);
+    EXPECT_EQ(lenta.pedidos(), 2);
+    EXPECT_FALSE(lenta.abertaPelaAplicacao());
+    EXPECT_FALSE(muda.abertaPelaAplicacao());
+
     // Only "Automática" itself probes; no answering port, or no port at all, is a port failure.
     EXPECT_EQ(ler(configPara(EnumModeloBalanca::toledo, QStringLiteral("automática")), relogio, serial).erro, kErroPorta);
     portas = {muda.porta()};

@@ -71,8 +71,10 @@ QCoro::Task<std::optional<QString>> getPortaAutomatica(BalancaConfig config, Ser
         try {
             co_await port_helper_detail::configurar(*porta, config, esperar);
             porta->write(port_helper_detail::kEnq);
-            if (config.sleep > 0) co_await esperar(config.sleep);
-            respondeu = porta->bytesAvailable() > 0;
+            for (int olhada = 0; olhada < kOlhadasPorResposta && !respondeu; ++olhada) {
+                if (config.sleep > 0) co_await esperar(config.sleep);
+                respondeu = porta->bytesAvailable() > 0;
+            }
         } catch (const std::exception&) {
             respondeu = false;
         }
