@@ -1,6 +1,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 
 #include <QBoxLayout>
+#include <algorithm>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,13 +139,24 @@ void DefaultDialog::build() {
         column->addWidget(actionsBar_);
     }
 
+    applyWidth();
+}
+
+void DefaultDialog::limitWidth(int room) {
+    room = std::max(room, 0);
+    if (room == room_) return;
+    room_ = room;
+    applyWidth();
+}
+
+void DefaultDialog::applyWidth() {
+    using namespace default_dialog;
     // Full screen is never granted on the desktop, so the card always keeps its margins.
-    if (options_.width) {
-        setFixedWidth(*options_.width);
-    } else if (options_.willHaveIntrinsicsWidth) {
-        setMinimumWidth(kMinWidth);
+    if (options_.width || !options_.willHaveIntrinsicsWidth) {
+        setFixedWidth(std::min(options_.width.value_or(kPlatformWidth), room_));
     } else {
-        setFixedWidth(kPlatformWidth);
+        setMinimumWidth(std::min(kMinWidth, room_));
+        setMaximumWidth(room_);
     }
 }
 
@@ -204,6 +216,9 @@ void DefaultDialog::takeFocusIfAsked() {
 
 void DefaultDialog::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
+    // A card given its width before it showed was never resized since: its actions are laid
+    // out for that width now, stacked when they do not fit side by side.
+    if (!options_.forceActionsInline) layoutActions();
     takeFocusIfAsked();
     QPointer<DefaultDialog> self(this);
     QTimer::singleShot(0, this, [self] { if (self) self->takeFocusIfAsked(); });

@@ -54,6 +54,9 @@ public:
 
     // The frame wants the focus (confirmation or asked for); called when its route shows.
     void takeFocusIfAsked();
+    // The width its window leaves it, which the card never passes, whatever width it asked
+    // for: a window narrowed under an open dialog keeps it whole on the screen.
+    void limitWidth(int room);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +65,7 @@ protected:
 
 private:
     void build();
+    void applyWidth();
     QWidget* buildTitle();
     void layoutActions();
     bool anActionHasFocus() const;
@@ -72,6 +76,7 @@ private:
     QBoxLayout* actionsLayout_ = nullptr;
     QWidget* actionsBar_ = nullptr;
     bool cancelAdded_ = false;
+    int room_ = QWIDGETSIZE_MAX;
     bool actionsLaidOut_ = false;
     bool actionsInColumn_ = false;
     bool closedByEnter_ = false;

@@ -160,3 +160,36 @@ TEST_F(DefaultDialogTest, ClickOnTheBarrierOrEscapeDismissWithoutValue) {
         EXPECT_EQ(result, std::nullopt) << (escape ? "escape" : "click outside");
     }
 }
+
+// A window narrowed under an open dialog (a counter turned upright, a window made smaller)
+// keeps the whole card on the screen, its margins kept; widened again, it gets its width back.
+TEST_F(DefaultDialogTest, AnOpenCardFollowsTheWindowNarrowerThanItsWidthAndGetsItBack) {
+    struct Case {
+        int largura;
+        QSize janela;
+    };
+    for (const Case& c : {Case{600, QSize(640, 768)}, Case{800, ScreenTest::kPortrait}}) {
+        SCOPED_TRACE(c.largura);
+        DefaultDialogOptions options;
+        options.title = QStringLiteral("Parcelamento");
+        options.width = c.largura;
+        options.actions = QList<DialogAction>{confirmAction()};
+        auto* texto = new QLabel(QStringLiteral("Um texto longo que quebra em mais de uma linha quando o cartão estreita."));
+        texto->setWordWrap(true);
+        auto* frame = new DefaultDialog(texto, options);
+        RouteResult aberta = DialogRoute::showCard(page(), frame);
+        ASSERT_TRUE(ScreenTest::waitFor([frame] { return frame->isVisible(); }));
+        EXPECT_EQ(frame->width(), c.largura);
+        window().resize(c.janela);
+        const int espaco = c.janela.width() - 2 * 40;
+        const auto noJanela = [frame] { return QRect(frame->mapTo(frame->window(), QPoint(0, 0)), frame->size()); };
+        EXPECT_TRUE(ScreenTest::waitFor([&] {
+            return frame->width() == espaco && noJanela().left() >= 40 && noJanela().right() < c.janela.width() - 40;
+        })) << frame->width() << " wide at " << noJanela().left() << " in a window " << window().width() << " wide";
+        ScreenTest::saveScreenshot(QStringLiteral("dialogo_janela_estreita_%1").arg(c.largura));
+        window().resize(ScreenTest::kLandscape);
+        EXPECT_TRUE(ScreenTest::waitFor([frame, &c] { return frame->width() == c.largura; })) << frame->width();
+        closeOpenDialogs();
+        ScreenTest::await(std::move(aberta));
+    }
+}

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -198,8 +199,23 @@ bool DialogRoute::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Told before the route takes the window's size: a card wider than the window would otherwise
+// hold the route (and itself) at its own width.
+void DialogRoute::limitCardWidth(int windowWidth) {
+    if (fullWindow_ || !card_) return;
+    auto* dialog = qobject_cast<DefaultDialog*>(card_);
+    if (!dialog) dialog = card_->findChild<DefaultDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    const QMargins margens = layout_->contentsMargins();
+    if (!dialog) return;
+    dialog->limitWidth(windowWidth - margens.left() - margens.right());
+    // The route's least size follows the card's at once, not at the next layout pass.
+    layout_->activate();
+    layout()->activate();
+}
+
 void DialogRoute::coverHostWindow() {
     if (host_) {
+        limitCardWidth(host_->width());
         setGeometry(host_->geometry());
         return;
     }

@@ -74,6 +74,7 @@ protected:
 
 private:
     void coverHostWindow();
+    void limitCardWidth(int windowWidth);
     // Opened by a widget of `route` (or by `route` itself).
     bool openedFrom(const QWidget* route) const;
 

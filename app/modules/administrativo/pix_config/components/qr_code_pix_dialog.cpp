@@ -117,8 +117,8 @@ QCoro::Task<std::optional<bool>> QrCodePixDialog::show(QWidget* context, PixConf
     DefaultDialogOptions options;
     options.title = QStringLiteral("Pix");
     options.showCancelButton = false;
-    // Wide enough for "CANCELAR", "ANTERIOR" and "CONFIRMAR" side by side.
-    options.width = 400;
+    // Three actions that do not fit side by side stack, right-aligned.
+    options.width = 320;
     options.requestFocus = true;
     options.actions = acoes;
     options.scrollable = true;

@@ -154,6 +154,17 @@ TEST_F(QrCodePixDialogTest, ThreeAmountsArePagedWithTheirKeysWhichCountOnlyAfter
     EXPECT_FALSE(anterior->isEnabled()) << "nothing before the first page";
     EXPECT_TRUE(seguinte->text().contains(QStringLiteral("PRÓXIMO")));
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 1/3"));
+    // 320 wide: the three actions, which do not fit in a row, stack whole inside the card.
+    auto* cartao = ScreenTest::find(QStringLiteral("QrCodePixDialog"))->findChild<DefaultDialog*>();
+    ASSERT_TRUE(cartao);
+    EXPECT_EQ(cartao->width(), 320);
+    for (QAbstractButton* b : {botao("btn cancelar pix"), anterior, seguinte}) {
+        EXPECT_TRUE(ScreenTest::waitFor([cartao, b] {
+            return cartao->rect().contains(QRect(b->mapTo(cartao, QPoint(0, 0)), b->size())) &&
+                   b->width() >= b->sizeHint().width();
+        })) << b->text().toStdString() << " " << b->width() << " of " << b->sizeHint().width();
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("qr_code_pix_tres_valores_320"));
 
     tecla(Qt::Key_F9);
     EXPECT_EQ(texto("PixPagina"), QStringLiteral("Pagamento 1/3")) << "the key that finished the sale is ignored";
