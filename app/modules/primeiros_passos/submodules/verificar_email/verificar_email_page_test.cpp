@@ -89,6 +89,29 @@ TEST_F(VerificarEmailPageTest, AWrongCodeIsFlaggedThenClearedAndTheLineGoesBlank
     }
 }
 
+// The keypad works as soon as the page shows, while the code is still being mailed: the code
+// typed then is checked once the expected one has come, never against none (which read it as
+// wrong and cleared the boxes).
+TEST_F(VerificarEmailPageTest, ACodeTypedWhileItIsStillBeingMailedIsCheckedOnceItHasCome) {
+    execute("UPDATE app_config SET codigo_email_verificado = NULL, qtd_reenvio_email_ativacao = 0, email_verificado = 0");
+    LoopbackResponse lenta;
+    lenta.body = R"({"data":{"code":"4821"}})";
+    lenta.delayMs = 1500;
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), lenta);
+    open(QStringLiteral("/verificar_email"), std::make_shared<VerificarEmailModule>(), QStringLiteral("/verificar_email/"),
+         {}, ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("btn teclado 8")); }));
+    for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
+    EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/consultar")).isEmpty()) << "typed before the load ended";
+    EXPECT_EQ(caixas(), QStringLiteral("482*"));
+    tecla(QStringLiteral("9"));
+    EXPECT_EQ(caixas(), QStringLiteral("482*")) << "a key while the code is checked waits for its outcome";
+    ScreenTest::saveScreenshot(QStringLiteral("verificar_email_codigo_a_caminho"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return currentRoute() == "/nfe_config/nfe_config_primeiros_passos"; }, 10000))
+        << currentRoute().toStdString() << " " << linhaIncorreto().toStdString();
+    EXPECT_TRUE(appConfigService->get()->emailVerificado);
+}
+
 TEST_F(VerificarEmailPageTest, TheRightCodeLeadsOnAndLoadsACompanyRegisteredInTheCloud) {
     const struct {
         const char* name;

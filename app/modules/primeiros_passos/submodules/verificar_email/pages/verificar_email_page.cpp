@@ -119,7 +119,7 @@ VerificarEmailPage::VerificarEmailPage(std::shared_ptr<VerificarEmailController>
 
     connect(controller_.get(), &VerificarEmailController::changed, this, &VerificarEmailPage::refresh);
     refresh();
-    QTimer::singleShot(0, this, &VerificarEmailPage::carregar);
+    QTimer::singleShot(0, this, [this] { carregar(); });
 }
 
 QString VerificarEmailPage::prompt(const std::optional<QString>& email) {
@@ -143,18 +143,18 @@ void VerificarEmailPage::refresh() {
     incorreto_->setText(controller_->codigoIncorreto() ? QStringLiteral("Código incorreto!") : QStringLiteral(" "));
 }
 
-void VerificarEmailPage::carregar() {
+QCoro::Task<> VerificarEmailPage::carregar() {
     auto controller = controller_;
-    OffUiThread::run(
-        this,
-        [controller] {
-            controller->loadEmail();
-            controller->loadCode();
-            controller->consultaAmbienteServidorCloud();
-        },
-        [this](std::exception_ptr failure) {
-            if (failure) ErrorDialog::show(this, failure);
-        });
+    std::function<void()> trabalho = [controller] {
+        controller->loadEmail();
+        controller->loadCode();
+        controller->consultaAmbienteServidorCloud();
+    };
+    carga_ = OffUiThread::outcomeOf(std::move(trabalho));
+    QPointer<VerificarEmailPage> self(this);
+    const AsyncResult<std::exception_ptr> carga = carga_;
+    const std::exception_ptr failure = co_await carga;
+    if (self && failure) ErrorDialog::show(this, failure);
 }
 
 void VerificarEmailPage::limparCodigoEmBreve() {
@@ -163,6 +163,7 @@ void VerificarEmailPage::limparCodigoEmBreve() {
 }
 
 void VerificarEmailPage::tecla(const std::optional<QString>& key) {
+    if (conferindo_) return;
     if (key && controller_->code().size() == kCaixas - 1) {
         quartoDigito(*key);
         return;
@@ -177,6 +178,13 @@ void VerificarEmailPage::tecla(const std::optional<QString>& key) {
 
 QCoro::Task<> VerificarEmailPage::quartoDigito(QString digito) {
     QPointer<VerificarEmailPage> self(this);
+    conferindo_ = true;
+    // Typed quickly after the page showed, the code is checked against the one being mailed,
+    // never against none (which read every code as wrong and cleared it).
+    const AsyncResult<std::exception_ptr> carga = carga_;
+    co_await carga;
+    if (!self) co_return;
+    conferindo_ = false;
     std::exception_ptr failure;
     bool result = false;
     try {

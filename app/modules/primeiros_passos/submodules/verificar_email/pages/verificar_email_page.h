@@ -2,8 +2,11 @@
 
 #include <QCoroTask>
 #include <QWidget>
+#include <exception>
 #include <memory>
 #include <optional>
+
+#include "app/shared/extensions/async_result.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +23,7 @@ public:
     static QString prompt(const std::optional<QString>& email);
 
 private:
-    void carregar();
+    QCoro::Task<> carregar();
     void refresh();
     void tecla(const std::optional<QString>& key);
     QCoro::Task<> quartoDigito(QString digito);
@@ -34,4 +37,9 @@ private:
     QPushButton* trocar_;
     QList<QLabel*> caixas_;
     QLabel* incorreto_;
+    // The page's load (the address, the expected code, which may be mailed first): a code typed
+    // before it ended is checked once it has.
+    AsyncResult<std::exception_ptr> carga_ = AsyncResult<std::exception_ptr>::given(nullptr);
+    // The fourth digit is being checked: further keys wait for its outcome.
+    bool conferindo_ = false;
 };
