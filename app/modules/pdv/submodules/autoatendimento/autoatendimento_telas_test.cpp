@@ -146,7 +146,7 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
         ASSERT_NE(continuar(), nullptr);
         ScreenTest::saveScreenshot(QStringLiteral("autoatendimento_venda_") + nome(size));
         // Upright, the first "continue" shows the order's summary; the second goes on.
-        EXPECT_FALSE(ScreenTest::find<QAbstractButton>(QStringLiteral("AppBarBack"))->isVisible());
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("AppBarBack"))) << "no way back while the products show";
         ScreenTest::click(continuar());
         if (!page->landscape()) {
             EXPECT_EQ(c->pageViewItemActive(), 1);
@@ -173,7 +173,7 @@ TEST_F(AutoatendimentoTelasTest, TheDeliveryOptionAndTheOrderDonePageCountDownTh
             ScreenTest::click(voltar);
             ASSERT_TRUE(ScreenTest::waitFor([c] { return c->pageViewItemActive() == 0; }));
             EXPECT_EQ(c->venda()->itens().size(), 1);
-            EXPECT_FALSE(voltar->isVisible());
+            EXPECT_FALSE(ScreenTest::find(QStringLiteral("AppBarBack")));
             relogio.advance(500);
             // Esc, the same way back, does the same.
             ScreenTest::click(continuar());
