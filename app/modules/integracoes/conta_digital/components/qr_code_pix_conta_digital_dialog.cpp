@@ -170,11 +170,6 @@ void atualizar(Tela& t) {
         t.situacao->setStyleSheet(QString());
         t.situacao->setText((c.isUltimaCobranca() ? QStringLiteral("Finalizando") : QStringLiteral("Próxima")) +
                             QStringLiteral(" em %1 segundos").arg(c.segundosRestantesProximaCobranca()));
-    } else if (c.isAguardandoPagamento() && !c.isError()) {
-        // The code alone does not say the account is being asked: the customer and the
-        // cashier see that the payment will be noticed by itself.
-        t.situacao->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
-        t.situacao->setText(QStringLiteral("Aguardando pagamento..."));
     } else {
         t.situacao->clear();
     }

@@ -103,7 +103,7 @@ TEST_F(QrCodePixContaDigitalDialogTest, AtTheCounterEachChargeShowsItsCodeAndMov
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("PixContaDigitalQrCode")));
     EXPECT_EQ(texto("PixContaDigitalPagina"), QStringLiteral("Pagamento 1/2"));
     EXPECT_EQ(texto("PixContaDigitalValor"), DoubleExtension::money(10.0));
-    EXPECT_EQ(texto("PixContaDigitalSituacao"), QStringLiteral("Aguardando pagamento..."));
+    EXPECT_EQ(texto("PixContaDigitalSituacao"), QString());
     const QStringList lidos = codigosDaImagem(QStringLiteral("pix_conta_digital_aguardando"));
     ASSERT_EQ(lidos.size(), 1);
     EXPECT_TRUE(lidos.first().contains(QStringLiteral("10.00")));
@@ -179,7 +179,7 @@ TEST_F(QrCodePixContaDigitalDialogTest, AnExpiredCodeOffersANewOneWhichComesFrom
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("PixContaDigitalQrCode")));
     EXPECT_EQ(conta.createdCharges().size(), 2);
     EXPECT_TRUE(conta.deletions().isEmpty());
-    EXPECT_EQ(texto("PixContaDigitalSituacao"), QStringLiteral("Aguardando pagamento..."));
+    EXPECT_EQ(texto("PixContaDigitalSituacao"), QString());
     QTest::mouseClick(botao("btn cancelar pix conta digital"), Qt::LeftButton);
     ASSERT_TRUE(terminou());
     EXPECT_EQ(resultado, Resultado::pendente);
