@@ -1,7 +1,8 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 
-#include <QBoxLayout>
 #include <algorithm>
+
+#include <QBoxLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>

@@ -205,8 +205,8 @@ void DialogRoute::limitCardWidth(int windowWidth) {
     if (fullWindow_ || !card_) return;
     auto* dialog = qobject_cast<DefaultDialog*>(card_);
     if (!dialog) dialog = card_->findChild<DefaultDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    const QMargins margens = layout_->contentsMargins();
     if (!dialog) return;
+    const QMargins margens = layout_->contentsMargins();
     dialog->limitWidth(windowWidth - margens.left() - margens.right());
     // The route's least size follows the card's at once, not at the next layout pass.
     layout_->activate();
