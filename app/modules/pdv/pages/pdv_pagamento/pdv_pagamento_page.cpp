@@ -835,9 +835,12 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             c->ultimaVendaStore().reset();
             self->fechado_ = true;
             // A finished bill frees its table: the waiter goes back to the tables, where the
-            // closed counter makes the cards read again; a counter opened otherwise starts over.
-            if (!Navigator::instance().popUntil(QStringLiteral("/mesas_comandas/")))
+            // closed counter makes the cards read again; a counter opened otherwise starts over,
+            // in place of the one that still holds the bill.
+            if (!Navigator::instance().popUntil(QStringLiteral("/mesas_comandas/"))) {
+                Navigator::instance().popUntil(QStringLiteral("/pdv/"));
                 Modular::instance().pushReplacementNamed(QStringLiteral("/pdv/"));
+            }
             co_return;
         }
         if (c->isDelivery()) {

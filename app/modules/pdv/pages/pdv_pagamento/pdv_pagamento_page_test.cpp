@@ -516,17 +516,21 @@ TEST_F(PdvPagamentoPageTest, F8SplitsALineIntoSharesAndThePageClosesOnceTheTicke
 }
 
 // A waiter who finished or only saved a bill opened from the tables is taken back to them, the
-// counter closed (so the tables screen reads its cards again), never left on an empty sale.
+// counter closed (so the tables screen reads its cards again), never left on an empty sale; a
+// table's bill on a counter opened otherwise gives way to a new counter, not one stacked above
+// the counter that still holds the finished bill.
 TEST_F(PdvPagamentoPageTest, ATablesBillFinishedOrSavedGoesBackToTheTables) {
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
         bool finalizada;
+        bool dasMesas;
     };
-    for (const Caso& caso : {Caso{Qt::Key_F9, Qt::NoModifier, true}, Caso{Qt::Key_S, Qt::ControlModifier, false}}) {
-        SCOPED_TRACE(caso.finalizada ? "Finalizar" : "Salvar");
+    for (const Caso& caso : {Caso{Qt::Key_F9, Qt::NoModifier, true, true}, Caso{Qt::Key_S, Qt::ControlModifier, false, true},
+                             Caso{Qt::Key_F9, Qt::NoModifier, true, false}}) {
+        SCOPED_TRACE(std::string(caso.finalizada ? "Finalizar" : "Salvar") + (caso.dasMesas ? " das mesas" : " no caixa"));
         abrirCaixaNoBanco();
-        rotaAbaixoDoPdv = QStringLiteral("/mesas_comandas/");
+        rotaAbaixoDoPdv = caso.dasMesas ? QStringLiteral("/mesas_comandas/") : QString();
         PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
         ASSERT_TRUE(page);
         pronto(page);
@@ -535,17 +539,28 @@ TEST_F(PdvPagamentoPageTest, ATablesBillFinishedOrSavedGoesBackToTheTables) {
         ASSERT_EQ(resumo(), "Dinheiro 9.00");
         const QString idVenda = controller->venda()->base().id;
         tecla(page, caso.tecla, caso.mods);
+        const QString destino = caso.dasMesas ? QStringLiteral("/mesas_comandas/") : QStringLiteral("/pdv/");
         // The finishing steps close by themselves a moment after the last one.
-        ASSERT_TRUE(ScreenTest::waitFor([this] {
+        ASSERT_TRUE(ScreenTest::waitFor([this, &destino] {
             relogio.advance(100);
-            return Navigator::instance().currentRouteName() == "/mesas_comandas/";
+            return Navigator::instance().currentRouteName() == destino && !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
         }, 20000))
             << Navigator::instance().currentRouteName().toStdString();
-        EXPECT_FALSE(ScreenTest::find(QStringLiteral("PdvPage"))) << "the counter is closed, not left under the tables";
-        ASSERT_TRUE(aberturaDoPdv);
-        EXPECT_TRUE(ScreenTest::waitFor([this] { return aberturaDoPdv->isGiven(); })) << "the tables hear the counter close";
-        ScreenTest::saveScreenshot(caso.finalizada ? QStringLiteral("pdv_pagamento_mesa_finalizada")
-                                                   : QStringLiteral("pdv_pagamento_mesa_salva"));
+        if (caso.dasMesas) {
+            EXPECT_FALSE(ScreenTest::find(QStringLiteral("PdvPage"))) << "the counter is closed, not left under the tables";
+            ASSERT_TRUE(aberturaDoPdv);
+            EXPECT_TRUE(ScreenTest::waitFor([this] { return aberturaDoPdv->isGiven(); })) << "the tables hear the counter close";
+            ScreenTest::saveScreenshot(caso.finalizada ? QStringLiteral("pdv_pagamento_mesa_finalizada")
+                                                       : QStringLiteral("pdv_pagamento_mesa_salva"));
+        } else {
+            int balcoes = 0;
+            for (int i = 0; i < window->pageCount(); ++i) balcoes += window->pageName(i) == QStringLiteral("/pdv/");
+            EXPECT_EQ(balcoes, 1) << "the counter holding the finished bill stayed under the new one";
+            auto* novo = ScreenTest::find<PdvPage>(QStringLiteral("PdvPage"));
+            ASSERT_TRUE(novo);
+            EXPECT_TRUE(novo->controller()->venda()->itens().isEmpty());
+            EXPECT_NE(novo->controller()->venda()->base().id, idVenda);
+        }
         const auto finalizada =
             db()->rawQuery("SELECT data_hora_finalizada IS NOT NULL AS f FROM venda WHERE id_venda = ?", {idVenda});
         ASSERT_EQ(finalizada.size(), 1);
