@@ -14,6 +14,7 @@
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "bench/bench_database.h"
 #include "bench/centralized_base_bench_session.h"
+#include "bench/insercao_crua.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -135,13 +136,11 @@ void BM_CustomersInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& 
     ClienteSincService sinc(std::make_shared<ClienteRepositoryLocal>());
     LoadingDialogController loading{QStringLiteral("Carregando")};
 
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(db->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const InsercaoCrua::Conexao referencia = InsercaoCrua::abrir(db->path().toUtf8().constData());
+    if (!referencia) {
         state.SkipWithError("cannot open the reference connection");
         return;
     }
-    sqlite3_busy_timeout(raw, 5000);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> referencia(raw, sqlite3_close);
     const auto limpar = [&] {
         db->execute(QStringLiteral("DELETE FROM cliente_endereco"));
         db->execute(QStringLiteral("DELETE FROM cliente"));

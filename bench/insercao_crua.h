@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,21 @@
 namespace InsercaoCrua {
 
 using Colunas = std::vector<std::pair<std::string, std::string>>;
+
+using Conexao = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// The reference's own connection to the benchmark's file (waiting on the shared one's locks),
+// or none when the file cannot be opened.
+inline Conexao abrir(const char* caminho) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(caminho, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {nullptr, sqlite3_close};
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return {db, sqlite3_close};
+}
+
 
 inline sqlite3_stmt* preparar(sqlite3* db, const char* tabela, const Colunas& colunas) {
     std::string nomes;

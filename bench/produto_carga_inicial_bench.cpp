@@ -148,13 +148,11 @@ void BM_ProductInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& st
     ProdutoSincService sinc{std::make_shared<ProdutoRepositoryLocal>(), {}};
     LoadingDialogController loading{QStringLiteral("Carregando")};
 
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(db->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const InsercaoCrua::Conexao referencia = InsercaoCrua::abrir(db->path().toUtf8().constData());
+    if (!referencia) {
         state.SkipWithError("cannot open the reference connection");
         return;
     }
-    sqlite3_busy_timeout(raw, 5000);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> referencia(raw, sqlite3_close);
     const auto limpar = [&] {
         for (const char* tabela : {"prod_preco_plataforma", "prod_cod_barras", "produto"})
             db->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));

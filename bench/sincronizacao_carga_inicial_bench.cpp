@@ -14,12 +14,12 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
-#include <memory>
 
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "bench/bench_database.h"
 #include "bench/centralized_base_bench_session.h"
+#include "bench/insercao_crua.h"
 #include "bench/peak_memory.h"
 #include "testing/test_deployment_settings.h"
 
@@ -95,13 +95,11 @@ void BM_InitialDownloadInPagesBesideARawBatchInsertAndParse(benchmark::State& st
     SangriaSincDeTeste sinc;
     LoadingDialogController loading{QStringLiteral("Carregando")};
 
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(db->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const InsercaoCrua::Conexao referencia = InsercaoCrua::abrir(db->path().toUtf8().constData());
+    if (!referencia) {
         state.SkipWithError("cannot open the reference connection");
         return;
     }
-    sqlite3_busy_timeout(raw, 5000);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> referencia(raw, sqlite3_close);
 
     qint64 downloadNs = 0;
     qint64 rawNs = 0;

@@ -125,13 +125,11 @@ void BM_SalesInitialDownloadInPagesOf200BesideARawInsertAndParse(benchmark::Stat
         .recontarDeliveriesAguardando = {}});
     LoadingDialogController loading{QStringLiteral("Carregando")};
 
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(db->path().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const InsercaoCrua::Conexao referencia = InsercaoCrua::abrir(db->path().toUtf8().constData());
+    if (!referencia) {
         state.SkipWithError("cannot open the reference connection");
         return;
     }
-    sqlite3_busy_timeout(raw, 5000);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> referencia(raw, sqlite3_close);
     const auto contar = [&](const char* sql) { return db->rawQuery(QString::fromLatin1(sql)).first().first().toDouble(); };
     const auto guardouTudo = [&] {
         return contar("SELECT COUNT(*) FROM venda") == double(total) && contar("SELECT COUNT(*) FROM venda_item") == double(linhas) &&

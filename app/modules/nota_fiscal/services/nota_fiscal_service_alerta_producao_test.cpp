@@ -28,6 +28,20 @@ protected:
         db()->execute("UPDATE config_nfe SET nfc_habilitada = ?", {ligado ? 1 : 0});
     }
 
+    // A production document of the watched company whose transmission went unanswered and that
+    // SEFAZ authorised anyway: what this device stored of it, still pending.
+    NotaFiscalDto pendenteAutorizadaSemResposta(int numero) {
+        cnpjVigiado.set("12345678000195");
+        modoHomologacao(false);
+        sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
+        NotaFiscalDto semResposta = novaNota(numero);
+        EXPECT_THROW(servico().emitir(semResposta), AppException);
+        sefaz.autorizarSemResposta(semResposta.chaveAcesso);
+        NotaFiscalDto guardada = *armazenada(semResposta.chaveAcesso);
+        EXPECT_EQ(guardada.situacao, EnumSituacaoNotaFiscal::indefinida);
+        return guardada;
+    }
+
     OskelApiServer usage;
     ScopedEnvironmentVariable address{ColetaDados::kBaseUrlSetting};
     ScopedEnvironmentVariable key{ColetaDados::kChaveSetting};
@@ -109,14 +123,8 @@ namespace {
 // here by the consultation by its key: that alerts the maker too, once, however often it is
 // asked again; as does one the batch query authorised, asked for its batch again.
 TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOnce) {
-    cnpjVigiado.set("12345678000195");
-    modoHomologacao(false);
-    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
-    NotaFiscalDto semResposta = novaNota(7);
-    EXPECT_THROW(servico().emitir(semResposta), AppException);
-    sefaz.autorizarSemResposta(semResposta.chaveAcesso);
-    NotaFiscalDto guardada = *armazenada(semResposta.chaveAcesso);
-    ASSERT_EQ(guardada.situacao, EnumSituacaoNotaFiscal::indefinida);
+    NotaFiscalDto guardada = pendenteAutorizadaSemResposta(7);
+    const QString chave = guardada.chaveAcesso;
 
     ASSERT_EQ(servico().atualizarSituacaoBySefaz(guardada).situacao, EnumSituacaoNotaFiscal::autorizada);
     NotaFiscalDto outraVez = guardada;
@@ -145,7 +153,7 @@ TEST_F(AlertaProducaoTest, ADocumentAuthorisedOnlyByTheConsultationByKeyAlertsOn
         chaves << QString::fromStdString(body.at("detalhe").at("chaveAcesso").get<std::string>());
     }
     chaves.sort();
-    QStringList esperadas{semResposta.chaveAcesso, emLote.chaveAcesso, transmitida.chaveAcesso};
+    QStringList esperadas{chave, emLote.chaveAcesso, transmitida.chaveAcesso};
     esperadas.sort();
     EXPECT_EQ(chaves, esperadas);
 }
@@ -157,19 +165,13 @@ namespace {
 // Two screens holding old copies of one pending document each ask SEFAZ about it: the document
 // is authorised once, and only the copy that stores the authorisation first alerts the maker.
 TEST_F(AlertaProducaoTest, TwoOldCopiesOfOnePendingDocumentAlertOnce) {
-    cnpjVigiado.set("12345678000195");
-    modoHomologacao(false);
-    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
-    NotaFiscalDto semResposta = novaNota(7);
-    EXPECT_THROW(servico().emitir(semResposta), AppException);
-    sefaz.autorizarSemResposta(semResposta.chaveAcesso);
-    NotaFiscalDto primeiraTela = *armazenada(semResposta.chaveAcesso);
+    NotaFiscalDto primeiraTela = pendenteAutorizadaSemResposta(7);
     NotaFiscalDto segundaTela = primeiraTela;
-    ASSERT_EQ(segundaTela.situacao, EnumSituacaoNotaFiscal::indefinida);
+    const QString chave = primeiraTela.chaveAcesso;
 
     ASSERT_EQ(servico().atualizarSituacaoBySefaz(primeiraTela).situacao, EnumSituacaoNotaFiscal::autorizada);
     ASSERT_EQ(servico().atualizarSituacaoBySefaz(segundaTela).situacao, EnumSituacaoNotaFiscal::autorizada);
-    EXPECT_EQ(armazenada(semResposta.chaveAcesso)->situacao, EnumSituacaoNotaFiscal::autorizada);
+    EXPECT_EQ(armazenada(chave)->situacao, EnumSituacaoNotaFiscal::autorizada);
 
     // A document transmitted afterwards sends its own alert; by the time it has come, a second
     // one for the first document would have too.
@@ -181,7 +183,7 @@ TEST_F(AlertaProducaoTest, TwoOldCopiesOfOnePendingDocumentAlertOnce) {
     for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
         chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
     chaves.sort();
-    QStringList esperadas{semResposta.chaveAcesso, transmitida.chaveAcesso};
+    QStringList esperadas{chave, transmitida.chaveAcesso};
     esperadas.sort();
     EXPECT_EQ(chaves, esperadas);
 }
