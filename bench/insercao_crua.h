@@ -30,7 +30,6 @@ inline Conexao abrir(const char* caminho) {
     return {db, sqlite3_close};
 }
 
-
 inline sqlite3_stmt* preparar(sqlite3* db, const char* tabela, const Colunas& colunas) {
     std::string nomes;
     std::string marcas;
