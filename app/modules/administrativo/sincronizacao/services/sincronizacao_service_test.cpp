@@ -546,13 +546,18 @@ TEST_F(SincronizacaoServiceTest, AnOldReadOnlyStatePublishedMidCycleDoesNotRefus
     info.setQtdFalhasConexaoServidorLocal(SincronizacaoService::kFalhasAteSomenteLeitura);
     // What the stores' thread publishes while it still holds the counter at two failures, then
     // the row's own write.
-    venda->aoChamar = [this] {
+    std::promise<void> escreveu;
+    venda->aoChamar = [this, &escreveu] {
         publicarEstado(/*modoNuvemReadOnly=*/true);
         BaseCentralizadaApi::postRepetivel(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s-1"), -10, kEste));
+        escreveu.set_value();
     };
     QSignalSpy ciclos(&engine(), &SincronizacaoService::cicloConcluido);
     engine().start_sync();
     relogio.advance(SincronizacaoService::kIntervaloMs);
+    // This thread runs no events until the row is written, so the counter's reset the cycle
+    // mirrors to it cannot arrive first: the state published meanwhile is the old one.
+    ASSERT_EQ(escreveu.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     ASSERT_TRUE(ciclos.wait(20000));
     engine().stop_sync();
     EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
