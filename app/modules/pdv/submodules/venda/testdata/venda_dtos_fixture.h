@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_forma_pagamento_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_item_dto.h"
 #include "app/shared/dtos/uuid.h"
@@ -35,6 +36,25 @@ inline VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor, 
     f.formaPagamento = forma;
     f.valor = f.valorVenda = valor;
     return f;
+}
+
+// A finished sale of one device: one "Arroz" at R$ 10,00, paid in cash.
+inline VendaDto vendaDeDez(const QString& id, const QDateTime& criada, const QDateTime& finalizada,
+                           const QString& idDispositivo, int codigoVenda) {
+    VendaDto v;
+    v.base = BaseDtoFields{id, criada, {}, {}};
+    v.tipoVenda = EnumTipoVenda::negociacao;
+    v.idDispositivo = idDispositivo;
+    v.codigoVenda = codigoVenda;
+    v.codigoDispositivo = 2;
+    v.itens << item(QStringLiteral("p0"), QStringLiteral("Arroz"), 1, 10);
+    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
+    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+    v.informadoDescontoPercentualOuReais = false;
+    v.vendaCancelada = false;
+    v.dataHoraFinalizada = finalizada;
+    v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::dinheiro, 10, idDispositivo)});
+    return v;
 }
 
 }  // namespace VendaDtosFixture

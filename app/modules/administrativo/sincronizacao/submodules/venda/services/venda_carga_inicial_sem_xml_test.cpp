@@ -53,20 +53,9 @@ public:
         return json;
     }
     static VendaDto venda(const QString& id, int codigo) {
-        VendaDto v;
-        v.base = BaseDtoFields{id, QDateTime(QDate(2026, 12, 1), QTime(9, codigo)), {}, {}};
-        v.tipoVenda = EnumTipoVenda::negociacao;
-        v.idDispositivo = kOutro;
-        v.codigoVenda = codigo;
-        v.codigoDispositivo = 2;
+        VendaDto v = VendaDtosFixture::vendaDeDez(id, QDateTime(QDate(2026, 12, 1), QTime(9, codigo)),
+                                                  QDateTime(QDate(2026, 12, 1), QTime(9, codigo + 1)), kOutro, codigo);
         v.versao = 1;
-        v.itens << VendaDtosFixture::item(QStringLiteral("p0"), QStringLiteral("Arroz"), 1, 10);
-        v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
-        v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
-        v.informadoDescontoPercentualOuReais = false;
-        v.vendaCancelada = false;
-        v.dataHoraFinalizada = QDateTime(QDate(2026, 12, 1), QTime(9, codigo + 1));
-        v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, kOutro)});
         return v;
     }
 
