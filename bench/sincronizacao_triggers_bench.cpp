@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <vector>
 
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
@@ -22,24 +23,46 @@ const QStringList kSincTriggersGenericas{
     QStringLiteral("suprimento"), QStringLiteral("dispositivo_cliente"), QStringLiteral("log_autenticacao"),
     QStringLiteral("cupom_troca")};
 
-void sincTriggersEscrever(SqliteDatabase& db, int rodada) {
+// A table's statements of a round, their texts built once so that both phases time only the
+// writes: the INSERT of a minimal row and the UPDATE of it that the triggers see.
+struct SincTriggersEscrita {
+    InsercaoMinima insercao;
+    QString atualizacao;
+};
+
+struct SincTriggersEscritas {
+    explicit SincTriggersEscritas(DatabaseExecutor& db)
+        : venda{InsercaoMinima(db, QStringLiteral("venda"), {"id_venda", "tipo_venda", "id_dispositivo"}),
+                QStringLiteral("UPDATE venda SET data_hora_deletado = '2026-01-01T10:00:00' WHERE id_venda = ?")},
+          devolucao{InsercaoMinima(db, QStringLiteral("devolucao_fornecedor"), {"id_devolucao_fornecedor"}),
+                    QStringLiteral("UPDATE devolucao_fornecedor SET id_nota_fiscal = ? WHERE id_devolucao_fornecedor = ?")} {
+        for (const QString& tabela : kSincTriggersGenericas)
+            // A voided range is unique by its first and last numbers.
+            genericas.push_back(
+                {InsercaoMinima(db, tabela,
+                                {QStringLiteral("id_") + tabela, "id_dispositivo", "numeracao_inicial", "numeracao_final"}),
+                 QStringLiteral("UPDATE %1 SET id_%1 = id_%1 WHERE id_%1 = ?").arg(tabela)});
+    }
+
+    SincTriggersEscrita venda;
+    SincTriggersEscrita devolucao;
+    std::vector<SincTriggersEscrita> genericas;
+};
+
+void sincTriggersEscrever(SqliteDatabase& db, const SincTriggersEscritas& escritas, int rodada) {
     db.transaction([&](Transaction& txn) {
         for (int i = 0; i < kSincTriggersLinhas; ++i) {
             const QString id = QStringLiteral("r%1-%2").arg(rodada).arg(i);
-            inserirLinhaMinima(txn, QStringLiteral("venda"),
-                               {{"id_venda", id}, {"tipo_venda", 1}, {"id_dispositivo", kSincTriggersDispositivo}});
-            txn.execute(QStringLiteral("UPDATE venda SET data_hora_deletado = '2026-01-01T10:00:00' WHERE id_venda = ?"), {id});
-            for (const QString& tabela : kSincTriggersGenericas) {
-                // A voided range is unique by its first and last numbers.
-                inserirLinhaMinima(txn, tabela,
-                                   {{QStringLiteral("id_") + tabela, id}, {"id_dispositivo", kSincTriggersDispositivo},
-                                    {"numeracao_inicial", i}, {"numeracao_final", i}});
-                txn.execute(QStringLiteral("UPDATE %1 SET id_%1 = id_%1 WHERE id_%1 = ?").arg(tabela), {id});
+            escritas.venda.insercao.inserir(txn, {id, 1, kSincTriggersDispositivo});
+            txn.execute(escritas.venda.atualizacao, {id});
+            const QVariantList linha{id, kSincTriggersDispositivo, i, i};
+            for (const SincTriggersEscrita& generica : escritas.genericas) {
+                generica.insercao.inserir(txn, linha);
+                txn.execute(generica.atualizacao, {id});
             }
             // Linked to this device's note, written just above.
-            inserirLinhaMinima(txn, QStringLiteral("devolucao_fornecedor"), {{"id_devolucao_fornecedor", id}});
-            txn.execute(QStringLiteral("UPDATE devolucao_fornecedor SET id_nota_fiscal = ? WHERE id_devolucao_fornecedor = ?"),
-                        {id, id});
+            escritas.devolucao.insercao.inserir(txn, {id});
+            txn.execute(escritas.devolucao.atualizacao, {id, id});
         }
     });
 }
@@ -74,6 +97,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
     SincronizacaoRepositoryLocal::createTrigger(recriar, QStringLiteral("venda"));
     SincronizacaoRepositoryLocal::createTrigger(recriar, QStringLiteral("devolucao_fornecedor"));
     for (const QString& tabela : kSincTriggersGenericas) SincronizacaoRepositoryLocal::createTrigger(recriar, tabela);
+    const SincTriggersEscritas escritas(*db);
 
     qint64 withNs = 0;
     qint64 withoutNs = 0;
@@ -81,7 +105,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        sincTriggersEscrever(*db, ++rodada);
+        sincTriggersEscrever(*db, escritas, ++rodada);
         withNs += timer.nsecsElapsed();
 
         state.PauseTiming();
@@ -95,7 +119,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
         state.ResumeTiming();
 
         timer.restart();
-        sincTriggersEscrever(*db, ++rodada);
+        sincTriggersEscrever(*db, escritas, ++rodada);
         withoutNs += timer.nsecsElapsed();
 
         state.PauseTiming();
