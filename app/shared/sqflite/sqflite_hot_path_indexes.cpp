@@ -95,6 +95,12 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Only delivery orders carry a status, so the index holds them alone.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
          QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
+        // Every write of a table the sync queues asks its trigger whether this device's base is
+        // active with its initial load done: answered by one probe of this index, which holds that
+        // base alone (nothing while it is off) and every column the question reads, instead of a
+        // read of the base's row (bench/sincronizacao_triggers_bench.cpp).
+        {QStringLiteral("base_centralizada"), QStringLiteral("idx_base_centralizada_ativa_carregada"),
+         QStringLiteral("id_dispositivo, ativada, carga_inicial"), QStringLiteral("ativada = 1 AND carga_inicial = 1")},
     };
     return indexes;
 }
