@@ -49,22 +49,38 @@ struct SincTriggersEscritas {
     std::vector<SincTriggersEscrita> genericas;
 };
 
-void sincTriggersEscrever(SqliteDatabase& db, const SincTriggersEscritas& escritas, int rodada) {
-    db.transaction([&](Transaction& txn) {
-        for (int i = 0; i < kSincTriggersLinhas; ++i) {
-            const QString id = QStringLiteral("r%1-%2").arg(rodada).arg(i);
-            escritas.venda.insercao.inserir(txn, {id, 1, kSincTriggersDispositivo});
-            txn.execute(escritas.venda.atualizacao, {id});
-            const QVariantList linha{id, kSincTriggersDispositivo, i, i};
-            for (const SincTriggersEscrita& generica : escritas.genericas) {
-                generica.insercao.inserir(txn, linha);
-                txn.execute(generica.atualizacao, {id});
-            }
-            // Linked to this device's note, written just above.
-            escritas.devolucao.insercao.inserir(txn, {id});
-            txn.execute(escritas.devolucao.atualizacao, {id, id});
+void sincTriggersRodada(Transaction& txn, const SincTriggersEscritas& escritas, int rodada) {
+    for (int i = 0; i < kSincTriggersLinhas; ++i) {
+        const QString id = QStringLiteral("r%1-%2").arg(rodada).arg(i);
+        escritas.venda.insercao.inserir(txn, {id, 1, kSincTriggersDispositivo});
+        txn.execute(escritas.venda.atualizacao, {id});
+        const QVariantList linha{id, kSincTriggersDispositivo, i, i};
+        for (const SincTriggersEscrita& generica : escritas.genericas) {
+            generica.insercao.inserir(txn, linha);
+            txn.execute(generica.atualizacao, {id});
         }
-    });
+        // Linked to this device's note, written just above.
+        escritas.devolucao.insercao.inserir(txn, {id});
+        txn.execute(escritas.devolucao.atualizacao, {id, id});
+    }
+}
+
+void sincTriggersEscrever(SqliteDatabase& db, const SincTriggersEscritas& escritas, int rodada) {
+    db.transaction([&](Transaction& txn) { sincTriggersRodada(txn, escritas, rodada); });
+}
+
+// A dropped or created trigger makes SQLite compile each statement again at its next run: a round
+// written and undone compiles them, untimed, so that the timed round runs them as the counter
+// does, long after its triggers were made.
+void sincTriggersCompilar(SqliteDatabase& db, const SincTriggersEscritas& escritas) {
+    struct Desfeita {};
+    try {
+        db.transaction([&](Transaction& txn) {
+            sincTriggersRodada(txn, escritas, 0);
+            throw Desfeita{};
+        });
+    } catch (const Desfeita&) {
+    }
 }
 
 void sincTriggersLimpar(SqliteDatabase& db) {
@@ -98,6 +114,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
     SincronizacaoRepositoryLocal::createTrigger(recriar, QStringLiteral("devolucao_fornecedor"));
     for (const QString& tabela : kSincTriggersGenericas) SincronizacaoRepositoryLocal::createTrigger(recriar, tabela);
     const SincTriggersEscritas escritas(*db);
+    sincTriggersCompilar(*db, escritas);
 
     qint64 withNs = 0;
     qint64 withoutNs = 0;
@@ -116,6 +133,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
         db->transaction([&](Transaction& txn) {
             for (const QString& nome : triggers) txn.execute(QStringLiteral("DROP TRIGGER ") + nome);
         });
+        sincTriggersCompilar(*db, escritas);
         state.ResumeTiming();
 
         timer.restart();
@@ -125,6 +143,7 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
         state.PauseTiming();
         sincTriggersLimpar(*db);
         db->commit(recriar);
+        sincTriggersCompilar(*db, escritas);
         state.ResumeTiming();
     }
     state.counters["with_over_without"] = double(withNs) / double(withoutNs);
