@@ -271,8 +271,8 @@ private:
     DevolucaoFornecedorRepositoryLocal devolucoes_;
 };
 
-// The tables a round writes, children before their parents.
-const QStringList kSincTriggersEscritas{
+// The tables the application's round writes besides the queued ones: its records' children.
+const QStringList kSincTriggersFilhas{
     QStringLiteral("cupom_troca"), QStringLiteral("venda_item"), QStringLiteral("venda_forma_pagamento"),
     QStringLiteral("econf_pagamento"), QStringLiteral("devolucao_fornecedor_item"),
     QStringLiteral("fechamento_caixa_forma_pagamento")};
@@ -288,14 +288,16 @@ struct SincTriggersCaso {
 
 void sincTriggersLimpar(SqliteDatabase& db) {
     db.transaction([&](Transaction& txn) {
-        for (const QString& tabela : kSincTriggersEscritas + kSincTriggersGenericas +
+        for (const QString& tabela : kSincTriggersFilhas + kSincTriggersGenericas +
                                          QStringList{"venda", "devolucao_fornecedor", "sincronizacao"})
             txn.execute(QStringLiteral("DELETE FROM ") + tabela);
     });
 }
 
-// The timed round, a function of its own so that callgrind counts it alone, one dump per phase:
-// --toggle-collect='*sincTriggersCronometrar*' --dump-after='*sincTriggersCronometrar*'.
+// The timed round, a function of its own for each phase so that callgrind counts each alone
+// (--toggle-collect='*sincTriggersCronometrar*', then callgrind_annotate --inclusive=yes):
+// sincTriggersCronometrar<true> with the triggers in place, <false> with them dropped.
+template <bool comTriggers>
 [[gnu::noinline]] qint64 sincTriggersCronometrar(SincTriggersCaso& caso, int rodada) {
     QElapsedTimer timer;
     timer.start();
@@ -306,13 +308,14 @@ void sincTriggersLimpar(SqliteDatabase& db) {
 // A dropped or created trigger, and a change of the foreign-key setting, make SQLite compile each
 // statement again at its next run: a round written untimed compiles them, so that the timed round
 // runs them as the counter does, long after its triggers were made.
+template <bool comTriggers>
 qint64 sincTriggersMedir(SqliteDatabase& db, SincTriggersCaso& caso, int& rodada) {
     db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
     sincTriggersLimpar(db);
     if (caso.chavesEstrangeiras) db.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     caso.escrever(++rodada);
     db.execute(QStringLiteral("DELETE FROM sincronizacao"));
-    return sincTriggersCronometrar(caso, ++rodada);
+    return sincTriggersCronometrar<comTriggers>(caso, ++rodada);
 }
 
 QStringList sincTriggersDaFila(SqliteDatabase& db) {
@@ -363,17 +366,17 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
 
     int rodada = 0;
     for (auto _ : state) {
-        aplicacao.withNs += sincTriggersMedir(*db, aplicacao, rodada);
+        aplicacao.withNs += sincTriggersMedir<true>(*db, aplicacao, rodada);
         if (!sincTriggersFilaCompleta(*db)) state.SkipWithError("the application's writes queued other changes");
-        minimo.withNs += sincTriggersMedir(*db, minimo, rodada);
+        minimo.withNs += sincTriggersMedir<true>(*db, minimo, rodada);
         if (db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM sincronizacao")).first().first().toLongLong() !=
             kSincTriggersLinhas * 23L)
             state.SkipWithError("the triggers queued another number of minimal rows");
         db->transaction([&](Transaction& txn) {
             for (const QString& nome : triggers) txn.execute(QStringLiteral("DROP TRIGGER ") + nome);
         });
-        aplicacao.withoutNs += sincTriggersMedir(*db, aplicacao, rodada);
-        minimo.withoutNs += sincTriggersMedir(*db, minimo, rodada);
+        aplicacao.withoutNs += sincTriggersMedir<false>(*db, aplicacao, rodada);
+        minimo.withoutNs += sincTriggersMedir<false>(*db, minimo, rodada);
         db->commit(recriar);
     }
     const double rodadas = double(state.iterations());
@@ -383,7 +386,6 @@ void BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout(benchmark::State& s
     state.counters["minimal_with_over_without"] = double(minimo.withNs) / double(minimo.withoutNs);
     state.counters["minimal_with_ms"] = double(minimo.withNs) / 1e6 / rodadas;
     state.counters["minimal_without_ms"] = double(minimo.withoutNs) / 1e6 / rodadas;
-    db->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 BENCHMARK(BM_QueuedTablesWritesWithTheOutboxTriggersBesideWithout)->Unit(benchmark::kMillisecond)->Iterations(10);
 
