@@ -35,17 +35,26 @@ inline BuscaReferencia buscaPelos(QHash<QString, std::shared_ptr<ISincService>> 
     };
 }
 
-// Whether this device holds the row, deleted or not, counting one that an earlier entry of the
-// feed run being made ready brings (the run is then written first). Table and column are the
-// code's own; the table bears the entity's name.
+// Whether this device holds the row now, deleted or not, as its table says. Table and column
+// are the code's own.
+inline bool existeNaTabela(const QString& tabela, const QString& coluna, const QString& id) {
+    return !SQFLiteHelper()
+                .getDb()
+                ->rawQuery(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
+                               QStringLiteral(" = ? LIMIT 1"),
+                           {id})
+                .isEmpty();
+}
+
+// Whether this device holds a record the caller fetches when it is absent, deleted or not,
+// counting one that an earlier entry of the feed run being made ready brings (the run is then
+// written first) and one an earlier look-up of the feed found (a row removed since reads as
+// present, and the write that needs it is held back until the next cycle fetches it: a look-up
+// that skips a record it finds absent asks existeNaTabela instead). The table bears the
+// entity's name.
 inline bool existeLocalmente(const QString& tabela, const QString& coluna, const QString& id) {
     if (FeedEmGrupo::sabidoPresente(tabela, id)) return true;
-    if (!SQFLiteHelper()
-             .getDb()
-             ->rawQuery(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
-                            QStringLiteral(" = ? LIMIT 1"),
-                        {id})
-             .isEmpty()) {
+    if (existeNaTabela(tabela, coluna, id)) {
         FeedEmGrupo::encontrado(tabela, id);
         return true;
     }

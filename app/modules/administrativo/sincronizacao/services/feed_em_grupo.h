@@ -50,8 +50,10 @@ public:
     // `id` of `tabela` on this device, and the recording of one found: a thousand sales of twenty
     // products look each product up once. A row found stays while the feed is applied: the feed
     // marks rows deleted and never removes them, and should one be removed meanwhile, the write
-    // that needs it fails, holding the entry back, and the next cycle looks again. Nothing is
-    // known or recorded while a run is written, whose rows may still be undone.
+    // that needs it fails, holding the entry back, and the next cycle looks again. So only a
+    // look-up that fetches what it lacks asks here; one that skips a record whose row is absent
+    // looks in the table. Nothing is known or recorded while a run is written, whose rows may
+    // still be undone.
     static bool sabidoPresente(const QString& tabela, const QString& id);
     static void encontrado(const QString& tabela, const QString& id);
 

@@ -22,8 +22,9 @@ public:
 
 protected:
     // A moved line whose sale line this device lacks arrives inside that line, with its sale:
-    // storing it now would fail its foreign key and hold the feed back.
+    // storing it now would fail its foreign key and hold the feed back. The line is looked for
+    // in its table every time: one an earlier move of the feed found may be gone since.
     bool guardaDoFeed(const VendaItemTransferenciaDto& movimento) const override {
-        return existeLocalmente(QStringLiteral("venda_item"), QStringLiteral("id_venda_item"), movimento.idVendaItem);
+        return existeNaTabela(QStringLiteral("venda_item"), QStringLiteral("id_venda_item"), movimento.idVendaItem);
     }
 };

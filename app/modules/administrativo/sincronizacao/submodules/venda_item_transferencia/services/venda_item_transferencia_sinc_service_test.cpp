@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
 
@@ -56,6 +57,38 @@ TEST_F(VendaItemTransferenciaSincServiceTest, AMoveWhoseLineIsMissingWaitsForIts
     EXPECT_NO_THROW(
         sinc.sincFromCloud(entrada(QStringLiteral("venda_item_transferencia"), QStringLiteral("la"), SincronizacaoDto::kInsert)));
     EXPECT_EQ(linhas(QStringLiteral("venda_item_transferencia")), 0);
+}
+
+// A move whose line an earlier move of the same feed found here, and which is gone since, is
+// left for that line as the next cycle would leave it, instead of failing its foreign key and
+// holding the feed back for a cycle.
+TEST_F(VendaItemTransferenciaSincServiceTest, AMoveWhoseLineWentAfterAnEarlierMoveOfTheFeedFoundItIsLeftInTheSameCycle) {
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    inserirLinhaMinima(*db(), QStringLiteral("venda"), {{QStringLiteral("id_venda"), QStringLiteral("v1")}});
+    inserirLinhaMinima(*db(), QStringLiteral("venda_item"),
+                       {{QStringLiteral("id_venda_item"), QStringLiteral("i1")}, {QStringLiteral("id_venda"), QStringLiteral("v1")}});
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    for (const QString& id : {QStringLiteral("t1"), QStringLiteral("t2")})
+        naNuvem(QStringLiteral("VendaItensTransferencia"), VendaItemTransferenciaContract(transferencia(id), kOutro).toJson());
+    QList<qint64> posicoes;
+    FeedEmGrupo feed(0, QDateTime(), [](DatabaseExecutor&, qint64, const QDateTime&) {},
+                     [&posicoes](qint64 posicao, const QDateTime&) { posicoes.append(posicao); });
+    feed.aplicar(&sinc, entrada(QStringLiteral("venda_item_transferencia"), QStringLiteral("t1"), SincronizacaoDto::kInsert), 1,
+                 QDateTime());
+    feed.gravar();
+    ASSERT_EQ(linhas(QStringLiteral("venda_item_transferencia")), 1);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db()->execute(QStringLiteral("DELETE FROM venda_item_transferencia"));
+    db()->execute(QStringLiteral("DELETE FROM venda_item WHERE id_venda_item = 'i1'"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+
+    EXPECT_NO_THROW({
+        feed.aplicar(&sinc, entrada(QStringLiteral("venda_item_transferencia"), QStringLiteral("t2"), SincronizacaoDto::kInsert),
+                     2, QDateTime());
+        feed.gravar();
+    });
+    EXPECT_EQ(linhas(QStringLiteral("venda_item_transferencia")), 0);
+    EXPECT_EQ(posicoes.last(), 2) << "the feed moves past the move left for its line";
 }
 
 }  // namespace venda_item_transferencia_sinc_service_test
