@@ -2,8 +2,8 @@
 // from the centralised base's double over loopback TLS and every record it refers to that the
 // device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
 // stored with the stock triggers on, the sales written in runs committed together as the sync
-// cycle writes them; beside as many raw GETs of the same sales on the same
-// reused connection, in the same run. Goals: "requests" equal to "entries_plus_references";
+// cycle writes them; beside raw GETs of the very paths the feed asked for (its sales and the
+// records they refer to), in its order, on one reused connection, in the same run. Goals: "requests" equal to "entries_plus_references";
 // "feed_over_raw_gets" at most 1.5.
 
 #include <benchmark/benchmark.h>
@@ -114,13 +114,14 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
             s.put(QStringLiteral("vendas"), venda);
         }
     });
+    // The paths the base was asked for, in order, besides the token and version checks.
     const auto pedidos = [&] {
-        qsizetype total = 0;
+        QStringList caminhos;
         for (const LoopbackRequest& r : base.requestsTo()) {
             const QString path = r.captures.value(0);
-            if (path != QLatin1String("usuarios/autenticar") && path != QLatin1String("version")) ++total;
+            if (path != QLatin1String("usuarios/autenticar") && path != QLatin1String("version")) caminhos << path;
         }
-        return total;
+        return caminhos;
     };
     auto db = SQFLiteHelper().getDb();
     catalogoMinimo(*db);
@@ -134,7 +135,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
             db->execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
         VendaSincService sinc(VendaSincService::Dependencias{
             .repository = std::make_shared<VendaRepositoryLocal>(), .buscar = buscaMinima(), .recontarDeliveriesAguardando = {}});
-        const qsizetype antes = pedidos();
+        const qsizetype antes = pedidos().size();
         state.ResumeTiming();
 
         QElapsedTimer timer;
@@ -145,7 +146,8 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         feedNs += timer.nsecsElapsed();
 
         state.PauseTiming();
-        requests = pedidos() - antes;
+        const QStringList feitos = pedidos().mid(antes);
+        requests = feitos.size();
         if (db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM venda")).first().first().toLongLong() != kVendas) {
             state.SkipWithError("the feed did not store every sale");
             break;
@@ -153,7 +155,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         state.ResumeTiming();
 
         timer.restart();
-        for (qsizetype i = 0; i < requests; ++i) BaseCentralizadaApi::get(QStringLiteral("vendas/") + ids[i % ids.size()]);
+        for (const QString& caminho : feitos) BaseCentralizadaApi::get(caminho);
         rawNs += timer.nsecsElapsed();
     }
     state.counters["requests"] = double(requests);
