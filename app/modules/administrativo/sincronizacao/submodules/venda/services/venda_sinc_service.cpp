@@ -156,7 +156,7 @@ void VendaSincService::manterVinculosLocais(VendaDto& venda, bool guardadaAqui) 
     }
     for (VendaItemDevolvidoDto& devolvido : venda.itensDevolvidos)
         if (!devolvido.idCupomTroca.isEmpty() &&
-            !existeLocalmente(QStringLiteral("cupom_troca"), QStringLiteral("id_cupom_troca"), devolvido.idCupomTroca))
+            !existeNaTabela(QStringLiteral("cupom_troca"), QStringLiteral("id_cupom_troca"), devolvido.idCupomTroca))
             devolvido.idCupomTroca.clear();
     VendaVinculosLocais::manter(venda, guardada);
 }
