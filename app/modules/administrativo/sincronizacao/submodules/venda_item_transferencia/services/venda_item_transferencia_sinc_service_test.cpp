@@ -21,18 +21,22 @@ public:
         return t;
     }
 
+    // The line "i1" that `transferencia`'s moves name, in a sale, its product left out.
+    void linhaDaVenda() {
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        inserirLinhaMinima(*db(), QStringLiteral("venda"), {{QStringLiteral("id_venda"), QStringLiteral("v1")}});
+        inserirLinhaMinima(*db(), QStringLiteral("venda_item"),
+                           {{QStringLiteral("id_venda_item"), QStringLiteral("i1")}, {QStringLiteral("id_venda"), QStringLiteral("v1")}});
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+
     VendaItemTransferenciaSincService sinc{std::make_shared<VendaItemTransferenciaRepositoryLocal>()};
 };
 
 // The moves reach the centralised base inside their sales' lines: the initial upload leaves the
 // cloud's table as it is, while a move another device made is stored when the feed names it.
 TEST_F(VendaItemTransferenciaSincServiceTest, TheInitialUploadSendsNoneAndTheFeedStoresAnotherDevicesMove) {
-    // A line of a sale, its product left out.
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    inserirLinhaMinima(*db(), QStringLiteral("venda"), {{QStringLiteral("id_venda"), QStringLiteral("v1")}});
-    inserirLinhaMinima(*db(), QStringLiteral("venda_item"),
-                       {{QStringLiteral("id_venda_item"), QStringLiteral("i1")}, {QStringLiteral("id_venda"), QStringLiteral("v1")}});
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    linhaDaVenda();
     VendaItemTransferenciaDto local = transferencia(QStringLiteral("aqui"));
     VendaItemTransferenciaRepositoryLocal().save(local, true);
     naNuvem(QStringLiteral("VendaItensTransferencia"),
@@ -63,11 +67,7 @@ TEST_F(VendaItemTransferenciaSincServiceTest, AMoveWhoseLineIsMissingWaitsForIts
 // left for that line as the next cycle would leave it, instead of failing its foreign key and
 // holding the feed back for a cycle.
 TEST_F(VendaItemTransferenciaSincServiceTest, AMoveWhoseLineWentAfterAnEarlierMoveOfTheFeedFoundItIsLeftInTheSameCycle) {
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    inserirLinhaMinima(*db(), QStringLiteral("venda"), {{QStringLiteral("id_venda"), QStringLiteral("v1")}});
-    inserirLinhaMinima(*db(), QStringLiteral("venda_item"),
-                       {{QStringLiteral("id_venda_item"), QStringLiteral("i1")}, {QStringLiteral("id_venda"), QStringLiteral("v1")}});
-    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    linhaDaVenda();
     for (const QString& id : {QStringLiteral("t1"), QStringLiteral("t2")})
         naNuvem(QStringLiteral("VendaItensTransferencia"), VendaItemTransferenciaContract(transferencia(id), kOutro).toJson());
     QList<qint64> posicoes;
