@@ -3,8 +3,8 @@
 // device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
 // stored with the stock triggers on, the sales written in runs committed together as the sync
 // cycle writes them; beside raw GETs of the very paths the feed asked for (its sales and the
-// records they refer to), in its order, on one reused connection, in the same run. Goals: "requests" equal to "entries_plus_references";
-// "feed_over_raw_gets" at most 1.5.
+// records they refer to), in its order, on one reused connection, in the same run. Goals:
+// "requests" equal to "entries_plus_references"; "feed_over_raw_gets" at most 1.5.
 
 #include <benchmark/benchmark.h>
 
@@ -114,7 +114,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
             s.put(QStringLiteral("vendas"), venda);
         }
     });
-    // The paths the base was asked for, in order, besides the token and version checks.
+    // The paths the base was asked for, in order, leaving out the token and version checks.
     const auto pedidos = [&] {
         QStringList caminhos;
         for (const LoopbackRequest& r : base.requestsTo()) {
