@@ -17,6 +17,7 @@
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -37,15 +38,43 @@ BannerWidget::BannerWidget(QWidget* window) : QWidget(window) {
     raise();
 }
 
+namespace app_widget {
+// The banner the dialog routes take their ribbons from; a newer one takes over.
+BannerWidget* bannerOverDialogs = nullptr;
+}  // namespace app_widget
+
+BannerWidget::~BannerWidget() {
+    if (app_widget::bannerOverDialogs != this) return;
+    app_widget::bannerOverDialogs = nullptr;
+    Navigator::instance().setDialogWatcher({});
+}
+
+void BannerWidget::followDialogs() {
+    app_widget::bannerOverDialogs = this;
+    Navigator::instance().setDialogWatcher([this](DialogRoute* route) {
+        // A route alone on the desktop is only as large as its card: no window corner there.
+        if (!route->hostWindow()) return;
+        overDialogs_.removeIf([](const QPointer<BannerWidget>& banner) { return banner.isNull(); });
+        auto* banner = new BannerWidget(route);
+        banner->setBottomRight(bottomRight_);
+        banner->setBottomLeft(bottomLeft_, bottomLeftColor_);
+        overDialogs_.append(banner);
+    });
+}
+
 void BannerWidget::setBottomRight(const QString& text) {
     bottomRight_ = text;
     update();
+    for (const QPointer<BannerWidget>& banner : overDialogs_)
+        if (banner) banner->setBottomRight(text);
 }
 
 void BannerWidget::setBottomLeft(const QString& text, const QColor& color) {
     bottomLeft_ = text;
     bottomLeftColor_ = color;
     update();
+    for (const QPointer<BannerWidget>& banner : overDialogs_)
+        if (banner) banner->setBottomLeft(text, color);
 }
 
 bool BannerWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -134,6 +163,7 @@ AppWidget::AppWidget() {
     Modular::instance().start(std::make_shared<AppModule>());
     window_ = new MainWindow;
     banner_ = new BannerWidget(window_);
+    banner_->followDialogs();
 
     AppController& app = AppController::instance();
     connect(&app, &AppController::customizacaoAppChanged, this, &AppWidget::applyTheme);

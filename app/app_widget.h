@@ -22,6 +22,12 @@ public:
     static QColor defaultColor() { return QColor(183, 28, 28, 160); }
 
     explicit BannerWidget(QWidget* window);
+    ~BannerWidget() override;
+
+    // Lays the same ribbons over every dialog route that opens while this banner lives: such a
+    // route is a window of its own over this one, and one that covers it whole (a page opened
+    // from a dialog) would hide the ribbons with everything else.
+    void followDialogs();
 
     void setBottomRight(const QString& text);
     void setBottomLeft(const QString& text, const QColor& color);
@@ -46,6 +52,8 @@ private:
     QString bottomRight_;
     QString bottomLeft_;
     QColor bottomLeftColor_;
+    // The ribbons laid over the open dialog routes, each going with its route.
+    QList<QPointer<BannerWidget>> overDialogs_;
 };
 
 // The root view: the application's window with its page stack, the status ribbons, the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "app/modules/pdv/pages/pdv_produtos_page.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 
 namespace pdv_page_test {
 
@@ -135,6 +137,68 @@ TEST_F(PdvPageTest, TheHomologationRibbonPassesBehindTheOpenRegisterButton) {
         ScreenTest::settle(300);
         ScreenTest::saveScreenshot(QString::fromLatin1(c.foto));
     }
+}
+
+// A page opened from a dialog is a window of its own over the counter, which it covers whole:
+// the ribbon is laid over it too, and passes behind its bottom-right action as on the window.
+// A dialog's ribbon follows the window's: gone when homologation ends.
+TEST_F(PdvPageTest, TheHomologationRibbonGoesOverAPageOpenedFromADialog) {
+    navegarAoPdv(ScreenTest::kLandscape);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    // A root view started while another still lives (a test's second one) takes the dialogs
+    // over, and keeps them when the older one goes.
+    auto* anterior = new BannerWidget(window.get());
+    anterior->followDialogs();
+    auto* banner = new BannerWidget(window.get());
+    banner->followDialogs();
+    delete anterior;
+    banner->setBottomRight(QStringLiteral("NFC-e HOM"));
+    banner->show();
+
+    auto* pagina = new QWidget;
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->addStretch(1);
+    auto* linha = new QHBoxLayout;
+    linha->addStretch(1);
+    auto* confirmar = new QPushButton(QStringLiteral("CONFIRMAR"));
+    confirmar->setMinimumSize(220, 48);
+    linha->addWidget(confirmar);
+    coluna->addLayout(linha);
+    auto* rota = new DialogRoute(window.get());
+    rota->setObjectName(QStringLiteral("PaginaSobreDialogo"));
+    rota->setFullWindow(true);
+    rota->setCard(pagina);
+    RouteResult fechada = DialogRoute::launch(rota);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PaginaSobreDialogo")), nullptr);
+
+    auto* faixa = rota->findChild<BannerWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(faixa, nullptr) << "no ribbon over the page";
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return faixa->isVisible() && faixa->size() == rota->size(); }));
+    EXPECT_EQ(faixa->bottomRight(), QStringLiteral("NFC-e HOM"));
+    // Drawn at the corner beside the action, where the page alone shows its background: a
+    // point on the band's middle line, outside the button.
+    const QRect botao(confirmar->mapTo(rota, QPoint(0, 0)), confirmar->size());
+    const QPoint meio = faixa->ribbonArea(true).boundingRect().center().toPoint();
+    QPoint centro = meio;
+    for (int passo = 0; passo < 28 && botao.adjusted(-2, -2, 2, 2).contains(centro); ++passo) centro = meio + QPoint(passo, -passo);
+    ASSERT_FALSE(botao.adjusted(-2, -2, 2, 2).contains(centro));
+    ScreenTest::settle(300);
+    const QColor comFaixa = rota->grab().toImage().pixelColor(centro);
+    const QImage botaoComFaixa = rota->grab(botao).toImage();
+    EXPECT_TRUE(faixa->ribbonArea(true).intersects(QPolygonF(QRectF(botao)))) << "the band meets the page's action";
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_pagina_sobre_dialogo_homologacao_1366x768"));
+    faixa->hide();
+    ScreenTest::settle(300);
+    EXPECT_NE(rota->grab().toImage().pixelColor(centro), comFaixa) << "the ribbon was not drawn over the page";
+    EXPECT_EQ(rota->grab(botao).toImage(), botaoComFaixa)
+        << "the band was drawn over the page's action";
+    faixa->show();
+
+    banner->setBottomRight(QString());
+    EXPECT_TRUE(faixa->bottomRight().isEmpty());
+    rota->closeRoute();
+    ScreenTest::await(fechada);
 }
 
 // A scanner types its digits and Enter into whatever holds the keyboard: the first code read

@@ -117,7 +117,9 @@ void Navigator::pop() {
 }
 
 void Navigator::dialogOpened(DialogRoute* route) {
-    if (!dialogs_.contains(route)) dialogs_.append(route);
+    if (dialogs_.contains(route)) return;
+    dialogs_.append(route);
+    if (dialogWatcher_) dialogWatcher_(route);
 }
 
 void Navigator::dialogClosed(DialogRoute* route) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "app/shared/components/main_window/main_window.h"
@@ -42,6 +43,10 @@ public:
     // The dialog on top, null when none is open.
     DialogRoute* topDialog() const;
     const QList<QPointer<DialogRoute>>& dialogs() const { return dialogs_; }
+    // Told of every dialog route as it opens, before it shows: what the shell lays over each
+    // window of the application (its corner ribbons) goes over the routes too. One at a time;
+    // an empty one stops it.
+    void setDialogWatcher(std::function<void(DialogRoute*)> watcher) { dialogWatcher_ = std::move(watcher); }
 
     // ModuleRouter: dialogs count as routes, the guards of the top route are asked.
     QString currentRouteName() const override;
@@ -58,4 +63,5 @@ private:
 
     QPointer<MainWindow> mainWindow_;
     QList<QPointer<DialogRoute>> dialogs_;
+    std::function<void(DialogRoute*)> dialogWatcher_;
 };
