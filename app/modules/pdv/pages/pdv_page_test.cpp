@@ -140,8 +140,9 @@ TEST_F(PdvPageTest, TheHomologationRibbonPassesBehindTheOpenRegisterButton) {
 }
 
 // A page opened from a dialog is a window of its own over the counter, which it covers whole:
-// the ribbon is laid over it too, and passes behind its bottom-right action as on the window.
-// A dialog's ribbon follows the window's: gone when homologation ends.
+// the ribbon is laid over it too, as over the dialog beneath, and passes behind the page's
+// bottom-right action as on the window. A dialog's ribbon follows the window's: gone when
+// homologation ends.
 TEST_F(PdvPageTest, TheHomologationRibbonGoesOverAPageOpenedFromADialog) {
     navegarAoPdv(ScreenTest::kLandscape);
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
@@ -156,6 +157,11 @@ TEST_F(PdvPageTest, TheHomologationRibbonGoesOverAPageOpenedFromADialog) {
     banner->setBottomRight(QStringLiteral("NFC-e HOM"));
     banner->show();
 
+    auto* cartao = new QLabel(QStringLiteral("Cadastrar"));
+    cartao->setObjectName(QStringLiteral("DialogoSobAPagina"));
+    RouteResult dialogoFechado = DialogRoute::showCard(window.get(), cartao);
+    auto* dialogo = ScreenTest::shownWhen<DialogRoute>(QStringLiteral("DialogoSobAPaginaRoute"));
+    ASSERT_NE(dialogo, nullptr);
     auto* pagina = new QWidget;
     auto* coluna = new QVBoxLayout(pagina);
     coluna->addStretch(1);
@@ -165,40 +171,43 @@ TEST_F(PdvPageTest, TheHomologationRibbonGoesOverAPageOpenedFromADialog) {
     confirmar->setMinimumSize(220, 48);
     linha->addWidget(confirmar);
     coluna->addLayout(linha);
-    auto* rota = new DialogRoute(window.get());
-    rota->setObjectName(QStringLiteral("PaginaSobreDialogo"));
-    rota->setFullWindow(true);
-    rota->setCard(pagina);
-    RouteResult fechada = DialogRoute::launch(rota);
-    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PaginaSobreDialogo")), nullptr);
+    RouteResult paginaFechada = Navigator::instance().push(pagina, QStringLiteral("PaginaSobreDialogo"));
+    auto* rota = ScreenTest::shownWhen<DialogRoute>(QStringLiteral("PaginaSobreDialogo"));
+    ASSERT_NE(rota, nullptr);
+    auto* faixaDoDialogo = dialogo->findChild<BannerWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(faixaDoDialogo, nullptr) << "no ribbon over the dialog";
+    EXPECT_EQ(faixaDoDialogo->bottomRight(), QStringLiteral("NFC-e HOM"));
 
     auto* faixa = rota->findChild<BannerWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(faixa, nullptr) << "no ribbon over the page";
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return faixa->isVisible() && faixa->size() == rota->size(); }));
+    QRect botao;
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        botao = QRect(confirmar->mapTo(rota, QPoint(0, 0)), confirmar->size());
+        return faixa->isVisible() && faixa->size() == rota->size() && confirmar->isVisible() &&
+               faixa->ribbonArea(true).intersects(QPolygonF(QRectF(botao)));
+    })) << "the band does not meet the page's action";
     EXPECT_EQ(faixa->bottomRight(), QStringLiteral("NFC-e HOM"));
     // Drawn at the corner beside the action, where the page alone shows its background: a
     // point on the band's middle line, outside the button.
-    const QRect botao(confirmar->mapTo(rota, QPoint(0, 0)), confirmar->size());
     const QPoint meio = faixa->ribbonArea(true).boundingRect().center().toPoint();
     QPoint centro = meio;
     for (int passo = 0; passo < 28 && botao.adjusted(-2, -2, 2, 2).contains(centro); ++passo) centro = meio + QPoint(passo, -passo);
     ASSERT_FALSE(botao.adjusted(-2, -2, 2, 2).contains(centro));
-    ScreenTest::settle(300);
     const QColor comFaixa = rota->grab().toImage().pixelColor(centro);
     const QImage botaoComFaixa = rota->grab(botao).toImage();
-    EXPECT_TRUE(faixa->ribbonArea(true).intersects(QPolygonF(QRectF(botao)))) << "the band meets the page's action";
     ScreenTest::saveScreenshot(QStringLiteral("pdv_pagina_sobre_dialogo_homologacao_1366x768"));
     faixa->hide();
-    ScreenTest::settle(300);
     EXPECT_NE(rota->grab().toImage().pixelColor(centro), comFaixa) << "the ribbon was not drawn over the page";
-    EXPECT_EQ(rota->grab(botao).toImage(), botaoComFaixa)
-        << "the band was drawn over the page's action";
+    EXPECT_EQ(rota->grab(botao).toImage(), botaoComFaixa) << "the band was drawn over the page's action";
     faixa->show();
 
     banner->setBottomRight(QString());
     EXPECT_TRUE(faixa->bottomRight().isEmpty());
+    EXPECT_TRUE(faixaDoDialogo->bottomRight().isEmpty());
     rota->closeRoute();
-    ScreenTest::await(fechada);
+    ScreenTest::await(paginaFechada);
+    dialogo->closeRoute();
+    ScreenTest::await(dialogoFechado);
 }
 
 // A scanner types its digits and Enter into whatever holds the keyboard: the first code read
