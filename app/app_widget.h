@@ -24,9 +24,10 @@ public:
     explicit BannerWidget(QWidget* window);
     ~BannerWidget() override;
 
-    // Lays the same ribbons over every dialog route that opens while this banner lives: such a
-    // route is a window of its own over this one, and one that covers it whole (a page opened
-    // from a dialog) would hide the ribbons with everything else.
+    // Lays the same ribbons over every dialog route that opens while this banner lives and no
+    // newer banner follows them: such a route is a window of its own over this one, and one
+    // that covers it whole (a page opened from a dialog) would hide the ribbons with everything
+    // else.
     void followDialogs();
 
     void setBottomRight(const QString& text);
