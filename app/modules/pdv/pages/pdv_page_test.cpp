@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "app/app_widget.h"
 #include "app/modules/pdv/components/busca_produtos_pdv.h"
@@ -200,6 +201,19 @@ TEST_F(PdvPageTest, TheHomologationRibbonGoesOverAPageOpenedFromADialog) {
     EXPECT_NE(rota->grab().toImage().pixelColor(centro), comFaixa) << "the ribbon was not drawn over the page";
     EXPECT_EQ(rota->grab(botao).toImage(), botaoComFaixa) << "the band was drawn over the page's action";
     faixa->show();
+    // A press where the band crosses the action reaches the action.
+    QPoint sobAFaixa;
+    const QRect dentro = botao.adjusted(3, 3, -3, -3);
+    for (int x = dentro.right(); x >= dentro.left() && sobAFaixa.isNull(); --x) {
+        for (int y = dentro.bottom(); y >= dentro.top() && sobAFaixa.isNull(); --y) {
+            if (faixa->ribbonArea(true).containsPoint(QPointF(x, y), Qt::OddEvenFill)) sobAFaixa = QPoint(x, y);
+        }
+    }
+    ASSERT_FALSE(sobAFaixa.isNull());
+    bool confirmado = false;
+    QObject::connect(confirmar, &QPushButton::clicked, confirmar, [&confirmado] { confirmado = true; });
+    QTest::mouseClick(rota->windowHandle(), Qt::LeftButton, {}, sobAFaixa);
+    EXPECT_TRUE(confirmado) << "the band took the press meant for the page's action";
 
     banner->setBottomRight(QString());
     EXPECT_TRUE(faixa->bottomRight().isEmpty());
