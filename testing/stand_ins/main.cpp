@@ -75,7 +75,13 @@ int main(int argc, char** argv) {
     FakeCentralizedBase baseCentralizada(oskelApi, oskelApi.baseUrl());
     baseCentralizada.serveCompany(company.cnpj, QString());
     // Every entity the application synchronises, so two installations can exchange their data.
-    baseCentralizada.withStore([](FakeCentralizedBaseStore& store) { store.serveEveryEntityOfTheApplication(); });
+    // STAND_IN_BASE_CENTRALIZADA_FALHAS_CARGA_INICIAL refuses that many initial-download pages
+    // first, to try what a device joining the shop shows when its download breaks off.
+    const int paginasRecusadas = qEnvironmentVariableIntValue("STAND_IN_BASE_CENTRALIZADA_FALHAS_CARGA_INICIAL");
+    baseCentralizada.withStore([paginasRecusadas](FakeCentralizedBaseStore& store) {
+        store.serveEveryEntityOfTheApplication();
+        store.failInitialPages(paginasRecusadas);
+    });
     LoopbackHttpServer servidorLocal;
     servidorLocal.start();
     baseCentralizada.serveAlsoOn(servidorLocal);

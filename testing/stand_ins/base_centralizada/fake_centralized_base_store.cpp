@@ -170,6 +170,12 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
     return response;
 }
 
+std::optional<LoopbackResponse> FakeCentralizedBaseStore::failedInitialPage() {
+    if (failingInitialPages_ <= 0) return std::nullopt;
+    --failingInitialPages_;
+    return FakeCentralizedBaseStore::jsonAnswer(500, {{"message", "Falha ao ler a carga inicial."}});
+}
+
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const LoopbackRequest& request, const QString& path) {
     const QStringList parts = path.split(QLatin1Char('/'));
     const QString& method = request.method;
@@ -239,6 +245,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         return response;
     }
     if (parts.size() == 4 && parts[1] == QLatin1String("carga-inicial-cursor") && parts[3] == QLatin1String("limit")) {
+        if (std::optional<LoopbackResponse> falha = failedInitialPage()) return falha;
         if (onInitialPage_) onInitialPage_();
         const QUrlQuery query(request.query);
         const std::string criado = query.queryItemValue(QStringLiteral("dataHoraCriado"), QUrl::FullyDecoded).toStdString();
@@ -259,6 +266,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         return response;
     }
     if (parts.size() == 5 && parts[2] == QLatin1String("offset") && parts[4] == QLatin1String("limit")) {
+        if (std::optional<LoopbackResponse> falha = failedInitialPage()) return falha;
         if (onInitialPage_) onInitialPage_();
         Json page = Json::array();
         const auto offset = static_cast<std::size_t>(parts[1].toInt());

@@ -81,6 +81,9 @@ public:
     // Runs before each initial-download page is answered, while the client waits for it (what
     // another writer does meanwhile); the double's lock is held, so it must not call the double.
     void setOnInitialPage(std::function<void()> action) { onInitialPage_ = std::move(action); }
+    // The next `pages` initial-download pages (of any end point) are refused with 500, as a
+    // base that loses its connection to its database mid-load; the ones after answer again.
+    void failInitialPages(int pages) { failingInitialPages_ = pages; }
     // Runs before a stock count's finishing is answered, while the client waits for it; the
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
@@ -113,6 +116,8 @@ private:
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
+    // The refusal of an initial-download page while failInitialPages asks for one.
+    std::optional<LoopbackResponse> failedInitialPage();
     // The count and cursor pages of an end point whose records are generated.
     std::optional<LoopbackResponse> answerGerados(const LoopbackRequest& request, const QStringList& parts);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
@@ -152,6 +157,7 @@ private:
     std::vector<Json> feed_;
     qint64 nextFeedId_ = 1;
     int pageDelayMs_ = 0;
+    int failingInitialPages_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
