@@ -318,6 +318,27 @@ TEST_F(DashboardPageTest, ClosingAnAreaReadsTheGridsSettingsAgain) {
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/mesas_comandas/"); }));
 }
 
+// A tables setting that arrives while the home screen shows (a second device downloading the
+// shop's, which makes it the application's current one) brings its tile at once: it came
+// only after leaving the screen and coming back.
+TEST_F(DashboardPageTest, ATablesSettingArrivingWhileTheHomeScreenShowsBringsItsTileAtOnce) {
+    abrir(ScreenTest::kPortrait);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnMesasComandas")), nullptr);
+    servirMesasComandas(*db(), true, 0);
+    ConfigMesasComandasDto baixada;
+    baixada.habilitado = true;
+    baixada.tipoAtendimento = EnumTipoAtendimentoConfig::mesas;
+    app->setConfigMesasComandasDto(baixada);
+    auto* mesas = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnMesasComandas"));
+    ASSERT_NE(mesas, nullptr);
+    EXPECT_EQ(rotaAtual(), QStringLiteral("/dashboard/"));
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_mesas_baixadas"));
+    // Switched off the same way, the tile goes.
+    baixada.habilitado = false;
+    app->setConfigMesasComandasDto(baixada);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("BtnMesasComandas")) == nullptr; }));
+}
+
 TEST_F(DashboardPageTest, TheKioskTileFollowsItsSettingsAndOpensOnlyWithAUserAndAPaymentMethod) {
     abrir(ScreenTest::kLandscape);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("BtnAutoatendimento")), nullptr) << "no kiosk settings";

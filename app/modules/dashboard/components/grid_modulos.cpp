@@ -26,6 +26,12 @@ GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComanda
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&app_, &AppController::operadorChanged, this, &GridModulos::rebuild);
     connect(&app_, &AppController::quantidadeDeliveriesAguardandoChanged, this, &GridModulos::rebuild);
+    // A tables-and-tabs setting saved while the grid shows (downloaded by the sync, most of all)
+    // shows at once, not only once an area opened from here closes.
+    connect(&app_, &AppController::configMesasComandasChanged, this, [this] {
+        configMesasComandas_ = app_.configMesasComandas();
+        rebuild();
+    });
     recarregar();
 }
 

@@ -20,8 +20,9 @@ class ModuloItemWidget;
 
 // The home screen's grid of the application's main areas. A button shows only to the
 // operator functions that may use it; the cells, 80 wide, fill each row from edge to edge and
-// wrap, rows 20 apart. Rebuilt when the operator or the waiting-delivery count changes, and
-// with the settings read again when an area it opened closes.
+// wrap, rows 20 apart. Rebuilt when the operator, the waiting-delivery count or the application's
+// tables-and-tabs setting changes, and with the settings read again when an area it opened
+// closes.
 class GridModulos : public QWidget {
     Q_OBJECT
 public:
