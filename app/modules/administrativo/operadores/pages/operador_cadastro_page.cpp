@@ -29,7 +29,9 @@ namespace operador_cadastro_page {
 
 constexpr double kComissaoMaxima = 100;
 
-// A card of the form at most 800 wide, with its title over its rows.
+// A card of the form at most 800 wide, with its title over its rows. Drawn as a card at every
+// width: a box that drops its card on a narrow window drops its margin too, and the onboarding's
+// switch card then sat on the "Identificação" heading below it.
 QWidget* card(const QString& titulo, const QList<QWidget*>& linhas) {
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
@@ -41,7 +43,8 @@ QWidget* card(const QString& titulo, const QList<QWidget*>& linhas) {
         coluna->addWidget(label);
     }
     for (QWidget* linha : linhas) coluna->addWidget(linha);
-    return new CenterBox(conteudo, CenterBoxOptions{.maxWidth = 800, .margin = QMargins(0, 0, 0, 16)});
+    return new CenterBox(conteudo, CenterBoxOptions{.maxWidth = 800, .behavior = BoxBehavior::card,
+                                                    .margin = QMargins(0, 0, 0, 16)});
 }
 
 double comissaoDigitada(const QString& texto) {

@@ -301,6 +301,36 @@ TEST_F(OperadoresPagesTest, TheOnboardingVariantGoesOnWithoutAnOperatorWhileUser
     EXPECT_EQ(count("SELECT COUNT(*) FROM operador"), 0);
 }
 
+// The onboarding's "Habilitar controle de usuários" card stands above the "Identificação"
+// card at every window size; at 768 wide the switch sat on that heading.
+TEST_F(OperadoresPagesTest, TheOnboardingsUserControlSwitchNeverSitsOnTheIdentificationHeading) {
+    const std::pair<const char*, QSize> tamanhos[] = {
+        {"768x1366", QSize(768, 1366)}, {"1024x768", QSize(1024, 768)}, {"1366x768", QSize(1366, 768)}};
+    for (const auto& [nome, tamanho] : tamanhos) {
+        SCOPED_TRACE(nome);
+        ScreenTest::showAt(window.get(), tamanho);
+        Modular::instance().navigate(QStringLiteral("/operador/primeiros_passos"),
+                                     {{QStringLiteral("pode_salvar_somente_administrador"), true}});
+        ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* chave = visivel(QStringLiteral("Habilitar controle de usuários"));
+        ASSERT_NE(chave, nullptr);
+        QLabel* titulo = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == QStringLiteral("Identificação")) titulo = label;
+        ASSERT_NE(titulo, nullptr);
+        const QRect areaChave(chave->mapTo(window.get(), QPoint(0, 0)), chave->size());
+        const QRect areaTitulo(titulo->mapTo(window.get(), QPoint(0, 0)), titulo->size());
+        ScreenTest::saveScreenshot(QStringLiteral("usuario_primeiros_passos_") + QString::fromLatin1(nome));
+        EXPECT_FALSE(areaChave.intersects(areaTitulo)) << "switch " << areaChave.y() << "+" << areaChave.height()
+                                                       << ", heading " << areaTitulo.y() << "+" << areaTitulo.height();
+        // Apart by at least the gap between two cards.
+        EXPECT_GE(areaTitulo.top() - areaChave.bottom(), 16);
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::settle());
+    }
+}
+
 TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyIn) {
     OperadorDto ana = cadastrar("Ana", "ana", "velha");
     const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(ana)}};
