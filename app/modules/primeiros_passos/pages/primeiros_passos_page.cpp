@@ -7,10 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/components/falha_carga_inicial_dialog.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
-#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
-#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/utils/logger.h"
@@ -94,26 +93,5 @@ QCoro::Task<> PrimeirosPassosPage::retomarSincronizacaoInicial() {
         failure = std::current_exception();
     }
     if (!self || !failure) co_return;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const LoadingDialogCancelException&) {
-        ErrorDialog::show(this, AppException(QStringLiteral(
-                                    "O processo de sincronização foi cancelado.\nVocê poderá "
-                                    "continuar utilizando o aplicativo, e se desejar ativar a "
-                                    "sincronização novamente, pode ativá-la nas configurações. ")));
-    } catch (...) {
-        ErrorDialog::show(this, AppException(QStringLiteral(
-                                    "Houve um erro durante o processo de sincronização, você será "
-                                    "redirecionado para a tela de sincronização.")));
-    }
-    // Only after a failure that is not the operator's cancellation.
-    bool cancelada = false;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const LoadingDialogCancelException&) {
-        cancelada = true;
-    } catch (...) {
-    }
-    if (cancelada) co_return;
-    co_await Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
+    co_await FalhaCargaInicialDialog::show(this, failure);
 }

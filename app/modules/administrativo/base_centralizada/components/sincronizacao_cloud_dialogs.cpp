@@ -26,16 +26,17 @@ QLabel* paragrafo(const QString& texto) {
 }
 
 QCoro::Task<> tentarNovamente(QPointer<QWidget> context, CancelarSincronizacaoDialog::TentarNovamente acao,
-                              std::function<void()> depois) {
+                              std::function<void(bool)> depois) {
+    std::exception_ptr falha;
     try {
         co_await LoadingDialog::inProgress(
             context, QStringLiteral("Ativando sincronização com a nuvem..."),
             [acao](LoadingDialogController& loading) { acao(loading); }, {}, true);
     } catch (...) {
-        if (context) ErrorDialog::show(context, std::current_exception());
-        co_return;
+        falha = std::current_exception();
     }
-    if (context && depois) depois();
+    if (context && falha) co_await ErrorDialog::show(context, falha);
+    if (context && depois) depois(!falha);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ QCoro::Task<> AjudaSincronizacaoCloudDialog::show(QWidget* context) {
 }
 
 QCoro::Task<> CancelarSincronizacaoDialog::show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente,
-                                                std::function<void()> depoisDeTentarNovamente) {
+                                                std::function<void(bool)> depoisDeTentarNovamente) {
     auto* route = new DialogRoute(context);
     QPointer<DialogRoute> self(route);
     DefaultDialogOptions frame;

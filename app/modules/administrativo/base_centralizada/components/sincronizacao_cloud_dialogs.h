@@ -19,10 +19,11 @@ QCoro::Task<> show(QWidget* context);
 namespace CancelarSincronizacaoDialog {
 using Abortar = std::function<void()>;
 using TentarNovamente = std::function<void(LoadingDialogController&)>;
-// `depoisDeTentarNovamente`, when given, runs on the interface thread once a retry has succeeded
-// (the dialog is closed by then, so its caller cannot wait for the retry).
+// `depoisDeTentarNovamente`, when given, runs on the interface thread once a retry has ended,
+// told whether it succeeded (after a failure, once its error dialog has closed); the dialog is
+// closed by then, so its caller cannot wait for the retry.
 QCoro::Task<> show(QWidget* context, Abortar onAbortar, TentarNovamente onTentarNovamente,
-                   std::function<void()> depoisDeTentarNovamente = {});
+                   std::function<void(bool sucesso)> depoisDeTentarNovamente = {});
 }
 
 // "Habilitado com sucesso"; only its "OK" closes it.

@@ -101,6 +101,13 @@ void SincronizacaoBaseCentralizadaController::verificaCadastroCloud() {
     cargaInicialRealizada = false;
 }
 
+EnumStatusCloud SincronizacaoBaseCentralizadaController::statusExibido() const {
+    const BaseCentralizadaStore& base = baseCentralizada();
+    if (processando_ && base.sincronizando() && !base.ativada())
+        return base.cargaInicial() ? EnumStatusCloud::sincronizandoBaixandoDados : EnumStatusCloud::sincronizandoEnviandoDados;
+    return base.displayStatusCloud();
+}
+
 void SincronizacaoBaseCentralizadaController::registrarLog() {
     bool ativada = false;
     naInterface([&] { ativada = baseCentralizada().ativada(); });

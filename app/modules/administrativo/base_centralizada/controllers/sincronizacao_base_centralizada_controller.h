@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/modules/administrativo/base_centralizada/enums/enum_status_cloud.h"
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/dispositivo_cliente/stores/dispositivo_cliente_store.h"
 
@@ -39,6 +40,11 @@ public:
     const QString& serial() const { return serial_; }
     BaseCentralizadaStore& baseCentralizada() const;
     int qtdDadosEnviar() const;
+    // What the status card shows: while this screen's activation runs the initial load (the
+    // row marks it from the load's start until sync is on), the data moving down or up;
+    // otherwise the centralised base's own status. The cycle that shows movement is stopped
+    // for a load, so the store alone would tell "Desabilitada" or an old "Habilitada" then.
+    EnumStatusCloud statusExibido() const;
     // Whether operators are registered and nobody is logged in on this device.
     bool exigeLogin() const;
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <atomic>
 #include <utility>
 
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
@@ -22,10 +23,14 @@
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
+#include "testing/leitura_retida.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/screen_testing.h"
 
 namespace base_centralizada_pages_test {
@@ -184,6 +189,85 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
     EXPECT_EQ(loginsPedidos, 1) << "every other screen would refuse a device with operators and nobody logged in";
 }
 
+// A download the base breaks off is told at once on the page, with its retry, not only when the
+// operator tries to leave (the switch read off with nothing said); while the retried download
+// runs, the card tells of the data coming down, and "Habilitada" only once it is done.
+TEST_F(AmbienteServidorPageTest, ABrokenOffDownloadOffersItsRetryAtOnceAndTheCardFollowsTheLoad) {
+    sincServices = {std::make_shared<SangriaSincDeTeste>()};
+    base.registerCompany(kCnpj, true);
+    LeituraRetida paginaRetida;
+    std::atomic<bool> paginaPedida{false};
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.serveEntity(QStringLiteral("sangrias"), QStringLiteral("Sangria"));
+        s.put(QStringLiteral("sangrias"),
+              nlohmann::ordered_json::parse(R"({"id":"da-nuvem","dataHoraCriado":"2026-01-02T10:00:00.000",)"
+                                            R"("dataHoraDeletado":null,"dataHoraUltimaAlteracao":"2026-01-02T10:00:00.000",)"
+                                            R"("idDispositivo":"outro","valor":-5.0,"idOperador":null})"));
+        // The first attempt's page is refused; the retry's is held until the card was seen.
+        s.failInitialPages(1);
+        s.setOnInitialPage([&] {
+            paginaPedida = true;
+            paginaRetida.ler(true, [] { return 0; });
+        });
+    });
+    struct Soltar {
+        LeituraRetida& retida;
+        FakeCentralizedBase& base;
+        ~Soltar() {
+            retida.soltar();
+            base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
+        }
+    } soltar{paginaRetida, base};
+    auto app = appComOperadores();
+    // The application's state follows every row the load stores, as the shell binds it.
+    aoPublicar = [vivo = std::weak_ptr<AppController>(app)](const BaseCentralizadaDto& record) {
+        if (const std::shared_ptr<AppController> a = vivo.lock())
+            OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
+    };
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
+    ASSERT_TRUE(chave);
+
+    ScreenTest::whenShown(QStringLiteral("WarningDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("BAIXAR")));
+    });
+    QString falha;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&falha](QWidget*) {
+        falha = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    ScreenTest::click(chave);
+    // Offered without leaving the page.
+    bool ofereceu = false;
+    ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&ofereceu](QWidget*) {
+        ofereceu = true;
+        ScreenTest::saveScreenshot(QStringLiteral("carga_inicial_interrompida_na_tela"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("tentarNovamente")));
+    }, 30000);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return paginaPedida.load(); }, 30000)) << "no retry was offered";
+    EXPECT_TRUE(ofereceu);
+    EXPECT_TRUE(falha.startsWith(QStringLiteral("Houve um erro durante a sincronização.\nErro: "))) << falha.toStdString();
+    EXPECT_TRUE(service->get()->sincronizando);
+
+    const auto cardDiz = [](const QString& descricao, const QString& linha) {
+        auto* d = ScreenTest::find<QLabel>(QStringLiteral("Status descricao"));
+        auto* l = ScreenTest::find<QLabel>(QStringLiteral("Status linha 1"));
+        return d && d->text() == descricao && (linha.isEmpty() || (l && l->text() == linha));
+    };
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return cardDiz(QStringLiteral("Sincronizando"), QStringLiteral("Baixando dados")); }))
+        << ScreenTest::find<QLabel>(QStringLiteral("Status descricao"))->text().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_baixando_dados"));
+    paginaRetida.soltar();
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    EXPECT_TRUE(cardDiz(QStringLiteral("Habilitada"), QString()));
+    const BaseCentralizadaDto row = *service->get();
+    EXPECT_TRUE(row.ativada);
+    EXPECT_FALSE(row.sincronizando);
+    EXPECT_EQ(db()->rawQuery("SELECT id_sangria FROM sangria").value(0).value("id_sangria"), "da-nuvem");
+}
+
 // Leaving the page while a load is unfinished asks what to do; "ABORTAR" gives the load up:
 // the database goes back to its restore point and sync stays off.
 TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbortingRestoresTheDatabase) {
@@ -205,6 +289,10 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
     auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
     ScreenTest::showAt(page.get(), QSize(768, 1366));
+    // Offered as the page shows; put away (a tap outside), it comes again on leaving.
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("CancelarSincronizacaoDialog")));
+    Navigator::instance().popRoute();
+    ASSERT_TRUE(ScreenTest::settle(30000));
     ASSERT_TRUE(ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao")));
 
     bool perguntou = false;
@@ -249,12 +337,10 @@ TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin)
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1024, 768));
-    ASSERT_TRUE(ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao")));
-
+    // Offered as the page shows, without leaving it.
     ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&](QWidget*) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("tentarNovamente")));
     });
-    PopScopeWidget::notifyPopInvoked(page.get(), false);
     ASSERT_TRUE(ScreenTest::settle(30000));
 
     const BaseCentralizadaDto row = *service->get();

@@ -120,7 +120,12 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::carregar() {
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
     c->setLoading(true);
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c] { c->load(); });
-    if (self && falha) ErrorDialog::show(self, falha);
+    if (!self) co_return;
+    if (falha) {
+        ErrorDialog::show(self, falha);
+        co_return;
+    }
+    co_await oferecerCargaInterrompida();
 }
 
 void SincronizacaoBaseCentralizadaPage::atualizar() {
@@ -172,8 +177,8 @@ void SincronizacaoBaseCentralizadaPage::atualizar() {
         QStringLiteral("Ambiente do servidor"), AppIcons::server(24, cor), QStringLiteral("Ambiente do servidor"),
         EnumAmbienteServidorCloudHelper::descricao(base.ambienteServidorCloud()), true, [this] { toAmbienteServidor(); }));
 
-    const EnumStatusCloud status = base.displayStatusCloud();
-    StatusSincronizacaoCloudCard::Options statusCard{.status = status, .mensagem = base.displayStatus()};
+    const EnumStatusCloud status = c->statusExibido();
+    StatusSincronizacaoCloudCard::Options statusCard{.status = status, .mensagem = base.displayStatus(status)};
     if (status == EnumStatusCloud::erro) {
         statusCard.onTap = [this, c] { StatusSincronizacaoCloudDialog::show(this, c->baseCentralizada()); };
     }
@@ -224,7 +229,8 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::baseCentralizadaSwitchStatusCha
                                                         IpServidorLocalNaoInformado().text(), options);
         if (self && ir) co_await toAmbienteServidor();
     } else {
-        ErrorDialog::show(self, falha);
+        co_await ErrorDialog::show(self, falha);
+        if (self) co_await oferecerCargaInterrompida();
     }
 }
 
@@ -312,9 +318,18 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::cancelarSincronizacao() {
     co_await CancelarSincronizacaoDialog::show(
         this, [c] { c->abortarSincronizacao(); },
         [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); },
-        [self] {
-            if (self) self->loginSeExigido();
+        [self](bool sucesso) {
+            if (!self) return;
+            if (sucesso)
+                self->loginSeExigido();
+            else
+                self->oferecerCargaInterrompida();
         });
+}
+
+QCoro::Task<> SincronizacaoBaseCentralizadaPage::oferecerCargaInterrompida() {
+    if (controller_->baseCentralizada().sincronizando() && !controller_->processandoAtivacaoOuDesativacao())
+        co_await cancelarSincronizacao();
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::toIdentificacao() {

@@ -56,11 +56,13 @@ EnumStatusCloud BaseCentralizadaStore::displayStatusCloud() const {
     return registro_.mensagemErro.trimmed().isEmpty() ? status_ : EnumStatusCloud::erro;
 }
 
-std::optional<QString> BaseCentralizadaStore::displayStatus() const {
+std::optional<QString> BaseCentralizadaStore::displayStatus() const { return displayStatus(displayStatusCloud()); }
+
+std::optional<QString> BaseCentralizadaStore::displayStatus(EnumStatusCloud status) const {
     const auto data = [](const QDateTime& quando) {
         return quando.isNull() ? QString() : DateTimeExtension::formatted(quando);
     };
-    switch (displayStatusCloud()) {
+    switch (status) {
         case EnumStatusCloud::sincronizado:
         case EnumStatusCloud::erro:
         case EnumStatusCloud::sincronizadoReadOnly:

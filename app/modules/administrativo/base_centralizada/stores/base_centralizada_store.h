@@ -74,6 +74,8 @@ public:
     // The lines under the status: the last check and update times while idle, read-only or
     // failed; what moves while data moves; none while disabled.
     std::optional<QString> displayStatus() const;
+    // The same lines as `status` would give them (a screen that knows better what is moving).
+    std::optional<QString> displayStatus(EnumStatusCloud status) const;
     // The central server runs on the shop's network rather than in the cloud.
     bool redeLocal() const { return registro_.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem; }
     bool replicacaoAtivada() const {

@@ -60,6 +60,7 @@ protected:
     // What the application's store would tell the cloud client of the row.
     void publicar(const BaseCentralizadaDto& record) {
         estado = record;
+        if (aoPublicar) aoPublicar(record);
         BaseCentralizadaApi::setEstado({.redeLocal = record.ambienteServidorCloud != EnumAmbienteServidorCloud::nuvem,
                                         .ipServidorLocal = QStringLiteral("127.0.0.1"),
                                         .idDispositivo = record.idDispositivo,
@@ -141,6 +142,9 @@ protected:
                                       {"operationalSystemVersion", "Debian 12"},
                                       {"serial", "serial-instalacao-a"}};
     BaseCentralizadaDto estado;
+    // Hears each row the service stores, on the service's thread, as the application does (a
+    // test that shows the application's state follows the load with it).
+    std::function<void(const BaseCentralizadaDto&)> aoPublicar;
     int ciclosIniciados = 0;
     // Runs as the cycle starts, once the activation or its initial load has ended.
     std::function<void()> aoIniciarCiclo;

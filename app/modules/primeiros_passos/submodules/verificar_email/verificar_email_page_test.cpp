@@ -165,11 +165,19 @@ TEST_F(VerificarEmailPageTest, AFailedLoadIsToldOpensTheSyncSettingsAndStillConc
     abrir();
     QString message;
     closeErrorDialog(message);
-    ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [](QWidget*) { Navigator::instance().popRoute(); }, 10000);
+    // The sync screen comes once the message has been read: left open under it, the message
+    // greeted the operator again when he left that screen.
+    bool mensagemAbertaSobATela = false;
+    ScreenTest::whenShown(QStringLiteral("Pagina provisoria"), [&](QWidget*) {
+        mensagemAbertaSobATela = ScreenTest::find(QStringLiteral("dialog error")) != nullptr;
+        Navigator::instance().popRoute();
+    }, 10000);
     for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return currentRoute() == QStringLiteral("/"); }, 10000));
     EXPECT_EQ(message, QStringLiteral("Houve um erro durante o processo de sincronização, você será redirecionado "
                                       "para a tela de sincronização."));
+    EXPECT_FALSE(mensagemAbertaSobATela);
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
 
 TEST_F(VerificarEmailPageTest, TheAddressChangesInItsDialogAndTheResendIsLimited) {

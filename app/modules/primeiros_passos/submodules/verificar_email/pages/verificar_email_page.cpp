@@ -10,18 +10,17 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/base_centralizada/components/falha_carga_inicial_dialog.h"
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/components/trocar_email_dialog.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
-#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/teclado/numeric_keyboard_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
-#include "app/shared/router/modular.h"
 #include "app/shared/time/app_timer.h"
 #include "app/shared/values/styles/default_styles.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -232,28 +231,9 @@ QCoro::Task<> VerificarEmailPage::concluir() {
         };
         co_await LoadingDialog::inProgress(this, mensagem, std::move(carregar));
         if (!self) co_return;
-        if (falhaCarga) {
-            // The load's failure never stops the conclusion: the operator is told, then led on.
-            bool cancelada = false;
-            try {
-                std::rethrow_exception(falhaCarga);
-            } catch (const LoadingDialogCancelException&) {
-                cancelada = true;
-            } catch (...) {
-            }
-            if (cancelada) {
-                ErrorDialog::show(this, AppException(QStringLiteral(
-                                            "O processo de sincronização foi cancelado.\nVocê poderá continuar "
-                                            "utilizando o aplicativo, e se desejar ativar a sincronização novamente, "
-                                            "pode ativá-la nas configurações. ")));
-            } else {
-                ErrorDialog::show(this, AppException(QStringLiteral(
-                                            "Houve um erro durante o processo de sincronização, você será "
-                                            "redirecionado para a tela de sincronização.")));
-                co_await Modular::instance().pushNamed(QStringLiteral("/base_centralizada/"));
-                if (!self) co_return;
-            }
-        }
+        // The load's failure never stops the conclusion: the operator is told, then led on.
+        if (falhaCarga) co_await FalhaCargaInicialDialog::show(this, falhaCarga);
+        if (!self) co_return;
     }
     controller_->concluirVerificacao(*record, dadosEmpresa);
 }
