@@ -35,6 +35,11 @@
 
 namespace base_centralizada_pages_test {
 
+// The withdrawals' download losing its connection.
+struct SangriaSemConexao : SangriaSincDeTeste {
+    void buscarCargaInicial(LoadingDialogController&) override { throw AppException(QStringLiteral("Conexão perdida.")); }
+};
+
 class AmbienteServidorPageTest : public BaseCentralizadaServiceTest {
 protected:
     void SetUp() override {
@@ -53,6 +58,15 @@ protected:
     }
     void cadastrarOperador() {
         db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
+    }
+    // A download of the company's data that the sync services in `sincServices` break off: the
+    // row keeps the load marked begun, as a device that lost its connection finds it.
+    void interromperDownload() {
+        base.registerCompany(kCnpj, true);
+        LoadingDialogController carregando(QStringLiteral("Ativando sincronização com a nuvem..."));
+        const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+        EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
+        ASSERT_TRUE(service->get()->sincronizando);
     }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
 };
@@ -271,16 +285,9 @@ TEST_F(AmbienteServidorPageTest, ABrokenOffDownloadOffersItsRetryAtOnceAndTheCar
 // Leaving the page while a load is unfinished asks what to do; "ABORTAR" gives the load up:
 // the database goes back to its restore point and sync stays off.
 TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbortingRestoresTheDatabase) {
-    struct Falha : SangriaSincDeTeste {
-        void buscarCargaInicial(LoadingDialogController&) override { throw AppException(QStringLiteral("Conexão perdida.")); }
-    };
-    sincServices = {std::make_shared<Falha>()};
-    base.registerCompany(kCnpj, true);
+    sincServices = {std::make_shared<SangriaSemConexao>()};
     db()->execute("INSERT INTO sangria (id_sangria, valor, id_dispositivo) VALUES ('so-aqui', -1, 'este')");
-    LoadingDialogController carregando(QStringLiteral("Ativando sincronização com a nuvem..."));
-    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
-    EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
-    ASSERT_TRUE(service->get()->sincronizando);
+    ASSERT_NO_FATAL_FAILURE(interromperDownload());
     EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM sangria").first().first().toInt(), 0);
 
     auto app = std::make_shared<AppController>(localAppControllerServices());
@@ -311,6 +318,47 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
+// A leave attempt taken in the turn the screen shows its content, before the screen has offered
+// the interrupted load's choice by itself, opens that choice once: a second one opened over the
+// first, and the leave that followed "ABORTAR" closed it instead of the screen.
+TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterruptedLoadsChoiceOnce) {
+    sincServices = {std::make_shared<SangriaSemConexao>()};
+    ASSERT_NO_FATAL_FAILURE(interromperDownload());
+
+    auto app = std::make_shared<AppController>(localAppControllerServices());
+    app->carregarDadosEmpresa();
+    app->atualizarInstanciaBaseCentralizada(*service->get());
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    // Every time the choice shows, whichever way it came.
+    struct Exibicoes : QObject {
+        int vezes = 0;
+        bool eventFilter(QObject* alvo, QEvent* evento) override {
+            if (evento->type() == QEvent::Show && alvo->objectName() == QStringLiteral("CancelarSincronizacaoDialog"))
+                ++vezes;
+            return false;
+        }
+    } escolhas;
+    qApp->installEventFilter(&escolhas);
+    // Queued as the loading indicator goes, so it reaches the screen before the end of its load.
+    std::unique_ptr<SincronizacaoBaseCentralizadaPage> page;
+    bool tentouSair = false;
+    QObject::connect(controller.get(), &SincronizacaoBaseCentralizadaController::changed, controller.get(), [&] {
+        if (controller->isLoading() || std::exchange(tentouSair, true)) return;
+        QMetaObject::invokeMethod(
+            qApp, [&page] { PopScopeWidget::notifyPopInvoked(page.get(), false); }, Qt::QueuedConnection);
+    });
+    page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("abortar")));
+    });
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    qApp->removeEventFilter(&escolhas);
+    EXPECT_TRUE(tentouSair);
+    EXPECT_EQ(escolhas.vezes, 1);
+    EXPECT_FALSE(service->get()->sincronizando);
+}
+
 // "TENTAR NOVAMENTE" on an interrupted load finishes it; a device that then has the shop's
 // operators and nobody logged in is led to the login, as after the switch (every other screen
 // refused it: "É necessário fazer login para acessar esta tela.").
@@ -323,12 +371,8 @@ TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin)
         }
     };
     sincServices = {std::make_shared<FalhaUmaVez>()};
-    base.registerCompany(kCnpj, true);
     base.script("GET", "sangrias/count", {LoopbackResponse::of(200, R"({"value":0})")});
-    LoadingDialogController carregando(QStringLiteral("Ativando sincronização com a nuvem..."));
-    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
-    EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
-    ASSERT_TRUE(service->get()->sincronizando);
+    ASSERT_NO_FATAL_FAILURE(interromperDownload());
     cadastrarOperador();
 
     auto app = appComOperadores();

@@ -313,6 +313,10 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::cancelarSincronizacao() {
+    // One choice at a time: a leave attempt can reach the screen in the turn its content shows,
+    // before the screen's own offer runs.
+    if (escolhaAberta_) co_return;
+    escolhaAberta_ = true;
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
     QPointer<SincronizacaoBaseCentralizadaPage> self(this);
     co_await CancelarSincronizacaoDialog::show(
@@ -325,6 +329,7 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::cancelarSincronizacao() {
             else
                 self->oferecerCargaInterrompida();
         });
+    if (self) escolhaAberta_ = false;
 }
 
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::oferecerCargaInterrompida() {

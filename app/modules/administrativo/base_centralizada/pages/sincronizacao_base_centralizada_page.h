@@ -44,4 +44,6 @@ private:
     PopScopeWidget* guarda_;
     QVBoxLayout* corpo_;
     QWidget* conteudo_ = nullptr;
+    // "Carga inicial interrompida" is open (until its retry starts or its abort ends).
+    bool escolhaAberta_ = false;
 };
