@@ -29,24 +29,6 @@ namespace operador_cadastro_page {
 
 constexpr double kComissaoMaxima = 100;
 
-// A card of the form at most 800 wide, with its title over its rows. Drawn as a card at every
-// width: a box that drops its card on a narrow window drops its margin too, and the onboarding's
-// switch card then sat on the "Identificação" heading below it.
-QWidget* card(const QString& titulo, const QList<QWidget*>& linhas) {
-    auto* conteudo = new QWidget;
-    auto* coluna = new QVBoxLayout(conteudo);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(8);
-    if (!titulo.isEmpty()) {
-        auto* label = new QLabel(titulo);
-        label->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
-        coluna->addWidget(label);
-    }
-    for (QWidget* linha : linhas) coluna->addWidget(linha);
-    return new CenterBox(conteudo, CenterBoxOptions{.maxWidth = 800, .behavior = BoxBehavior::card,
-                                                    .margin = QMargins(0, 0, 0, 16)});
-}
-
 double comissaoDigitada(const QString& texto) {
     return texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto);
 }
@@ -104,7 +86,7 @@ QWidget* OperadorCadastroPage::cardControleUsuarios() {
         controller_->setHabilitarControleUsuariosPrimeirosPassos(marcado);
         atualizarHabilitados();
     });
-    return operador_cadastro_page::card(QString(), {controleUsuarios_});
+    return CenterBox::cartao(QString(), {controleUsuarios_});
 }
 
 SenhaFormFieldWidget* OperadorCadastroPage::campoSenha(const QString& label, const QString& key, bool confirmacao) {
@@ -201,7 +183,7 @@ QWidget* OperadorCadastroPage::cardIdentificacao() {
     setTabOrder(login_->lineEdit(), senha_->lineEdit());
     setTabOrder(senha_->lineEdit(), confirmacao_->lineEdit());
     setTabOrder(confirmacao_->lineEdit(), comissao_->lineEdit());
-    return operador_cadastro_page::card(QStringLiteral("Identificação"), linhas);
+    return CenterBox::cartao(QStringLiteral("Identificação"), linhas);
 }
 
 QWidget* OperadorCadastroPage::cardFuncao() {
@@ -228,7 +210,7 @@ QWidget* OperadorCadastroPage::cardFuncao() {
         anterior = tile;
         linhas << tile;
     }
-    return operador_cadastro_page::card(QStringLiteral("Função"), linhas);
+    return CenterBox::cartao(QStringLiteral("Função"), linhas);
 }
 
 bool OperadorCadastroPage::habilitado() const {
