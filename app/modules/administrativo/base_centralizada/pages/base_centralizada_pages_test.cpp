@@ -40,6 +40,16 @@ struct SangriaSemConexao : SangriaSincDeTeste {
     void buscarCargaInicial(LoadingDialogController&) override { throw AppException(QStringLiteral("Conexão perdida.")); }
 };
 
+// Counts every time "Carga inicial interrompida" shows while it lives, whichever way it came.
+struct ExibicoesDaEscolha : QObject {
+    ExibicoesDaEscolha() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && alvo->objectName() == QStringLiteral("CancelarSincronizacaoDialog")) ++vezes;
+        return false;
+    }
+    int vezes = 0;
+};
+
 class AmbienteServidorPageTest : public BaseCentralizadaServiceTest {
 protected:
     void SetUp() override {
@@ -329,16 +339,7 @@ TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterrupte
     app->carregarDadosEmpresa();
     app->atualizarInstanciaBaseCentralizada(*service->get());
     auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
-    // Every time the choice shows, whichever way it came.
-    struct Exibicoes : QObject {
-        int vezes = 0;
-        bool eventFilter(QObject* alvo, QEvent* evento) override {
-            if (evento->type() == QEvent::Show && alvo->objectName() == QStringLiteral("CancelarSincronizacaoDialog"))
-                ++vezes;
-            return false;
-        }
-    } escolhas;
-    qApp->installEventFilter(&escolhas);
+    ExibicoesDaEscolha escolhas;
     // Queued as the loading indicator goes, so it reaches the screen before the end of its load.
     std::unique_ptr<SincronizacaoBaseCentralizadaPage> page;
     bool tentouSair = false;
@@ -353,9 +354,37 @@ TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterrupte
         ScreenTest::click(ScreenTest::find(QStringLiteral("abortar")));
     });
     ASSERT_TRUE(ScreenTest::settle(30000));
-    qApp->removeEventFilter(&escolhas);
     EXPECT_TRUE(tentouSair);
     EXPECT_EQ(escolhas.vezes, 1);
+    EXPECT_FALSE(service->get()->sincronizando);
+}
+
+// A retry that breaks off again is told, and then the choice comes back (it stays the way on
+// until the load is whole or given up): "ABORTAR" there gives the load up.
+TEST_F(AmbienteServidorPageTest, ARetryThatBreaksOffAgainOffersTheChoiceAgain) {
+    sincServices = {std::make_shared<SangriaSemConexao>()};
+    ASSERT_NO_FATAL_FAILURE(interromperDownload());
+    auto app = std::make_shared<AppController>(localAppControllerServices());
+    app->carregarDadosEmpresa();
+    app->atualizarInstanciaBaseCentralizada(*service->get());
+    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    ExibicoesDaEscolha escolhas;
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    QString falha;
+    ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&falha](QWidget*) {
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&falha](QWidget*) {
+            falha = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [](QWidget*) {
+                ScreenTest::click(ScreenTest::find(QStringLiteral("abortar")));
+            });
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        }, 30000);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("tentarNovamente")));
+    });
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    EXPECT_EQ(escolhas.vezes, 2);
+    EXPECT_EQ(falha, QStringLiteral("Houve um erro durante a sincronização.\nErro: Conexão perdida."));
     EXPECT_FALSE(service->get()->sincronizando);
 }
 
