@@ -7,6 +7,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/testdata/onboarding_fixture.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
+#include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 
 namespace {
 
@@ -177,6 +178,24 @@ TEST_F(VerificarEmailPageTest, AFailedLoadIsToldOpensTheSyncSettingsAndStillConc
     EXPECT_EQ(message, QStringLiteral("Houve um erro durante o processo de sincronização, você será redirecionado "
                                       "para a tela de sincronização."));
     EXPECT_FALSE(mensagemAbertaSobATela);
+    EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+// An operator who cancels the load is told that sync can be switched on later in the settings
+// and goes on once he has read it, without the sync screen.
+TEST_F(VerificarEmailPageTest, ACancelledLoadIsToldAndConcludesWithoutTheSyncSettings) {
+    execute("UPDATE app_config SET codigo_email_verificado = '4821'");
+    cloud->cadastrada = true;
+    cloud->falha = std::make_exception_ptr(LoadingDialogCancelException());
+    abrir();
+    QString message;
+    closeErrorDialog(message);
+    for (const char* d : {"4", "8", "2", "1"}) tecla(QString::fromLatin1(d));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return currentRoute() == QStringLiteral("/"); }, 10000))
+        << currentRoute().toStdString();
+    EXPECT_EQ(message, QStringLiteral("O processo de sincronização foi cancelado.\nVocê poderá continuar utilizando o "
+                                      "aplicativo, e se desejar ativar a sincronização novamente, pode ativá-la nas "
+                                      "configurações. "));
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
 
