@@ -8,6 +8,23 @@
 
 #include "app/shared/sqflite/batch.h"
 
+// Binds one value of a repository's column map to the statement's parameter `i`, by its type.
+inline void ligarValor(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    if (v.isNull()) {
+        sqlite3_bind_null(stmt, i);
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    } else if (v.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(stmt, i, v.toDouble());
+    } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool) {
+        sqlite3_bind_int64(stmt, i, v.toLongLong());
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, i, t.constData(), -1, SQLITE_TRANSIENT);
+    }
+}
+
 // The plain reference of a repository's write: the record's row as the repository maps it,
 // written with one prepared INSERT of SQLite's C API.
 inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& valores) {
@@ -21,22 +38,7 @@ inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& va
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
     int i = 1;
-    for (auto it = valores.begin(); it != valores.end(); ++it, ++i) {
-        const QVariant& v = it.value();
-        if (v.isNull()) {
-            sqlite3_bind_null(stmt, i);
-        } else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray b = v.toByteArray();
-            sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else if (v.typeId() == QMetaType::Double) {
-            sqlite3_bind_double(stmt, i, v.toDouble());
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool) {
-            sqlite3_bind_int64(stmt, i, v.toLongLong());
-        } else {
-            const QByteArray t = v.toString().toUtf8();
-            sqlite3_bind_text(stmt, i, t.constData(), -1, SQLITE_TRANSIENT);
-        }
-    }
+    for (auto it = valores.begin(); it != valores.end(); ++it, ++i) ligarValor(stmt, i, it.value());
     const int passo = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     // A refused row would time less work than the service did.

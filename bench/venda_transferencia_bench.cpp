@@ -1,20 +1,27 @@
 // In a file that also holds 1,000,000 finished sales: a 50-line table service moved to another
-// table through the move service, beside the rows that move writes inserted and updated with
-// SQLite's C API in one transaction (goal: within 2x); and the closing screen's search per
-// keystroke over 1,000 open tabs, beside the open sales read alone (goal: under 16 ms).
+// table through the move service, beside the rows that move writes, with the columns it writes
+// them with, inserted and updated with SQLite's C API in one transaction (goal: within 2x); and
+// the closing screen's search per keystroke over 1,000 open tabs, beside the open sales read
+// alone (goal: under 16 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 #include "app/modules/mesas_comandas/submodules/finalizar_atendimentos/repositories/finalizar_atendimentos_repository.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_transferencia_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_transferencia_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "bench/inserir_linha.h"
 #include "bench/milhao_de_vendas.h"
 
 namespace {
@@ -49,57 +56,98 @@ VendaDto servicoDeMesa(const QString& idMesa, const QString& numero, int linhas)
     return v;
 }
 
-// What a move of every line writes, with the C API: a line and a move row per line in the
-// destination, each source line cancelled, and both sales' rows updated.
-void escritaSimples(sqlite3* db, const VendaDto& origem, const VendaDto& destino, int rodada) {
+// One row the plain reference writes: its statement and the values it binds, in order.
+struct EscritaCrua {
+    QByteArray sql;
+    QVariantList valores;
+};
+
+EscritaCrua insercao(const QString& tabela, const ColumnMap& valores) {
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tabela, valores.keys().join(QStringLiteral(", ")),
+                     QStringList(valores.size(), QStringLiteral("?")).join(QStringLiteral(", ")))
+                .toUtf8(),
+            valores.values()};
+}
+
+EscritaCrua atualizacao(const QString& tabela, const ColumnMap& valores, const QString& id) {
+    QStringList colunas;
+    for (const QString& coluna : valores.keys()) colunas << coluna + QStringLiteral(" = ?");
+    return {QStringLiteral("UPDATE %1 SET %2 WHERE id_%1 = ?").arg(tabela, colunas.join(QStringLiteral(", "))).toUtf8(),
+            valores.values() << id};
+}
+
+// The rows a move of every line of `origem` into the occupied `destino` writes, with the columns
+// the move writes them with: the source sale and its service soft-deleted with their next version
+// (the sale's triggers soft-delete its lines, giving their stock back) and each of its lines
+// cancelled; the destination's sale, service and line rewritten whole with their new version and
+// totals; the moved lines inserted whole and a move row for each. Built before the time is taken.
+QList<EscritaCrua> escritasDaTransferencia(const VendaDto& origem, VendaDto destino) {
+    const VendaRepositoryLocal vendas;
+    const VendaItemRepositoryLocal itens;
+    const VendaAtendimentoChildRepositoryLocal atendimentos;
+    const VendaItemTransferenciaRepositoryLocal transferencias;
+    const QDateTime agora = BaseDtoTime::now();
+    const QString deletado = BaseDtoTime::toIso(agora);
+    QList<EscritaCrua> escritas;
+    escritas << atualizacao(QStringLiteral("venda"),
+                            {{"cancelada_pelo_usuario", 0},
+                             {"data_hora_deletado", deletado},
+                             {"desconto_percentual", 0.0},
+                             {"id_dispositivo", origem.idDispositivo},
+                             {"versao", origem.versao + 1}},
+                            origem.base->id);
+    for (const VendaItemDto& item : origem.itens)
+        escritas << atualizacao(QStringLiteral("venda_item"), {{"cancelado", 1}, {"data_hora_deletado", deletado}},
+                                item.base.id);
+    escritas << atualizacao(QStringLiteral("venda_atendimento"),
+                            {{"data_hora_deletado", deletado}, {"versao", origem.atendimento->versao + 1}},
+                            origem.atendimento->base->id);
+
+    ++destino.versao;
+    ++destino.atendimento->versao;
+    destino.base->dataHoraUltimaAlteracao = agora;
+    destino.valorTotalBrutoItens = destino.valorTotalLiquidoItens = destino.valorTotalLiquido = destino.valorTotal =
+        12.0 * double(destino.itens.size() + origem.itens.size());
+    escritas << atualizacao(QStringLiteral("venda"), vendas.toMap(destino), destino.base->id);
+    for (VendaItemDto item : destino.itens) {
+        item.base.dataHoraUltimaAlteracao = agora;
+        escritas << atualizacao(QStringLiteral("venda_item"), itens.toMap(item), item.base.id);
+    }
+    QList<EscritaCrua> movimentos;
+    for (const VendaItemDto& fonte : origem.itens) {
+        VendaItemDto novo = fonte;
+        novo.base = BaseDtoFields{Uuid::v1(), fonte.base.dataHoraCriado, {}, {}};
+        novo.idVenda = destino.base->id;
+        novo.observacao = QStringLiteral("Transf. da Mesa 5\n");
+        escritas << insercao(QStringLiteral("venda_item"), itens.toMap(novo));
+        VendaItemTransferenciaDto movimento;
+        movimento.base = BaseDtoFields{Uuid::v1(), agora, {}, {}};
+        movimento.idVendaOriginal = origem.base->id;
+        movimento.idVendaItem = novo.base.id;
+        movimento.dataHoraAberturaVendaOriginal = origem.atendimento->base->dataHoraCriado;
+        movimento.qtd = fonte.qtd;
+        movimentos << insercao(QStringLiteral("venda_item_transferencia"), transferencias.toMap(movimento));
+    }
+    destino.atendimento->base->dataHoraUltimaAlteracao = agora;
+    escritas << atualizacao(QStringLiteral("venda_atendimento"), atendimentos.toMap(*destino.atendimento),
+                            destino.atendimento->base->id);
+    return escritas << movimentos;
+}
+
+// The rows written with the C API in one transaction. Each statement is prepared the first time
+// it is met and kept for the next moves, as the application's connection keeps its own.
+void escritaSimples(sqlite3* db, const QList<EscritaCrua>& escritas, std::map<QByteArray, sqlite3_stmt*>& preparadas) {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* item = nullptr;
-    sqlite3_stmt* movimento = nullptr;
-    sqlite3_stmt* cancelar = nullptr;
-    sqlite3_stmt* venda = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO venda_item (id_venda_item, data_hora_criado, id_venda, id_produto, descricao, unidade, "
-                       "valor_unitario, qtd, valor_total_bruto, valor_total_liquido, valor_total_operacao, cancelado) "
-                       "VALUES (?1, ?2, ?3, 'p-mesa', 'Produto', 'UN', 12, 1, 12, 12, 12, 0)",
-                       -1, &item, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO venda_item_transferencia (id_venda_item_transferencia, data_hora_criado, "
-                       "id_venda_original, id_venda_item, data_hora_abertura_venda_original, qtd, operacao) "
-                       "VALUES (?1, ?2, ?3, ?4, ?2, 1, 1)",
-                       -1, &movimento, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE venda_item SET cancelado = 1, data_hora_deletado = ?2 WHERE id_venda_item = ?1", -1,
-                       &cancelar, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE venda SET versao = versao + 1, valor_total = ?2 WHERE id_venda = ?1", -1, &venda, nullptr);
-    const QByteArray agora = BaseDtoTime::toIso(BaseDtoTime::now()).toUtf8();
-    const QByteArray idOrigem = origem.base->id.toUtf8();
-    const QByteArray idDestino = destino.base->id.toUtf8();
-    for (const VendaItemDto& linha : origem.itens) {
-        const QByteArray idItem = (linha.base.id + QStringLiteral("-plain-%1").arg(rodada)).toUtf8();
-        const QByteArray idMovimento = Uuid::v1().toUtf8();
-        sqlite3_bind_text(item, 1, idItem.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(item, 2, agora.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(item, 3, idDestino.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(item);
-        sqlite3_reset(item);
-        sqlite3_bind_text(movimento, 1, idMovimento.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(movimento, 2, agora.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(movimento, 3, idOrigem.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(movimento, 4, idItem.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(movimento);
-        sqlite3_reset(movimento);
-        const QByteArray idFonte = linha.base.id.toUtf8();
-        sqlite3_bind_text(cancelar, 1, idFonte.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(cancelar, 2, agora.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(cancelar);
-        sqlite3_reset(cancelar);
+    for (const EscritaCrua& escrita : escritas) {
+        sqlite3_stmt*& stmt = preparadas[escrita.sql];
+        if (!stmt) sqlite3_prepare_v3(db, escrita.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        for (int i = 0; i < escrita.valores.size(); ++i) ligarValor(stmt, i + 1, escrita.valores.at(i));
+        const int passo = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        // A refused row would time less work than the move did.
+        if (passo != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + escrita.sql.toStdString());
     }
-    for (const QByteArray& id : {idOrigem, idDestino}) {
-        sqlite3_bind_text(venda, 1, id.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(venda, 2, 600);
-        sqlite3_step(venda);
-        sqlite3_reset(venda);
-    }
-    for (sqlite3_stmt* st : {item, movimento, cancelar, venda}) sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
@@ -125,7 +173,7 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double plainSeconds = 0;
     double serviceSeconds = 0;
-    int rodada = 0;
+    std::map<QByteArray, sqlite3_stmt*> preparadas;
     for (auto _ : state) {
         // A new pair of tables each round, outside the time: the source's 50 lines and a
         // destination holding one.
@@ -137,6 +185,7 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
         VendaDto plainDestino = servicoDeMesa(QStringLiteral("m-destino"), QStringLiteral("7"), 1);
         vendas->save(plainOrigem);
         vendas->save(plainDestino);
+        const QList<EscritaCrua> escritas = escritasDaTransferencia(plainOrigem, plainDestino);
         VendaItemTransferenciaStores linhas;
         for (const VendaItemDto& item : origem.itens)
             linhas << std::make_shared<VendaItemTransferenciaStore>(VendaItemTransferenciaStore::Campos{
@@ -153,7 +202,7 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
         const auto meio = Clock::now();
         {
             auto guard = db->lock();
-            escritaSimples(db->handle(), plainOrigem, plainDestino, rodada++);
+            escritaSimples(db->handle(), escritas, preparadas);
         }
         const auto fim = Clock::now();
         const double s = std::chrono::duration<double>(meio - inicio).count();
@@ -161,6 +210,7 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
         plainSeconds += std::chrono::duration<double>(fim - meio).count();
         state.SetIterationTime(s);
     }
+    for (const auto& [sql, stmt] : preparadas) sqlite3_finalize(stmt);
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
     state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
     state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
