@@ -90,6 +90,19 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
         {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),
          QStringLiteral("data_hora_finalizada, data_hora_deletado, id_venda")},
+        // A sale read whole walks its lines in the order they were entered: read in that order off
+        // this index instead of sorting every joined row of the sale (bench/venda_transferencia_bench.cpp).
+        {QStringLiteral("venda_item"), QStringLiteral("idx_venda_item_id_venda_data_hora_criado"),
+         QStringLiteral("id_venda, data_hora_criado")},
+        // The same read asks, for each payment, about its device's newest cash-register session:
+        // found here, newest first, instead of sorting every session the device ever opened.
+        {QStringLiteral("fechamento_caixa"), QStringLiteral("idx_fechamento_caixa_id_dispositivo_data_hora_criado"),
+         QStringLiteral("id_dispositivo, data_hora_criado")},
+        // Every sale inserted without a code (a new sale at the counter, a move to a free table)
+        // takes the greatest code of its device plus one: one step down this index instead of a
+        // walk through every sale of the file.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_codigo_dispositivo_codigo_venda"),
+         QStringLiteral("codigo_dispositivo, codigo_venda")},
         // While a delivery poller runs, every sale the sync downloads asks whether a delivery
         // order still awaits confirmation: looked up here instead of read through every sale.
         // Only delivery orders carry a status, so the index holds them alone.

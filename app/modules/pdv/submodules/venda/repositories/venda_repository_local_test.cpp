@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -363,22 +364,22 @@ TEST_F(VendaRepositoryLocalTest, TheFullLoadSelectsEveryColumnOfItsTables) {
     EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(", ").toStdString();
 }
 
-// Reading one sale looks its instalments, receipts and accounts up through indexes: none of those
-// tables is read whole, and SQLite builds no temporary index for the read, however many account
-// sales the shop holds.
-TEST_F(VendaRepositoryLocalTest, TheFullReadOfASaleReadsNoWholeTableOfInstalmentsOrAccounts) {
+// Reading one sale looks its instalments, receipts, accounts and its devices' register sessions up
+// through indexes and walks its lines in the order they were entered: no table is read whole, and
+// SQLite builds no temporary index and sorts nothing for the read, however many account sales and
+// register sessions the shop holds. With deleted rows or without, the read is the same.
+TEST_F(VendaRepositoryLocalTest, TheFullReadOfASaleReadsNoWholeTableAndSortsNothing) {
     VendaDto v = vendaCompleta();
     const QString id = repo.save(v);
-    QStringList plano;
-    for (const SqlRow& linha : db()->rawQuery(
-             QStringLiteral("EXPLAIN QUERY PLAN ") + VendaFullLoad::sql(false, false, {}, true, false, {}, {}), {id}))
-        plano << linha.value("detail").toString();
-    const QString texto = plano.join('\n');
-    // Only the register sessions of the sale's device are walked, by the closed-in-register flags.
-    EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("^SCAN (?!fc$)"),
-                                                   QRegularExpression::MultilineOption)))
-        << texto.toStdString();
-    EXPECT_FALSE(texto.contains(QStringLiteral("AUTOMATIC"))) << texto.toStdString();
+    for (const bool apagadas : {false, true}) {
+        QStringList plano;
+        for (const SqlRow& linha : db()->rawQuery(
+                 QStringLiteral("EXPLAIN QUERY PLAN ") + VendaFullLoad::sql(apagadas, false, {}, true, false, {}, {}), {id}))
+            plano << linha.value("detail").toString();
+        const std::string texto = plano.join('\n').toStdString();
+        for (const char* proibido : {"SCAN", "AUTOMATIC", "TEMP B-TREE"})
+            EXPECT_FALSE(plano.join('\n').contains(QLatin1String(proibido))) << apagadas << "\n" << texto;
+    }
 }
 
 // An account sale reads as settled once a live receipt took any of its live account, in part or
@@ -508,6 +509,32 @@ TEST_F(VendaRepositoryLocalTest, CodesFollowEachDeviceCodeAndAreNeverFreed) {
     comCodigo.codigoVenda = 99;
     repo.save(comCodigo);
     EXPECT_EQ(comCodigo.codigoVenda, 99);
+}
+
+// The next code is the device's greatest plus one, read off an index: a new sale (and a move to a
+// free table) never walks every sale of the file for it.
+TEST_F(VendaRepositoryLocalTest, TheNextCodeIsReadWithoutWalkingEverySale) {
+    QStringList lidas;
+    {
+        auto guard = db()->lock();
+        sqlite3_trace_v2(
+            db()->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* destino, void* stmt, void*) {
+                static_cast<QStringList*>(destino)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+                return 0;
+            },
+            &lidas);
+    }
+    repo.getProximoCodigoVenda();
+    {
+        auto guard = db()->lock();
+        sqlite3_trace_v2(db()->handle(), 0, nullptr, nullptr);
+    }
+    ASSERT_EQ(lidas.size(), 1);
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + lidas.first(), {1}))
+        plano << linha.value("detail").toString();
+    EXPECT_FALSE(plano.join('\n').contains(QStringLiteral("SCAN"))) << plano.join('\n').toStdString();
 }
 
 // A line's life as the product's stock sees it.
