@@ -255,6 +255,23 @@ TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
 }
 
+// A kept statement's rows carry the names of its columns as the schema now has them: once a
+// column is added, a read of every column names it too.
+TEST_F(SqfliteOpenTest, AKeptReadNamesTheColumnsTheSchemaNowHas) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    connection->execute("CREATE TABLE coluna (a TEXT)");
+    connection->execute("INSERT INTO coluna (a) VALUES ('x')");
+    const QString sql = QStringLiteral("SELECT * FROM coluna");
+    EXPECT_EQ(connection->rawQuery(sql).first().keys(), QStringList{"a"});
+    EXPECT_EQ(connection->rawQuery(sql).first().keys(), QStringList{"a"});
+    connection->execute("ALTER TABLE coluna ADD COLUMN b TEXT DEFAULT 'y'");
+    connection->rawQuery(sql);
+    const SqlRow row = connection->rawQuery(sql).first();
+    EXPECT_EQ(row.keys(), (QStringList{"a", "b"}));
+    EXPECT_EQ(row.value("b").toString(), QStringLiteral("y"));
+}
+
 // Writes of one table with other columns, in any order, each get a statement of their own
 // columns; the text kept for the last set is never used for another.
 TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwnColumns) {

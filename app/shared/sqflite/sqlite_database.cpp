@@ -221,12 +221,9 @@ void SqliteDatabase::forEachRow(const QString& sql, const QVariantList& argument
         if (db_ && !statements_.contains(sql) && statements_.size() < kSqliteStatementCacheLimit)
             statements_.insert(sql, statement);
         else
-            sqlite3_finalize(statement);
+            finalize(statement);
     });
-    const int columns = sqlite3_column_count(statement);
-    QStringList names;
-    names.reserve(columns);
-    for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    const QStringList names = columnNames(statement);
     const SqlRowCursor cursor(statement, names);
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) read(cursor);
@@ -277,8 +274,27 @@ void SqliteDatabase::rollbackQuietly() {
 }
 
 void SqliteDatabase::finalizeStatements() {
-    for (sqlite3_stmt* statement : std::as_const(statements_)) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : std::as_const(statements_)) finalize(statement);
     statements_.clear();
+}
+
+void SqliteDatabase::finalize(sqlite3_stmt* statement) {
+    columnNames_.remove(statement);
+    sqlite3_finalize(statement);
+}
+
+// A kept statement's names are read once, not as three hundred new texts on every read of a
+// sale; again once SQLite has prepared it anew, when a changed schema may have changed them.
+QStringList SqliteDatabase::columnNames(sqlite3_stmt* statement) {
+    const int reprepares = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const auto kept = columnNames_.constFind(statement);
+    if (kept != columnNames_.constEnd() && kept->reprepares == reprepares) return kept->names;
+    const int columns = sqlite3_column_count(statement);
+    QStringList names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(statement, c));
+    columnNames_.insert(statement, ColumnNames{names, reprepares});
+    return names;
 }
 
 void Transaction::requireActive(const QString& sql) const {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -81,11 +82,21 @@ private:
     void commitTransaction();
     void rollbackQuietly();
     void finalizeStatements();
+    void finalize(sqlite3_stmt* statement);
+    QStringList columnNames(sqlite3_stmt* statement);
+
+    // The result column names of a live statement, with how many times SQLite had prepared it
+    // again for a changed schema when they were read.
+    struct ColumnNames {
+        QStringList names;
+        int reprepares = 0;
+    };
 
     QString path_;
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;
     QHash<QString, sqlite3_stmt*> statements_;
+    QHash<sqlite3_stmt*, ColumnNames> columnNames_;
 };
 
 // An open transaction of a connection, valid only inside the action given to
