@@ -255,8 +255,8 @@ TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
 }
 
-// A kept statement's rows carry the names of its columns as the schema now has them: once a
-// column is added, a read of every column names it too.
+// A kept statement's rows carry the names of its columns as the schema now has them, from the
+// first read after the change: a column added is named, a column renamed goes by its new name.
 TEST_F(SqfliteOpenTest, AKeptReadNamesTheColumnsTheSchemaNowHas) {
     SQFLiteHelper::setSchemaForTesting(counting.schema());
     auto connection = db();
@@ -266,10 +266,13 @@ TEST_F(SqfliteOpenTest, AKeptReadNamesTheColumnsTheSchemaNowHas) {
     EXPECT_EQ(connection->rawQuery(sql).first().keys(), QStringList{"a"});
     EXPECT_EQ(connection->rawQuery(sql).first().keys(), QStringList{"a"});
     connection->execute("ALTER TABLE coluna ADD COLUMN b TEXT DEFAULT 'y'");
-    connection->rawQuery(sql);
-    const SqlRow row = connection->rawQuery(sql).first();
+    SqlRow row = connection->rawQuery(sql).first();
     EXPECT_EQ(row.keys(), (QStringList{"a", "b"}));
     EXPECT_EQ(row.value("b").toString(), QStringLiteral("y"));
+    connection->execute("ALTER TABLE coluna RENAME COLUMN a TO c");
+    row = connection->rawQuery(sql).first();
+    EXPECT_EQ(row.keys(), (QStringList{"b", "c"}));
+    EXPECT_EQ(row.value("c").toString(), QStringLiteral("x"));
 }
 
 // Writes of one table with other columns, in any order, each get a statement of their own

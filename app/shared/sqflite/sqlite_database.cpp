@@ -223,10 +223,16 @@ void SqliteDatabase::forEachRow(const QString& sql, const QVariantList& argument
         else
             finalize(statement);
     });
-    const QStringList names = columnNames(statement);
-    const SqlRowCursor cursor(statement, names);
-    int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) read(cursor);
+    int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+        // Named after the first step, which prepares the statement anew when the schema changed
+        // since it last ran: names read before it would be the old columns'.
+        const QStringList names = columnNames(statement);
+        const SqlRowCursor cursor(statement, names);
+        do {
+            read(cursor);
+        } while ((code = sqlite3_step(statement)) == SQLITE_ROW);
+    }
     if (code != SQLITE_DONE) throwStepFailure(statement, sql, arguments);
 }
 
