@@ -25,16 +25,17 @@ inline void ligarValor(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+// The INSERT of a row as a repository maps it: its columns in the map's order, a parameter each.
+inline QByteArray textoDeInsercao(const QString& tabela, const ColumnMap& valores) {
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabela, valores.keys().join(','), QStringList(valores.size(), QStringLiteral("?")).join(','))
+        .toUtf8();
+}
+
 // The plain reference of a repository's write: the record's row as the repository maps it,
 // written with one prepared INSERT of SQLite's C API.
 inline void inserirLinha(sqlite3* db, const QString& tabela, const ColumnMap& valores) {
-    QStringList colunas, marcas;
-    for (auto it = valores.begin(); it != valores.end(); ++it) {
-        colunas << it.key();
-        marcas << QStringLiteral("?");
-    }
-    const QByteArray sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(','), marcas.join(',')).toUtf8();
+    const QByteArray sql = textoDeInsercao(tabela, valores);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
     int i = 1;

@@ -63,11 +63,7 @@ struct EscritaCrua {
 };
 
 EscritaCrua insercao(const QString& tabela, const ColumnMap& valores) {
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tabela, valores.keys().join(QStringLiteral(", ")),
-                     QStringList(valores.size(), QStringLiteral("?")).join(QStringLiteral(", ")))
-                .toUtf8(),
-            valores.values()};
+    return {textoDeInsercao(tabela, valores), valores.values()};
 }
 
 EscritaCrua atualizacao(const QString& tabela, const ColumnMap& valores, const QString& id) {
