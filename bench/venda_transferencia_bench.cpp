@@ -134,7 +134,13 @@ QList<EscritaCrua> escritasDaTransferencia(const VendaDto& origem, VendaDto dest
 // The rows written with the C API in one transaction. Each statement is prepared the first time
 // it is met and kept for the next moves, as the application's connection keeps its own.
 void escritaSimples(sqlite3* db, const QList<EscritaCrua>& escritas, std::map<QByteArray, sqlite3_stmt*>& preparadas) {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // Rows written outside one transaction would each wait for the disk, and a commit refused
+    // would time less than the move did.
+    const auto executar = [db](const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql);
+    };
+    executar("BEGIN IMMEDIATE");
     for (const EscritaCrua& escrita : escritas) {
         sqlite3_stmt*& stmt = preparadas[escrita.sql];
         if (!stmt) sqlite3_prepare_v3(db, escrita.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -144,7 +150,7 @@ void escritaSimples(sqlite3* db, const QList<EscritaCrua>& escritas, std::map<QB
         // A refused row would time less work than the move did.
         if (passo != SQLITE_DONE) throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + escrita.sql.toStdString());
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    executar("COMMIT");
 }
 
 void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
@@ -206,7 +212,10 @@ void BM_TransferirMesaDe50Linhas(benchmark::State& state) {
         plainSeconds += std::chrono::duration<double>(fim - meio).count();
         state.SetIterationTime(s);
     }
-    for (const auto& [sql, stmt] : preparadas) sqlite3_finalize(stmt);
+    {
+        auto guard = db->lock();
+        for (const auto& [sql, stmt] : preparadas) sqlite3_finalize(stmt);
+    }
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / double(state.iterations()));
     state.counters["ratio"] = plainSeconds > 0 ? serviceSeconds / plainSeconds : 0;
     state.counters["sales_in_file"] = MilhaoDeVendas::vendas;
