@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -376,9 +375,9 @@ TEST_F(VendaRepositoryLocalTest, TheFullReadOfASaleReadsNoWholeTableAndSortsNoth
         for (const SqlRow& linha : db()->rawQuery(
                  QStringLiteral("EXPLAIN QUERY PLAN ") + VendaFullLoad::sql(apagadas, false, {}, true, false, {}, {}), {id}))
             plano << linha.value("detail").toString();
-        const std::string texto = plano.join('\n').toStdString();
+        const QString texto = plano.join('\n');
         for (const char* proibido : {"SCAN", "AUTOMATIC", "TEMP B-TREE"})
-            EXPECT_FALSE(plano.join('\n').contains(QLatin1String(proibido))) << apagadas << "\n" << texto;
+            EXPECT_FALSE(texto.contains(QLatin1String(proibido))) << apagadas << "\n" << texto.toStdString();
     }
 }
 
