@@ -1189,6 +1189,44 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsKeepEachRowsOwn) {
     }
 }
 
+// A long read keeps each text its rows repeat once, up to a bound: more distinct names than it
+// keeps, each on several sales (copies of one made by the fixture), still read back each on its
+// own sale, and a name it kept shared by all its sales.
+TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsHoldPastTheReadsBound) {
+    constexpr int nomes = 17000;
+    constexpr int vendas = 3 * nomes;
+    VendaBancoFixture::inserir(*db(), "venda",
+                               {{"id_venda", "modelo"}, {"codigo_venda", 0}, {"data_hora_criado", "2026-05-01T00:00:00.000"},
+                                {"data_hora_finalizada", "2026-05-01T00:00:00.000"}});
+    QStringList copiadas;
+    for (const SqlRow& coluna : db()->rawQuery("SELECT name FROM pragma_table_info('venda')")) {
+        const QString nome = coluna.value("name").toString();
+        if (!QStringList{"id_venda", "codigo_venda", "nome_cliente", "data_hora_criado", "data_hora_finalizada"}.contains(nome))
+            copiadas << nome;
+    }
+    db()->execute(QStringLiteral("INSERT INTO venda (id_venda, codigo_venda, nome_cliente, data_hora_criado, "
+                                 "data_hora_finalizada, %1) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < %2) SELECT 'v' || i, i, 'Cliente ' || (i % %3), "
+                                 "strftime('%Y-%m-%dT%H:%M:%S.000', '2026-05-01', '+' || i || ' seconds'), "
+                                 "strftime('%Y-%m-%dT%H:%M:%S.000', '2026-05-01', '+' || i || ' seconds'), %1 "
+                                 "FROM n, venda WHERE venda.id_venda = 'modelo'")
+                      .arg(copiadas.join(", "))
+                      .arg(vendas)
+                      .arg(nomes));
+    const QList<VendaSimpleDto> lista = repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {});
+    ASSERT_EQ(lista.size(), vendas + 1);
+    int erradas = 0;
+    for (const VendaSimpleDto& v : lista) {
+        if (v.id == QStringLiteral("modelo")) continue;
+        const QString esperado = QStringLiteral("Cliente %1").arg(v.id.mid(1).toInt() % nomes);
+        if (v.nomeCliente != esperado && ++erradas < 5) ADD_FAILURE() << v.id.toStdString() << " " << v.nomeCliente.toStdString();
+    }
+    EXPECT_EQ(erradas, 0);
+    // The newest sale's name was the read's first, kept: its other sales hold the same block.
+    for (const VendaSimpleDto& v : lista)
+        if (v.nomeCliente == lista.first().nomeCliente) EXPECT_EQ(v.nomeCliente.constData(), lista.first().nomeCliente.constData());
+}
+
 // A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
 // cent is exactly (0.1 + 0.2, 1.005, 2.675), negative and signed zero, whole amounts given as
 // integers, and sizes around where whole cents stop being written as cents.
