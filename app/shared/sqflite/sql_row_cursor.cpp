@@ -109,10 +109,19 @@ QDateTime SqlRowCursor::dateTime(QStringView text) const { return converted(text
 
 LocalInstant SqlRowCursor::localInstant(int column) const {
     sqlite3_value* v = valor(column);
-    if (v && sqlite3_value_type(v) == SQLITE_TEXT) {
-        const auto stored = DateTimeUtils::storedForm(
-            QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-        if (stored) return localTimes_.toLocalInstant(stored->first, stored->second);
+    const int tipo = v ? sqlite3_value_type(v) : SQLITE_NULL;
+    // An absent time (a live sale's deletion) is null without going through a QDateTime.
+    if (tipo == SQLITE_NULL) return {};
+    if (tipo == SQLITE_TEXT) {
+        const QByteArrayView utf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        if (lastInstant_.size > 0 && utf8 == QByteArrayView(lastInstant_.text.data(), lastInstant_.size))
+            return lastInstant_.instant;
+        if (const auto stored = DateTimeUtils::storedForm(utf8)) {
+            std::copy(utf8.begin(), utf8.end(), lastInstant_.text.begin());
+            lastInstant_.size = utf8.size();
+            lastInstant_.instant = localTimes_.toLocalInstant(stored->first, stored->second);
+            return lastInstant_.instant;
+        }
     }
     return LocalInstant::fromDateTime(dateTime(column));
 }

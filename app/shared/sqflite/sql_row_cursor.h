@@ -75,5 +75,13 @@ private:
     // finished as it was made), and a catalogue's rows repeat theirs.
     mutable std::array<RecentTime, 4> recent_;
     mutable qsizetype nextRecent_ = 0;
+    // The last time this read kept as an instant, by its text in the stored form: a row's times
+    // often repeat each other (a sale's last change is its finishing).
+    struct RecentInstant {
+        std::array<char, 23> text{};
+        qsizetype size = 0;
+        LocalInstant instant;
+    };
+    mutable RecentInstant lastInstant_;
     mutable LocalTimeConverter localTimes_;
 };

@@ -51,8 +51,9 @@ QString resultado(Read&& read) {
 TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
     inserir({"NULL", "9223372036854775807", "-9223372036854775808", "0", "1", "2", "1.0", "1.5", "2.5",
              "0.1 + 0.2", "-0.0", "1e300", "'1'", "'12abc'", "' 7 '", "'texto'", "''", "'   '", "'café'",
-             "x'00ff00'", "x''", "x'31'", "'2024-03-05T09:07:03.123'", "'2024-03-05T09:07:03-03:00'",
-             "'2024-03-05'", "'NULL'", "20240305"});
+             "x'00ff00'", "x''", "x'31'", "'2024-03-05T09:07:03.123'", "'2024-03-05T09:07:03.123'",
+             "'2024-03-05T09:07:03.124'", "'2024-03-05T09:07:03-03:00'", "'2024-03-05'", "'2024-03-05T09:07:03.124'",
+             "'NULL'", "20240305"});
     const QList<SqlRow> rows = db()->rawQuery("SELECT n, v FROM valores ORDER BY n");
     int lidas = 0;
     db()->forEachRow("SELECT n, v FROM valores ORDER BY n", {}, [&](const SqlRowCursor& row) {
@@ -75,6 +76,9 @@ TEST_F(SqlRowCursorTest, EveryReadGivesWhatTheColumnValuesOfARawQueryRowGive) {
         EXPECT_EQ(row.bytes(1), ColumnValues::bytes(map, v)) << caso;
         EXPECT_EQ(row.bytes(1).isNull(), ColumnValues::bytes(map, v).isNull()) << caso;
         EXPECT_EQ(resultado([&] { return row.dateTime(1); }), resultado([&] { return ColumnValues::dateTime(map, v); }))
+            << caso;
+        EXPECT_EQ(resultado([&] { return row.localInstant(1).toDateTime(); }),
+                  resultado([&] { return ColumnValues::dateTime(map, v); }))
             << caso;
         // Last: reading a number as text changes how SQLite holds it.
         if (map.value(v).isNull() || map.value(v).typeId() == QMetaType::QString) {
