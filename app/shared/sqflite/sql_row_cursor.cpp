@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/shared/sqflite/sqlite_cents_text.h"
@@ -114,30 +113,22 @@ LocalInstant SqlRowCursor::localInstant(int column) const {
     if (tipo == SQLITE_NULL) return {};
     if (tipo == SQLITE_TEXT) {
         const QByteArrayView utf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-        if (lastInstant_.size > 0 && utf8 == QByteArrayView(lastInstant_.text.data(), lastInstant_.size))
-            return lastInstant_.instant;
-        if (const auto stored = DateTimeUtils::storedForm(utf8)) {
-            std::copy(utf8.begin(), utf8.end(), lastInstant_.text.begin());
-            lastInstant_.size = utf8.size();
-            lastInstant_.instant = localTimes_.toLocalInstant(stored->first, stored->second);
-            return lastInstant_.instant;
-        }
+        if (lastInstant_.holds(utf8)) return lastInstant_.converted;
+        if (const auto stored = DateTimeUtils::storedForm(utf8))
+            return lastInstant_.keep(utf8, localTimes_.toLocalInstant(stored->first, stored->second));
     }
     return LocalInstant::fromDateTime(dateTime(column));
 }
 
 QDateTime SqlRowCursor::converted(QByteArrayView utf8) const {
-    for (const RecentTime& r : recent_) {
-        if (r.size > 0 && r.size == utf8.size() && std::equal(utf8.begin(), utf8.end(), r.text.begin())) return r.time;
+    for (const RecentTime<QDateTime>& r : recent_) {
+        if (r.holds(utf8)) return r.converted;
     }
     const auto stored = DateTimeUtils::storedForm(utf8);
     if (!stored) return DateTimeUtils::parseIfNotNull(QString::fromUtf8(utf8));
-    RecentTime& r = recent_[nextRecent_];
+    RecentTime<QDateTime>& r = recent_[nextRecent_];
     nextRecent_ = (nextRecent_ + 1) % qsizetype(recent_.size());
-    std::copy(utf8.begin(), utf8.end(), r.text.begin());
-    r.size = utf8.size();
-    r.time = localTimes_.toDateTime(stored->first, stored->second);
-    return r.time;
+    return r.keep(utf8, localTimes_.toDateTime(stored->first, stored->second));
 }
 
 QVariant SqlRowCursor::value(int column) const {

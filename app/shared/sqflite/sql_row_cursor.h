@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "pkg_utils/utils/local_instant.h"
 #include "pkg_utils/utils/local_time_converter.h"
@@ -62,26 +64,31 @@ private:
     int type(int column) const;
     QDateTime converted(QByteArrayView utf8) const;
 
-    // A time this read turned into QDateTime, by its text in the stored form.
+    // A time this read converted, to a QDateTime or to an instant, by its text in the stored
+    // form (23 characters at most).
+    template <typename Converted>
     struct RecentTime {
         std::array<char, 23> text{};
         qsizetype size = 0;
-        QDateTime time;
+        Converted converted{};
+
+        bool holds(QByteArrayView utf8) const { return size > 0 && utf8 == QByteArrayView(text.data(), size); }
+        const Converted& keep(QByteArrayView utf8, Converted conversion) {
+            std::copy(utf8.begin(), utf8.end(), text.begin());
+            size = utf8.size();
+            converted = std::move(conversion);
+            return converted;
+        }
     };
 
     sqlite3_stmt* statement_;
     const QStringList& names_;
     // The last times this read converted: a row's times often repeat each other (a sale
     // finished as it was made), and a catalogue's rows repeat theirs.
-    mutable std::array<RecentTime, 4> recent_;
+    mutable std::array<RecentTime<QDateTime>, 4> recent_;
     mutable qsizetype nextRecent_ = 0;
-    // The last time this read kept as an instant, by its text in the stored form: a row's times
-    // often repeat each other (a sale's last change is its finishing).
-    struct RecentInstant {
-        std::array<char, 23> text{};
-        qsizetype size = 0;
-        LocalInstant instant;
-    };
-    mutable RecentInstant lastInstant_;
+    // The last time this read kept as an instant: a row's times often repeat each other (a
+    // sale's last change is its finishing).
+    mutable RecentTime<LocalInstant> lastInstant_;
     mutable LocalTimeConverter localTimes_;
 };
