@@ -1076,6 +1076,7 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
     // A long catalogue is read in parts of consecutive rowids at once, in rowid order each, the
     // barcodes beside them, on read connections of their own; joined in order, the parts are the
     // one read's rows. The first part is open below and the last above, so every row lies in one.
+    // With two connections the products are one part and the barcodes are read beside it.
     qint64 primeiro = 0, ultimo = -1;
     db->forEachRow(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM produto"), {}, [&](const SqlRowCursor& row) {
         primeiro = row.integer(0).value_or(0);
@@ -1086,7 +1087,7 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
         leituras < 2 ? 1 : std::clamp<qint64>((ultimo - primeiro + 1) / kProdutosPorParteDoPdv, 1, leituras - 1);
     std::vector<ProdutosLidosDoPdv> lidos(static_cast<size_t>(partes));
     CodigosLidosDoPdv codigos;
-    if (partes == 1) {
+    if (leituras < 2) {
         lerProdutos(*db, sql, whereArgs, lidos.front());
         lerCodigos(*db, codigos);
     } else {
