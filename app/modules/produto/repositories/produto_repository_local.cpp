@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <iterator>
 #include <tuple>
@@ -1076,37 +1077,48 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
     // A long catalogue is read in parts of consecutive rowids at once, in rowid order each, the
     // barcodes beside them, on read connections of their own; joined in order, the parts are the
     // one read's rows. The first part is open below and the last above, so every row lies in one.
-    // With two connections the products are one part and the barcodes are read beside it.
+    // The barcodes and the parts are tasks that each connection takes in turn as it ends one,
+    // the barcodes first: with twice as many parts as connections they all end at about the same
+    // time, where a connection held to one part or to the barcodes waited for the slowest one.
     qint64 primeiro = 0, ultimo = -1;
     db->forEachRow(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM produto"), {}, [&](const SqlRowCursor& row) {
         primeiro = row.integer(0).value_or(0);
         ultimo = row.integer(1).value_or(-1);
     });
     const int leituras = PeriodRanges::defaultMaxRanges();
-    const qint64 partes =
-        leituras < 2 ? 1 : std::clamp<qint64>((ultimo - primeiro + 1) / kProdutosPorParteDoPdv, 1, leituras - 1);
+    const qint64 linhas = ultimo - primeiro + 1;
+    const qint64 partes = leituras < 2 ? 1 : std::clamp<qint64>(linhas / kProdutosPorParteDoPdv, 1, 2 * leituras);
     std::vector<ProdutosLidosDoPdv> lidos(static_cast<size_t>(partes));
     CodigosLidosDoPdv codigos;
     if (leituras < 2) {
         lerProdutos(*db, sql, whereArgs, lidos.front());
         lerCodigos(*db, codigos);
     } else {
-        const qint64 passo = (ultimo - primeiro + 1) / partes;
-        lerAoMesmoTempo(partes + 1, [&](qsizetype i, DatabaseExecutor& leitor) {
-            if (i == partes) return lerCodigos(leitor, codigos);
-            QString consulta = sql;
-            QVariantList argumentos = whereArgs;
-            if (i > 0) {
-                consulta += QStringLiteral(" AND produto.rowid >= ?");
-                argumentos << primeiro + passo * i;
+        const qint64 passo = linhas / partes;
+        // Room for every rowid in the first part, where the others are moved once read: a record
+        // grown into its place is not moved again.
+        lidos.front().produtos.reserve(size_t(std::max<qint64>(linhas, 0)));
+        std::atomic<qint64> proxima{0};
+        lerAoMesmoTempo(std::min<qint64>(leituras, partes + 1), [&](qsizetype, DatabaseExecutor& leitor) {
+            for (qint64 tarefa = proxima++; tarefa <= partes; tarefa = proxima++) {
+                if (tarefa == 0) {
+                    lerCodigos(leitor, codigos);
+                    continue;
+                }
+                const qint64 i = tarefa - 1;
+                QString consulta = sql;
+                QVariantList argumentos = whereArgs;
+                if (i > 0) {
+                    consulta += QStringLiteral(" AND produto.rowid >= ?");
+                    argumentos << primeiro + passo * i;
+                }
+                if (i < partes - 1) {
+                    consulta += QStringLiteral(" AND produto.rowid < ?");
+                    argumentos << primeiro + passo * (i + 1);
+                }
+                if (i > 0) lidos[size_t(i)].produtos.reserve(size_t(i < partes - 1 ? passo : linhas - passo * i));
+                lerProdutos(leitor, consulta + QStringLiteral(" ORDER BY produto.rowid"), argumentos, lidos[size_t(i)]);
             }
-            if (i < partes - 1) {
-                consulta += QStringLiteral(" AND produto.rowid < ?");
-                argumentos << primeiro + passo * (i + 1);
-            }
-            // Room for every rowid of the part: a record grown into its place is not moved again.
-            lidos[size_t(i)].produtos.reserve(size_t(i < partes - 1 ? passo : ultimo - primeiro + 1 - passo * i));
-            lerProdutos(leitor, consulta + QStringLiteral(" ORDER BY produto.rowid"), argumentos, lidos[size_t(i)]);
         });
     }
     ProdutosLidosDoPdv todos = std::move(lidos.front());
