@@ -3,6 +3,7 @@
 #include <QStringMatcher>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <numeric>
@@ -31,6 +32,17 @@ quint64 caracteresDe(QStringView texto) {
     quint64 bits = 0;
     for (const QChar c : texto) bits |= bitDoCaractere(c.unicode());
     return bits;
+}
+
+// A folded description made ready to lie among the others: a separator inside it would let a
+// word span two products, so it becomes a blank; gives the description's character bits.
+quint64 separadaDasOutras(QChar* descricao, qsizetype tamanho) {
+    quint64 caracteres = 0;
+    for (qsizetype c = 0; c < tamanho; ++c) {
+        if (descricao[c] == kSeparador) descricao[c] = QLatin1Char(' ');
+        caracteres |= bitDoCaractere(descricao[c].unicode());
+    }
+    return caracteres;
 }
 
 // Eight characters of a text from `inicio` in one number that orders as they do, the missing
@@ -115,13 +127,22 @@ qsizetype primeiraDiferenca(QStringView x, QStringView y) {
     return i;
 }
 
-template <typename Texto>
-std::vector<int> ordemDasDobradasEmBlocos(int total, const Texto& texto) {
-    const int blocos = std::clamp(std::min(QThread::idealThreadCount(), total / kDobradasPorBloco), 1, 4);
-    if (blocos == 1) return ordemDasDobradas(0, total, texto);
+constexpr int kMaximoDeBlocos = 4;
+
+// `preparar(bloco, inicio, fim)` makes the texts of the positions inicio to fim - 1 on the thread
+// that sorts them, before they are sorted.
+template <typename Preparar, typename Texto>
+std::vector<int> ordemDasDobradasEmBlocos(int total, const Preparar& preparar, const Texto& texto) {
+    const int blocos = std::clamp(std::min(QThread::idealThreadCount(), total / kDobradasPorBloco), 1, kMaximoDeBlocos);
+    if (blocos == 1) {
+        preparar(0, 0, total);
+        return ordemDasDobradas(0, total, texto);
+    }
     std::vector<std::vector<int>> ordens(static_cast<size_t>(blocos));
     const auto ordenarBloco = [&](int b) {
-        ordens[size_t(b)] = ordemDasDobradas(int(qint64(total) * b / blocos), int(qint64(total) * (b + 1) / blocos), texto);
+        const int inicio = int(qint64(total) * b / blocos), fim = int(qint64(total) * (b + 1) / blocos);
+        preparar(b, inicio, fim);
+        ordens[size_t(b)] = ordemDasDobradas(inicio, fim, texto);
     };
     {
         std::vector<std::jthread> outros;
@@ -229,30 +250,52 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
     std::optional<std::jthread> codigosAoLado;
     if (total >= kDobradasPorBloco && QThread::idealThreadCount() > 1) codigosAoLado.emplace(mapearCodigos);
     else mapearCodigos();
-    // The descriptions folded once, in the order read, into one text the sort compares in.
-    QString dobradas;
-    std::vector<qsizetype> inicios;
-    inicios.reserve(size_t(total) + 1);
-    for (const ProdutoPdvDto& produto : lidos) {
-        inicios.push_back(dobradas.size());
-        BuscaPorPalavras::acrescentarNormalizado(dobradas, produto.descricao);
-    }
-    inicios.push_back(dobradas.size());
-    const auto dobrada = [&](int i) {
-        return QStringView(dobradas.constData() + inicios[size_t(i)], inicios[size_t(i) + 1] - inicios[size_t(i)]);
+    // The descriptions folded once, in the order read, each block's into a text of its own made
+    // by the thread that sorts the block, with their character bits.
+    std::array<QString, kMaximoDeBlocos> textos;
+    std::vector<QStringView> dobradas(static_cast<size_t>(total));
+    std::vector<quint64> caracteres(static_cast<size_t>(total));
+    const auto dobrar = [&](int bloco, int inicio, int fim) {
+        QString& texto = textos[size_t(bloco)];
+        std::vector<qsizetype> fins;
+        fins.reserve(size_t(fim - inicio));
+        for (int i = inicio; i < fim; ++i) {
+            BuscaPorPalavras::acrescentarNormalizado(texto, lidos[size_t(i)].descricao);
+            fins.push_back(texto.size());
+        }
+        QChar* dobrado = texto.data();
+        for (qsizetype i = inicio, depois = 0; i < fim; ++i) {
+            const qsizetype comeco = depois;
+            depois = fins[size_t(i - inicio)];
+            dobradas[size_t(i)] = QStringView(dobrado + comeco, depois - comeco);
+            caracteres[size_t(i)] = caracteresDe(dobradas[size_t(i)]);
+        }
     };
-    std::vector<int> ordem = ordemDasDobradasEmBlocos(total, dobrada);
+    const auto dobrada = [&dobradas](int i) { return dobradas[size_t(i)]; };
+    std::vector<int> ordem = ordemDasDobradasEmBlocos(total, dobrar, dobrada);
     // The records stay where they were read; only the list takes the sorted order.
     const auto bloco = std::make_shared<std::vector<ProdutoPdvDto>>(std::move(lidos));
-    indice.texto_.reserve(dobradas.size() + total);
+    qsizetype tamanho = total;
+    for (const QString& texto : textos) tamanho += texto.size();
+    indice.texto_.resize(tamanho);
     indice.inicios_.reserve(size_t(total) + 1);
     indice.caracteres_.reserve(size_t(total));
     ordenados.produtos.reserve(total);
     std::vector<int> posicaoDoLido(static_cast<size_t>(total));
+    QChar* const texto = indice.texto_.data();
+    qsizetype fim = 0;
     for (int posicao = 0; posicao < total; ++posicao) {
         const int lido = ordem[size_t(posicao)];
         posicaoDoLido[size_t(lido)] = posicao;
-        indice.acrescentarDescricao(dobrada(lido));
+        const QStringView descricao = dobradas[size_t(lido)];
+        indice.inicios_.push_back(fim);
+        std::copy(descricao.cbegin(), descricao.cend(), texto + fim);
+        // Sorted as folded; only a description whose bits may hold a separator is looked at again.
+        quint64 bits = caracteres[size_t(lido)];
+        if (bits & bitDoCaractere(kSeparador.unicode())) bits = separadaDasOutras(texto + fim, descricao.size());
+        indice.caracteres_.push_back(bits);
+        fim += descricao.size();
+        texto[fim++] = kSeparador;
         ordenados.produtos << ProdutoPdv(bloco, &(*bloco)[size_t(lido)]);
     }
     indice.inicios_.push_back(indice.texto_.size());
@@ -274,14 +317,7 @@ void IndiceBuscaProdutos::acrescentarDescricao(QStringView dobrada) {
     const qsizetype inicio = texto_.size();
     texto_ += dobrada;
     texto_ += kSeparador;
-    // A separator inside a description would let a word span two products.
-    QChar* descricao = texto_.data() + inicio;
-    quint64 caracteres = 0;
-    for (qsizetype c = 0; c < dobrada.size(); ++c) {
-        if (descricao[c] == kSeparador) descricao[c] = QLatin1Char(' ');
-        caracteres |= bitDoCaractere(descricao[c].unicode());
-    }
-    caracteres_.push_back(caracteres);
+    caracteres_.push_back(separadaDasOutras(texto_.data() + inicio, dobrada.size()));
 }
 
 void IndiceBuscaProdutos::acrescentarCodigoBalanca(const ProdutoPdvDto& produto, int posicao) {
