@@ -1080,11 +1080,14 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
     // The barcodes and the parts are tasks that each connection takes in turn as it ends one,
     // the barcodes first: with twice as many parts as connections they all end at about the same
     // time, where a connection held to one part or to the barcodes waited for the slowest one.
+    // Each end looked up on its own: SQLite finds a lone MIN or MAX of the rowid at the table's
+    // end, and both in one select by reading every row.
     qint64 primeiro = 0, ultimo = -1;
-    db->forEachRow(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM produto"), {}, [&](const SqlRowCursor& row) {
-        primeiro = row.integer(0).value_or(0);
-        ultimo = row.integer(1).value_or(-1);
-    });
+    db->forEachRow(QStringLiteral("SELECT (SELECT MIN(rowid) FROM produto), (SELECT MAX(rowid) FROM produto)"), {},
+                   [&](const SqlRowCursor& row) {
+                       primeiro = row.integer(0).value_or(0);
+                       ultimo = row.integer(1).value_or(-1);
+                   });
     const int leituras = PeriodRanges::defaultMaxRanges();
     const qint64 linhas = ultimo - primeiro + 1;
     const qint64 partes = leituras < 2 ? 1 : std::clamp<qint64>(linhas / kProdutosPorParteDoPdv, 1, 2 * leituras);
