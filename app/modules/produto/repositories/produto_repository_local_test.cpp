@@ -741,16 +741,17 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
 
 
 // A catalogue whose rowids span enough to be read in parts at once (these 3,000 products lie
-// twenty rowids apart, as after many deletions), its barcodes beside them, comes as one read
-// gives it: every live product once in the order stored, each with its live barcodes in the
-// order stored, also those stored long after it, and a condition holds in every part.
+// thirty rowids apart, as after many deletions: four parts, which with the barcodes are more
+// reads than there are connections), its barcodes beside them, comes as one read gives it: every
+// live product once in the order stored, each with its live barcodes in the order stored, also
+// those stored long after it, and a condition holds in every part.
 TEST_F(ProdutoRepositoryTest, ALongCatalogueReadInPartsComesAsOneReadInTheOrderStored) {
     const SqlRow ids = db()->rawQuery("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first();
     const QVariantList relacionados{unidade("UN").base->id, ids["id_prod_subgrupo"], ids["id_prod_grupo"]};
     db()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                   "INSERT INTO produto (rowid, id_produto, data_hora_criado, data_hora_deletado, descricao, id_prod_unidade, "
                   "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, codigo_produto, cst_icms) "
-                  "SELECT i * 20, 'p' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 97 = 0 THEN '2026-01-01T00:00:00.000' END, "
+                  "SELECT i * 30, 'p' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 97 = 0 THEN '2026-01-01T00:00:00.000' END, "
                   "'Produto ' || i, ?, ?, ?, i % 50, 1, 0, i, '102' FROM n",
                   relacionados);
     for (const char* sql : {"INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, data_hora_deletado, "
@@ -761,14 +762,16 @@ TEST_F(ProdutoRepositoryTest, ALongCatalogueReadInPartsComesAsOneReadInTheOrderS
                             "SELECT 'c' || i, '2025-01-01T10:00:00.000', '456' || i, 'p' || (3001 - i) FROM n WHERE i % 3 = 0"})
         db()->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ") +
                       QString::fromUtf8(sql));
-    // Every rowid around the middle taken, where a split in two falls: the rows on either side of
+    // Every rowid taken around each place where a split in four falls: the rows on either side of
     // it, live or deleted, with their barcodes, go to exactly one part.
-    db()->execute("WITH RECURSIVE r(i) AS (SELECT 29900 UNION ALL SELECT i + 1 FROM r WHERE i < 30100) "
-                  "INSERT INTO produto (rowid, id_produto, data_hora_criado, data_hora_deletado, descricao, id_prod_unidade, "
-                  "id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, codigo_produto, cst_icms) "
-                  "SELECT i, 'q' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 7 = 0 THEN '2026-01-01T00:00:00.000' END, "
-                  "'Produto ' || i, ?, ?, ?, i % 50, 1, 0, i, '102' FROM r WHERE i % 20 <> 0",
-                  relacionados);
+    for (const int divisa : {22522, 45014, 67506})
+        db()->execute("WITH RECURSIVE r(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM r WHERE i < ?) "
+                      "INSERT INTO produto (rowid, id_produto, data_hora_criado, data_hora_deletado, descricao, "
+                      "id_prod_unidade, id_prod_subgrupo, id_prod_grupo, preco_venda, qtd_estoque, origem_mercadoria, "
+                      "codigo_produto, cst_icms) "
+                      "SELECT i, 'q' || i, '2025-01-01T10:00:00.000', CASE WHEN i % 7 = 0 THEN '2026-01-01T00:00:00.000' "
+                      "END, 'Produto ' || i, ?, ?, ?, i % 50, 1, 0, i, '102' FROM r WHERE i % 30 <> 0",
+                      QVariantList{divisa - 100, divisa + 100} + relacionados);
     db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, data_hora_deletado, codigo_barra, "
                   "id_produto) SELECT 'd' || rowid, '2025-01-01T10:00:00.000', CASE WHEN rowid % 11 = 0 "
                   "THEN '2026-01-01T00:00:00.000' END, '123' || rowid, id_produto FROM produto WHERE id_produto LIKE 'q%'");
