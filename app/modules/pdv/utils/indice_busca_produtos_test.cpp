@@ -95,13 +95,15 @@ IndiceBuscaProdutos::Ordenados conferirOrdenacao(std::vector<ProdutoPdvDto> lido
 
 const QStringList kDescricoesEspeciais = {"Pão de Forma Tradicional Integral", "Pao de forma tradicional integral",
                                           "Pão de Forma Tradicional Integral 2", "Pão de Forma Tradicional Integral",
-                                          "Pão", "PÃO", "", "Łódź Ω", "linha quebrada", "linha\nquebrada", "Arroz & Feijão", QStringLiteral("ab") + QChar(0),
+                                          "Pão", "PÃO", "", "Łódź Ω", "linha quebrada", "linha\nquebrada",
+                                          "Arroz & Feijão", QStringLiteral("ab") + QChar(0),
                                           "ab", QStringLiteral("ab") + QChar(0) + QChar(1),
                                           "Água Mineral Sem Gás 500ml nº 12"};
 
 // Texts alike over long beginnings, a text that begins another, characters beyond Latin-1 and
-// line breaks (before a blank, which the index's text puts in their place) sort as the rule sorts them; the sorted index finds what the rule finds in that
-// order and a barcode shared by several products, one of which carries it twice, gives them.
+// line breaks (before a blank, which the index's text puts in their place) sort as the rule
+// sorts them; the sorted index finds what the rule finds in that order and a barcode shared by
+// several products, one of which carries it twice, gives them.
 TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings) {
     std::vector<ProdutoPdvDto> lidos;
     for (const ProdutoPdv& produto : produtos) lidos.push_back(*produto);
@@ -112,7 +114,8 @@ TEST_F(IndiceBuscaProdutosTest, SortingWhatWasReadKeepsTheRulesOrderAndFindings)
         if (i == 2) especial.codigosBarras << "compartilhado";  // twice on one product
     }
     const IndiceBuscaProdutos::Ordenados ordenados = conferirOrdenacao(lidos);
-    for (const QString consulta : {"pao forma", "a", "ao", "integral 2", "lodz", "quebrada", "linha quebrada", "& feijao", "agua gas 500", "7"}) {
+    for (const QString consulta :
+         {"pao forma", "a", "ao", "integral 2", "lodz", "quebrada", "linha quebrada", "& feijao", "agua gas 500", "7"}) {
         SCOPED_TRACE(consulta.toStdString());
         EXPECT_EQ(ordenados.indice.comTodasAsPalavras(BuscaPorPalavras::palavras(consulta)),
                   pelaRegra(ordenados.produtos, consulta));
