@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <string>
 
 #include "app/app_schema.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -17,11 +18,17 @@ public:
     bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override {
         display_->ReportRuns(runs);
-        SharedFixture::benchmarkEnded();
+        // A benchmark with repetitions is reported twice, its runs and then their aggregates:
+        // taken for a benchmark of its own that asked for nothing, the aggregates' report dropped
+        // the fixture the next benchmark asks for again.
+        const std::string name = runs.empty() ? std::string() : runs.front().run_name.str();
+        if (name != lastEnded_) SharedFixture::benchmarkEnded();
+        lastEnded_ = name;
     }
     void Finalize() override { display_->Finalize(); }
 
 private:
+    std::string lastEnded_;
     // The library keeps this one for the whole run.
     benchmark::BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
 };
