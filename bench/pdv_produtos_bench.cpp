@@ -144,6 +144,12 @@ public:
 
     PdvController& controller() { return *controller_; }
     int produtos() const { return produtos_; }
+    // The controller holding every product, as the keystroke and barcode references search them
+    // whichever benchmark ran before: a catalogue made afresh has none loaded.
+    PdvController& controllerCarregado() {
+        if (controller_->produtos().size() != produtos_) controller_->filtrarProdutos(true);
+        return *controller_;
+    }
 
     PdvController::Servicos servicos() {
         auto sangrias = std::make_shared<SangriaRepositoryLocal>();
@@ -283,8 +289,7 @@ void BM_Tecla(benchmark::State& state, const char* antes, const char* texto) {
 }
 
 void BM_TeclaPelaRegra(benchmark::State& state, const char*, const char* texto) {
-    Catalogo& catalogo = Catalogo::get(300000);
-    PdvController& c = catalogo.controller();
+    PdvController& c = Catalogo::get(300000).controllerCarregado();
     qsizetype achados = 0;
     for (auto _ : state) {
         achados = pelaRegra(c.produtos(), QString::fromUtf8(texto)).size();
@@ -313,8 +318,7 @@ void BM_CodigoDeBarrasParaLinha(benchmark::State& state) {
 }
 
 void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
-    Catalogo& catalogo = Catalogo::get(300000);
-    PdvController& c = catalogo.controller();
+    PdvController& c = Catalogo::get(300000).controllerCarregado();
     int i = 0;
     for (auto _ : state) {
         const QString codigo = QString::number(7890000000000LL + qint64(1 + (i++ * 7919) % 300000) * 2);
