@@ -1,8 +1,9 @@
 // One sync cycle that sends 1,000 queued withdrawals (one POST each) and applies the 1,000 feed
 // entries they made (one GET each, the local row updated), beside the same 2,001 requests made
 // with bare libcurl on the one loopback TLS connection its easy handle keeps, to the same double,
-// in the same run. Goal: "cycle_over_bare" at most 1.2. The cycle's inserts, which the
-// centralised base refuses when repeated, go on the application client's kept connection too.
+// in the same run, with the same header lines. Goal: "cycle_over_bare" at most 1.2. The cycle's
+// inserts, which the centralised base refuses when repeated, go on the application client's kept
+// connection too.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
+#include "app/shared/api/api.h"
 #include "bench/bench_database.h"
 #include "bench/centralized_base_bench_session.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
@@ -91,14 +93,23 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
     const QByteArray raiz = (base.url() + QStringLiteral("v1/")).toUtf8();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     std::string resposta;
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, (QByteArray("Chave: ") + FakeCentralizedBase::kChave).constData());
-    headers = curl_slist_append(headers, ("Authorization: Bearer " + BaseCentralizadaApi::bearerToken()->toUtf8()).constData());
-    headers = curl_slist_append(headers, "Content-Type: application/json");
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+    // The same header lines the client puts on the wire: the device information the cloud client
+    // sends with every call, the key, the token, JSON accepted, and JSON declared on a body only.
+    using Cabecalhos = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+    const auto cabecalhos = [](bool comCorpo) {
+        curl_slist* lista = nullptr;
+        for (const auto& [nome, valor] : Api::deviceInformation())
+            lista = curl_slist_append(lista, (nome + ": " + valor).constData());
+        lista = curl_slist_append(lista, (QByteArray("Chave: ") + FakeCentralizedBase::kChave).constData());
+        lista = curl_slist_append(lista, ("Authorization: Bearer " + BaseCentralizadaApi::bearerToken()->toUtf8()).constData());
+        lista = curl_slist_append(lista, "Accept: application/json");
+        if (comCorpo) lista = curl_slist_append(lista, "Content-Type: application/json");
+        return Cabecalhos(lista, curl_slist_free_all);
+    };
+    const Cabecalhos headersPost = cabecalhos(true);
+    const Cabecalhos headersGet = cabecalhos(false);
     curl_easy_setopt(curl.get(), CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &sincCicloBody);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &resposta);
     bool bareOk = true;
@@ -106,6 +117,7 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         resposta.clear();
         const QByteArray endereco = raiz + caminho;
         curl_easy_setopt(curl.get(), CURLOPT_URL, endereco.constData());
+        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, corpo ? headersPost.get() : headersGet.get());
         if (corpo) {
             curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, corpo->constData());
             curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, long(corpo->size()));
