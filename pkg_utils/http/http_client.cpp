@@ -204,17 +204,18 @@ CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
 size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t length = size * count;
-    const QByteArray line = QByteArray(data, qsizetype(length)).trimmed();
+    // Read in place: every answer of a sync cycle runs through here, a line at a time.
+    const QByteArrayView line = QByteArrayView(data, qsizetype(length)).trimmed();
     HttpResponse& response = transfer->response;
     if (line.startsWith("HTTP/")) {
         // A new status line: an interim (100) or redirected answer came before this one.
         response.headers.clear();
-        const QList<QByteArray> parts = line.split(' ');
-        response.status = parts.size() > 1 ? parts[1].toInt() : 0;
-        const qsizetype reasonAt = line.indexOf(' ', line.indexOf(' ') + 1);
-        response.reasonPhrase = reasonAt > 0 ? QString::fromLatin1(line.mid(reasonAt + 1)) : QString();
+        const qsizetype statusAt = line.indexOf(' ');
+        const qsizetype reasonAt = statusAt < 0 ? -1 : line.indexOf(' ', statusAt + 1);
+        response.status = statusAt < 0 ? 0 : line.sliced(statusAt + 1, (reasonAt < 0 ? line.size() : reasonAt) - statusAt - 1).toInt();
+        response.reasonPhrase = reasonAt > 0 ? QString::fromLatin1(line.sliced(reasonAt + 1)) : QString();
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
-        response.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        response.headers.append({line.first(colon).trimmed().toByteArray(), line.sliced(colon + 1).trimmed().toByteArray()});
     }
     return length;
 }

@@ -143,7 +143,10 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const std:
         if (bearerToken && !has("Authorization"))
             request.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + bearerToken->toUtf8()));
     }
-    for (auto& header : request.headers) header.second.replace('\r', ' ').replace('\n', ' ');
+    // A value taken from storage (the company's data) must not start a header of its own. Most
+    // hold no line break, and those are left shared rather than copied.
+    for (auto& header : request.headers)
+        if (header.second.contains('\r') || header.second.contains('\n')) header.second.replace('\r', ' ').replace('\n', ' ');
     request.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
     if (body) {
         try {
