@@ -9,6 +9,7 @@
 #include "app/shared/repositories/argument_error.h"
 #include "app/shared/repositories/record_base.h"
 #include "app/shared/repositories/repository_table.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 
 // How a read narrows its rows. `where` is SQL written in code; its values go in whereArgs.
 template <typename T>
@@ -34,6 +35,10 @@ public:
     using Record = T;
 
     virtual T fromMap(const SqlRow& row) const = 0;
+    // The record a statement's row holds, as fromMap reads the row rawQuery gives. A table whose
+    // records are read one at a time on a hot path (the sync reads each queued record before it
+    // sends it) reads the columns by position instead, with no map per row.
+    virtual T fromCursor(const SqlRowCursor& row) const { return fromMap(row.row()); }
     virtual ColumnMap toMap(const T& record) const = 0;
     // Refuses a record that must not be written, with a message for the operator.
     virtual void validate(const T&, bool /*validacaoTolerante*/) const {}
@@ -74,15 +79,15 @@ public:
         query.orderBy = options.orderBy;
         query.limit = options.limit;
         query.offset = options.offset;
-        const QList<SqlRow> rows = options.txn ? options.txn->query(getTableName(), query)
-                                               : database()->query(getTableName(), query);
         QList<T> records;
-        records.reserve(rows.size());
-        for (const SqlRow& row : rows) {
-            T record = fromMap(row);
-            fillRelated(record, options.txn);
-            if (!options.test || options.test(record)) records.append(std::move(record));
-        }
+        const auto ler = [&](const SqlRowCursor& row) { records.append(fromCursor(row)); };
+        if (options.txn)
+            options.txn->queryEach(getTableName(), query, ler);
+        else
+            database()->queryEach(getTableName(), query, ler);
+        // Completed once the statement is done: what fills a record runs statements of its own.
+        for (T& record : records) fillRelated(record, options.txn);
+        if (options.test) records.removeIf([&](const T& record) { return !options.test(record); });
         return records;
     }
 

@@ -25,9 +25,12 @@ int DatabaseExecutor::update(const QString& table, const ColumnMap& values, cons
     return execute(sql, values.values() + whereArgs);
 }
 
-QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& options) {
+namespace {
+
+// The SELECT of a table query, its arguments added to `arguments`.
+QString selectOf(const QString& table, const QueryOptions& options, QVariantList& arguments) {
     QString sql = QStringLiteral("SELECT * FROM ") + SqlText::identifier(table);
-    QVariantList arguments = options.whereArgs;
+    arguments = options.whereArgs;
     if (!options.where.isEmpty()) sql += QStringLiteral(" WHERE ") + options.where;
     if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
     if (options.limit || options.offset) {
@@ -39,7 +42,22 @@ QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& 
             arguments << *options.offset;
         }
     }
+    return sql;
+}
+
+}  // namespace
+
+QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& options) {
+    QVariantList arguments;
+    const QString sql = selectOf(table, options, arguments);
     return rawQuery(sql, arguments);
+}
+
+void DatabaseExecutor::queryEach(const QString& table, const QueryOptions& options,
+                                 const std::function<void(const SqlRowCursor&)>& read) {
+    QVariantList arguments;
+    const QString sql = selectOf(table, options, arguments);
+    forEachRow(sql, arguments, read);
 }
 
 void DatabaseExecutor::commit(const Batch& batch, bool continueOnError) {

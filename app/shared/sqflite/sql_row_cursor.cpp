@@ -148,3 +148,9 @@ QVariant SqlRowCursor::value(int column) const {
         return QVariant();
     }
 }
+
+QVariantMap SqlRowCursor::row() const {
+    QVariantMap values;
+    for (int c = 0; c < columnCount(); ++c) values.insert(name(c), value(c));
+    return values;
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,8 @@ public:
     LocalInstant localInstant(int column) const;
     // The value as rawQuery gives it.
     QVariant value(int column) const;
+    // The whole row as rawQuery gives it: each column's value under its name.
+    QVariantMap row() const;
 
 private:
     sqlite3_value* valor(int column) const;

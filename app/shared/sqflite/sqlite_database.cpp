@@ -200,11 +200,7 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
 
 QList<SqlRow> SqliteDatabase::rawQuery(const QString& sql, const QVariantList& arguments) {
     QList<SqlRow> rows;
-    forEachRow(sql, arguments, [&rows](const SqlRowCursor& cursor) {
-        SqlRow row;
-        for (int c = 0; c < cursor.columnCount(); ++c) row.insert(cursor.name(c), cursor.value(c));
-        rows.append(std::move(row));
-    });
+    forEachRow(sql, arguments, [&rows](const SqlRowCursor& cursor) { rows.append(cursor.row()); });
     return rows;
 }
 

@@ -366,6 +366,49 @@ TEST_F(FechamentoCaixaServiceTest, CancellingAWithdrawalOrDepositFollowsItsSessi
     EXPECT_EQ(count("SELECT count(*) FROM suprimento WHERE data_hora_deletado IS NULL"), 1);
 }
 
+// The sync reads each queued withdrawal by position; what it reads is what the row's map gives,
+// for a whole row, NULLs where the table takes them, empty texts and an amount stored as an integer or as text (the
+// operator stays NULL: it must name a stored operator).
+TEST_F(FechamentoCaixaServiceTest, AWithdrawalReadByPositionIsTheOneItsMapGives) {
+    const struct {
+        const char* caso;
+        QVariantList colunas;
+    } casos[] = {
+        {"whole", {"s-1", "2026-01-02 09:30:00.000", "2026-01-02 10:00:00.000", "2026-01-02 10:00:00.000", -12.34, "d1",
+                   "lançada errada", "troco", QVariant()}},
+        {"nulls", {"s-2", "2026-01-02 09:30:00.000", QVariant(), QVariant(), -1, "d1", QVariant(), QVariant(), QVariant()}},
+        {"integer amount", {"s-3", "2026-01-02 09:30:00.000", QVariant(), QVariant(), -5, "d1", "", "", QVariant()}},
+        {"text amount", {"s-4", "2026-01-02 09:30:00.000", QVariant(), QVariant(), "dez", "d1", QVariant(), QVariant(),
+                         QVariant()}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db()->execute("INSERT INTO sangria (id_sangria, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
+                      "valor, id_dispositivo, motivo_exclusao, observacao, id_operador) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      c.colunas);
+        const QString id = c.colunas.first().toString();
+        const std::optional<SangriaDto> lida = sangrias->getById(id, true);
+        ASSERT_TRUE(lida.has_value());
+        const SangriaDto doMapa =
+            sangrias->fromMap(db()->rawQuery("SELECT * FROM sangria WHERE id_sangria = ?", {id}).first());
+        EXPECT_EQ(lida->base, doMapa.base);
+        EXPECT_EQ(lida->base->id, id);
+        EXPECT_EQ(lida->valor, doMapa.valor);
+        EXPECT_EQ(lida->idDispositivo, doMapa.idDispositivo);
+        EXPECT_EQ(lida->idDispositivo.isNull(), doMapa.idDispositivo.isNull());
+        EXPECT_EQ(lida->motivoExclusao, doMapa.motivoExclusao);
+        EXPECT_EQ(lida->motivoExclusao.isNull(), doMapa.motivoExclusao.isNull());
+        EXPECT_EQ(lida->observacao, doMapa.observacao);
+        EXPECT_EQ(lida->observacao.isNull(), doMapa.observacao.isNull());
+        EXPECT_EQ(lida->idOperador, doMapa.idOperador);
+        EXPECT_EQ(lida->idOperador.isNull(), doMapa.idOperador.isNull());
+    }
+    EXPECT_EQ(sangrias->getById(QStringLiteral("s-1"), true)->valor, -12.34);
+    EXPECT_EQ(sangrias->getById(QStringLiteral("s-1"), true)->base->dataHoraDeletado, QDateTime(QDate(2026, 1, 2), QTime(10, 0)));
+    EXPECT_EQ(sangrias->getById(QStringLiteral("s-3"), true)->valor, -5);
+    EXPECT_FALSE(sangrias->getById(QStringLiteral("s-1")).has_value()) << "deleted rows stay out unless asked";
+}
+
 TEST(FechamentoCaixaOperacaoFactoryTest, SummariesHoldEveryKindInOrder) {
     auto linha = [](T tipo, F forma, double valor, std::optional<EnumFormaPagamentoCartaoCredito> credito = {}) {
         FechamentoCaixaOperacaoItem l;

@@ -7,6 +7,7 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/movimento_caixa_schema.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/repositories/single_table_repository_local.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 
 // The table of withdrawals or of deposits (T is SangriaDto or SuprimentoDto): one layout, one
 // delete guard, and each row one cash movement line of its kind.
@@ -32,17 +33,9 @@ public:
         return map;
     }
 
-    T fromMap(const SqlRow& row) const override {
-        using namespace ColumnValues;
-        T record;
-        record.base = this->baseFromMap(row);
-        record.valor = row.value(QStringLiteral("valor")).toDouble();
-        record.idDispositivo = text(row, QStringLiteral("id_dispositivo"));
-        record.motivoExclusao = text(row, QStringLiteral("motivo_exclusao"));
-        record.observacao = text(row, QStringLiteral("observacao"));
-        record.idOperador = text(row, QStringLiteral("id_operador"));
-        return record;
-    }
+    T fromMap(const SqlRow& row) const override { return ler(SqlRowMapReader(row)); }
+    // The sync reads each queued withdrawal or deposit before it sends it: by position.
+    T fromCursor(const SqlRowCursor& row) const override { return ler(row); }
 
     // A cancellation writes the whole row, so the reason set on the record is stored with it;
     // the deletion time and device are the soft delete's.
@@ -103,6 +96,24 @@ public:
     }
 
 private:
+    // `Row` is SqlRowCursor or SqlRowMapReader.
+    template <typename Row>
+    T ler(const Row& row) const {
+        T record;
+        BaseDtoFields base;
+        base.id = row.text(row.column(this->getIdColumnName()));
+        base.dataHoraCriado = row.dateTime(row.column(QStringLiteral("data_hora_criado")));
+        base.dataHoraDeletado = row.dateTime(row.column(QStringLiteral("data_hora_deletado")));
+        base.dataHoraUltimaAlteracao = row.dateTime(row.column(QStringLiteral("data_hora_ultima_alteracao")));
+        record.base = std::move(base);
+        record.valor = row.real(row.column(QStringLiteral("valor"))).value_or(0);
+        record.idDispositivo = row.text(row.column(QStringLiteral("id_dispositivo")));
+        record.motivoExclusao = row.text(row.column(QStringLiteral("motivo_exclusao")));
+        record.observacao = row.text(row.column(QStringLiteral("observacao")));
+        record.idOperador = row.text(row.column(QStringLiteral("id_operador")));
+        return record;
+    }
+
     QString tabela_;
     QString movimento_;
     TipoOperacaoFechamentoCaixaEnum tipo_;
