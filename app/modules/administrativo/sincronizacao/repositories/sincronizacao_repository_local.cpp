@@ -2,9 +2,9 @@
 
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/utils/date_time_utils.h"
 
 void SincronizacaoRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -116,18 +116,19 @@ void SincronizacaoRepositoryLocal::createTrigger(Batch& batch, const QString& ta
 
 namespace {
 
-SincronizacaoDto linhaDaFila(const SqlRow& row) {
+// Read by position: a cycle reads every queued row, and a queue may hold thousands.
+SincronizacaoDto linhaDaFila(const SqlRowCursor& row) {
     const auto obrigatorio = [&](const char* coluna) {
-        const QVariant value = row.value(QString::fromLatin1(coluna));
-        if (value.isNull())
+        const int c = row.column(QString::fromLatin1(coluna));
+        if (row.isNull(c))
             throw AppException(QStringLiteral("Linha da fila de sincronização sem ") + QString::fromLatin1(coluna) +
                                QStringLiteral("."));
-        return value.toString();
+        return row.text(c);
     };
     SincronizacaoDto dto;
     BaseDtoFields base;
-    base.id = row.value(QStringLiteral("id_sincronizacao")).toString();
-    base.dataHoraCriado = DateTimeUtils::parseIfNotNull(row.value(QStringLiteral("data_hora")).toString());
+    base.id = row.text(row.column(QStringLiteral("id_sincronizacao")));
+    base.dataHoraCriado = row.dateTime(row.column(QStringLiteral("data_hora")));
     dto.base = base;
     dto.nomeEntidade = obrigatorio("nome_entidade");
     dto.idEntidade = obrigatorio("id_entidade");
@@ -162,7 +163,7 @@ QList<SincronizacaoDto> SincronizacaoRepositoryLocal::getFull(const QString& whe
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" ORDER BY id_sincronizacao");
     QList<SincronizacaoDto> rows;
-    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(sql, whereArgs)) rows.append(linhaDaFila(row));
+    SQFLiteHelper().getDb()->forEachRow(sql, whereArgs, [&rows](const SqlRowCursor& row) { rows.append(linhaDaFila(row)); });
     return rows;
 }
 
