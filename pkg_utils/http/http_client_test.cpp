@@ -238,6 +238,56 @@ TEST(HttpClient, AnAnswerThatIsNotHttpIsALostConnectionNotABadAddress) {
     EXPECT_TRUE(failure->detail().contains(request.url)) << failure->detail().toStdString();
 }
 
+// The answer's lines are read as the server wrote them: a status line may end at its code or
+// carry a reason of several words, a value keeps the colons inside it but not the spaces around
+// it, and what an interim answer said is not taken for the final answer's.
+TEST(HttpClient, ReadsTheStatusAndHeaderLinesAsTheServerWroteThem) {
+    const struct {
+        const char* caso;
+        QByteArray answer;
+        int status;
+        QString reason;
+        QByteArray name;
+        QByteArray value;
+    } casos[] = {
+        {"no reason", "HTTP/1.1 204\r\nX-Id:  7 \r\nConnection: close\r\n\r\n", 204, QString(), "x-id", "7"},
+        {"long reason", "HTTP/1.1 404 Not Found Here\r\nLocation: http://a:8080/b \r\nContent-Length: 0\r\n\r\n",
+         404, QStringLiteral("Not Found Here"), "LOCATION", "http://a:8080/b"},
+        {"interim answer", "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 0\r\n\r\n",
+         201, QStringLiteral("Created"), "x-interim", QByteArray()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        quint16 port = 0;
+        const int listener = rawLoopbackListener(port);
+        ASSERT_GE(listener, 0);
+        std::thread server([listener, answer = c.answer] {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            if (connection < 0) return;
+            char request[4096];
+            (void)::recv(connection, request, sizeof request, 0);
+            (void)::send(connection, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            ::close(connection);
+        });
+        HttpRequest request;
+        request.url = QStringLiteral("http://127.0.0.1:%1/linhas").arg(port);
+        std::optional<HttpResponse> response;
+        try {
+            response = HttpClient::send(request);
+        } catch (const HttpNetworkException& e) {
+            ADD_FAILURE() << e.detail().toStdString();
+        }
+        server.join();
+        ::close(listener);
+        if (!response) continue;
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->reasonPhrase, c.reason);
+        EXPECT_EQ(response->reasonPhrase.isNull(), c.reason.isNull());
+        EXPECT_EQ(response->header(c.name), c.value);
+        EXPECT_EQ(response->header(c.name).isNull(), c.value.isNull());
+    }
+}
+
 // Closing the window while a server takes the request and never answers (or a dead network
 // leaves it waiting for the time-out) must not wait for the time-out: the request ends as soon
 // as the worker's owner cancels it, and one sent after that never goes out.
