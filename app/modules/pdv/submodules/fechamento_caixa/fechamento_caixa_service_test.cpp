@@ -367,8 +367,9 @@ TEST_F(FechamentoCaixaServiceTest, CancellingAWithdrawalOrDepositFollowsItsSessi
 }
 
 // The sync reads each queued withdrawal by position; what it reads is what the row's map gives,
-// for a whole row, NULLs where the table takes them, empty texts and an amount stored as an integer or as text (the
-// operator stays NULL: it must name a stored operator).
+// for a whole row, NULLs where the table takes them, empty texts, and an amount written as a
+// whole number (which the column keeps as a real) or as text (the operator stays NULL: it must
+// name a stored operator).
 TEST_F(FechamentoCaixaServiceTest, AWithdrawalReadByPositionIsTheOneItsMapGives) {
     const struct {
         const char* caso;
@@ -377,7 +378,7 @@ TEST_F(FechamentoCaixaServiceTest, AWithdrawalReadByPositionIsTheOneItsMapGives)
         {"whole", {"s-1", "2026-01-02 09:30:00.000", "2026-01-02 10:00:00.000", "2026-01-02 10:00:00.000", -12.34, "d1",
                    "lançada errada", "troco", QVariant()}},
         {"nulls", {"s-2", "2026-01-02 09:30:00.000", QVariant(), QVariant(), -1, "d1", QVariant(), QVariant(), QVariant()}},
-        {"integer amount", {"s-3", "2026-01-02 09:30:00.000", QVariant(), QVariant(), -5, "d1", "", "", QVariant()}},
+        {"whole amount", {"s-3", "2026-01-02 09:30:00.000", QVariant(), QVariant(), -5, "d1", "", "", QVariant()}},
         {"text amount", {"s-4", "2026-01-02 09:30:00.000", QVariant(), QVariant(), "dez", "d1", QVariant(), QVariant(),
                          QVariant()}},
     };
