@@ -25,12 +25,10 @@ int DatabaseExecutor::update(const QString& table, const ColumnMap& values, cons
     return execute(sql, values.values() + whereArgs);
 }
 
-namespace {
-
-// The SELECT of a table query, its arguments added to `arguments`.
-QString selectOf(const QString& table, const QueryOptions& options, QVariantList& arguments) {
+void DatabaseExecutor::queryEach(const QString& table, const QueryOptions& options,
+                                 const std::function<void(const SqlRowCursor&)>& read) {
     QString sql = QStringLiteral("SELECT * FROM ") + SqlText::identifier(table);
-    arguments = options.whereArgs;
+    QVariantList arguments = options.whereArgs;
     if (!options.where.isEmpty()) sql += QStringLiteral(" WHERE ") + options.where;
     if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
     if (options.limit || options.offset) {
@@ -42,21 +40,6 @@ QString selectOf(const QString& table, const QueryOptions& options, QVariantList
             arguments << *options.offset;
         }
     }
-    return sql;
-}
-
-}  // namespace
-
-QList<SqlRow> DatabaseExecutor::query(const QString& table, const QueryOptions& options) {
-    QVariantList arguments;
-    const QString sql = selectOf(table, options, arguments);
-    return rawQuery(sql, arguments);
-}
-
-void DatabaseExecutor::queryEach(const QString& table, const QueryOptions& options,
-                                 const std::function<void(const SqlRowCursor&)>& read) {
-    QVariantList arguments;
-    const QString sql = selectOf(table, options, arguments);
     forEachRow(sql, arguments, read);
 }
 

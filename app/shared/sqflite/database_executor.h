@@ -38,9 +38,10 @@ public:
     void insert(const QString& table, const ColumnMap& values);
     int update(const QString& table, const ColumnMap& values, const QString& where,
                const QVariantList& whereArgs);
-    QList<SqlRow> query(const QString& table, const QueryOptions& options = {});
-    // query's statement, its rows handed to `read` as forEachRow hands them.
-    void queryEach(const QString& table, const QueryOptions& options, const std::function<void(const SqlRowCursor&)>& read);
+    // SELECT * of the table, narrowed, ordered and paged as `options` says, its rows handed to
+    // `read` as forEachRow hands them.
+    void queryEach(const QString& table, const QueryOptions& options,
+                   const std::function<void(const SqlRowCursor&)>& read);
 
     // Runs the batch's statements in order as one unit (inside the open transaction, or a
     // transaction of its own on the connection). With continueOnError a failing statement

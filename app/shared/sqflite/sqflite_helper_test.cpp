@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace {
@@ -246,7 +247,8 @@ TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
     QueryOptions byText;
     byText.where = "t = ?";
     byText.whereArgs = {hostile};
-    const SqlRow row = connection->query("valores", byText).first();
+    SqlRow row;
+    connection->queryEach("valores", byText, [&row](const SqlRowCursor& cursor) { row = cursor.row(); });
     EXPECT_EQ(row.value("t").toString(), hostile);
     EXPECT_EQ(row.value("i").toLongLong(), qint64(1) << 40);
     EXPECT_EQ(row.value("r").toDouble(), 0.1);
