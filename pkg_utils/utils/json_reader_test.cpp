@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cstdint>
+#include <iterator>
+#include <random>
 
 namespace json_reader_test {
 
@@ -90,6 +93,43 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
             EXPECT_EQ(lido->dump(), esperado.dump());
         }
     }
+}
+
+// Texts made by changing a few bytes of answers a service gives, among them the characters that
+// decide JSON's grammar, escapes and UTF-8 and the numbers near an infinity: whether each is an
+// object is told as nlohmann's own parser tells it.
+TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
+    const QByteArray sementes[] = {
+        R"({"id":"s0001","valor":-1.5,"ok":true,"nada":null,"itens":[1,2.5e3,{"a":[]}],"t":"a\"\\\/\b\f\n\r\t\u00e9"})",
+        "{\"nome\":\"P\xc3\xa3o \xe2\x82\xac \xf0\x9f\x8d\x9e\",\"s\":\"\\ud83c\\udf5e\"}",
+        R"({"a":1e308,"b":-0.0e-400,"c":18446744073709551616,"d":{"e":{"f":[[[]]]}}})",
+        " \xEF\xBB\xBF{} ",
+        "\xEF\xBB\xBF {\"a\":[true,false,null]}\r\n",
+    };
+    const char pecas[] = "{}[]\":,\\/ \t\n\r0123456789-+.eEtrufalsn\x00\x1f\x7f\x80\xbf\xc2\xdf\xe0\xed\xef\xf0\xf4\xf5\xff";
+    const char* const trechos[] = {"\\u", "\\ud800", "\\udc00", "\\ud800\\udc00", "1e400", "1e-400", "\xEF\xBB\xBF",
+                                   "true", "null", "\"\":", "{}", "[]", "9999999999999999999999"};
+    std::mt19937 sorteio(20261229);
+    int objetos = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray texto = sementes[sorteio() % std::size(sementes)];
+        for (int mudancas = 1 + int(sorteio() % 3); mudancas > 0; --mudancas) {
+            const qsizetype onde = qsizetype(sorteio() % std::uint32_t(texto.size() + 1));
+            switch (sorteio() % 4) {
+            case 0: texto.insert(onde, pecas[sorteio() % (sizeof pecas - 1)]); break;
+            case 1: texto.insert(onde, trechos[sorteio() % std::size(trechos)]); break;
+            case 2: if (onde < texto.size()) texto.remove(onde, 1 + qsizetype(sorteio() % 3)); break;
+            default: if (onde < texto.size()) texto[onde] = pecas[sorteio() % (sizeof pecas - 1)]; break;
+            }
+        }
+        const nlohmann::ordered_json esperado = nlohmann::ordered_json::parse(texto.begin(), texto.end(), nullptr, false);
+        const bool objeto = !esperado.is_discarded() && esperado.is_object();
+        objetos += objeto;
+        ASSERT_EQ(JsonReader::isObject(texto), objeto) << texto.toPercentEncoding().toStdString();
+    }
+    // The changes keep enough texts whole that both answers are tried.
+    EXPECT_GT(objetos, 1000);
+    EXPECT_LT(objetos, 18000);
 }
 
 }  // namespace json_reader_test
