@@ -132,4 +132,14 @@ TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
     EXPECT_LT(objetos, 18000);
 }
 
+// A hostile server could send an answer nested deeper than any stack holds: it is told without
+// overflowing ours.
+TEST(JsonReader, TellsAnObjectNestedDeeperThanAStack) {
+    const int depth = 1000000;
+    const QByteArray open = "{\"a\":" + QByteArray(depth, '[');
+    EXPECT_TRUE(JsonReader::isObject(open + QByteArray(depth, ']') + "}"));
+    EXPECT_FALSE(JsonReader::isObject(open + QByteArray(depth - 1, ']') + "}"));
+    EXPECT_FALSE(JsonReader::isObject(open));
+}
+
 }  // namespace json_reader_test
