@@ -108,7 +108,8 @@ TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
     };
     const char pecas[] = "{}[]\":,\\/ \t\n\r0123456789-+.eEtrufalsn\x00\x1f\x7f\x80\xbf\xc2\xdf\xe0\xed\xef\xf0\xf4\xf5\xff";
     const char* const trechos[] = {"\\u", "\\ud800", "\\udc00", "\\ud800\\udc00", "1e400", "1e-400", "\xEF\xBB\xBF",
-                                   "true", "null", "\"\":", "{}", "[]", "9999999999999999999999"};
+                                   "true", "null", "\"\":", "{}", "[]", "9999999999999999999999",
+                                   "\xed\x9f\xbf", "\xed\xa0\x80", "\xe0\x80\xaf", "\xf0\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80"};
     std::mt19937 sorteio(20261229);
     int objetos = 0;
     for (int i = 0; i < 20000; ++i) {
