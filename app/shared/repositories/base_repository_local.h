@@ -40,6 +40,8 @@ public:
     // sends it) reads the columns by position instead, with no map per row.
     virtual T fromCursor(const SqlRowCursor& row) const { return fromMap(row.row()); }
     virtual ColumnMap toMap(const T& record) const = 0;
+    // The columns an insert writes: toMap's, unless the table builds its rows in order itself.
+    virtual ColumnRow toRow(const T& record) const { return ColumnRow(toMap(record)); }
     // Refuses a record that must not be written, with a message for the operator.
     virtual void validate(const T&, bool /*validacaoTolerante*/) const {}
     // The check a record passes before it travels to the central server, which must not store
@@ -121,7 +123,7 @@ protected:
         const bool filled = prepareInsert(record);
         try {
             validate(record, validacaoTolerante);
-            const ColumnMap values = toMap(record);
+            const ColumnRow values = toRow(record);
             const QString id = values.value(getIdColumnName()).toString();
             translating(Operacao::Insert, id, [&] { txn.insert(getTableName(), values); });
             return id;
@@ -141,9 +143,12 @@ protected:
         });
     }
 
-    void addInsertToBatch(const T& record, Batch& batch) const {
+    // Gives back the id as written.
+    QString addInsertToBatch(const T& record, Batch& batch) const {
         validate(record, true);
-        batch.insert(getTableName(), toMap(record));
+        const ColumnRow values = toRow(record);
+        batch.insert(getTableName(), values);
+        return values.value(getIdColumnName()).toString();
     }
 
 private:

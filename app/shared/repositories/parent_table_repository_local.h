@@ -101,8 +101,7 @@ public:
     // Stores the records and their children exactly as they come (cloud imports).
     void saveInBatch(QList<T>& records, Batch& batch) const {
         for (T& record : records) {
-            this->addInsertToBatch(record, batch);
-            const QString id = this->toMap(record).value(this->getIdColumnName()).toString();
+            const QString id = this->addInsertToBatch(record, batch);
             for (const auto& child : children_) child->addChildrenToBatch(record, id, batch);
         }
     }

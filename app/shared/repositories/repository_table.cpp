@@ -22,15 +22,16 @@ BaseDtoFields RepositoryTable::baseFromMap(const SqlRow& row) const {
     return base;
 }
 
-ColumnMap RepositoryTable::baseToMap(const std::optional<BaseDtoFields>& base) const {
+ColumnMap RepositoryTable::baseToMap(const std::optional<BaseDtoFields>& base) const { return baseToRow(base).toMap(); }
+
+ColumnRow RepositoryTable::baseToRow(const std::optional<BaseDtoFields>& base) const {
     const BaseDtoFields fields = base.value_or(BaseDtoFields());
-    return {
-        {getIdColumnName(), fields.id.isNull() ? QVariant() : QVariant(fields.id)},
-        {QStringLiteral("data_hora_criado"), BaseDtoTime::toColumn(fields.dataHoraCriado)},
-        {QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(fields.dataHoraDeletado)},
-        {QStringLiteral("data_hora_ultima_alteracao"),
-         BaseDtoTime::toColumn(fields.dataHoraUltimaAlteracao)},
-    };
+    ColumnRow row;
+    row.insert(getIdColumnName(), fields.id.isNull() ? QVariant() : QVariant(fields.id));
+    row.insert(QStringLiteral("data_hora_criado"), BaseDtoTime::toColumn(fields.dataHoraCriado));
+    row.insert(QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(fields.dataHoraDeletado));
+    row.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(fields.dataHoraUltimaAlteracao));
+    return row;
 }
 
 QString RepositoryTable::readCondition(const QString& where, bool deleted, bool byId) const {

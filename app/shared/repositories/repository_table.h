@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/sqflite/column_row.h"
 #include "app/shared/sqflite/database_executor.h"
 #include "app/shared/sqflite/operacao.h"
 
@@ -26,8 +27,9 @@ public:
     virtual void createTrigger(Batch&) const {}
 
     BaseDtoFields baseFromMap(const SqlRow& row) const;
-    // The key column and the three times of a record's base fields.
+    // The key column and the three times of a record's base fields, the key first.
     ColumnMap baseToMap(const std::optional<BaseDtoFields>& base) const;
+    ColumnRow baseToRow(const std::optional<BaseDtoFields>& base) const;
 
     // A live row matches the condition (which comes from code; values are bound).
     bool exists(const QString& where = QString(), const QVariantList& whereArgs = {}) const;

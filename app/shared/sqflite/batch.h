@@ -10,6 +10,8 @@
 using ColumnMap = QVariantMap;
 using SqlRow = QVariantMap;
 
+class ColumnRow;
+
 // Statements gathered to be run together by DatabaseExecutor::commit.
 class Batch {
 public:
@@ -20,6 +22,7 @@ public:
 
     void execute(const QString& sql, const QVariantList& arguments = {});
     void insert(const QString& table, const ColumnMap& values);
+    void insert(const QString& table, const ColumnRow& row);
     // Removes every row of the table.
     void deleteAll(const QString& table);
 
@@ -36,4 +39,5 @@ namespace SqlText {
 QString identifier(const QString& name);
 // INSERT INTO table (columns...) VALUES (?, ...), with the values in column order.
 Batch::Entry insertStatement(const QString& table, const ColumnMap& values);
+Batch::Entry insertStatement(const QString& table, const ColumnRow& row);
 }  // namespace SqlText

@@ -2,12 +2,15 @@
 
 #include <QStringList>
 
+#include "app/shared/sqflite/column_row.h"
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/reused_statement_text.h"
 #include "app/shared/utils/logger.h"
 
-void DatabaseExecutor::insert(const QString& table, const ColumnMap& values) {
-    const Batch::Entry statement = SqlText::insertStatement(table, values);
+void DatabaseExecutor::insert(const QString& table, const ColumnMap& values) { insert(table, ColumnRow(values)); }
+
+void DatabaseExecutor::insert(const QString& table, const ColumnRow& row) {
+    const Batch::Entry statement = SqlText::insertStatement(table, row);
     execute(statement.sql, statement.arguments);
 }
 

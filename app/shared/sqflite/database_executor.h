@@ -36,6 +36,7 @@ public:
     virtual int execute(const QString& sql, const QVariantList& arguments = {}) = 0;
 
     void insert(const QString& table, const ColumnMap& values);
+    void insert(const QString& table, const ColumnRow& row);
     int update(const QString& table, const ColumnMap& values, const QString& where,
                const QVariantList& whereArgs);
     // SELECT * of the table, narrowed, ordered and paged as `options` says, its rows handed to

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
+#include "app/shared/sqflite/column_row.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
@@ -287,6 +288,14 @@ TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwn
     connection->insert("linha", {{"id", "2"}, {"a", "a2"}, {"c", "c2"}});
     connection->insert("linha", {{"id", "3"}, {"a", "a3"}, {"b", "b3"}});
     connection->insert("linha", {{"id", "4"}, {"a", "a4"}, {"b", "b4"}, {"c", "c4"}});
+    // The same columns in the order a row names them, between two maps of them.
+    ColumnRow emOrdem;
+    emOrdem.insert("c", "c5");
+    emOrdem.insert("id", "5");
+    emOrdem.insert("a", "a5");
+    connection->insert("linha", {{"id", "6"}, {"a", "a6"}, {"c", "c6"}});
+    connection->insert("linha", emOrdem);
+    connection->insert("linha", {{"id", "7"}, {"a", "a7"}, {"c", "c7"}});
     connection->update("linha", {{"b", "B1"}}, "id = ?", {"1"});
     connection->update("linha", {{"c", "C2"}}, "id = ?", {"2"});
     connection->update("linha", {{"c", "C3"}}, "a = ?", {"a3"});
@@ -296,7 +305,7 @@ TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwn
         linhas << QStringList{row.value("id").toString(), row.value("a").toString(), row.value("b").toString(),
                               row.value("c").toString()}
                       .join('|');
-    EXPECT_EQ(linhas, (QStringList{"1|a1|B1|", "2|a2||C2", "3|a3|b3|C3", "4|a4|B4|c4"}));
+    EXPECT_EQ(linhas, (QStringList{"1|a1|B1|", "2|a2||C2", "3|a3|b3|C3", "4|a4|B4|c4", "5|a5||c5", "6|a6||c6", "7|a7||c7"}));
 }
 
 }  // namespace

@@ -39,26 +39,29 @@ const QList<AliasedColumn>& VendaFormaPagamentoRepositoryLocal::colunasVenda() {
     return colunas;
 }
 
-ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto& f) const {
+ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto& f) const { return toRow(f).toMap(); }
+
+ColumnRow VendaFormaPagamentoRepositoryLocal::toRow(const VendaFormaPagamentoDto& f) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(f.base);
-    map.insert(QStringLiteral("id_venda"), fromText(f.idVenda));
-    map.insert(QStringLiteral("id_dispositivo"), fromText(f.idDispositivo));
-    map.insert(QStringLiteral("forma_pagamento"),
+    ColumnRow row = baseToRow(f.base);
+    row.reserve(18);
+    row.insert(QStringLiteral("id_venda"), fromText(f.idVenda));
+    row.insert(QStringLiteral("id_dispositivo"), fromText(f.idDispositivo));
+    row.insert(QStringLiteral("forma_pagamento"),
                f.formaPagamento ? QVariant(EnumFormaPagamentoExtension::value(*f.formaPagamento)) : QVariant());
-    map.insert(QStringLiteral("pagamento_cancelado_pelo_usuario"), fromFlag(f.pagamentoCanceladoPeloUsuario));
-    map.insert(QStringLiteral("valor"), f.valor);
-    map.insert(QStringLiteral("valor_recebimento"), f.valorRecebimento);
-    map.insert(QStringLiteral("valor_venda"), f.valorVenda);
-    map.insert(QStringLiteral("valor_devolucao"), f.valorDevolucao);
-    map.insert(QStringLiteral("vencimento"), fromDateTime(f.vencimento));
-    map.insert(QStringLiteral("bandeira_cartao"),
+    row.insert(QStringLiteral("pagamento_cancelado_pelo_usuario"), fromFlag(f.pagamentoCanceladoPeloUsuario));
+    row.insert(QStringLiteral("valor"), f.valor);
+    row.insert(QStringLiteral("valor_recebimento"), f.valorRecebimento);
+    row.insert(QStringLiteral("valor_venda"), f.valorVenda);
+    row.insert(QStringLiteral("valor_devolucao"), f.valorDevolucao);
+    row.insert(QStringLiteral("vencimento"), fromDateTime(f.vencimento));
+    row.insert(QStringLiteral("bandeira_cartao"),
                f.bandeiraCartao ? QVariant(EnumBandeiraCartaoHelper::value(*f.bandeiraCartao)) : QVariant());
-    map.insert(QStringLiteral("nome_instituicao"), fromText(f.nomeInstituicaoFinanceira));
-    map.insert(QStringLiteral("cnpj_instituicao"), fromText(f.cnpjInstituicaoFinanceira));
-    map.insert(QStringLiteral("serial_ordem_pagamento_aplicativo"), fromText(f.serialOrdemPagamentoAplicativo));
-    map.insert(QStringLiteral("nome_ordem_pagamento_aplicativo"), fromText(f.nomeOrdemPagamentoAplicativo));
-    return map;
+    row.insert(QStringLiteral("nome_instituicao"), fromText(f.nomeInstituicaoFinanceira));
+    row.insert(QStringLiteral("cnpj_instituicao"), fromText(f.cnpjInstituicaoFinanceira));
+    row.insert(QStringLiteral("serial_ordem_pagamento_aplicativo"), fromText(f.serialOrdemPagamentoAplicativo));
+    row.insert(QStringLiteral("nome_ordem_pagamento_aplicativo"), fromText(f.nomeOrdemPagamentoAplicativo));
+    return row;
 }
 
 VendaFormaPagamentoDto VendaFormaPagamentoRepositoryLocal::fromMap(const SqlRow& row) const {

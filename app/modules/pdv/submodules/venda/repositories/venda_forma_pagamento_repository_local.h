@@ -13,6 +13,7 @@ public:
     void create(Batch& batch) const override;
     QList<VendaFormaPagamentoDto>& getItens(VendaDto& venda) const override { return venda.pagamento.todas(); }
     ColumnMap toMap(const VendaFormaPagamentoDto& pagamento) const override;
+    ColumnRow toRow(const VendaFormaPagamentoDto& pagamento) const override;
     VendaFormaPagamentoDto fromMap(const SqlRow& row) const override;
     void validate(const VendaFormaPagamentoDto& pagamento, bool validacaoTolerante) const override;
     // Whether the operator removed it is written with the deletion.

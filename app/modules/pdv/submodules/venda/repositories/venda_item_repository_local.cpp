@@ -95,42 +95,45 @@ const QList<AliasedColumn>& VendaItemRepositoryLocal::colunasVenda() {
     return colunas;
 }
 
-ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const {
+ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const { return toRow(i).toMap(); }
+
+ColumnRow VendaItemRepositoryLocal::toRow(const VendaItemDto& i) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(i.base);
-    map.insert(QStringLiteral("id_venda"), fromText(i.idVenda));
-    map.insert(QStringLiteral("id_venda_item_composicao"), fromText(i.idVendaItemComposicao));
-    map.insert(QStringLiteral("id_produto"), fromText(i.idProduto));
-    map.insert(QStringLiteral("descricao"), fromText(i.descricao));
-    map.insert(QStringLiteral("unidade"), fromText(i.unidade));
-    map.insert(QStringLiteral("casas_decimais_unidade"), i.casasDecimaisUnidade);
-    map.insert(QStringLiteral("preco_custo_unitario"), fromNumber(i.precoCustoUnitario));
-    map.insert(QStringLiteral("outros_custos_unitario"), fromNumber(i.outrosCustosUnitario));
-    map.insert(QStringLiteral("margem"), fromNumber(i.margem));
-    map.insert(QStringLiteral("valor_unitario"), i.valorUnitario);
-    map.insert(QStringLiteral("qtd"), i.qtd);
-    map.insert(QStringLiteral("valor_total_bruto"), i.valorTotalBruto);
-    map.insert(QStringLiteral("valor_total_complementos"), fromNumber(i.valorTotalComplementos));
-    map.insert(QStringLiteral("desconto_percentual"), i.descontoPercentual);
-    map.insert(QStringLiteral("desconto_reais"), i.descontoReais);
-    map.insert(QStringLiteral("informado_desconto_percentual_ou_reais"), fromFlag(i.informadoDescontoPercentualOuReais));
-    map.insert(QStringLiteral("valor_total_liquido"), i.valorTotalLiquido);
-    map.insert(QStringLiteral("desconto_reais_operacao"), fromNumber(i.descontoReaisOperacao));
-    map.insert(QStringLiteral("taxa_entrega_reais_operacao"), fromNumber(i.taxaEntregaReaisOperacao));
-    map.insert(QStringLiteral("taxa_servico_reais_operacao"), fromNumber(i.taxaServicoReaisOperacao));
-    map.insert(QStringLiteral("valor_total_operacao"), i.valorTotalOperacao);
-    map.insert(QStringLiteral("cancelado"), fromFlag(i.cancelado));
-    map.insert(QStringLiteral("observacao"), fromText(i.observacao));
-    map.insert(QStringLiteral("id_operador"), i.operador ? fromText(i.operador->idOperador) : QVariant());
-    map.insert(QStringLiteral("comissao_reais"), i.comissaoReais);
-    map.insert(QStringLiteral("comissao_percentual"), i.comissaoPercentual);
-    map.insert(QStringLiteral("id_pedido_menu_digital"), fromText(i.idPedidoMenuDigital));
-    map.insert(QStringLiteral("codigo_pedido_menu_digital"), fromText(i.codigoPedidoMenuDigital));
-    map.insert(QStringLiteral("id_config_ponto_impressao"), fromText(i.idPontoImpressaoConfig));
-    map.insert(QStringLiteral("codigo_pedido"), fromText(i.codigoPedido));
-    map.insert(QStringLiteral("data_hora_finalizado_kds"), fromDateTime(i.dataHoraFinalizadoPreparoKds));
-    map.insert(QStringLiteral("status_producao_kds"), fromNumber(i.statusProducaoKds));
-    return map;
+    ColumnRow row = baseToRow(i.base);
+    row.reserve(36);
+    row.insert(QStringLiteral("id_venda"), fromText(i.idVenda));
+    row.insert(QStringLiteral("id_venda_item_composicao"), fromText(i.idVendaItemComposicao));
+    row.insert(QStringLiteral("id_produto"), fromText(i.idProduto));
+    row.insert(QStringLiteral("descricao"), fromText(i.descricao));
+    row.insert(QStringLiteral("unidade"), fromText(i.unidade));
+    row.insert(QStringLiteral("casas_decimais_unidade"), i.casasDecimaisUnidade);
+    row.insert(QStringLiteral("preco_custo_unitario"), fromNumber(i.precoCustoUnitario));
+    row.insert(QStringLiteral("outros_custos_unitario"), fromNumber(i.outrosCustosUnitario));
+    row.insert(QStringLiteral("margem"), fromNumber(i.margem));
+    row.insert(QStringLiteral("valor_unitario"), i.valorUnitario);
+    row.insert(QStringLiteral("qtd"), i.qtd);
+    row.insert(QStringLiteral("valor_total_bruto"), i.valorTotalBruto);
+    row.insert(QStringLiteral("valor_total_complementos"), fromNumber(i.valorTotalComplementos));
+    row.insert(QStringLiteral("desconto_percentual"), i.descontoPercentual);
+    row.insert(QStringLiteral("desconto_reais"), i.descontoReais);
+    row.insert(QStringLiteral("informado_desconto_percentual_ou_reais"), fromFlag(i.informadoDescontoPercentualOuReais));
+    row.insert(QStringLiteral("valor_total_liquido"), i.valorTotalLiquido);
+    row.insert(QStringLiteral("desconto_reais_operacao"), fromNumber(i.descontoReaisOperacao));
+    row.insert(QStringLiteral("taxa_entrega_reais_operacao"), fromNumber(i.taxaEntregaReaisOperacao));
+    row.insert(QStringLiteral("taxa_servico_reais_operacao"), fromNumber(i.taxaServicoReaisOperacao));
+    row.insert(QStringLiteral("valor_total_operacao"), i.valorTotalOperacao);
+    row.insert(QStringLiteral("cancelado"), fromFlag(i.cancelado));
+    row.insert(QStringLiteral("observacao"), fromText(i.observacao));
+    row.insert(QStringLiteral("id_operador"), i.operador ? fromText(i.operador->idOperador) : QVariant());
+    row.insert(QStringLiteral("comissao_reais"), i.comissaoReais);
+    row.insert(QStringLiteral("comissao_percentual"), i.comissaoPercentual);
+    row.insert(QStringLiteral("id_pedido_menu_digital"), fromText(i.idPedidoMenuDigital));
+    row.insert(QStringLiteral("codigo_pedido_menu_digital"), fromText(i.codigoPedidoMenuDigital));
+    row.insert(QStringLiteral("id_config_ponto_impressao"), fromText(i.idPontoImpressaoConfig));
+    row.insert(QStringLiteral("codigo_pedido"), fromText(i.codigoPedido));
+    row.insert(QStringLiteral("data_hora_finalizado_kds"), fromDateTime(i.dataHoraFinalizadoPreparoKds));
+    row.insert(QStringLiteral("status_producao_kds"), fromNumber(i.statusProducaoKds));
+    return row;
 }
 
 VendaItemRepositoryLocal::Colunas::Colunas(const std::function<int(const QString&)>& posicao)

@@ -19,6 +19,7 @@ public:
     void createTrigger(Batch& batch) const override;
     QList<VendaItemDto>& getItens(VendaDto& venda) const override { return venda.itens; }
     ColumnMap toMap(const VendaItemDto& item) const override;
+    ColumnRow toRow(const VendaItemDto& item) const override;
     VendaItemDto fromMap(const SqlRow& row) const override;
 
     // Where a row's columns sit, found by the name each has in this table ("id_venda" and the

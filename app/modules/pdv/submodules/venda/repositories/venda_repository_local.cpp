@@ -212,117 +212,120 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) const {
     END;)sql"));
 }
 
-ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const {
+ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const { return toRow(v).toMap(); }
+
+ColumnRow VendaRepositoryLocal::toRow(const VendaDto& v) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(v.base);
-    map.insert(QStringLiteral("codigo_venda"), fromNumber(v.codigoVenda));
-    map.insert(QStringLiteral("codigo_dispositivo"), fromNumber(v.codigoDispositivo));
-    map.insert(QStringLiteral("id_dispositivo"), fromText(v.idDispositivo));
-    map.insert(QStringLiteral("data_hora_finalizada"), fromDateTime(v.dataHoraFinalizada));
-    map.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
-    map.insert(QStringLiteral("valor_total_bruto_itens"), v.valorTotalBrutoItens);
-    map.insert(QStringLiteral("valor_total_complementos_itens"), fromNumber(v.valorTotalComplementosItens));
-    map.insert(QStringLiteral("valor_total_desconto_reais_itens"), fromNumber(v.valorTotalDescontoReaisItens));
-    map.insert(QStringLiteral("valor_total_taxas_servico"), fromNumber(v.valorTotalTaxasServico));
-    map.insert(QStringLiteral("valor_total_liquido_itens"), v.valorTotalLiquidoItens);
-    map.insert(QStringLiteral("desconto_percentual"), v.descontoPercentual);
-    map.insert(QStringLiteral("desconto_reais"), v.descontoReais);
-    map.insert(QStringLiteral("informado_desconto_percentual_ou_reais"),
+    ColumnRow row = baseToRow(v.base);
+    row.reserve(86);
+    row.insert(QStringLiteral("codigo_venda"), fromNumber(v.codigoVenda));
+    row.insert(QStringLiteral("codigo_dispositivo"), fromNumber(v.codigoDispositivo));
+    row.insert(QStringLiteral("id_dispositivo"), fromText(v.idDispositivo));
+    row.insert(QStringLiteral("data_hora_finalizada"), fromDateTime(v.dataHoraFinalizada));
+    row.insert(QStringLiteral("cancelada_pelo_usuario"), fromFlag(v.vendaCancelada.value_or(false)));
+    row.insert(QStringLiteral("valor_total_bruto_itens"), v.valorTotalBrutoItens);
+    row.insert(QStringLiteral("valor_total_complementos_itens"), fromNumber(v.valorTotalComplementosItens));
+    row.insert(QStringLiteral("valor_total_desconto_reais_itens"), fromNumber(v.valorTotalDescontoReaisItens));
+    row.insert(QStringLiteral("valor_total_taxas_servico"), fromNumber(v.valorTotalTaxasServico));
+    row.insert(QStringLiteral("valor_total_liquido_itens"), v.valorTotalLiquidoItens);
+    row.insert(QStringLiteral("desconto_percentual"), v.descontoPercentual);
+    row.insert(QStringLiteral("desconto_reais"), v.descontoReais);
+    row.insert(QStringLiteral("informado_desconto_percentual_ou_reais"),
                fromFlag(v.informadoDescontoPercentualOuReais.value_or(false)));
-    map.insert(QStringLiteral("valor_total_liquido"), v.valorTotalLiquido);
-    map.insert(QStringLiteral("valor_total_liquido_recebimentos"), v.valorTotalLiquidoRecebimentos);
-    map.insert(QStringLiteral("valor_total"), v.valorTotal);
-    map.insert(QStringLiteral("valor_pago"), v.valorPago);
-    map.insert(QStringLiteral("valor_troco"), v.valorTroco);
-    map.insert(QStringLiteral("quantidade_rateio"), v.quantidadeRateio);
+    row.insert(QStringLiteral("valor_total_liquido"), v.valorTotalLiquido);
+    row.insert(QStringLiteral("valor_total_liquido_recebimentos"), v.valorTotalLiquidoRecebimentos);
+    row.insert(QStringLiteral("valor_total"), v.valorTotal);
+    row.insert(QStringLiteral("valor_pago"), v.valorPago);
+    row.insert(QStringLiteral("valor_troco"), v.valorTroco);
+    row.insert(QStringLiteral("quantidade_rateio"), v.quantidadeRateio);
 
     const VendaClienteDto* cliente = v.cliente ? &*v.cliente : nullptr;
     const EnderecoDto* endereco = cliente && cliente->endereco ? &*cliente->endereco : nullptr;
     const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
     const auto c = [&](auto field) { return cliente ? fromText(cliente->*field) : QVariant(); };
     const auto e = [&](auto field) { return endereco ? fromText(endereco->*field) : QVariant(); };
-    map.insert(QStringLiteral("id_cliente"), cliente ? fromId(cliente->idCliente) : QVariant());
-    map.insert(QStringLiteral("cpf_cliente"), c(&VendaClienteDto::cpfCliente));
-    map.insert(QStringLiteral("cnpj_cliente"), c(&VendaClienteDto::cnpjCliente));
-    map.insert(QStringLiteral("inscricao_estadual_cliente"), c(&VendaClienteDto::inscricaoEstadualCliente));
-    map.insert(QStringLiteral("nome_cliente"), c(&VendaClienteDto::nomeCliente));
-    map.insert(QStringLiteral("id_cliente_endereco_selecionado"), cliente ? fromId(cliente->idClienteEndereco) : QVariant());
-    map.insert(QStringLiteral("fone_cliente"), c(&VendaClienteDto::foneCliente));
-    map.insert(QStringLiteral("email_cliente"), c(&VendaClienteDto::emailCliente));
-    map.insert(QStringLiteral("logradouro_cliente"), e(&EnderecoDto::logradouro));
-    map.insert(QStringLiteral("numero_cliente"), e(&EnderecoDto::numero));
-    map.insert(QStringLiteral("cep_cliente"), e(&EnderecoDto::cep));
-    map.insert(QStringLiteral("complemento_cliente"), e(&EnderecoDto::complemento));
-    map.insert(QStringLiteral("bairro_cliente"), e(&EnderecoDto::bairro));
-    map.insert(QStringLiteral("ponto_referencia_cliente"), e(&EnderecoDto::pontoReferencia));
-    map.insert(QStringLiteral("id_cidade_cliente"), cidade && cidade->base ? fromId(cidade->base->id) : QVariant());
-    map.insert(QStringLiteral("codigo_cidade_cliente"), cidade ? fromNumber(cidade->codigoCidade) : QVariant());
-    map.insert(QStringLiteral("descricao_cidade_cliente"), cidade ? fromText(cidade->descricao) : QVariant());
-    map.insert(QStringLiteral("sigla_estado_cidade_cliente"), cidade ? fromText(cidade->siglaEstado) : QVariant());
+    row.insert(QStringLiteral("id_cliente"), cliente ? fromId(cliente->idCliente) : QVariant());
+    row.insert(QStringLiteral("cpf_cliente"), c(&VendaClienteDto::cpfCliente));
+    row.insert(QStringLiteral("cnpj_cliente"), c(&VendaClienteDto::cnpjCliente));
+    row.insert(QStringLiteral("inscricao_estadual_cliente"), c(&VendaClienteDto::inscricaoEstadualCliente));
+    row.insert(QStringLiteral("nome_cliente"), c(&VendaClienteDto::nomeCliente));
+    row.insert(QStringLiteral("id_cliente_endereco_selecionado"), cliente ? fromId(cliente->idClienteEndereco) : QVariant());
+    row.insert(QStringLiteral("fone_cliente"), c(&VendaClienteDto::foneCliente));
+    row.insert(QStringLiteral("email_cliente"), c(&VendaClienteDto::emailCliente));
+    row.insert(QStringLiteral("logradouro_cliente"), e(&EnderecoDto::logradouro));
+    row.insert(QStringLiteral("numero_cliente"), e(&EnderecoDto::numero));
+    row.insert(QStringLiteral("cep_cliente"), e(&EnderecoDto::cep));
+    row.insert(QStringLiteral("complemento_cliente"), e(&EnderecoDto::complemento));
+    row.insert(QStringLiteral("bairro_cliente"), e(&EnderecoDto::bairro));
+    row.insert(QStringLiteral("ponto_referencia_cliente"), e(&EnderecoDto::pontoReferencia));
+    row.insert(QStringLiteral("id_cidade_cliente"), cidade && cidade->base ? fromId(cidade->base->id) : QVariant());
+    row.insert(QStringLiteral("codigo_cidade_cliente"), cidade ? fromNumber(cidade->codigoCidade) : QVariant());
+    row.insert(QStringLiteral("descricao_cidade_cliente"), cidade ? fromText(cidade->descricao) : QVariant());
+    row.insert(QStringLiteral("sigla_estado_cidade_cliente"), cidade ? fromText(cidade->siglaEstado) : QVariant());
     const std::optional<UF> uf = cidade ? UF::getBySigla(cidade->siglaEstado) : std::nullopt;
-    map.insert(QStringLiteral("codigo_estado_cidade_cliente"), uf ? QVariant(uf->codigo()) : QVariant());
+    row.insert(QStringLiteral("codigo_estado_cidade_cliente"), uf ? QVariant(uf->codigo()) : QVariant());
 
-    map.insert(QStringLiteral("cpf_nota_fiscal"), fromText(v.cpfCnpjNotaFiscal));
-    map.insert(QStringLiteral("observacao"), fromText(v.observacao));
-    map.insert(QStringLiteral("id_nota_fiscal"), fromText(v.idNotaFiscal));
-    map.insert(QStringLiteral("tipo_venda"), enumValue(v.tipoVenda, EnumTipoVendaHelper::value));
+    row.insert(QStringLiteral("cpf_nota_fiscal"), fromText(v.cpfCnpjNotaFiscal));
+    row.insert(QStringLiteral("observacao"), fromText(v.observacao));
+    row.insert(QStringLiteral("id_nota_fiscal"), fromText(v.idNotaFiscal));
+    row.insert(QStringLiteral("tipo_venda"), enumValue(v.tipoVenda, EnumTipoVendaHelper::value));
 
     const VendaDelivery* d = v.delivery ? &*v.delivery : nullptr;
     const VendaDeliveryPagamento* pagamento = d && d->pagamento ? &*d->pagamento : nullptr;
     const VendaDeliveryIFood* ifood = d && d->iFood ? &*d->iFood : nullptr;
-    map.insert(QStringLiteral("delivery_taxa_nome"), d && d->taxaEntrega ? fromText(d->taxaEntrega->nome) : QVariant());
-    map.insert(QStringLiteral("delivery_taxa_valor"), d && d->taxaEntrega ? QVariant(d->taxaEntrega->valor) : QVariant());
-    map.insert(QStringLiteral("delivery_status"), d ? enumValue(d->status, EnumDeliveryPedidoStatusHelper::value) : QVariant());
-    map.insert(QStringLiteral("delivery_status_data_hora"), d ? fromDateTime(d->statusDataHora) : QVariant());
-    map.insert(QStringLiteral("delivery_tipo_entrega"),
+    row.insert(QStringLiteral("delivery_taxa_nome"), d && d->taxaEntrega ? fromText(d->taxaEntrega->nome) : QVariant());
+    row.insert(QStringLiteral("delivery_taxa_valor"), d && d->taxaEntrega ? QVariant(d->taxaEntrega->valor) : QVariant());
+    row.insert(QStringLiteral("delivery_status"), d ? enumValue(d->status, EnumDeliveryPedidoStatusHelper::value) : QVariant());
+    row.insert(QStringLiteral("delivery_status_data_hora"), d ? fromDateTime(d->statusDataHora) : QVariant());
+    row.insert(QStringLiteral("delivery_tipo_entrega"),
                d ? enumValue(d->tipoEntrega, EnumDeliveryTipoEntregaHelper::value) : QVariant());
-    map.insert(QStringLiteral("delivery_momento_cobranca"),
+    row.insert(QStringLiteral("delivery_momento_cobranca"),
                pagamento ? enumValue(pagamento->momentoCobranca, EnumDeliveryMomentoCobrancaHelper::value) : QVariant());
-    map.insert(QStringLiteral("delivery_forma_pagamento_entrega"),
+    row.insert(QStringLiteral("delivery_forma_pagamento_entrega"),
                pagamento ? enumValue(pagamento->formaPagamentoEntrega, EnumDeliveryFormaPagamentoEntregaHelper::value)
                          : QVariant());
-    map.insert(QStringLiteral("delivery_troco"), pagamento ? QVariant(pagamento->troco) : QVariant());
-    map.insert(QStringLiteral("delivery_bandeira_cartao"), pagamento ? fromText(pagamento->bandeiraCartao) : QVariant());
+    row.insert(QStringLiteral("delivery_troco"), pagamento ? QVariant(pagamento->troco) : QVariant());
+    row.insert(QStringLiteral("delivery_bandeira_cartao"), pagamento ? fromText(pagamento->bandeiraCartao) : QVariant());
     const bool isIFood = v.isIFood();
     const auto ifoodFlag = [&](bool value) { return isIFood ? QVariant(fromFlag(value)) : QVariant(); };
-    map.insert(QStringLiteral("delivery_ifood_cancelado_pelo_ifood"), ifoodFlag(ifood && ifood->canceladoPeloIFood));
-    map.insert(QStringLiteral("delivery_ifood_consumidor_solicitou_cancelamento"),
+    row.insert(QStringLiteral("delivery_ifood_cancelado_pelo_ifood"), ifoodFlag(ifood && ifood->canceladoPeloIFood));
+    row.insert(QStringLiteral("delivery_ifood_consumidor_solicitou_cancelamento"),
                ifoodFlag(ifood && ifood->consumidorSolicitouCancelamento));
-    map.insert(QStringLiteral("delivery_ifood_agendado"), ifoodFlag(ifood && ifood->agendado));
-    map.insert(QStringLiteral("delivery_ifood_id"), ifood ? fromText(ifood->id) : QVariant());
-    map.insert(QStringLiteral("delivery_ifood_codigo"), ifood ? fromText(ifood->codigo) : QVariant());
-    map.insert(QStringLiteral("delivery_ifood_motivo_cancelamento"), ifood ? fromText(ifood->motivoCancelamento) : QVariant());
-    map.insert(QStringLiteral("delivery_ifood_agendado_data_hora_inicio"),
+    row.insert(QStringLiteral("delivery_ifood_agendado"), ifoodFlag(ifood && ifood->agendado));
+    row.insert(QStringLiteral("delivery_ifood_id"), ifood ? fromText(ifood->id) : QVariant());
+    row.insert(QStringLiteral("delivery_ifood_codigo"), ifood ? fromText(ifood->codigo) : QVariant());
+    row.insert(QStringLiteral("delivery_ifood_motivo_cancelamento"), ifood ? fromText(ifood->motivoCancelamento) : QVariant());
+    row.insert(QStringLiteral("delivery_ifood_agendado_data_hora_inicio"),
                ifood ? fromDateTime(ifood->dataHoraInicioAgendamento) : QVariant());
-    map.insert(QStringLiteral("delivery_ifood_agendado_data_hora_final"),
+    row.insert(QStringLiteral("delivery_ifood_agendado_data_hora_final"),
                ifood ? fromDateTime(ifood->dataHoraFinalAgendamento) : QVariant());
-    map.insert(QStringLiteral("delivery_catalogo_online_id"), d ? fromText(d->idCatalogoOnline) : QVariant());
-    map.insert(QStringLiteral("delivery_catalogo_online_codigo"), d ? fromText(d->codigoCatalogoOnline) : QVariant());
-    map.insert(QStringLiteral("delivery_status_entrega_rovix"),
+    row.insert(QStringLiteral("delivery_catalogo_online_id"), d ? fromText(d->idCatalogoOnline) : QVariant());
+    row.insert(QStringLiteral("delivery_catalogo_online_codigo"), d ? fromText(d->codigoCatalogoOnline) : QVariant());
+    row.insert(QStringLiteral("delivery_status_entrega_rovix"),
                d ? enumValue(d->statusRovix, EnumStatusEntregaRovixHelper::value) : QVariant());
-    map.insert(QStringLiteral("id_pedido_app_entregador"), d ? fromText(d->idPedidoAppEntregador) : QVariant());
-    map.insert(QStringLiteral("id_config_cupom_desconto"), d ? fromText(d->idConfigCupomDesconto) : QVariant());
-    map.insert(QStringLiteral("codigo_cupom"), d ? fromText(d->codigoCupom) : QVariant());
-    map.insert(QStringLiteral("descricao_cupom"), d ? fromText(d->descricaoCupom) : QVariant());
-    map.insert(QStringLiteral("desconto_percentual_cupom"), fromFlag(d && d->isDescontoPercentualCupom.value_or(false)));
-    map.insert(QStringLiteral("tipo_aplicacao_cupom"), d ? enumValue(d->tipoAplicacaoCupom, EnumAplicacaoCupomHelper::codigo) : QVariant());
-    map.insert(QStringLiteral("valor_desconto_aplicado_cupom"), d ? fromNumber(d->valorDescontoAplicadoCupom) : QVariant());
+    row.insert(QStringLiteral("id_pedido_app_entregador"), d ? fromText(d->idPedidoAppEntregador) : QVariant());
+    row.insert(QStringLiteral("id_config_cupom_desconto"), d ? fromText(d->idConfigCupomDesconto) : QVariant());
+    row.insert(QStringLiteral("codigo_cupom"), d ? fromText(d->codigoCupom) : QVariant());
+    row.insert(QStringLiteral("descricao_cupom"), d ? fromText(d->descricaoCupom) : QVariant());
+    row.insert(QStringLiteral("desconto_percentual_cupom"), fromFlag(d && d->isDescontoPercentualCupom.value_or(false)));
+    row.insert(QStringLiteral("tipo_aplicacao_cupom"), d ? enumValue(d->tipoAplicacaoCupom, EnumAplicacaoCupomHelper::codigo) : QVariant());
+    row.insert(QStringLiteral("valor_desconto_aplicado_cupom"), d ? fromNumber(d->valorDescontoAplicadoCupom) : QVariant());
 
-    map.insert(QStringLiteral("id_operador"), fromText(v.idOperador));
-    map.insert(QStringLiteral("numero_atendimento"), fromNumber(v.numeroAtendimento));
-    map.insert(QStringLiteral("finalizacao_atendimentos"), fromFlag(v.finalizacaoAtendimentos));
-    map.insert(QStringLiteral("versao"), v.versao);
-    map.insert(QStringLiteral("valor_total_acrescimos"), 0);
+    row.insert(QStringLiteral("id_operador"), fromText(v.idOperador));
+    row.insert(QStringLiteral("numero_atendimento"), fromNumber(v.numeroAtendimento));
+    row.insert(QStringLiteral("finalizacao_atendimentos"), fromFlag(v.finalizacaoAtendimentos));
+    row.insert(QStringLiteral("versao"), v.versao);
+    row.insert(QStringLiteral("valor_total_acrescimos"), 0);
     const EntregadorConfigDto* entregador = v.entregador ? &*v.entregador : nullptr;
-    map.insert(QStringLiteral("id_entregador"), entregador && entregador->base ? fromText(entregador->base->id) : QVariant());
-    map.insert(QStringLiteral("nome_entregador"), entregador ? fromText(entregador->nome) : QVariant());
-    map.insert(QStringLiteral("cpf_cnpj_entregador"), entregador ? fromText(entregador->cpfCnpj) : QVariant());
-    map.insert(QStringLiteral("fone_entregador"), entregador ? fromText(entregador->fone) : QVariant());
-    map.insert(QStringLiteral("id_vinculacao_entregador"), entregador ? fromText(entregador->appEntregadorIdVinculacao) : QVariant());
-    map.insert(QStringLiteral("rovix_habilitado"), fromFlag(entregador && entregador->rovixHabilitado));
-    map.insert(QStringLiteral("link_localizacao_entregador"), fromText(v.linkLocalizacaoEntregador));
-    map.insert(QStringLiteral("valor_total_liquido_devolucoes"), v.valorTotalLiquidoDevolucoes);
-    return map;
+    row.insert(QStringLiteral("id_entregador"), entregador && entregador->base ? fromText(entregador->base->id) : QVariant());
+    row.insert(QStringLiteral("nome_entregador"), entregador ? fromText(entregador->nome) : QVariant());
+    row.insert(QStringLiteral("cpf_cnpj_entregador"), entregador ? fromText(entregador->cpfCnpj) : QVariant());
+    row.insert(QStringLiteral("fone_entregador"), entregador ? fromText(entregador->fone) : QVariant());
+    row.insert(QStringLiteral("id_vinculacao_entregador"), entregador ? fromText(entregador->appEntregadorIdVinculacao) : QVariant());
+    row.insert(QStringLiteral("rovix_habilitado"), fromFlag(entregador && entregador->rovixHabilitado));
+    row.insert(QStringLiteral("link_localizacao_entregador"), fromText(v.linkLocalizacaoEntregador));
+    row.insert(QStringLiteral("valor_total_liquido_devolucoes"), v.valorTotalLiquidoDevolucoes);
+    return row;
 }
 
 VendaDto VendaRepositoryLocal::fromMap(const SqlRow& row) const {

@@ -55,6 +55,7 @@ public:
     void createTrigger(Batch& batch) const override;
 
     ColumnMap toMap(const VendaDto& venda) const override;
+    ColumnRow toRow(const VendaDto& venda) const override;
     VendaDto fromMap(const SqlRow& row) const override;
     // With validacaoTolerante a broken rule is reported to the usage service and the write goes
     // on; otherwise it is thrown with the rule's message.

@@ -322,6 +322,26 @@ TEST_F(VendaRepositoryLocalTest, EveryColumnOfALineReadsBackInTheSaleAndOnItsOwn
     EXPECT_EQ(lida->itens[1].idVendaItemComposicao, v.composicoes[0].base.id);
 }
 
+// A sale, its lines and its payments are inserted from rows built in code order, not from a map
+// that would fold a column named twice into one: each row names every column once, and only
+// columns its table has.
+TEST_F(VendaRepositoryLocalTest, TheRowsASaleIsInsertedFromNameEachColumnOfTheirTableOnce) {
+    VendaDto v = vendaCompleta();
+    repo.save(v);
+    const auto confere = [&](const QString& tabela, const ColumnRow& linha) {
+        QSet<QString> colunas;
+        for (const SqlRow& c : db()->rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela}))
+            colunas << c.value(QStringLiteral("name")).toString();
+        const QStringList& nomes = linha.names();
+        EXPECT_EQ(QSet<QString>(nomes.cbegin(), nomes.cend()).size(), nomes.size()) << tabela.toStdString();
+        for (const QString& nome : nomes) EXPECT_TRUE(colunas.contains(nome)) << tabela.toStdString() << " " << nome.toStdString();
+        EXPECT_EQ(linha.values().size(), nomes.size()) << tabela.toStdString();
+    };
+    confere(QStringLiteral("venda"), repo.toRow(v));
+    confere(QStringLiteral("venda_item"), VendaItemRepositoryLocal().toRow(v.itens[0]));
+    confere(QStringLiteral("venda_forma_pagamento"), VendaFormaPagamentoRepositoryLocal().toRow(v.pagamento.todas()[0]));
+}
+
 // Every column of every joined table is selected under an alias its reader takes back.
 TEST_F(VendaRepositoryLocalTest, TheFullLoadSelectsEveryColumnOfItsTables) {
     const QMap<QString, QStringList> deixadasDeFora = {
