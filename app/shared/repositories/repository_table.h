@@ -27,7 +27,7 @@ public:
     virtual void createTrigger(Batch&) const {}
 
     BaseDtoFields baseFromMap(const SqlRow& row) const;
-    // The key column and the three times of a record's base fields, the key first.
+    // The key column and the three times of a record's base fields; the row names the key first.
     ColumnMap baseToMap(const std::optional<BaseDtoFields>& base) const;
     ColumnRow baseToRow(const std::optional<BaseDtoFields>& base) const;
 
