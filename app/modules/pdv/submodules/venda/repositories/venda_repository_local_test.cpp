@@ -323,8 +323,8 @@ TEST_F(VendaRepositoryLocalTest, EveryColumnOfALineReadsBackInTheSaleAndOnItsOwn
 }
 
 // A sale, its lines and its payments are inserted from rows built in code order, not from a map
-// that would fold a column named twice into one: each row names every column once, and only
-// columns its table has.
+// that would fold a column named twice into one, and SQLite keeps the first value of a column an
+// INSERT names twice: each row names every column once, and only columns its table has.
 TEST_F(VendaRepositoryLocalTest, TheRowsASaleIsInsertedFromNameEachColumnOfTheirTableOnce) {
     VendaDto v = vendaCompleta();
     repo.save(v);
