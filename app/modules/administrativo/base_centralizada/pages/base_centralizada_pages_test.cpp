@@ -62,9 +62,17 @@ protected:
     static std::shared_ptr<AppController> appComOperadores() {
         AppController::Services servicos = localAppControllerServices();
         servicos.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());
+        return appSobre(servicos);
+    }
+    static std::shared_ptr<AppController> appSobre(
+        const AppController::Services& servicos = localAppControllerServices()) {
         auto app = std::make_shared<AppController>(servicos);
         app->carregarDadosEmpresa();
         return app;
+    }
+    // The sync screen's controller over the test's services and `app`, which must outlive it.
+    std::shared_ptr<SincronizacaoBaseCentralizadaController> controllerDaTela(AppController& app) {
+        return std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, app, catalogo);
     }
     void cadastrarOperador() {
         db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
@@ -123,7 +131,7 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     cadastrarOperador();
     auto app = appComOperadores();
     app->setOperador(OperadorService(std::make_shared<OperadorRepositoryLocal>()).getAll().first());
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     bool sucesso = false;
     int loginsPedidos = 0;
     bool loginDepoisDoSucesso = false;
@@ -185,7 +193,7 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
     // logged in on this device.
     aoIniciarCiclo = [this] { cadastrarOperador(); };
     auto app = appComOperadores();
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1366, 768));
@@ -248,7 +256,7 @@ TEST_F(AmbienteServidorPageTest, ABrokenOffDownloadOffersItsRetryAtOnceAndTheCar
         if (const std::shared_ptr<AppController> a = vivo.lock())
             OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
     };
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
@@ -300,10 +308,9 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
     ASSERT_NO_FATAL_FAILURE(interromperDownload());
     EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM sangria").first().first().toInt(), 0);
 
-    auto app = std::make_shared<AppController>(localAppControllerServices());
-    app->carregarDadosEmpresa();
+    auto app = appSobre();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
     ScreenTest::showAt(page.get(), QSize(768, 1366));
     // Offered as the page shows; put away (a tap outside), it comes again on leaving.
@@ -335,10 +342,9 @@ TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterrupte
     sincServices = {std::make_shared<SangriaSemConexao>()};
     ASSERT_NO_FATAL_FAILURE(interromperDownload());
 
-    auto app = std::make_shared<AppController>(localAppControllerServices());
-    app->carregarDadosEmpresa();
+    auto app = appSobre();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     ExibicoesDaEscolha escolhas;
     // Queued as the loading indicator goes, so it reaches the screen before the end of its load.
     std::unique_ptr<SincronizacaoBaseCentralizadaPage> page;
@@ -364,10 +370,9 @@ TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterrupte
 TEST_F(AmbienteServidorPageTest, ARetryThatBreaksOffAgainOffersTheChoiceAgain) {
     sincServices = {std::make_shared<SangriaSemConexao>()};
     ASSERT_NO_FATAL_FAILURE(interromperDownload());
-    auto app = std::make_shared<AppController>(localAppControllerServices());
-    app->carregarDadosEmpresa();
+    auto app = appSobre();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     ExibicoesDaEscolha escolhas;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
     ScreenTest::showAt(page.get(), QSize(1024, 768));
@@ -406,7 +411,7 @@ TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin)
 
     auto app = appComOperadores();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1024, 768));
@@ -459,7 +464,7 @@ TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst)
 // colour, so the shop never saw it.
 TEST_F(AmbienteServidorPageTest, TheHelpButtonStandsOutOnTheBar) {
     auto app = appComOperadores();
-    auto controller = std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
+    auto controller = controllerDaTela(*app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1366, 768));
     ASSERT_TRUE(ScreenTest::settle(30000));
