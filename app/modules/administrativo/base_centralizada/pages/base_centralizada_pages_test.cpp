@@ -62,11 +62,12 @@ protected:
     static std::shared_ptr<AppController> appComOperadores() {
         AppController::Services servicos = localAppControllerServices();
         servicos.operador = std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>());
-        return appSobre(servicos);
+        return appSobre(std::move(servicos));
     }
-    static std::shared_ptr<AppController> appSobre(
-        const AppController::Services& servicos = localAppControllerServices()) {
-        auto app = std::make_shared<AppController>(servicos);
+    // The application controller over `servicos`, the test's database's unless given, with the
+    // company's record read so that the device information carries its CNPJ.
+    static std::shared_ptr<AppController> appSobre(AppController::Services servicos = localAppControllerServices()) {
+        auto app = std::make_shared<AppController>(std::move(servicos));
         app->carregarDadosEmpresa();
         return app;
     }
