@@ -7,7 +7,8 @@
 //   description and test every word on each keystroke); the results of both are checked equal
 //   on random queries before timing (goal: under 16 ms);
 // - a barcode read to a new sale line at 300,000 (goal: under 1 ms), against the plain scan of
-//   every loaded product's barcodes for the same code.
+//   every loaded product's barcodes for the same code;
+// - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
 
@@ -330,6 +331,22 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
     }
 }
 
+// The barcode index of 50,000 products all carrying one code beside the same products each
+// with a code of its own (the reference): the shared code's table is built as fast.
+void BM_IndiceDeCodigos(benchmark::State& state, bool compartilhado) {
+    QList<ProdutoPdv> produtos;
+    for (int i = 0; i < 50000; ++i) {
+        auto produto = std::make_shared<ProdutoPdvDto>();
+        produto->descricao = QStringLiteral("Granel %1").arg(i);
+        produto->codigosBarras << (compartilhado ? QStringLiteral("2000000000000") : QString::number(7890000000000LL + i));
+        produtos << produto;
+    }
+    for (auto _ : state) {
+        IndiceBuscaProdutos indice(produtos);
+        benchmark::DoNotOptimize(indice.comCodigoBarras(QStringLiteral("2000000000000")).size());
+    }
+}
+
 }  // namespace
 
 // The load reads and sorts on several threads: its processor time is the whole process's, the
@@ -344,3 +361,5 @@ BENCHMARK_CAPTURE(BM_TeclaPelaRegra, segunda_palavra, "agua", "agua s")->Unit(be
 BENCHMARK_CAPTURE(BM_TeclaPelaRegra, palavra_longa, "macarrao espagu", "macarrao espague")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodigoDeBarrasParaLinha)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);

@@ -216,13 +216,30 @@ void IndiceBuscaProdutos::mapearCodigos(int total, const Registro& registro) {
     size_t capacidade = 16;
     while (capacidade < size_t(quantos) * 2) capacidade *= 2;
     tabelaCodigos_.assign(capacidade, {});
-    const size_t mascara = capacidade - 1;
+    mesmoCodigo_.assign(size_t(quantos), -1);
     for (qsizetype k = 0; k < quantos; ++k) {
-        const size_t hash = qHash(codigo(k));
-        size_t vaga = hash & mascara;
-        while (tabelaCodigos_[vaga].codigo != 0) vaga = (vaga + 1) & mascara;
-        tabelaCodigos_[vaga] = {quint32(hash >> 32), quint32(k + 1)};
+        const QStringView texto = codigo(k);
+        const size_t hash = qHash(texto);
+        EntradaCodigo& entrada = tabelaCodigos_[vagaDoCodigo(texto, hash)];
+        if (entrada.codigo == 0) {
+            entrada = {quint32(hash >> 32), quint32(k + 1)};
+        } else {
+            // Chained right after the first occurrence: the lookup sorts its products anyway.
+            int& seguinte = mesmoCodigo_[size_t(entrada.codigo - 1)];
+            mesmoCodigo_[size_t(k)] = seguinte;
+            seguinte = int(k);
+        }
     }
+}
+
+size_t IndiceBuscaProdutos::vagaDoCodigo(QStringView procurado, size_t hash) const {
+    const size_t mascara = tabelaCodigos_.size() - 1;
+    size_t vaga = hash & mascara;
+    for (; tabelaCodigos_[vaga].codigo != 0; vaga = (vaga + 1) & mascara) {
+        const EntradaCodigo& entrada = tabelaCodigos_[vaga];
+        if (entrada.hash == quint32(hash >> 32) && codigo(qsizetype(entrada.codigo) - 1) == procurado) break;
+    }
+    return vaga;
 }
 
 QStringView IndiceBuscaProdutos::codigo(qsizetype k) const {
@@ -333,14 +350,9 @@ std::optional<int> IndiceBuscaProdutos::comCodigoBalanca(qint64 codigo) const {
 QList<int> IndiceBuscaProdutos::comCodigoBarras(const QString& procurado) const {
     QList<int> portadores;
     if (tabelaCodigos_.empty()) return portadores;
-    // Every code equal to this one lies in the run of taken slots from its hash's slot.
-    const size_t hash = qHash(QStringView(procurado));
-    const size_t mascara = tabelaCodigos_.size() - 1;
-    for (size_t vaga = hash & mascara; tabelaCodigos_[vaga].codigo != 0; vaga = (vaga + 1) & mascara) {
-        const EntradaCodigo& entrada = tabelaCodigos_[vaga];
-        const qsizetype k = qsizetype(entrada.codigo) - 1;
-        if (entrada.hash == quint32(hash >> 32) && codigo(k) == procurado) portadores << portadores_[size_t(k)];
-    }
+    const EntradaCodigo& entrada = tabelaCodigos_[vagaDoCodigo(procurado, qHash(QStringView(procurado)))];
+    if (entrada.codigo == 0) return portadores;
+    for (int k = int(entrada.codigo) - 1; k >= 0; k = mesmoCodigo_[size_t(k)]) portadores << portadores_[size_t(k)];
     // A product carrying the code twice is given once; sorting first keeps a code carried by
     // thousands of products from being searched for each of them.
     std::sort(portadores.begin(), portadores.end());

@@ -62,14 +62,20 @@ private:
     QString codigos_;
     std::vector<qsizetype> iniciosCodigos_;
     std::vector<int> portadores_;
-    // Open addressing over the codes by their hash: an entry holds the hash's high half and the
-    // code's number plus one (0 for a free slot); a code is always compared whole.
+    // Open addressing over the distinct codes by their hash: an entry holds the hash's high half
+    // and the number plus one of the code's first occurrence (0 for a free slot); a code is
+    // always compared whole. Every later occurrence of a code is chained from its first one in
+    // mesmoCodigo_ (-1 ends a chain), so a code carried by thousands of products takes one slot
+    // instead of a run of them that each insertion and every lookup landing in it walked.
     struct EntradaCodigo {
         quint32 hash = 0;
         quint32 codigo = 0;
     };
     std::vector<EntradaCodigo> tabelaCodigos_;
+    std::vector<int> mesmoCodigo_;
     QStringView codigo(qsizetype k) const;
+    // The slot holding this code, or the free one where it would go.
+    size_t vagaDoCodigo(QStringView procurado, size_t hash) const;
     QHash<qint64, int> porCodigoBalanca_;
 };
 

@@ -187,6 +187,41 @@ TEST(IndiceBuscaProdutosCodigoTest, ACodeFindsOnlyTheProductsCarryingExactlyIt) 
     EXPECT_TRUE(IndiceBuscaProdutos().comCodigoBarras("7891000").isEmpty());
 }
 
+// Tens of thousands of products sharing one code, thousands sharing others and each with a code
+// of its own find what a scan of every product's codes finds, in list order and each product
+// once, however the index was built: the table holds each distinct code once, so neither its
+// building nor a lookup walks the products that share a code one by one.
+TEST(IndiceBuscaProdutosCodigoTest, CodesSharedByThousandsFindWhatAScanOfEveryProductFinds) {
+    std::vector<ProdutoPdvDto> lidos;
+    for (int i = 0; i < 40000; ++i) {
+        ProdutoPdvDto& produto = lidos.emplace_back();
+        produto.descricao = QStringLiteral("Granel %1").arg(i % 977);
+        produto.codigosBarras << QStringLiteral("2000000000000");
+        if (i % 3 == 0) produto.codigosBarras << QStringLiteral("SEM GTIN");
+        if (i % 2 == 0) produto.codigosBarras << QString::number(7890000 + i % 500);
+        produto.codigosBarras << QString::number(1000000 + i);
+        if (i == 777) produto.codigosBarras << QStringLiteral("2000000000000");
+    }
+    const IndiceBuscaProdutos::Ordenados ordenados = IndiceBuscaProdutos::ordenar(lidos);
+    const IndiceBuscaProdutos sobreALista(ordenados.produtos);
+    QHash<QString, QList<int>> pelaVarredura;
+    for (int posicao = 0; posicao < int(ordenados.produtos.size()); ++posicao)
+        for (const QString& codigo : ordenados.produtos[posicao]->codigosBarras) {
+            QList<int>& portadores = pelaVarredura[codigo];
+            if (portadores.isEmpty() || portadores.last() != posicao) portadores << posicao;
+        }
+    ASSERT_EQ(pelaVarredura.value("2000000000000").size(), 40000);
+    ASSERT_EQ(pelaVarredura.value("SEM GTIN").size(), 13334);
+    for (const IndiceBuscaProdutos* indice : {&ordenados.indice, &sobreALista}) {
+        QStringList diferentes;
+        for (auto it = pelaVarredura.cbegin(); it != pelaVarredura.cend(); ++it)
+            if (indice->comCodigoBarras(it.key()) != it.value()) diferentes << it.key();
+        EXPECT_EQ(diferentes, QStringList());
+        for (const QString ausente : {"200000000000", "1040000", "7890500", "SEM", ""})
+            EXPECT_TRUE(indice->comCodigoBarras(ausente).isEmpty()) << ausente.toStdString();
+    }
+}
+
 TEST_F(IndiceBuscaProdutosTest, ABarcodeFindsEveryProductCarryingIt) {
     EXPECT_EQ(indice.comCodigoBarras("7890005"), (QList<int>{5, 2005}));
     EXPECT_TRUE(indice.comCodigoBarras("123").isEmpty());
