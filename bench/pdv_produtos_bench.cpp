@@ -8,11 +8,14 @@
 //   on random queries before timing (goal: under 16 ms);
 // - a barcode read to a new sale line at 300,000 (goal: under 1 ms), against the plain scan of
 //   every loaded product's barcodes for the same code;
+// - the interface thread's part of a reload at 300,000 (goal: under 16 ms), against freeing the
+//   previous catalogue on that thread;
 // - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <random>
 #include <sqlite3.h>
 
@@ -23,6 +26,7 @@
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
+#include "app/modules/pdv/components/produtos_pdv_model.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -33,6 +37,7 @@
 #include "app/shared/time/testdata/manual_clock.h"
 #include "bench/bench_database.h"
 #include "bench/shared_fixture.h"
+#include "pkg_utils/utils/worker_pool.h"
 
 namespace {
 
@@ -145,6 +150,11 @@ public:
 
     PdvController& controller() { return *controller_; }
     int produtos() const { return produtos_; }
+    // The counter's products read anew, as a reload reads them.
+    std::vector<ProdutoPdvDto> lerProdutos() const {
+        return ProdutoService(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr)
+            .getProdutosPdv(false, false);
+    }
     // The controller holding every product, as the keystroke and barcode references search them
     // whichever benchmark ran before: a catalogue made afresh has none loaded.
     PdvController& controllerCarregado() {
@@ -331,6 +341,50 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
     }
 }
 
+
+// The interface thread's part of a reload after a sale at 300,000 products: the catalogue read
+// anew (untimed) put in place of the loaded one, filtered and given to a grid's model as the
+// counter's page gives it, the model showing the previous one until then (goal: under a frame,
+// 16 ms). The workers freeing what was dropped end before the next read.
+void BM_TrocarCatalogo(benchmark::State& state) {
+    ManualClock& relogio = relogioDoBench();
+    Catalogo& catalogo = Catalogo::get(300000);
+    PdvController& c = catalogo.controllerCarregado();
+    c.setTextoPesquisa(QString());
+    relogio.advance(300);
+    ProdutosPdvModel grade;
+    grade.setProdutos(c.produtosNormais());
+    for (auto _ : state) {
+        state.PauseTiming();
+        workerPool()->waitForDone();
+        IndiceBuscaProdutos::Ordenados lidos = IndiceBuscaProdutos::ordenar(catalogo.lerProdutos());
+        state.ResumeTiming();
+        c.trocarProdutos(std::move(lidos));
+        c.filtrarProdutos();
+        grade.setProdutos(c.produtosNormais());
+    }
+    workerPool()->waitForDone();
+    if (grade.rowCount() != catalogo.produtos()) std::abort();
+}
+
+// The reference: the same catalogue (its records, their list and index) freed on the calling
+// thread, as every reload did.
+void BM_LiberarCatalogoNaThread(benchmark::State& state) {
+    Catalogo& catalogo = Catalogo::get(300000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto registros = std::make_shared<std::vector<ProdutoPdvDto>>(catalogo.lerProdutos());
+        QList<ProdutoPdv> lista;
+        lista.reserve(qsizetype(registros->size()));
+        for (ProdutoPdvDto& registro : *registros) lista << ProdutoPdv(registros, &registro);
+        registros.reset();
+        auto indice = std::make_unique<IndiceBuscaProdutos>(lista);
+        state.ResumeTiming();
+        lista = {};
+        indice.reset();
+    }
+}
+
 // The barcode index of 50,000 products all carrying one code beside the same products each
 // with a code of its own (the reference): the shared code's table is built as fast.
 void BM_IndiceDeCodigos(benchmark::State& state, bool compartilhado) {
@@ -361,5 +415,8 @@ BENCHMARK_CAPTURE(BM_TeclaPelaRegra, segunda_palavra, "agua", "agua s")->Unit(be
 BENCHMARK_CAPTURE(BM_TeclaPelaRegra, palavra_longa, "macarrao espagu", "macarrao espague")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodigoDeBarrasParaLinha)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
+// Each iteration reads 300,000 products untimed: a few are enough.
+BENCHMARK(BM_TrocarCatalogo)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK(BM_LiberarCatalogoNaThread)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);

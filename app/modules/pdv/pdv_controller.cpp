@@ -1,6 +1,7 @@
 #include "app/modules/pdv/pdv_controller.h"
 
 #include <QCoroSignal>
+#include <utility>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/services/leitura_balanca_checkout.h"
@@ -8,6 +9,7 @@
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 PdvController::PdvController(Servicos servicos, QObject* parent) : PdvController(std::move(servicos), {}, parent) {}
 
@@ -186,7 +188,7 @@ void PdvController::carregarCustomizacaoPDV() {
         const bool apenasComEstoque = config && config->apenasProdutosComEstoque;
         if (apenasComEstoque != apenasProdutosComEstoque_) {
             apenasProdutosComEstoque_ = apenasComEstoque;
-            produtos_.clear();
+            releaseOffUiThread(std::exchange(produtos_, {}));
         }
         filtrarProdutos();
     });

@@ -255,6 +255,11 @@ public:
     // Rebuilds `produtosFiltrados` from the selected group and the last applied text, loading
     // the products first when none are loaded or the load is forced.
     void filtrarProdutos(bool forcarCarregamentoProdutos = false);
+    // Puts these products and their index in place of the loaded ones, forgetting the last word
+    // search and taking the groups anew, without filtering: the interface thread's part of a
+    // reload, which never frees the previous catalogue itself (a stall of a tenth of a second
+    // after every sale in a large shop) but hands it to a worker.
+    void trocarProdutos(IndiceBuscaProdutos::Ordenados novos);
     void selecionarGrupo(const ProdGrupoDto& grupo);
     // The text typed; the search runs 300 ms after the last change.
     void setTextoPesquisa(const QString& texto);

@@ -1,12 +1,15 @@
 // The counter's product search and groups.
 #include <QSet>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/utils/logger.h"
 #include "app/modules/produto/utils/busca_por_palavras.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace {
 
@@ -18,11 +21,17 @@ bool multissabor(const ProdutoPdv& produto) {
 
 // The counter's own light read of the catalogue: what it shows, finds and sells by.
 void PdvController::carregarProdutos() {
-    IndiceBuscaProdutos::Ordenados ordenados =
-        IndiceBuscaProdutos::ordenar(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento()));
-    produtos_ = std::move(ordenados.produtos);
-    indice_ = std::move(ordenados.indice);
-    ultimaBuscaPorPalavras_.reset();
+    trocarProdutos(
+        IndiceBuscaProdutos::ordenar(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento())));
+}
+
+void PdvController::trocarProdutos(IndiceBuscaProdutos::Ordenados novos) {
+    // The previous index is this controller's alone; its list and products may still be held by
+    // the filtered list, the grid's model or a sale line, for whom they stay alive, the records
+    // being freed off this thread when the last of them lets go.
+    releaseOffUiThread(std::make_tuple(std::exchange(produtos_, std::move(novos.produtos)),
+                                       std::exchange(indice_, std::move(novos.indice)),
+                                       std::exchange(ultimaBuscaPorPalavras_, std::nullopt)));
     atualizaGrupos();
 }
 
@@ -203,10 +212,8 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
         }
         const bool removido = mantidos.size() != produtos_.size();
         if (removido) {
-            produtos_ = mantidos;
-            indice_ = IndiceBuscaProdutos(produtos_);
-            ultimaBuscaPorPalavras_.reset();
-            atualizaGrupos();
+            IndiceBuscaProdutos indice(mantidos);
+            trocarProdutos({std::move(mantidos), std::move(indice)});
         }
         if (removido || alterado) filtrarProdutos();
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include "app/app_controller.h"
 #include "app/testdata/app_controller_fixture.h"
@@ -24,6 +26,7 @@
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/flow_testing.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 
@@ -657,6 +660,74 @@ TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
     db()->execute("UPDATE produto SET qtd_estoque = 99");
     app.notificarAlteracaoEstoque();
     for (const auto& p : semEstoque.produtos()) EXPECT_NE(p->qtdEstoque, 99);
+}
+
+// Every worker of the application's pool held until `abrir`, so what is handed to the pool
+// meanwhile is seen waiting there instead of done on this thread.
+class PoolRetido {
+public:
+    PoolRetido() {
+        for (int i = 0; i < workerPool()->maxThreadCount(); ++i) workerPool()->start([this] { portao_.acquire(); });
+    }
+    ~PoolRetido() { abrir(); }
+    void abrir() {
+        if (!aberto_) portao_.release(workerPool()->maxThreadCount());
+        aberto_ = true;
+        workerPool()->waitForDone();
+    }
+
+private:
+    QSemaphore portao_;
+    bool aberto_ = false;
+};
+
+// A reload puts what was read in place of the loaded products and never frees the previous ones
+// on this thread: while the grid's model still shows them their records stay whole, and once it
+// lets go they are freed on a worker, leaving nothing behind; the products read anew are what
+// the search, the barcodes and the groups find.
+TEST_F(PdvControllerTest, AReloadFreesThePreviousProductsOnAWorkerOnceTheGridLetsGo) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    // Each load reads its group records afresh: the old ones live exactly as long as the old products.
+    const std::weak_ptr<const ProdGrupoDto> grupoLido = carregado("agua")->grupo;
+    QList<ProdutoPdv> naGrade = controller->produtosFiltrados();
+    db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
+    db()->execute("UPDATE prod_cod_barras SET codigo_barra = '7890009' WHERE codigo_barra = '7890002'");
+    {
+        PoolRetido retido;
+        controller->filtrarProdutos(true);
+        EXPECT_EQ(naGrade.first()->descricao, "Água Mineral 500ml");
+        EXPECT_EQ(naGrade.first()->prodGrupo().descricao, "Bebidas");
+        naGrade.clear();
+        EXPECT_FALSE(grupoLido.expired());
+        retido.abrir();
+        EXPECT_TRUE(grupoLido.expired());
+    }
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml", "Picanha", "Produto sem preço", "Refrigerante 500ml",
+                                         "Suco de Uva 1L"}));
+    buscar("gas");
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml"}));
+    buscar("7890009");
+    EXPECT_EQ(descricoes(), (QStringList{"Suco de Uva 1L"}));
+    buscar("7890002");
+    EXPECT_EQ(descricoes(), QStringList());
+    buscar("");
+    controller->selecionarGrupo(controller->grupos()[2]);
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml", "Refrigerante 500ml", "Suco de Uva 1L"}));
+
+    // Products gone from the stock leave through the same swap: the index made of those kept
+    // finds them in their new places.
+    controller->selecionarGrupo(controller->grupos().first());
+    db()->execute("UPDATE app_config SET apenas_produtos_com_estoque = 1");
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    db()->execute("UPDATE produto SET qtd_estoque = 0 WHERE id_produto IN ('agua', 'suco')");
+    app.notificarAlteracaoEstoque();
+    EXPECT_EQ(descricoes(), (QStringList{"Picanha", "Produto sem preço", "Refrigerante 500ml"}));
+    buscar("7890009");
+    EXPECT_EQ(descricoes(), QStringList());
+    buscar("7890003");
+    EXPECT_EQ(descricoes(), (QStringList{"Picanha"}));
 }
 
 TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/modules/produto/utils/busca_por_palavras.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace {
 // Never part of a folded description (they are single-line texts), so no word spans two.
@@ -290,8 +291,13 @@ IndiceBuscaProdutos::Ordenados IndiceBuscaProdutos::ordenar(std::vector<ProdutoP
     };
     const auto dobrada = [&dobradas](int i) { return dobradas[size_t(i)]; };
     std::vector<int> ordem = ordemDasDobradasEmBlocos(total, dobrar, dobrada);
-    // The records stay where they were read; only the list takes the sorted order.
-    const auto bloco = std::make_shared<std::vector<ProdutoPdvDto>>(std::move(lidos));
+    // The records stay where they were read; only the list takes the sorted order. Whoever drops
+    // the last pointer into them (the counter's list, its grid's model, a sale line), the
+    // hundreds of thousands of records are freed off the interface thread.
+    using Registros = std::vector<ProdutoPdvDto>;
+    const std::shared_ptr<Registros> bloco(new Registros(std::move(lidos)), [](Registros* registros) {
+        releaseOffUiThread(std::unique_ptr<Registros>(registros));
+    });
     qsizetype tamanho = total;
     for (const QString& texto : textos) tamanho += texto.size();
     indice.texto_.resize(tamanho);

@@ -24,7 +24,8 @@ public:
     // The products read, sorted by folded description (equal ones in the order read, as a
     // stable sort leaves them), each pointer sharing the one block they were read into, with
     // their index: a catalogue's list is copied and dropped on every search, and pointers to
-    // one block do it without touching each product.
+    // one block do it without touching each product. The block is freed off the interface
+    // thread once its last pointer goes (see releaseOffUiThread).
     static Ordenados ordenar(std::vector<ProdutoPdvDto> lidos);
 
     // Positions (in the indexed list) of the products whose folded description holds every word
