@@ -8,8 +8,8 @@
 //   on random queries before timing (goal: under 16 ms);
 // - a barcode read to a new sale line at 300,000 (goal: under 1 ms), against the plain scan of
 //   every loaded product's barcodes for the same code;
-// - the interface thread's part of a reload at 300,000 (goal: under 16 ms), against freeing the
-//   previous catalogue on that thread;
+// - the interface thread's part of a reload at 300,000 (goal: under 16 ms), against the same
+//   reload waiting until the previous catalogue is freed, as it waited when it freed it itself;
 // - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
@@ -341,12 +341,13 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
     }
 }
 
-
 // The interface thread's part of a reload after a sale at 300,000 products: the catalogue read
 // anew (untimed) put in place of the loaded one, filtered and given to a grid's model as the
 // counter's page gives it, the model showing the previous one until then (goal: under a frame,
-// 16 ms). The workers freeing what was dropped end before the next read.
-void BM_TrocarCatalogo(benchmark::State& state) {
+// 16 ms). The workers freeing what was dropped end before the next read. The reference
+// (`esperarLiberacao`) is the same reload waiting, timed, until those workers have freed the
+// previous catalogue: every reload waited that long when it freed it on this thread.
+void BM_TrocarCatalogo(benchmark::State& state, bool esperarLiberacao) {
     ManualClock& relogio = relogioDoBench();
     Catalogo& catalogo = Catalogo::get(300000);
     PdvController& c = catalogo.controllerCarregado();
@@ -362,27 +363,10 @@ void BM_TrocarCatalogo(benchmark::State& state) {
         c.trocarProdutos(std::move(lidos));
         c.filtrarProdutos();
         grade.setProdutos(c.produtosNormais());
+        if (esperarLiberacao) workerPool()->waitForDone();
     }
     workerPool()->waitForDone();
     if (grade.rowCount() != catalogo.produtos()) std::abort();
-}
-
-// The reference: the same catalogue (its records, their list and index) freed on the calling
-// thread, as every reload did.
-void BM_LiberarCatalogoNaThread(benchmark::State& state) {
-    Catalogo& catalogo = Catalogo::get(300000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto registros = std::make_shared<std::vector<ProdutoPdvDto>>(catalogo.lerProdutos());
-        QList<ProdutoPdv> lista;
-        lista.reserve(qsizetype(registros->size()));
-        for (ProdutoPdvDto& registro : *registros) lista << ProdutoPdv(registros, &registro);
-        registros.reset();
-        auto indice = std::make_unique<IndiceBuscaProdutos>(lista);
-        state.ResumeTiming();
-        lista = {};
-        indice.reset();
-    }
 }
 
 // The barcode index of 50,000 products all carrying one code beside the same products each
@@ -416,7 +400,7 @@ BENCHMARK_CAPTURE(BM_TeclaPelaRegra, palavra_longa, "macarrao espagu", "macarrao
 BENCHMARK(BM_CodigoDeBarrasParaLinha)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
 // Each iteration reads 300,000 products untimed: a few are enough.
-BENCHMARK(BM_TrocarCatalogo)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
-BENCHMARK(BM_LiberarCatalogoNaThread)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TrocarCatalogo, liberando_nos_workers, false)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TrocarCatalogo, esperando_a_liberacao, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);
