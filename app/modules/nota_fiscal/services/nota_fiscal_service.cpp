@@ -386,11 +386,14 @@ NotaFiscalDto NotaFiscalService::saveOrUpdateNotaFiscal(NotaFiscalDto& nota) {
         // Whether this save is the one that authorises the document is judged on the stored row,
         // read in the write transaction that stores it, not on this copy: of two screens holding
         // old copies of one pending document, only the first to store its authorisation alerts.
+        // A row that holds an authorisation protocol was authorised before: a cancellation whose
+        // exchange failed left it `indefinida`, and finding it still authorised is no new
+        // authorisation.
         bool autorizadaAgora = false;
         SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
             if (autorizada && !nota.base->isDeleted())
                 autorizadaAgora = txn.rawQuery(QStringLiteral("SELECT 1 FROM nota_fiscal WHERE id_nota_fiscal = ? AND "
-                                                              "situacao IS ?"),
+                                                              "(situacao IS ? OR protocolo_autorizacao IS NOT NULL)"),
                                                {nota.base->id, EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::autorizada)})
                                       .isEmpty();
             repository_->updateInTransaction(nota, txn, false);

@@ -189,3 +189,49 @@ TEST_F(AlertaProducaoTest, TwoOldCopiesOfOnePendingDocumentAlertOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cancellation whose exchange fails leaves an authorised document `indefinida` until SEFAZ is
+// asked again; finding it still authorised then is not a new authorisation, whether the refresh
+// that follows the failure finds it or a later follow-up does.
+TEST_F(AlertaProducaoTest, ADocumentFoundStillAuthorisedAfterAFailedCancellationDoesNotAlertAgain) {
+    cnpjVigiado.set("12345678000195");
+    modoHomologacao(false);
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("100"));
+    NotaFiscalDto nota = novaNota(11);
+    NotaFiscalDto emitida = servico().emitir(nota);
+    const QString chave = emitida.chaveAcesso;
+
+    // The refresh right after the failure finds it authorised.
+    sefaz.roteirizar(SefazServico::Evento, SefazRoteiro{.httpStatus = 500, .httpBody = "erro"});
+    EXPECT_THROW(servico().cancelar(emitida), AppException);
+    ASSERT_EQ(armazenada(chave)->situacao, EnumSituacaoNotaFiscal::autorizada);
+
+    // SEFAZ cannot be asked either: it stays `indefinida` until a later follow-up.
+    sefaz.roteirizar(SefazServico::Evento, SefazRoteiro{.httpStatus = 500, .httpBody = "erro"});
+    sefaz.roteirizar(SefazServico::Consulta, SefazRoteiro{.httpStatus = 500, .httpBody = "erro"});
+    EXPECT_THROW(servico().cancelar(emitida), AppException);
+    NotaFiscalDto pendente = *armazenada(chave);
+    ASSERT_EQ(pendente.situacao, EnumSituacaoNotaFiscal::indefinida);
+    ASSERT_EQ(servico().atualizarSituacaoBySefaz(pendente).situacao, EnumSituacaoNotaFiscal::autorizada);
+
+    // A document transmitted afterwards sends its own alert; by the time it has come, a second
+    // one for the first document would have too.
+    NotaFiscalDto transmitida = novaNota(12);
+    servico().emitir(transmitida);
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
+            if (report.body.contains(transmitida.chaveAcesso.toUtf8())) return true;
+        return false;
+    }));
+    QStringList chaves;
+    for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
+        chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
+    chaves.sort();
+    QStringList esperadas{chave, transmitida.chaveAcesso};
+    esperadas.sort();
+    EXPECT_EQ(chaves.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+}
+
+}  // namespace
