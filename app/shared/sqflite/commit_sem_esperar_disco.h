@@ -6,6 +6,7 @@
 
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "app/shared/utils/logger.h"
 
 // Runs `work` with the connection's commits not waiting for the disk: a power cut may take what
 // it committed back, with whatever was committed after it, until a commit that waits (every
@@ -26,7 +27,13 @@ void semEsperarODisco(SqliteDatabase& db, Work&& work) {
     const auto restore = qScopeGuard([&] {
         // A pragma takes no bound argument; the level is an int, never text.
         const QByteArray pragma = "PRAGMA synchronous = " + QByteArray::number(level);
-        if (db.handle()) sqlite3_exec(db.handle(), pragma.constData(), nullptr, nullptr, nullptr);
+        if (!db.handle() || sqlite3_exec(db.handle(), pragma.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
+        // Left at the lower level, the connection would commit every later sale without waiting
+        // for the disk: it is closed instead, and its owner opens a new one at the next use.
+        Logger::saveLogFile(QStringLiteral("O banco de dados não voltou ao nível de sincronização %1 (%2): a conexão foi fechada")
+                                .arg(level)
+                                .arg(QString::fromUtf8(sqlite3_errmsg(db.handle()))));
+        db.close();
     });
     work();
 }

@@ -190,14 +190,16 @@ const QString kSqfliteCsosnInvalido =
 std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
     SqfliteSharedState& state = sqfliteShared();
     if (state.locked) throw AppException(kMensagemBancoBloqueado);
+    // A connection closed under its users (a transaction SQLite would not roll back) gives way
+    // to a new one.
     {
         std::lock_guard guard(state.stateMutex);
-        if (state.connection) return state.connection;
+        if (state.connection && state.connection->isOpen()) return state.connection;
     }
     std::lock_guard open(state.openLock);
     {
         std::lock_guard guard(state.stateMutex);
-        if (state.connection) return state.connection;
+        if (state.connection && state.connection->isOpen()) return state.connection;
     }
     // A lock taken while this caller waited for the open: the file is being handed out.
     if (state.locked) throw AppException(kMensagemBancoBloqueado);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <limits>
+#include <sqlite3.h>
 #include <thread>
 
 #include "app/shared/sqflite/commit_sem_esperar_disco.h"
@@ -12,6 +14,7 @@
 #include "app/shared/sqflite/sqflite_ponto_de_restauracao.h"
 #include "app/shared/sqflite/sqlite_file_copy.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/utils/testdata/log_text.h"
 
 namespace {
 
@@ -110,6 +113,95 @@ TEST_F(JournalTest, ABatchCommittedWithoutWaitingForTheDiskLeavesTheConnectionAt
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 2);
     EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
     EXPECT_EQ(connection->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
+// A transaction whose ROLLBACK fails is still ended: its rows never reach the file, the
+// connection's later writes commit on their own instead of joining a transaction that never
+// ends, and they wait for the disk. Here SQLite refuses the ROLLBACK statement itself, once or
+// every time; the failure goes to the log.
+TEST_F(JournalTest, ATransactionWhoseRollbackFailsEndsAndLeavesTheConnectionSound) {
+    struct Caso {
+        const char* nome;
+        bool semEsperarODisco;
+        int recusas;  // ROLLBACK statements refused
+    };
+    const Caso casos[] = {
+        {"refused once", false, 1},
+        {"refused always", false, std::numeric_limits<int>::max()},
+        {"refused once, committing without waiting for the disk", true, 1},
+        {"refused always, committing without waiting for the disk", true, std::numeric_limits<int>::max()},
+    };
+    int numero = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString falhou = QString::number(++numero);
+        const QString seguinte = QStringLiteral("depois-") + falhou;
+        auto connection = db();
+        int recusas = caso.recusas;
+        const auto recusarRollback = [](void* restantes, int acao, const char* operacao, const char*, const char*,
+                                        const char*) {
+            int& n = *static_cast<int*>(restantes);
+            if (acao != SQLITE_TRANSACTION || qstrcmp(operacao, "ROLLBACK") != 0 || n == 0) return SQLITE_OK;
+            --n;
+            return SQLITE_DENY;
+        };
+        {
+            auto guard = connection->lock();
+            sqlite3_set_authorizer(connection->handle(), recusarRollback, &recusas);
+        }
+        // The second row repeats the first's key, so the transaction fails after writing one.
+        Batch falha;
+        falha.execute("INSERT INTO nota (id_nota, texto) VALUES (?, 'x')", {falhou});
+        falha.execute("INSERT INTO nota (id_nota, texto) VALUES (?, 'x')", {falhou});
+        if (caso.semEsperarODisco) {
+            EXPECT_THROW(commitSemEsperarODisco(*connection, falha), DatabaseException);
+        } else {
+            EXPECT_THROW(connection->commit(falha), DatabaseException);
+        }
+        {
+            auto guard = connection->lock();
+            if (connection->handle()) sqlite3_set_authorizer(connection->handle(), nullptr, nullptr);
+        }
+        EXPECT_LT(recusas, caso.recusas) << "the ROLLBACK was refused";
+
+        Batch venda;
+        venda.execute("INSERT INTO nota (id_nota, texto) VALUES (?, 'x')", {seguinte});
+        db()->commit(venda);
+        EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
+        auto outra = SqliteDatabase::open(livePath());
+        EXPECT_EQ(outra->rawQuery("SELECT COUNT(*) FROM nota WHERE id_nota = ?", {falhou}).first().first().toInt(), 0);
+        EXPECT_EQ(outra->rawQuery("SELECT COUNT(*) FROM nota WHERE id_nota = ?", {seguinte}).first().first().toInt(), 1)
+            << "the later write is committed";
+        outra->close();
+        EXPECT_TRUE(logText().contains("ROLLBACK")) << logText().toStdString();
+    }
+}
+
+// When the connection cannot be set back to waiting for the disk after a batch that did not,
+// it is not used at the lower level again: the next write waits for the disk.
+TEST_F(JournalTest, AConnectionThatCannotWaitForTheDiskAgainIsNotUsedAgain) {
+    auto connection = db();
+    const auto recusarVolta = [](void*, int acao, const char* pragma, const char* valor, const char*, const char*) {
+        return acao == SQLITE_PRAGMA && qstricmp(pragma, "synchronous") == 0 && qstrcmp(valor, "2") == 0 ? SQLITE_DENY
+                                                                                                            : SQLITE_OK;
+    };
+    {
+        auto guard = connection->lock();
+        sqlite3_set_authorizer(connection->handle(), recusarVolta, nullptr);
+    }
+    Batch pagina;
+    pagina.execute("INSERT INTO nota (id_nota, texto) VALUES ('1', 'x')");
+    commitSemEsperarODisco(*connection, pagina);
+    {
+        auto guard = connection->lock();
+        if (connection->handle()) sqlite3_set_authorizer(connection->handle(), nullptr, nullptr);
+    }
+    EXPECT_EQ(count("PRAGMA synchronous"), 2) << "FULL";
+    Batch venda;
+    venda.execute("INSERT INTO nota (id_nota, texto) VALUES ('2', 'x')");
+    db()->commit(venda);
+    EXPECT_EQ(notasIn(livePath()), 2);
+    EXPECT_TRUE(logText().contains("sincronização")) << logText().toStdString();
 }
 
 // Copies of the live database taken while committed pages are still only in the log.

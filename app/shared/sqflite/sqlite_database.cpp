@@ -79,6 +79,7 @@ void SqliteDatabase::openFile(bool readOnly) {
     sqlite3_busy_timeout(db_, 5000);
     // Every connection writes through to the disk before a commit returns.
     sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    open_ = true;
 }
 
 void SqliteDatabase::close() {
@@ -99,9 +100,10 @@ void SqliteDatabase::close() {
                                 .arg(path_, QString::fromUtf8(sqlite3_errstr(code))));
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    open_ = false;
 }
 
-bool SqliteDatabase::isOpen() const { return db_ != nullptr; }
+bool SqliteDatabase::isOpen() const { return open_; }
 
 int SqliteDatabase::getVersion() {
     const QList<SqlRow> rows = rawQuery(QStringLiteral("PRAGMA user_version"));
@@ -267,12 +269,22 @@ void SqliteDatabase::beginTransaction() { execute(QStringLiteral("BEGIN IMMEDIAT
 
 void SqliteDatabase::commitTransaction() { execute(QStringLiteral("COMMIT")); }
 
-void SqliteDatabase::rollbackQuietly() {
+void SqliteDatabase::rollbackAfterFailure() {
     if (!db_ || sqlite3_get_autocommit(db_)) return;  // SQLite may have rolled back itself
     try {
         execute(QStringLiteral("ROLLBACK"));
-    } catch (const DatabaseException&) {
+        return;
+    } catch (const DatabaseException& e) {
+        Logger::saveLogFile(QStringLiteral("O ROLLBACK de uma transação falhou em %1: %2").arg(path_, e.logText()));
     }
+    // A connection left inside the transaction would take every later write into it and never
+    // commit them, and would keep its sync level: asked once more, without the kept statement,
+    // and when that fails too the connection is closed, which SQLite always completes with the
+    // rollback. Its owner opens a new one at the next use.
+    if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK || sqlite3_get_autocommit(db_)) return;
+    Logger::saveLogFile(QStringLiteral("O ROLLBACK de uma transação falhou de novo em %1 (%2): a conexão foi fechada")
+                            .arg(path_, QString::fromUtf8(sqlite3_errmsg(db_))));
+    close();
 }
 
 void SqliteDatabase::finalizeStatements() {

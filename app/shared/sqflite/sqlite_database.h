@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -80,7 +81,9 @@ private:
     [[noreturn]] void fail(int code, const QString& sql, const QVariantList& arguments) const;
     void beginTransaction();
     void commitTransaction();
-    void rollbackQuietly();
+    // Ends the transaction after a failure; when SQLite refuses the ROLLBACK, closes the
+    // connection rather than leave it inside the transaction.
+    void rollbackAfterFailure();
     void finalizeStatements();
     void finalize(sqlite3_stmt* statement);
     QStringList columnNames(sqlite3_stmt* statement);
@@ -94,6 +97,8 @@ private:
 
     QString path_;
     sqlite3* db_ = nullptr;
+    // Whether db_ is open, readable without the lock by whoever hands the connection out.
+    std::atomic<bool> open_ = false;
     std::recursive_mutex mutex_;
     QHash<QString, sqlite3_stmt*> statements_;
     QHash<sqlite3_stmt*, ColumnNames> columnNames_;
@@ -140,7 +145,7 @@ auto SqliteDatabase::transaction(Action&& action) -> std::invoke_result_t<Action
         }
     } catch (...) {
         txn.active_ = false;
-        rollbackQuietly();
+        rollbackAfterFailure();
         throw;
     }
 }
