@@ -103,6 +103,13 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // walk through every sale of the file.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_codigo_dispositivo_codigo_venda"),
          QStringLiteral("codigo_dispositivo, codigo_venda")},
+        // Every exchange voucher generated takes its device's greatest number plus one and checks
+        // that the barcode it would print is free, and a return finds its voucher by that barcode:
+        // one step down these indexes instead of a walk through every voucher of the file
+        // (bench/cupom_troca_gerar_bench.cpp).
+        {QStringLiteral("cupom_troca"), QStringLiteral("idx_cupom_troca_id_dispositivo_codigo_cupom"),
+         QStringLiteral("id_dispositivo, codigo_cupom")},
+        {QStringLiteral("cupom_troca"), QStringLiteral("idx_cupom_troca_codigo_barras"), QStringLiteral("codigo_barras")},
         // While a delivery poller runs, every sale the sync downloads asks whether a delivery
         // order still awaits confirmation: looked up here instead of read through every sale.
         // Only delivery orders carry a status, so the index holds them alone.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/modules/pdv/submodules/cupom_troca/controllers/selecionar_itens_cupom_troca_controller.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/sqflite/testdata/planos_das_instrucoes.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace cupom_troca_test {
@@ -128,6 +131,32 @@ TEST_F(CupomTrocaTest, VouchersAreNumberedPerDeviceAndReusedOnAReprint) {
 
     // Another device numbers its own from 1.
     EXPECT_EQ(service->getProximoCodigoCupom("d2"), 1);
+}
+
+// A voucher's number (the device's greatest plus one), the check that its barcode is free and
+// the voucher of a barcode are read off indexes: generating or finding a voucher never walks
+// every voucher of the file.
+TEST_F(CupomTrocaTest, VouchersAreNumberedAndFoundWithoutWalkingEveryVoucher) {
+    const CupomDeTrocaRepository repositorio;
+    struct Caso {
+        const char* nome;
+        std::function<void()> leitura;
+        QVariantList argumentos;
+    };
+    const Caso casos[] = {
+        {"next number", [&] { repositorio.getProximoCodigoCupom("d1"); }, {"d1"}},
+        {"barcode taken", [&] { repositorio.existeCodigoBarras("007000001"); }, {"007000001"}},
+        {"voucher of a barcode",
+         [&] { EXPECT_THROW(repositorio.getCupomTrocaByCodigoBarras("007000001"), AppException); },
+         {"007000001", 1}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QStringList planos = planosDasInstrucoes(*db(), caso.leitura, caso.argumentos);
+        ASSERT_EQ(planos.size(), 1);
+        EXPECT_TRUE(planos.first().contains(QStringLiteral(" USING "))) << planos.first().toStdString();
+        EXPECT_FALSE(planos.first().contains(QStringLiteral("SCAN"))) << planos.first().toStdString();
+    }
 }
 
 TEST_F(CupomTrocaTest, OneBarcodeNamesOneVoucher) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QSet>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/testdata/planos_das_instrucoes.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "app/testdata/app_database_test.h"
@@ -533,27 +533,9 @@ TEST_F(VendaRepositoryLocalTest, CodesFollowEachDeviceCodeAndAreNeverFreed) {
 // The next code is the device's greatest plus one, read off an index: a new sale (and a move to a
 // free table) never walks every sale of the file for it.
 TEST_F(VendaRepositoryLocalTest, TheNextCodeIsReadWithoutWalkingEverySale) {
-    QStringList lidas;
-    {
-        auto guard = db()->lock();
-        sqlite3_trace_v2(
-            db()->handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* destino, void* stmt, void*) {
-                static_cast<QStringList*>(destino)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
-                return 0;
-            },
-            &lidas);
-    }
-    repo.getProximoCodigoVenda();
-    {
-        auto guard = db()->lock();
-        sqlite3_trace_v2(db()->handle(), 0, nullptr, nullptr);
-    }
-    ASSERT_EQ(lidas.size(), 1);
-    QStringList plano;
-    for (const SqlRow& linha : db()->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + lidas.first(), {1}))
-        plano << linha.value("detail").toString();
-    EXPECT_FALSE(plano.join('\n').contains(QStringLiteral("SCAN"))) << plano.join('\n').toStdString();
+    const QStringList planos = planosDasInstrucoes(*db(), [&] { repo.getProximoCodigoVenda(); }, {1});
+    ASSERT_EQ(planos.size(), 1);
+    EXPECT_TRUE(planos.first().contains(QStringLiteral("USING COVERING INDEX"))) << planos.first().toStdString();
 }
 
 // A line's life as the product's stock sees it.
