@@ -143,8 +143,11 @@ void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
             completa = completa && colunas.contains(coluna);
         }
         if (!completa) continue;
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
-                       .arg(index.name, index.table, index.columns,
-                            index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where));
+        db.execute(instrucao(index));
     }
+}
+
+QString SqfliteHotPathIndexes::instrucao(const Index& index) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
+        .arg(index.name, index.table, index.columns, index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where);
 }

@@ -19,6 +19,8 @@ struct Index {
 };
 
 const std::vector<Index>& all();
+// The statement that makes the index when it is missing.
+QString instrucao(const Index& index);
 void criar(DatabaseExecutor& db);
 
 }  // namespace SqfliteHotPathIndexes
