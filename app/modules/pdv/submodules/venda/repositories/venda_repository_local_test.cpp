@@ -536,6 +536,8 @@ TEST_F(VendaRepositoryLocalTest, TheNextCodeIsReadWithoutWalkingEverySale) {
     const QStringList planos = planosDasInstrucoes(*db(), [&] { repo.getProximoCodigoVenda(); }, {1});
     ASSERT_EQ(planos.size(), 1);
     EXPECT_TRUE(planos.first().contains(QStringLiteral("USING COVERING INDEX"))) << planos.first().toStdString();
+    // A covering index of other leading columns would be named too, but walked whole.
+    EXPECT_FALSE(planos.first().contains(QStringLiteral("SCAN"))) << planos.first().toStdString();
 }
 
 // A line's life as the product's stock sees it.
