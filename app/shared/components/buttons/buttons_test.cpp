@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -161,6 +164,35 @@ TEST_F(ButtonScreenTest, DynamicCenterBoxBecomesAnExact800CardOnlyAbove800) {
     CenterBox never(new QLabel, {.behavior = BoxBehavior::semCard});
     EXPECT_TRUE(always.isCardAt(300));
     EXPECT_FALSE(never.isCardAt(3000));
+}
+
+// The card of the settings pages: a card at every width, 15 above the next one, and its check
+// boxes and radio buttons as wide as their captions, where a tap lands on them, while the
+// other children span the card.
+TEST_F(ButtonScreenTest, TheSettingsCardStaysACardAndItsOptionsAnswerATapOnTheirMiddle) {
+    auto* caixa = new QCheckBox(QStringLiteral("Habilitar impressão"));
+    auto* radio = new QRadioButton(QStringLiteral("Impressão via rede"));
+    auto* botao = new QPushButton(QStringLiteral("Imprimir teste"));
+    CenterBox* box = CenterBox::cartao(QStringLiteral("Impressora"), {caixa, radio, botao});
+    box->setParent(page());
+    box->show();
+    for (const int largura : {500, 1200}) {
+        SCOPED_TRACE(largura);
+        box->resize(largura, box->heightForWidth(largura));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(box->isCard());
+        const QRect card = box->cardFrame()->geometry();
+        EXPECT_EQ(card.width(), std::min(largura, 800));
+        EXPECT_EQ(box->height() - card.bottom() - 1, 15);
+        EXPECT_EQ(botao->width(), card.width() - 48) << "inside the padding";
+        for (QAbstractButton* opcao : std::initializer_list<QAbstractButton*>{caixa, radio}) {
+            EXPECT_EQ(opcao->width(), opcao->sizeHint().width()) << opcao->text().toStdString();
+        }
+    }
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, caixa->rect().center());
+    QTest::mouseClick(radio, Qt::LeftButton, {}, radio->rect().center());
+    EXPECT_TRUE(caixa->isChecked());
+    EXPECT_TRUE(radio->isChecked());
 }
 
 TEST_F(ButtonScreenTest, ABoxInAScrollingPageGrowsWithItsContentInsteadOfSqueezingIt) {

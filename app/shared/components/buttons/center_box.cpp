@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -20,8 +21,14 @@ CenterBox* CenterBox::cartao(const QString& titulo, const QList<QWidget*>& filho
         cabecalho->setFont(AppTheme::current().font(16, QFont::DemiBold));
         layout->addWidget(cabecalho);
     }
-    for (QWidget* filho : filhos)
-        layout->addWidget(filho, 0, qobject_cast<QCheckBox*>(filho) ? Qt::AlignLeft : Qt::Alignment());
+    for (QWidget* filho : filhos) {
+        const bool opcao = qobject_cast<QCheckBox*>(filho) || qobject_cast<QRadioButton*>(filho);
+        layout->addWidget(filho, 0, opcao ? Qt::AlignLeft : Qt::Alignment());
+    }
+    return cartao(conteudo);
+}
+
+CenterBox* CenterBox::cartao(QWidget* conteudo) {
     return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
 }
 

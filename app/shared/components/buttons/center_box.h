@@ -29,9 +29,12 @@ class CenterBox : public QWidget {
 public:
     explicit CenterBox(QWidget* child, CenterBoxOptions options = {}, QWidget* parent = nullptr);
 
-    // A settings card: the heading (none when empty) over the children, top to bottom, with
-    // 15 below the card. A switch stays as wide as its caption, where it answers a tap.
+    // A settings card: the heading (none when empty) over the children, top to bottom, 10
+    // apart. A check box or radio button stays as wide as its caption, where it answers a tap.
     static CenterBox* cartao(const QString& titulo, const QList<QWidget*>& filhos);
+    // The same card around content the page lays out itself (a list whose rows sit tight):
+    // a card at every width, at most 800 wide, with 15 below it.
+    static CenterBox* cartao(QWidget* conteudo);
 
     // Whether the box is drawn as a card at `width`.
     bool isCardAt(int width) const;
