@@ -31,15 +31,6 @@
 
 namespace config_balanca_etiquetadora_page {
 
-QWidget* cartao(const QList<QWidget*>& filhos) {
-    auto* conteudo = new QWidget;
-    auto* layout = new QVBoxLayout(conteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    for (QWidget* filho : filhos) layout->addWidget(filho);
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
-}
-
 QLabel* titulo(const QString& texto) {
     auto* label = new QLabel(texto);
     label->setWordWrap(true);
@@ -171,8 +162,9 @@ QWidget* ConfigBalancaEtiquetadoraPage::cartaoLeitura() {
         if (controller_->enabled()) selecionarProdutos(this);
     };
 
-    return cartao({habilitar_, divisor, titulo(QStringLiteral("Leitura de etiquetas de balança")), retorno, modoEIlustracao,
-                   produtos_});
+    // The switch comes before the heading, so the heading is one of the children.
+    return CenterBox::cartao(QString(), {habilitar_, divisor, titulo(QStringLiteral("Leitura de etiquetas de balança")), retorno,
+                                         modoEIlustracao, produtos_});
 }
 
 QWidget* ConfigBalancaEtiquetadoraPage::cartaoExportacao() {
@@ -241,7 +233,7 @@ QWidget* ConfigBalancaEtiquetadoraPage::cartaoExportacao() {
     layoutExportar->addStretch();
     layoutExportar->addWidget(exportar_);
 
-    return cartao({titulo(QStringLiteral("Exportar produtos")), texto, modelo_, versoes_, linhaExportar});
+    return CenterBox::cartao(QStringLiteral("Exportar produtos"), {texto, modelo_, versoes_, linhaExportar});
 }
 
 void ConfigBalancaEtiquetadoraPage::refresh() {

@@ -49,7 +49,8 @@ TEST_F(ConfigBalancaEtiquetadoraPageTest, AFirstOpeningShowsTheDefaultsAndTheSca
         EXPECT_EQ(achar("CodigoBarra"), nullptr) << "hidden while off";
         EXPECT_TRUE(mostra(QStringLiteral("Produtos"), QStringLiteral("Nenhum produto selecionado.")));
 
-        achar<QCheckBox>("Habilitar")->click();
+        // A tap on the switch's middle, where it answers only while as wide as its caption.
+        ScreenTest::click(achar<QCheckBox>("Habilitar"));
         for (const char* chave : {"Peso do produto (KG)", "Produtos", "Modelo da balança", "Exportar"})
             EXPECT_TRUE(achar(chave)->isEnabled()) << chave;
         ASSERT_NE(achar<CodigoBarra>("CodigoBarra"), nullptr);

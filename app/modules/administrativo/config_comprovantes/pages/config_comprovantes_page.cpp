@@ -13,6 +13,8 @@
 
 namespace config_comprovantes_page {
 
+// The rows sit tight, one under the other like a list, below a medium heading and its line:
+// not the spaced children of the standard settings card, so only the card itself is shared.
 QWidget* cartao(const QString& titulo, const QString& texto, const QList<QWidget*>& filhos) {
     auto* conteudo = new QWidget;
     auto* layout = new QVBoxLayout(conteudo);
@@ -29,7 +31,7 @@ QWidget* cartao(const QString& titulo, const QString& texto, const QList<QWidget
     }
     layout->addSpacing(8);
     for (QWidget* filho : filhos) layout->addWidget(filho);
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
+    return CenterBox::cartao(conteudo);
 }
 
 }  // namespace config_comprovantes_page

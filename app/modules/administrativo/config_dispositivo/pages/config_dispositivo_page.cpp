@@ -22,20 +22,11 @@
 
 namespace config_dispositivo_page {
 
-QLabel* texto(const QString& t, int tamanho, int peso = QFont::Normal) {
+QLabel* texto(const QString& t, int tamanho) {
     auto* label = new QLabel(t);
     label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(tamanho, peso));
+    label->setFont(AppTheme::current().font(tamanho));
     return label;
-}
-
-QWidget* cartao(const QList<QWidget*>& filhos) {
-    auto* conteudo = new QWidget;
-    auto* layout = new QVBoxLayout(conteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    for (QWidget* filho : filhos) layout->addWidget(filho);
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
 }
 
 QString estiloBotao(const QColor& cor) {
@@ -112,11 +103,11 @@ QWidget* ConfigDispositivoPage::cartaoLimpeza() {
     liberar_->setStyleSheet(estiloBotao(erro));
     connect(liberar_, &QPushButton::clicked, this, [this] { liberar(this); });
 
-    return cartao({texto(QStringLiteral("Limpar XML antigos"), 16, QFont::DemiBold),
-                   texto(QStringLiteral("Remove do banco local os XML de notas fiscais, liberando espaço de armazenamento no "
-                                        "dispositivo."),
-                         13),
-                   periodos_, aviso, liberar_});
+    return CenterBox::cartao(QStringLiteral("Limpar XML antigos"),
+                             {texto(QStringLiteral("Remove do banco local os XML de notas fiscais, liberando espaço de "
+                                                   "armazenamento no dispositivo."),
+                                    13),
+                              periodos_, aviso, liberar_});
 }
 
 QWidget* ConfigDispositivoPage::cartaoAuditoria() {
@@ -145,7 +136,7 @@ QWidget* ConfigDispositivoPage::cartaoAuditoria() {
     layoutCsv->setContentsMargins(0, 0, 0, 0);
     layoutCsv->addWidget(csv_);
     layoutCsv->addStretch();
-    return cartao({texto(QStringLiteral("Auditoria"), 16, QFont::DemiBold), auditoria_, subtitulo, linhaCsv});
+    return CenterBox::cartao(QStringLiteral("Auditoria"), {auditoria_, subtitulo, linhaCsv});
 }
 
 void ConfigDispositivoPage::refresh() {

@@ -134,7 +134,8 @@ TEST_F(ConfigDispositivoPageTest, TheAuditSwitchAsksFirstAndAFullStorageOffersTo
     naPagina(QStringLiteral("ConfigDispositivoPage"), abrir, [&](QWidget*) {
         ASSERT_NE(carregada(), nullptr);
         QCheckBox* chave = ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"));
-        chave->click();
+        // A tap on the switch's middle, where it answers only while as wide as its caption.
+        ScreenTest::click(chave);
         clicarBotao(QStringLiteral("CANCELAR"));
         EXPECT_FALSE(chave->isChecked());
         EXPECT_EQ(triggersAuditoria(), 0);

@@ -30,23 +30,6 @@
 
 namespace impressora_config_page {
 
-QLabel* titulo(const QString& texto) {
-    auto* label = new QLabel(texto);
-    label->setFont(AppTheme::current().font(16, QFont::DemiBold));
-    return label;
-}
-
-QWidget* cartao(const QList<QWidget*>& filhos) {
-    auto* conteudo = new QWidget;
-    auto* layout = new QVBoxLayout(conteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    // Boxes and radios stand at their own width, so a tap beside the caption toggles nothing.
-    for (QWidget* filho : filhos)
-        layout->addWidget(filho, 0, qobject_cast<QAbstractButton*>(filho) && !qobject_cast<QPushButton*>(filho) ? Qt::AlignLeft : Qt::Alignment());
-    return new CenterBox(conteudo, {.behavior = BoxBehavior::card, .margin = {0, 0, 0, 15}});
-}
-
 QCheckBox* chave(const QString& texto) {
     auto* box = new QCheckBox(texto);
     box->setObjectName(texto);
@@ -187,8 +170,8 @@ QWidget* ImpressoraConfigPage::cartaoImpressora() {
 
     colunas_ = new NumeroColunasWidget([s](double valor) { s->setQtdNumeroColunas(qRound(valor)); });
 
-    return cartao({titulo(QStringLiteral("Impressora")), habilitar_, usb_, rede_, painelBluetooth_, painelUsb_, painelRede_,
-                   bobina_, modo_, dicaModo_, fonte_, colunas_});
+    return CenterBox::cartao(QStringLiteral("Impressora"), {habilitar_, usb_, rede_, painelBluetooth_, painelUsb_, painelRede_,
+                                                            bobina_, modo_, dicaModo_, fonte_, colunas_});
 }
 
 QWidget* ImpressoraConfigPage::cartaoGaveta() {
@@ -244,7 +227,7 @@ QWidget* ImpressoraConfigPage::cartaoGaveta() {
     comando_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), comando_));
     comando_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
 
-    return cartao({titulo(QStringLiteral("Gaveta de dinheiro")), gaveta_, modelo_, comando_});
+    return CenterBox::cartao(QStringLiteral("Gaveta de dinheiro"), {gaveta_, modelo_, comando_});
 }
 
 QWidget* ImpressoraConfigPage::cartaoTeste() {
@@ -253,7 +236,7 @@ QWidget* ImpressoraConfigPage::cartaoTeste() {
     teste_->setMinimumHeight(40);
     teste_->setStyleSheet(outlinedButtonStyleSheet());
     connect(teste_, &QPushButton::clicked, this, [this] { imprimirTeste(this); });
-    return impressora_config_page::cartao({teste_});
+    return CenterBox::cartao(QString(), {teste_});
 }
 
 void ImpressoraConfigPage::preencher() {
