@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <thread>
 
 #include "app/modules/pagamento_integrado/hubs/pagamento_integrado_hub/pagamento_hub.h"
@@ -73,6 +74,19 @@ public:
     bool recebeu(int invocacoes) {
         return ScreenTest::waitFor([&] { return servidor.invocacoes().size() >= invocacoes; }, 5000);
     }
+    // The operator's cancel reached the hub as this charge's abort. The dialog hands the cancel
+    // to a worker, which may start late on a busy machine; only from here is the abort's wait
+    // running, so only now may the POS answer the abort or the clock move past the wait.
+    bool abortoRecebido() {
+        return ScreenTest::waitFor(
+            [&] {
+                const QList<PagamentoHubServer::Invocacao>& recebidas = servidor.invocacoes();
+                return std::any_of(recebidas.begin() + inicioDoCaso, recebidas.end(), [](const PagamentoHubServer::Invocacao& i) {
+                    return i.metodo == QLatin1String("AbortarPagamento");
+                });
+            },
+            5000);
+    }
     // The hub completed the request and the run waits in its windows (its timer is set, beside
     // the connection's ping and silence timers).
     bool aguardando() {
@@ -93,6 +107,8 @@ public:
         return ScreenTest::waitFor([&] { return eventos > antes; }, 5000);
     }
 
+    // The hub's requests before the case being played, which waits only on its own.
+    qsizetype inicioDoCaso = 0;
     // Whether the charge being followed has ended, for the steps that move the clock until it has.
     std::function<bool()> cobrancaTerminou;
     // The events the connections made here delivered to their listeners.
@@ -260,7 +276,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json&) {
              ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}}));
              loading.setCancel(true);
-             ASSERT_TRUE(t.recebeu(2));
+             ASSERT_TRUE(t.abortoRecebido());
              // Status texts after the cancel no longer change the dialog.
              ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Digite a senha"}}));
              t.avancar(PagamentoHubCobrancaService::kEsperaAbortoMs);
@@ -270,7 +286,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json& p) {
              ASSERT_TRUE(t.entregue(QStringLiteral("StatusPagamento"), {{"mensagem", "Insira o cartão"}}));
              loading.setCancel(true);
-             ASSERT_TRUE(t.recebeu(2));
+             ASSERT_TRUE(t.abortoRecebido());
              ASSERT_TRUE(t.entregue(QStringLiteral("Aviso"), {{"mensagem", "Não foi possível cancelar."},
                                                                {"titulo", "POS"},
                                                                {"codigo", "deeplink_error"}}));
@@ -287,7 +303,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
         {"o POS aborta depois do cancelamento",
          [](PagamentoHubTest& t, LoadingDialogController& loading, const ordered_json&) {
              loading.setCancel(true);
-             ASSERT_TRUE(t.recebeu(2));
+             ASSERT_TRUE(t.abortoRecebido());
              t.avancar(12000);
              t.servidor.enviar(QStringLiteral("Erro"), {{"mensagem", "Transação abortada no POS."}});
          },
@@ -314,14 +330,14 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         servidor.recusar(false);
-        const qsizetype antes = servidor.invocacoes().size();
+        inicioDoCaso = servidor.invocacoes().size();
         LoadingDialogController loading(QStringLiteral("Aguardando o POS..."));
         auto perguntas = std::make_shared<int>(0);
         auto respostas = std::make_shared<QList<bool>>(caso.respostasAPergunta);
         IPagamentoHub::Cobranca cobranca;
         cobranca.pedido.valor = 10;
         cobranca.pedido.tipo = 1;
-        cobranca.pedido.codigoExterno = QStringLiteral("pag-%1").arg(antes);
+        cobranca.pedido.codigoExterno = QStringLiteral("pag-%1").arg(inicioDoCaso);
         cobranca.pedido.tipoParcelamento = EnumTipoParcelamentoPos::aVista;
         cobranca.pedido.tipoVenda = EnumTipoVenda::negociacao;
         cobranca.pos.serial = QStringLiteral("POS-SERIAL-01");
@@ -332,8 +348,8 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
         };
         auto hub = novoHub();
         Andamento<TransacaoHubDto> cobrando(PagamentoHubCobrancaService(hub).cobrar(cobranca));
-        ASSERT_TRUE(recebeu(antes + 1));
-        const PagamentoHubServer::Invocacao pedido = servidor.invocacoes()[antes];
+        ASSERT_TRUE(recebeu(inicioDoCaso + 1));
+        const PagamentoHubServer::Invocacao pedido = servidor.invocacoes()[inicioDoCaso];
         EXPECT_EQ(pedido.metodo, QStringLiteral("SolicitarPagamento"));
         EXPECT_EQ(pedido.mensagem["serialPOS"], "POS-SERIAL-01");
         EXPECT_EQ(pedido.mensagem["serialCliente"], "SERIAL-PDV-1");
@@ -351,7 +367,7 @@ TEST_F(PagamentoHubTest, AChargeEndsAsThePosAnswers) {
         if (caso.perguntas >= 0) EXPECT_EQ(*perguntas, caso.perguntas);
         if (!caso.mensagemFinal.isEmpty()) EXPECT_EQ(loading.message(), caso.mensagemFinal);
         int abortos = 0;
-        for (qsizetype i = antes; i < servidor.invocacoes().size(); ++i) {
+        for (qsizetype i = inicioDoCaso; i < servidor.invocacoes().size(); ++i) {
             if (servidor.invocacoes()[i].metodo != QLatin1String("AbortarPagamento")) continue;
             ++abortos;
             // The abort carries the charge's own request, product included.
