@@ -23,6 +23,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/cartao_configuracao.h"
 #include "app/shared/components/widgets/drop_down_button_widget.h"
 #include "app/shared/components/widgets/tappable_frame.h"
 #include "app/shared/router/modular.h"
@@ -30,13 +31,6 @@
 #include "pkg_utils/validators/input_validator.h"
 
 namespace config_balanca_etiquetadora_page {
-
-QLabel* titulo(const QString& texto) {
-    auto* label = new QLabel(texto);
-    label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(16, QFont::DemiBold));
-    return label;
-}
 
 QRadioButton* radio(const QString& texto) {
     auto* botao = new QRadioButton(texto);
@@ -163,8 +157,8 @@ QWidget* ConfigBalancaEtiquetadoraPage::cartaoLeitura() {
     };
 
     // The switch comes before the heading, so the heading is one of the children.
-    return CenterBox::cartao(QString(), {habilitar_, divisor, titulo(QStringLiteral("Leitura de etiquetas de balança")), retorno,
-                                         modoEIlustracao, produtos_});
+    QLabel* titulo = CartaoConfiguracao::texto(QStringLiteral("Leitura de etiquetas de balança"), 16, QFont::DemiBold);
+    return CenterBox::cartao(QString(), {habilitar_, divisor, titulo, retorno, modoEIlustracao, produtos_});
 }
 
 QWidget* ConfigBalancaEtiquetadoraPage::cartaoExportacao() {

@@ -17,17 +17,13 @@
 #include "app/shared/components/dialogs/warning_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/cartao_configuracao.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/scroll_area.h"
 
 namespace config_dispositivo_page {
 
-QLabel* texto(const QString& t, int tamanho) {
-    auto* label = new QLabel(t);
-    label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(tamanho));
-    return label;
-}
+using CartaoConfiguracao::texto;
 
 QString estiloBotao(const QColor& cor) {
     return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 20px; padding: 0 24px; }"
