@@ -411,10 +411,11 @@ QWidget* PdvPagamentoPage::linhaPagamento(const std::shared_ptr<VendaFormaPagame
     auto* linha = new QFrame(parent);
     linha->setObjectName(QStringLiteral("Pagamento %1").arg(indice));
     linha->setMinimumHeight(48);
+    // A tap on the row reaches the page through its application-wide filter, which sees every
+    // event once; a filter of the row's own would hear the same tap again and open two dialogs.
     linha->setProperty(kIndicePagamentoProp, indice);
     if (!f->nomeOrdemPagamentoAplicativo().trimmed().isEmpty())
         linha->setStyleSheet(QStringLiteral("#Pagamento\\ %1 { background: #E0F2F1; }").arg(indice));
-    linha->installEventFilter(this);
     auto* layout = new QHBoxLayout(linha);
     layout->setContentsMargins(4, 2, 4, 2);
     if (f->fechadoEmCaixa) {

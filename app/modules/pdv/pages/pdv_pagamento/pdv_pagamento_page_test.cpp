@@ -21,6 +21,8 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/router/shortcut_manager_custom.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
@@ -151,6 +153,30 @@ TEST_F(PdvPagamentoPageTest, EnterDoesNothingWhileSomethingIsLeftToPay) {
     EXPECT_TRUE(page->pronto()) << "no finishing started";
     for (Qt::Key k : {Qt::Key_0, Qt::Key_0, Qt::Key_0}) tecla(page, k);
     EXPECT_TRUE(ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Finalizar"))->isEnabled()) << "10,00 covers 9,00";
+}
+
+// The cashier taps the cash row's amount to type the note the customer gave: one dialog opens,
+// and once it is confirmed nothing is left over the page.
+TEST_F(PdvPagamentoPageTest, TappingAPaymentsAmountOpensOneValueDialog) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    const auto abertos = [] {
+        int n = 0;
+        for (const QPointer<DialogRoute>& d : Navigator::instance().dialogs())
+            if (d && d->findChild<QWidget*>(QStringLiteral("Valor forma pagamento"))) ++n;
+        return n;
+    };
+    QTest::mouseClick(ScreenTest::find(QStringLiteral("Valor pagamento 0")), Qt::LeftButton);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return abertos() > 0; }));
+    QTest::qWait(0);
+    EXPECT_EQ(abertos(), 1);
+    for (const QString& digito : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")})
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn teclado ") + digito));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    ASSERT_TRUE(ScreenTest::settle(5000)) << "a second value dialog is still open";
+    EXPECT_EQ(resumo(), "Dinheiro 20.00");
+    EXPECT_EQ(texto("Troco"), DoubleExtension::money(11));
 }
 
 TEST_F(PdvPagamentoPageTest, LeavingUnchangedClosesAtOnceAndAChangedSaleAsksThenComesBackAsItWas) {
