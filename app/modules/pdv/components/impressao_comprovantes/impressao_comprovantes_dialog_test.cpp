@@ -7,6 +7,8 @@
 
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
+#include "app/modules/pdv/submodules/cupom_troca/components/selecionar_itens_cupom_de_troca_dialog.h"
+#include "app/modules/pdv/submodules/cupom_troca/controllers/selecionar_itens_cupom_troca_controller.h"
 #include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -159,6 +161,27 @@ TEST_F(ImpressaoComprovantesTelaTest, VouchersAreChosenOnceAndPrintedOnePaperEac
     ASSERT_EQ(jobs.size(), 3) << "the sale, then one paper per voucher";
     EXPECT_TRUE(comprovante_fixture::temTexto(EscPosDecoder::linhas(jobs.at(1)), "007000001"));
     EXPECT_TRUE(comprovante_fixture::temTexto(EscPosDecoder::linhas(jobs.at(2)), "007000002"));
+}
+
+// The voucher choice stays inside the counter's window at each of its sizes, its buttons on
+// screen: a card taller than the window would push them below the screen's edge.
+TEST_F(ImpressaoComprovantesTelaTest, TheVoucherChoiceFitsTheWindowAtEverySize) {
+    for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+        SCOPED_TRACE(tamanho.width());
+        ScreenTest::showAt(&janela, tamanho);
+        ScreenTest::whenShown(QStringLiteral("SelecionarItensCupomDeTrocaDialog"), [this, tamanho](QWidget* rota) {
+            ScreenTest::settle(300);
+            EXPECT_LE(rota->height(), janela.height());
+            QWidget* confirmar = ScreenTest::find(QStringLiteral("Btn confirmar"));
+            ASSERT_NE(confirmar, nullptr);
+            const QRect botao(confirmar->mapToGlobal(QPoint(0, 0)), confirmar->size());
+            EXPECT_TRUE(QRect(janela.mapToGlobal(QPoint(0, 0)), janela.size()).contains(botao));
+            ScreenTest::saveScreenshot(QStringLiteral("selecionar_itens_cupom_de_troca_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+        });
+        auto controller = std::make_shared<SelecionarItensCupomTrocaController>(cupons, QStringLiteral("d1"));
+        EXPECT_FALSE(ScreenTest::await(SelecionarItensCupomDeTrocaDialog::show(&janela, *dados.venda, controller), 20000));
+    }
 }
 
 TEST_F(ImpressaoComprovantesTelaTest, ASingleReceiptPrintsAtOnceAndAFailureStopsTheRest) {

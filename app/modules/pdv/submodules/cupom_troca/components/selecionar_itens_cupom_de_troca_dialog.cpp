@@ -16,8 +16,10 @@
 
 QCoro::Task<std::optional<QList<CupomTrocaDto>>> SelecionarItensCupomDeTrocaDialog::show(
     QWidget* context, VendaDto venda, std::shared_ptr<SelecionarItensCupomTrocaController> controller) {
+    // As tall as its list wants, no taller than the window leaves it: a fixed least height
+    // would push the buttons past the bottom of a 768-high counter screen.
     auto* content = new QWidget;
-    content->setMinimumSize(560, 600);
+    content->setMinimumWidth(560);
     auto* coluna = new QVBoxLayout(content);
     coluna->setContentsMargins(0, 0, 0, 0);
     auto* explicacao = new QLabel(QStringLiteral("Selecione os produtos para gerar cupons de troca."), content);
@@ -32,6 +34,7 @@ QCoro::Task<std::optional<QList<CupomTrocaDto>>> SelecionarItensCupomDeTrocaDial
     linhas->setContentsMargins(0, 0, 0, 0);
     linhas->setSpacing(0);
     QScrollArea* scroll = newScrollArea(lista, content);
+    scroll->setMinimumHeight(160);
     coluna->addWidget(scroll, 1);
 
     // The list is read while the dialog shows; each entry then keeps its own row current.
