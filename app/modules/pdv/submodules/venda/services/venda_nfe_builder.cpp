@@ -698,9 +698,12 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
     const QString cnpjEmpresa = nfeSemMascara(empresa.cpfCnpj);
     QList<DetPag> detPag;
     std::optional<double> vTroco;
+    // Every entry that paid part of the sale counts, the return's operation entry of an exchange
+    // included: the goods brought back pay for the new ones, and without them the payments of
+    // an NFC-e would fall short of its total, which SEFAZ refuses.
     const QList<VendaFormaPagamentoDto> formas = venda.pagamento.formasPagamento();
     if (!formas.isEmpty()) {
-        for (const VendaFormaPagamentoDto& f : formas) {
+        for (const VendaFormaPagamentoDto& f : venda.pagamento.todas()) {
             const bool viva = !(f.base && f.base->isDeleted());
             if (!((f.valorVenda > 0 && viva) || (m.recebimentosRS && f.valorRecebimento > 0))) continue;
             const EnumFormaPagamento forma = f.formaPagamento.value_or(EnumFormaPagamento::outros);

@@ -211,6 +211,34 @@ TEST_F(VendaNFeBuilderTest, AnIntegratedCardAndATypedInCrediarioFillTheirPayment
     EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
 }
 
+// An exchange at the counter: goods of 25,50 taken, goods of 21,00 brought back, 4,50 paid by
+// PIX. The returned goods pay for the rest of the new ones, so the document's payments cover
+// its total as SEFAZ requires of an NFC-e; the operation entry of the sale itself pays nothing.
+TEST_F(VendaNFeBuilderTest, AnExchangesReturnedGoodsArePaidOnTheDocumentBesideTheMoney) {
+    VendaFormaPagamentoDto pix = pagamento(EnumFormaPagamento::pix, 4.5);
+    VendaFormaPagamentoDto operacaoVenda = pagamento(EnumFormaPagamento::venda, 25.5);
+    operacaoVenda.valorVenda = 0;
+    operacaoVenda.valorDevolucao = 21;
+    VendaFormaPagamentoDto operacaoDevolucao = pagamento(EnumFormaPagamento::devolucao, 21);
+    VendaDto v = venda({item("p1", "Arroz", 1, 18), item("p2", "Refrigerante", 1, 7.5)}, {}, 0,
+                       {pix, operacaoVenda, operacaoDevolucao});
+    v.valorTotalLiquidoDevolucoes = 21;
+    v.valorTotal = 4.5;
+    v.valorPago = 4.5;
+    v.valorTroco = 0;
+    const NFe nfe = montar(v);
+    EXPECT_EQ(nfe.infNFe->total->ICMSTot->vNF, QStringLiteral("25.50"));
+    const QList<DetPag>& det = nfe.infNFe->pag->detPag;
+    ASSERT_EQ(det.size(), 2);
+    EXPECT_EQ(det[0].tPag, QStringLiteral("20"));
+    EXPECT_EQ(det[0].vPag, QStringLiteral("4.50"));
+    EXPECT_EQ(det[1].tPag, QStringLiteral("99"));
+    EXPECT_EQ(det[1].xPag, QStringLiteral("Outros"));
+    EXPECT_EQ(det[1].vPag, QStringLiteral("21.00"));
+    EXPECT_TRUE(nfe.infNFe->pag->vTroco.isEmpty());
+    EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
+}
+
 TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheirMessages) {
     VendaDto v = vendaBalcao();
     v.cpfCnpjNotaFiscal = QStringLiteral("11.222.333/0001-81");
