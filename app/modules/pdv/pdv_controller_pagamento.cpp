@@ -44,6 +44,7 @@ std::shared_ptr<VendaStore> PdvController::prepararPagamento() {
     if (s_.appController) s_.appController->carregarDiasEmContingencia();
     std::shared_ptr<VendaStore> copia = VendaStoreFactory::fromDto(venda_->toDto());
     copia->vendasFinalizadas = venda_->vendasFinalizadas;
+    hashAntesPagamento_ = venda_->hash();
     if (!isAtendimento() && !isAutoatendimento() && !venda_->temPagamento() && venda_->temAlgumaOperacaoComValor()) {
         // A set holding only removed entries keeps them: saving the sale deletes their rows.
         std::shared_ptr<VendaPagamentoStore> conjunto =
@@ -57,7 +58,11 @@ std::shared_ptr<VendaStore> PdvController::prepararPagamento() {
 }
 
 void PdvController::concluirPagamento(VendaStore& copia, const std::optional<QVariant>& resultado) {
-    if (resultado && resultado->typeId() == QMetaType::Bool && !resultado->toBool()) venda_->atualizarDados(copia);
+    if (!resultado || resultado->typeId() != QMetaType::Bool || resultado->toBool()) return;
+    venda_->atualizarDados(copia);
+    // The sale is as it was before the page, so it is compared with what it was compared with
+    // then, not with a fingerprint the page took of its own additions.
+    if (hashAntesPagamento_) venda_->setHash(hashAntesPagamento_);
 }
 
 QCoro::Task<> PdvController::pagamento() {

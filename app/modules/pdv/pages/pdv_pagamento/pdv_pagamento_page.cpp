@@ -170,12 +170,16 @@ PdvPagamentoPage::PdvPagamentoPage(Partes partes, const QVariantMap& argumentos,
 
     if (podeDividirConta()) {
         // Every part of the bill gets one whole share, so a share can be picked for payment.
+        // Those shares are the page's, not the operator's: an unchanged table stays unchanged,
+        // so its bill can still be closed.
+        const bool inalterada = venda_->hash() && !venda_->alterada();
         for (const auto& composicao : venda_->composicoes())
             if (composicao->parcelasNaoDeletadas().isEmpty()) composicao->dividirEmParcelas(1);
         for (const auto& item : venda_->itensNaoCancelados())
             if (!item->composicao && item->parcelasNaoDeletadas().isEmpty()) item->dividirEmParcelas(1, 2);
         for (const auto& taxa : venda_->taxasServico())
             if (taxa->isValor() && taxa->parcelasNaoDeletadas().isEmpty()) taxa->dividirEmParcelas(1);
+        if (inalterada) venda_->setHash(venda_->generateHash());
     }
     impressao_ = std::make_unique<ImpressaoDigitalVenda>(venda_);
     hashAbertura_ = impressao_->atual();

@@ -457,6 +457,32 @@ TEST_F(PdvPagamentoPageTest, ATablesF4OpensItsFeesAndTheSinglePaymentFollowsTheN
     ASSERT_TRUE(ScreenTest::waitFor([this] { return resumo() == "Pix 10.50"; })) << resumo().toStdString();
 }
 
+// The waiter opens a table as it was stored and goes to its payment: the one share the page gives
+// every line is not the waiter's change, so the bill can still be closed (F7), and leaving the
+// page unpaid leaves the table unchanged.
+TEST_F(PdvPagamentoPageTest, TheStartingSharesOfATablesPaymentAreNoChangeOfTheTable) {
+    abrirCaixaNoBanco();
+    QVariantMap dados;
+    dados.insert(QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::atendimento));
+    PdvPage* counter = abrir(ScreenTest::kLandscape, dados);
+    ASSERT_TRUE(counter);
+    controller = counter->controller();
+    ScreenTest::await(controller->adicionarProduto(produto("suco")));
+    controller->verificarCaixaAberto();
+    relogio.advance(500);  // the table's reference fingerprint, as when it was opened
+    ASSERT_TRUE(controller->venda()->hash());
+    ASSERT_FALSE(controller->venda()->alterada());
+    pagamento = controller->pagamento();
+    PdvPagamentoPage* page = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_TRUE(page);
+    pronto(page);
+    ASSERT_FALSE(controller->venda()->itensNaoCancelados().first()->parcelasNaoDeletadas().isEmpty());
+    EXPECT_FALSE(controller->venda()->alterada()) << "the page's own shares count as a change";
+    tecla(page, Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("PdvPagamentoPage")); }));
+    EXPECT_FALSE(controller->venda()->alterada()) << "the table left unpaid counts as changed";
+}
+
 TEST_F(PdvPagamentoPageTest, F7AsksBeforeClosingAStoredTableAndPutsTheMarkBackWhenCancelled) {
     abrirCaixaNoBanco();
     PdvPagamentoPage* page = pagar(ScreenTest::kLandscape, EnumTipoVenda::atendimento);
