@@ -700,37 +700,38 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
     std::optional<double> vTroco;
     // Every entry that paid part of the sale counts, the return's operation entry of an exchange
     // included: the goods brought back pay for the new ones, and without them the payments of
-    // an NFC-e would fall short of its total, which SEFAZ refuses.
+    // an NFC-e would fall short of its total, which SEFAZ refuses. An exchange paid in full by
+    // the goods brought back has no other entry, yet is no order paid on delivery.
     const QList<VendaFormaPagamentoDto> formas = venda.pagamento.formasPagamento();
-    if (!formas.isEmpty()) {
-        for (const VendaFormaPagamentoDto& f : venda.pagamento.todas()) {
-            const bool viva = !(f.base && f.base->isDeleted());
-            if (!((f.valorVenda > 0 && viva) || (m.recebimentosRS && f.valorRecebimento > 0))) continue;
-            const EnumFormaPagamento forma = f.formaPagamento.value_or(EnumFormaPagamento::outros);
-            const bool eIntegrado = integrado(f);
-            const QString tPag = tPagFromFormaPagamento(forma, eIntegrado, empresa);
-            DetPag::Args a;
-            a.indPag = EnumFormaPagamentoExtension::isFlutuante(forma) ? QStringLiteral("1") : QStringLiteral("0");
-            a.tPag = tPag;
-            if (tPag == QStringLiteral("99")) a.xPag = EnumFormaPagamentoExtension::descricao(forma);
-            a.vPag = tPag == QStringLiteral("91") ? 0 : f.valorVenda + (m.recebimentosRS ? f.valorRecebimento : 0);
-            const bool cartao = EnumFormaPagamentoExtension::isCartao(forma);
-            if (cartao || (forma == EnumFormaPagamento::pix && eIntegrado)) {
-                Card::Args c;
-                c.tpIntegra = eIntegrado ? QStringLiteral("1") : QStringLiteral("2");
-                if (cartao && f.bandeiraCartao)
-                    c.tBand = QStringLiteral("%1").arg(EnumBandeiraCartaoHelper::value(*f.bandeiraCartao), 2, 10,
-                                                       QLatin1Char('0'));
-                if (f.transacao)
-                    c.cAut = !f.transacao->codigoAutorizacao.trimmed().isEmpty() ? f.transacao->codigoAutorizacao
-                                                                                  : f.transacao->nsuTransacao;
-                c.CNPJ = nfeSemMascara(f.cnpjInstituicaoFinanceira);
-                if (cnpjEmpresa.size() == 14) c.CNPJReceb = cnpjEmpresa;
-                if (f.transacao) c.idTermPag = f.transacao->serialDispositivo;
-                a.card = Card(c);
-            }
-            detPag << DetPag(a);
+    for (const VendaFormaPagamentoDto& f : venda.pagamento.todas()) {
+        const bool viva = !(f.base && f.base->isDeleted());
+        if (!((f.valorVenda > 0 && viva) || (m.recebimentosRS && f.valorRecebimento > 0))) continue;
+        const EnumFormaPagamento forma = f.formaPagamento.value_or(EnumFormaPagamento::outros);
+        const bool eIntegrado = integrado(f);
+        const QString tPag = tPagFromFormaPagamento(forma, eIntegrado, empresa);
+        DetPag::Args a;
+        a.indPag = EnumFormaPagamentoExtension::isFlutuante(forma) ? QStringLiteral("1") : QStringLiteral("0");
+        a.tPag = tPag;
+        if (tPag == QStringLiteral("99")) a.xPag = EnumFormaPagamentoExtension::descricao(forma);
+        a.vPag = tPag == QStringLiteral("91") ? 0 : f.valorVenda + (m.recebimentosRS ? f.valorRecebimento : 0);
+        const bool cartao = EnumFormaPagamentoExtension::isCartao(forma);
+        if (cartao || (forma == EnumFormaPagamento::pix && eIntegrado)) {
+            Card::Args c;
+            c.tpIntegra = eIntegrado ? QStringLiteral("1") : QStringLiteral("2");
+            if (cartao && f.bandeiraCartao)
+                c.tBand = QStringLiteral("%1").arg(EnumBandeiraCartaoHelper::value(*f.bandeiraCartao), 2, 10,
+                                                   QLatin1Char('0'));
+            if (f.transacao)
+                c.cAut = !f.transacao->codigoAutorizacao.trimmed().isEmpty() ? f.transacao->codigoAutorizacao
+                                                                              : f.transacao->nsuTransacao;
+            c.CNPJ = nfeSemMascara(f.cnpjInstituicaoFinanceira);
+            if (cnpjEmpresa.size() == 14) c.CNPJReceb = cnpjEmpresa;
+            if (f.transacao) c.idTermPag = f.transacao->serialDispositivo;
+            a.card = Card(c);
         }
+        detPag << DetPag(a);
+    }
+    if (!detPag.isEmpty() || !formas.isEmpty()) {
         if (venda.valorTroco > 0) vTroco = venda.valorTroco;
     } else {
         const std::optional<VendaDeliveryPagamento> entrega = venda.delivery ? venda.delivery->pagamento : std::nullopt;

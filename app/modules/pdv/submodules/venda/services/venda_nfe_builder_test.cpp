@@ -239,6 +239,39 @@ TEST_F(VendaNFeBuilderTest, AnExchangesReturnedGoodsArePaidOnTheDocumentBesideTh
     EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
 }
 
+// An exchange with no money paid: goods of 25,50 taken against 25,50 or 30,00 brought back. The
+// returned goods are the document's one payment, the 4,50 they leave over its change; it is not
+// an order paid on delivery, whose single payment would carry the sale's total of 0,00 or less.
+TEST_F(VendaNFeBuilderTest, AnExchangePaidInFullByTheReturnedGoodsHasThemAsItsPayment) {
+    struct Caso {
+        double devolvido;
+        const char* vPag;
+        const char* vTroco;
+    };
+    for (const Caso& caso : {Caso{25.5, "25.50", ""}, Caso{30, "30.00", "4.50"}}) {
+        SCOPED_TRACE(caso.devolvido);
+        VendaFormaPagamentoDto operacaoVenda = pagamento(EnumFormaPagamento::venda, 25.5);
+        operacaoVenda.valorVenda = 0;
+        operacaoVenda.valorDevolucao = 25.5;
+        VendaFormaPagamentoDto operacaoDevolucao = pagamento(EnumFormaPagamento::devolucao, caso.devolvido);
+        VendaDto v = venda({item("p1", "Arroz", 1, 18), item("p2", "Refrigerante", 1, 7.5)}, {}, 0,
+                           {operacaoVenda, operacaoDevolucao});
+        v.valorTotalLiquidoDevolucoes = caso.devolvido;
+        v.valorTotal = 25.5 - caso.devolvido;
+        v.valorPago = 0;
+        v.valorTroco = -v.valorTotal;
+        const NFe nfe = montar(v);
+        EXPECT_EQ(nfe.infNFe->total->ICMSTot->vNF, QStringLiteral("25.50"));
+        const QList<DetPag>& det = nfe.infNFe->pag->detPag;
+        ASSERT_EQ(det.size(), 1);
+        EXPECT_EQ(det[0].tPag, QStringLiteral("99"));
+        EXPECT_EQ(det[0].xPag, QStringLiteral("Outros"));
+        EXPECT_EQ(det[0].vPag, QLatin1String(caso.vPag));
+        EXPECT_EQ(nfe.infNFe->pag->vTroco, QLatin1String(caso.vTroco));
+        EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheirMessages) {
     VendaDto v = vendaBalcao();
     v.cpfCnpjNotaFiscal = QStringLiteral("11.222.333/0001-81");
