@@ -685,7 +685,8 @@ private:
     Servicos s_;
     ServicosAdicionais a_;
     std::shared_ptr<VendaStore> venda_;
-    // The sale's reference fingerprint when the payment page opened, put back with the copy.
+    // The sale's reference fingerprint when the payment page opened, put back with the copy
+    // while the sale is still the one it was taken from.
     std::optional<QString> hashAntesPagamento_;
     UltimaVendaStore ultimaVendaStore_;
     // Wide enough for the largest quantity the shortcut accepts (9 999 999 999).

@@ -11,6 +11,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -326,6 +327,28 @@ TEST_F(PdvControllerPagamentoTest, LeavingWithFalseRestoresTheSaleExactly) {
         EXPECT_EQ(v->generateHash() == antes, restaurada);
         EXPECT_EQ(v->temPagamento(), !restaurada);
     }
+}
+
+// A table left unpaid is compared again with the fingerprint it had before the page, so the
+// shares the page gave its lines are no change. A sale saved or read again while the page was
+// open keeps the fingerprint of what is stored: the content put back differs from that.
+TEST_F(PdvControllerPagamentoTest, LeavingWithFalsePutsTheFingerprintBackOnlyOnTheSaleItWasTakenFrom) {
+    auto v = venda({60, 40}, EnumTipoVenda::atendimento);
+    relogio->advance(500);  // the reference fingerprint
+    ASSERT_TRUE(v->hash());
+    auto copia = controller->prepararPagamento();
+    v->itens().first()->dividirEmParcelas(1, 2);
+    v->setHash(v->generateHash());  // as the page takes it after its own shares
+    controller->concluirPagamento(*copia, QVariant(false));
+    EXPECT_FALSE(v->alterada());
+
+    copia = controller->prepararPagamento();
+    VendaDto lida = v->toDto();
+    lida.observacao = QStringLiteral("Sem gelo");
+    controller->setVenda(VendaStoreFactory::fromDto(lida));
+    relogio->advance(500);
+    controller->concluirPagamento(*copia, QVariant(false));
+    EXPECT_TRUE(controller->venda()->alterada());
 }
 
 TEST_F(PdvControllerPagamentoTest, AddingNothingAndTheKioskSinglePayment) {
