@@ -459,7 +459,7 @@ TEST_F(PdvPagamentoPageTest, ATablesF4OpensItsFeesAndTheSinglePaymentFollowsTheN
 
 // The waiter opens a table as it was stored and goes to its payment: the one share the page gives
 // every line is not the waiter's change, so the bill can still be closed (F7), and leaving the
-// page unpaid leaves the table unchanged.
+// page unpaid leaves the table unchanged. A share split by hand is the waiter's change.
 TEST_F(PdvPagamentoPageTest, TheStartingSharesOfATablesPaymentAreNoChangeOfTheTable) {
     abrirCaixaNoBanco();
     QVariantMap dados;
@@ -480,7 +480,22 @@ TEST_F(PdvPagamentoPageTest, TheStartingSharesOfATablesPaymentAreNoChangeOfTheTa
     EXPECT_FALSE(controller->venda()->alterada()) << "the page's own shares count as a change";
     tecla(page, Qt::Key_Escape);
     ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("PdvPagamentoPage")); }));
+    ScreenTest::await(std::move(*pagamento));
     EXPECT_FALSE(controller->venda()->alterada()) << "the table left unpaid counts as changed";
+
+    // A line the waiter splits by hand is a change until it is discarded on leaving.
+    pagamento = controller->pagamento();
+    page = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_TRUE(page);
+    pronto(page);
+    controller->venda()->itensNaoCancelados().first()->dividirEmParcelas(2, 2);
+    EXPECT_TRUE(controller->venda()->alterada());
+    tecla(page, Qt::Key_Escape);
+    QAbstractButton* descartar = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return (descartar = ScreenTest::findButton(QStringLiteral("Descartar"))); }));
+    ScreenTest::click(descartar);
+    ScreenTest::await(std::move(*pagamento));
+    EXPECT_FALSE(controller->venda()->alterada());
 }
 
 TEST_F(PdvPagamentoPageTest, F7AsksBeforeClosingAStoredTableAndPutsTheMarkBackWhenCancelled) {
