@@ -312,6 +312,7 @@ ClientIdentity readIdentity(const HttpRequest& request) {
 struct CurlFree { void operator()(CURL* p) const { curl_easy_cleanup(p); } };
 struct SlistFree { void operator()(curl_slist* p) const { curl_slist_free_all(p); } };
 using EasyHandle = std::unique_ptr<CURL, CurlFree>;
+using HeaderList = std::unique_ptr<curl_slist, SlistFree>;
 
 // How a request makes its TLS connections. A kept connection serves only a request that would
 // have made it the same way: with the same client certificate (or none), the same TLS options
@@ -338,29 +339,70 @@ struct ConnectionProfile {
     }
 };
 
+// The options of a request that a run of calls to one service repeats unchanged. A plain GET or
+// POST (a body in memory, no progress) sets nothing else that outlives it but its address, its
+// method and body and its header lines, which the next one sets again; so a handle whose last
+// request was one of them serves the next one that repeats these options without being reset
+// and set up again, as a caller of libcurl reusing one handle does.
+struct SteadyOptions {
+    bool https = false;
+    bool followRedirects = true;
+    long connectTimeoutMs = 0;
+    long timeoutMs = 0;
+    const std::atomic<bool>* cancelled = nullptr;
+
+    bool operator==(const SteadyOptions&) const = default;
+
+    static SteadyOptions of(const HttpRequest& request, bool https, const std::atomic<bool>* cancelled) {
+        return {https, request.followRedirects, long(request.connectTimeoutMs), long(request.timeoutMs), cancelled};
+    }
+};
+
+// A libcurl handle with what its requests keep in one place: the transfer its callbacks write to,
+// the error text, and the header lines it sends, built again only when a request names others.
+struct KeptHandle {
+    EasyHandle curl{curl_easy_init()};
+    Transfer transfer;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    // Set while the handle holds exactly these steady options and nothing a plain request would
+    // have to undo; empty for a new or reset handle.
+    std::optional<SteadyOptions> steady;
+    HttpHeaders headerSource;
+    HeaderList headerList;
+
+    // Back to a new handle's options, keeping the connections.
+    void reset() {
+        curl_easy_reset(curl.get());
+        steady.reset();
+    }
+};
+using Kept = std::unique_ptr<KeptHandle>;
+
 // libcurl handles kept between requests with the connections they opened, so
 // that a run of calls to one service pays the TCP and TLS handshakes once. A handle is lent to
 // one request at a time, so requests on different workers never share one.
 class IdleHandles {
 public:
-    EasyHandle take(const ConnectionProfile& profile) {
+    Kept take(const ConnectionProfile& profile) {
         {
             std::lock_guard lock(mutex_);
             for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
                 if (it->first != profile) continue;
-                EasyHandle handle = std::move(it->second);
+                Kept handle = std::move(it->second);
                 idle_.erase(std::next(it).base());
                 return handle;
             }
         }
-        return EasyHandle(curl_easy_init());
+        return std::make_unique<KeptHandle>();
     }
 
     // Keeps the handle for a later request, unless the authorities changed while it was lent.
-    void give(const ConnectionProfile& profile, EasyHandle handle, quint64 authorities) {
-        // Forgets the request's callbacks and buffers, keeping the connections.
-        curl_easy_reset(handle.get());
-        std::deque<std::pair<ConnectionProfile, EasyHandle>> retired;
+    void give(const ConnectionProfile& profile, Kept handle, quint64 authorities) {
+        // Forgets the request's answer and identity, and, unless it was plain, its callbacks and
+        // buffers, keeping the connections.
+        handle->transfer = Transfer{};
+        if (!handle->steady) curl_easy_reset(handle->curl.get());
+        std::deque<std::pair<ConnectionProfile, Kept>> retired;
         {
             std::lock_guard lock(mutex_);
             if (profile.authorities == authorities) idle_.emplace_back(profile, std::move(handle));
@@ -381,7 +423,7 @@ public:
     }
 
     void clear() {
-        std::deque<std::pair<ConnectionProfile, EasyHandle>> retired;
+        std::deque<std::pair<ConnectionProfile, Kept>> retired;
         std::lock_guard lock(mutex_);
         retired.swap(idle_);
     }
@@ -389,7 +431,7 @@ public:
 private:
     static constexpr size_t kKept = 8;
     std::mutex mutex_;
-    std::deque<std::pair<ConnectionProfile, EasyHandle>> idle_;  // most recently used last
+    std::deque<std::pair<ConnectionProfile, Kept>> idle_;  // most recently used last
 };
 
 IdleHandles& idleHandles() {
@@ -401,7 +443,7 @@ IdleHandles& idleHandles() {
 // The handle one request runs on, given back when the request is done whatever its outcome.
 struct LentHandle {
     ConnectionProfile profile;
-    EasyHandle handle;
+    Kept handle;
 
     explicit LentHandle(ConnectionProfile p) : profile(std::move(p)), handle(idleHandles().take(profile)) {}
     LentHandle(const LentHandle&) = delete;
@@ -414,6 +456,66 @@ struct LentHandle {
 // A kept connection that has been idle longer than this is closed rather than used: a router
 // may have dropped it without a word, and a request on it would wait for its whole time-out.
 constexpr long kIdleConnectionSeconds = 30;
+
+// Sets the options a run of requests repeats, on a handle holding a new handle's options.
+void setSteadyOptions(KeptHandle& kept, const SteadyOptions& steady) {
+    CURL* c = kept.curl.get();
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, kept.errorText);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect may never take an https request down to plain http.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, steady.https ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, steady.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, steady.connectTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, steady.timeoutMs);
+    curl_easy_setopt(c, CURLOPT_MAXAGE_CONN, kIdleConnectionSeconds);
+    // Every new connection makes a whole handshake: a server that asks for a client certificate
+    // may refuse to resume an earlier session outright instead of making a new one.
+    curl_easy_setopt(c, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The shared store stands in for libcurl reading the system's files at every connection.
+    curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &prepareTlsContext);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &kept.transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &receiveHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &kept.transfer);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &receiveBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &kept.transfer);
+    if (steady.cancelled) {
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &abortWhenCancelled);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, steady.cancelled);
+    }
+}
+
+// Sets the request's header lines, building the list again only when they differ from the last
+// request's; `set` says the handle lost the list it was given (a new or reset handle).
+void setHeaders(KeptHandle& kept, const HttpHeaders& headers, bool set) {
+    if (!kept.headerList || kept.headerSource != headers) {
+        HeaderList list;
+        const auto add = [&list](const char* line) { list.reset(curl_slist_append(list.release(), line)); };
+        bool typed = false;
+        // libcurl copies each line: one buffer serves them all.
+        std::string line;
+        for (const auto& [name, value] : headers) {
+            line.assign(name.constData(), size_t(name.size())).append(": ").append(value.constData(), size_t(value.size()));
+            add(line.c_str());
+            typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        }
+        add("Expect:");  // no 100-continue round trip before bodies
+        // libcurl would call a body it sends a form; a request whose caller names no type (a
+        // bodiless PUT or PATCH among them) carries none.
+        if (!typed) add("Content-Type:");
+        kept.headerList = std::move(list);
+        kept.headerSource = headers;
+        set = true;
+    }
+    if (set) curl_easy_setopt(kept.curl.get(), CURLOPT_HTTPHEADER, kept.headerList.get());
+}
 
 }  // namespace
 }  // namespace http_client
@@ -443,61 +545,34 @@ HttpResponse send(const HttpRequest& request) {
         hc::trusted().loadIcpBrasil();
     }
 
-    hc::Transfer transfer;
-    transfer.request = &request;
-    transfer.identity = hc::readIdentity(request);
-    char errorText[CURL_ERROR_SIZE] = {0};
     QFile bodyFile(request.bodyFile);
-    std::unique_ptr<curl_slist, hc::SlistFree> headers;
     // Declared after the buffers the handle points to, so it is given back (and reset) first.
     hc::LentHandle lent(hc::ConnectionProfile::of(request, hc::trusted().currentGeneration()));
-    if (!lent.handle) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
-    CURL* c = lent.handle.get();
+    if (!lent.handle->curl) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
+    hc::KeptHandle& kept = *lent.handle;
+    CURL* c = kept.curl.get();
+    hc::Transfer& transfer = kept.transfer;
+    transfer.request = &request;
     transfer.curl = c;
-
-    auto addHeader = [&headers](const char* line) { headers.reset(curl_slist_append(headers.release(), line)); };
-    bool typed = false;
-    // libcurl copies each line: one buffer serves them all.
-    std::string line;
-    for (const auto& [name, value] : request.headers) {
-        line.assign(name.constData(), size_t(name.size())).append(": ").append(value.constData(), size_t(value.size()));
-        addHeader(line.c_str());
-        typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
-    }
-    addHeader("Expect:");  // no 100-continue round trip before bodies
-    // libcurl would call a body it sends a form; a request whose caller names no type (a
-    // bodiless PUT or PATCH among them) carries none.
-    if (!typed) addHeader("Content-Type:");
-
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect may never take an https request down to plain http.
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
-    curl_easy_setopt(c, CURLOPT_MAXAGE_CONN, hc::kIdleConnectionSeconds);
-    // Every new connection makes a whole handshake: a server that asks for a client certificate
-    // may refuse to resume an earlier session outright instead of making a new one.
-    curl_easy_setopt(c, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    // The shared store stands in for libcurl reading the system's files at every connection.
-    curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &hc::prepareTlsContext);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &hc::receiveHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &hc::receiveBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    transfer.identity = hc::readIdentity(request);
+    kept.errorText[0] = '\0';
 
     const QByteArray method = request.method.toUpper();
+    const std::atomic<bool>* cancelled = hc::cancellation;
+    const bool plain = request.bodyFile.isEmpty() && !request.progress && (method == "GET" || method == "POST");
+    const hc::SteadyOptions steady = hc::SteadyOptions::of(request, https, cancelled);
+    // Any other request starts from a reset handle, so nothing an earlier one set reaches it.
+    const bool setUp = plain && kept.steady == steady;
+    if (!setUp) {
+        if (kept.steady) kept.reset();
+        hc::setSteadyOptions(kept, steady);
+    }
+    // Until the request is done the handle holds what this one sets: a request that is not plain
+    // leaves it to be reset.
+    kept.steady.reset();
+    hc::setHeaders(kept, request.headers, !setUp);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+
     // libcurl sends a request once more, on a new connection, when a kept one closes before any
     // answer; the server may have carried it out by then, which only a request whose repetition
     // changes nothing can stand, or one the caller vouches for. Any other one always goes on a
@@ -515,6 +590,7 @@ HttpResponse send(const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_SEEKFUNCTION, &hc::seekBodyFile);
         curl_easy_setopt(c, CURLOPT_SEEKDATA, &bodyFile);
     } else if (method == "GET") {
+        // Also turns a POST the handle carried before back into a GET.
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
@@ -527,14 +603,9 @@ HttpResponse send(const HttpRequest& request) {
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
         }
     }
+    if (plain) kept.steady = steady;
 
-    const std::atomic<bool>* cancelled = hc::cancellation;
-    if (cancelled) {
-        if (cancelled->load()) throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &hc::abortWhenCancelled);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelled);
-    }
+    if (cancelled && cancelled->load()) throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
 
     const CURLcode result = curl_easy_perform(c);
     if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
@@ -543,7 +614,7 @@ HttpResponse send(const HttpRequest& request) {
     if (result != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
-        QString detail = QString::fromUtf8(errorText);
+        QString detail = QString::fromUtf8(kept.errorText);
         if (detail.isEmpty()) detail = QString::fromUtf8(curl_easy_strerror(result));
         detail = QStringLiteral("%1 (libcurl %2, errno %3): %4")
                      .arg(request.url).arg(int(result)).arg(osErrno).arg(detail);

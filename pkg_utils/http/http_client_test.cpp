@@ -105,6 +105,87 @@ TEST(HttpClient, ABodilessPutOrPatchDeclaresAnEmptyBody) {
     }
 }
 
+// A kept handle serves one kind of request after another; each goes out exactly as it would on
+// a handle of its own, with nothing an earlier one set reaching it: a method, a body, a file, a
+// header line, a progress callback, a cancellation or its limits.
+TEST(HttpClient, EachRequestOnAKeptHandleGoesOutAsOnANewOne) {
+    LoopbackHttpServer server;
+    server.routePattern(QStringLiteral("GET"), QStringLiteral(".*"), [](const LoopbackRequest&) { return LoopbackResponse::of(200, "{}"); });
+    for (const char* method : {"HEAD", "POST", "PUT", "PATCH", "DELETE"})
+        server.routePattern(QString::fromLatin1(method), QStringLiteral(".*"),
+                            [](const LoopbackRequest&) { return LoopbackResponse::of(200, "{}"); });
+    server.start();
+    const TempFolder folder;
+    const QString file = folder.write(QStringLiteral("corpo.bin"), "conteudo do arquivo");
+    const std::atomic<bool> notCancelled{false};
+    struct Kind {
+        const char* name;
+        QByteArray method;
+        QString path;
+        HttpHeaders headers;
+        QByteArray body;
+        bool fromFile = false;
+        bool progress = false;
+        bool cancellable = false;
+        bool followRedirects = true;
+        bool safeToRepeat = false;
+    };
+    const HttpHeaders json{{"Accept", "application/json"}, {"Authorization", "Bearer a"}};
+    const HttpHeaders typed{{"Accept", "application/json"}, {"Authorization", "Bearer b"}, {"Content-Type", "application/json"}};
+    const std::vector<Kind> kinds{
+        {"GET", "GET", "/a?x=1", json, {}},
+        {"GET with other lines", "GET", "/b", {{"X-Outro", "1"}}, {}},
+        {"POST", "POST", "/c", typed, R"({"v":1})", false, false, false, true, true},
+        {"POST on a connection of its own", "POST", "/d", typed, R"({"v":22})"},
+        {"POST without a type", "POST", "/e", json, "texto"},
+        {"PUT of a file", "PUT", "/f", {}, {}, true},
+        {"bodiless PUT", "PUT", "/g", json, {}},
+        {"PATCH", "PATCH", "/h", typed, R"([1])"},
+        {"DELETE", "DELETE", "/i", json, {}},
+        {"HEAD", "HEAD", "/j", json, {}},
+        {"GET with progress", "GET", "/k", json, {}, false, true},
+        {"GET that may be cancelled", "GET", "/l", json, {}, false, false, true},
+        {"POST that may be cancelled", "POST", "/m", typed, R"({"v":3})", false, false, true, true, true},
+        {"GET without redirects", "GET", "/n", json, {}, false, false, false, false},
+    };
+    const auto send = [&](const Kind& kind) {
+        HttpRequest request;
+        request.method = kind.method;
+        request.url = server.baseUrl() + kind.path;
+        request.headers = kind.headers;
+        request.body = kind.body;
+        if (kind.fromFile) request.bodyFile = file;
+        if (kind.progress) request.progress = [](qint64, qint64) {};
+        request.followRedirects = kind.followRedirects;
+        request.safeToRepeat = kind.safeToRepeat;
+        std::optional<HttpClient::CancellationScope> scope;
+        if (kind.cancellable) scope.emplace(notCancelled);
+        EXPECT_EQ(HttpClient::send(request).status, 200) << kind.name;
+    };
+    // What the server saw of the last request, but for the connection's own port.
+    const auto lastSeen = [&server] {
+        const LoopbackRequest seen = server.requests().last();
+        QStringList text{seen.method, seen.rawPath, seen.query, QString::fromLatin1(seen.body)};
+        for (const auto& [name, value] : seen.headers)
+            if (!name.startsWith("REMOTE_") && !name.startsWith("LOCAL_")) text << QString::fromLatin1(name + ": " + value);
+        return text;
+    };
+    std::vector<QStringList> alone;
+    for (const Kind& kind : kinds) {
+        HttpClient::closeIdleConnections();
+        send(kind);
+        alone.push_back(lastSeen());
+    }
+    for (const Kind& before : kinds) {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            HttpClient::closeIdleConnections();
+            send(before);
+            send(kinds[i]);
+            EXPECT_EQ(lastSeen(), alone[i]) << kinds[i].name << " after " << before.name;
+        }
+    }
+}
+
 TEST(HttpClient, ErrorStatusesAreAnswersNotFailures) {
     LoopbackHttpServer server;
     LoopbackResponse failing;
