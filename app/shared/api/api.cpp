@@ -111,10 +111,14 @@ QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) 
     if (path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("http://"))) {
         url = path;
     } else {
-        url = baseAddress.endsWith(QLatin1Char('/')) ? baseAddress : baseAddress + QLatin1Char('/');
-        if (version > 0) url += QStringLiteral("v%1/").arg(version);
         // Callers write some paths with a leading "/" ("/Auth/autenticar"): one "/" joins them.
-        url += path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
+        const QStringView relative = path.startsWith(QLatin1Char('/')) ? QStringView(path).mid(1) : QStringView(path);
+        // Written into one buffer: every request of a sync cycle builds its address here.
+        url.reserve(baseAddress.size() + relative.size() + 16);
+        url += baseAddress;
+        if (!baseAddress.endsWith(QLatin1Char('/'))) url += QLatin1Char('/');
+        if (version > 0) url += QLatin1Char('v') + QString::number(version) + QLatin1Char('/');
+        url += relative;
     }
     // Each name and value is encoded whole, so an "&", "#" or "=" in a value stays in it.
     QByteArray query;
