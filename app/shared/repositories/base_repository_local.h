@@ -74,19 +74,28 @@ public:
 
     // Rows of this table as records, filtered as the options say.
     QList<T> queryRecords(const ReadOptions<T>& options) const {
-        QueryOptions query;
-        query.where = readCondition(options.where, options.deleted, !options.id.isNull());
-        query.whereArgs = options.whereArgs;
-        if (!options.id.isNull()) query.whereArgs << options.id;
-        query.orderBy = options.orderBy;
-        query.limit = options.limit;
-        query.offset = options.offset;
         QList<T> records;
         const auto ler = [&](const SqlRowCursor& row) { records.append(fromCursor(row)); };
+        const auto run = [&](DatabaseExecutor& db) {
+            const bool byIdOnly = !options.id.isNull() && options.where.isEmpty() && options.whereArgs.isEmpty() &&
+                                  options.orderBy.isEmpty() && !options.limit && !options.offset;
+            if (byIdOnly) {
+                db.forEachRow(readByIdText(options.deleted), {options.id}, ler);
+                return;
+            }
+            QueryOptions query;
+            query.where = readCondition(options.where, options.deleted, !options.id.isNull());
+            query.whereArgs = options.whereArgs;
+            if (!options.id.isNull()) query.whereArgs << options.id;
+            query.orderBy = options.orderBy;
+            query.limit = options.limit;
+            query.offset = options.offset;
+            db.queryEach(getTableName(), query, ler);
+        };
         if (options.txn)
-            options.txn->queryEach(getTableName(), query, ler);
+            run(*options.txn);
         else
-            database()->queryEach(getTableName(), query, ler);
+            run(*database());
         // Completed once the statement is done: what fills a record runs statements of its own.
         for (T& record : records) fillRelated(record, options.txn);
         if (options.test) records.removeIf([&](const T& record) { return !options.test(record); });

@@ -1,6 +1,8 @@
 #include "app/shared/repositories/repository_table.h"
 
+#include <QHash>
 #include <QStringList>
+#include <array>
 
 #include "app/shared/repositories/argument_error.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -41,6 +43,18 @@ QString RepositoryTable::readCondition(const QString& where, bool deleted, bool 
     if (!deleted) conditions << kRepositoryLiveRows;
     if (byId) conditions << SqlText::identifier(getIdColumnName()) + QStringLiteral(" = ?");
     return conditions.join(QStringLiteral(" AND "));
+}
+
+QString RepositoryTable::readByIdText(bool deleted) const {
+    thread_local QHash<QString, std::array<QString, 2>> texts;
+    const QString table = getTableName();
+    QString& text = texts[table][deleted ? 1 : 0];
+    if (text.isNull()) {
+        QueryOptions query;
+        query.where = readCondition(QString(), deleted, true);
+        text = DatabaseExecutor::selectText(table, query);
+    }
+    return text;
 }
 
 bool RepositoryTable::exists(const QString& where, const QVariantList& whereArgs) const {

@@ -47,6 +47,9 @@ protected:
     // The SQL condition of a read: the caller's condition in parentheses, the live-row
     // filter unless deleted rows are wanted, and the key.
     QString readCondition(const QString& where, bool deleted, bool byId) const;
+    // The statement of a read of one row by its key alone, as a read with that condition writes
+    // it: built once per table, since the sync reads every queued record it sends this way.
+    QString readByIdText(bool deleted) const;
     // Writes the soft delete's columns (data_hora_deletado and what the table adds) to one row.
     int softDelete(DatabaseExecutor& txn, const QString& id, const ColumnMap& values) const;
     // Runs a write and turns its database failure into the operator's message.

@@ -59,6 +59,29 @@ TEST_F(SingleTableRepositoryTest, ReadsSkipDeletedRowsUnlessAsked) {
     EXPECT_EQ(repo.get()->base->id, viva);
 }
 
+// A read by key alone goes through a statement built once per table: reads of two tables by the
+// same key, live and deleted rows asked for in turn, each find only what their own table holds.
+TEST_F(SingleTableRepositoryTest, AReadByKeyFindsItsOwnTablesRowWhateverWasReadBefore) {
+    NotaTesteDto nota = novaNota("nota");
+    nota.base->id = "mesmo";
+    repo.save(nota, false);
+    PedidoTesteRepository pedidos;
+    PedidoTesteDto pedido = novoPedido(0);
+    pedido.base->id = "mesmo";
+    pedidos.save(pedido, false);
+    pedidos.deleteRecord(*pedidos.getById("mesmo"));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        ASSERT_TRUE(repo.getById("mesmo").has_value());
+        EXPECT_EQ(repo.getById("mesmo")->descricao, "nota");
+        EXPECT_FALSE(pedidos.getById("mesmo").has_value()) << "a deleted row is left out";
+        ASSERT_TRUE(pedidos.getById("mesmo", true).has_value());
+        EXPECT_EQ(pedidos.getById("mesmo", true)->cliente, "Maria");
+        ASSERT_TRUE(repo.getById("mesmo", true).has_value());
+        EXPECT_FALSE(repo.getById("ausente", true).has_value());
+    }
+}
+
 TEST_F(SingleTableRepositoryTest, CallersConditionCannotReachPastTheLiveRowFilter) {
     saved("a");
     softDelete(saved("b"));

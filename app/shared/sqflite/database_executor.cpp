@@ -30,20 +30,24 @@ int DatabaseExecutor::update(const QString& table, const ColumnMap& values, cons
 
 void DatabaseExecutor::queryEach(const QString& table, const QueryOptions& options,
                                  const std::function<void(const SqlRowCursor&)>& read) {
-    QString sql = QStringLiteral("SELECT * FROM ") + SqlText::identifier(table);
     QVariantList arguments = options.whereArgs;
+    if (options.limit || options.offset) {
+        arguments << (options.limit ? *options.limit : -1);
+        if (options.offset) arguments << *options.offset;
+    }
+    forEachRow(selectText(table, options), arguments, read);
+}
+
+QString DatabaseExecutor::selectText(const QString& table, const QueryOptions& options) {
+    QString sql = QStringLiteral("SELECT * FROM ") + SqlText::identifier(table);
     if (!options.where.isEmpty()) sql += QStringLiteral(" WHERE ") + options.where;
     if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
     if (options.limit || options.offset) {
         // SQLite needs a LIMIT before an OFFSET; -1 means no limit.
         sql += QStringLiteral(" LIMIT ?");
-        arguments << (options.limit ? *options.limit : -1);
-        if (options.offset) {
-            sql += QStringLiteral(" OFFSET ?");
-            arguments << *options.offset;
-        }
+        if (options.offset) sql += QStringLiteral(" OFFSET ?");
     }
-    forEachRow(sql, arguments, read);
+    return sql;
 }
 
 void DatabaseExecutor::commit(const Batch& batch, bool continueOnError) {

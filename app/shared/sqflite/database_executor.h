@@ -43,6 +43,9 @@ public:
     // `read` as forEachRow hands them.
     void queryEach(const QString& table, const QueryOptions& options,
                    const std::function<void(const SqlRowCursor&)>& read);
+    // The statement queryEach runs for those options; its arguments are the options' whereArgs,
+    // then the limit (-1 for none) when there is a limit or an offset, then the offset.
+    static QString selectText(const QString& table, const QueryOptions& options);
 
     // Runs the batch's statements in order as one unit (inside the open transaction, or a
     // transaction of its own on the connection). With continueOnError a failing statement
