@@ -115,9 +115,15 @@ TEST(HttpClient, EachRequestOnAKeptHandleGoesOutAsOnANewOne) {
         server.routePattern(QString::fromLatin1(method), QStringLiteral(".*"),
                             [](const LoopbackRequest&) { return LoopbackResponse::of(200, "{}"); });
     server.start();
+    // Followed, the redirect would reach the server as a second request for another path.
+    LoopbackResponse redirect = LoopbackResponse::of(302);
+    redirect.headers.append({"Location", (server.baseUrl() + QStringLiteral("/a")).toUtf8()});
+    server.route(QStringLiteral("GET"), QStringLiteral("/n"), redirect);
     const TempFolder folder;
     const QString file = folder.write(QStringLiteral("corpo.bin"), "conteudo do arquivo");
-    const std::atomic<bool> notCancelled{false};
+    // Raised once its request is done, as by a closed page: a later request that kept its
+    // callback would be stopped by it.
+    std::atomic<bool> cancelledAfterwards{false};
     struct Kind {
         const char* name;
         QByteArray method;
@@ -159,8 +165,12 @@ TEST(HttpClient, EachRequestOnAKeptHandleGoesOutAsOnANewOne) {
         request.followRedirects = kind.followRedirects;
         request.safeToRepeat = kind.safeToRepeat;
         std::optional<HttpClient::CancellationScope> scope;
-        if (kind.cancellable) scope.emplace(notCancelled);
-        EXPECT_EQ(HttpClient::send(request).status, 200) << kind.name;
+        if (kind.cancellable) {
+            cancelledAfterwards = false;
+            scope.emplace(cancelledAfterwards);
+        }
+        EXPECT_EQ(HttpClient::send(request).status, kind.followRedirects ? 200 : 302) << kind.name;
+        if (kind.cancellable) cancelledAfterwards = true;
     };
     // What the server saw of the last request, but for the connection's own port.
     const auto lastSeen = [&server] {
