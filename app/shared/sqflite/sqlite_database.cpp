@@ -15,6 +15,19 @@ namespace {
 // keeps memory bounded when callers build many distinct statement texts.
 constexpr qsizetype kSqliteStatementCacheLimit = 128;
 
+// What a savepoint or a statement inside a transaction would need to undo stays in memory up
+// to this size before SQLite moves it to a temporary file, where every later page of the
+// transaction goes too. SQLite's own 64 KB is less than one downloaded sale changes (its row,
+// its lines and payments, their indexes, the products' stock), so a feed's run, whose every
+// entry has a savepoint of its own, wrote each page it changed to that file. Process-wide, and
+// only before SQLite's first use: the first connection opened sets it.
+constexpr int kSqliteUndoInMemoryBytes = 1 << 20;
+
+void keepUndoInMemory() {
+    static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSqliteUndoInMemoryBytes);
+    Q_UNUSED(configured);
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(QString path) : path_(std::move(path)) {}
@@ -61,6 +74,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, int ve
 }
 
 void SqliteDatabase::openFile(bool readOnly) {
+    keepUndoInMemory();
     const QByteArray file = path_.toUtf8();
     // Every call on the connection is made holding mutex_, so SQLite's own lock around each
     // call (a fifth of the work of reading a long list, one per column read) guards nothing.
