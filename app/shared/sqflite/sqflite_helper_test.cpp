@@ -258,6 +258,32 @@ TEST_F(SqfliteOpenTest, ValuesRoundTripAsBoundArguments) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota"), 0);
 }
 
+// A kept statement run again takes only the arguments of this run: parameters past them read as
+// null, never as what an earlier run bound, whatever the kind of value left there.
+TEST_F(SqfliteOpenTest, AKeptStatementRunWithFewerArgumentsReadsTheRestAsNull) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    const QString sql = QStringLiteral("SELECT ?1 AS a, ?2 AS b, ?3 AS c");
+    const auto run = [&](const QVariantList& arguments) {
+        const SqlRow row = connection->rawQuery(sql, arguments).first();
+        QStringList values;
+        for (const char* column : {"a", "b", "c"})
+            values << (row.value(column).isValid() ? row.value(column).toString() : QStringLiteral("null"));
+        return values.join('|').toStdString();
+    };
+    const struct {
+        QVariantList arguments;
+        std::string read;
+    } runs[] = {
+        {{"texto", 7, 1.5}, "texto|7|1.5"},
+        {{"outro"}, "outro|null|null"},
+        {{QByteArray("b"), "x", 9}, "b|x|9"},
+        {{}, "null|null|null"},
+        {{"y", QVariant(), "z"}, "y|null|z"},
+    };
+    for (const auto& r : runs) EXPECT_EQ(run(r.arguments), r.read) << r.arguments.size() << " arguments";
+}
+
 // A kept statement's rows carry the names of its columns as the schema now has them, from the
 // first read after the change: a column added is named, a column renamed goes by its new name.
 TEST_F(SqfliteOpenTest, AKeptReadNamesTheColumnsTheSchemaNowHas) {

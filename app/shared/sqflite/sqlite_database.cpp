@@ -159,11 +159,14 @@ sqlite3_stmt* SqliteDatabase::prepare(const QString& sql, const QVariantList& ar
 void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
                           const QVariantList& arguments) {
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (arguments.size() > sqlite3_bind_parameter_count(statement))
+    const int parameters = sqlite3_bind_parameter_count(statement);
+    if (arguments.size() > parameters)
         throw DatabaseException(SQLITE_RANGE,
                                 QStringLiteral("too many arguments for the statement"), sql,
                                 arguments);
+    // Each argument replaces its parameter's last value; only parameters past the arguments
+    // are cleared, to run as null as unbound ones do.
+    if (arguments.size() < parameters) sqlite3_clear_bindings(statement);
     for (int i = 0; i < arguments.size(); ++i) {
         const QVariant& value = arguments.at(i);
         const int index = i + 1;
