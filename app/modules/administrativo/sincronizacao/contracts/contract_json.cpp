@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/clock.h"
@@ -164,19 +165,24 @@ void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool cri
 
 void escreverIdDispositivo(Json& json, const QString& idDispositivo) { json["idDispositivo"] = texto(idDispositivo); }
 
-Leitor::Leitor(const Json& json, const char* contrato) : json_(json), contrato_(QString::fromLatin1(contrato)) {
+Leitor::Leitor(const Json& json, const char* contrato) : json_(json), contrato_(contrato) {
     if (!json_.is_object()) falhar("");
 }
 
-void Leitor::falhar(const char* key) const { throw ContractTypeException(contrato_, QString::fromLatin1(key)); }
+void Leitor::falhar(const char* key) const {
+    throw ContractTypeException(QString::fromLatin1(contrato_), QString::fromLatin1(key));
+}
 
+// A key the object lacks, or one read out of the order written, is compared with every key of
+// the object: by length first, which tells most of them apart without comparing their text.
 const Json* Leitor::valor(const char* key) const {
     const auto& campos = static_cast<const Json::object_t::Container&>(json_.get_ref<const Json::object_t&>());
+    const std::string_view procurada(key);
     const std::size_t total = campos.size();
     for (std::size_t passo = 0; passo < total; ++passo) {
         std::size_t i = ultimo_ + passo;
         if (i >= total) i -= total;
-        if (campos[i].first == key) {
+        if (std::string_view(campos[i].first) == procurada) {
             ultimo_ = i;
             return campos[i].second.is_null() ? nullptr : &campos[i].second;
         }

@@ -117,7 +117,8 @@ private:
     const Json* valor(const char* key) const;
 
     const Json& json_;
-    QString contrato_;
+    // Named as text only when a read fails.
+    const char* contrato_;
     // Where the last key read was found: contracts read their keys in about the order they
     // wrote them, so the next one is searched for from there.
     mutable std::size_t ultimo_ = 0;
