@@ -6,15 +6,17 @@
 
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
 #include "app/modules/pdv/submodules/venda/services/venda_vinculos_locais.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 
 namespace venda_sinc_service {
 namespace {
 
+// Read by position: a feed looks up the operators of every sale it downloads.
 QList<OperadorSimple> operadores(const QString& condicao, const QVariantList& argumentos) {
     QList<OperadorSimple> lidos;
-    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(
-             QStringLiteral("SELECT id_operador, nome FROM operador WHERE ") + condicao, argumentos))
-        lidos.append({row.value(QStringLiteral("id_operador")).toString(), row.value(QStringLiteral("nome")).toString()});
+    SQFLiteHelper().getDb()->forEachRow(QStringLiteral("SELECT id_operador, nome FROM operador WHERE ") + condicao,
+                                        argumentos,
+                                        [&lidos](const SqlRowCursor& row) { lidos.append({row.text(0), row.text(1)}); });
     return lidos;
 }
 
