@@ -590,6 +590,9 @@ std::vector<MigrationStep> steps101to150() {
     // before it the operator rule that lets a centralised base's feed bring a cashier first.
     // 147 likewise gives them the queue's link triggers that find the linked record's device
     // through a join instead of a list built at every firing.
+    // 148 likewise gives them the product triggers that a stock change no longer runs for
+    // nothing: the tax-data queue's, fired only by the columns it compares, and the platform
+    // prices', which looks for a live price before updating them.
 }
 
 }  // namespace MigrationLadder

@@ -497,6 +497,36 @@ TEST_F(ProdutoRepositoryTest, PlatformPricesFollowTheChannelsTheProductIsOffered
     EXPECT_EQ(vivos(), QList<int>({0, 0, 1}));
 }
 
+// Whatever an update of a product changes (here only its stock, as each sale line does), it takes
+// away a live price of a channel the product is not offered on, such as one the cloud brought,
+// and leaves the others and a price already taken away as they were.
+TEST_F(ProdutoRepositoryTest, AnyUpdateOfAProductTakesAwayThePricesOfChannelsItIsNotOfferedOn) {
+    ProdutoDto p = novoProduto("Tapioca");
+    p.vendidoNoCatalogo = true;
+    p.precosPlataformas = {preco(EnumPlataformaVenda::catalogoOnline, 1)};
+    p = salvar(p);
+    db()->execute("INSERT INTO prod_preco_plataforma (id_prod_preco_plataforma, plataforma_venda, preco_venda, id_produto) "
+                  "VALUES ('ifood', 2, 3, ?)",
+                  {p.base->id});
+    db()->execute("INSERT INTO prod_preco_plataforma (id_prod_preco_plataforma, plataforma_venda, preco_venda, id_produto, "
+                  "data_hora_deletado) VALUES ('antigo', 1, 2, ?, '2026-01-01T10:00:00.000')",
+                  {p.base->id});
+    const auto precos = [&] {
+        QStringList lidos;
+        for (const SqlRow& row : db()->rawQuery("SELECT plataforma_venda, data_hora_deletado IS NULL AS vivo, data_hora_deletado "
+                                                "FROM prod_preco_plataforma ORDER BY plataforma_venda"))
+            lidos << QStringLiteral("%1:%2").arg(row["plataforma_venda"].toString(),
+                                                 row["vivo"].toInt() ? QStringLiteral("vivo") : row["data_hora_deletado"].toString());
+        return lidos;
+    };
+    EXPECT_EQ(precos(), (QStringList{"0:vivo", "1:2026-01-01T10:00:00.000", "2:vivo"}));
+    db()->execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = ?", {p.base->id});
+    const QStringList depois = precos();
+    ASSERT_EQ(depois.size(), 3);
+    EXPECT_EQ(depois.mid(0, 2), (QStringList{"0:vivo", "1:2026-01-01T10:00:00.000"}));
+    EXPECT_TRUE(depois[2].startsWith("2:20")) << depois[2].toStdString();
+}
+
 TEST_F(ProdutoRepositoryTest, QueriesByBarcodeStockAndMarketplaceIds) {
     ProdutoDto a = novoProduto("A");
     a.codigosBarras = {codigoBarras("111"), codigoBarras("222")};

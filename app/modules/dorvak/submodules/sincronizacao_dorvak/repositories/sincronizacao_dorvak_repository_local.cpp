@@ -32,6 +32,13 @@ const QString servicoHabilitado = QStringLiteral(R"sql(AND EXISTS (SELECT 1 FROM
 const QString agendarEnvioProduto = QStringLiteral(R"sql(INSERT INTO sincronizacao_dorvak (data_hora_criado, entidade, id_entidade, operacao, data_hora_proximo_envio)
         VALUES (strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'produto', new.id_produto, 'post', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '+5 minutes'));)sql");
 
+// The product's columns the service is sent: a change of any of them schedules the product.
+constexpr const char* kColunasEnviadasDoProduto[] = {
+    "descricao", "id_prod_grupo", "id_prod_subgrupo", "id_prod_unidade", "tipo_produto_composicao", "producao_propria",
+    "codigo_produto_balanca_etiquetadora_habilitado", "ncm", "cest", "cst_icms", "p_red_bc_efet_icms",
+    "p_aliq_efet_icms", "cst_pis_cofins", "c_benef", "c_class_trib", "p_ibs_uf", "p_red_aliq_ibs_uf", "p_cbs",
+    "p_red_aliq_cbs"};
+
 }  // namespace
 
 void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) const {
@@ -40,30 +47,21 @@ void SincronizacaoDorvakRepositoryLocal::createTriggers(Batch& batch) const {
     BEGIN
         %2
     END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
-    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_update AFTER UPDATE ON produto
+    // An update naming none of those columns cannot change one, so it does not fire the trigger,
+    // whose program would otherwise run for nothing at every stock change of a sale line.
+    QStringList colunas;
+    QStringList mudancas;
+    for (const char* coluna : kColunasEnviadasDoProduto) {
+        colunas << QLatin1String(coluna);
+        mudancas << QStringLiteral("old.%1 IS NOT new.%1").arg(QLatin1String(coluna));
+    }
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_update AFTER UPDATE OF %3 ON produto
     WHEN new.data_hora_deletado IS NULL
-        AND (old.descricao IS NOT new.descricao
-            OR old.id_prod_grupo IS NOT new.id_prod_grupo
-            OR old.id_prod_subgrupo IS NOT new.id_prod_subgrupo
-            OR old.id_prod_unidade IS NOT new.id_prod_unidade
-            OR old.tipo_produto_composicao IS NOT new.tipo_produto_composicao
-            OR old.producao_propria IS NOT new.producao_propria
-            OR old.codigo_produto_balanca_etiquetadora_habilitado IS NOT new.codigo_produto_balanca_etiquetadora_habilitado
-            OR old.ncm IS NOT new.ncm
-            OR old.cest IS NOT new.cest
-            OR old.cst_icms IS NOT new.cst_icms
-            OR old.p_red_bc_efet_icms IS NOT new.p_red_bc_efet_icms
-            OR old.p_aliq_efet_icms IS NOT new.p_aliq_efet_icms
-            OR old.cst_pis_cofins IS NOT new.cst_pis_cofins
-            OR old.c_benef IS NOT new.c_benef
-            OR old.c_class_trib IS NOT new.c_class_trib
-            OR old.p_ibs_uf IS NOT new.p_ibs_uf
-            OR old.p_red_aliq_ibs_uf IS NOT new.p_red_aliq_ibs_uf
-            OR old.p_cbs IS NOT new.p_cbs
-            OR old.p_red_aliq_cbs IS NOT new.p_red_aliq_cbs) %1
+        AND (%4) %1
     BEGIN
         %2
-    END;)sql").arg(servicoHabilitado, agendarEnvioProduto));
+    END;)sql").arg(servicoHabilitado, agendarEnvioProduto, colunas.join(QStringLiteral(", ")),
+                   mudancas.join(QStringLiteral("\n            OR "))));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER IF NOT EXISTS dorvak_produto_delete AFTER UPDATE OF data_hora_deletado ON produto
     WHEN old.data_hora_deletado IS NULL AND new.data_hora_deletado IS NOT NULL %1
     BEGIN

@@ -66,6 +66,15 @@ TEST_F(SincronizacaoDorvakTest, TheTriggersQueueWhatTheServiceReceivesAndOnlyThr
     QList<CasoGatilho> casos = {
         {"a price change is not watched",
          [this] { db()->execute("UPDATE produto SET preco_venda = 9.9 WHERE id_produto = ?", {arroz}); }, {}},
+        {"nor a stock change, as each sale line makes",
+         [this] { db()->execute("UPDATE produto SET qtd_estoque = qtd_estoque - 1 WHERE id_produto = ?", {arroz}); }, {}},
+        {"a stock change written with a unit change",
+         [this] {
+             db()->execute("UPDATE produto SET qtd_estoque = 3, id_prod_unidade = (SELECT id_prod_unidade FROM prod_unidade "
+                           "WHERE descricao <> 'UN' LIMIT 1) WHERE id_produto = ?",
+                           {arroz});
+         },
+         {"arroz:post"}},
         {"an ncm change",
          [this] { db()->execute("UPDATE produto SET ncm = '10063021' WHERE id_produto = ?", {arroz}); }, {"arroz:post"}},
         {"the same ncm written again",

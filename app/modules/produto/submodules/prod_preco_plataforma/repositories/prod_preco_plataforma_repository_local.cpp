@@ -32,7 +32,11 @@ void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) const {
                           AND id_prod_preco_plataforma <> new.id_prod_preco_plataforma)
           AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1);
     END;)sql"));
+    // Asked first whether the product has a live price at all: most have none, and the update
+    // below, which would then change nothing, costs every product's update (the stock of each
+    // sale line among them) far more than the look-up.
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_delete AFTER UPDATE ON produto
+    WHEN EXISTS (SELECT 1 FROM prod_preco_plataforma WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL)
     BEGIN
         UPDATE prod_preco_plataforma SET data_hora_deletado = datetime('now', 'localtime')
         WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL
