@@ -20,7 +20,8 @@ constexpr qsizetype kSqliteStatementCacheLimit = 128;
 // transaction goes too. SQLite's own 64 KB is less than one downloaded sale changes (its row,
 // its lines and payments, their indexes, the products' stock), so a feed's run, whose every
 // entry has a savepoint of its own, wrote each page it changed to that file. Process-wide, and
-// only before SQLite's first use: the first connection opened sets it.
+// taken only before SQLite's first use, so the first connection opened sets it; refused because
+// SQLite is already in use, it leaves SQLite's own size, which costs speed and nothing else.
 constexpr int kSqliteUndoInMemoryBytes = 1 << 20;
 
 void keepUndoInMemory() {
