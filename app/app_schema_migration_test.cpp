@@ -194,8 +194,9 @@ TEST_F(MigrationLadderTest, MigratedFileHasTheTablesColumnsAndTriggersOfANewFile
 }
 
 // New and migrated files alike get the hot-path indexes at open, the product's update
-// checks that wait for the columns they guard, and the sale lines' stock triggers that skip a
-// line written deleted and give back a line cancelled and deleted in one write.
+// checks and tax-data queue that wait for the columns they read, and the sale lines' stock
+// triggers that skip a line written deleted and give back a line cancelled and deleted in one
+// write.
 TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedProductChecks) {
     for (const bool migrado : {false, true}) {
         SCOPED_TRACE(migrado ? "migrated" : "new");
@@ -218,7 +219,7 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
                 << index.name.toStdString() << ": " << definicao.toStdString();
         }
         for (const char* trigger : {"produto_update_validate", "produto_codigo_duplicado_update_validate",
-                                    "codigo_produto_balanca_etiquetadora_update_validate"})
+                                    "codigo_produto_balanca_etiquetadora_update_validate", "dorvak_produto_update"})
             EXPECT_TRUE(db()->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {trigger})
                             .value(0)
                             .value("sql")
