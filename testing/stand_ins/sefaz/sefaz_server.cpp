@@ -81,6 +81,9 @@ QString motivoPadrao(const QString& cStat) {
         {"778", "Rejeição: Informado NCM inexistente"},
         {"206", "Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ"},
         {"629", "Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade Comercial"},
+        {"865", "Rejeição: Total dos pagamentos menor que o total da nota"},
+        {"866", "Rejeição: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota"},
+        {"869", "Rejeição: Valor do troco incorreto"},
     };
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
@@ -219,6 +222,24 @@ QByteArray decifrar(const QByteArray& base64, const QByteArray& key, const QByte
 }
 
 }  // namespace
+
+QString pagamentosRecusados(const QString& xml) {
+    const auto centavos = [](const QString& valor) { return qRound64(valor.toDouble() * 100); };
+    qint64 pago = 0;
+    for (const QString& vPag : textos(xml, {QStringLiteral("detPag"), QStringLiteral("vPag")})) pago += centavos(vPag);
+    const qint64 total = centavos(texto(xml, {QStringLiteral("ICMSTot"), QStringLiteral("vNF")}));
+    const QString vTroco = texto(xml, {QStringLiteral("pag"), QStringLiteral("vTroco")});
+    if (!vTroco.isEmpty() && centavos(vTroco) != pago - total) return QStringLiteral("869");
+    // The sum against the total is checked of the NFC-e only, as SEFAZ does not yet of the NF-e.
+    if (texto(xml, {QStringLiteral("ide"), QStringLiteral("mod")}) != QLatin1String("65")) return {};
+    const QStringList tPag = textos(xml, {QStringLiteral("detPag"), QStringLiteral("tPag")});
+    const QString finNFe = texto(xml, {QStringLiteral("ide"), QStringLiteral("finNFe")});
+    const bool pagaAgora = !tPag.contains(QStringLiteral("90")) && !tPag.contains(QStringLiteral("91")) &&
+                           finNFe != QLatin1String("3") && finNFe != QLatin1String("4");
+    if (pago < total && pagaAgora) return QStringLiteral("865");
+    if (pago > total && vTroco.isEmpty()) return QStringLiteral("866");
+    return {};
+}
 
 Certificados::Certificados(const QString& cnpjEmpresa, bool servidorDesconhecido)
     : authority(folder.path(), QStringLiteral("AC TESTE SEFAZ")),
@@ -439,6 +460,7 @@ struct SefazServer::Estado {
             cStat = QStringLiteral("629");
             if (motivo.isEmpty()) motivo = motivoPadrao(cStat) + QStringLiteral(" [nItem:%1]").arg(itemDivergente);
         }
+        if (cStat.isEmpty()) cStat = pagamentosRecusados(mensagem);
         if (cStat.isEmpty() && numeroInutilizado(mensagem, chave)) cStat = QStringLiteral("206");
         if (cStat.isEmpty()) cStat = notas.contains(chave) ? QStringLiteral("204") : sincrono ? QStringLiteral("100") : QStringLiteral("103");
         if (motivo.isEmpty()) motivo = motivoPadrao(cStat);

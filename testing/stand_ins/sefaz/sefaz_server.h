@@ -84,6 +84,12 @@ struct Certificados {
     TestCertificate empresa;
 };
 
+// The status SEFAZ refuses a document with for its payments against its total: 865 when an
+// NFC-e's payments fall short of it (unless paid later or not at all: tPag 90 or 91, or an
+// adjustment or a return: finNFe 3 or 4), 866 when they pass it without change, 869 when the
+// change of any document is not their excess over it. Empty when they agree.
+QString pagamentosRecusados(const QString& xml);
+
 }  // namespace sefaz_server
 
 class SefazServer : private sefaz_server::Certificados, public LoopbackHttpServer {

@@ -137,6 +137,41 @@ TEST_F(EmissaoTest, SefazRefusesALineWhoseUnitPriceMissesItsTotalAndANumberItVoi
     EXPECT_EQ(servico().emitir(livre).situacao, Situacao::autorizada);
 }
 
+// An NFC-e of 10,00 is refused for payments that miss its total: short of it (the money alone of
+// an exchange, its returned goods left off), above it without the change, or with a change that
+// is not their excess; the goods brought back listed beside the money pay their part.
+TEST_F(EmissaoTest, SefazRefusesAnNfcesPaymentsThatMissItsTotal) {
+    const auto pagamento = [](const char* tPag, double vPag) {
+        return DetPag({.tPag = QString::fromLatin1(tPag), .vPag = vPag,
+                       .xPag = tPag == QByteArray("99") ? QStringLiteral("Outros") : QString()});
+    };
+    struct Caso {
+        const char* nome;
+        Pag pag;
+        const char* mensagem;  // empty: authorised
+    };
+    const Caso casos[] = {
+        {"the money alone of an exchange", Pag({pagamento("17", 6)}), "Rejeição 865: Total dos pagamentos menor que o total da nota"},
+        {"the money and the goods brought back", Pag({pagamento("17", 6), pagamento("99", 4)}), ""},
+        {"a note without change", Pag({pagamento("01", 20)}),
+         "Rejeição 866: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota"},
+        {"a note and its change", Pag({pagamento("01", 20)}, 10), ""},
+        {"a note and the wrong change", Pag({pagamento("01", 20)}, 5), "Rejeição 869: Valor do troco incorreto"},
+    };
+    qint64 numero = 1;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NotaFiscalDto nota = novaNota(numero++, EnumModelo::NFCe, {}, caso.pag);
+        try {
+            EXPECT_EQ(servico().emitir(nota).situacao, Situacao::autorizada);
+            EXPECT_STREQ(caso.mensagem, "") << "authorised";
+        } catch (const ExcRejeicao& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(caso.mensagem));
+            EXPECT_FALSE(armazenada(nota.chaveAcesso).has_value()) << "a refused document is stored";
+        }
+    }
+}
+
 TEST_F(EmissaoTest, ConsumoIndevidoIsItsOwnRefusalWithoutCode) {
     sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("656"));
     NotaFiscalDto nota = novaNota(7);

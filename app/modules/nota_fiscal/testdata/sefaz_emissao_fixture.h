@@ -98,8 +98,10 @@ protected:
     }
 
     // A signed NFC-e (or NF-e) batch of the company, number `numero` of series 1, as the sale
-    // service hands it over; `itens` replaces its one item of 10.00 when given.
-    NotaFiscalDto novaNota(qint64 numero, EnumModelo modelo = EnumModelo::NFCe, const QList<Det>& itens = {}) {
+    // service hands it over; `itens` replaces its one item of 10.00 when given, `pagamentos` its
+    // one payment of 10.00 in cash.
+    NotaFiscalDto novaNota(qint64 numero, EnumModelo modelo = EnumModelo::NFCe, const QList<Det>& itens = {},
+                           const std::optional<Pag>& pagamentos = std::nullopt) {
         Ide::Args ide = ideArgs();
         ide.nNF = QString::number(numero);
         ide.dhEmi = QDateTime::currentDateTime().addSecs(-60);
@@ -110,6 +112,7 @@ protected:
         Ide grupoIde(ide);
         InfNFe::Args documento = documentArgs();
         if (!itens.isEmpty()) documento.det = itens;
+        if (pagamentos) documento.pag = pagamentos;
         nfe.infNFe = InfNFe(grupoIde, documento);
         nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
         if (nfce) nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);

@@ -532,6 +532,10 @@ TEST_F(PdvVendaResumoControllerTest, PrintingHandsTheDialogTheSaleWithoutRemoved
     VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0,
                        {pagamento(EnumFormaPagamento::dinheiro, 20), pagamento(EnumFormaPagamento::pix, 20)});
     v.pagamento.todas()[1].base->dataHoraDeletado = QDateTime::currentDateTime();
+    // The removed PIX paid nothing: the sale holds the cash alone and no change, as SEFAZ
+    // checks the document's change against the payments it lists.
+    v.valorPago = 20;
+    v.valorTroco = 0;
     v = vendas->saveOrUpdate(v);
     const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
     QList<IPdvDialogos::ComprovantesDaVenda> abertos;

@@ -1,0 +1,49 @@
+#include "testing/stand_ins/sefaz/sefaz_server.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document of that model and purpose, total vNF, with one payment group per entry of
+// `pagamentos` (tPag, vPag) and the change when given.
+QString documento(const char* mod, const char* finNFe, const char* vNF, const QList<std::pair<const char*, const char*>>& pagamentos,
+                  const char* vTroco = nullptr) {
+    QString pag;
+    for (const auto& [tPag, vPag] : pagamentos)
+        pag += QStringLiteral("<detPag><tPag>%1</tPag><vPag>%2</vPag></detPag>").arg(QLatin1String(tPag), QLatin1String(vPag));
+    if (vTroco) pag += QStringLiteral("<vTroco>%1</vTroco>").arg(QLatin1String(vTroco));
+    return QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe><ide><mod>%1</mod><finNFe>%2</finNFe></ide>"
+                          "<total><ICMSTot><vProd>%3</vProd><vNF>%3</vNF></ICMSTot></total><pag>%4</pag></infNFe></NFe>")
+        .arg(QLatin1String(mod), QLatin1String(finNFe), QLatin1String(vNF), pag);
+}
+
+// SEFAZ weighs a document's payments against its total to the cent: an NFC-e paid short is
+// refused (an exchange whose returned goods were left off its payments was), unless nothing is
+// paid at the counter or it is an adjustment or a return; payments above the total need the
+// change, and the change must be their excess.
+TEST(SefazServerPagamentosTest, PaymentsAreWeighedAgainstTheTotalToTheCent) {
+    struct Caso {
+        const char* nome;
+        QString xml;
+        const char* cStat;
+    };
+    const Caso casos[] = {
+        {"paid in full", documento("65", "1", "25.50", {{"01", "25.50"}}), ""},
+        {"split over two", documento("65", "1", "25.50", {{"17", "4.50"}, {"99", "21.00"}}), ""},
+        {"the money alone of an exchange", documento("65", "1", "25.50", {{"17", "4.50"}}), "865"},
+        {"a cent short", documento("65", "1", "25.50", {{"01", "20.00"}, {"03", "5.49"}}), "865"},
+        {"paid later", documento("65", "1", "25.50", {{"90", "0.00"}}), ""},
+        {"a return", documento("65", "4", "25.50", {{"90", "0.00"}}), ""},
+        {"the note without change", documento("65", "1", "25.50", {{"01", "30.00"}}), "866"},
+        {"the note and its change", documento("65", "1", "25.50", {{"01", "30.00"}}, "4.50"), ""},
+        {"a change a cent off", documento("65", "1", "25.50", {{"01", "30.00"}}, "4.51"), "869"},
+        {"an NF-e paid short", documento("55", "1", "25.50", {{"15", "10.00"}}), ""},
+        {"an NF-e's wrong change", documento("55", "1", "25.50", {{"01", "30.00"}}, "5.00"), "869"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(sefaz_server::pagamentosRecusados(caso.xml), QLatin1String(caso.cStat));
+    }
+}
+
+}  // namespace
