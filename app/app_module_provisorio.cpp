@@ -1,5 +1,6 @@
 #include "app/app_module_provisorio.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,7 +24,10 @@ std::vector<ModuleRoute> AppModuleProvisorio::routes() const {
         caption->setObjectName(QStringLiteral("Titulo pagina"));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(AppTheme::current().font(24, QFont::DemiBold));
-        auto* note = new QLabel(QStringLiteral("Esta tela estará disponível em breve.\n") + args.path);
+        // The operator reads the sentence alone; which route led here is for the developer's log.
+        qInfo().noquote() << "Tela provisória aberta:" << args.path;
+        auto* note = new QLabel(QStringLiteral("Esta tela estará disponível em breve."));
+        note->setObjectName(QStringLiteral("Aviso pagina provisoria"));
         note->setAlignment(Qt::AlignCenter);
         auto* voltar = new QPushButton(QStringLiteral("Voltar"));
         voltar->setObjectName(QStringLiteral("Btn voltar"));

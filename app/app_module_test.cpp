@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/app_controller.h"
 #include "app/app_module.h"
 #include "app/app_schema.h"
@@ -100,6 +102,21 @@ TEST_F(RootRouteTableTest, OnceAnOperatorExistsOnlyTheLoginAndOnboardingOpenWith
     Modular::instance().navigate(QStringLiteral("/produto/"));
     EXPECT_EQ(window.currentPageName(), QStringLiteral("/produto/"));
     app->setOperador(std::nullopt);
+}
+
+// A screen not built yet tells the operator so in plain words; its route is no text of theirs.
+TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/relatorios/"));
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Relatórios"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
+              QStringLiteral("Esta tela estará disponível em breve."));
+    for (const QLabel* texto : pagina->findChildren<QLabel*>())
+        EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria_relatorios"));
 }
 
 }  // namespace
