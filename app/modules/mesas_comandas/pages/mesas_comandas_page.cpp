@@ -18,6 +18,7 @@
 #include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
@@ -63,12 +64,8 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     pedidosComErro_->setObjectName(QStringLiteral("btn pedidos com erro"));
     pedidosComErro_->setToolTip(QStringLiteral("Pedidos com erro"));
     pedidosComErro_->setFocusPolicy(Qt::NoFocus);
-    auto* menu = new QToolButton;
-    menu->setObjectName(QStringLiteral("Btn menu"));
-    menu->setText(QStringLiteral("☰"));
-    menu->setToolTip(QStringLiteral("Menu"));
+    QToolButton* menu = AppBarWidget::iconButton(AppIcons::menu(24, Qt::black), QStringLiteral("Menu"), QStringLiteral("Btn menu"));
     menu->setFocusPolicy(Qt::NoFocus);
-    menu->setFont(tema.font(22));
     AppBarOptions barra;
     barra.actions = {pedidosComErro_, menu};
     auto* appBar = new AppBarWidget(controller_->mesasOuComandasText(), barra);
@@ -96,9 +93,10 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     busca_->setObjectName(QStringLiteral("campo busca mesasComandas"));
     busca_->setPlaceholderText(QStringLiteral("Identificador"));
     busca_->setFont(tema.font(16));
-    busca_->setMinimumHeight(40);
-    auto* botaoBuscar = botaoTexto(QStringLiteral("Buscar"), QStringLiteral("btn buscar mesasComandas"));
-    botaoBuscar->setMinimumHeight(40);
+    busca_->setMinimumHeight(48);
+    auto* botaoBuscar = new ButtonWidget([this] { buscar(busca_->text()); }, QStringLiteral("Buscar"),
+                                         {.key = QStringLiteral("btn buscar mesasComandas")});
+    botaoBuscar->setFocusPolicy(Qt::NoFocus);
     linhaBusca->addWidget(busca_, 1);
     linhaBusca->addWidget(botaoBuscar);
     auto* dica = new QLabel(QStringLiteral("[Identificador] + [Enter]"));
@@ -122,7 +120,9 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     vazio_->setAlignment(Qt::AlignCenter);
     vazio_->setFont(tema.font(18, QFont::DemiBold));
     vazioLayout->addWidget(vazio_);
-    auto* cadastrar = botaoTexto(QStringLiteral("CADASTRAR MESAS"), QStringLiteral("btn cadastrar mesas"));
+    auto* cadastrar = new ButtonWidget([this] { cadastrarMesas(); }, QStringLiteral("CADASTRAR MESAS"),
+                                       {.key = QStringLiteral("btn cadastrar mesas")});
+    cadastrar->setFocusPolicy(Qt::NoFocus);
     cadastrar_ = cadastrar;
     vazioLayout->addWidget(cadastrar, 0, Qt::AlignHCenter);
     vazioLayout->addStretch();
@@ -160,7 +160,6 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     menuLateral_->hide();
 
     QPointer<MesasComandasPage> self(this);
-    connect(botaoBuscar, &QPushButton::clicked, this, [this] { buscar(busca_->text()); });
     connect(busca_, &QLineEdit::returnPressed, this, [this] { buscar(busca_->text()); });
     busca_->installEventFilter(this);
     connect(grid_, &GridMesasComandas::cardTocado, this,
@@ -174,7 +173,6 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     });
     connect(avulso, &QPushButton::clicked, this, [this] { novoAtendimentoAvulso(); });
     connect(finalizar, &QPushButton::clicked, this, [this] { finalizarAtendimentos(); });
-    connect(cadastrar, &QPushButton::clicked, this, [this] { cadastrarMesas(); });
     connect(pedidosComErro_, &QToolButton::clicked, this, [this] {
         try {
             controller_->getQtdPedidosComErro();

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 #include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -118,6 +120,35 @@ TEST_F(MesasComandasPageTest, TypingANumberAnywhereAndEnterOpensThatTableAtTheCo
     Navigator::instance().popRoute();
     ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == QStringLiteral("/mesas_comandas/"); }));
     EXPECT_TRUE(pagina->textoBusca().isEmpty());
+}
+
+// The bar's menu and the search are the shared buttons the other pages use, not bare native
+// ones: the menu an icon of the bar, the search the standard button, as tall as its field and
+// beside it on the same line, at each of the counter's sizes.
+TEST_F(MesasComandasPageTest, TheMenuAndTheSearchAreTheSharedButtons) {
+    mesa(QStringLiteral("m1"), 1);
+    for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+        SCOPED_TRACE(tamanho.width());
+        abrirTela(tamanho);
+        auto* menu = ScreenTest::find<QToolButton>(QStringLiteral("Btn menu"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->text().isEmpty());
+        EXPECT_FALSE(menu->icon().isNull());
+        EXPECT_EQ(menu->size(), QSize(44, 44));
+        auto* buscar = ScreenTest::find<ButtonWidget>(QStringLiteral("btn buscar mesasComandas"));
+        ASSERT_NE(buscar, nullptr);
+        EXPECT_FALSE(buscar->inert());
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("campo busca mesasComandas"));
+        EXPECT_EQ(buscar->height(), campo->height());
+        EXPECT_EQ(buscar->mapTo(pagina, QPoint(0, 0)).y(), campo->mapTo(pagina, QPoint(0, 0)).y());
+        EXPECT_GE(buscar->width(), buscar->fontMetrics().horizontalAdvance(buscar->text()));
+        ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_botoes_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+        ScreenTest::click(menu);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("MenuLateralMesaComanda"))->isVisible(); }));
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+    }
 }
 
 TEST_F(MesasComandasPageTest, TheLooseServiceDialogProposesAFreeNumberAndReturnsItWithItsHash) {

@@ -218,6 +218,12 @@ QPixmap moreVert(int size, const QColor& color) {
     });
 }
 
+QPixmap menu(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, 2.2, [&](QPainter& p) {
+        for (double y : {6.0, 12.0, 18.0}) p.drawLine(QPointF(3.5, y), QPointF(20.5, y));
+    });
+}
+
 QPixmap search(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, 2.2, [&](QPainter& p) {
         p.drawEllipse(QPointF(10, 10), 6, 6);

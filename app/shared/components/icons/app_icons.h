@@ -19,6 +19,8 @@ QPixmap notificationsOutline(int size, const QColor& color);
 QPixmap helpOutline(int size, const QColor& color);
 QPixmap printerOff(int size, const QColor& color);
 QPixmap moreVert(int size, const QColor& color);
+// Three bars, for the side menu a page opens from its bar.
+QPixmap menu(int size, const QColor& color);
 QPixmap search(int size, const QColor& color);
 // A pencil, for editing what it stands beside.
 QPixmap edit(int size, const QColor& color);

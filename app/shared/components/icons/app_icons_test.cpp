@@ -22,6 +22,7 @@ const QList<Named>& everyIcon() {
         {"warningRounded", AppIcons::warningRounded}, {"pending", AppIcons::pending},
         {"notificationsOutline", AppIcons::notificationsOutline},
         {"helpOutline", AppIcons::helpOutline}, {"printerOff", AppIcons::printerOff}, {"moreVert", AppIcons::moreVert},
+        {"menu", AppIcons::menu},
         {"search", AppIcons::search}, {"close", AppIcons::close}, {"arrowBack", AppIcons::arrowBack},
         {"deleteOutline", AppIcons::deleteOutline}, {"check", AppIcons::check}, {"infoOutline", AppIcons::infoOutline},
         {"visibility", AppIcons::visibility}, {"visibilityOff", AppIcons::visibilityOff}, {"share", AppIcons::share},
