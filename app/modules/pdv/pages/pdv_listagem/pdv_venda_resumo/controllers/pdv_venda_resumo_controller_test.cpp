@@ -529,13 +529,10 @@ TEST_F(PdvVendaResumoControllerTest, TheModelAndTheRecipientFollowTheSalesDocume
 // Printing hands the receipt dialog the sale without its removed payments, its document read
 // again and its company; without company data it says so and opens nothing.
 TEST_F(PdvVendaResumoControllerTest, PrintingHandsTheDialogTheSaleWithoutRemovedPayments) {
-    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0,
-                       {pagamento(EnumFormaPagamento::dinheiro, 20), pagamento(EnumFormaPagamento::pix, 20)});
-    v.pagamento.todas()[1].base->dataHoraDeletado = QDateTime::currentDateTime();
-    // The removed PIX paid nothing: the sale holds the cash alone and no change, as SEFAZ
-    // checks the document's change against the payments it lists.
-    v.valorPago = 20;
-    v.valorTroco = 0;
+    VendaFormaPagamentoDto removido = pagamento(EnumFormaPagamento::pix, 20);
+    removido.base->dataHoraDeletado = QDateTime::currentDateTime();
+    VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20), removido});
+    ASSERT_EQ(v.valorTroco, 0) << "the removed PIX paid nothing";
     v = vendas->saveOrUpdate(v);
     const NotaFiscalDto nfce = vendas->emitirNotaFiscal(v);
     QList<IPdvDialogos::ComprovantesDaVenda> abertos;

@@ -101,7 +101,7 @@ protected:
     }
 
     // A finished counter sale of the given lines, fees and payments, with the totals the sale
-    // model gives them.
+    // model gives them (a removed payment pays nothing).
     static VendaDto venda(QList<VendaItemDto> itens, QList<VendaTaxaServicoDto> taxas, double descontoReais,
                           QList<VendaFormaPagamentoDto> pagamentos, EnumTipoVenda tipo = EnumTipoVenda::negociacao) {
         VendaDto v;
@@ -129,9 +129,9 @@ protected:
         v.informadoDescontoPercentualOuReais = descontoReais > 0;
         v.vendaCancelada = false;
         v.valorTotalLiquido = v.valorTotal = DoubleExtension::toRound(liquidoItens - descontoReais + taxasTotal + taxaEntrega, 2);
-        for (const VendaFormaPagamentoDto& f : pagamentos) v.valorPago += f.valor;
-        v.valorTroco = std::max(0.0, DoubleExtension::toRound(v.valorPago - v.valorTotal, 2));
         v.pagamento = VendaPagamento(pagamentos);
+        v.valorPago = DoubleExtension::toRound(v.pagamento.valorTotalPago(), 2);
+        v.valorTroco = std::max(0.0, DoubleExtension::toRound(v.valorPago - v.valorTotal, 2));
         return v;
     }
 
