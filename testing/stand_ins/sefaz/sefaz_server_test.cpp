@@ -19,8 +19,8 @@ QString documento(const char* mod, const char* finNFe, const char* vNF, const QL
 
 // SEFAZ weighs a document's payments against its total to the cent: an NFC-e paid short is
 // refused (an exchange whose returned goods were left off its payments was), unless nothing is
-// paid at the counter or it is an adjustment or a return; payments above the total need the
-// change, and the change must be their excess.
+// paid at the counter, part is paid later, or it is an adjustment or a return; payments above
+// the total need the change, and the change must be their excess.
 TEST(SefazServerPagamentosTest, PaymentsAreWeighedAgainstTheTotalToTheCent) {
     struct Caso {
         const char* nome;
@@ -32,8 +32,10 @@ TEST(SefazServerPagamentosTest, PaymentsAreWeighedAgainstTheTotalToTheCent) {
         {"split over two", documento("65", "1", "25.50", {{"17", "4.50"}, {"99", "21.00"}}), ""},
         {"the money alone of an exchange", documento("65", "1", "25.50", {{"17", "4.50"}}), "865"},
         {"a cent short", documento("65", "1", "25.50", {{"01", "20.00"}, {"03", "5.49"}}), "865"},
-        {"paid later", documento("65", "1", "25.50", {{"90", "0.00"}}), ""},
-        {"a return", documento("65", "4", "25.50", {{"90", "0.00"}}), ""},
+        {"nothing paid", documento("65", "1", "25.50", {{"90", "0.00"}}), ""},
+        {"paid later", documento("65", "1", "25.50", {{"01", "5.00"}, {"91", "0.00"}}), ""},
+        {"an adjustment paid short", documento("65", "3", "25.50", {{"01", "5.00"}}), ""},
+        {"a return paid short", documento("65", "4", "25.50", {{"01", "5.00"}}), ""},
         {"the note without change", documento("65", "1", "25.50", {{"01", "30.00"}}), "866"},
         {"the note and its change", documento("65", "1", "25.50", {{"01", "30.00"}}, "4.50"), ""},
         {"a change a cent off", documento("65", "1", "25.50", {{"01", "30.00"}}, "4.51"), "869"},
