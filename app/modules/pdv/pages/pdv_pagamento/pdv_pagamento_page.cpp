@@ -54,6 +54,8 @@ namespace {
 
 constexpr int kRealceMs = 300;
 const char* const kIndicePagamentoProp = "indicePagamentoPdv";
+// A button that acts only while the page takes input: drawn enabled exactly then.
+const char* const kSegueHabilitadoProp = "segueHabilitadoPdv";
 
 // A text button of the page bound to `teclas`, acting only while `acao` is given; `legenda`
 // replaces the caption the keys would make.
@@ -85,6 +87,7 @@ ShortcutButton* botaoPagamentoPage(const QString& texto, const QString& chave, Q
     };
     auto* botao = new ShortcutButton(std::move(o), parent);
     botao->setObjectName(chave + QStringLiteral(" shortcut"));
+    botao->setProperty(kSegueHabilitadoProp, true);
     return botao;
 }
 
@@ -158,6 +161,7 @@ PdvPagamentoPage::PdvPagamentoPage(Partes partes, const QVariantMap& argumentos,
     connect(&prontoTimer_, &AppTimer::timeout, this, [this] {
         pronto_ = true;
         setFocus(Qt::OtherFocusReason);
+        mostrarHabilitado();
         agendarRedesenho();
     });
     prontoTimer_.setSingleShot(true);
@@ -234,6 +238,7 @@ void PdvPagamentoPage::agendarRedesenho() {
 void PdvPagamentoPage::setOcupado(bool ocupado) {
     if (ocupado_ == ocupado) return;
     ocupado_ = ocupado;
+    mostrarHabilitado();
     agendarRedesenho();
 }
 
@@ -241,6 +246,21 @@ void PdvPagamentoPage::realcar() {
     realce_ = true;
     realceTimer_.start(kRealceMs);
     agendarRedesenho();
+}
+
+std::function<void()> PdvPagamentoPage::quandoHabilitado(std::function<void()> acao) {
+    if (!acao) return {};
+    return [this, acao = std::move(acao)] {
+        if (habilitado()) acao();
+    };
+}
+
+void PdvPagamentoPage::mostrarHabilitado() {
+    if (!conteudo_) return;
+    for (ShortcutButton* b : conteudo_->findChildren<ShortcutButton*>())
+        if (b->property(kSegueHabilitadoProp).toBool() && b->button()) b->button()->setEnabled(habilitado() && b->enabled());
+    for (QAbstractButton* b : conteudo_->findChildren<QAbstractButton*>())
+        if (b->property(kSegueHabilitadoProp).toBool()) b->setEnabled(habilitado());
 }
 
 void PdvPagamentoPage::executar(std::function<QCoro::Task<>()> acao) { AcaoPdv::executar(this, std::move(acao)); }
@@ -331,6 +351,7 @@ void PdvPagamentoPage::montar() {
     }
     raiz_->addWidget(conteudo);
     conteudo_ = conteudo;
+    mostrarHabilitado();
     if (auto* area = conteudo->findChild<QScrollArea*>(QStringLiteral("RolagemPagamentos")))
         QTimer::singleShot(0, area, [area, rolagem] { area->verticalScrollBar()->setValue(rolagem); });
 }
@@ -487,7 +508,8 @@ QWidget* PdvPagamentoPage::linhaPagamento(const std::shared_ptr<VendaFormaPagame
     botaoRemover->setIcon(QIcon(AppIcons::deleteOutline(20, AppTheme::error())));
     botaoRemover->setToolTip(QStringLiteral("Remover"));
     botaoRemover->setFocusPolicy(Qt::NoFocus);
-    botaoRemover->setEnabled(habilitado() && !f->fechadoEmCaixa);
+    botaoRemover->setEnabled(!f->fechadoEmCaixa);
+    botaoRemover->setProperty(kSegueHabilitadoProp, !f->fechadoEmCaixa);
     connect(botaoRemover, &QToolButton::clicked, this, [this, f] { remover(f); });
     layout->addWidget(botaoRemover);
     return linha;
@@ -500,13 +522,13 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
     coluna->setContentsMargins(0, 10, 0, 0);
     if (venda_->temValorAReceber()) {
         BotoesFormaPagamentoWidget::Acoes acoes;
-        if (habilitado()) {
-            acoes.dinheiro = [this] { adicionar(EnumFormaPagamento::dinheiro); };
-            acoes.cartao = [this] { adicionar(std::nullopt); };
-            acoes.crediario = [this] { adicionar(EnumFormaPagamento::crediario); };
-            acoes.pix = [this] { adicionar(EnumFormaPagamento::pix); };
-        }
-        coluna->addWidget(new BotoesFormaPagamentoWidget(*controller_, acoes, area));
+        acoes.dinheiro = [this] { adicionar(EnumFormaPagamento::dinheiro); };
+        acoes.cartao = [this] { adicionar(std::nullopt); };
+        acoes.crediario = [this] { adicionar(EnumFormaPagamento::crediario); };
+        acoes.pix = [this] { adicionar(EnumFormaPagamento::pix); };
+        auto* formas = new BotoesFormaPagamentoWidget(*controller_, acoes, area);
+        for (ShortcutButton* b : formas->findChildren<ShortcutButton*>()) b->setProperty(kSegueHabilitadoProp, true);
+        coluna->addWidget(formas);
     }
     if (controller_->servidorOffline() && controller_->isAtendimento()) {
         StatusAlertaWidget::Options o;
@@ -531,9 +553,7 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
     if (controller_->atendimentoComCaixaAberto())
         linha->addWidget(botaoPagamentoPage(QStringLiteral("Salvar"), QStringLiteral("Btn Salvar"),
                                             {{Qt::Key_S, Qt::ControlModifier}},
-                                            habilitado() ? std::function<void()>([this] { salvarOuFinalizar(false); })
-                                                         : std::function<void()>(),
-                                            false, area),
+                                            quandoHabilitado([this] { salvarOuFinalizar(false); }), false, area),
                          1);
     if (controller_->visibleCaixaFechadoMesasDelivery()) {
         StatusAlertaWidget::Options o;
@@ -554,11 +574,11 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
         alerta->setObjectName(QStringLiteral("Caixa fechado"));
         linha->addWidget(alerta, 3);
     } else {
-        const bool podeFinalizar = habilitado() && !(venda_->valorRestante() > 0) && venda_->temAlgumaOperacaoComValor();
+        const bool podeFinalizar = !(venda_->valorRestante() > 0) && venda_->temAlgumaOperacaoComValor();
         linha->addWidget(botaoPagamentoPage(QStringLiteral("Finalizar"), QStringLiteral("Btn Finalizar"),
                                             {{Qt::Key_Return}, {Qt::Key_Enter}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F9}},
-                                            podeFinalizar ? std::function<void()>([this] { salvarOuFinalizar(true); })
-                                                          : std::function<void()>(),
+                                            quandoHabilitado(podeFinalizar ? std::function<void()>([this] { salvarOuFinalizar(true); })
+                                                                           : std::function<void()>()),
                                             true, area, QStringLiteral("ENTER/F9 - Finalizar")),
                          3);
     }
@@ -572,7 +592,6 @@ QWidget* PdvPagamentoPage::opcoes(bool menu, QWidget* parent) {
     auto* linha = new QHBoxLayout(area);
     linha->setContentsMargins(0, 0, 8, 0);
     linha->addStretch();
-    const bool h = habilitado();
     struct Opcao {
         QString texto;
         QString chave;
@@ -597,14 +616,13 @@ QWidget* PdvPagamentoPage::opcoes(bool menu, QWidget* parent) {
     };
     for (const Opcao& o : lista) {
         if (!o.presente) continue;
-        auto* b = botaoPagamentoPage(o.texto, o.chave, {{o.tecla}}, h ? o.acao : std::function<void()>(), false, area);
+        auto* b = botaoPagamentoPage(o.texto, o.chave, {{o.tecla}}, quandoHabilitado(o.acao), false, area);
         // Hidden options keep their keys: a button of no size is still shown.
         if (menu || !o.mostrarBotao) b->setFixedSize(0, 0);
         linha->addWidget(b);
     }
     auto* botaoOpcoes = botaoPagamentoPage(QStringLiteral("OPÇÕES"), QStringLiteral("Btn OPCOES"), {{Qt::Key_F12}},
-                                           h ? std::function<void()>([this] { abrirMenuOpcoes(); }) : std::function<void()>(),
-                                           false, area);
+                                           quandoHabilitado([this] { abrirMenuOpcoes(); }), false, area);
     if (!menu || !algumaOpcaoDisponivel()) botaoOpcoes->setFixedSize(0, 0);
     linha->addWidget(botaoOpcoes);
     return area;
@@ -862,8 +880,11 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             co_await std::move(volta);
         } catch (...) {
             if (self) {
+                // Every redraw was skipped while the page counted as closed.
                 self->fechado_ = false;
                 self->pronto_ = true;
+                self->mostrarHabilitado();
+                self->agendarRedesenho();
             }
             throw;
         }

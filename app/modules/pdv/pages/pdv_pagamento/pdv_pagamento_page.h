@@ -80,6 +80,11 @@ private:
     // Whether the options area has anything to offer (the portrait title and "OPÇÕES" follow it).
     bool algumaOpcaoDisponivel() const;
     bool habilitado() const { return pronto_ && !ocupado_; }
+    // The page's buttons check the page at the press, as its keys do: one built before the page
+    // was ready acts as soon as it is, without waiting for a redraw.
+    std::function<void()> quandoHabilitado(std::function<void()> acao);
+    // Draws the page's buttons enabled exactly while they act.
+    void mostrarHabilitado();
     void agendarRedesenho();
     void montar();
     QWidget* cartaoPagamentos(QWidget* parent);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QToolButton>
@@ -105,6 +106,25 @@ TEST_F(PdvPagamentoPageTest, KeysWaitForTheFirst400MsThenTypeTheLastPaymentsAmou
     tecla(page, Qt::Key_Backspace);
     EXPECT_EQ(resumo(), "Dinheiro 1.50");
     EXPECT_EQ(texto("Falta pagar"), DoubleExtension::money(7.5));
+}
+
+// A button built while the page was not ready yet must act as soon as it is, even if no redraw
+// ran in between (the one scheduled at the ready time comes later).
+TEST_F(PdvPagamentoPageTest, AMethodButtonBuiltBeforeThePageIsReadyActsOnceItIs) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    QPointer<QAbstractButton> pix = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn Pix"));
+    ASSERT_TRUE(pix);
+    EXPECT_FALSE(pix->isEnabled()) << "drawn disabled while the page is not ready";
+    QTest::mouseClick(pix, Qt::LeftButton);
+    EXPECT_EQ(resumo(), "Dinheiro 9.00") << "nothing is taken before the page is ready";
+    relogio.advance(PdvPagamentoPage::kAtrasoProntoMs);
+    ASSERT_TRUE(page->pronto());
+    ASSERT_TRUE(pix) << "the same button, no redraw ran yet";
+    EXPECT_TRUE(pix->isEnabled());
+    QTest::mouseClick(pix, Qt::LeftButton);
+    ScreenTest::settle(2000);
+    EXPECT_EQ(resumo(), "Pix 9.00");
 }
 
 TEST_F(PdvPagamentoPageTest, MethodLettersSwitchAndSpreadAndDeleteRemovesTheLastRow) {
