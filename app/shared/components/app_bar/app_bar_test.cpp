@@ -117,7 +117,12 @@ TEST_F(SearchBarTest, BackButtonOnlyWhenThePageCanGoBack) {
     column->addWidget(second);
     column->addWidget(third);
     window().pushPage(page, QStringLiteral("/detalhes/"));
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return second->isVisible(); }));
+    // Shown at once: before any event is handled (and so before a first frame), the arrow
+    // already stands clear of the title.
+    ASSERT_TRUE(second->isVisible());
+    auto* titulo = second->findChild<QLabel*>(QStringLiteral("AppBarTitle"));
+    ASSERT_TRUE(titulo);
+    EXPECT_FALSE(second->backButton()->geometry().intersects(titulo->geometry())) << "the arrow over the title's start";
     EXPECT_TRUE(second->backButton()->isVisible());
     EXPECT_FALSE(third->backButton()->isVisible());
     ScreenTest::click(second->backButton());

@@ -78,7 +78,13 @@ void AppBarWidget::showEvent(QShowEvent* event) {
     bool podeVoltar = window && window->pageCount() > 1 && window->isAncestorOf(this);
     for (QWidget* ancestor = parentWidget(); ancestor && !podeVoltar; ancestor = ancestor->parentWidget())
         podeVoltar = qobject_cast<DialogRoute*>(ancestor) != nullptr;
-    back_->setVisible(implyLeading_ && podeVoltar);
+    const bool mostrar = implyLeading_ && podeVoltar;
+    if (back_->isVisibleTo(this) == mostrar) return;
+    back_->setVisible(mostrar);
+    // The layout already placed the title for the bar without the arrow: placed again now, the
+    // first frame cannot draw the arrow over the title's start.
+    layout()->activate();
+    elideTitle();
 }
 
 void AppBarWidget::resizeEvent(QResizeEvent* event) {
