@@ -18,12 +18,14 @@ struct BotaoFormaPagamento {
     std::function<void()> acao;
 };
 
-ShortcutButton* botaoFormaPagamento(const BotaoFormaPagamento& b, QWidget* parent) {
+ShortcutButton* botaoFormaPagamento(const BotaoFormaPagamento& b, const std::function<std::optional<bool>()>& ativo,
+                                    QWidget* parent) {
     ShortcutButton::Options o;
     o.text = b.rotulo;
     o.activators = {{b.tecla}};
     o.debounce = true;
     o.onPressed = b.acao;
+    o.isActive = ativo;
     const QString rotulo = b.rotulo;
     const AppIcons::Icon icone = b.icone;
     o.builder = [rotulo, icone](const QString& legenda, std::function<void()> pressed) -> QAbstractButton* {
@@ -66,7 +68,7 @@ BotoesFormaPagamentoWidget::BotoesFormaPagamentoWidget(const PdvController& c, A
     if (c.formaPagamentoPermitidaNoPdv(EnumFormaPagamento::pix))
         lista << BotaoFormaPagamento{QStringLiteral("Pix"), Qt::Key_P, &AppIcons::pix, acoes.pix};
     for (const BotaoFormaPagamento& b : lista) {
-        botoes_ << botaoFormaPagamento(b, this);
+        botoes_ << botaoFormaPagamento(b, acoes.ativo, this);
         rotulos_ << b.rotulo;
     }
     distribuir();

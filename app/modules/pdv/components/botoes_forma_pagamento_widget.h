@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class PdvController;
 class QGridLayout;
@@ -21,6 +22,9 @@ public:
         std::function<void()> cartao{};
         std::function<void()> crediario{};
         std::function<void()> pix{};
+        // Whether the keys act now; absent counts as always. A key refused here is left to the
+        // page instead of being spent on a button that would do nothing.
+        std::function<std::optional<bool>()> ativo{};
     };
 
     BotoesFormaPagamentoWidget(const PdvController& controller, Acoes acoes, QWidget* parent = nullptr);

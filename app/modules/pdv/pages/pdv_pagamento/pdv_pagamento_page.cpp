@@ -60,13 +60,14 @@ const char* const kSegueHabilitadoProp = "segueHabilitadoPdv";
 // A text button of the page bound to `teclas`, acting only while `acao` is given; `legenda`
 // replaces the caption the keys would make.
 ShortcutButton* botaoPagamentoPage(const QString& texto, const QString& chave, QList<ShortcutActivator> teclas,
-                                   std::function<void()> acao, bool primario, QWidget* parent,
-                                   const QString& legendaFixa = QString()) {
+                                   std::function<void()> acao, std::function<std::optional<bool>()> ativo,
+                                   bool primario, QWidget* parent, const QString& legendaFixa = QString()) {
     ShortcutButton::Options o;
     o.text = texto;
     o.activators = std::move(teclas);
     o.debounce = true;
     o.onPressed = std::move(acao);
+    o.isActive = std::move(ativo);
     o.builder = [chave, primario, legendaFixa](const QString& legenda, std::function<void()> pressed) -> QAbstractButton* {
         auto* b = new QPushButton(legendaFixa.isEmpty() ? legenda : legendaFixa);
         b->setObjectName(chave);
@@ -253,6 +254,10 @@ std::function<void()> PdvPagamentoPage::quandoHabilitado(std::function<void()> a
     return [this, acao = std::move(acao)] {
         if (habilitado()) acao();
     };
+}
+
+std::function<std::optional<bool>()> PdvPagamentoPage::teclasAtivas() {
+    return [this] { return std::optional<bool>(habilitado()); };
 }
 
 void PdvPagamentoPage::mostrarHabilitado() {
@@ -526,6 +531,7 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
         acoes.cartao = [this] { adicionar(std::nullopt); };
         acoes.crediario = [this] { adicionar(EnumFormaPagamento::crediario); };
         acoes.pix = [this] { adicionar(EnumFormaPagamento::pix); };
+        acoes.ativo = teclasAtivas();
         auto* formas = new BotoesFormaPagamentoWidget(*controller_, acoes, area);
         for (ShortcutButton* b : formas->findChildren<ShortcutButton*>()) b->setProperty(kSegueHabilitadoProp, true);
         coluna->addWidget(formas);
@@ -553,7 +559,8 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
     if (controller_->atendimentoComCaixaAberto())
         linha->addWidget(botaoPagamentoPage(QStringLiteral("Salvar"), QStringLiteral("Btn Salvar"),
                                             {{Qt::Key_S, Qt::ControlModifier}},
-                                            quandoHabilitado([this] { salvarOuFinalizar(false); }), false, area),
+                                            quandoHabilitado([this] { salvarOuFinalizar(false); }), teclasAtivas(), false,
+                                            area),
                          1);
     if (controller_->visibleCaixaFechadoMesasDelivery()) {
         StatusAlertaWidget::Options o;
@@ -579,7 +586,7 @@ QWidget* PdvPagamentoPage::areaAcoes(QWidget* parent) {
                                             {{Qt::Key_Return}, {Qt::Key_Enter}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_F9}},
                                             quandoHabilitado(podeFinalizar ? std::function<void()>([this] { salvarOuFinalizar(true); })
                                                                            : std::function<void()>()),
-                                            true, area, QStringLiteral("ENTER/F9 - Finalizar")),
+                                            teclasAtivas(), true, area, QStringLiteral("ENTER/F9 - Finalizar")),
                          3);
     }
     coluna->addLayout(linha);
@@ -616,13 +623,13 @@ QWidget* PdvPagamentoPage::opcoes(bool menu, QWidget* parent) {
     };
     for (const Opcao& o : lista) {
         if (!o.presente) continue;
-        auto* b = botaoPagamentoPage(o.texto, o.chave, {{o.tecla}}, quandoHabilitado(o.acao), false, area);
+        auto* b = botaoPagamentoPage(o.texto, o.chave, {{o.tecla}}, quandoHabilitado(o.acao), teclasAtivas(), false, area);
         // Hidden options keep their keys: a button of no size is still shown.
         if (menu || !o.mostrarBotao) b->setFixedSize(0, 0);
         linha->addWidget(b);
     }
     auto* botaoOpcoes = botaoPagamentoPage(QStringLiteral("OPÇÕES"), QStringLiteral("Btn OPCOES"), {{Qt::Key_F12}},
-                                           quandoHabilitado([this] { abrirMenuOpcoes(); }), false, area);
+                                           quandoHabilitado([this] { abrirMenuOpcoes(); }), teclasAtivas(), false, area);
     if (!menu || !algumaOpcaoDisponivel()) botaoOpcoes->setFixedSize(0, 0);
     linha->addWidget(botaoOpcoes);
     return area;

@@ -83,6 +83,9 @@ private:
     // The page's buttons check the page at the press, as its keys do: one built before the page
     // was ready acts as soon as it is, without waiting for a redraw.
     std::function<void()> quandoHabilitado(std::function<void()> acao);
+    // Their keys too: one pressed while the page takes no input neither starts a button's pause
+    // (which would redraw it enabled while the page is still busy) nor is kept from the page.
+    std::function<std::optional<bool>()> teclasAtivas();
     // Draws the page's buttons enabled exactly while they act.
     void mostrarHabilitado();
     void agendarRedesenho();

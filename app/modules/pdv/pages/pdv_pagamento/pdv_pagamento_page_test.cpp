@@ -117,7 +117,10 @@ TEST_F(PdvPagamentoPageTest, AMethodButtonBuiltBeforeThePageIsReadyActsOnceItIs)
     ASSERT_TRUE(pix);
     EXPECT_FALSE(pix->isEnabled()) << "drawn disabled while the page is not ready";
     QTest::mouseClick(pix, Qt::LeftButton);
+    tecla(page, Qt::Key_P);
+    ScreenTest::settle();
     EXPECT_EQ(resumo(), "Dinheiro 9.00") << "nothing is taken before the page is ready";
+    ASSERT_TRUE(pix) << "a key pressed early is not spent on a pause of its button";
     relogio.advance(PdvPagamentoPage::kAtrasoProntoMs);
     ASSERT_TRUE(page->pronto());
     ASSERT_TRUE(pix) << "the same button, no redraw ran yet";
