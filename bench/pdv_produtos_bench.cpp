@@ -9,13 +9,16 @@
 // - a barcode read to a new sale line at 300,000 (goal: under 1 ms), against the plain scan of
 //   every loaded product's barcodes for the same code;
 // - the interface thread's part of a reload at 300,000 (goal: under 16 ms), against the same
-//   reload waiting until the previous catalogue is freed, as it waited when it freed it itself;
+//   reload waiting until the previous catalogue is freed, as it waited when it freed it itself,
+//   and beside the whole reload's wall time, read and sorted on a worker;
 // - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThreadPool>
+#include <ctime>
 #include <random>
 #include <sqlite3.h>
 
@@ -342,11 +345,12 @@ void BM_CodigoDeBarrasVarrendo(benchmark::State& state) {
 }
 
 // The interface thread's part of a reload after a sale at 300,000 products: the catalogue read
-// anew (untimed) put in place of the loaded one, filtered and given to a grid's model as the
-// counter's page gives it, the model showing the previous one until then (goal: under a frame,
-// 16 ms). The workers freeing what was dropped end before the next read. The reference
-// (`esperarLiberacao`) is the same reload waiting, timed, until those workers have freed the
-// previous catalogue: every reload waited that long when it freed it on this thread.
+// and prepared anew (untimed, as a worker prepares it) put in place of the loaded one, filtered
+// and given to the grid's models as the counter's page gives it, the models showing the
+// previous one until then (goal: under a frame, 16 ms). The workers freeing what was dropped end
+// before the next read. The reference (`esperarLiberacao`) is the same reload waiting, timed,
+// until those workers have freed the previous catalogue: every reload waited that long when it
+// freed it on this thread.
 void BM_TrocarCatalogo(benchmark::State& state, bool esperarLiberacao) {
     ManualClock& relogio = relogioDoBench();
     Catalogo& catalogo = Catalogo::get(300000);
@@ -354,19 +358,51 @@ void BM_TrocarCatalogo(benchmark::State& state, bool esperarLiberacao) {
     c.setTextoPesquisa(QString());
     relogio.advance(300);
     ProdutosPdvModel grade;
+    ProdutosPdvModel multissabores;
     grade.setProdutos(c.produtosNormais());
     for (auto _ : state) {
         state.PauseTiming();
         workerPool()->waitForDone();
-        IndiceBuscaProdutos::Ordenados lidos = IndiceBuscaProdutos::ordenar(catalogo.lerProdutos());
+        CatalogoPdv lido = CatalogoPdv::ler(catalogo.lerProdutos());
         state.ResumeTiming();
-        c.trocarProdutos(std::move(lidos));
+        c.trocarProdutos(std::move(lido));
         c.filtrarProdutos();
         grade.setProdutos(c.produtosNormais());
+        multissabores.setProdutos(c.produtosMultissabores());
         if (esperarLiberacao) workerPool()->waitForDone();
     }
     workerPool()->waitForDone();
     if (grade.rowCount() != catalogo.produtos()) std::abort();
+}
+
+// A whole reload after a sale at 300,000 products as the counter runs it, from the ask to the
+// new catalogue filtered in place, in wall time (the figure the interface thread's part stands
+// beside), with the interface thread's own processor time for it (`interface_ms`, goal: under a
+// frame), that thread sleeping in its event loop while the worker reads.
+void BM_RecargaAposVenda(benchmark::State& state) {
+    ManualClock& relogio = relogioDoBench();
+    Catalogo& catalogo = Catalogo::get(300000);
+    PdvController& c = catalogo.controllerCarregado();
+    c.setTextoPesquisa(QString());
+    relogio.advance(300);
+    const auto tempoDaThread = [] {
+        timespec agora{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+        return double(agora.tv_sec) * 1e3 + double(agora.tv_nsec) / 1e6;
+    };
+    double interface = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        workerPool()->waitForDone();
+        state.ResumeTiming();
+        const double antes = tempoDaThread();
+        c.recarregarProdutos();
+        while (c.recarregandoProdutos()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        interface += tempoDaThread() - antes;
+    }
+    workerPool()->waitForDone();
+    if (c.produtosNormais().size() != catalogo.produtos()) std::abort();
+    state.counters["interface_ms"] = interface / double(state.iterations());
 }
 
 // The barcode index of 50,000 products all carrying one code beside the same products each
@@ -402,5 +438,6 @@ BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
 // Each iteration reads 300,000 products untimed: a few are enough.
 BENCHMARK_CAPTURE(BM_TrocarCatalogo, liberando_nos_workers, false)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TrocarCatalogo, esperando_a_liberacao, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK(BM_RecargaAposVenda)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/balanca_checkout_config/services/leitura_balanca_checkout.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -16,6 +17,7 @@ PdvController::PdvController(Servicos servicos, QObject* parent) : PdvController
 PdvController::PdvController(Servicos servicos, ServicosAdicionais adicionais, QObject* parent)
     : ObservableStore(parent), s_(std::move(servicos)), a_(std::move(adicionais)), venda_(std::make_shared<VendaStore>()) {
     if (!s_.lerPeso) s_.lerPeso = lerPesoBalancaCheckout;
+    if (!s_.lerCatalogo) s_.lerCatalogo = OffUiThread::outcomeOf;
     connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
     debounce_.setSingleShot(true);
     debounce_.setInterval(300);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QVariant>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/modules/pdv/utils/catalogo_pdv.h"
+#include "app/shared/extensions/async_result.h"
 #include "app/modules/pdv/utils/indice_busca_produtos.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/i_prod_complemento_service.h"
@@ -114,6 +117,9 @@ public:
         std::shared_ptr<ProdComposicaoItemService> prodComposicaoItemService = nullptr;
         // Whether a walk-in service's new name is free, on every device of the company.
         std::shared_ptr<IVendaAtendimentoService> vendaAtendimentoService = nullptr;
+        // Runs a reload's read of the catalogue off the interface thread and gives its failure
+        // (null on success) back on it; the worker pool unless a test holds the read.
+        std::function<AsyncResult<std::exception_ptr>(std::function<void()>)> lerCatalogo{};
     };
     // The sale and settings services, apart from the ones above so that a builder of those
     // alone stays complete; a service left out is not read and its settings keep their defaults.
@@ -255,11 +261,22 @@ public:
     // Rebuilds `produtosFiltrados` from the selected group and the last applied text, loading
     // the products first when none are loaded or the load is forced.
     void filtrarProdutos(bool forcarCarregamentoProdutos = false);
-    // Puts these products and their index in place of the loaded ones, forgetting the last word
-    // search and taking the groups anew, without filtering: the interface thread's part of a
-    // reload, which never frees the previous catalogue itself (a stall of a tenth of a second
-    // after every sale in a large shop) but hands it to a worker.
-    void trocarProdutos(IndiceBuscaProdutos::Ordenados novos);
+    // Reads the catalogue again on a worker while the counter goes on selling, searching and
+    // scanning on the loaded one, then puts it in place and applies the current search and group
+    // to it: the interface thread's part is a frame's work where the read and sort take most of
+    // a second in a large shop (after every sale with the stock shown). Asked while a read runs,
+    // that read's catalogue is dropped and another read follows, so the one put in place always
+    // saw every change made before the last ask. A read whose catalogue another load replaced
+    // meanwhile (a synchronous one, a stock notification) is dropped as older than what is shown;
+    // a failed read keeps the loaded catalogue and goes to the log.
+    void recarregarProdutos();
+    // Whether a reload's read runs or is due.
+    bool recarregandoProdutos() const { return recarregandoProdutos_; }
+    // Puts this catalogue in place of the loaded one, forgetting the last word search and taking
+    // its groups, without filtering: the interface thread's part of a reload, which never frees
+    // the previous catalogue itself (a stall of a tenth of a second after every sale in a large
+    // shop) but hands it to a worker.
+    void trocarProdutos(CatalogoPdv novo);
     void selecionarGrupo(const ProdGrupoDto& grupo);
     // The text typed; the search runs 300 ms after the last change.
     void setTextoPesquisa(const QString& texto);
@@ -657,7 +674,12 @@ signals:
 
 private:
     void carregarProdutos();
-    void atualizaGrupos();
+    // Takes the catalogue's groups, keeping the selected one while a group of it exists.
+    void atualizaGrupos(QList<ProdGrupoDto> grupos);
+    // The filtered list is the whole catalogue: the grid's lists of it are the ones made with it.
+    bool filtradosSaoOCatalogo() const;
+    // A reload's end: the catalogue read put in place unless it is out of date.
+    QCoro::Task<> aguardarRecarga(AsyncResult<std::exception_ptr> fim, std::shared_ptr<std::optional<CatalogoPdv>> lido);
     void pesquisarTexto();
     void recarregarProdutosAposAlteracaoEstoque();
     void publicar(QList<ProdutoPdv> filtrados);
@@ -728,6 +750,13 @@ private:
     PaginasPdvEnum paginaPrincipalPdv_ = PaginasPdvEnum::produtos;
     QList<ProdutoPdv> produtos_;
     IndiceBuscaProdutos indice_;
+    QList<ProdutoPdv> normaisDoCatalogo_;
+    QList<ProdutoPdv> multissaboresDoCatalogo_;
+    // Counts the catalogues put in place, so a reload's read knows whether another one replaced
+    // the catalogue it began on.
+    quint64 catalogosTrocados_ = 0;
+    bool recarregandoProdutos_ = false;
+    bool recargaPedidaDuranteLeitura_ = false;
     // The words of the last word search and the positions of the products holding them all,
     // whatever the group; forgotten whenever the products are loaded again.
     struct UltimaBuscaPorPalavras {

@@ -1,4 +1,5 @@
 // The counter's product search and groups.
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 #include <tuple>
@@ -21,39 +22,66 @@ bool multissabor(const ProdutoPdv& produto) {
 
 // The counter's own light read of the catalogue: what it shows, finds and sells by.
 void PdvController::carregarProdutos() {
-    trocarProdutos(
-        IndiceBuscaProdutos::ordenar(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento())));
+    trocarProdutos(CatalogoPdv::ler(s_.produtoService->getProdutosPdv(apenasProdutosComEstoque_, isAutoatendimento())));
 }
 
-void PdvController::trocarProdutos(IndiceBuscaProdutos::Ordenados novos) {
-    // The previous index is this controller's alone; its list and products may still be held by
+void PdvController::recarregarProdutos() {
+    if (recarregandoProdutos_) {
+        recargaPedidaDuranteLeitura_ = true;
+        return;
+    }
+    set(recarregandoProdutos_, true);
+    recargaPedidaDuranteLeitura_ = false;
+    // A catalogue read and never put in place is freed on a worker too, whoever drops it last
+    // (this controller gone before the read ended, or a newer read asked for).
+    std::shared_ptr<std::optional<CatalogoPdv>> lido(new std::optional<CatalogoPdv>, [](std::optional<CatalogoPdv>* c) {
+        releaseOffUiThread(std::move(*c));
+        delete c;
+    });
+    std::function<void()> leitura = [servico = s_.produtoService, apenasComEstoque = apenasProdutosComEstoque_,
+                                     autoatendimento = isAutoatendimento(), lido] {
+        lido->emplace(CatalogoPdv::ler(servico->getProdutosPdv(apenasComEstoque, autoatendimento)));
+    };
+    aguardarRecarga(s_.lerCatalogo(std::move(leitura)), std::move(lido));
+}
+
+QCoro::Task<> PdvController::aguardarRecarga(AsyncResult<std::exception_ptr> fim,
+                                             std::shared_ptr<std::optional<CatalogoPdv>> lido) {
+    QPointer<PdvController> self(this);
+    const quint64 trocadosAoComecar = catalogosTrocados_;
+    const std::exception_ptr falha = co_await fim;
+    if (!self) co_return;
+    recarregandoProdutos_ = false;
+    const bool outraPedida = std::exchange(recargaPedidaDuranteLeitura_, false);
+    try {
+        if (falha) std::rethrow_exception(falha);
+        if (!outraPedida && catalogosTrocados_ == trocadosAoComecar) {
+            trocarProdutos(std::move(**lido));
+            filtrarProdutos();
+        }
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    lido.reset();
+    if (outraPedida) recarregarProdutos();
+    else notify();
+}
+
+void PdvController::trocarProdutos(CatalogoPdv novo) {
+    ++catalogosTrocados_;
+    // The previous index is this controller's alone; its lists and products may still be held by
     // the filtered list, the grid's model or a sale line, for whom they stay alive, the records
     // being freed off this thread when the last of them lets go.
-    releaseOffUiThread(std::make_tuple(std::exchange(produtos_, std::move(novos.produtos)),
-                                       std::exchange(indice_, std::move(novos.indice)),
+    releaseOffUiThread(std::make_tuple(std::exchange(produtos_, std::move(novo.produtos)),
+                                       std::exchange(indice_, std::move(novo.indice)),
+                                       std::exchange(normaisDoCatalogo_, std::move(novo.normais)),
+                                       std::exchange(multissaboresDoCatalogo_, std::move(novo.multissabores)),
                                        std::exchange(ultimaBuscaPorPalavras_, std::nullopt)));
-    atualizaGrupos();
+    atualizaGrupos(std::move(novo.grupos));
 }
 
-void PdvController::atualizaGrupos() {
-    // Products of one group mostly share its record: each record is looked at once.
-    QSet<const ProdGrupoDto*> vistos;
-    QHash<QString, ProdGrupoDto> porId;
-    for (const ProdutoPdv& produto : produtos_) {
-        const ProdGrupoDto& grupo = produto->prodGrupo();
-        if (vistos.contains(&grupo)) continue;
-        vistos.insert(&grupo);
-        const QString id = grupo.base ? grupo.base->id : QString();
-        if (!porId.contains(id)) porId.insert(id, grupo);
-    }
-    QList<ProdGrupoDto> lista = porId.values();
-    std::stable_sort(lista.begin(), lista.end(), [](const ProdGrupoDto& a, const ProdGrupoDto& b) {
-        return BuscaPorPalavras::normalizado(a.descricao) < BuscaPorPalavras::normalizado(b.descricao);
-    });
-    ProdGrupoDto todos;
-    todos.descricao = QStringLiteral("Todos");
-    lista.prepend(todos);
-    grupos_ = lista;
+void PdvController::atualizaGrupos(QList<ProdGrupoDto> grupos) {
+    grupos_ = std::move(grupos);
     if (!grupoSelecionado_ || !grupos_.contains(*grupoSelecionado_)) grupoSelecionado_ = grupos_.first();
     notify();
 }
@@ -169,7 +197,12 @@ QString PdvController::getIdSubGrupo(const QString& idProduto) const {
     throw AppException(QStringLiteral("Produto não encontrado."));
 }
 
+bool PdvController::filtradosSaoOCatalogo() const {
+    return produtosFiltrados_.constData() == produtos_.constData() && produtosFiltrados_.size() == produtos_.size();
+}
+
 QList<ProdutoPdv> PdvController::produtosNormais() const {
+    if (filtradosSaoOCatalogo()) return normaisDoCatalogo_;
     QList<ProdutoPdv> normais;
     for (const ProdutoPdv& produto : produtosFiltrados_)
         if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal) normais << produto;
@@ -177,6 +210,7 @@ QList<ProdutoPdv> PdvController::produtosNormais() const {
 }
 
 QList<ProdutoPdv> PdvController::produtosMultissabores() const {
+    if (filtradosSaoOCatalogo()) return multissaboresDoCatalogo_;
     QList<ProdutoPdv> sabores;
     for (const ProdutoPdv& produto : produtosFiltrados_)
         if (multissabor(produto)) sabores << produto;
@@ -213,7 +247,7 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
         const bool removido = mantidos.size() != produtos_.size();
         if (removido) {
             IndiceBuscaProdutos indice(mantidos);
-            trocarProdutos({std::move(mantidos), std::move(indice)});
+            trocarProdutos(CatalogoPdv::de(std::move(mantidos), std::move(indice)));
         }
         if (removido || alterado) filtrarProdutos();
     } catch (const std::exception& e) {

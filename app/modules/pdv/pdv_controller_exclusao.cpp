@@ -218,7 +218,7 @@ QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDt
     abrirGavetaSemExibirErro();
     if (ultimaVendaStore_.venda() && registro->base && ultimaVendaStore_.venda()->base().id == registro->base->id)
         ultimaVendaStore_.setVenda(nullptr);
-    if (apenasProdutosComEstoque_ || exibirEstoque_) filtrarProdutos(true);
+    if (apenasProdutosComEstoque_ || exibirEstoque_) recarregarProdutos();
     co_return *registro;
 }
 

@@ -319,7 +319,7 @@ QCoro::Task<bool> PdvController::executarFinalizacao(bool finalizar, QPointer<QW
     ultimaVendaStore_.setVenda(venda_);
     venda_->setDataHoraCriado(Clock::current().now());
     setPageViewItemActive(0);
-    if (apenasProdutosComEstoque_ || exibirEstoque_) filtrarProdutos(true);
+    if (apenasProdutosComEstoque_ || exibirEstoque_) recarregarProdutos();
     recarregarConfigComprovantes();
     relatarVendaFinalizada(registro, exibirProdutosEmGrid_);
     co_return true;

@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/modules/pdv/components/pdv_transacao_dialogos.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/shared/components/filtros/testdata/consulta_retida.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
@@ -48,6 +49,37 @@ TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpe
     const QByteArray impresso = tudoImpresso();
     EXPECT_TRUE(impresso.contains(QByteArray("\x1b\x70", 2))) << "the drawer was not opened";
     EXPECT_TRUE(EscPosDecoder::linhas(impresso).join('\n').contains(QStringLiteral("NFC-e")));
+}
+
+// With the stock shown, finishing a sale returns while the catalogue's reload still reads, the
+// counter selling on the catalogue it had; the reload then brings the stock the sale left.
+TEST_F(PdvControllerFinalizacaoTest, FinishingASaleWithTheStockShownDoesNotWaitForTheCatalogue) {
+    db()->execute("UPDATE produto SET qtd_estoque = 10");
+    db()->execute("UPDATE app_config SET exibir_estoque = 1");
+    ConsultaRetida retida;
+    retida.reter = true;
+    PdvController::Servicos s = servicos();
+    s.lerCatalogo = retida.executor();
+    controller = std::make_unique<PdvController>(s, adicionais(), transacao());
+    const auto estoque = [this](const QString& id) {
+        for (const ProdutoPdv& p : controller->produtos())
+            if (p->id == id) return p->qtdEstoque;
+        return -1.0;
+    };
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    controller->filtrarProdutos();
+    ASSERT_TRUE(controller->exibirEstoque());
+    dialogos->respostas = {true};  // the homologation notice
+    ASSERT_TRUE(finalizar());
+    ASSERT_TRUE(retida.retendo());
+    EXPECT_EQ(estoque("p1"), 10);
+    EXPECT_EQ(controller->produtosFiltrados().size(), controller->produtos().size());
+
+    retida.soltar(false);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(estoque("p1"), 8);
+    EXPECT_EQ(estoque("p2"), 9);
+    controller.reset();
 }
 
 // Goods handed back worth more than the goods sold pay money out of the drawer: a cashier under

@@ -23,6 +23,7 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/components/filtros/testdata/consulta_retida.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
@@ -728,6 +729,154 @@ TEST_F(PdvControllerTest, AReloadFreesThePreviousProductsOnAWorkerOnceTheGridLet
     EXPECT_EQ(descricoes(), QStringList());
     buscar("7890003");
     EXPECT_EQ(descricoes(), (QStringList{"Picanha"}));
+}
+
+// What the counter shows of its catalogue: the products in order, the groups, the grid's two
+// lists and what a search and a barcode find, for comparing two loads.
+QStringList vistaDoCatalogo(PdvController& c, ManualClock& relogio) {
+    const auto ids = [](const QList<ProdutoPdv>& produtos) {
+        QStringList lista;
+        for (const ProdutoPdv& p : produtos) lista << p->id + QLatin1Char(':') + p->descricao;
+        return lista.join(QLatin1Char(','));
+    };
+    QStringList grupos;
+    for (const ProdGrupoDto& g : c.grupos()) grupos << g.descricao;
+    QStringList vista{ids(c.produtos()), grupos.join(QLatin1Char(',')), ids(c.produtosNormais()),
+                      ids(c.produtosMultissabores())};
+    for (const char* texto : {"500", "7890009", "gas"}) {
+        c.setTextoPesquisa(QString::fromUtf8(texto));
+        relogio.advance(300);
+        vista << ids(c.produtosFiltrados());
+    }
+    c.setTextoPesquisa(QString());
+    relogio.advance(300);
+    return vista;
+}
+
+// A reload read on the worker pool puts in place what a load on this thread reads: the same
+// products in the same order, groups, grid lists, search and barcode answers.
+TEST_F(PdvControllerTest, AReloadOnAWorkerShowsWhatALoadOnThisThreadShows) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
+    db()->execute("UPDATE produto SET tipo_produto_composicao = 2, limite_sabores = 2, forma_calculo_multissabor = 1 WHERE id_produto = 'refri'");
+    db()->execute("UPDATE prod_cod_barras SET codigo_barra = '7890009' WHERE codigo_barra = '7890002'");
+    grupo("frios", "Frios");
+    produto("queijo", "Queijo Minas", "frios", 30, {"7890005"});
+    controller->recarregarProdutos();
+    EXPECT_TRUE(controller->recarregandoProdutos());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+
+    PdvController sincrono(servicos, adicionais);
+    sincrono.load(EnumTipoVenda::negociacao);
+    sincrono.filtrarProdutos();
+    const QStringList esperada = vistaDoCatalogo(sincrono, relogio);
+    EXPECT_EQ(vistaDoCatalogo(*controller, relogio), esperada);
+    EXPECT_TRUE(esperada[0].contains("queijo:Queijo Minas"));
+    EXPECT_EQ(esperada[3], "refri:Refrigerante 500ml");
+}
+
+// While a reload's read is held the counter searches, scans and sells on the catalogue it has;
+// the new one comes in with the search and group of that moment applied to it. A failed read
+// keeps the catalogue shown.
+TEST_F(PdvControllerTest, TheCounterWorksOnItsCatalogueWhileAReloadReads) {
+    ConsultaRetida retida;
+    retida.reter = true;
+    servicos.lerCatalogo = retida.executor();
+    controller = std::make_unique<PdvController>(servicos, adicionais);
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    controller->selecionarGrupo(controller->grupos()[2]);
+    db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
+    db()->execute("UPDATE prod_cod_barras SET codigo_barra = '7890009' WHERE codigo_barra = '7890002'");
+    controller->recarregarProdutos();
+    ASSERT_TRUE(retida.retendo());
+
+    buscar("agua");
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml"}));
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("7890002")), "(nenhum erro)");
+    EXPECT_EQ(controller->venda()->itens().last()->idProduto, "suco");
+    buscar("gas");
+    EXPECT_EQ(descricoes(), QStringList());
+
+    retida.soltar(false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml"}));
+    EXPECT_EQ(controller->grupoSelecionado()->descricao, "Bebidas");
+    buscar("");
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml", "Refrigerante 500ml", "Suco de Uva 1L"}));
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("7890009")), "(nenhum erro)");
+    EXPECT_EQ(controller->venda()->itens().size(), 2);
+
+    db()->execute("UPDATE produto SET descricao = 'Água Tônica' WHERE id_produto = 'agua'");
+    controller->recarregarProdutos();
+    retida.soltar(true);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(descricoes(), (QStringList{"Água com Gás 500ml", "Refrigerante 500ml", "Suco de Uva 1L"}));
+    controller.reset();
+}
+
+// Reloads asked while one reads make one more read, after that one, whose catalogue is the one
+// put in place: it sees the change made between the first read and its answer. A load on this
+// thread meanwhile makes the read's catalogue one to drop.
+TEST_F(PdvControllerTest, ReloadsAskedDuringAReadEndInOneReadThatSeesTheirChanges) {
+    ConsultaRetida retida;
+    retida.reter = true;
+    int leituras = 0;
+    servicos.lerCatalogo = [&retida, &leituras](std::function<void()> leitura) {
+        ++leituras;
+        return retida.executor()(std::move(leitura));
+    };
+    controller = std::make_unique<PdvController>(servicos, adicionais);
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    controller->recarregarProdutos();
+    retida.ler();
+    db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
+    controller->recarregarProdutos();
+    controller->recarregarProdutos();
+    retida.entregar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return retida.retendo(); }));
+    EXPECT_EQ(leituras, 2);
+    EXPECT_TRUE(controller->recarregandoProdutos());
+    EXPECT_EQ(descricoes().first(), "Água Mineral 500ml");
+    retida.soltar(false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(leituras, 2);
+    EXPECT_EQ(descricoes().first(), "Água com Gás 500ml");
+
+    controller->recarregarProdutos();
+    retida.ler();
+    db()->execute("UPDATE produto SET descricao = 'Água Tônica' WHERE id_produto = 'agua'");
+    controller->filtrarProdutos(true);
+    retida.entregar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(descricoes().first(), "Água Tônica");
+    controller.reset();
+}
+
+// The controller destroyed while its read runs: the read ends on its worker and nothing is put
+// anywhere, whether the pool's worker or a held read answers.
+TEST_F(PdvControllerTest, AControllerDestroyedDuringAReloadIsLeftAlone) {
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    {
+        PoolRetido retido;
+        controller->recarregarProdutos();
+        controller.reset();
+        retido.abrir();
+    }
+    ConsultaRetida retida;
+    retida.reter = true;
+    servicos.lerCatalogo = retida.executor();
+    controller = std::make_unique<PdvController>(servicos, adicionais);
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    controller->recarregarProdutos();
+    controller.reset();
+    retida.soltar(false);
+    EXPECT_TRUE(ScreenTest::settle());
 }
 
 TEST_F(PdvControllerTest, TheCheckoutScaleGivesTheWeightOrTheOperatorTypesIt) {

@@ -167,7 +167,7 @@ void PdvPage::montarLayout() {
         AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
             const RouteResult cadastro = Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
             co_await cadastro;
-            if (page) page->controller_->filtrarProdutos(true);
+            if (page) page->controller_->recarregarProdutos();
         });
     };
     if (!controller_->isAutoatendimento())

@@ -17,26 +17,37 @@ public:
     UltimaConsulta::Executor executor() {
         return [this](std::function<void()> leitura) {
             if (!reter) return OffUiThread::outcomeOf(std::move(leitura));
-            retida_ = Retida{std::move(leitura), {}};
+            retida_ = Retida{std::move(leitura), {}, {}};
             return retida_->fim;
         };
     }
 
     void soltar(bool falha) {
-        std::exception_ptr erro;
+        if (falha) retida_->falha = std::make_exception_ptr(AppException(QStringLiteral("database is locked")));
+        else ler();
+        entregar();
+    }
+
+    // The two halves of `soltar(false)`, so a test can change the file and ask again between a
+    // read and its answer: the held read run on the real file as it is now, its answer kept
+    // back until `entregar` gives it.
+    void ler() {
         try {
-            if (falha) throw AppException(QStringLiteral("database is locked"));
             retida_->leitura();
         } catch (...) {
-            erro = std::current_exception();
+            retida_->falha = std::current_exception();
         }
-        retida_->fim.give(erro);
     }
+    void entregar() { retida_->fim.give(retida_->falha); }
+
+    // Whether a read is held back and not answered yet.
+    bool retendo() const { return retida_ && !retida_->fim.isGiven(); }
 
 private:
     struct Retida {
         std::function<void()> leitura;
         AsyncResult<std::exception_ptr> fim;
+        std::exception_ptr falha;
     };
     std::optional<Retida> retida_;
 };
