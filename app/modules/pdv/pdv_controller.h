@@ -266,9 +266,9 @@ public:
     // to it: the interface thread's part is a frame's work where the read and sort take most of
     // a second in a large shop (after every sale with the stock shown). Asked while a read runs,
     // that read's catalogue is dropped and another read follows, so the one put in place always
-    // saw every change made before the last ask. A read whose catalogue another load replaced
-    // meanwhile (a synchronous one, a stock notification) is dropped as older than what is shown;
-    // a failed read keeps the loaded catalogue and goes to the log.
+    // saw every change made before the last ask; a stock notification meanwhile counts as an ask.
+    // A read whose catalogue another load replaced meanwhile (a synchronous one) is dropped as
+    // older than what is shown; a failed read keeps the loaded catalogue and goes to the log.
     void recarregarProdutos();
     // Whether a reload's read runs or is due.
     bool recarregandoProdutos() const { return recarregandoProdutos_; }

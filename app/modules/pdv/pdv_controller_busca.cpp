@@ -221,6 +221,9 @@ QList<ProdutoPdv> PdvController::produtosMultissabores() const {
 // a product the counter does not hold yet makes it load everything again.
 void PdvController::recarregarProdutosAposAlteracaoEstoque() {
     if (!apenasProdutosComEstoque_ && !exibirEstoque_) return;
+    // A reload's read may have begun before this change came in, and putting its catalogue in
+    // place would bring back the stock the change replaced: the read after it sees the change.
+    if (recarregandoProdutos_) recargaPedidaDuranteLeitura_ = true;
     try {
         const QHash<QString, double> estoques =
             s_.produtoService->getQtdEstoqueProdutos(apenasProdutosComEstoque_, isAutoatendimento());

@@ -856,6 +856,32 @@ TEST_F(PdvControllerTest, ReloadsAskedDuringAReadEndInOneReadThatSeesTheirChange
     controller.reset();
 }
 
+// A stock change that comes in after a reload read the file and before its answer is applied
+// at once, and the answer, older than it, does not bring the stock back: one more read follows.
+TEST_F(PdvControllerTest, AStockChangeDuringAReloadIsNotUndoneByItsRead) {
+    db()->execute("UPDATE app_config SET exibir_estoque = 1");
+    db()->execute("UPDATE produto SET qtd_estoque = 10");
+    ConsultaRetida retida;
+    retida.reter = true;
+    servicos.lerCatalogo = retida.executor();
+    controller = std::make_unique<PdvController>(servicos, adicionais);
+    controller->load(EnumTipoVenda::negociacao);
+    ASSERT_TRUE(controller->exibirEstoque());
+    controller->filtrarProdutos();
+    controller->recarregarProdutos();
+    retida.ler();
+    db()->execute("UPDATE produto SET qtd_estoque = 3 WHERE id_produto = 'agua'");
+    app.notificarAlteracaoEstoque();
+    EXPECT_EQ(carregado("agua")->qtdEstoque, 3);
+    retida.entregar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return retida.retendo(); }));
+    EXPECT_EQ(carregado("agua")->qtdEstoque, 3);
+    retida.soltar(false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(carregado("agua")->qtdEstoque, 3);
+    controller.reset();
+}
+
 // The controller destroyed while its read runs: the read ends on its worker and nothing is put
 // anywhere, whether the pool's worker or a held read answers.
 TEST_F(PdvControllerTest, AControllerDestroyedDuringAReloadIsLeftAlone) {
