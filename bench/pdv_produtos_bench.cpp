@@ -10,7 +10,8 @@
 //   every loaded product's barcodes for the same code;
 // - the interface thread's part of a reload at 300,000 (goal: under 16 ms), against the same
 //   reload waiting until the previous catalogue is freed, as it waited when it freed it itself,
-//   and beside the whole reload's wall time, read and sorted on a worker;
+//   and beside the whole reload's wall time, read and sorted on a worker, against the same
+//   reload read on the interface thread;
 // - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
@@ -378,8 +379,10 @@ void BM_TrocarCatalogo(benchmark::State& state, bool esperarLiberacao) {
 // A whole reload after a sale at 300,000 products as the counter runs it, from the ask to the
 // new catalogue filtered in place, in wall time (the figure the interface thread's part stands
 // beside), with the interface thread's own processor time for it (`interface_ms`, goal: under a
-// frame), that thread sleeping in its event loop while the worker reads.
-void BM_RecargaAposVenda(benchmark::State& state) {
+// frame), that thread sleeping in its event loop while the worker reads. The reference
+// (`nesta_thread`) is the same reload read on the interface thread, as a sale's end ran it
+// before, whose processor time there is the whole of it.
+void BM_RecargaAposVenda(benchmark::State& state, bool numWorker) {
     ManualClock& relogio = relogioDoBench();
     Catalogo& catalogo = Catalogo::get(300000);
     PdvController& c = catalogo.controllerCarregado();
@@ -396,8 +399,12 @@ void BM_RecargaAposVenda(benchmark::State& state) {
         workerPool()->waitForDone();
         state.ResumeTiming();
         const double antes = tempoDaThread();
-        c.recarregarProdutos();
-        while (c.recarregandoProdutos()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (numWorker) {
+            c.recarregarProdutos();
+            while (c.recarregandoProdutos()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            c.filtrarProdutos(true);
+        }
         interface += tempoDaThread() - antes;
     }
     workerPool()->waitForDone();
@@ -438,6 +445,7 @@ BENCHMARK(BM_CodigoDeBarrasVarrendo)->Unit(benchmark::kMicrosecond);
 // Each iteration reads 300,000 products untimed: a few are enough.
 BENCHMARK_CAPTURE(BM_TrocarCatalogo, liberando_nos_workers, false)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TrocarCatalogo, esperando_a_liberacao, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
-BENCHMARK(BM_RecargaAposVenda)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RecargaAposVenda, num_worker, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RecargaAposVenda, nesta_thread, false)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);
