@@ -42,6 +42,15 @@ protected:
         return guardada;
     }
 
+    // The access key of every alert the usage service received, sorted.
+    QStringList chavesAlertadas() {
+        QStringList chaves;
+        for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
+            chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
+        chaves.sort();
+        return chaves;
+    }
+
     OskelApiServer usage;
     ScopedEnvironmentVariable address{ColetaDados::kBaseUrlSetting};
     ScopedEnvironmentVariable key{ColetaDados::kChaveSetting};
@@ -179,13 +188,9 @@ TEST_F(AlertaProducaoTest, TwoOldCopiesOfOnePendingDocumentAlertOnce) {
     NotaFiscalDto transmitida = novaNota(8);
     servico().emitir(transmitida);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return usage.usageRequestsTo(QStringLiteral("Main/Erro")).size() >= 2; }));
-    QStringList chaves;
-    for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
-        chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
-    chaves.sort();
     QStringList esperadas{chave, transmitida.chaveAcesso};
     esperadas.sort();
-    EXPECT_EQ(chaves, esperadas);
+    EXPECT_EQ(chavesAlertadas(), esperadas);
 }
 
 }  // namespace
@@ -225,13 +230,9 @@ TEST_F(AlertaProducaoTest, ADocumentFoundStillAuthorisedAfterAFailedCancellation
             if (report.body.contains(transmitida.chaveAcesso.toUtf8())) return true;
         return false;
     }));
-    QStringList chaves;
-    for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
-        chaves << QString::fromStdString(json::parse(report.body.toStdString()).at("detalhe").at("chaveAcesso").get<std::string>());
-    chaves.sort();
     QStringList esperadas{chave, transmitida.chaveAcesso};
     esperadas.sort();
-    EXPECT_EQ(chaves.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    EXPECT_EQ(chavesAlertadas().join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
 }
 
 }  // namespace
