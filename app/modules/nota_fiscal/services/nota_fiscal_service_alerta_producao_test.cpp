@@ -42,7 +42,8 @@ protected:
         return guardada;
     }
 
-    // The access key of every alert the usage service received, sorted.
+    // The access key of every alert the usage service's stand-in received, sorted: each alert is
+    // sent from a worker, so they arrive in no set order.
     QStringList chavesAlertadas() {
         QStringList chaves;
         for (const auto& report : usage.usageRequestsTo(QStringLiteral("Main/Erro")))
