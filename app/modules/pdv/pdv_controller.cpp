@@ -42,9 +42,9 @@ void PdvController::setVenda(std::shared_ptr<VendaStore> venda) {
     if (venda_ == venda || !venda) return;
     disconnect(venda_.get(), nullptr, this, nullptr);
     venda_ = std::move(venda);
-    // A sale saved or read while the payment page was open has the fingerprint of what was
-    // stored; the one taken before the page would call content that differs from it unchanged.
-    hashAntesPagamento_.reset();
+    // A sale saved or read while the payment page was open is what is stored: the copy taken
+    // before the page is older and must not be put back over it.
+    antesPagamento_.reset();
     connect(venda_.get(), &ObservableStore::changed, this, &ObservableStore::changed);
     notify();
 }

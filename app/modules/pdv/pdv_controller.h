@@ -707,9 +707,15 @@ private:
     Servicos s_;
     ServicosAdicionais a_;
     std::shared_ptr<VendaStore> venda_;
-    // The sale's reference fingerprint when the payment page opened, put back with the copy
-    // while the sale is still the one it was taken from.
-    std::optional<QString> hashAntesPagamento_;
+    // What the sale was when the payment page opened. The copy is put back only while the sale
+    // is still the one it was taken from and has not been stored or read again since: a payment
+    // saved meanwhile (a charge approved) must outlive the page being left.
+    struct VendaAntesPagamento {
+        std::optional<QString> hash;
+        int versao = 0;
+        std::optional<int> versaoAtendimento;
+    };
+    std::optional<VendaAntesPagamento> antesPagamento_;
     UltimaVendaStore ultimaVendaStore_;
     // Wide enough for the largest quantity the shortcut accepts (9 999 999 999).
     qint64 quantidadeItemAInserir_ = 1;

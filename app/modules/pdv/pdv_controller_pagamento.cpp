@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
@@ -38,13 +39,18 @@ bool pixRecebidoViaRovixPdv(const VendaStore& venda) {
     return false;
 }
 
+std::optional<int> versaoAtendimentoPagamentoPdv(const VendaStore& venda) {
+    if (!venda.atendimento()) return std::nullopt;
+    return venda.atendimento()->versao;
+}
+
 }  // namespace
 
 std::shared_ptr<VendaStore> PdvController::prepararPagamento() {
     if (s_.appController) s_.appController->carregarDiasEmContingencia();
     std::shared_ptr<VendaStore> copia = VendaStoreFactory::fromDto(venda_->toDto());
     copia->vendasFinalizadas = venda_->vendasFinalizadas;
-    hashAntesPagamento_ = venda_->hash();
+    antesPagamento_ = VendaAntesPagamento{venda_->hash(), venda_->versao(), versaoAtendimentoPagamentoPdv(*venda_)};
     if (!isAtendimento() && !isAutoatendimento() && !venda_->temPagamento() && venda_->temAlgumaOperacaoComValor()) {
         // A set holding only removed entries keeps them: saving the sale deletes their rows.
         std::shared_ptr<VendaPagamentoStore> conjunto =
@@ -58,11 +64,17 @@ std::shared_ptr<VendaStore> PdvController::prepararPagamento() {
 }
 
 void PdvController::concluirPagamento(VendaStore& copia, const std::optional<QVariant>& resultado) {
+    const std::optional<VendaAntesPagamento> antes = std::exchange(antesPagamento_, std::nullopt);
     if (!resultado || resultado->typeId() != QMetaType::Bool || resultado->toBool()) return;
+    // Stored or read again while the page was open (a charge's payment saved, a table synced
+    // from another device): the sale in memory is what is stored and the copy is older.
+    if (!antes || antes->versao != venda_->versao() ||
+        antes->versaoAtendimento != versaoAtendimentoPagamentoPdv(*venda_))
+        return;
     venda_->atualizarDados(copia);
     // The sale is as it was before the page, so it is compared with what it was compared with
     // then, not with a fingerprint the page took of its own additions.
-    if (hashAntesPagamento_) venda_->setHash(hashAntesPagamento_);
+    if (antes->hash) venda_->setHash(antes->hash);
 }
 
 QCoro::Task<> PdvController::pagamento() {

@@ -330,9 +330,9 @@ TEST_F(PdvControllerPagamentoTest, LeavingWithFalseRestoresTheSaleExactly) {
 }
 
 // A table left unpaid is compared again with the fingerprint it had before the page, so the
-// shares the page gave its lines are no change. A sale saved or read again while the page was
-// open keeps the fingerprint of what is stored: the content put back differs from that.
-TEST_F(PdvControllerPagamentoTest, LeavingWithFalsePutsTheFingerprintBackOnlyOnTheSaleItWasTakenFrom) {
+// shares the page gave its lines are no change. A table read again while the page was open
+// (synced from another device) is what is stored and the older copy is not put over it.
+TEST_F(PdvControllerPagamentoTest, LeavingWithFalsePutsTheCopyBackOnlyOnTheSaleItWasTakenFrom) {
     auto v = venda({60, 40}, EnumTipoVenda::atendimento);
     relogio->advance(500);  // the reference fingerprint
     ASSERT_TRUE(v->hash());
@@ -348,7 +348,46 @@ TEST_F(PdvControllerPagamentoTest, LeavingWithFalsePutsTheFingerprintBackOnlyOnT
     controller->setVenda(VendaStoreFactory::fromDto(lida));
     relogio->advance(500);
     controller->concluirPagamento(*copia, QVariant(false));
-    EXPECT_TRUE(controller->venda()->alterada());
+    EXPECT_EQ(controller->venda()->observacao(), QStringLiteral("Sem gelo"));
+
+    // Synced in place, as the tables' refresh does: the stored version moved on.
+    copia = controller->prepararPagamento();
+    VendaDto nuvem = controller->venda()->toDto();
+    nuvem.observacao = QStringLiteral("Com gelo");
+    nuvem.versao = controller->venda()->versao() + 1;
+    controller->venda()->atualizarDados(*VendaStoreFactory::fromDto(nuvem));
+    controller->concluirPagamento(*copia, QVariant(false));
+    EXPECT_EQ(controller->venda()->observacao(), QStringLiteral("Com gelo"));
+}
+
+// A card charge approved on the page is stored with the sale, finishing then fails and the
+// operator leaves the page: the payment stays in memory and in the file, and saving the sale
+// again keeps its row.
+TEST_F(PdvControllerPagamentoTest, LeavingAfterTheSaleWasStoredKeepsItsSavedPayment) {
+    for (int i : {1, 2})
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", QStringLiteral("p%1").arg(i)},
+                                                      {"descricao", QStringLiteral("Item %1").arg(i)},
+                                                      {"codigo_produto", i}});
+    venda({60, 40});
+    const VendaRepositoryLocal vendas;
+    const auto copia = controller->prepararPagamento();
+    botao(EnumFormaPagamento::cartaoCredito);
+    ASSERT_EQ(pagamentos().size(), 1);
+    VendaDto registro = controller->venda()->toDto();
+    const QString id = vendas.save(registro);
+    std::optional<VendaDto> salva = vendas.getById(id);
+    ASSERT_TRUE(salva);
+    controller->setVenda(VendaStoreFactory::fromDto(*salva));  // as finishing does after its save
+    controller->concluirPagamento(*copia, QVariant(false));
+    ASSERT_EQ(pagamentos().size(), 1);
+    EXPECT_EQ(pagamentos().first()->formaPagamento(), EnumFormaPagamento::cartaoCredito);
+
+    VendaDto denovo = controller->venda()->toDto();
+    vendas.update(denovo, true);
+    const std::optional<VendaDto> lida = vendas.getById(id);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->pagamento.formasPagamento().size(), 1);
+    EXPECT_DOUBLE_EQ(lida->pagamento.valorTotalPago(), 100);
 }
 
 TEST_F(PdvControllerPagamentoTest, AddingNothingAndTheKioskSinglePayment) {
