@@ -350,14 +350,27 @@ TEST_F(PdvControllerPagamentoTest, LeavingWithFalsePutsTheCopyBackOnlyOnTheSaleI
     controller->concluirPagamento(*copia, QVariant(false));
     EXPECT_EQ(controller->venda()->observacao(), QStringLiteral("Sem gelo"));
 
-    // Synced in place, as the tables' refresh does: the stored version moved on.
-    copia = controller->prepararPagamento();
-    VendaDto nuvem = controller->venda()->toDto();
-    nuvem.observacao = QStringLiteral("Com gelo");
-    nuvem.versao = controller->venda()->versao() + 1;
-    controller->venda()->atualizarDados(*VendaStoreFactory::fromDto(nuvem));
-    controller->concluirPagamento(*copia, QVariant(false));
-    EXPECT_EQ(controller->venda()->observacao(), QStringLiteral("Com gelo"));
+    // Synced in place, as the tables' refresh does: the sale's stored version or its table
+    // session's moved on.
+    VendaDto comSessao = controller->venda()->toDto();
+    comSessao.atendimento = VendaAtendimentoDto();
+    comSessao.atendimento->versao = 1;
+    controller->setVenda(VendaStoreFactory::fromDto(comSessao));
+    for (const bool daSessao : {false, true}) {
+        SCOPED_TRACE(daSessao ? "table session's version" : "sale's version");
+        copia = controller->prepararPagamento();
+        VendaDto nuvem = controller->venda()->toDto();
+        const QString observacao = daSessao ? QStringLiteral("Sem sal") : QStringLiteral("Com gelo");
+        nuvem.observacao = observacao;
+        if (daSessao) {
+            ++nuvem.atendimento->versao;
+        } else {
+            ++nuvem.versao;
+        }
+        controller->venda()->atualizarDados(*VendaStoreFactory::fromDto(nuvem));
+        controller->concluirPagamento(*copia, QVariant(false));
+        EXPECT_EQ(controller->venda()->observacao(), observacao);
+    }
 }
 
 // A card charge approved on the page is stored with the sale, finishing then fails and the
