@@ -5,6 +5,7 @@
 #include <QSet>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <stdexcept>
@@ -29,6 +30,12 @@ namespace {
 // The requests one connection carries before the server closes it: enough that a client keeping
 // its connections is never cut off mid-test.
 constexpr size_t kRequestsPerConnection = 1000;
+
+// How long the server waits on a client in the middle of a TLS handshake, a request or an answer
+// (the library's own 5 s): as long as any client's own limit, since a starved machine may leave
+// a client unscheduled for seconds between its connect and its first bytes, so the only
+// time-outs a test meets are the ones it gave its client.
+constexpr time_t kClientPatienceSeconds = 60;
 
 QString peerSubject(const SSL* ssl) {
     if (!ssl) return {};
@@ -135,6 +142,13 @@ struct LoopbackHttpServer::State {
     // Held while a handler runs, apart from `mutex`, so that declaring routes or reading the
     // requests never waits for a handler.
     std::mutex handling;
+    // Held answers wait on `released` until a release ends their round (`releases` moves on) or
+    // the server stops.
+    mutable std::mutex holding;
+    std::condition_variable released;
+    int held = 0;
+    quint64 releases = 0;
+    bool stopping = false;
     QMap<QPair<QString, QString>, LoopbackHandler> routes;
     QList<std::tuple<QString, QRegularExpression, LoopbackHandler>> patterns;
     QList<LoopbackRequest> requests;
@@ -161,6 +175,23 @@ struct LoopbackHttpServer::State {
         if (!session || SSL_get_ex_data(session, sessionSlot())) return;
         SSL_set_ex_data(session, sessionSlot(), this);
         sessions.insert(session);
+    }
+
+    void waitForRelease() {
+        std::unique_lock lock(holding);
+        const quint64 round = releases;
+        ++held;
+        released.wait(lock, [&] { return stopping || releases != round; });
+        --held;
+    }
+
+    void releaseAll(bool stop) {
+        {
+            std::lock_guard lock(holding);
+            ++releases;
+            if (stop) stopping = true;
+        }
+        released.notify_all();
     }
 
     void handle(const httplib::Request& req, httplib::Response& res) {
@@ -202,7 +233,8 @@ struct LoopbackHttpServer::State {
                 std::lock_guard serial(handling);
                 response = handler(recorded);
             }
-            // Outside the lock: a delayed answer must not hold up the other routes.
+            // Outside the lock: a delayed or held answer must not hold up the other routes.
+            if (response.held) waitForRelease();
             if (response.closeWithoutAnswer && req.ssl) {
                 if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
                 // The session ends before a byte of the answer; the server's own write then
@@ -222,6 +254,8 @@ struct LoopbackHttpServer::State {
     void install() {
         server->new_task_queue = [] { return new loopback_http_server::ThreadPerConnection; };
         server->set_keep_alive_max_count(loopback_http_server::kRequestsPerConnection);
+        server->set_read_timeout(loopback_http_server::kClientPatienceSeconds, 0);
+        server->set_write_timeout(loopback_http_server::kClientPatienceSeconds, 0);
         // The server writes an answer's head and body apart; as a real server does, it sends the
         // body at once instead of holding it until the client acknowledges the head, which a
         // client that delays its acknowledgements makes a 40 ms wait on a kept connection.
@@ -280,6 +314,10 @@ void LoopbackHttpServer::setKeepAliveSeconds(int seconds) { state_->server->set_
 
 void LoopbackHttpServer::start() {
     if (state_->thread.joinable()) return;
+    {
+        std::lock_guard lock(state_->holding);
+        state_->stopping = false;
+    }
     state_->port = state_->server->bind_to_any_port("127.0.0.1");
     if (state_->port <= 0) throw std::runtime_error("loopback server: cannot bind a port");
     state_->thread = std::thread([server = state_->server.get()] { server->listen_after_bind(); });
@@ -289,6 +327,7 @@ void LoopbackHttpServer::start() {
 
 void LoopbackHttpServer::stop() {
     if (!state_->thread.joinable()) return;
+    state_->releaseAll(true);
     // A connection our client keeps would hold the server's thread until its keep-alive wait ends.
     HttpClient::closeIdleConnections();
     state_->server->stop();
@@ -328,6 +367,13 @@ int LoopbackHttpServer::connectionCount() const {
     for (const LoopbackRequest& request : state_->requests) ports.insert(request.clientPort);
     return int(ports.size());
 }
+
+int LoopbackHttpServer::heldAnswers() const {
+    std::lock_guard lock(state_->holding);
+    return state_->held;
+}
+
+void LoopbackHttpServer::releaseHeldAnswers() { state_->releaseAll(false); }
 
 void LoopbackHttpServer::dropConnections() {
     std::lock_guard lock(state_->mutex);

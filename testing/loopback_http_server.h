@@ -20,6 +20,10 @@ struct LoopbackResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     // Waits this long before answering (time-out tests).
     int delayMs = 0;
+    // Waits until the test lets it go (releaseHeldAnswers) or the server stops: an answer that
+    // never comes while the client waits, or one the test sends when it has seen what it needs,
+    // whatever the machine's speed.
+    bool held = false;
     // Sends the body without Content-Length, in chunks.
     bool chunked = false;
     // Declares the whole body's length but closes the connection after this many bytes of it
@@ -117,6 +121,11 @@ public:
     // Closes every open connection at once, without a word to the client, as a server or a
     // router that drops idle connections (HTTPS only).
     void dropConnections();
+
+    // How many held answers wait now, and lets them go. Stopping the server lets every held
+    // answer go, so its threads end.
+    int heldAnswers() const;
+    void releaseHeldAnswers();
 
 private:
     struct State;

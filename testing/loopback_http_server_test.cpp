@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -105,6 +106,40 @@ TEST(LoopbackHttpServer, DroppedOrLateAnswersFailTheClient) {
     client.set_read_timeout(0, 200 * 1000);
     EXPECT_FALSE(client.Get("/dropped"));
     EXPECT_FALSE(client.Get("/late"));
+}
+
+// A held answer waits for the test however long its client waits, and a release lets go only
+// the answers held then; stopping the server lets one the test never released go, so the
+// server's thread ends.
+TEST(LoopbackHttpServer, HeldAnswersWaitForTheTestToLetThemGo) {
+    LoopbackHttpServer server;
+    LoopbackResponse held = LoopbackResponse::of(200, "held");
+    held.held = true;
+    server.route(QStringLiteral("GET"), QStringLiteral("/held"), held);
+    server.start();
+    const auto heldNow = [&server](int count) {
+        for (int i = 0; i < 6000 && server.heldAnswers() != count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return server.heldAnswers() == count;
+    };
+    auto answered = std::async(std::launch::async, [port = server.port()] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(300, 0);
+        const auto result = client.Get("/held");
+        return result ? result->body : std::string("(no answer)");
+    });
+    ASSERT_TRUE(heldNow(1));
+    EXPECT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    server.releaseHeldAnswers();
+    EXPECT_EQ(answered.get(), "held");
+    EXPECT_TRUE(heldNow(0));
+
+    httplib::Client impatient("127.0.0.1", server.port());
+    impatient.set_read_timeout(0, 200 * 1000);
+    EXPECT_FALSE(impatient.Get("/held"));
+    ASSERT_TRUE(heldNow(1));
+    server.stop();
+    EXPECT_EQ(server.heldAnswers(), 0);
 }
 
 TEST(LoopbackHttpServer, PatternRoutesMatchTheEncodedPathAfterTheExactRoutes) {
