@@ -666,6 +666,7 @@ struct SefazServer::Estado {
         const QString mensagem = conferir(s, request, envelope, action, viaProxy);
         LoopbackResponse response;
         response.delayMs = roteiro.delayMs + atrasoMs;
+        response.held = roteiro.retida;
         if (roteiro.httpStatus != 200) {
             response.status = roteiro.httpStatus;
             response.body = roteiro.httpBody;

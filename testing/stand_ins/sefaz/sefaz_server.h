@@ -35,6 +35,9 @@ struct SefazRoteiro {
     QByteArray httpBody{};
     // Answers this much later (the client's limit passing).
     int delayMs = 0;
+    // Answers only once the test lets it go (releaseHeldAnswers) or the server stops: no answer
+    // while the client waits, or one the test sends once it has seen what it needs.
+    bool retida = false;
     // Closes the connection in the middle of the answer's body.
     bool cortarCorpo = false;
     // A SOAP answer whose body lacks the answer element.

@@ -279,16 +279,19 @@ struct CasoFalha {
 
 TEST_F(EmissaoTest, TransportFaultsStoreTheDocumentIndefiniteAndPending) {
     const char* instavel = "Não foi possível realizar uma comunicação estável com o servidor da SEFAZ.";
+    // The unanswered request comes last, under the short limit: a handshake that limit cuts
+    // short leaves its held answer scripted, where no later case can meet it.
     const std::vector<CasoFalha> casos = {
         {"403", {.httpStatus = 403, .httpBody = "Forbidden"}, instavel},
         {"500", {.httpStatus = 500, .httpBody = "<soap:Fault/>"}, instavel},
-        {"answer later than the limit", {.delayMs = kLimiteTesteMs + 1500}, instavel},
         {"connection closed mid-body", {.cortarCorpo = true}, "Tempo de espera de resposta excedido."},
         {"no answer element", {.semElementoResposta = true}, instavel},
+        {"no answer within the limit", {.retida = true}, instavel},
     };
     qint64 numero = 20;
     for (const CasoFalha& caso : casos) {
         SCOPED_TRACE(caso.nome);
+        if (caso.roteiro.retida) limitarEspera();
         sefaz.roteirizar(SefazServico::Autorizacao, caso.roteiro);
         NotaFiscalDto nota = novaNota(numero++);
         try {
@@ -497,7 +500,6 @@ TEST_F(EmissaoTest, ItemsWithoutNcmOrCestAreListed) {
 
 // The real limits: a SEFAZ that answers after 31 seconds is given up on at 30.
 TEST_F(EmissaoTest, TheRealLimitGivesUpOnAnAnswerAfterThirtySeconds) {
-    NFeRepository::setTempoLimiteMs(NFeRepository::kTempoLimitePadraoMs);
     ASSERT_EQ(NFeRepository::kTempoLimitePadraoMs, 30000);
     sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.delayMs = 31000});
     NotaFiscalDto nota = novaNota(110);

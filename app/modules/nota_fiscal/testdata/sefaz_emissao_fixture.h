@@ -25,14 +25,16 @@
 // stand-in. Every test ends by asserting the stand-in found nothing wrong in any request.
 class SefazEmissaoTest : public DatabaseTest {
 protected:
-    // Long enough for a mutual-TLS handshake of a debug build on a machine busy with other
-    // builds (1.5 s was not), short enough that the cases waiting it out stay quick.
-    static constexpr int kLimiteTesteMs = 4000;
+    // The limit a test that waits out an answer SEFAZ never gives sets (`limitarEspera`), the
+    // answer held by the stand-in (`SefazRoteiro::retida`): only ever run out, so it can be short.
+    // Every other request keeps the real limit, which no handshake of a starved machine comes
+    // near; a short one there turned answered requests into time-outs under load.
+    static constexpr int kLimiteCurtoMs = 1000;
+    static void limitarEspera() { NFeRepository::setTempoLimiteMs(kLimiteCurtoMs); }
 
     void SetUp() override {
         TestDeploymentSettings::install();
         DatabaseTest::SetUp();
-        NFeRepository::setTempoLimiteMs(kLimiteTesteMs);
         HttpClient::trustCertificateAuthorities(sefaz.certificateAuthorityPem());
         db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
                       "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");

@@ -43,7 +43,8 @@ TEST_F(NotaFiscalStoreTest, ARejectionEndsInErrorWithTheDocumentStillNotSent) {
 
 TEST_F(NotaFiscalStoreTest, ATimedOutTransmissionShowsTheDocumentUndetermined) {
     auto s = store(guardar({.numero = 12}));
-    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.delayMs = kLimiteTesteMs + 1000});
+    limitarEspera();
+    sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.retida = true});
     ScreenTest::await(s->transmitir(), 20000);
     EXPECT_EQ(s->status(), Status::Erro);
     // What the failed call stored is published.
