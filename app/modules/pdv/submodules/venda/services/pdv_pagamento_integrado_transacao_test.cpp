@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTimer>
-#include <QTimer>
 
 #include "app/modules/pdv/submodules/venda/services/pdv_pagamento_integrado_transacao.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -140,9 +139,13 @@ TEST_F(PagamentoIntegradoTest, TheHubsStatusTextsReachTheLoadingDialogAndAnAbort
     cobrar(argumentos(EnumFormaPagamento::cartaoDebito));
     EXPECT_EQ(mostradas, roteiro.status);
 
+    // The operator aborts while the first text shows: the charge ends at the second.
     hub.roteirizar(roteiro);
     mostradas.clear();
-    QTimer::singleShot(45, page(), [this] { loading.setCancel(true); });
+    loading.setOnMessageChanged([&](const QString& m) {
+        mostradas << m;
+        loading.setCancel(true);
+    });
     EXPECT_THROW(cobrar(argumentos(EnumFormaPagamento::cartaoDebito)), LoadingDialogCancelException);
     EXPECT_EQ(mostradas, QStringList{"Aguardando cartão..."});
     EXPECT_TRUE(ScreenTest::waitFor([&] { return hub.abortos() == 1; }));
