@@ -220,6 +220,20 @@ protected:
         relogio.advance(300);
     }
 
+    // A fresh controller whose catalogue reloads read through `retida`, held until the test lets
+    // them go, loaded for a sale at the counter with its catalogue shown; `aoPedirLeitura` runs
+    // as each reload asks for its read.
+    void carregarComLeituraRetida(ConsultaRetida& retida, std::function<void()> aoPedirLeitura = {}) {
+        retida.reter = true;
+        servicos.lerCatalogo = [&retida, aoPedirLeitura](std::function<void()> leitura) {
+            if (aoPedirLeitura) aoPedirLeitura();
+            return retida.executor()(std::move(leitura));
+        };
+        controller = std::make_unique<PdvController>(servicos, adicionais);
+        controller->load(EnumTipoVenda::negociacao);
+        controller->filtrarProdutos();
+    }
+
     ManualClock relogio{QDateTime(QDate(2026, 1, 2), QTime(10, 0))};
     AppController app;
     std::shared_ptr<DialogosRoteirizados> dialogos = std::make_shared<DialogosRoteirizados>();
@@ -781,11 +795,7 @@ TEST_F(PdvControllerTest, AReloadOnAWorkerShowsWhatALoadOnThisThreadShows) {
 // keeps the catalogue shown.
 TEST_F(PdvControllerTest, TheCounterWorksOnItsCatalogueWhileAReloadReads) {
     ConsultaRetida retida;
-    retida.reter = true;
-    servicos.lerCatalogo = retida.executor();
-    controller = std::make_unique<PdvController>(servicos, adicionais);
-    controller->load(EnumTipoVenda::negociacao);
-    controller->filtrarProdutos();
+    carregarComLeituraRetida(retida);
     abrirCaixa();
     controller->selecionarGrupo(controller->grupos()[2]);
     db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
@@ -822,15 +832,8 @@ TEST_F(PdvControllerTest, TheCounterWorksOnItsCatalogueWhileAReloadReads) {
 // thread meanwhile makes the read's catalogue one to drop.
 TEST_F(PdvControllerTest, ReloadsAskedDuringAReadEndInOneReadThatSeesTheirChanges) {
     ConsultaRetida retida;
-    retida.reter = true;
     int leituras = 0;
-    servicos.lerCatalogo = [&retida, &leituras](std::function<void()> leitura) {
-        ++leituras;
-        return retida.executor()(std::move(leitura));
-    };
-    controller = std::make_unique<PdvController>(servicos, adicionais);
-    controller->load(EnumTipoVenda::negociacao);
-    controller->filtrarProdutos();
+    carregarComLeituraRetida(retida, [&leituras] { ++leituras; });
     controller->recarregarProdutos();
     retida.ler();
     db()->execute("UPDATE produto SET descricao = 'Água com Gás 500ml' WHERE id_produto = 'agua'");
@@ -862,12 +865,8 @@ TEST_F(PdvControllerTest, AStockChangeDuringAReloadIsNotUndoneByItsRead) {
     db()->execute("UPDATE app_config SET exibir_estoque = 1");
     db()->execute("UPDATE produto SET qtd_estoque = 10");
     ConsultaRetida retida;
-    retida.reter = true;
-    servicos.lerCatalogo = retida.executor();
-    controller = std::make_unique<PdvController>(servicos, adicionais);
-    controller->load(EnumTipoVenda::negociacao);
+    carregarComLeituraRetida(retida);
     ASSERT_TRUE(controller->exibirEstoque());
-    controller->filtrarProdutos();
     controller->recarregarProdutos();
     retida.ler();
     db()->execute("UPDATE produto SET qtd_estoque = 3 WHERE id_produto = 'agua'");
@@ -894,11 +893,7 @@ TEST_F(PdvControllerTest, AControllerDestroyedDuringAReloadIsLeftAlone) {
         retido.abrir();
     }
     ConsultaRetida retida;
-    retida.reter = true;
-    servicos.lerCatalogo = retida.executor();
-    controller = std::make_unique<PdvController>(servicos, adicionais);
-    controller->load(EnumTipoVenda::negociacao);
-    controller->filtrarProdutos();
+    carregarComLeituraRetida(retida);
     controller->recarregarProdutos();
     controller.reset();
     retida.soltar(false);
