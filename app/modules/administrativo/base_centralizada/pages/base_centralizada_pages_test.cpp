@@ -87,6 +87,19 @@ protected:
         EXPECT_THROW(service->realizarSincronizacaoInicial(carregando, cadastro), AppException);
         ASSERT_TRUE(service->get()->sincronizando);
     }
+    // The sync screen's controller, and the application it needs, after a download the
+    // connection broke off.
+    struct TelaDaCargaInterrompida {
+        std::shared_ptr<AppController> app;
+        std::shared_ptr<SincronizacaoBaseCentralizadaController> controller;
+    };
+    void abrirSobreCargaInterrompida(TelaDaCargaInterrompida& tela) {
+        sincServices = {std::make_shared<SangriaSemConexao>()};
+        ASSERT_NO_FATAL_FAILURE(interromperDownload());
+        tela.app = appSobre();
+        tela.app->atualizarInstanciaBaseCentralizada(*service->get());
+        tela.controller = controllerDaTela(*tela.app);
+    }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
 };
 
@@ -340,22 +353,20 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
 // the interrupted load's choice by itself, opens that choice once: a second one opened over the
 // first, and the leave that followed "ABORTAR" closed it instead of the screen.
 TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterruptedLoadsChoiceOnce) {
-    sincServices = {std::make_shared<SangriaSemConexao>()};
-    ASSERT_NO_FATAL_FAILURE(interromperDownload());
-
-    auto app = appSobre();
-    app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    TelaDaCargaInterrompida tela;
+    ASSERT_NO_FATAL_FAILURE(abrirSobreCargaInterrompida(tela));
     ExibicoesDaEscolha escolhas;
     // Queued as the loading indicator goes, so it reaches the screen before the end of its load.
     std::unique_ptr<SincronizacaoBaseCentralizadaPage> page;
     bool tentouSair = false;
-    QObject::connect(controller.get(), &SincronizacaoBaseCentralizadaController::changed, controller.get(), [&] {
-        if (controller->isLoading() || std::exchange(tentouSair, true)) return;
-        QMetaObject::invokeMethod(
-            qApp, [&page] { PopScopeWidget::notifyPopInvoked(page.get(), false); }, Qt::QueuedConnection);
-    });
-    page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    QObject::connect(tela.controller.get(), &SincronizacaoBaseCentralizadaController::changed, tela.controller.get(),
+                     [&] {
+                         if (tela.controller->isLoading() || std::exchange(tentouSair, true)) return;
+                         QMetaObject::invokeMethod(
+                             qApp, [&page] { PopScopeWidget::notifyPopInvoked(page.get(), false); },
+                             Qt::QueuedConnection);
+                     });
+    page = std::make_unique<SincronizacaoBaseCentralizadaPage>(tela.controller);
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [](QWidget*) {
         ScreenTest::click(ScreenTest::find(QStringLiteral("abortar")));
@@ -369,13 +380,10 @@ TEST_F(AmbienteServidorPageTest, ALeaveAttemptAsTheScreenShowsOpensTheInterrupte
 // A retry that breaks off again is told, and then the choice comes back (it stays the way on
 // until the load is whole or given up): "ABORTAR" there gives the load up.
 TEST_F(AmbienteServidorPageTest, ARetryThatBreaksOffAgainOffersTheChoiceAgain) {
-    sincServices = {std::make_shared<SangriaSemConexao>()};
-    ASSERT_NO_FATAL_FAILURE(interromperDownload());
-    auto app = appSobre();
-    app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    TelaDaCargaInterrompida tela;
+    ASSERT_NO_FATAL_FAILURE(abrirSobreCargaInterrompida(tela));
     ExibicoesDaEscolha escolhas;
-    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(tela.controller);
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     QString falha;
     ScreenTest::whenShown(QStringLiteral("CancelarSincronizacaoDialog"), [&falha](QWidget*) {
