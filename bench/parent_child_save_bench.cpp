@@ -13,6 +13,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/repositories/testdata/sample_repositories.h"
 #include "app/shared/services/base_service.h"
+#include "app/shared/sqflite/testdata/planos_das_instrucoes.h"
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"
 #include "app/modules/produto/submodules/prod_complemento/testdata/complemento_builders.h"
 #include "bench/bench_database.h"
@@ -241,32 +242,13 @@ void BM_ProdutoComComplementosLoad(benchmark::State& state) {
     const QByteArray idProduto = id.toUtf8();
     const QByteArray idSubgrupo = ids["id_prod_subgrupo"].toString().toUtf8();
 
-    // The statements the form's read of the groups runs, caught as SQLite prepares them, and
-    // their plans.
-    QStringList lidas;
-    {
-        auto guard = db->lock();
-        sqlite3_trace_v2(
-            db->handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* destino, void*, void* sql) {
-                static_cast<QStringList*>(destino)->append(QString::fromUtf8(static_cast<const char*>(sql)));
-                return 0;
-            },
-            &lidas);
-    }
-    s.complementos->getByIdSubgrupo(ids["id_prod_subgrupo"].toString());
-    {
-        auto guard = db->lock();
-        sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
-    }
+    // The plans of the statements the form's read of the groups runs.
     int scans = 0;
-    for (const QString& sql : lidas) {
-        const QVariantList argumentos(sql.count(QLatin1Char('?')), QStringLiteral("x"));
-        for (const SqlRow& linha : db->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, argumentos)) {
-            const QString detalhe = linha.value(QStringLiteral("detail")).toString();
-            if (detalhe.startsWith(QStringLiteral("SCAN prod_complemento"))) ++scans;
-        }
-    }
+    const QStringList planos = planosDasInstrucoes(
+        *db, [&] { s.complementos->getByIdSubgrupo(ids["id_prod_subgrupo"].toString()); }, {QStringLiteral("x")});
+    for (const QString& plano : planos)
+        for (const QString& passo : plano.split(u'\n'))
+            if (passo.startsWith(QStringLiteral("SCAN prod_complemento"))) ++scans;
 
     timeServiceAgainstPlain(
         state, *db,
