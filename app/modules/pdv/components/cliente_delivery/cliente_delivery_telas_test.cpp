@@ -129,7 +129,7 @@ TEST_F(ClienteDeliveryTelasTest, ABadPhoneIsRefusedAndLeavingWithChangesAsksFirs
     ScreenTest::type(campo(QStringLiteral("TextForm nome")), QStringLiteral("ze"));
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn selecionar")));
     // The suggestions close at once, though the check mark took no focus from the phone.
-    EXPECT_TRUE(ScreenTest::waitFor([this] { return sugestoes() == nullptr; }, 1000));
+    EXPECT_TRUE(ScreenTest::waitFor([this] { return sugestoes() == nullptr; }));
     ScreenTest::settle(2000);
     QStringList erros;
     for (TextFormFieldWidget* f : ScreenTest::find(QStringLiteral("FormCliente"))->findChildren<TextFormFieldWidget*>())
