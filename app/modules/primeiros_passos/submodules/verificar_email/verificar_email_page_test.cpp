@@ -8,6 +8,7 @@
 #include "app/modules/primeiros_passos/submodules/verificar_email/controllers/verificar_email_controller.h"
 #include "app/modules/primeiros_passos/submodules/verificar_email/verificar_email_module.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -77,12 +78,21 @@ TEST_F(VerificarEmailPageTest, AWrongCodeIsFlaggedThenClearedAndTheLineGoesBlank
         ScreenTest::saveScreenshot(QStringLiteral("verificar_email") + sufixo);
         for (const char* d : {"1", "2", "3"}) tecla(QString::fromLatin1(d));
         EXPECT_EQ(caixas(), QStringLiteral("123*"));
+        // The boxes clear 300 ms after the check and the flag 2 s after it, on the test's clock,
+        // moved a little at a time until each has.
+        ManualClock relogio;
+        const auto noRelogio = [&relogio](const std::function<bool()>& feito) {
+            return ScreenTest::waitFor([&] {
+                relogio.advance(10);
+                return feito();
+            });
+        };
         tecla(QStringLiteral("4"));
         ASSERT_TRUE(ScreenTest::waitFor([] { return linhaIncorreto() == QStringLiteral("Código incorreto!"); }));
         ScreenTest::saveScreenshot(QStringLiteral("verificar_email_incorreto") + sufixo);
-        EXPECT_TRUE(ScreenTest::waitFor([] { return caixas() == QStringLiteral("****"); }, 1000));
+        EXPECT_TRUE(noRelogio([] { return caixas() == QStringLiteral("****"); }));
         EXPECT_EQ(linhaIncorreto(), QStringLiteral("Código incorreto!")) << "the flag outlasts the cleared boxes";
-        EXPECT_TRUE(ScreenTest::waitFor([] { return linhaIncorreto() == QStringLiteral(" "); }, 3000));
+        EXPECT_TRUE(noRelogio([] { return linhaIncorreto() == QStringLiteral(" "); }));
         EXPECT_TRUE(bodiesSentTo(QStringLiteral("oskel/conta_ativada")).isEmpty());
         Modular::instance().stop();
         window.reset();
