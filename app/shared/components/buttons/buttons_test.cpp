@@ -296,7 +296,7 @@ TEST_F(ButtonScreenTest, SegmentedButtonHandsTheTappedIndexAndShowsTheOneItIsGiv
     };
     const QColor unselected = segmentColour(1);
     bar->setSelectedIndex(1);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return segmentColour(1) == AppTheme::current().colors().secondary; }, 1000));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return segmentColour(1) == AppTheme::current().colors().secondary; }));
     EXPECT_EQ(segmentColour(2), unselected);
 }
 

@@ -133,7 +133,7 @@ TEST_F(TypeAheadFieldTest, TypingSearchesOnceAfterThePauseAndHangsTheBoxUnderThe
 
     // The box follows the field when the page changes size.
     window().resize(900, 700);
-    ScreenTest::waitFor([this] { return box() && box()->width() == edit()->width(); }, 1000);
+    ScreenTest::waitFor([this] { return box() && box()->width() == edit()->width(); });
     EXPECT_EQ(box()->width(), edit()->width());
 }
 
@@ -332,7 +332,7 @@ TEST_F(TypeAheadFieldTest, RemovingTheFieldClosesTheBoxAndIgnoresLateAnswers) {
     QPointer<QFrame> open = box();
     delete field;
     field = nullptr;
-    EXPECT_TRUE(ScreenTest::waitFor([&open] { return open.isNull(); }, 500));
+    EXPECT_TRUE(ScreenTest::waitFor([&open] { return open.isNull(); }));
     settle(pending.back(), {});
     EXPECT_TRUE(chosen.isEmpty());
 }
