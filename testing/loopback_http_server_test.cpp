@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QScopeGuard>
 #include <future>
 #include <thread>
 #include <vector>
@@ -277,9 +278,6 @@ TEST_F(LoopbackHttpsServerTest, ConnectionsKeptIdleNeverHoldANewRequestBack) {
     EXPECT_EQ(server.requests().size(), 4 * (kept + 1));
 }
 
-// An answer that can carry no body (204, 304) is sent without one whatever the route holds: a
-// client reads the next answer on the same connection right after the head, so a body there
-// would become the start of that next answer.
 // A client left unscheduled for longer than the library's own 5 s in the middle of its request
 // (as of its TLS handshake, read the same way) is still answered: the time-outs a test meets are
 // the ones it gave its client.
@@ -289,23 +287,30 @@ TEST(LoopbackHttpServer, WaitsOnAClientThatStallsMidRequest) {
     server.start();
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
+    // Closed on every way out: a half-sent request left open would hold the server's stop for
+    // as long as it waits on a client.
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(server.port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const auto sendAll = [fd](const std::string& text) { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size()); };
+    const auto sendAll = [fd](const std::string& text) {
+        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    };
     ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
     std::this_thread::sleep_for(std::chrono::seconds(6));
     ASSERT_TRUE(sendAll("Connection: close\r\n\r\n"));
     std::string received;
     char buffer[4096];
     for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size_t(n));
-    ::close(fd);
     EXPECT_EQ(received.rfind("HTTP/1.1 200", 0), 0u) << received;
     EXPECT_TRUE(received.ends_with("pong")) << received;
 }
 
+// An answer that can carry no body (204, 304) is sent without one whatever the route holds: a
+// client reads the next answer on the same connection right after the head, so a body there
+// would become the start of that next answer.
 TEST(LoopbackHttpServer, AnswersWithoutABodyLeaveAKeptConnectionClean) {
     for (const int status : {204, 304}) {
         SCOPED_TRACE(status);
