@@ -129,6 +129,9 @@ TEST(LoopbackHttpServer, HeldAnswersWaitForTheTestToLetThemGo) {
         const auto result = client.Get("/held");
         return result ? result->body : std::string("(no answer)");
     });
+    // Stopped before the client's future is waited on, on every way out: a failed check would
+    // otherwise leave that client waiting on its held answer for all of its limit.
+    const auto stopFirst = qScopeGuard([&server] { server.stop(); });
     ASSERT_TRUE(heldNow(1));
     EXPECT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     server.releaseHeldAnswers();
