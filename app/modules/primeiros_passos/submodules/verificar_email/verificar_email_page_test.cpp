@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,13 +80,15 @@ TEST_F(VerificarEmailPageTest, AWrongCodeIsFlaggedThenClearedAndTheLineGoesBlank
         for (const char* d : {"1", "2", "3"}) tecla(QString::fromLatin1(d));
         EXPECT_EQ(caixas(), QStringLiteral("123*"));
         // The boxes clear 300 ms after the check and the flag 2 s after it, on the test's clock,
-        // moved a little at a time until each has.
+        // moved a little at a time until each has: up to 5 s of that clock however slowly the
+        // machine runs the steps.
         ManualClock relogio;
         const auto noRelogio = [&relogio](const std::function<bool()>& feito) {
-            return ScreenTest::waitFor([&] {
+            for (int ms = 0; ms < 5000 && !feito(); ms += 10) {
                 relogio.advance(10);
-                return feito();
-            });
+                QCoreApplication::processEvents();
+            }
+            return feito();
         };
         tecla(QStringLiteral("4"));
         ASSERT_TRUE(ScreenTest::waitFor([] { return linhaIncorreto() == QStringLiteral("Código incorreto!"); }));
