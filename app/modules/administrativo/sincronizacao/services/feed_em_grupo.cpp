@@ -28,7 +28,9 @@ private:
 }  // namespace
 }  // namespace feed_em_grupo
 
-FeedEmGrupo::GravacaoAvulsa::GravacaoAvulsa() : grupo_(std::exchange(feed_em_grupo::emPreparo, nullptr)) {}
+FeedEmGrupo::GravacaoAvulsa::GravacaoAvulsa() : grupo_(std::exchange(feed_em_grupo::emPreparo, nullptr)) {
+    if (grupo_) grupo_->lidos_.clear();
+}
 
 FeedEmGrupo::GravacaoAvulsa::~GravacaoAvulsa() { feed_em_grupo::emPreparo = grupo_; }
 
@@ -47,6 +49,19 @@ bool FeedEmGrupo::sabidoPresente(const QString& tabela, const QString& id) {
 void FeedEmGrupo::encontrado(const QString& tabela, const QString& id) {
     FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
     if (grupo && !grupo->gravando_) grupo->presentes_.insert({tabela, id});
+}
+
+std::optional<QString> FeedEmGrupo::lidoNoGrupo(const QString& tabela, const QString& id) {
+    const FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
+    if (!grupo || grupo->gravando_) return std::nullopt;
+    const auto lido = grupo->lidos_.constFind({tabela, id});
+    if (lido == grupo->lidos_.cend()) return std::nullopt;
+    return *lido;
+}
+
+void FeedEmGrupo::guardarLido(const QString& tabela, const QString& id, const QString& valor) {
+    FeedEmGrupo* grupo = feed_em_grupo::emPreparo;
+    if (grupo && !grupo->gravando_) grupo->lidos_.insert({tabela, id}, valor);
 }
 
 FeedEmGrupo::FeedEmGrupo(qint64 posicao, QDateTime quando, GravarPosicao gravarPosicao, PosicaoGravada posicaoGravada)
@@ -89,8 +104,9 @@ void FeedEmGrupo::aplicar(ISincService* service, const SincronizacaoContract& en
 void FeedEmGrupo::gravar() {
     if (pendentes_.isEmpty() && posicaoAlcancada_ == posicao_) return;
     // Whatever the writes below look for is either written before it in this transaction or
-    // not in the run at all.
+    // not in the run at all; what they write may change what was read.
     registros_.clear();
+    lidos_.clear();
     qsizetype gravadas = 0;
     std::exception_ptr falha;
     qint64 posicao = posicaoAlcancada_;

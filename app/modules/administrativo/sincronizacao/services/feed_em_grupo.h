@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
@@ -57,6 +59,15 @@ public:
     static bool sabidoPresente(const QString& tabela, const QString& id);
     static void encontrado(const QString& tabela, const QString& id);
 
+    // What an earlier look-up of the entries this feed applies on this thread read from the
+    // live row `id` of `tabela` (a live operator's name), and the recording of it: a thousand
+    // sales of five operators read each name once per run instead of once per sale. Unlike a
+    // row found, what was read is forgotten whenever anything is written on the run's behalf
+    // (the run itself, or a fetched reference in its own transaction), since that write may
+    // change the row; nothing is known or recorded while a run is written.
+    static std::optional<QString> lidoNoGrupo(const QString& tabela, const QString& id);
+    static void guardarLido(const QString& tabela, const QString& id, const QString& valor);
+
     // Held while a record is written in a transaction of its own as a run is made ready (a
     // fetched reference): the run is never written from inside that transaction.
     class GravacaoAvulsa {
@@ -82,6 +93,8 @@ private:
     QSet<std::pair<QString, QString>> registros_;
     // The rows look-ups found on this device, by table and id.
     QSet<std::pair<QString, QString>> presentes_;
+    // What look-ups read from live rows since the last write, by table and id.
+    QHash<std::pair<QString, QString>, QString> lidos_;
     bool gravando_ = false;
     // The position committed, and the one entries applied on their own moved it to.
     qint64 posicao_;

@@ -114,12 +114,19 @@ void VendaSincService::buscarPontoEProduto(const QString& idPontoImpressao, cons
 
 // A live operator of this device is read by its id alone: the sale names one or two, and reading
 // every operator for each downloaded sale would cost a feed of a thousand sales a thousand reads
-// of the whole table.
+// of the whole table; and the name read for one sale of a feed run serves its next sales.
 OperadorSimple VendaSincService::operador(QList<OperadorSimple>& conhecidos, const QString& idOperador) {
     namespace f = venda_sinc_service;
     for (const OperadorSimple& conhecido : conhecidos)
         if (conhecido.idOperador == idOperador) return conhecido;
-    const auto vivo = [&] { return f::operadores(QStringLiteral("id_operador = ? AND data_hora_deletado IS NULL"), {idOperador}); };
+    // A live one an earlier sale of the feed run read is taken as it was read.
+    const auto vivo = [&] {
+        if (const std::optional<QString> nome = FeedEmGrupo::lidoNoGrupo(QStringLiteral("operador"), idOperador))
+            return QList<OperadorSimple>{{idOperador, *nome}};
+        QList<OperadorSimple> lidos = f::operadores(QStringLiteral("id_operador = ? AND data_hora_deletado IS NULL"), {idOperador});
+        if (!lidos.isEmpty()) FeedEmGrupo::guardarLido(QStringLiteral("operador"), idOperador, lidos.first().nome);
+        return lidos;
+    };
     QList<OperadorSimple> buscado = vivo();
     // One that the feed run being made ready brings is taken from the run once it is written
     // instead of being fetched.

@@ -272,6 +272,58 @@ TEST_F(VendaSincServiceTest, ReferencesAnEarlierEntryOfTheRunBringsAreNotFetched
     }
 }
 
+// The operator's name one sale of a feed run read serves the run's next sales only until
+// something is written on the run's behalf: a sale made ready after the run was written, or
+// after a reference fetched for it was written, takes the operator's name as it is then.
+TEST_F(VendaSincServiceTest, AnOperatorsNameReadInAFeedRunIsReadAgainOnceAnythingIsWritten) {
+    local(QStringLiteral("operador"), QStringLiteral("op1"));
+    const auto renomear = [this](const char* nome) {
+        db()->execute(QStringLiteral("UPDATE operador SET nome = ? WHERE id_operador = 'op1'"), {QString::fromLatin1(nome)});
+    };
+    auto sincComBusca = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+        .repository = std::make_shared<VendaRepositoryLocal>(),
+        // A fetched customer that brings the operator's new name with it, in its own transaction.
+        .buscar =
+            [&](const QString& entidade, const QString& id, const QString&) {
+                const FeedEmGrupo::GravacaoAvulsa avulsa;
+                renomear("Caio");
+                local(entidade, id);
+            },
+    });
+    for (int n = 1; n <= 4; ++n) {
+        VendaDto v = venda(QStringLiteral("v%1").arg(n), EnumTipoVenda::negociacao);
+        v.codigoVenda = 10 + n;
+        v.itens = {item(QStringLiteral("p0"), QString(), QStringLiteral("op1"))};
+        if (n == 4) {
+            v.cliente = VendaClienteDto();
+            v.cliente->idCliente = QStringLiteral("c7");
+            v.cliente->nomeCliente = QStringLiteral("Ana");
+        }
+        naNuvem(v);
+    }
+    // The name the line carries to the screens (a stored line reads its operator's current one).
+    QMap<QString, QString> nomes;
+    auto ouvinte = sincComBusca->salvas().listenSaved(
+        [&](const VendaDto& v) { nomes.insert(v.base->id, v.itens.value(0).operador.value_or(OperadorSimple{}).nome); });
+    const auto nome = [&](const char* id) { return nomes.value(QString::fromLatin1(id), QStringLiteral("(não salva)")); };
+    FeedEmGrupo feed;
+    const auto aplicar = [&](const char* id) {
+        feed.aplicar(sincComBusca.get(), entrada(QStringLiteral("venda"), QString::fromLatin1(id), SincronizacaoDto::kInsert), 0,
+                     QDateTime());
+    };
+    aplicar("v1");
+    feed.gravar();
+    renomear("Bia");
+    aplicar("v2");
+    aplicar("v3");
+    aplicar("v4");
+    feed.gravar();
+    EXPECT_EQ(nome("v1"), QStringLiteral("Nome de op1"));
+    EXPECT_EQ(nome("v2"), QStringLiteral("Bia")) << "the run v1 was written in is past";
+    EXPECT_EQ(nome("v3"), QStringLiteral("Bia"));
+    EXPECT_EQ(nome("v4"), QStringLiteral("Caio")) << "its customer's fetch wrote before it was made ready";
+}
+
 // A product one sale of the feed found here is not looked up again for the next sale. Should it
 // be removed meanwhile, that sale's write fails and is held back with its position, and the next
 // cycle's feed fetches the product and stores the sale.
