@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <uuid/uuid.h>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -47,6 +48,34 @@ TEST(UuidTest, IdsCarryTheCurrentTimeAndThreadsNeverShareOne) {
     for (const QStringList& lista : feitos)
         for (const QString& feito : lista) todos.insert(feito);
     EXPECT_EQ(todos.size(), threads * porThread);
+}
+
+// A text made from a moment, a sequence and a node is the one libuuid writes for the same
+// fields, and libuuid reads the moment back from it.
+TEST(UuidTest, TextFromItsFieldsIsLibuuidsOwn) {
+    for (int i = 0; i < 50; ++i) {
+        uuid_t feito;
+        uuid_generate_time(feito);
+        char esperado[37];
+        uuid_unparse_lower(feito, esperado);
+        const auto campo = [&](int de, int bytes) {
+            quint64 v = 0;
+            for (int b = de; b < de + bytes; ++b) v = (v << 8) | feito[b];
+            return v;
+        };
+        const quint64 momento = campo(0, 4) | (campo(4, 2) << 32) | ((campo(6, 2) & 0x0FFF) << 48);
+        const quint16 sequencia = quint16(campo(8, 2) & 0x3FFF);
+        EXPECT_EQ(Uuid::v1(momento, sequencia, campo(10, 6)), QString::fromLatin1(esperado));
+    }
+    const QDateTime quando = QDateTime::fromMSecsSinceEpoch(1767225599123LL);
+    const QByteArray texto = Uuid::v1(Uuid::momento(quando), 0x2a5c, 0x0123456789abULL).toLatin1();
+    uuid_t lido;
+    ASSERT_EQ(uuid_parse(texto.constData(), lido), 0);
+    EXPECT_EQ(uuid_type(lido), UUID_TYPE_DCE_TIME);
+    EXPECT_EQ(uuid_variant(lido), UUID_VARIANT_DCE);
+    timeval tv{};
+    EXPECT_EQ(qint64(uuid_time(lido, &tv)) * 1000 + tv.tv_usec / 1000, quando.toMSecsSinceEpoch());
+    EXPECT_EQ(tv.tv_usec % 1000, 0);
 }
 
 TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {

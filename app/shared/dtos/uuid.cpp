@@ -42,10 +42,18 @@ QString Uuid::v1() {
     do {
         t = agora > anterior ? agora : anterior + 1;
     } while (!ultimo.compare_exchange_weak(anterior, t, std::memory_order_relaxed));
+    return v1(t, o.sequencia, o.no);
+}
+
+quint64 Uuid::momento(const QDateTime& quando) {
+    return quint64(quando.toMSecsSinceEpoch()) * 10000 + kGregorianToUnix;
+}
+
+QString Uuid::v1(quint64 momento, quint16 sequencia, quint64 no) {
     char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%012llx", unsigned(t & 0xFFFFFFFFU),
-                  unsigned((t >> 32) & 0xFFFFU), unsigned(((t >> 48) & 0x0FFFU) | 0x1000U),
-                  unsigned(((o.sequencia >> 8) & 0x3FU) | 0x80U), unsigned(o.sequencia & 0xFFU),
-                  static_cast<unsigned long long>(o.no));
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%012llx", unsigned(momento & 0xFFFFFFFFU),
+                  unsigned((momento >> 32) & 0xFFFFU), unsigned(((momento >> 48) & 0x0FFFU) | 0x1000U),
+                  unsigned(((sequencia >> 8) & 0x3FU) | 0x80U), unsigned(sequencia & 0xFFU),
+                  static_cast<unsigned long long>(no & 0xFFFFFFFFFFFFULL));
     return QString::fromLatin1(text, 36);
 }
