@@ -6,12 +6,18 @@
 
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "bench/bench_database.h"
 #include "bench/shared_fixture.h"
 
 // 1,000,000 finished sales, one every 31 seconds back from now (about a year), each with one
 // payment and a tenth of them cancelled, inserted with the C API in one transaction once per run.
+// Their ids are version-1 UUIDs of their own moments, as the application makes them, so a
+// shop's consecutive sales lie as far apart in every index keyed by their ids as in a real file.
+// They go in oldest first, as a shop writes them; the page cache is made large enough while they
+// go in for the scattered id indexes to stay in memory, and is put back afterwards, so building
+// the file takes no longer than with ids that follow each other.
 class MilhaoDeVendas {
 public:
     static constexpr int vendas = 1000000;
@@ -20,6 +26,7 @@ public:
         auto db = SQFLiteHelper().getDb();
         auto guard = db->lock();
         sqlite3* h = db->handle();
+        sqlite3_exec(h, "PRAGMA cache_size = -524288", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* venda = nullptr;
         sqlite3_stmt* pagamento = nullptr;
@@ -37,9 +44,11 @@ public:
                            "data_hora_deletado, id_venda, id_dispositivo, forma_pagamento, valor, valor_venda) "
                            "VALUES (?1, ?2, ?3, ?4, 'bench', ?5, ?6, ?6)",
                            -1, &pagamento, nullptr);
-        for (int i = 0; i < vendas; ++i) {
-            const QByteArray id = QByteArray("v") + QByteArray::number(i);
-            const QByteArray quando = BaseDtoTime::toIso(agora.addSecs(-31LL * i)).toUtf8();
+        for (int i = vendas - 1; i >= 0; --i) {
+            const QDateTime momento = agora.addSecs(-31LL * i);
+            const quint64 relogio = Uuid::momento(momento);
+            const QByteArray id = Uuid::v1(relogio, kSequencia, kNo).toLatin1();
+            const QByteArray quando = BaseDtoTime::toIso(momento).toUtf8();
             const bool cancelada = i % 10 == 9;
             const QByteArray cliente = QByteArray("Cliente ") + QByteArray::number(i % 5000);
             const double valor = 10 + i % 90;
@@ -55,7 +64,7 @@ public:
             sqlite3_bind_text(venda, 7, cliente.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(venda);
             sqlite3_reset(venda);
-            const QByteArray idPagamento = id + QByteArray("p");
+            const QByteArray idPagamento = Uuid::v1(relogio + 1, kSequencia, kNo).toLatin1();
             sqlite3_bind_text(pagamento, 1, idPagamento.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(pagamento, 2, quando.constData(), -1, SQLITE_TRANSIENT);
             if (cancelada)
@@ -73,10 +82,15 @@ public:
         sqlite3_finalize(pagamento);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+        sqlite3_db_release_memory(h);
     }
 
     const QDateTime agora = BaseDtoTime::now();
 
 private:
+    // One device's clock sequence and node (a random node has its multicast bit set).
+    static constexpr quint16 kSequencia = 0x1d2b;
+    static constexpr quint64 kNo = 0x0b3c5d7e9f11ULL;
     std::unique_ptr<BenchDatabase> database_ = std::make_unique<BenchDatabase>();
 };
