@@ -1,12 +1,15 @@
 #include <QByteArray>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
@@ -254,6 +257,83 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
         });
 }
 
+// The payments a sale's list row counts: not deleted or not cancelled by the operator, and no
+// operation entry (sale, receipt, return), left out by three comparisons, which SQLite makes
+// without the look-up table it builds for a NOT IN list.
+const QString& pagamentosQueContam() {
+    static const QString condicao = QStringLiteral(
+        "(pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
+        "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
+        "AND pagamento.forma_pagamento <> 103");
+    return condicao;
+}
+
+// Whether the period holds so many of the file's sales that reading every payment once, in the
+// order written, costs less than a look-up per sale in the payments' index on the sale's id,
+// whose version-1 ids put a shop's consecutive sales far apart. The sales of the period are
+// told by the row numbers of its first and last one, which follow the order a device wrote
+// them: a guess, which only chooses between two reads of the same rows.
+bool periodoComQuaseTodosOsPagamentos(DatabaseExecutor& db, const QDateTime& inicio, const QDateTime& fim) {
+    if (inicio.isNull() || fim.isNull()) return false;
+    const QList<SqlRow> rows = db.rawQuery(
+        QStringLiteral("SELECT (SELECT rowid FROM venda WHERE data_hora_criado <= ? ORDER BY data_hora_criado DESC LIMIT 1) - "
+                       "(SELECT rowid FROM venda WHERE data_hora_criado >= ? ORDER BY data_hora_criado LIMIT 1) AS vendas, "
+                       "(SELECT max(rowid) FROM venda_forma_pagamento) AS pagamentos"),
+        {BaseDtoTime::toIso(fim), BaseDtoTime::toIso(inicio)});
+    if (rows.isEmpty()) return false;
+    const qint64 vendas = rows.first().value(QStringLiteral("vendas")).toLongLong();
+    const qint64 pagamentos = rows.first().value(QStringLiteral("pagamentos")).toLongLong();
+    return pagamentos > 0 && vendas * 4 >= pagamentos;
+}
+
+// The payments of the listed sales from one read of every counted payment, in the order they
+// were written, each joined to its sale by the sale's id; on a read-only connection of its own,
+// so the counter's connection is never held by it.
+void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas) {
+    QHash<QStringView, qsizetype> porId;
+    porId.reserve(vendas.size());
+    for (qsizetype i = 0; i < vendas.size(); ++i) porId.insert(QStringView(vendas.at(i).id), i);
+    std::vector<std::string> formas(std::size_t(vendas.size()));
+    std::vector<std::string> valores(std::size_t(vendas.size()));
+    lerAoMesmoTempo(1, [&](qsizetype, DatabaseExecutor& db) {
+        db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
+                                     "FROM venda_forma_pagamento AS pagamento WHERE %1 ORDER BY pagamento.rowid")
+                          .arg(pagamentosQueContam()),
+                      {}, [&](const SqlRowCursor& row) {
+                          // An id in ASCII (every id the devices make) is looked up without a text of its own.
+                          const QByteArrayView utf8 = row.utf8(0);
+                          std::array<char16_t, 64> ascii{};
+                          QString outro;
+                          QStringView id;
+                          if (utf8.size() <= qsizetype(ascii.size()) &&
+                              std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
+                              std::copy(utf8.begin(), utf8.end(), ascii.begin());
+                              id = QStringView(ascii.data(), utf8.size());
+                          } else {
+                              outro = QString::fromUtf8(utf8);
+                              id = outro;
+                          }
+                          const auto venda = porId.constFind(id);
+                          if (venda == porId.cend()) return;
+                          std::string& forma = formas[std::size_t(*venda)];
+                          std::string& valor = valores[std::size_t(*venda)];
+                          if (!forma.empty()) {
+                              forma += ',';
+                              valor += ',';
+                          }
+                          juntarNumero(row, 1, forma);
+                          juntarNumero(row, 2, valor);
+                      });
+    });
+    TextosRepetidosDaLeitura textos;
+    for (qsizetype i = 0; i < vendas.size(); ++i) {
+        if (formas[std::size_t(i)].empty()) continue;
+        VendaSimpleDto& v = vendas[i];
+        v.formaPagamento = textos.comum(formas[std::size_t(i)]);
+        v.valoresPagamento = textos.comum(valores[std::size_t(i)]);
+    }
+}
+
 }  // namespace
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& ids, const QDateTime& inicio,
@@ -288,14 +368,24 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // One row per session and payment that counts (a sale without one still comes once, its
     // payment columns NULL), a sale's rows together and its payments in the order they were
     // written: the sale's own row is read once for them all, instead of a summary sub-select run
-    // for every sale. The operation entries are left out by three comparisons, which SQLite makes
-    // without the look-up table it builds for a NOT IN list. The creation-time index with its
-    // rowid hands the sales over in the list's order, so nothing is sorted. The sale's document
-    // and the newest one referencing it are one row each; a sale without a document of its own
-    // looks for none referencing it. A long period is read in ranges at once; a sale lies in the
-    // range of its creation time, so its rows stay together.
+    // for every sale. The creation-time index with its rowid hands the sales over in the list's
+    // order, so nothing is sorted. The sale's document and the newest one referencing it are one
+    // row each; a sale without a document of its own looks for none referencing it. A long
+    // period is read in ranges at once; a sale lies in the range of its creation time, so its
+    // rows stay together. A period of most of the file's sales reads them without their
+    // payments, and the payments after them in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
-    return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+    const bool pagamentosAParte = ids.isEmpty() && idCliente.isNull() && identificador.isNull() &&
+                                  periodoComQuaseTodosOsPagamentos(*database(), inicio, fim);
+    const QString pagamentoColunas =
+        pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
+    const QString pagamentoJuncao =
+        pagamentosAParte ? QString()
+                         : QStringLiteral(" LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = "
+                                          "venda.id_venda AND ") +
+                               pagamentosQueContam();
+    const QString pagamentoOrdem = pagamentosAParte ? QString() : QStringLiteral(", pagamento.rowid");
+    QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
         QStringList todas = condicoes;
         QVariantList todosArgs = args;
         if (!faixa.condition.isEmpty()) {
@@ -331,18 +421,15 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
                 "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
                 "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
-                "nota_fiscal_referenciada.modelo AS nfe_modelo, pagamento.forma_pagamento, pagamento.valor "
+                "nota_fiscal_referenciada.modelo AS nfe_modelo%3 "
                 "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
                 "LEFT JOIN venda_atendimento ON %2 "
                 "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
                 "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
-                "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END "
-                "LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = venda.id_venda "
-                "AND (pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
-                "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
-                "AND pagamento.forma_pagamento <> 103%1 "
-                "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid, pagamento.rowid")
-                .arg(onde(todas), primeiraSessao),
+                "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END"
+                "%4%1 "
+                "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid%5")
+                .arg(onde(todas), primeiraSessao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem),
             todosArgs, [&](const SqlRowCursor& row) {
                 if (!c) {
                     comuns.emplace(row);
@@ -360,8 +447,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 } else if (sessao != sessaoAtual) {
                     return;
                 }
-                // Both columns are NOT NULL, so a NULL method is a sale without payments. The texts
-                // are SQLite's own for the stored numbers, as its group_concat writes them.
+                // Both columns are NOT NULL, so a NULL method is a sale without payments (or a
+                // read that leaves them for later). The texts are SQLite's own for the stored
+                // numbers, as its group_concat writes them.
                 if (row.isNull(c->forma)) return;
                 if (!formas.empty()) {
                     formas += ',';
@@ -373,6 +461,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         pagamentosLidos();
         return vendas;
     });
+    if (pagamentosAParte) pagamentosDeUmaVez(lidas);
+    return lidas;
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {

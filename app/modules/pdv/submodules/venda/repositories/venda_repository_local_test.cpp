@@ -1155,6 +1155,73 @@ TEST_F(VendaRepositoryLocalTest, AListOverMonthsReadInRangesIsTheOneReadsList) {
     tzset();
 }
 
+// A period holding most of the file's sales reads their payments apart, in one pass over every
+// payment: it gives the rows the read of the same sales by their ids gives, with sales without
+// payments, payments written apart from their sale's others, deleted and cancelled ones, the
+// operation entries, several table sessions, documents and the documents referencing them, an id
+// in more than ASCII, and a sale of before the period whose payments stay out.
+TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAsTheirIdsRead) {
+    const auto nota = [&](const QString& id, const char* modelo, int numero, const QString& criado,
+                          const QVariant& referenciada) {
+        VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                   {{"id_nota_fiscal", id}, {"modelo", modelo}, {"serie", 1}, {"numero", numero},
+                                    {"chave_acesso", id}, {"data_hora_criado", criado},
+                                    {"id_nota_fiscal_referenciada", referenciada}});
+    };
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    QStringList ids;
+    for (int i = -1; i < 40; ++i) {
+        const QString id = i < 0 ? QStringLiteral("de antes") : i == 7 ? QStringLiteral("venda-ação-7") : Uuid::v1();
+        if (i >= 0) ids << id;
+        const QString criado = BaseDtoTime::toIso(primeira.addSecs(qint64(i) * 24 * 3600 + 60));
+        QVariant idNota;
+        if (i % 5 == 1) {
+            idNota = QStringLiteral("nota-%1").arg(i);
+            nota(idNota.toString(), "65", 100 + i, criado, QVariant());
+            for (int r = 0; r < i % 3; ++r)
+                nota(QStringLiteral("nota-%1-%2").arg(i).arg(r), "55", 200 + 10 * i + r,
+                     BaseDtoTime::toIso(primeira.addDays(i).addSecs(3600 * (2 - r))), idNota);
+        }
+        VendaBancoFixture::inserir(
+            *db(), "venda",
+            {{"id_venda", id}, {"codigo_venda", i + 2}, {"observacao", id}, {"data_hora_criado", criado},
+             {"data_hora_ultima_alteracao", criado}, {"data_hora_finalizada", criado}, {"valor_total_liquido", 10.5 + i},
+             {"tipo_venda", i % 4}, {"id_nota_fiscal", idNota},
+             {"data_hora_deletado", i % 9 == 4 ? QVariant(criado) : QVariant()},
+             {"cancelada_pelo_usuario", i % 18 == 4 ? 1 : 0}});
+        for (int s = 0; s < i % 3; ++s)
+            VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", id},
+                                        {"identificador", QStringLiteral("M%1").arg(i + s)}});
+    }
+    // Round after round, a payment for every sale still owed one, newest sale first: a sale's
+    // payments lie apart from each other and out of its sales' order.
+    QStringList todas = ids;
+    todas.prepend(QStringLiteral("de antes"));
+    for (int p = 0; p < 3; ++p)
+        for (int i = int(todas.size()) - 1; i >= 0; --i) {
+            if (p >= (i + 1) % 4) continue;
+            // Every method but the instalment plan, which the sale's triggers hold to a customer.
+            constexpr std::array<int, 9> metodos{0, 3, 1, 4, 101, 6, 102, 7, 103};
+            const int forma = metodos[std::size_t((i + p) % 9)];
+            const bool deletado = (i + p) % 7 == 3;
+            VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                       {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", todas.at(i)},
+                                        {"forma_pagamento", forma}, {"valor", p == 1 ? 0.1 : 12.5 * i + p},
+                                        {"data_hora_deletado", deletado ? QVariant(BaseDtoTime::toIso(primeira)) : QVariant()},
+                                        {"pagamento_cancelado_pelo_usuario", deletado && i % 2 ? 1 : 0}});
+        }
+    const QList<VendaSimpleDto> periodo =
+        repo.getVendasSimple({}, primeira, primeira.addDays(40), {}, std::nullopt, {}, {}, {});
+    ASSERT_EQ(periodo.size(), ids.size());
+    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
+    const auto formas = [&](auto&& teste) {
+        return std::any_of(periodo.cbegin(), periodo.cend(), [&](const VendaSimpleDto& v) { return teste(v.formaPagamento); });
+    };
+    EXPECT_TRUE(formas([](const QString& f) { return f.isNull(); })) << "sales without payments are listed";
+    EXPECT_TRUE(formas([](const QString& f) { return f.count(u',') == 2; })) << "a sale's payments are all shown";
+}
+
 // A read shares the texts its rows repeat: each row still shows its own, one that differs by an
 // accent or a blank is another text, and an empty one stays empty beside an absent one (a
 // service without an identifier is not a sale without a service).
