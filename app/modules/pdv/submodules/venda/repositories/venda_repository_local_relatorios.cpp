@@ -268,38 +268,62 @@ const QString& pagamentosQueContam() {
     return condicao;
 }
 
-// Whether the period holds so many of the file's sales that reading every payment once, in the
-// order written, costs less than a look-up per sale in the payments' index on the sale's id,
-// whose version-1 ids put a shop's consecutive sales far apart. The sales of the period are
-// told by the row numbers of its first and last one, which follow the order a device wrote
-// them: a guess, which only chooses between two reads of the same rows.
-bool periodoComQuaseTodosOsPagamentos(DatabaseExecutor& db, const QDateTime& inicio, const QDateTime& fim) {
-    if (inicio.isNull() || fim.isNull()) return false;
+// The payments' last row number when the period holds so many of the file's sales that reading
+// every payment once, in the order written, costs less than a look-up per sale in the payments'
+// index on the sale's id, whose version-1 ids put a shop's consecutive sales far apart. The
+// sales of the period are told by the row numbers of its first and last one, which follow the
+// order a device wrote them: a guess, which only chooses between two reads of the same rows.
+std::optional<qint64> pagamentosParaLerDeUmaVez(DatabaseExecutor& db, const QDateTime& inicio, const QDateTime& fim) {
+    if (inicio.isNull() || fim.isNull()) return std::nullopt;
     const QList<SqlRow> rows = db.rawQuery(
         QStringLiteral("SELECT (SELECT rowid FROM venda WHERE data_hora_criado <= ? ORDER BY data_hora_criado DESC LIMIT 1) - "
                        "(SELECT rowid FROM venda WHERE data_hora_criado >= ? ORDER BY data_hora_criado LIMIT 1) AS vendas, "
                        "(SELECT max(rowid) FROM venda_forma_pagamento) AS pagamentos"),
         {BaseDtoTime::toIso(fim), BaseDtoTime::toIso(inicio)});
-    if (rows.isEmpty()) return false;
+    if (rows.isEmpty()) return std::nullopt;
     const qint64 vendas = rows.first().value(QStringLiteral("vendas")).toLongLong();
     const qint64 pagamentos = rows.first().value(QStringLiteral("pagamentos")).toLongLong();
-    return pagamentos > 0 && vendas * 4 >= pagamentos;
+    if (pagamentos <= 0 || vendas * 4 < pagamentos) return std::nullopt;
+    return pagamentos;
 }
 
-// The payments of the listed sales from one read of every counted payment, in the order they
-// were written, each joined to its sale by the sale's id; on a read-only connection of its own,
-// so the counter's connection is never held by it.
-void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas) {
+// A payment of a listed sale as one part of the read found it: its method and amount texts lie
+// in the part's buffer from `forma` to `valor` and from `valor` to `fim`.
+struct PagamentoLido {
+    qsizetype venda;
+    std::size_t forma, valor, fim;
+};
+
+// The payments of the listed sales from one read of every counted payment, each joined to its
+// sale by the sale's id. The payments' row numbers up to `ultimo` are cut into consecutive parts
+// read at once on read-only connections of their own (the counter's connection is never held by
+// them), the first and last parts open so a payment of any row number is read; each part keeps its rows
+// in the order written, and the parts are joined in order, so a sale's payments keep the order
+// they were written in.
+void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, qint64 ultimo) {
     QHash<QStringView, qsizetype> porId;
     porId.reserve(vendas.size());
     for (qsizetype i = 0; i < vendas.size(); ++i) porId.insert(QStringView(vendas.at(i).id), i);
-    std::vector<std::string> formas(std::size_t(vendas.size()));
-    std::vector<std::string> valores(std::size_t(vendas.size()));
-    lerAoMesmoTempo(1, [&](qsizetype, DatabaseExecutor& db) {
+    const int partes = PeriodRanges::defaultMaxRanges();
+    std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
+    std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
+    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
+        QString faixa;
+        QVariantList limites;
+        if (parte > 0) {
+            faixa += QStringLiteral(" AND pagamento.rowid > ?");
+            limites << ultimo / partes * parte;
+        }
+        if (parte + 1 < partes) {
+            faixa += QStringLiteral(" AND pagamento.rowid <= ?");
+            limites << ultimo / partes * (parte + 1);
+        }
+        std::vector<PagamentoLido>& meus = lidos[std::size_t(parte)];
+        std::string& texto = textosLidos[std::size_t(parte)];
         db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
-                                     "FROM venda_forma_pagamento AS pagamento WHERE %1 ORDER BY pagamento.rowid")
-                          .arg(pagamentosQueContam()),
-                      {}, [&](const SqlRowCursor& row) {
+                                     "FROM venda_forma_pagamento AS pagamento WHERE %1%2 ORDER BY pagamento.rowid")
+                          .arg(pagamentosQueContam(), faixa),
+                      limites, [&](const SqlRowCursor& row) {
                           // An id in ASCII (every id the devices make) is looked up without a text of its own.
                           const QByteArrayView utf8 = row.utf8(0);
                           std::array<char16_t, 64> ascii{};
@@ -315,16 +339,30 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas) {
                           }
                           const auto venda = porId.constFind(id);
                           if (venda == porId.cend()) return;
-                          std::string& forma = formas[std::size_t(*venda)];
-                          std::string& valor = valores[std::size_t(*venda)];
-                          if (!forma.empty()) {
-                              forma += ',';
-                              valor += ',';
-                          }
-                          juntarNumero(row, 1, forma);
-                          juntarNumero(row, 2, valor);
+                          PagamentoLido& lido = meus.emplace_back();
+                          lido.venda = *venda;
+                          lido.forma = texto.size();
+                          juntarNumero(row, 1, texto);
+                          lido.valor = texto.size();
+                          juntarNumero(row, 2, texto);
+                          lido.fim = texto.size();
                       });
     });
+    std::vector<std::string> formas(std::size_t(vendas.size()));
+    std::vector<std::string> valores(std::size_t(vendas.size()));
+    for (std::size_t parte = 0; parte < lidos.size(); ++parte) {
+        const std::string& texto = textosLidos[parte];
+        for (const PagamentoLido& lido : lidos[parte]) {
+            std::string& forma = formas[std::size_t(lido.venda)];
+            std::string& valor = valores[std::size_t(lido.venda)];
+            if (!forma.empty()) {
+                forma += ',';
+                valor += ',';
+            }
+            forma.append(texto, lido.forma, lido.valor - lido.forma);
+            valor.append(texto, lido.valor, lido.fim - lido.valor);
+        }
+    }
     TextosRepetidosDaLeitura textos;
     for (qsizetype i = 0; i < vendas.size(); ++i) {
         if (formas[std::size_t(i)].empty()) continue;
@@ -375,8 +413,11 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // rows stay together. A period of most of the file's sales reads them without their
     // payments, and the payments after them in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
-    const bool pagamentosAParte = ids.isEmpty() && idCliente.isNull() && identificador.isNull() &&
-                                  periodoComQuaseTodosOsPagamentos(*database(), inicio, fim);
+    const std::optional<qint64> ultimoPagamento =
+        ids.isEmpty() && idCliente.isNull() && identificador.isNull()
+            ? pagamentosParaLerDeUmaVez(*database(), inicio, fim)
+            : std::nullopt;
+    const bool pagamentosAParte = ultimoPagamento.has_value();
     const QString pagamentoColunas =
         pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
     const QString pagamentoJuncao =
@@ -461,7 +502,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         pagamentosLidos();
         return vendas;
     });
-    if (pagamentosAParte) pagamentosDeUmaVez(lidas);
+    if (pagamentosAParte) pagamentosDeUmaVez(lidas, *ultimoPagamento);
     return lidas;
 }
 
