@@ -11,7 +11,9 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/period_ranges.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_cents_text.h"
+#include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
 namespace {
@@ -417,16 +419,16 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         ids.isEmpty() && idCliente.isNull() && identificador.isNull()
             ? pagamentosParaLerDeUmaVez(*database(), inicio, fim)
             : std::nullopt;
-    const bool pagamentosAParte = ultimoPagamento.has_value();
-    const QString pagamentoColunas =
-        pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
-    const QString pagamentoJuncao =
-        pagamentosAParte ? QString()
-                         : QStringLiteral(" LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = "
-                                          "venda.id_venda AND ") +
-                               pagamentosQueContam();
-    const QString pagamentoOrdem = pagamentosAParte ? QString() : QStringLiteral(", pagamento.rowid");
-    QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+    bool pagamentosAParte = ultimoPagamento.has_value();
+    const auto lerFaixa = [&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+        const QString pagamentoColunas =
+            pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
+        const QString pagamentoJuncao =
+            pagamentosAParte ? QString()
+                             : QStringLiteral(" LEFT JOIN venda_forma_pagamento AS pagamento ON pagamento.id_venda = "
+                                              "venda.id_venda AND ") +
+                                   pagamentosQueContam();
+        const QString pagamentoOrdem = pagamentosAParte ? QString() : QStringLiteral(", pagamento.rowid");
         QStringList todas = condicoes;
         QVariantList todosArgs = args;
         if (!faixa.condition.isEmpty()) {
@@ -501,9 +503,23 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             });
         pagamentosLidos();
         return vendas;
-    });
-    if (pagamentosAParte) pagamentosDeUmaVez(lidas, *ultimoPagamento);
-    return lidas;
+    };
+    if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
+    // The sales and the parts of their payments are read on several connections, each as of
+    // the start of its own read: a commit among them (a payment replaced by another in a later
+    // part, a total changed beside its payments) would show a sale as it never was. A commit by
+    // any other connection moves a read connection's data version, and then the sales are read
+    // again with their payments beside them, each range as one.
+    const std::shared_ptr<SqliteDatabase> vigia = SQFLiteHelper().getDbLeitura();
+    const auto versao = [&] {
+        return vigia->rawQuery(QStringLiteral("PRAGMA data_version")).value(0).value(QStringLiteral("data_version"));
+    };
+    const QVariant antes = versao();
+    QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
+    pagamentosDeUmaVez(lidas, *ultimoPagamento);
+    if (versao() == antes) return lidas;
+    pagamentosAParte = false;
+    return faixas.read<VendaSimpleDto>(lerFaixa);
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {

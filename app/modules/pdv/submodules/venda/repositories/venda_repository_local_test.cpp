@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 
 #include "app/app_schema.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
@@ -20,6 +22,8 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/period_ranges.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/testdata/planos_das_instrucoes.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
@@ -1220,6 +1224,59 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     };
     EXPECT_TRUE(formas([](const QString& f) { return f.isNull(); })) << "sales without payments are listed";
     EXPECT_TRUE(formas([](const QString& f) { return f.count(u',') == 2; })) << "a sale's payments are all shown";
+}
+
+// A sale edited while its list is read (its total raised and a payment added, after the sales
+// were read and before their payments were) is listed as it is once edited, never with the
+// total of before beside the payments of after.
+TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdited) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    QStringList ids;
+    for (int i = 0; i < 10; ++i) {
+        ids << Uuid::v1();
+        const QString criado = BaseDtoTime::toIso(primeira.addDays(i));
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", ids.last()}, {"codigo_venda", i + 1}, {"data_hora_criado", criado},
+                                    {"data_hora_ultima_alteracao", criado}, {"data_hora_finalizada", criado},
+                                    {"valor_total_liquido", 10.5}});
+        VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                   {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.last()},
+                                    {"forma_pagamento", 0}, {"valor", 10.5}});
+    }
+    // The edit is committed by the counter's connection as the first read of the payments starts.
+    struct Edicao {
+        SqliteDatabase* balcao;
+        QString venda;
+        std::atomic<bool> feita{false};
+    } edicao{db().get(), ids.first()};
+    std::vector<std::shared_ptr<SqliteDatabase>> leitores =
+        SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges());
+    leitores.push_back(db());
+    for (const auto& leitor : leitores) {
+        auto guard = leitor->lock();
+        sqlite3_trace_v2(
+            leitor->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* contexto, void* stmt, void*) {
+                auto& e = *static_cast<Edicao*>(contexto);
+                const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                if (!sql.startsWith(QStringLiteral("SELECT pagamento.id_venda")) || e.feita.exchange(true)) return 0;
+                e.balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"),
+                                  {e.venda});
+                VendaBancoFixture::inserir(*e.balcao, "venda_forma_pagamento",
+                                           {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", e.venda},
+                                            {"forma_pagamento", 3}, {"valor", 10.5}});
+                return 0;
+            },
+            &edicao);
+    }
+    const QList<VendaSimpleDto> periodo =
+        repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
+    for (const auto& leitor : leitores) {
+        auto guard = leitor->lock();
+        sqlite3_trace_v2(leitor->handle(), 0, nullptr, nullptr);
+    }
+    ASSERT_TRUE(edicao.feita) << "the payments were read apart";
+    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
 }
 
 // A read shares the texts its rows repeat: each row still shows its own, one that differs by an
