@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
 #include <memory>
 
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
@@ -26,6 +27,15 @@ public:
         auto db = SQFLiteHelper().getDb();
         auto guard = db->lock();
         sqlite3* h = db->handle();
+        // The connection's own cache comes back however the build ends, so the benchmarks that
+        // follow read the file as the application would.
+        const qint64 paginasAnteriores =
+            db->rawQuery(QStringLiteral("PRAGMA cache_size")).value(0).value(QStringLiteral("cache_size")).toLongLong();
+        const QByteArray cacheAnterior = "PRAGMA cache_size = " + QByteArray::number(paginasAnteriores);
+        const auto cacheDeVolta = qScopeGuard([&] {
+            sqlite3_exec(h, cacheAnterior.constData(), nullptr, nullptr, nullptr);
+            sqlite3_db_release_memory(h);
+        });
         sqlite3_exec(h, "PRAGMA cache_size = -524288", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* venda = nullptr;
@@ -82,8 +92,6 @@ public:
         sqlite3_finalize(pagamento);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
-        sqlite3_db_release_memory(h);
     }
 
     const QDateTime agora = BaseDtoTime::now();
