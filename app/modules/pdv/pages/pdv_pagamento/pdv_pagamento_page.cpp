@@ -375,7 +375,10 @@ QWidget* PdvPagamentoPage::cartaoPagamentos(QWidget* parent) {
             [this](int v) { if (conteudo_) conteudo_->setProperty("rolagemPagamentos", v); });
     auto* lista = new QWidget(area);
     auto* colunaLista = new QVBoxLayout(lista);
-    colunaLista->setContentsMargins(0, 0, 0, 0);
+    // The rows keep clear of the bar's strip whether it shows or not: the list is rebuilt on
+    // every change, and until Qt hides a bar it no longer needs the rows are as wide as the
+    // whole area, so a remove icon at their end sat half under the bar.
+    colunaLista->setContentsMargins(0, 0, area->verticalScrollBar()->sizeHint().width(), 0);
     if (!landscape_) {
         colunaLista->addWidget(new PdvValoresWidget(venda_, false, lista));
         auto* divisor = new QFrame(lista);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -267,6 +269,37 @@ TEST_F(PdvPagamentoPageTest, PortraitStacksTheTotalsAboveThePayments) {
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("PagamentoPortrait")));
     EXPECT_EQ(texto("Titulo pagamento"), "Pagamento");
     ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_portrait_768x1366"));
+}
+
+// Each row's remove icon is whole and tappable whether the payments' scroll bar shows or not:
+// the list is rebuilt on every change, and until Qt hides a bar it no longer needs the rows
+// are as wide as the whole area, so an icon in the bar's strip was half under it.
+TEST_F(PdvPagamentoPageTest, TheRemoveIconsStayClearOfThePaymentsScrollBar) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    struct Caso {
+        int pix;
+        bool rolagem;
+    };
+    for (const Caso caso : {Caso{2, false}, Caso{12, true}}) {
+        while (controller->venda()->pagamento()->formasPagamentos().size() < caso.pix) tecla(page, Qt::Key_P);
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_landscape_%1_pix").arg(caso.pix));
+        auto* area = ScreenTest::find<QScrollArea>(QStringLiteral("RolagemPagamentos"));
+        ASSERT_TRUE(area);
+        QScrollBar* barra = area->verticalScrollBar();
+        EXPECT_EQ(barra->maximum() > 0, caso.rolagem) << caso.pix;
+        for (int i = 0; i < caso.pix; ++i) {
+            auto* remover = ScreenTest::find(QStringLiteral("Btn remover %1").arg(i));
+            ASSERT_TRUE(remover) << i;
+            const QRect naLista(remover->mapTo(area->widget(), QPoint(0, 0)), remover->size());
+            EXPECT_LE(naLista.right(), area->widget()->width() - barra->sizeHint().width())
+                << caso.pix << " payments, row " << i << ": the icon reaches into the bar's strip";
+            const QRect noVisivel(remover->mapTo(area->viewport(), QPoint(0, 0)), remover->size());
+            if (noVisivel.bottom() < 0 || noVisivel.top() >= area->viewport()->height()) continue;  // scrolled away
+            EXPECT_LE(noVisivel.right(), area->viewport()->width() - 1) << caso.pix << " payments, row " << i;
+        }
+    }
 }
 
 // The options beside the title keep room around their captions on both layouts: the
