@@ -19,6 +19,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/tappable_frame.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/masked/input_masked.h"
@@ -191,11 +192,20 @@ QWidget* OperadorCadastroPage::cardFuncao() {
     QWidget* anterior = comissao_->lineEdit();
     for (const EnumFuncaoOperador funcao : EnumFuncaoOperadorExtension::values()) {
         const QString descricao = EnumFuncaoOperadorExtension::descricao(funcao);
-        auto* tile = new QRadioButton(descricao + QLatin1Char('\n') + EnumFuncaoOperadorExtension::detalhe(funcao));
+        // The whole row answers a tap, not only the radio's caption: the radio takes no mouse
+        // of its own, so every press on the tile reaches the tile, and keeps the keyboard's.
+        auto* tile = new TappableFrame;
         tile->setObjectName(QStringLiteral("Operador-") + descricao);
-        tile->setAutoExclusive(false);
-        tile->setStyleSheet(QStringLiteral("QRadioButton { padding: 6px 0; }"));
-        connect(tile, &QRadioButton::clicked, this, [this, funcao] {
+        tile->setCursor(Qt::PointingHandCursor);
+        auto* radio = new QRadioButton(descricao + QLatin1Char('\n') + EnumFuncaoOperadorExtension::detalhe(funcao), tile);
+        radio->setAutoExclusive(false);
+        radio->setAttribute(Qt::WA_TransparentForMouseEvents);
+        radio->setStyleSheet(QStringLiteral("QRadioButton { padding: 6px 0; }"));
+        auto* linha = new QVBoxLayout(tile);
+        linha->setContentsMargins(0, 0, 0, 0);
+        linha->addWidget(radio);
+        tile->aoTocar = [radio] { radio->click(); };
+        connect(radio, &QRadioButton::clicked, this, [this, funcao] {
             try {
                 controller_->escolherFuncao(funcao);
             } catch (...) {
@@ -205,9 +215,9 @@ QWidget* OperadorCadastroPage::cardFuncao() {
                 comissao_->setText(QStringLiteral("0"));
             atualizarFuncoes();
         });
-        funcoes_.insert(funcao, tile);
-        setTabOrder(anterior, tile);
-        anterior = tile;
+        funcoes_.insert(funcao, radio);
+        setTabOrder(anterior, radio);
+        anterior = radio;
         linhas << tile;
     }
     return CenterBox::cartao(QStringLiteral("Função"), linhas);
@@ -232,7 +242,8 @@ void OperadorCadastroPage::atualizarHabilitados() {
 void OperadorCadastroPage::atualizarFuncoes() {
     for (auto it = funcoes_.cbegin(); it != funcoes_.cend(); ++it) {
         it.value()->setChecked(it.key() == controller_->funcao());
-        it.value()->setEnabled(controller_->funcaoHabilitada(it.key()));
+        // The tile, so that a role that may not be chosen takes no tap anywhere on it.
+        it.value()->parentWidget()->setEnabled(controller_->funcaoHabilitada(it.key()));
     }
 }
 

@@ -57,6 +57,7 @@ private:
     TextFormFieldWidget* comissao_ = nullptr;
     QCheckBox* controleUsuarios_ = nullptr;
     QLabel* nota_ = nullptr;
+    // Each role's radio; its tile is the radio's parent.
     QMap<EnumFuncaoOperador, QRadioButton*> funcoes_;
     // A new password was typed in the field (the stored one is no longer kept).
     bool senhaDigitada_ = false;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QThread>
 #include <QTest>
 #include <QToolButton>
@@ -202,7 +203,7 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
     clicar(QStringLiteral("FAB"));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     for (const F funcao : EnumFuncaoOperadorExtension::values()) {
-        auto* tile = ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
+        auto* tile = ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->isEnabled(), funcao == F::admin) << "only an administrator while there is nobody";
     }
@@ -231,7 +232,7 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
     clicar(QStringLiteral("FAB"));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     for (const F funcao : EnumFuncaoOperadorExtension::values())
-        EXPECT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
+        EXPECT_TRUE(ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
                         ->isEnabled());
 }
 
@@ -248,7 +249,7 @@ TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilAN
     ScreenTest::clickRow(lista->view(), lista->indexOfKey(QStringLiteral("Operador ana")));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     for (const F funcao : EnumFuncaoOperadorExtension::values())
-        EXPECT_FALSE(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
                          ->isEnabled());
     auto* senhaOperador = ScreenTest::find<QLineEdit>(QStringLiteral("Senha-Operador"));
     EXPECT_EQ(senhaOperador->text(), OperadorCadastroPage::senhaGuardada());
@@ -265,10 +266,37 @@ TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilAN
     clicar(QStringLiteral("FAB"));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     digitar(QStringLiteral("Comissão de venda"), QStringLiteral("5"));
-    ScreenTest::click(ScreenTest::find<QRadioButton>(QStringLiteral("Operador-Supervisor")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Operador-Supervisor")));
     auto* comissao = ScreenTest::find<QLineEdit>(QStringLiteral("Comissão de venda"));
     EXPECT_EQ(comissao->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(comissao->isEnabled());
+    Navigator::instance().popRoute();
+}
+
+// A role's tile answers a tap anywhere on it, as wide as its card, not only on its caption;
+// a role that may not be chosen takes no tap at all.
+TEST_F(OperadoresPagesTest, ARoleTileAnswersATapAnywhereOnIt) {
+    OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    app->setOperador(ana);
+    Modular::instance().navigate(QStringLiteral("/operador/adicionar"));
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    const auto radio = [](QWidget* tile) { return tile->findChild<QRadioButton*>(); };
+    for (const F funcao : {F::caixa, F::supervisor, F::admin}) {
+        QWidget* tile = ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
+        ASSERT_NE(tile, nullptr);
+        QWidget* cartao = tile->parentWidget();
+        EXPECT_GE(tile->width(), cartao->contentsRect().width() - 2) << "the tile spans its card";
+        // Far to the right of the caption, where a plain radio took no tap.
+        const QPoint ponta(tile->width() - 8, tile->height() / 2);
+        ASSERT_GT(ponta.x(), radio(tile)->fontMetrics().horizontalAdvance(EnumFuncaoOperadorExtension::detalhe(funcao)) + 40);
+        ScreenTest::find<OperadorCadastroPage>(QStringLiteral("OperadorCadastroPage"))
+            ->findChild<QScrollArea*>()->ensureWidgetVisible(tile);
+        QWidget* janela = tile->window();
+        QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, tile->mapTo(janela, ponta));
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return radio(tile)->isChecked(); }))
+            << EnumFuncaoOperadorExtension::descricao(funcao).toStdString();
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("usuario_funcao_tocada_1366x768"));
     Navigator::instance().popRoute();
 }
 
