@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/dispositivo_cliente/components/list_devices_widget.h"
 #include "app/modules/dorvak/components/autorizar_dorvak_dialog.h"
 #include "app/shared/api/dorvak/dorvak_api.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -77,8 +78,8 @@ DorvakPage::DorvakPage(std::shared_ptr<DorvakController> controller, std::shared
     options.confirmSave = [this] { return confirmarDesvinculacao(); };
     options.onSaveComEtapas = [c = controller_](const std::function<void(const QString&)>& mensagem) { return c->salvar(mensagem); };
     scaffold_ = new ScaffoldForm(QStringLiteral("Fenmar"), controller_,
-                                 {CartaoConfiguracao::coluna({CartaoConfiguracao::cartao({habilitar_, subtitulo, linhaSombreada(plataformaTexto_, plataforma_)}),
-                                                              CartaoConfiguracao::cartao({dispositivos, linhaSombreada(informacaoTexto_, informacaoIcone_)})})},
+                                 {CenterBox::cartao(QString(), {habilitar_, subtitulo, linhaSombreada(plataformaTexto_, plataforma_)}),
+                                  CenterBox::cartao(QString(), {dispositivos, linhaSombreada(informacaoTexto_, informacaoIcone_)})},
                                  options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

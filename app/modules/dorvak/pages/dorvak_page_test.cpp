@@ -17,6 +17,7 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "app/shared/stores/base_store_fields.h"
 #include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
 #include "app/modules/dorvak/components/autorizar_dorvak_dialog.h"
@@ -172,6 +173,8 @@ TEST_F(DorvakPageTest, TheFirstLinkIsAuthorisedInTheBrowserAndTheSaveSendsTheCat
     ManualClock relogio(QDateTime::currentDateTime());
     ASSERT_NE(abrir(), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Acessar a plataforma Fenmar"))->isEnabled());
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("DorvakPage"))), (QStringList{"card", "card"}))
+        << "the shared settings cards";
     fotografar(QStringLiteral("dorvak_desabilitado"));
 
     marcarHabilitar();

@@ -11,6 +11,7 @@
 
 #include "app/modules/administrativo/config_conta_digital/components/conta_digital_ativacao_dialog.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
@@ -65,12 +66,12 @@ ContaDigitalConfigPage::ContaDigitalConfigPage(std::shared_ptr<ContaDigitalConfi
     options.onLoaded = [this] { refresh(); };
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Conta Digital"), controller_,
-        {CartaoConfiguracao::coluna(
-            {CartaoConfiguracao::cartao({habilitar_, subtitulo(QStringLiteral("Use a Conta Digital para receber pagamentos.")), plataforma_}),
-             CartaoConfiguracao::cartao({catalogoTitulo_,
-                 subtitulo(QStringLiteral(
-                     "Defina as formas de pagamento que serão aplicadas na página do seu Catálogo Online")),
-                 divisor, cartao_, pix_})})},
+        {CenterBox::cartao(QString(), {habilitar_, subtitulo(QStringLiteral("Use a Conta Digital para receber pagamentos.")), plataforma_}),
+         CenterBox::cartao(QString(),
+                           {catalogoTitulo_,
+                            subtitulo(QStringLiteral(
+                                "Defina as formas de pagamento que serão aplicadas na página do seu Catálogo Online")),
+                            divisor, cartao_, pix_})},
         options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "app/shared/stores/base_store_fields.h"
 #include "testing/barcode_reader.h"
 #include "testing/flow_testing.h"
@@ -74,6 +75,8 @@ TEST_F(ContaDigitalConfigPageTest, TheFirstActivationTakesThePlatformsCodeAndThe
     empresa(true);
     ASSERT_NE(abrir(), nullptr);
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Cartão")), nullptr);
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("ContaDigitalConfigPage"))), (QStringList{"card", "card"}))
+        << "the shared settings cards";
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Cartão"))->isEnabled());
     marcar(QStringLiteral("Habilitar"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ContaDigitalAtivacaoDialog")), nullptr);

@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/config_pix_pdv/components/pix_pdv_confirmar_dados_dialog.h"
 #include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "app/modules/administrativo/pix_config/components/chave_pix_form_field_widget.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
@@ -109,9 +110,8 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     aviso_->setObjectName(QStringLiteral("PixPdvAviso"));
 
     const auto secao = [](const QString& titulo, const QString& subtitulo, QList<QWidget*> filhos) {
-        filhos.prepend(CartaoConfiguracao::texto(subtitulo, 12));
-        filhos.prepend(CartaoConfiguracao::texto(titulo, 16, QFont::DemiBold));
-        return CartaoConfiguracao::cartao(filhos);
+        filhos.prepend(texto(subtitulo, 12));
+        return CenterBox::cartao(titulo, filhos);
     };
     ScaffoldFormOptions options;
     options.scaffoldKey = QStringLiteral("PixPdvScaffold");
@@ -128,17 +128,17 @@ PixPdvPage::PixPdvPage(std::shared_ptr<PixPdvController> controller, QWidget* pa
     options.onSaveFailure = [this](std::exception_ptr falha) { return mostrarFalha(falha); };
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Pix PDV"), controller_,
-        {CartaoConfiguracao::coluna(
-            {CartaoConfiguracao::cartao({habilitar_, texto(QStringLiteral("Receba pagamentos via Pix com aprovação instantânea."), 13),
-                                        portalNota_}),
-             secao(QStringLiteral("Onde utilizar"), QStringLiteral("Selecione os canais onde o Pix PDV estará disponível."),
-                   {caixa_, rovix_, autoatendimento_}),
-             secao(QStringLiteral("Chave Pix"), QStringLiteral("A chave Pix precisa pertencer ao titular informado abaixo."),
-                   {tipoChave_, chaveArea, chaveNota_}),
-             secao(QStringLiteral("Titular da chave Pix"),
-                   QStringLiteral("Informe os dados do titular da conta bancária vinculada à chave Pix."),
-                   {radios, titularNota_, titular_}),
-             aviso_})},
+        {CenterBox::cartao(QString(), {habilitar_, texto(QStringLiteral("Receba pagamentos via Pix com aprovação instantânea."), 13),
+                                       portalNota_}),
+         secao(QStringLiteral("Onde utilizar"), QStringLiteral("Selecione os canais onde o Pix PDV estará disponível."),
+               {caixa_, rovix_, autoatendimento_}),
+         secao(QStringLiteral("Chave Pix"), QStringLiteral("A chave Pix precisa pertencer ao titular informado abaixo."),
+               {tipoChave_, chaveArea, chaveNota_}),
+         secao(QStringLiteral("Titular da chave Pix"),
+               QStringLiteral("Informe os dados do titular da conta bancária vinculada à chave Pix."),
+               {radios, titularNota_, titular_}),
+         // The notice has no card, in the cards' column.
+         new CenterBox(aviso_, {.behavior = BoxBehavior::semCard})},
         options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/pix_config/stores/pix_config_store.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "testing/flow_testing.h"
 
 namespace pix_pdv_page_test {
@@ -54,6 +55,9 @@ TEST_F(PixPdvPageTest, TheCounterTakesOverFromTheStaticCodeAndTheFirstSaveAsksTo
 
     ASSERT_NE(abrir(), nullptr);
     ASSERT_NE(ScreenTest::shownWhen<QLabel>(QStringLiteral("PixPdvAviso")), nullptr);
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("PixPdvPage"))),
+              (QStringList{"card", "card", "card", "card", "plain"}))
+        << "the shared settings cards, and the notice without one";
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("PixPdvAviso"))->text(), QString::fromUtf8(ContaDigitalServer::kInfoPixPdv));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Caixa")), nullptr);
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Caixa"))->isEnabled()) << "off, the channels cannot change";

@@ -2,12 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -20,20 +20,6 @@
 namespace config_taxa_servico_cadastro_page {
 
 constexpr double kValorMaximo = 999999999999.0;
-
-QWidget* cartao(const QString& titulo, const QList<QWidget*>& filhos) {
-    auto* caixa = new QFrame;
-    caixa->setObjectName(QStringLiteral("cartao"));
-    caixa->setStyleSheet(QStringLiteral("QFrame#cartao { background: white; border: 1px solid %1; border-radius: 8px; }")
-                             .arg(AppTheme::lightGrey().name()));
-    auto* layout = new QVBoxLayout(caixa);
-    layout->setContentsMargins(16, 12, 16, 12);
-    auto* rotulo = new QLabel(titulo);
-    rotulo->setFont(AppTheme::current().font(15, QFont::DemiBold));
-    layout->addWidget(rotulo);
-    for (QWidget* filho : filhos) layout->addWidget(filho);
-    return caixa;
-}
 
 // An option with its explanation under it.
 QWidget* opcao(QCheckBox* caixa, const QString& explicacao) {
@@ -122,11 +108,11 @@ ConfigTaxaServicoCadastroPage::ConfigTaxaServicoCadastroPage(std::shared_ptr<Con
     QWidget* linhaGorjeta = config_taxa_servico_cadastro_page::opcao(gorjeta, QStringLiteral("Ao selecionar, será informado o CFOP 5949 e CSOSN 900 na nota fiscal."));
     linhaGorjeta->setVisible(c->exibirGorjeta());
 
-    QWidget* cobranca = config_taxa_servico_cadastro_page::cartao(QStringLiteral("Tipo de cobrança"), {percentual, valorMonetario, valor_});
+    QWidget* cobranca = CenterBox::cartao(QStringLiteral("Tipo de cobrança"), {percentual, valorMonetario, valor_});
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Taxa de serviço"), controller_,
-        {config_taxa_servico_cadastro_page::cartao(QStringLiteral("Identificação"), {campoNome}), cobranca,
-         config_taxa_servico_cadastro_page::cartao(QStringLiteral("Opções"),
+        {CenterBox::cartao(QStringLiteral("Identificação"), {campoNome}), cobranca,
+         CenterBox::cartao(QStringLiteral("Opções"),
                 {config_taxa_servico_cadastro_page::opcao(obrigatoria, QStringLiteral("Para solicitar autenticação ao remover a taxa do atendimento quando o "
                                                    "usuário não for Administrador")),
                  linhaGorjeta})});

@@ -10,13 +10,13 @@
 
 #include "app/modules/administrativo/pix_config/components/chave_pix_form_field_widget.h"
 #include "app/modules/administrativo/pix_config/repositories/pix_config_repository_local.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/info_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/components/widgets/cartao_configuracao.h"
 
 namespace pix_config_page {
 
@@ -45,8 +45,6 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
     setObjectName(QStringLiteral("PixConfigPage"));
     PixConfigController* c = controller_.get();
 
-    auto* titulo = new QLabel(QStringLiteral("QR Code Pix"));
-    titulo->setFont(AppTheme::current().font(16, QFont::DemiBold));
     auto* linha = new QLabel(
         QStringLiteral("Quando habilitado, o sistema apresentará o QR Code da chave Pix na finalização da compra."));
     linha->setWordWrap(true);
@@ -109,8 +107,8 @@ PixConfigPage::PixConfigPage(std::shared_ptr<PixConfigController> controller, QW
     };
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Pix"), controller_,
-        {CartaoConfiguracao::coluna({CartaoConfiguracao::cartao({titulo, linha, caixa_, caixaNota_, divisor, catalogo_, catalogoNota_}),
-                 CartaoConfiguracao::cartao({aviso, tipoLabel, tipoChave_, chaveArea, titular_, cidade_, descricao_})})},
+        {CenterBox::cartao(QStringLiteral("QR Code Pix"), {linha, caixa_, caixaNota_, divisor, catalogo_, catalogoNota_}),
+         CenterBox::cartao(QString(), {aviso, tipoLabel, tipoChave_, chaveArea, titular_, cidade_, descricao_})},
         options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

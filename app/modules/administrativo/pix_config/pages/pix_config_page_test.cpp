@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/pix_config/pix_config_module.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "testing/flow_testing.h"
 
 namespace pix_config_page_test {
@@ -62,6 +63,8 @@ protected:
 
 TEST_F(PixConfigPageTest, SwitchedOnForTheCounterTheKeyHolderAndCityAreCheckedAndSavedAndThePageReturnsItsStore) {
     ASSERT_NE(abrir(), nullptr);
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("PixConfigPage"))), (QStringList{"card", "card"}))
+        << "the shared settings cards";
     const QString chaveCpf = ChavePixFormFieldWidget::chave(EnumTipoChave::cpfOuCnpj);
     ASSERT_NE(ScreenTest::shownWhen(chaveCpf), nullptr);
     EXPECT_FALSE(ScreenTest::find(chaveCpf)->isEnabled()) << "both switches off: the fields are inert";
