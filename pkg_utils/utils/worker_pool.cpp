@@ -5,13 +5,22 @@
 #include <QThread>
 #include <QThreadPool>
 
+namespace {
+
+// Destroyed at exit like Qt's own global pool, waiting for the work still running.
+class SizedPool : public QThreadPool {
+public:
+    explicit SizedPool(int minimumThreads) { setMaxThreadCount(std::max(QThread::idealThreadCount(), minimumThreads)); }
+};
+
+}  // namespace
+
 QThreadPool* workerPool() {
-    // Destroyed at exit like Qt's own global pool, waiting for the work still running.
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(std::max(QThread::idealThreadCount(), 8));
-        return true;
-    }();
-    (void)sized;
+    static SizedPool pool(8);
+    return &pool;
+}
+
+QThreadPool* computePool() {
+    static SizedPool pool(2);
     return &pool;
 }

@@ -11,3 +11,8 @@ class QThreadPool;
 // Its threads are many more than the cores, since most of our work waits (on a disk, the
 // network or the operator) rather than computes.
 QThreadPool* workerPool();
+
+// The threads for short work that only computes (a photo decoded for a thumbnail), as many as
+// the cores. Such work never queues behind workerPool()'s, whose threads may all be waiting on
+// the network, a disk or the user-interface thread while the operator waits for the picture.
+QThreadPool* computePool();

@@ -66,7 +66,7 @@ void FotoProdutoController::setFoto(const QByteArray& bytes) {
 }
 
 void FotoProdutoController::decodificar(const QByteArray& bytes) {
-    watcher_.setFuture(QtConcurrent::run(workerPool(), decodificarMiniaturaFotoProduto, bytes, tamanho_));
+    watcher_.setFuture(QtConcurrent::run(computePool(), decodificarMiniaturaFotoProduto, bytes, tamanho_));
     emit carregandoIniciado();
 }
 

@@ -11,8 +11,9 @@
 class ProdFotoService;
 
 // Loads a product's main photo for a thumbnail: the stored bytes are read on this thread and
-// decoded, already shrunk to the thumbnail's size, on a worker, so a screen full of tiles
-// never waits on a large picture. A product without a photo loads nothing.
+// decoded, already shrunk to the thumbnail's size, on a computing worker, so a screen full of
+// tiles never waits on a large picture, nor a picture on the network calls of other workers.
+// A product without a photo loads nothing.
 class FotoProdutoController : public QObject {
     Q_OBJECT
 public:
