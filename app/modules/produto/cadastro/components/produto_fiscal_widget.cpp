@@ -1,11 +1,14 @@
 #include "app/modules/produto/cadastro/components/produto_fiscal_widget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/modules/produto/cadastro/components/linha_formulario.h"
@@ -269,7 +272,9 @@ void ProdutoFiscalWidget::atualizar() {
     const bool csosn500 = c.sitTribIcms && c.sitTribIcms->codigo == QLatin1String("500");
     reducaoEfetiva_->setText(DoubleExtension::numberFormat(c.pRedBcEfetIcms.value_or(0), 2));
     aliquotaEfetiva_->setText(DoubleExtension::numberFormat(c.pAliqEfetIcms.value_or(0), 2));
-    reducaoEfetiva_->parentWidget()->setVisible(csosn500);
+    QWidget* efetivos = reducaoEfetiva_->parentWidget();
+    const bool efetivosMudaram = efetivos->isVisibleTo(this) != csosn500;
+    efetivos->setVisible(csosn500);
     reducaoEfetiva_->setFieldEnabled(icmsEditavel);
     aliquotaEfetiva_->setFieldEnabled(icmsEditavel);
 
@@ -292,6 +297,10 @@ void ProdutoFiscalWidget::atualizar() {
     pCbs_->setText(percentualOuVazio(c.pCbs));
     pRedAliqCbs_->setText(percentualOuVazio(c.pRedAliqCbs));
     for (CampoPercentualWidget* campo : {pIbsUf_, pRedAliqIbsUf_, pCbs_, pRedAliqCbs_}) campo->setFieldEnabled(ibsEditavel);
+    // A row shown or hidden changes the height of every box up to the form's scroll area, each
+    // told on a later turn: laid out now, the next picture never shows the fields squeezed into
+    // the height the section had before.
+    if (efetivosMudaram) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QCoro::Task<> ProdutoFiscalWidget::editarNcm() {
@@ -321,6 +330,15 @@ QCoro::Task<> ProdutoFiscalWidget::escolherCsosn() {
     copia_->setSitTribIcms(escolha);
     controller_->setFormChanged(true);
     atualizar();
+    // The fields the picked code asks for come into sight whole, not cut by the window's edge
+    // below the code's field.
+    QWidget* efetivos = reducaoEfetiva_->parentWidget();
+    if (!efetivos->isVisibleTo(this)) co_return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w)) {
+            rolagem->ensureWidgetVisible(efetivos, 0, 16);
+            break;
+        }
 }
 
 QCoro::Task<> ProdutoFiscalWidget::escolherPisCofins() {

@@ -127,6 +127,57 @@ TEST_F(ProdutoCadastroPageTest, TheFiscalSectionFollowsTheSwitchesAndTheCsosn) {
     ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_proprio"));
 }
 
+// CSOSN 500 picked on its search page shows the two effective fields whole from the first
+// picture taken on the way back, at every window size: they were drawn squeezed until the form
+// made room for them on a later turn, and cut by the window's edge below the code's field.
+TEST_F(ProdutoCadastroPageTest, TheEffectiveIcmsFieldsShowWholeAsSoonAsCsosn500IsPicked) {
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768), QSize(768, 1366)}) {
+        ScreenTest::showAt(window.get(), tamanho);
+        const QString sufixo = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        ProdutoCadastroPage* page = abrirNovo();
+        ASSERT_NE(page, nullptr);
+        ScreenTest::click(ScreenTest::find<QCheckBox>(QStringLiteral("Utilizar ICMS padrão")));
+        ASSERT_FALSE(page->controller().icmsConfigPadrao());
+        auto* csosn = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget csosn"));
+        int linha = 0;
+        while (SituacaoTributariaIcmsDto::values().at(linha).codigo != QLatin1String("500")) ++linha;
+        naPagina(
+            QStringLiteral("CodigoFiscalSearchWidget"),
+            [&] {
+                page->scaffold()->scrollArea()->ensureWidgetVisible(csosn);
+                ScreenTest::click(csosn);
+            },
+            [linha](QWidget* pagina) {
+                auto* lista = pagina->findChild<QListWidget*>(QStringLiteral("CodigoFiscalSearchLista"));
+                ScreenTest::clickRow(lista, lista->model()->index(linha, 0));
+            });
+        QList<QLineEdit*> efetivos;
+        for (const char* chave : {"Redução da base de cálculo efetiva", "Alíquota do ICMS efetiva"})
+            efetivos << page->findChild<QLineEdit*>(QString::fromUtf8(chave));
+        // The first turn on which they are shown, before any later one could make room.
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return efetivos.at(0)->isVisible(); })) << sufixo.toStdString();
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_csosn_500_") + sufixo);
+        for (QLineEdit* campo : efetivos) {
+            TextFormFieldWidget* inteiro = nullptr;
+            for (QWidget* w = campo; w && !inteiro; w = w->parentWidget()) inteiro = qobject_cast<TextFormFieldWidget*>(w);
+            ASSERT_NE(inteiro, nullptr);
+            EXPECT_GE(inteiro->height(), inteiro->minimumSizeHint().height())
+                << sufixo.toStdString() << " " << campo->objectName().toStdString() << " is squeezed";
+            EXPECT_GE(campo->height(), campo->minimumSizeHint().height()) << sufixo.toStdString();
+            auto* rotulo = inteiro->findChild<QLabel*>(QStringLiteral("FieldLabel"));
+            ASSERT_NE(rotulo, nullptr);
+            EXPECT_GE(rotulo->width(), rotulo->sizeHint().width()) << sufixo.toStdString() << " " << rotulo->text().toStdString();
+            QWidget* vista = page->scaffold()->scrollArea()->viewport();
+            EXPECT_TRUE(vista->rect().contains(QRect(inteiro->mapTo(vista, QPoint(0, 0)), inteiro->size())))
+                << sufixo.toStdString() << " " << campo->objectName().toStdString() << " is cut by the window's edge";
+        }
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                              [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); }));
+    }
+}
+
 // The goods origin comes preset with the first origin; the one picked on its full-page search is
 // what the product stores, and a cleared origin stops the save at the field.
 TEST_F(ProdutoCadastroPageTest, TheGoodsOriginIsPickedOnItsSearchAndIsRequired) {
