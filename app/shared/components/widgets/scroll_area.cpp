@@ -1,6 +1,7 @@
 #include "app/shared/components/widgets/scroll_area.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 QScrollArea* newScrollArea(QWidget* content, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
@@ -9,3 +10,5 @@ QScrollArea* newScrollArea(QWidget* content, QWidget* parent) {
     if (content) scroll->setWidget(content);
     return scroll;
 }
+
+int faixaDaBarraDeRolagem(const QScrollArea* area) { return area->verticalScrollBar()->sizeHint().width(); }

@@ -12,6 +12,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace {
@@ -48,7 +49,8 @@ VendaItemWidget::VendaItemWidget(std::shared_ptr<VendaStore> venda, Opcoes opcoe
     lista_ = new QWidget(rolagem);
     lista_->setObjectName(QStringLiteral("VendaItemLista"));
     listaLayout_ = new QVBoxLayout(lista_);
-    listaLayout_->setContentsMargins(8, 0, 8, 0);
+    // Its rows' amounts keep clear of the bar's strip.
+    listaLayout_->setContentsMargins(8, 0, 8 + faixaDaBarraDeRolagem(rolagem), 0);
     rolagem->setWidget(lista_);
     coluna->addWidget(rolagem, 1);
     if (opcoes_.mostrarBarra) {

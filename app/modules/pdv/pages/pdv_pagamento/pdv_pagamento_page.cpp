@@ -44,6 +44,7 @@
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -375,10 +376,8 @@ QWidget* PdvPagamentoPage::cartaoPagamentos(QWidget* parent) {
             [this](int v) { if (conteudo_) conteudo_->setProperty("rolagemPagamentos", v); });
     auto* lista = new QWidget(area);
     auto* colunaLista = new QVBoxLayout(lista);
-    // The rows keep clear of the bar's strip whether it shows or not: the list is rebuilt on
-    // every change, and until Qt hides a bar it no longer needs the rows are as wide as the
-    // whole area, so a remove icon at their end sat half under the bar.
-    colunaLista->setContentsMargins(0, 0, area->verticalScrollBar()->sizeHint().width(), 0);
+    // The list is rebuilt on every change: its rows keep clear of the bar's strip.
+    colunaLista->setContentsMargins(0, 0, faixaDaBarraDeRolagem(area), 0);
     if (!landscape_) {
         colunaLista->addWidget(new PdvValoresWidget(venda_, false, lista));
         auto* divisor = new QFrame(lista);

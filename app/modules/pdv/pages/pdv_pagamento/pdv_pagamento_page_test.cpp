@@ -302,6 +302,29 @@ TEST_F(PdvPagamentoPageTest, TheRemoveIconsStayClearOfThePaymentsScrollBar) {
     }
 }
 
+// The sale's lines on the left keep their amounts clear of their own scroll bar's strip, for
+// the same reason: "R$ 9,00" was drawn as "R$ 9,0" under the bar.
+TEST_F(PdvPagamentoPageTest, TheSalesLinesKeepTheirAmountsClearOfTheirScrollBar) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_P);
+    auto* lista = ScreenTest::find(QStringLiteral("VendaItemLista"));
+    ASSERT_TRUE(lista);
+    QScrollArea* area = nullptr;
+    for (QWidget* w = lista; w && !area; w = w->parentWidget()) area = qobject_cast<QScrollArea*>(w);
+    ASSERT_TRUE(area);
+    int valores = 0;
+    for (QLabel* rotulo : lista->findChildren<QLabel*>()) {
+        if (!rotulo->isVisibleTo(lista) || !rotulo->text().startsWith(QStringLiteral("R$"))) continue;
+        ++valores;
+        const QRect naLista(rotulo->mapTo(lista, QPoint(0, 0)), rotulo->size());
+        EXPECT_LE(naLista.right(), lista->width() - area->verticalScrollBar()->sizeHint().width())
+            << rotulo->text().toStdString() << " reaches into the bar's strip";
+    }
+    EXPECT_GT(valores, 0);
+}
+
 // The options beside the title keep room around their captions on both layouts: the
 // style's plain button drew "F6 - Desconto na venda" touching its own border.
 void expectRoomAroundCaption(const char* chave) {
