@@ -168,7 +168,7 @@ bool settle(int timeoutMs) {
         [&quietTurns] {
             bool busy = QApplication::activePopupWidget() != nullptr ||
                         QThreadPool::globalInstance()->activeThreadCount() > 0 ||
-                        workerPool()->activeThreadCount() > 0;
+                        workerPool()->activeThreadCount() > 0 || computePool()->activeThreadCount() > 0;
             for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("ScreenTestWatcher"), Qt::FindDirectChildrenOnly)) {
                 busy = busy || poll->isActive();
             }

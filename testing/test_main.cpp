@@ -26,7 +26,8 @@ public:
         bool done = false;
         do {
             runQueued();
-            done = workerPool()->waitForDone(10);
+            const bool workers = workerPool()->waitForDone(10);
+            done = computePool()->waitForDone(10) && workers;
         } while (!done && waited.elapsed() < kWorkersMs);
         // Work still running this long after its test is a hang the test would otherwise pass
         // with, only slowly.
