@@ -299,8 +299,9 @@ void ProdutoFiscalWidget::atualizar() {
     for (CampoPercentualWidget* campo : {pIbsUf_, pRedAliqIbsUf_, pCbs_, pRedAliqCbs_}) campo->setFieldEnabled(ibsEditavel);
     // A row shown or hidden changes the height of every box up to the form's scroll area, each
     // told on a later turn: laid out now, the next picture never shows the fields squeezed into
-    // the height the section had before.
-    if (efetivosMudaram) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // the height the section had before. Only on screen: this also runs while the page is being
+    // built, when nothing is drawn yet and laying out every pending widget would be wasted.
+    if (efetivosMudaram && isVisible()) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 QCoro::Task<> ProdutoFiscalWidget::editarNcm() {
