@@ -7,7 +7,9 @@
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_controller.h"
 #include "app/modules/pdv/pages/pdv_pagamento/ordem_pagamento_load/ordem_pagamento_load_widget.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/utils/testdata/log_text.h"
@@ -177,6 +179,53 @@ TEST_F(OrdemPagamentoLoadTest, TheCardChecksWhenShownAndDeletingCancelsTheOrderA
     EXPECT_FALSE(db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ?", {controller->venda()->base().id}).isEmpty())
         << "the counter sale saved with its cancelled order";
     delete card;
+}
+
+// Removing a table's order saves the table, which raises the session's version as well as the
+// sale's: the table goes on from the session's stored version, so its next save from memory
+// moves the session on instead of writing the version already stored again.
+TEST_F(OrdemPagamentoLoadTest, RemovingATablesOrderLeavesTheTableOnTheSessionVersionItStored) {
+    VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "m5"}, {"numero", 5}});
+    VendaAtendimentoService atendimentos(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                         std::make_shared<TaxaServicoRepositoryLocal>());
+    controller->load(EnumTipoVenda::atendimento, atendimentos.montarVendaComAtendimento("m5", QString(), "5"));
+    std::shared_ptr<VendaStore> mesa = controller->venda();
+    mesa->setIdDispositivo(QStringLiteral("d1"));
+    mesa->setCodigoDispositivo(1);
+    VendaItemStore::Campos c;
+    c.base = BaseStoreFields(QStringLiteral("i1"));
+    c.idProduto = QStringLiteral("p1");
+    c.descricao = QStringLiteral("Item");
+    c.descricaoUnidade = QStringLiteral("UN");
+    c.valorUnitario = 27.5;
+    c.qtd = 1;
+    mesa->setItens({std::make_shared<VendaItemStore>(c)});
+    mesa->setOrdensPagamento({std::make_shared<VendaOrdemPagamentoStore>(
+        BaseStoreFields(QStringLiteral("op-mesa")), 901, mesa->base().id, EnumStatusOrdemPagamento::pendente,
+        QStringLiteral("POS Balcão"))});
+    // The table as the counter opens it again: stored, with its order sent.
+    controller->load(EnumTipoVenda::atendimento, VendaStoreFactory::fromDto(salvar()));
+    mesa = controller->venda();
+    servico.servePaymentOrder(901, ordemPendente(901));
+    const auto versaoGuardada = [&](const char* tabela) {
+        return db()->rawQuery(QStringLiteral("SELECT versao FROM %1 WHERE id_venda = ?").arg(QLatin1String(tabela)),
+                              {mesa->base().id})
+            .value(0)
+            .value(QStringLiteral("versao"))
+            .toInt();
+    };
+
+    ScreenTest::await(carga->removerOrdem(mesa));
+    ASSERT_EQ(carga->status(), QStringLiteral("Excluida")) << carga->erro().toStdString();
+    ASSERT_TRUE(mesa->atendimento());
+    const int sessaoGuardada = versaoGuardada("venda_atendimento");
+    const int vendaGuardada = versaoGuardada("venda");
+    EXPECT_EQ(mesa->atendimento()->versao, sessaoGuardada);
+
+    VendaDto segunda = mesa->toDto();
+    ASSERT_NO_THROW(vendas->saveOrUpdate(segunda));
+    EXPECT_EQ(versaoGuardada("venda_atendimento"), sessaoGuardada + 1) << "the session's version moved on";
+    EXPECT_GT(versaoGuardada("venda"), vendaGuardada);
 }
 
 }  // namespace ordem_pagamento_load_controller_test
