@@ -593,6 +593,8 @@ std::vector<MigrationStep> steps101to150() {
     // 148 likewise gives them the product triggers that a stock change no longer runs for
     // nothing: the tax-data queue's, fired only by the columns it compares, and the platform
     // prices', which looks for a live price before updating them.
+    // 149 likewise gives them the sale's register checks that read the device's newest session
+    // alone instead of every session it ever closed.
 }
 
 }  // namespace MigrationLadder

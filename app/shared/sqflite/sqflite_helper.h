@@ -18,7 +18,7 @@ class QFile;
 // the locked flag and the open lock are shared by the whole process.
 class SQFLiteHelper {
 public:
-    static constexpr int kSchemaVersion = 148;
+    static constexpr int kSchemaVersion = 149;
     inline static const QString kNomeArquivo = QStringLiteral("oskel_db.db");
     inline static const QString kMensagemBancoBloqueado = QStringLiteral(
         "Estamos realizando uma operação no sistema. Aguarde um momento e tente novamente.");

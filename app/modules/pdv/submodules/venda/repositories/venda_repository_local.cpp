@@ -182,20 +182,19 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) const {
     BEGIN
         UPDATE config_comprovantes SET proximo_numero_atendimento = proximo_numero_atendimento + 1;
     END;)sql"));
+    const QString caixaFechado = caixaDoDispositivoFechado(QStringLiteral("new.id_dispositivo"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_caixa_fechado_insert BEFORE INSERT ON venda
     WHEN new.data_hora_finalizada IS NOT NULL AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0)
     BEGIN
         SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.')
-        WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo
-            AND data_fechamento IS NULL);
-    END;)sql"));
+        WHERE %1;
+    END;)sql").arg(caixaFechado));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_caixa_fechado_update BEFORE UPDATE ON venda
     WHEN old.data_hora_finalizada IS NULL AND new.data_hora_finalizada IS NOT NULL AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0)
     BEGIN
         SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.')
-        WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo
-            AND data_fechamento IS NULL);
-    END;)sql"));
+        WHERE %1;
+    END;)sql").arg(caixaFechado));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_forma_pagamento_crediario_valida_insert BEFORE INSERT ON venda_forma_pagamento
     WHEN new.forma_pagamento = 2 AND new.data_hora_deletado IS NULL
     BEGIN
@@ -210,6 +209,14 @@ void VendaRepositoryLocal::createTrigger(Batch& batch) const {
         WHERE EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND tipo_venda = 1
             AND id_cliente IS NULL AND data_hora_deletado IS NULL);
     END;)sql"));
+}
+
+// The newest session is the device's register, as the counter reads it: one step down the
+// (device, creation time) index, however many sessions the device has closed before.
+QString VendaRepositoryLocal::caixaDoDispositivoFechado(const QString& dispositivo) {
+    return QStringLiteral("COALESCE((SELECT data_fechamento IS NULL FROM fechamento_caixa WHERE id_dispositivo = %1 "
+                          "ORDER BY data_hora_criado DESC LIMIT 1), 0) = 0")
+        .arg(dispositivo);
 }
 
 ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const { return toRow(v).toMap(); }

@@ -53,6 +53,9 @@ public:
     // Adds the table `venda` with its indexes to a new database's batch.
     void create(Batch& batch) const override;
     void createTrigger(Batch& batch) const override;
+    // The condition, for the sale triggers, that the device named by the SQL expression
+    // `dispositivo` has no register open: no session, or its newest one closed.
+    static QString caixaDoDispositivoFechado(const QString& dispositivo);
 
     ColumnMap toMap(const VendaDto& venda) const override;
     ColumnRow toRow(const VendaDto& venda) const override;

@@ -1466,4 +1466,127 @@ TEST_F(VendaRepositoryLocalTest, EvolutionGroupsByHourWithinRangesThatMayWrap) {
     EXPECT_EQ(pontos(std::nullopt, std::nullopt), (Pontos{{1, 10.0}, {3, 10.0}, {14, 6.0}, {23, 10.0}}));
 }
 
+// The device's cash-register sessions for the register checks of a sale, oldest first, each
+// opened an hour after the one before; `fechada` closes it an hour after it opened.
+class CaixaDoDispositivoTest : public VendaRepositoryLocalTest {
+protected:
+    void SetUp() override {
+        VendaRepositoryLocalTest::SetUp();
+        // The sales of this device are local (no download being applied): the checks apply.
+        VendaBancoFixture::inserir(*db(), "base_centralizada", {{"id_base_centralizada", "b"}, {"id_dispositivo", "d1"}});
+    }
+
+    void sessao(const QString& dispositivo, bool fechada) {
+        const QDateTime abertura = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(3600 * ++sessoes_);
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, data_fechamento, "
+                      "id_dispositivo, data_hora_criado) VALUES (?, ?, ?, ?, ?)",
+                      {QStringLiteral("f%1").arg(sessoes_), BaseDtoTime::toIso(abertura),
+                       fechada ? QVariant(BaseDtoTime::toIso(abertura.addSecs(3600))) : QVariant(),
+                       dispositivo, BaseDtoTime::toIso(abertura)});
+    }
+
+    // The message that refused a finished sale inserted on d1, or nothing when it was stored.
+    QString inserirFinalizada() {
+        const QString id = QStringLiteral("v%1").arg(++vendas_);
+        try {
+            VendaBancoFixture::inserir(*db(), "venda",
+                                       {{"id_venda", id}, {"codigo_venda", vendas_}, {"id_dispositivo", "d1"},
+                                        {"data_hora_finalizada", "2026-06-01T10:00:00.000"}});
+            return QString();
+        } catch (const DatabaseException& e) {
+            return QString::fromStdString(e.what());
+        }
+    }
+
+    // The same for an open sale of d1 finished afterwards.
+    QString finalizarAberta() {
+        const QString id = QStringLiteral("v%1").arg(++vendas_);
+        VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", id}, {"codigo_venda", vendas_}, {"id_dispositivo", "d1"}});
+        try {
+            db()->execute("UPDATE venda SET data_hora_finalizada = '2026-06-01T10:00:00.000' WHERE id_venda = ?", {id});
+            return QString();
+        } catch (const DatabaseException& e) {
+            return QString::fromStdString(e.what());
+        }
+    }
+
+    // The SQLite instructions one finished sale's insert runs, its triggers' included.
+    int instrucoesDeUmaInsercao() {
+        int instrucoes = 0;
+        {
+            auto guard = db()->lock();
+            sqlite3_progress_handler(
+                db()->handle(), 1, [](void* n) { return ++*static_cast<int*>(n), 0; }, &instrucoes);
+        }
+        const QString falha = inserirFinalizada();
+        {
+            auto guard = db()->lock();
+            sqlite3_progress_handler(db()->handle(), 0, nullptr, nullptr);
+        }
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+        return instrucoes;
+    }
+
+private:
+    int sessoes_ = 0;
+    int vendas_ = 0;
+};
+
+// A finished sale is stored, and an open one finished, only while the device's register is
+// open: its newest session, whatever came before it or is open on another device.
+TEST_F(CaixaDoDispositivoTest, AFinishedSaleNeedsTheDevicesNewestSessionOpen) {
+    const QString fechado = QStringLiteral("Não é possível realizar esta operação com o caixa fechado.");
+    struct Caso {
+        const char* nome;
+        QList<std::pair<const char*, bool>> sessoes;  // device, closed
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"no register ever opened", {}, false},
+        {"open", {{"d1", false}}, true},
+        {"closed", {{"d1", true}}, false},
+        {"reopened", {{"d1", true}, {"d1", true}, {"d1", false}}, true},
+        {"closed after many", {{"d1", true}, {"d1", true}, {"d1", true}}, false},
+        {"only another device's open", {{"d1", true}, {"d2", false}}, false},
+        {"another device's closed after this one opened", {{"d1", false}, {"d2", true}}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("DELETE FROM fechamento_caixa");
+        for (const auto& [dispositivo, fechada] : caso.sessoes) sessao(QString::fromLatin1(dispositivo), fechada);
+        const QString inserida = inserirFinalizada();
+        const QString finalizada = finalizarAberta();
+        EXPECT_EQ(inserida.isEmpty(), caso.aceita) << inserida.toStdString();
+        EXPECT_EQ(finalizada.isEmpty(), caso.aceita) << finalizada.toStdString();
+        if (!caso.aceita) {
+            EXPECT_TRUE(inserida.contains(fechado)) << inserida.toStdString();
+            EXPECT_TRUE(finalizada.contains(fechado)) << finalizada.toStdString();
+        }
+    }
+}
+
+// The check reads the device's newest session alone: a sale costs the same after three hundred
+// closings as after none.
+TEST_F(CaixaDoDispositivoTest, TheRegisterCheckDoesNotGrowWithTheDevicesHistory) {
+    sessao("d1", false);
+    const int primeira = instrucoesDeUmaInsercao();
+    db()->execute("DELETE FROM fechamento_caixa");
+    for (int i = 0; i < 300; ++i) sessao("d1", true);
+    sessao("d1", false);
+    EXPECT_EQ(instrucoesDeUmaInsercao(), primeira);
+
+    const QStringList planos = planosDasInstrucoes(
+        *db(),
+        [&] {
+            db()->rawQuery(QStringLiteral("SELECT ") + VendaRepositoryLocal::caixaDoDispositivoFechado("?"), {"d1"});
+        },
+        {"d1"});
+    ASSERT_EQ(planos.size(), 1);
+    EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_fechamento_caixa_id_dispositivo_data_hora_criado")))
+        << planos.first().toStdString();
+    // Neither a walk nor a sort of the device's sessions: the index gives the newest first.
+    EXPECT_FALSE(planos.first().contains(QStringLiteral("SCAN fechamento_caixa"))) << planos.first().toStdString();
+    EXPECT_FALSE(planos.first().contains(QStringLiteral("TEMP B-TREE"))) << planos.first().toStdString();
+}
+
 }  // namespace venda_repository_local_test
