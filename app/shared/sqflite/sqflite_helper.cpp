@@ -30,6 +30,7 @@ struct SqfliteSharedState {
     std::optional<SqfliteSchema> schemaOverride;
     std::mutex openLock;  // only the opening of the connection runs under it
     std::atomic<bool> locked{false};
+    std::atomic<bool> foreignKeysSuspensas{false};
 };
 
 SqfliteSharedState& sqfliteShared() {
@@ -358,6 +359,16 @@ void SQFLiteHelper::desabilitarForeignKeys(DatabaseExecutor& db) {
     db.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
+void SQFLiteHelper::suspenderForeignKeys() {
+    sqfliteShared().foreignKeysSuspensas = true;
+    desabilitarForeignKeys(*SQFLiteHelper().getDb());
+}
+
+void SQFLiteHelper::retomarForeignKeys() {
+    sqfliteShared().foreignKeysSuspensas = false;
+    habilitarForeignKeys(*SQFLiteHelper().getDb());
+}
+
 AutoVacuum SQFLiteHelper::getAutoVacuum(DatabaseExecutor& db) {
     const QList<SqlRow> rows = db.rawQuery(QStringLiteral("PRAGMA auto_vacuum;"));
     if (rows.isEmpty() || rows.first().isEmpty()) return AutoVacuum::none;
@@ -470,7 +481,10 @@ void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {
                             QString());
     }
     SqfliteHotPathIndexes::criar(db);
-    habilitarForeignKeys(db);
+    if (sqfliteShared().foreignKeysSuspensas)
+        desabilitarForeignKeys(db);
+    else
+        habilitarForeignKeys(db);
 }
 
 void SQFLiteHelper::_salvarLogUpdateBancoDados(const QString& text) {

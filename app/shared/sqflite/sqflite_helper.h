@@ -93,6 +93,11 @@ public:
 
     static void habilitarForeignKeys(DatabaseExecutor& db);
     static void desabilitarForeignKeys(DatabaseExecutor& db);
+    // Foreign keys off on the shared connection, and on any connection opened in its place
+    // after a close, until retomarForeignKeys turns them on again: a long load that writes
+    // rows before the rows they point at goes on with them off across a reopen.
+    static void suspenderForeignKeys();
+    static void retomarForeignKeys();
     static AutoVacuum getAutoVacuum(DatabaseExecutor& db);
     static void changeDbAutoVacuumToIncremental(DatabaseExecutor& db);
     static void executarVacuumIncremental(DatabaseExecutor& db, int paginasParaLiberar = 0);

@@ -145,14 +145,14 @@ template <typename T, typename C, typename R>
 void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride) {
     const qint64 total = getCountData();
     qint64 baixados = 0;
-    auto db = SQFLiteHelper().getDb();
     // What an interrupted attempt left of this entity goes too, so it restarts whole from the
     // first page. No transaction stays open while a page is fetched: each page is written in
     // a short one of its own, so the counter's reads and writes never wait on the network.
     // The entity is whole only once the caller records it as fetched; until then its restore
     // point is what a cancel goes back to. So a page's commit need not wait for the disk: a
     // power cut can only take pages back from an entity not yet recorded, which starts over,
-    // and the commit that records it writes every page before it through.
+    // and the commit that records it writes every page before it through. Each page takes the
+    // shared connection afresh, so one closed between pages gives way to a new one.
     repository_->deleteAll();
     QString cursorCriado;
     QString cursorId;
@@ -172,7 +172,7 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
             saveOverride(records, batch);
         else
             repository_->saveInBatch(records, batch);
-        commitSemEsperarODisco(*db, batch);
+        commitSemEsperarODisco(*SQFLiteHelper().getDb(), batch);
         // The cursor is the last row as the centralised base wrote it.
         const nlohmann::ordered_json& ultimo = resposta.back();
         const auto texto = [&](const char* key) {

@@ -8,6 +8,7 @@
 
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
+#include "app/shared/sqflite/testdata/rollback_recusado.h"
 
 namespace {
 
@@ -244,3 +245,30 @@ TEST_F(BaseSincServiceTest, NoTransactionIsOpenWhileAnInitialDownloadPageIsFetch
 }
 
 }  // namespace
+
+// The shared connection closed between two pages (a ROLLBACK of the counter's that SQLite
+// refused twice) gives way to a new one: the download goes on and ends whole, every row once.
+TEST_F(BaseSincServiceTest, AnInitialDownloadGoesOnWhenTheSharedConnectionIsClosedBetweenPages) {
+    for (int i = 0; i < 3; ++i) naNuvem(sangriaNuvem(QStringLiteral("n%1").arg(i), -i, kOutro));
+    struct PaginaDeUm : SangriaSincDeTeste {
+        int dadosPorRequisicaoBuscaInicial() const override { return 1; }
+    } sincEmPaginas;
+    int paginas = 0;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.setOnInitialPage([&] {
+            if (++paginas != 2) return;
+            const std::shared_ptr<SqliteDatabase> compartilhada = db();
+            fecharPorRollbackRecusado(*compartilhada);
+            if (compartilhada->isOpen()) ADD_FAILURE() << "the connection was not closed";
+        });
+    });
+
+    sincEmPaginas.buscarCargaInicial(loading);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnInitialPage({}); });
+
+    QStringList ids;
+    for (const SangriaDto& s : SangriaRepositoryLocal().getAll()) ids << s.base->id;
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"n0", "n1", "n2"}));
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}

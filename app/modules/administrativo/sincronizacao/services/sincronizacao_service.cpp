@@ -438,8 +438,9 @@ void SincronizacaoService::enviarCargaInicial(LoadingDialogController& loading, 
 
 void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record) {
     verificarVersaoMinimaApi(record);
-    auto db = SQFLiteHelper().getDb();
-    SQFLiteHelper::desabilitarForeignKeys(*db);
+    // The shared connection is taken afresh at each use: one closed under the load (a
+    // ROLLBACK SQLite refused) gives way to a new one, with the foreign keys still off.
+    SQFLiteHelper::suspenderForeignKeys();
     try {
         deleteTriggers();
         for (const auto& service : deps_.sincServices) {
@@ -454,12 +455,12 @@ void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, 
         }
     } catch (...) {
         habilitarTriggers();
-        SQFLiteHelper::habilitarForeignKeys(*db);
+        SQFLiteHelper::retomarForeignKeys();
         throw;
     }
     habilitarTriggers();
-    SQFLiteHelper::habilitarForeignKeys(*db);
-    registrarReferenciasAusentes(*db);
+    SQFLiteHelper::retomarForeignKeys();
+    registrarReferenciasAusentes(*SQFLiteHelper().getDb());
 }
 
 void SincronizacaoService::registrarReferenciasAusentes(DatabaseExecutor& db) {

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/shared/sqflite/testdata/rollback_recusado.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/app_exception_message.h"
 
@@ -639,6 +640,27 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsTheRowsPointingAtRowsThisD
     EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto IN ('p1', 'p2')")), 2);
     EXPECT_TRUE(logText().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logText().toStdString();
+}
+
+// The shared connection closed during the load (a ROLLBACK of the counter's that SQLite refused
+// twice) gives way to a new one that keeps the foreign keys off until the load is over: a row
+// pointing at one this device lacks still goes in, and the load ends whole.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadGoesOnWhenTheSharedConnectionIsClosed) {
+    auto produtos = gravado(QStringLiteral("produto"));
+    produtos->aoBuscar = [this] {
+        fecharPorRollbackRecusado(*db());
+        inserirLinhaMinima(*db(), QStringLiteral("produto"), {{"id_produto", "p1"}, {"id_prod_unidade", "u-ausente"}});
+    };
+    gravado(QStringLiteral("prod_grupo"));
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+    BaseCentralizadaDto record = gravada();
+
+    engine().buscarCargaInicial(loading, record);
+
+    EXPECT_EQ(gravada().tabelasSincronizadas, (QStringList{"produtos", "prod_grupos"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto = 'p1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1) << "on again once the load is over";
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }
 
 // A database the check itself cannot walk (a reference to a column that is no key) still ends

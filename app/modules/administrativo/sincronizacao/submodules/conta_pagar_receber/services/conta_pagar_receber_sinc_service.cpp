@@ -16,12 +16,12 @@ qint64 ContaPagarReceberSincService::getCountSemVenda() {
 
 void ContaPagarReceberSincService::buscarCargaInicial(LoadingDialogController& loading) {
     const qint64 total = getCountSemVenda();
-    auto db = SQFLiteHelper().getDb();
     // As every entity's download: what an interrupted attempt left goes first, so it restarts
     // whole; no transaction stays open while a page is fetched, so the counter's writes never
     // wait on the network; each page is committed on its own, without waiting for the disk,
     // since the accounts count as fetched only once the caller records them, and until then
-    // the initial load's restore point is what a cancel goes back to.
+    // the initial load's restore point is what a cancel goes back to; each page takes the
+    // shared connection afresh, so one closed between pages gives way to a new one.
     repository().deleteAll();
     qint64 baixadas = 0;
     int offset = 0;
@@ -36,7 +36,7 @@ void ContaPagarReceberSincService::buscarCargaInicial(LoadingDialogController& l
             if (contrato.record() && contrato.record()->idVenda.isNull()) semVenda.append(*contrato.record());
         Batch batch;
         repository().saveInBatch(semVenda, batch);
-        commitSemEsperarODisco(*db, batch);
+        commitSemEsperarODisco(*SQFLiteHelper().getDb(), batch);
         baixadas += semVenda.size();
         offset += static_cast<int>(pagina.size());
     }
