@@ -740,14 +740,24 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
         const EnumFormaPagamento forma = metodo == EnumDeliveryFormaPagamentoEntrega::cartao ? EnumFormaPagamento::cartaoCredito
                                          : metodo == EnumDeliveryFormaPagamentoEntrega::pix  ? EnumFormaPagamento::pix
                                                                                              : EnumFormaPagamento::dinheiro;
+        // The customer's money pays the sale's total, receipts and goods brought back included,
+        // while SEFAZ holds the payments to the document's total, the goods' net: the part of
+        // the money that settles receipts is not the document's, and the goods brought back pay
+        // their share as the exchange's own entry does at the counter.
         const double troco = entrega ? entrega->troco : 0;
-        DetPag::Args a;
-        a.indPag = QStringLiteral("0");
-        a.tPag = tPagFromFormaPagamento(forma, false, empresa);
-        if (a.tPag == QStringLiteral("99")) a.xPag = EnumFormaPagamentoExtension::descricao(forma);
-        a.vPag = troco > 0 ? troco : venda.valorTotal;
-        if (forma == EnumFormaPagamento::cartaoCredito) a.card = Card({.tpIntegra = QStringLiteral("2")});
-        detPag << DetPag(a);
+        const double recebimentos = m.recebimentosRS ? 0 : venda.valorTotalLiquidoRecebimentos;
+        const auto pagamentoNaEntrega = [&](EnumFormaPagamento formaPaga, double valor) {
+            DetPag::Args a;
+            a.indPag = QStringLiteral("0");
+            a.tPag = tPagFromFormaPagamento(formaPaga, false, empresa);
+            if (a.tPag == QStringLiteral("99")) a.xPag = EnumFormaPagamentoExtension::descricao(formaPaga);
+            a.vPag = nfeCentavos(valor);
+            if (formaPaga == EnumFormaPagamento::cartaoCredito) a.card = Card({.tpIntegra = QStringLiteral("2")});
+            detPag << DetPag(a);
+        };
+        pagamentoNaEntrega(forma, (troco > 0 ? troco : venda.valorTotal) - recebimentos);
+        if (venda.valorTotalLiquidoDevolucoes > 0)
+            pagamentoNaEntrega(EnumFormaPagamento::devolucao, venda.valorTotalLiquidoDevolucoes);
         if (troco > 0) vTroco = nfeCentavos(troco - venda.valorTotal);
     }
 

@@ -81,6 +81,52 @@ TEST_F(VendaNFeBuilderTest, ACounterSaleBecomesASignedNfceWhoseLinesAddUpToItsTo
     EXPECT_VALID_NFE_SCHEMA(documento, QStringLiteral("nfe_v4.00.xsd"));
 }
 
+// An order paid on delivery has no payment entries: its NFC-e declares what the customer hands
+// over, and SEFAZ checks that against the document's total, the goods' net. The part of the
+// money that settles receipts is not the document's, the goods brought back in an exchange pay
+// as "99", and the change is what the money passes the customer's total by.
+TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDocumentsTotal) {
+    struct Caso {
+        const char* nome;
+        EnumDeliveryFormaPagamentoEntrega metodo;
+        double troco;  // the money handed over; 0 for the exact total
+        double recebimentos;
+        double devolucoes;
+        QStringList pagamentos;  // tPag vPag
+        QString vTroco;
+    };
+    using F = EnumDeliveryFormaPagamentoEntrega;
+    const Caso casos[] = {
+        {"card, the goods alone", F::cartao, 0, 0, 0, {"03 40.00"}, ""},
+        {"cash with change", F::dinheiro, 50, 0, 0, {"01 50.00"}, "10.00"},
+        {"PIX with receipts", F::pix, 0, 12.5, 0, {"20 40.00"}, ""},
+        {"cash with change and receipts", F::dinheiro, 100, 12.5, 0, {"01 87.50"}, "47.50"},
+        {"card with goods brought back", F::cartao, 0, 0, 8, {"03 32.00", "99 8.00"}, ""},
+        {"cash with change, receipts and goods brought back", F::dinheiro, 50, 12.5, 8, {"01 37.50", "99 8.00"}, "5.50"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda({item("p1", "Arroz", 2, 10), item("p2", "Refrigerante", 1, 20)}, {}, 0, {}, EnumTipoVenda::delivery);
+        v.delivery = VendaDelivery();
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::retiradaNoLocal;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->formaPagamentoEntrega = caso.metodo;
+        v.delivery->pagamento->troco = caso.troco;
+        v.valorTotalLiquidoRecebimentos = caso.recebimentos;
+        v.valorTotalLiquidoDevolucoes = caso.devolucoes;
+        v.valorTotal = v.valorTotalLiquido + caso.recebimentos - caso.devolucoes;
+
+        const NFe nfe = montar(v);
+        const InfNFe& inf = *nfe.infNFe;
+        EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("40.00"));
+        QStringList pagamentos;
+        for (const DetPag& d : inf.pag->detPag) pagamentos << d.tPag + u' ' + d.vPag;
+        EXPECT_EQ(pagamentos.join(u',').toStdString(), caso.pagamentos.join(u',').toStdString());
+        EXPECT_EQ(inf.pag->vTroco.toStdString(), caso.vTroco.toStdString());
+        EXPECT_EQ(sefaz_server::pagamentosRecusados(QString::fromUtf8(xml(nfe))).toStdString(), "") << "SEFAZ's refusal";
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithItsDeliveryFeeLine) {
     VendaItemDto montagem = item("p3", "Serviço de montagem", 3, 15);
     montagem.descontoReaisOperacao = 5.0;
