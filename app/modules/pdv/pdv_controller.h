@@ -758,6 +758,7 @@ private:
     IndiceBuscaProdutos indice_;
     QList<ProdutoPdv> normaisDoCatalogo_;
     QList<ProdutoPdv> multissaboresDoCatalogo_;
+    QHash<QString, QList<ProdutoPdv>> produtosPorGrupo_;
     // Counts the catalogues put in place, so a reload's read knows whether another one replaced
     // the catalogue it began on.
     quint64 catalogosTrocados_ = 0;

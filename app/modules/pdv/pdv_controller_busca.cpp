@@ -76,6 +76,7 @@ void PdvController::trocarProdutos(CatalogoPdv novo) {
                                        std::exchange(indice_, std::move(novo.indice)),
                                        std::exchange(normaisDoCatalogo_, std::move(novo.normais)),
                                        std::exchange(multissaboresDoCatalogo_, std::move(novo.multissabores)),
+                                       std::exchange(produtosPorGrupo_, std::move(novo.porGrupo)),
                                        std::exchange(ultimaBuscaPorPalavras_, std::nullopt)));
     atualizaGrupos(std::move(novo.grupos));
 }
@@ -104,14 +105,8 @@ void PdvController::filtrarProdutos(bool forcarCarregamentoProdutos) {
         return idGrupo.isEmpty() || (produto->prodGrupo().base && produto->prodGrupo().base->id == idGrupo);
     };
     if (ultimoTextoPesquisado_.trimmed().isEmpty()) {
-        QList<ProdutoPdv> filtrados;
-        if (idGrupo.isEmpty()) {
-            filtrados = produtos_;
-        } else {
-            for (const ProdutoPdv& produto : produtos_)
-                if (doGrupo(produto)) filtrados << produto;
-        }
-        publicar(std::move(filtrados));
+        // A group's products were listed with the catalogue, off this thread.
+        publicar(idGrupo.isEmpty() ? produtos_ : produtosPorGrupo_.value(idGrupo));
         return;
     }
     ultimoTextoPesquisado_ = removerAcentos(ultimoTextoPesquisado_);
@@ -229,10 +224,10 @@ void PdvController::recarregarProdutosAposAlteracaoEstoque() {
             s_.produtoService->getQtdEstoqueProdutos(apenasProdutosComEstoque_, isAutoatendimento());
         QSet<QString> carregados;
         for (const ProdutoPdv& produto : produtos_) carregados.insert(produto->id);
+        // Read on a worker as a sale's reload is, the counter going on with what it holds.
         for (auto it = estoques.cbegin(); it != estoques.cend(); ++it)
             if (!carregados.contains(it.key())) {
-                carregarProdutos();
-                filtrarProdutos();
+                recarregarProdutos();
                 return;
             }
         QList<ProdutoPdv> mantidos;

@@ -666,6 +666,7 @@ TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
 
     db()->execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = 'agua'");
     app.notificarAlteracaoEstoque();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
     EXPECT_TRUE(descricoes().contains("Água Mineral 500ml"));
 
     PdvController semEstoque(servicos);
@@ -675,6 +676,49 @@ TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
     db()->execute("UPDATE produto SET qtd_estoque = 99");
     app.notificarAlteracaoEstoque();
     for (const auto& p : semEstoque.produtos()) EXPECT_NE(p->qtdEstoque, 99);
+}
+
+// A stock change that brings a product the counter lacks reloads on a worker, as a sale's end
+// does: the counter shows and sells its catalogue meanwhile, and the changes that come in
+// during the read end in exactly one more read, whose catalogue is put in place.
+TEST_F(PdvControllerTest, AStockChangeBringingAProductTheCounterLacksReloadsOnAWorker) {
+    db()->execute("UPDATE app_config SET apenas_produtos_com_estoque = 1");
+    db()->execute("UPDATE produto SET qtd_estoque = 0 WHERE id_produto IN ('agua', 'suco')");
+    ConsultaRetida retida;
+    retida.reter = true;
+    int leituras = 0;
+    servicos.lerCatalogo = [&retida, &leituras](std::function<void()> leitura) {
+        ++leituras;
+        return retida.executor()(std::move(leitura));
+    };
+    controller = std::make_unique<PdvController>(servicos, adicionais);
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    abrirCaixa();
+    const QStringList antes{"Picanha", "Produto sem preço", "Refrigerante 500ml"};
+    ASSERT_EQ(descricoes(), antes);
+
+    db()->execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = 'agua'");
+    app.notificarAlteracaoEstoque();
+    ASSERT_TRUE(retida.retendo()) << "read on the worker, not on this thread";
+    EXPECT_EQ(leituras, 1);
+    EXPECT_EQ(descricoes(), antes);
+    EXPECT_EQ(erro(controller->adicionarItemCodigoBarras("7890003")), "(nenhum erro)");
+
+    retida.ler();
+    db()->execute("UPDATE produto SET qtd_estoque = 2 WHERE id_produto = 'suco'");
+    app.notificarAlteracaoEstoque();
+    app.notificarAlteracaoEstoque();
+    retida.entregar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return retida.retendo(); }));
+    EXPECT_EQ(leituras, 2);
+    EXPECT_EQ(descricoes(), antes) << "the first read, older than the changes, is not put in place";
+    retida.soltar(false);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(leituras, 2);
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Picanha", "Produto sem preço", "Refrigerante 500ml",
+                                         "Suco de Uva 1L"}));
+    controller.reset();
 }
 
 // Every worker of the application's pool held until `abrir`, so what is handed to the pool

@@ -1,7 +1,6 @@
 #include "app/modules/pdv/utils/catalogo_pdv.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -14,18 +13,32 @@ CatalogoPdv CatalogoPdv::ler(std::vector<ProdutoPdvDto> lidos) {
 
 CatalogoPdv CatalogoPdv::de(QList<ProdutoPdv> produtos, IndiceBuscaProdutos indice) {
     CatalogoPdv catalogo;
-    // Products of one group mostly share its record: each record is looked at once.
-    QSet<const ProdGrupoDto*> vistos;
+    // Products of one group mostly share its record: each record is looked at once, and names
+    // the list of its group's id.
+    QHash<const ProdGrupoDto*, qsizetype> listaDoRegistro;
+    QHash<QString, qsizetype> listaDoId;
+    QList<QList<ProdutoPdv>> listas;
     QHash<QString, ProdGrupoDto> porId;
     for (const ProdutoPdv& produto : produtos) {
         if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal) catalogo.normais << produto;
         else if (produto->tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) catalogo.multissabores << produto;
         const ProdGrupoDto& grupo = produto->prodGrupo();
-        if (vistos.contains(&grupo)) continue;
-        vistos.insert(&grupo);
-        const QString id = grupo.base ? grupo.base->id : QString();
-        if (!porId.contains(id)) porId.insert(id, grupo);
+        auto lista = listaDoRegistro.constFind(&grupo);
+        if (lista == listaDoRegistro.cend()) {
+            const QString id = grupo.base ? grupo.base->id : QString();
+            if (!porId.contains(id)) porId.insert(id, grupo);
+            auto doId = listaDoId.constFind(id);
+            if (doId == listaDoId.cend()) {
+                doId = listaDoId.insert(id, listas.size());
+                listas.emplaceBack();
+            }
+            lista = listaDoRegistro.insert(&grupo, *doId);
+        }
+        listas[*lista] << produto;
     }
+    catalogo.porGrupo.reserve(listaDoId.size());
+    for (auto it = listaDoId.cbegin(); it != listaDoId.cend(); ++it)
+        catalogo.porGrupo.insert(it.key(), std::move(listas[it.value()]));
     QList<ProdGrupoDto> grupos = porId.values();
     std::stable_sort(grupos.begin(), grupos.end(), [](const ProdGrupoDto& a, const ProdGrupoDto& b) {
         return BuscaPorPalavras::normalizado(a.descricao) < BuscaPorPalavras::normalizado(b.descricao);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct CatalogoPdv {
     // The products of plain and of multi-flavour composition, in catalogue order.
     QList<ProdutoPdv> normais;
     QList<ProdutoPdv> multissabores;
+    // The products of each group id, in catalogue order: choosing a group shows its list.
+    QHash<QString, QList<ProdutoPdv>> porGrupo;
 
     // The products read, sorted and indexed (IndiceBuscaProdutos::ordenar).
     static CatalogoPdv ler(std::vector<ProdutoPdvDto> lidos);
