@@ -12,6 +12,7 @@
 //   reload waiting until the previous catalogue is freed, as it waited when it freed it itself,
 //   and beside the whole reload's wall time, read and sorted on a worker, against the same
 //   reload read on the interface thread;
+// - choosing a group at 300,000 (goal: under 16 ms), against the plain scan of every product;
 // - the barcode index of 50,000 products sharing one code, against as many distinct codes.
 
 #include <benchmark/benchmark.h>
@@ -412,6 +413,48 @@ void BM_RecargaAposVenda(benchmark::State& state, bool numWorker) {
     state.counters["interface_ms"] = interface / double(state.iterations());
 }
 
+// Choosing a group at 300,000 products in ten groups as the counter's page shows it: the
+// selection and its filter, and the grid's model given the group's products (goal: under a
+// frame, 16 ms, all of it on the interface thread). The reference (`varrendo`) finds the group's
+// products by the plain scan of every loaded product, as the selection did before, then gives
+// the model the same list; both find the same products, checked for every group before timing.
+void BM_SelecionarGrupo(benchmark::State& state, bool varrendo) {
+    ManualClock& relogio = relogioDoBench();
+    PdvController& c = Catalogo::get(300000).controllerCarregado();
+    c.setTextoPesquisa(QString());
+    relogio.advance(300);
+    const QList<ProdGrupoDto> grupos = c.grupos();
+    const auto pelaVarredura = [&c](const QString& id) {
+        QList<ProdutoPdv> doGrupo;
+        for (const ProdutoPdv& p : c.produtos())
+            if (p->prodGrupo().base && p->prodGrupo().base->id == id) doGrupo << p;
+        return doGrupo;
+    };
+    if (grupos.size() != 11) std::abort();
+    for (qsizetype g = 1; g < grupos.size(); ++g) {
+        c.selecionarGrupo(grupos[g]);
+        if (c.produtosFiltrados() != pelaVarredura(grupos[g].base->id)) std::abort();
+    }
+    ProdutosPdvModel grade;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const ProdGrupoDto& grupo = grupos[1 + i++ % (grupos.size() - 1)];
+        if (varrendo) {
+            QList<ProdutoPdv> normais;
+            for (const ProdutoPdv& p : pelaVarredura(grupo.base->id))
+                if (p->tipoProdutoComposicao == EnumTipoProdutoComposicao::normal) normais << p;
+            grade.setProdutos(normais);
+        } else {
+            c.selecionarGrupo(grupo);
+            grade.setProdutos(c.produtosNormais());
+        }
+        benchmark::DoNotOptimize(grade.rowCount());
+    }
+    // Every tenth product is of each group.
+    if (grade.rowCount() != Catalogo::get(300000).produtos() / 10) std::abort();
+    c.selecionarGrupo(grupos.first());
+}
+
 // The barcode index of 50,000 products all carrying one code beside the same products each
 // with a code of its own (the reference): the shared code's table is built as fast.
 void BM_IndiceDeCodigos(benchmark::State& state, bool compartilhado) {
@@ -447,5 +490,7 @@ BENCHMARK_CAPTURE(BM_TrocarCatalogo, liberando_nos_workers, false)->Unit(benchma
 BENCHMARK_CAPTURE(BM_TrocarCatalogo, esperando_a_liberacao, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RecargaAposVenda, num_worker, true)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RecargaAposVenda, nesta_thread, false)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelecionarGrupo, pelo_indice, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelecionarGrupo, varrendo, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, compartilhado, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IndiceDeCodigos, distintos, false)->Unit(benchmark::kMillisecond);
