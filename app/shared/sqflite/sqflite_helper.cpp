@@ -361,7 +361,13 @@ void SQFLiteHelper::desabilitarForeignKeys(DatabaseExecutor& db) {
 
 void SQFLiteHelper::suspenderForeignKeys() {
     sqfliteShared().foreignKeysSuspensas = true;
-    desabilitarForeignKeys(*SQFLiteHelper().getDb());
+    try {
+        desabilitarForeignKeys(*SQFLiteHelper().getDb());
+    } catch (...) {
+        // Never left suspended by a load that did not begin.
+        sqfliteShared().foreignKeysSuspensas = false;
+        throw;
+    }
 }
 
 void SQFLiteHelper::retomarForeignKeys() {
