@@ -442,23 +442,29 @@ void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, 
     // ROLLBACK SQLite refused) gives way to a new one, with the foreign keys still off.
     SQFLiteHelper::suspenderForeignKeys();
     try {
-        deleteTriggers();
-        for (const auto& service : deps_.sincServices) {
-            if (record.tabelasSincronizadas.contains(service->endPoint())) continue;
-            if (ss::kEntidadesCargaComTriggers.contains(service->getNomeEntidade()))
-                habilitarTriggers();
-            else
-                deleteTriggers();
-            service->buscarCargaInicial(loading);
-            record.tabelasSincronizadas.append(service->endPoint());
-            deps_.baseCentralizadaRepository->update(record, true);
+        try {
+            deleteTriggers();
+            for (const auto& service : deps_.sincServices) {
+                if (record.tabelasSincronizadas.contains(service->endPoint())) continue;
+                if (ss::kEntidadesCargaComTriggers.contains(service->getNomeEntidade()))
+                    habilitarTriggers();
+                else
+                    deleteTriggers();
+                service->buscarCargaInicial(loading);
+                record.tabelasSincronizadas.append(service->endPoint());
+                deps_.baseCentralizadaRepository->update(record, true);
+            }
+        } catch (...) {
+            habilitarTriggers();
+            throw;
         }
-    } catch (...) {
         habilitarTriggers();
+    } catch (...) {
+        // Even when the triggers cannot be put back: left suspended, the foreign keys would stay
+        // off on every connection this process opens from then on.
         SQFLiteHelper::retomarForeignKeys();
         throw;
     }
-    habilitarTriggers();
     SQFLiteHelper::retomarForeignKeys();
     registrarReferenciasAusentes(*SQFLiteHelper().getDb());
 }

@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -661,6 +662,46 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadGoesOnWhenTheSharedConnectionI
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto = 'p1'")), 1);
     EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1) << "on again once the load is over";
     EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
+// A load that fails where it turns the foreign keys off or where it puts the triggers back
+// still leaves them on for every connection opened after it, as for one that ends well.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadThatFailsAtItsEdgesLeavesTheForeignKeysOnForLaterConnections) {
+    struct Caso {
+        const char* nome;
+        int acaoRecusada;  // the authorizer's action SQLite is told to refuse
+        bool antesDaCarga;  // refused from the start, or only once the page is in
+    };
+    const Caso casos[] = {
+        {"the foreign keys cannot be turned off", SQLITE_PRAGMA, true},
+        {"the triggers cannot be put back", SQLITE_CREATE_TRIGGER, false},
+    };
+    auto produtos = gravado(QStringLiteral("produto"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto recusar = [this, &caso] {
+            auto guard = db()->lock();
+            sqlite3_set_authorizer(
+                db()->handle(),
+                [](void* acao, int pedida, const char*, const char*, const char*, const char*) {
+                    return pedida == *static_cast<const int*>(acao) ? SQLITE_DENY : SQLITE_OK;
+                },
+                const_cast<int*>(&caso.acaoRecusada));
+        };
+        produtos->aoBuscar = caso.antesDaCarga ? std::function<void()>() : recusar;
+        if (caso.antesDaCarga) recusar();
+        LoadingDialogController loading{QStringLiteral("Carregando")};
+        BaseCentralizadaDto record = gravada();
+
+        EXPECT_ANY_THROW(engine().buscarCargaInicial(loading, record));
+
+        {
+            auto guard = db()->lock();
+            sqlite3_set_authorizer(db()->handle(), nullptr, nullptr);
+        }
+        fecharPorRollbackRecusado(*db());
+        EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1) << "on for the connection opened after the load";
+    }
 }
 
 // A database the check itself cannot walk (a reference to a column that is no key) still ends
