@@ -4,9 +4,11 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "app/app_schema.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_child_repository_local.h"
@@ -1476,8 +1478,10 @@ protected:
         VendaBancoFixture::inserir(*db(), "base_centralizada", {{"id_base_centralizada", "b"}, {"id_dispositivo", "d1"}});
     }
 
-    void sessao(const QString& dispositivo, bool fechada) {
-        const QDateTime abertura = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(3600 * ++sessoes_);
+    // `hora` puts it at that hour of the first day instead, beside a session opened then too.
+    void sessao(const QString& dispositivo, bool fechada, std::optional<int> hora = std::nullopt) {
+        ++sessoes_;
+        const QDateTime abertura = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(3600 * hora.value_or(sessoes_));
         db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, data_fechamento, "
                       "id_dispositivo, data_hora_criado) VALUES (?, ?, ?, ?, ?)",
                       {QStringLiteral("f%1").arg(sessoes_), BaseDtoTime::toIso(abertura),
@@ -1549,6 +1553,7 @@ TEST_F(CaixaDoDispositivoTest, AFinishedSaleNeedsTheDevicesNewestSessionOpen) {
         {"closed after many", {{"d1", true}, {"d1", true}, {"d1", true}}, false},
         {"only another device's open", {{"d1", true}, {"d2", false}}, false},
         {"another device's closed after this one opened", {{"d1", false}, {"d2", true}}, true},
+        {"an older session left open, the newest closed", {{"d1", false}, {"d1", true}}, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -1562,6 +1567,22 @@ TEST_F(CaixaDoDispositivoTest, AFinishedSaleNeedsTheDevicesNewestSessionOpen) {
             EXPECT_TRUE(inserida.contains(fechado)) << inserida.toStdString();
             EXPECT_TRUE(finalizada.contains(fechado)) << finalizada.toStdString();
         }
+    }
+}
+
+// Two sessions of the device opened at the same instant: the check takes the one the counter
+// reads as its register, whichever of them was written first.
+TEST_F(CaixaDoDispositivoTest, OfTwoSessionsOpenedAtOneInstantTheCheckTakesTheCountersRegister) {
+    for (const bool abertaPorUltimo : {true, false}) {
+        SCOPED_TRACE(abertaPorUltimo ? "the open one written last" : "the open one written first");
+        db()->execute("DELETE FROM fechamento_caixa");
+        sessao("d1", abertaPorUltimo, 5);
+        sessao("d1", !abertaPorUltimo, 5);
+        const std::optional<FechamentoCaixaDto> registradora = FechamentoCaixaRepositoryLocal().getCurrent("d1");
+        ASSERT_TRUE(registradora);
+        const QString inserida = inserirFinalizada();
+        EXPECT_EQ(inserida.isEmpty(), registradora->aberto()) << inserida.toStdString();
+        EXPECT_EQ(finalizarAberta().isEmpty(), registradora->aberto());
     }
 }
 
