@@ -7,6 +7,7 @@
 #include "app/shared/sqflite/sqflite_migracao_oskel_cloud.h"
 #include "app/shared/sqflite/sqflite_hot_path_indexes.h"
 #include "app/app_migration_steps.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/sqlite_schema_comparison.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -316,30 +317,64 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
     EXPECT_TRUE(log.contains(QStringLiteral("Versão antiga: 143\nVersão nova: %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
-// A shop's file made before the operator rule changed keeps the old trigger until an upgrade
-// recreates it: without one, a device in a centralised base whose feed brings a cashier before
-// the administrator stays stuck on that entry.
-TEST_F(MigrationLadderTest, AFileAtVersion145GetsTheOperatorRuleOfTheRunningVersion) {
-    Version1Database::write(path());
-    Version1Database::migrateTo(path(), 145);
-    {
-        // The rule as files made at 145 hold it.
-        auto plain = SqliteDatabase::open(path());
-        plain->execute("CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador "
-                       "WHEN new.data_hora_deletado IS NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL AND funcao = 0) "
-                       "AND new.funcao <> 0 "
-                       "BEGIN SELECT RAISE(ABORT, 'O primeiro usuário deve ser administrador.'); END");
-        plain->close();
+// A shop's file made before a trigger changed keeps the old one until an upgrade recreates it:
+// without one, a device in a centralised base whose feed brings a cashier before the
+// administrator stays stuck on that entry, and a sale is checked against every register session
+// the device ever had instead of its newest.
+TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVersion) {
+    struct Caso {
+        const char* nome;
+        int versao;
+        QStringList gatilhos;  // as files made at that version hold them
+        QStringList novos;  // the running version's triggers it is replaced by
+        QString regra;  // what each of them holds
+    };
+    const QString caixaFechadoAntigo = QStringLiteral(
+        "CREATE TRIGGER %1 BEFORE %2 ON venda "
+        "WHEN new.data_hora_finalizada IS NOT NULL "
+        "AND EXISTS (SELECT 1 FROM base_centralizada WHERE id_dispositivo = new.id_dispositivo AND sincronizando = 0) "
+        "BEGIN SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.') "
+        "WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo "
+        "AND data_fechamento IS NULL); END");
+    const Caso casos[] = {
+        {"the operator rule",
+         145,
+         {QStringLiteral("CREATE TRIGGER operador_insert_validate BEFORE INSERT ON operador "
+                         "WHEN new.data_hora_deletado IS NULL "
+                         "AND NOT EXISTS (SELECT 1 FROM operador WHERE data_hora_deletado IS NULL AND funcao = 0) "
+                         "AND new.funcao <> 0 "
+                         "BEGIN SELECT RAISE(ABORT, 'O primeiro usuário deve ser administrador.'); END")},
+         {QStringLiteral("operador_insert_validate")},
+         QStringLiteral("NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)")},
+        {"the register checks of a finished sale",
+         148,
+         {caixaFechadoAntigo.arg(QStringLiteral("venda_caixa_fechado_insert"), QStringLiteral("INSERT")),
+          caixaFechadoAntigo.arg(QStringLiteral("venda_caixa_fechado_update"), QStringLiteral("UPDATE"))},
+         {QStringLiteral("venda_caixa_fechado_insert"), QStringLiteral("venda_caixa_fechado_update")},
+         VendaRepositoryLocal::caixaDoDispositivoFechado(QStringLiteral("new.id_dispositivo"))},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SQFLiteHelper::closeDb();
+        QFile::remove(path());
+        Version1Database::write(path());
+        Version1Database::migrateTo(path(), caso.versao);
+        {
+            auto plain = SqliteDatabase::open(path());
+            for (const QString& gatilho : caso.gatilhos) plain->execute(gatilho);
+            plain->close();
+        }
+        auto db = this->db();
+        EXPECT_EQ(db->getVersion(), SQFLiteHelper::kSchemaVersion);
+        for (const QString& nome : caso.novos) {
+            const QString definicao = db->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?",
+                                                   {nome})
+                                          .value(0)
+                                          .value("sql")
+                                          .toString();
+            EXPECT_TRUE(definicao.contains(caso.regra)) << definicao.toStdString();
+        }
     }
-    auto db = this->db();
-    const QString definicao = db->rawQuery("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
-                                           "name = 'operador_insert_validate'")
-                                  .value(0)
-                                  .value("sql")
-                                  .toString();
-    EXPECT_TRUE(definicao.contains("NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)"))
-        << definicao.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------
