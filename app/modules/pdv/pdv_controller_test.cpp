@@ -678,6 +678,32 @@ TEST_F(PdvControllerTest, StockNotificationsPatchTheLoadedProducts) {
     for (const auto& p : semEstoque.produtos()) EXPECT_NE(p->qtdEstoque, 99);
 }
 
+// A chosen group shows its products of the catalogue in place: after a stock change takes some
+// out, and after one that brings a product back through the worker's reload; "Todos" shows all.
+TEST_F(PdvControllerTest, AChosenGroupShowsItsProductsOfTheCatalogueInPlace) {
+    db()->execute("UPDATE app_config SET apenas_produtos_com_estoque = 1");
+    controller->load(EnumTipoVenda::negociacao);
+    controller->filtrarProdutos();
+    const auto bebidas = std::find_if(controller->grupos().cbegin(), controller->grupos().cend(),
+                                      [](const ProdGrupoDto& g) { return g.descricao == "Bebidas"; });
+    ASSERT_NE(bebidas, controller->grupos().cend());
+    controller->selecionarGrupo(*bebidas);
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Refrigerante 500ml", "Suco de Uva 1L"}));
+
+    db()->execute("UPDATE produto SET qtd_estoque = 0 WHERE id_produto IN ('agua', 'suco')");
+    app.notificarAlteracaoEstoque();
+    EXPECT_EQ(descricoes(), QStringList{"Refrigerante 500ml"});
+
+    db()->execute("UPDATE produto SET qtd_estoque = 4 WHERE id_produto = 'agua'");
+    app.notificarAlteracaoEstoque();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !controller->recarregandoProdutos(); }));
+    EXPECT_EQ(controller->grupoSelecionado()->descricao, "Bebidas");
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Refrigerante 500ml"}));
+
+    controller->selecionarGrupo(controller->grupos().first());
+    EXPECT_EQ(descricoes(), (QStringList{"Água Mineral 500ml", "Picanha", "Produto sem preço", "Refrigerante 500ml"}));
+}
+
 // A stock change that brings a product the counter lacks reloads on a worker, as a sale's end
 // does: the counter shows and sells its catalogue meanwhile, and the changes that come in
 // during the read end in exactly one more read, whose catalogue is put in place.
