@@ -105,7 +105,8 @@ void PdvController::filtrarProdutos(bool forcarCarregamentoProdutos) {
         return idGrupo.isEmpty() || (produto->prodGrupo().base && produto->prodGrupo().base->id == idGrupo);
     };
     if (ultimoTextoPesquisado_.trimmed().isEmpty()) {
-        // A group's products were listed with the catalogue, off this thread.
+        // Each group's products were listed when the catalogue was built (on a worker for a
+        // reload), so choosing one scans nothing here.
         publicar(idGrupo.isEmpty() ? produtos_ : produtosPorGrupo_.value(idGrupo));
         return;
     }
