@@ -188,7 +188,9 @@ const QString kSqfliteCsosnInvalido =
 // ---------------------------------------------------------------------------------------
 // The shared connection
 
-std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() { return getDb({}); }
+
+std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb(const std::function<void()>& aoAtualizar) {
     SqfliteSharedState& state = sqfliteShared();
     if (state.locked) throw AppException(kMensagemBancoBloqueado);
     // A connection closed under its users (a transaction SQLite would not roll back) gives way
@@ -208,7 +210,8 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
     SqliteDatabase::OpenSteps steps;
     steps.onConfigure = [](SqliteDatabase& db) { _onConfigureBeforeOpenDatabase(db); };
     steps.onCreate = [this, &schema](SqliteDatabase& db, int) { _onCreate(db, schema); };
-    steps.onUpgrade = [&schema](SqliteDatabase& db, int oldVersion, int newVersion) {
+    steps.onUpgrade = [&schema, &aoAtualizar](SqliteDatabase& db, int oldVersion, int newVersion) {
+        if (aoAtualizar) aoAtualizar();
         _onUpgrade(db, schema, oldVersion, newVersion);
     };
     steps.onOpen = [this](SqliteDatabase& db) { _onOpen(db); };
@@ -221,11 +224,13 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb() {
         if (e.isCorrupt()) throw ErroDbCorrompidoException(e);
         throw;
     }
+    // A new file has nothing to bring up to date: its indexes come with its empty tables.
+    const bool criado = justCreated_;
     if (justCreated_) {
         changeDbAutoVacuumToIncremental(*db);
         justCreated_ = false;
     }
-    _onAfterOpenDatabase(*db);
+    _onAfterOpenDatabase(*db, criado ? std::function<void()>() : aoAtualizar);
     // Published only now, so no caller gets the connection before foreign keys are on.
     std::lock_guard guard(state.stateMutex);
     state.connection = db;
@@ -478,7 +483,7 @@ void SQFLiteHelper::_onOpen(SqliteDatabase& db) {
     qInfo().noquote() << QStringLiteral("SQLite %1").arg(SQFliteUtils::versaoSqlite(db));
 }
 
-void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {
+void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db, const std::function<void()>& aoConstruirIndices) {
     try {
         if (getAutoVacuum(db) == AutoVacuum::incremental) executarVacuumIncremental(db, 0);
     } catch (const std::exception& e) {
@@ -486,7 +491,7 @@ void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db) {
                                 QString::fromUtf8(e.what()),
                             QString());
     }
-    SqfliteHotPathIndexes::criar(db);
+    SqfliteHotPathIndexes::criar(db, aoConstruirIndices);
     if (sqfliteShared().foreignKeysSuspensas)
         desabilitarForeignKeys(db);
     else

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // The shared connection, opened (created or migrated) on first use. Fails at once
     // while the database is locked. A damaged file fails with ErroDbCorrompidoException.
     std::shared_ptr<SqliteDatabase> getDb();
+    // The same, telling `aoAtualizar` first, on the opening thread, when this open is the one
+    // that brings an existing file up to date: the migration ladder of an older file, or the
+    // indexes an update added (seconds on a large file). It may be told more than once.
+    std::shared_ptr<SqliteDatabase> getDb(const std::function<void()>& aoAtualizar);
     // The database file's path; its folder is created when missing.
     QString getPath() const;
     // A handle on the database file, after closing the shared connection when asked.
@@ -133,7 +138,7 @@ private:
     static void _fillDataBase(Batch& batch);
     static void _onUpgrade(SqliteDatabase& db, const SqfliteSchema& schema, int oldVersion, int newVersion);
     void _onOpen(SqliteDatabase& db);
-    void _onAfterOpenDatabase(SqliteDatabase& db);
+    void _onAfterOpenDatabase(SqliteDatabase& db, const std::function<void()>& aoConstruirIndices);
     static void _salvarLogUpdateBancoDados(const QString& text);
 
     bool justCreated_ = false;

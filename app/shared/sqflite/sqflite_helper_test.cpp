@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -103,6 +104,53 @@ TEST_F(SqfliteOpenTest, FileAtTheCurrentVersionRunsNeitherCreateNorUpgrade) {
     EXPECT_EQ(*counting.creates, 0);
     EXPECT_TRUE(counting.stepsRun->isEmpty());
     EXPECT_EQ(count("PRAGMA foreign_keys"), 1);
+}
+
+// The start-up shows that the database is being brought up to date only while it is: an older
+// file's ladder or an index an update added, not a new file's creation nor an everyday open.
+TEST_F(SqfliteOpenTest, TheOpenTellsOnlyWhenItBringsAnExistingFileUpToDate) {
+    SqfliteSchema schema = counting.schema({SQFLiteHelper::kSchemaVersion});
+    // A table an index of the hot paths is over.
+    schema.tableCreators.push_back([](Batch& b) {
+        b.execute("CREATE TABLE prod_foto (id_prod_foto TEXT PRIMARY KEY NOT NULL, id_produto TEXT)");
+    });
+    SQFLiteHelper::setSchemaForTesting(schema);
+    const QString path = SQFLiteHelper().getPath();
+    const auto arquivoAtual = [] {
+        SQFLiteHelper().getDb();
+        SQFLiteHelper::closeDb();
+    };
+    const auto comPlano = [path](const char* sql) {
+        auto plain = SqliteDatabase::open(path);
+        plain->execute(sql);
+        plain->close();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a new file", [] {}, false},
+        {"a file at the current version with every index", arquivoAtual, false},
+        {"an older file", [&] {
+             arquivoAtual();
+             comPlano("PRAGMA user_version = 100");
+         }, true},
+        {"a file without an index an update added", [&] {
+             arquivoAtual();
+             comPlano("DROP INDEX idx_prod_foto_id_produto");
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SQFLiteHelper::closeDb();
+        for (const char* sufixo : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1String(sufixo));
+        c.prepare();
+        int told = 0;
+        SQFLiteHelper().getDb([&told] { ++told; });
+        EXPECT_EQ(told > 0, c.told) << c.name;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_prod_foto_id_produto'"), 1) << c.name;
+    }
 }
 
 TEST_F(SqfliteOpenTest, FailingUpgradeLeavesSchemaAndVersionAndTheNextOpenRetries) {

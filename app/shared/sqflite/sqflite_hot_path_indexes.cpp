@@ -3,6 +3,7 @@
 #include "app/shared/sqflite/database_executor.h"
 
 #include <QSet>
+#include <QStringList>
 
 const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
     // A product's barcodes and platform prices are read, and soft-deleted by the product's
@@ -125,10 +126,15 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
     return indexes;
 }
 
-void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
+void SqfliteHotPathIndexes::criar(DatabaseExecutor& db, const std::function<void()>& antesDeConstruir) {
+    QSet<QString> existentes;
+    for (const SqlRow& linha : db.rawQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+        existentes.insert(linha.value(QStringLiteral("name")).toString());
+    QStringList instrucoes;
     // An index is only made on a table that has every one of its columns: a file made by hand
     // (or a cut-down schema) may hold a table of the same name with other columns.
     for (const Index& index : all()) {
+        if (existentes.contains(index.name)) continue;
         QSet<QString> colunas;
         for (const SqlRow& linha :
              db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {index.table}))
@@ -142,9 +148,10 @@ void SqfliteHotPathIndexes::criar(DatabaseExecutor& db) {
                 coluna = coluna.mid(abre + 1, coluna.lastIndexOf(QLatin1Char(')')) - abre - 1).trimmed();
             completa = completa && colunas.contains(coluna);
         }
-        if (!completa) continue;
-        db.execute(instrucao(index));
+        if (completa) instrucoes << instrucao(index);
     }
+    if (!instrucoes.isEmpty() && antesDeConstruir) antesDeConstruir();
+    for (const QString& sql : std::as_const(instrucoes)) db.execute(sql);
 }
 
 QString SqfliteHotPathIndexes::instrucao(const Index& index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class DatabaseExecutor;
@@ -21,6 +22,8 @@ struct Index {
 const std::vector<Index>& all();
 // The statement that makes the index when it is missing.
 QString instrucao(const Index& index);
-void criar(DatabaseExecutor& db);
+// Makes every index the file lacks; `antesDeConstruir`, when given, is told first, once, when
+// there is any to make (on a large file that takes seconds).
+void criar(DatabaseExecutor& db, const std::function<void()>& antesDeConstruir = {});
 
 }  // namespace SqfliteHotPathIndexes
