@@ -36,6 +36,7 @@
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/plugins/wakelock_plugin.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/coleta_dados.h"
@@ -152,7 +153,7 @@ AppController::~AppController() {
 }
 
 void AppController::startTask(std::function<void()> task) {
-    QTimer::singleShot(0, this, [task = std::move(task)] {
+    const auto run = [task = std::move(task)] {
         try {
             task();
         } catch (const std::exception& e) {
@@ -160,6 +161,13 @@ void AppController::startTask(std::function<void()> task) {
         } catch (...) {
             Logger::saveLogFile(QStringLiteral("Falha desconhecida numa tarefa de início."));
         }
+    };
+    if (!services_.aberturaBanco) {
+        QTimer::singleShot(0, this, run);
+        return;
+    }
+    services_.aberturaBanco->depois(this, [run](std::exception_ptr falha) {
+        if (!falha) run();
     });
 }
 

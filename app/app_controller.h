@@ -31,6 +31,7 @@
 #include "app/shared/router/i_current_route_recorder.h"
 #include "pkg_certificate/src/certificate.h"
 
+class AberturaBancoDados;
 class BaseCentralizadaService;
 class ConfigurationManager;
 class ConfiguracaoCatalogoService;
@@ -78,6 +79,9 @@ public:
         std::function<std::shared_ptr<IPOS>()> inicializaPOS;
         // This device's identity record at the payment hub.
         std::shared_ptr<PagamentoIntegradoConfigService> pagamentoIntegradoConfig;
+        // The start-up's open of the database, which the start-up tasks wait for; none means
+        // the database is open already.
+        std::shared_ptr<AberturaBancoDados> aberturaBanco;
     };
 
     // The root module builds one at its start; it becomes the current one until it goes.
@@ -326,7 +330,8 @@ private:
     // Allowed when there is no record, for an administrator, or when the flag is off.
     bool permitido(bool PermissoesDto::*flag) const;
 
-    // Runs `task` on the event loop, logging what it throws.
+    // Runs `task` on the event loop once the database is open, logging what it throws; not at
+    // all when the open failed, which the first page shows.
     void startTask(std::function<void()> task);
     void carregarDeviceInfo();
     DeviceInfoPluginBase& deviceInfoPlugin() const;

@@ -105,12 +105,15 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
 std::vector<Binding> AppModule::sharedBinds() {
     std::vector<Binding> binds{
+        // The start-up's open of the database, which the first page and the start-up tasks wait for.
+        Bind::lazySingleton<AberturaBancoDados>(),
         // Repositories.
         Bind::lazySingleton<DadosEmpresaRepositoryLocal>(As<IDadosEmpresaRepositoryLocal>{}),
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
@@ -384,6 +387,7 @@ std::vector<Binding> AppModule::binds() const {
         services.vendaRepository = i.get<IVendaRepositoryLocal>();
         services.operador = i.get<IOperadorService>();
         services.pagamentoIntegradoConfig = i.get<PagamentoIntegradoConfigService>();
+        services.aberturaBanco = i.get<AberturaBancoDados>();
         return std::make_shared<AppController>(std::move(services));
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the

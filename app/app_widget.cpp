@@ -26,6 +26,7 @@
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/shortcut_manager_custom.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 #include "app/shared/utils/autoatendimento_utils.h"
 #include "app/shared/utils/logger.h"
 
@@ -143,6 +144,12 @@ namespace app_widget {
 // Closing with the register open leaves the shift uncounted, and closing the counter with a sale
 // changed loses the sale: the operator confirms first. None while nothing would be lost.
 std::optional<QString> perguntaAoFechar(const MainWindow& window) {
+    // The database is not to be read before the start-up's open ends (a read would wait for it
+    // on the interface thread). Closed during an update, the application ends once the update has.
+    if (const auto abertura = Modular::get<AberturaBancoDados>(); !abertura->concluida()) {
+        if (!abertura->atualizando()) return std::nullopt;
+        return QStringLiteral("O banco de dados está sendo atualizado. Deseja realmente fechar o sistema?");
+    }
     for (const PdvPage* pdv : window.findChildren<PdvPage*>()) {
         if (pdv->controller() && pdv->controller()->venda() && pdv->controller()->venda()->alterada())
             return QStringLiteral("Há uma venda em andamento. Deseja realmente fechar o sistema?");

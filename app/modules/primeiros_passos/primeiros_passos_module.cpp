@@ -9,6 +9,7 @@
 #include "app/modules/primeiros_passos/pages/primeiros_passos_page.h"
 #include "app/modules/primeiros_passos/submodules/erro_inicializacao_app/erro_inicializacao_app_module.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 
 std::vector<Binding> PrimeirosPassosModule::binds() const {
     return {
@@ -16,7 +17,7 @@ std::vector<Binding> PrimeirosPassosModule::binds() const {
             return std::make_shared<PrimeirosPassosController>(
                 i.get<DadosEmpresaService>(), i.get<IAppConfigService>(),
                 i.get<BaseCentralizadaService>(), i.get<IOperadorService>(),
-                i.get<INcmConfigService>());
+                i.get<INcmConfigService>(), i.get<AberturaBancoDados>());
         }),
     };
 }

@@ -11,6 +11,7 @@
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/router/binding.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 #include "app/shared/utils/rotinas_utils.h"
 #include "pkg_utils/http/http_network_exception.h"
 #include "pkg_utils/utils/worker_pool.h"
@@ -20,14 +21,24 @@ PrimeirosPassosController::PrimeirosPassosController(
     std::shared_ptr<IAppConfigService> appConfigService,
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
     std::shared_ptr<IOperadorService> operadorService, std::shared_ptr<INcmConfigService> ncmConfigService,
-    SerialHardware serialHardware)
+    std::shared_ptr<AberturaBancoDados> aberturaBanco, SerialHardware serialHardware)
     : dadosEmpresaService_(std::move(dadosEmpresaService)),
       appConfigService_(std::move(appConfigService)),
       baseCentralizadaService_(std::move(baseCentralizadaService)),
       operadorService_(std::move(operadorService)),
       ncmConfigService_(std::move(ncmConfigService)),
+      aberturaBanco_(std::move(aberturaBanco)),
       serialHardware_(serialHardware ? std::move(serialHardware)
-                                     : [] { return DeviceInfoPluginBase::instance().serial(); }) {}
+                                     : [] { return DeviceInfoPluginBase::instance().serial(); }) {
+    if (aberturaBanco_->atualizando()) status_ = kStatusAtualizandoBanco;
+    connect(aberturaBanco_.get(), &AberturaBancoDados::atualizandoChanged, this, [this](bool atualizando) {
+        if (atualizando) setStatus(kStatusAtualizandoBanco);
+    });
+}
+
+void PrimeirosPassosController::aposAbrirBanco(QObject* contexto, std::function<void(std::exception_ptr)> passo) {
+    aberturaBanco_->depois(contexto, std::move(passo));
+}
 
 PrimeirosPassosController::~PrimeirosPassosController() { preenchimentoNcm_.waitForFinished(); }
 

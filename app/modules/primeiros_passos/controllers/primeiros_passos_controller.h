@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/app_config/dtos/app_config_dto.h"
 
+class AberturaBancoDados;
 class BaseCentralizadaService;
 class DadosEmpresaService;
 class IAppConfigService;
@@ -27,16 +28,23 @@ class PrimeirosPassosController : public QObject {
 public:
     using SerialHardware = std::function<QString()>;
 
+    // The status says the database is being brought up to date while `aberturaBanco` does so.
     PrimeirosPassosController(std::shared_ptr<DadosEmpresaService> dadosEmpresaService,
                               std::shared_ptr<IAppConfigService> appConfigService,
                               std::shared_ptr<BaseCentralizadaService> baseCentralizadaService,
                               std::shared_ptr<IOperadorService> operadorService,
                               std::shared_ptr<INcmConfigService> ncmConfigService,
+                              std::shared_ptr<AberturaBancoDados> aberturaBanco,
                               SerialHardware serialHardware = {});
     // Waits for the approximate-tax table started by load, which reads the database.
     ~PrimeirosPassosController() override;
 
+    inline static const QString kStatusAtualizandoBanco = QStringLiteral("Atualizando o banco de dados...");
+
     const QString& status() const { return status_; }
+    // Runs `passo` on the event loop once the start-up's open of the database has ended, with
+    // its failure (null when the file opened), while `contexto` lives.
+    void aposAbrirBanco(QObject* contexto, std::function<void(std::exception_ptr falha)> passo);
 
     // Clean-up of old files, then the company, settings and centralised-base records; a new
     // application serial when the database came from another computer. Missing settings or
@@ -67,6 +75,7 @@ private:
     std::shared_ptr<BaseCentralizadaService> baseCentralizadaService_;
     std::shared_ptr<IOperadorService> operadorService_;
     std::shared_ptr<INcmConfigService> ncmConfigService_;
+    std::shared_ptr<AberturaBancoDados> aberturaBanco_;
     SerialHardware serialHardware_;
     QFuture<void> preenchimentoNcm_;
     QString status_ = QStringLiteral("Iniciando...");

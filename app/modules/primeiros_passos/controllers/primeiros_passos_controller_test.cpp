@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
+#include "app/shared/sqflite/abertura_banco_dados.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
             std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(), empresas,
                                                std::make_shared<AppConfigDefaultUfRepositoryLocal>()),
             std::make_shared<BaseCentralizadaService>(std::make_shared<BaseCentralizadaRepositoryLocal>()),
-            std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>()), ncm, [] { return QStringLiteral("este-computador"); });
+            std::make_shared<OperadorService>(std::make_shared<OperadorRepositoryLocal>()), ncm, std::make_shared<AberturaBancoDados>(), [] { return QStringLiteral("este-computador"); });
         ASSERT_TRUE(controller.load());
     }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
@@ -39,15 +38,17 @@ PrimeirosPassosPage::PrimeirosPassosPage(std::shared_ptr<PrimeirosPassosControll
     layout->addStretch();
 
     connect(controller_.get(), &PrimeirosPassosController::statusChanged, status_, &QLabel::setText);
-    // After the first frame, so the operator sees the page while the state loads.
-    QTimer::singleShot(0, this, [this] { runInitTasks(); });
+    // After the first frame and the database's open, so the operator sees the page, and that
+    // an update is bringing the database up to date, while the state loads.
+    controller_->aposAbrirBanco(this, [this](std::exception_ptr falha) { runInitTasks(falha); });
 }
 
-QCoro::Task<> PrimeirosPassosPage::runInitTasks() {
+QCoro::Task<> PrimeirosPassosPage::runInitTasks(std::exception_ptr falhaAberturaBanco) {
     QPointer<PrimeirosPassosPage> self(this);
     Modular& router = Modular::instance();
     std::exception_ptr failure;
     try {
+        if (falhaAberturaBanco) std::rethrow_exception(falhaAberturaBanco);
         controller_->load();
         if (!controller_->dadosEmpresa()) {
             router.pushReplacementNamed(QStringLiteral("/apresentacao_aplicativo/"));

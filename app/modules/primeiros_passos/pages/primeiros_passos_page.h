@@ -3,6 +3,7 @@
 #include <QCoroTask>
 
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 class PrimeirosPassosController;
@@ -17,7 +18,7 @@ public:
                                  QWidget* parent = nullptr);
 
 private:
-    QCoro::Task<> runInitTasks();
+    QCoro::Task<> runInitTasks(std::exception_ptr falhaAberturaBanco);
     QCoro::Task<> retomarSincronizacaoInicial();
 
     std::shared_ptr<PrimeirosPassosController> controller_;

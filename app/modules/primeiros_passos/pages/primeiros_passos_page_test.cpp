@@ -4,9 +4,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 
 #include "app/app_widget.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/operadores/repositories/operador_repository_local.h"
@@ -24,8 +31,7 @@ namespace {
 class FirstRouteScreenTest : public WorkingFolderTest {
 protected:
     // The tables the first route reads, each made by its own repository.
-    void SetUp() override {
-        WorkingFolderTest::SetUp();
+    static SqfliteSchema tabelasDaPrimeiraRota() {
         SqfliteSchema schema;
         schema.tableCreators = {[](Batch& b) { CidadeRepositoryLocal::create(b); },
                                 [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
@@ -33,7 +39,11 @@ protected:
                                 [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
                                 [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
                                 [](Batch& b) { OperadorRepositoryLocal().create(b); }};
-        SQFLiteHelper::setSchemaForTesting(schema);
+        return schema;
+    }
+    void SetUp() override {
+        WorkingFolderTest::SetUp();
+        SQFLiteHelper::setSchemaForTesting(tabelasDaPrimeiraRota());
     }
     void TearDown() override {
         root.reset();
@@ -122,6 +132,79 @@ TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRe
     EXPECT_EQ(ScreenTest::find("Btn fazer backup"), nullptr);
     EXPECT_NE(ScreenTest::find("Btn redefinir dados"), nullptr);
     ScreenTest::saveScreenshot("first_route_startup_error");
+}
+
+// An update whose ladder takes long (seconds on a shop's large file) runs off the interface
+// thread while the first page says so; then the start goes on to its first page, or to the
+// start-up error page when the update fails.
+TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
+    struct Case {
+        const char* name;
+        bool falha;
+        QString page;
+    };
+    const Case cases[] = {
+        {"the update ends", false, "ApresentacaoAplicativoPage"},
+        {"the update fails", true, "ErroInicializacaoAppPage"},
+    };
+    for (const Case& c : cases) {
+        SQFLiteHelper::setSchemaForTesting(tabelasDaPrimeiraRota());
+        execute("UPDATE app_config SET serial_hardware = 'outro-computador' WHERE serial_hardware IS NULL;");
+        execute(QStringLiteral("PRAGMA user_version = %1").arg(SQFLiteHelper::kSchemaVersion - 1));
+        SQFLiteHelper::closeDb();
+        // The update's step waits for the test's word, so the test sees the page while it runs.
+        auto liberar = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> liberado = liberar->get_future().share();
+        // Whether the interface thread answered while the update ran: it would not while blocked
+        // behind the open. The waits are guards against a test that hangs: the answer and the
+        // test's word come long before.
+        auto interfaceViva = std::make_shared<std::atomic<bool>>(false);
+        SqfliteSchema lenta = tabelasDaPrimeiraRota();
+        lenta.migrationSteps.push_back({SQFLiteHelper::kSchemaVersion, [liberado, interfaceViva, falha = c.falha](MigrationContext&) {
+                                            if (QThread::currentThread() != qApp->thread()) {
+                                                auto resposta = std::make_shared<std::promise<void>>();
+                                                std::future<void> respondeu = resposta->get_future();
+                                                QMetaObject::invokeMethod(qApp, [resposta] { resposta->set_value(); },
+                                                                          Qt::QueuedConnection);
+                                                *interfaceViva = respondeu.wait_for(std::chrono::minutes(1)) ==
+                                                                 std::future_status::ready;
+                                            }
+                                            liberado.wait_for(std::chrono::minutes(2));
+                                            if (falha) throw AppException(QStringLiteral("Falha na atualização."));
+                                        }});
+        SQFLiteHelper::setSchemaForTesting(lenta);
+
+        root = std::make_unique<AppWidget>();
+        ScreenTest::showAt(root->window());
+        const auto status = [] {
+            auto* label = ScreenTest::find<QLabel>("Status");
+            return label ? label->text() : QString();
+        };
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return status() == PrimeirosPassosController::kStatusAtualizandoBanco; }))
+            << c.name << ": " << status().toStdString();
+        EXPECT_EQ(root->window()->currentPage()->objectName(), QStringLiteral("PrimeirosPassosPage")) << c.name;
+        if (!c.falha) {
+            ScreenTest::saveScreenshot("first_route_database_update");
+            // Closed meanwhile, the window asks first, without reading the database.
+            EXPECT_FALSE(root->window()->close());
+            EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("ConfirmDialog") != nullptr; }));
+            bool avisa = false;
+            if (QWidget* dialog = ScreenTest::find("ConfirmDialog")) {
+                for (const QLabel* label : dialog->findChildren<QLabel*>())
+                    avisa = avisa || label->text() == QStringLiteral("O banco de dados está sendo atualizado. Deseja realmente fechar o sistema?");
+                ScreenTest::saveScreenshot("first_route_database_update_close");
+                QTest::keyClick(dialog->window(), Qt::Key_Escape);
+            }
+            EXPECT_TRUE(avisa);
+            EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("ConfirmDialog") == nullptr; }));
+        }
+        liberar->set_value();
+        EXPECT_TRUE(landsOn(c.page)) << c.name << ": " << root->window()->currentPageName().toStdString();
+        EXPECT_TRUE(*interfaceViva) << c.name;
+        root.reset();
+        SQFLiteHelper::closeDb();
+        QFile::remove(SQFLiteHelper().getPath());
+    }
 }
 
 TEST_F(FirstRouteScreenTest, TheDataDecideBetweenVerificationLoginAndDashboard) {
