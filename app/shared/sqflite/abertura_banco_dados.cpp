@@ -1,12 +1,18 @@
 #include "app/shared/sqflite/abertura_banco_dados.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
+#include <memory>
 
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 
 AberturaBancoDados::AberturaBancoDados(QObject* parent) : QObject(parent) {}
+
+AberturaBancoDados::~AberturaBancoDados() {
+    if (fimDoTrabalho_.valid()) fimDoTrabalho_.wait();
+}
 
 void AberturaBancoDados::depois(QObject* contexto, Passo passo) {
     if (resultado_) {
@@ -28,8 +34,15 @@ void AberturaBancoDados::iniciar() {
             if (self) self->setAtualizando(true);
         });
     };
+    auto terminou = std::make_shared<std::promise<void>>();
+    fimDoTrabalho_ = terminou->get_future();
     OffUiThread::run(
-        this, [avisar] { SQFLiteHelper().getDb(avisar); }, [this](std::exception_ptr falha) { concluir(falha); });
+        this,
+        [avisar, terminou] {
+            const auto fim = qScopeGuard([&terminou] { terminou->set_value(); });
+            SQFLiteHelper().getDb(avisar);
+        },
+        [this](std::exception_ptr falha) { concluir(falha); });
 }
 
 void AberturaBancoDados::setAtualizando(bool atualizando) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     using Passo = std::function<void(std::exception_ptr falha)>;
 
     explicit AberturaBancoDados(QObject* parent = nullptr);
+    // Waits for an open still running: the application closed during an update ends only
+    // once the update has, and no connection is published after its owner (a restarted shell,
+    // a test's next working folder) has gone.
+    ~AberturaBancoDados() override;
 
     // Runs `passo` on the event loop once the open has ended, with its failure (null when the
     // file opened), unless `contexto` is gone by then; the steps run in the order they were
@@ -40,5 +45,6 @@ private:
     bool iniciada_ = false;
     bool atualizando_ = false;
     std::optional<std::exception_ptr> resultado_;
+    std::future<void> fimDoTrabalho_;
     std::vector<std::pair<QPointer<QObject>, Passo>> pendentes_;
 };
