@@ -29,7 +29,6 @@ Modular& Modular::instance() {
 
 void Modular::start(std::shared_ptr<Module> root) {
     stop();
-    routes_.clear();
     openPages_.clear();
     ++generation_;
     injector_.startModule(root);
@@ -44,6 +43,9 @@ void Modular::start(std::shared_ptr<Module> root) {
 
 void Modular::stop() {
     injector_.disposeAll();
+    // The route table's guards hold the root's objects (the application-wide controller among
+    // them): they go with the module, not at the next start, which a closing program never reaches.
+    routes_.clear();
     observer_ = RouteObserverApp();
     root_.reset();
     openPages_.clear();

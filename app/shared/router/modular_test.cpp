@@ -400,6 +400,16 @@ TEST_F(ModularTest, TheKioskLockRefusesEveryRootRouteButTheCounter) {
     EXPECT_EQ(current(), QStringLiteral("dashboard"));
 }
 
+// What the route table's guards hold (the application-wide controller) goes with the root that
+// made it: a closing program stops the root and never starts another.
+TEST_F(ModularTest, StoppingTheRootLetsGoWhatItsRoutesHold) {
+    Modular::instance().navigate("/");
+    const std::weak_ptr<Shell> shell = app;
+    app.reset();
+    Modular::instance().stop();
+    EXPECT_TRUE(shell.expired());
+}
+
 TEST_F(ModularTest, TheRootModulesRecorderHearsWhichPageIsCurrent) {
     ManualClock clock;
     Modular& router = Modular::instance();

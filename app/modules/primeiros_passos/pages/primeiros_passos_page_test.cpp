@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include "app/app_widget.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
@@ -136,16 +137,19 @@ TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRe
 
 // An update whose ladder takes long (seconds on a shop's large file) runs off the interface
 // thread while the first page says so; then the start goes on to its first page, or to the
-// start-up error page when the update fails.
+// start-up error page when the update fails. Closed meanwhile, the window asks first, and
+// once confirmed the shell goes only after the update has ended.
 TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
     struct Case {
         const char* name;
         bool falha;
+        bool fechar;
         QString page;
     };
     const Case cases[] = {
-        {"the update ends", false, "ApresentacaoAplicativoPage"},
-        {"the update fails", true, "ErroInicializacaoAppPage"},
+        {"the update ends", false, false, "ApresentacaoAplicativoPage"},
+        {"the update fails", true, false, "ErroInicializacaoAppPage"},
+        {"the window is closed during the update", false, true, {}},
     };
     for (const Case& c : cases) {
         SQFLiteHelper::setSchemaForTesting(tabelasDaPrimeiraRota());
@@ -159,8 +163,9 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
         // behind the open. The waits are guards against a test that hangs: the answer and the
         // test's word come long before.
         auto interfaceViva = std::make_shared<std::atomic<bool>>(false);
+        auto terminou = std::make_shared<std::atomic<bool>>(false);
         SqfliteSchema lenta = tabelasDaPrimeiraRota();
-        lenta.migrationSteps.push_back({SQFLiteHelper::kSchemaVersion, [liberado, interfaceViva, falha = c.falha](MigrationContext&) {
+        lenta.migrationSteps.push_back({SQFLiteHelper::kSchemaVersion, [liberado, interfaceViva, terminou, falha = c.falha](MigrationContext&) {
                                             if (QThread::currentThread() != qApp->thread()) {
                                                 auto resposta = std::make_shared<std::promise<void>>();
                                                 std::future<void> respondeu = resposta->get_future();
@@ -170,6 +175,7 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
                                                                  std::future_status::ready;
                                             }
                                             liberado.wait_for(std::chrono::minutes(2));
+                                            *terminou = true;
                                             if (falha) throw AppException(QStringLiteral("Falha na atualização."));
                                         }});
         SQFLiteHelper::setSchemaForTesting(lenta);
@@ -193,10 +199,31 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
                 for (const QLabel* label : dialog->findChildren<QLabel*>())
                     avisa = avisa || label->text() == QStringLiteral("O banco de dados está sendo atualizado. Deseja realmente fechar o sistema?");
                 ScreenTest::saveScreenshot("first_route_database_update_close");
-                QTest::keyClick(dialog->window(), Qt::Key_Escape);
+                if (c.fechar) ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIRMAR")));
+                else QTest::keyClick(dialog->window(), Qt::Key_Escape);
             }
             EXPECT_TRUE(avisa);
             EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("ConfirmDialog") == nullptr; }));
+        }
+        if (c.fechar) {
+            EXPECT_TRUE(ScreenTest::waitFor([&] { return !root->window() || !root->window()->isVisible(); })) << c.name;
+            // The update is let go only once the shell is going, as the program's end takes it
+            // down: a shell that did not wait would be gone with the update still running.
+            std::atomic<bool> indo{false};
+            std::thread liberador([&] {
+                indo.wait(false);
+                liberar->set_value();
+            });
+            indo = true;
+            indo.notify_one();
+            root.reset();
+            EXPECT_TRUE(*terminou) << c.name;
+            liberador.join();
+            EXPECT_EQ(SQFLiteHelper().getDb()->getVersion(), SQFLiteHelper::kSchemaVersion) << c.name;
+            EXPECT_TRUE(*interfaceViva) << c.name;
+            SQFLiteHelper::closeDb();
+            QFile::remove(SQFLiteHelper().getPath());
+            continue;
         }
         liberar->set_value();
         EXPECT_TRUE(landsOn(c.page)) << c.name << ": " << root->window()->currentPageName().toStdString();
