@@ -224,7 +224,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::getDb(const std::function<void()>
         if (e.isCorrupt()) throw ErroDbCorrompidoException(e);
         throw;
     }
-    // A new file has nothing to bring up to date: its indexes come with its empty tables.
+    // A new file has nothing to bring up to date: its indexes are made over empty tables.
     const bool criado = justCreated_;
     if (justCreated_) {
         changeDbAutoVacuumToIncremental(*db);
