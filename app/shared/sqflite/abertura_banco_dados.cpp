@@ -15,6 +15,12 @@ AberturaBancoDados::~AberturaBancoDados() {
 }
 
 void AberturaBancoDados::depois(QObject* contexto, Passo passo) {
+    // A failed open is tried again by the next ask: the first route opened again after the
+    // start-up error page's reset finds the new file instead of the old failure.
+    if (resultado_ && *resultado_) {
+        resultado_.reset();
+        iniciada_ = false;
+    }
     if (resultado_) {
         QTimer::singleShot(0, contexto, [passo = std::move(passo), falha = *resultado_] { passo(falha); });
         return;

@@ -27,7 +27,7 @@ public:
 
     // Runs `passo` on the event loop once the open has ended, with its failure (null when the
     // file opened), unless `contexto` is gone by then; the steps run in the order they were
-    // asked for. The first ask starts the open.
+    // asked for. The first ask starts the open, and the first after a failed one starts another.
     void depois(QObject* contexto, Passo passo);
     // Whether the open is bringing an existing file up to date right now.
     bool atualizando() const { return atualizando_; }

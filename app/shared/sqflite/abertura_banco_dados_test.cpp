@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/shared/sqflite/abertura_banco_dados.h"
@@ -66,6 +68,27 @@ TEST_F(AberturaBancoDadosTest, ItsOwnerGoesOnlyOnceTheUpdateItRunsHasEnded) {
     abertura.reset();
     EXPECT_TRUE(passo_->terminou);
     liberador.join();
+    EXPECT_EQ(count("PRAGMA user_version"), SQFLiteHelper::kSchemaVersion);
+}
+
+// The start-up error page's reset opens the first route again on a new file: that visit opens
+// it instead of being given the start's old failure, which would lead back to the error page.
+TEST_F(AberturaBancoDadosTest, AFailedOpenIsTriedAgainByTheNextAsk) {
+    SQFLiteHelper::setBancoBloqueado(true);
+    AberturaBancoDados abertura;
+    QObject contexto;
+    std::optional<std::exception_ptr> primeira;
+    std::optional<std::exception_ptr> segunda;
+    abertura.depois(&contexto, [&primeira](std::exception_ptr falha) { primeira = falha; });
+    // The waits are guards against a test that hangs: the open ends long before.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return primeira.has_value(); }, 60000));
+    EXPECT_TRUE(*primeira);
+    EXPECT_TRUE(abertura.concluida());
+
+    SQFLiteHelper::setBancoBloqueado(false);
+    abertura.depois(&contexto, [&segunda](std::exception_ptr falha) { segunda = falha; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segunda.has_value(); }, 60000));
+    EXPECT_FALSE(*segunda);
     EXPECT_EQ(count("PRAGMA user_version"), SQFLiteHelper::kSchemaVersion);
 }
 

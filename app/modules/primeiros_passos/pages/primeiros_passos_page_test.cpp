@@ -12,6 +12,8 @@
 #include <memory>
 #include <thread>
 
+#include "app/app_controller.h"
+#include "app/app_schema.h"
 #include "app/app_widget.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/primeiros_passos/controllers/primeiros_passos_controller.h"
@@ -133,6 +135,23 @@ TEST_F(FirstRouteScreenTest, ACorruptDatabaseLandsOnTheStartUpErrorPageWithItsRe
     EXPECT_EQ(ScreenTest::find("Btn fazer backup"), nullptr);
     EXPECT_NE(ScreenTest::find("Btn redefinir dados"), nullptr);
     ScreenTest::saveScreenshot("first_route_startup_error");
+}
+
+// The start-up error page's reset sets the damaged file aside and opens the first route again,
+// which opens the new file instead of going back to the start's failure.
+TEST_F(FirstRouteScreenTest, AResetFromTheStartUpErrorPageLeadsOnOnTheNewFile) {
+    // The reset reads the settings of every feature from the new file.
+    SQFLiteHelper::setSchemaForTesting(AppSchema::application());
+    {
+        QFile file(SQFLiteHelper().getPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(8000, '\x5a'));
+    }
+    start(false);
+    ASSERT_TRUE(landsOn("ErroInicializacaoAppPage"));
+    // What the page's button runs once the operator has confirmed it and the mailed code.
+    AppController::renomearBancoLocal();
+    EXPECT_TRUE(landsOn("ApresentacaoAplicativoPage")) << root->window()->currentPageName().toStdString();
 }
 
 // An update whose ladder takes long (seconds on a shop's large file) runs off the interface
