@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "app/shared/sqflite/database_executor.h"
@@ -38,11 +39,17 @@ public:
     // What a read throws propagates once every read has ended.
     void forEach(const std::function<void(qsizetype, DatabaseExecutor&, const Range&)>& read) const;
 
-    // The rows of every range's read joined in order.
+    // The rows of every range's read joined in order. readRange(db, range), or
+    // readRange(i, db, range) for a read that keeps something of its own beside its rows.
     template <typename Row, typename Read>
     QList<Row> read(Read&& readRange) const {
         std::vector<QList<Row>> parts(std::size_t(ranges_.size()));
-        forEach([&](qsizetype i, DatabaseExecutor& db, const Range& range) { parts[std::size_t(i)] = readRange(db, range); });
+        forEach([&](qsizetype i, DatabaseExecutor& db, const Range& range) {
+            if constexpr (std::is_invocable_v<Read&, qsizetype, DatabaseExecutor&, const Range&>)
+                parts[std::size_t(i)] = readRange(i, db, range);
+            else
+                parts[std::size_t(i)] = readRange(db, range);
+        });
         QList<Row> rows = std::move(parts.front());
         qsizetype total = 0;
         for (const QList<Row>& part : parts) total += part.size();

@@ -296,16 +296,56 @@ struct PagamentoLido {
     std::size_t forma, valor, fim;
 };
 
+// The sales of one range's read by id, at their place in that read, built by the range's own
+// read while the others still read theirs: a year's list then builds its look-up on every core.
+// The ids are the rows' own texts, which stay where they are as the ranges' rows are joined.
+struct VendasDaFaixa {
+    QHash<QStringView, qsizetype> porId;
+    qsizetype linhas = 0;
+
+    VendasDaFaixa() = default;
+    explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas(vendas.size()) {
+        porId.reserve(vendas.size());
+        for (qsizetype i = 0; i < vendas.size(); ++i) porId.insert(QStringView(vendas.at(i).id), i);
+    }
+};
+
+// The place in the joined list of the sale of that id, if listed. The ranges are tried from the
+// one that held the last id found, as a part of the payments, written in order, mostly pays the
+// sales of one range.
+class VendasPorId {
+public:
+    explicit VendasPorId(const std::vector<VendasDaFaixa>& faixas) : faixas_(faixas) {
+        qsizetype antes = 0;
+        for (const VendasDaFaixa& faixa : faixas) {
+            inicios_.push_back(antes);
+            antes += faixa.linhas;
+        }
+    }
+    std::optional<qsizetype> find(QStringView id) {
+        for (std::size_t tentativa = 0; tentativa < faixas_.size(); ++tentativa) {
+            const std::size_t f = (ultima_ + tentativa) % faixas_.size();
+            const auto venda = faixas_[f].porId.constFind(id);
+            if (venda == faixas_[f].porId.cend()) continue;
+            ultima_ = f;
+            return inicios_[f] + *venda;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const std::vector<VendasDaFaixa>& faixas_;
+    std::vector<qsizetype> inicios_;
+    std::size_t ultima_ = 0;
+};
+
 // The payments of the listed sales from one read of every counted payment, each joined to its
 // sale by the sale's id. The payments' row numbers up to `ultimo` are cut into consecutive parts
 // read at once on read-only connections of their own (the counter's connection is never held by
 // them), the first and last parts open so a payment of any row number is read; each part keeps its rows
 // in the order written, and the parts are joined in order, so a sale's payments keep the order
 // they were written in.
-void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, qint64 ultimo) {
-    QHash<QStringView, qsizetype> porId;
-    porId.reserve(vendas.size());
-    for (qsizetype i = 0; i < vendas.size(); ++i) porId.insert(QStringView(vendas.at(i).id), i);
+void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas, qint64 ultimo) {
     const int partes = PeriodRanges::defaultMaxRanges();
     std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
     std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
@@ -322,6 +362,7 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, qint64 ultimo) {
         }
         std::vector<PagamentoLido>& meus = lidos[std::size_t(parte)];
         std::string& texto = textosLidos[std::size_t(parte)];
+        VendasPorId porId(faixas);
         db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
                                      "FROM venda_forma_pagamento AS pagamento WHERE %1%2 ORDER BY pagamento.rowid")
                           .arg(pagamentosQueContam(), faixa),
@@ -339,8 +380,8 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, qint64 ultimo) {
                               outro = QString::fromUtf8(utf8);
                               id = outro;
                           }
-                          const auto venda = porId.constFind(id);
-                          if (venda == porId.cend()) return;
+                          const std::optional<qsizetype> venda = porId.find(id);
+                          if (!venda) return;
                           PagamentoLido& lido = meus.emplace_back();
                           lido.venda = *venda;
                           lido.forma = texto.size();
@@ -420,7 +461,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             ? pagamentosParaLerDeUmaVez(*database(), inicio, fim)
             : std::nullopt;
     bool pagamentosAParte = ultimoPagamento.has_value();
-    const auto lerFaixa = [&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+    std::vector<VendasDaFaixa> vendasDasFaixas(std::size_t(faixas.ranges().size()));
+    const auto lerFaixa = [&](qsizetype indice, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
         const QString pagamentoColunas =
             pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
         const QString pagamentoJuncao =
@@ -502,6 +544,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 juntarNumero(row, c->valor, valores);
             });
         pagamentosLidos();
+        if (pagamentosAParte) vendasDasFaixas[std::size_t(indice)] = VendasDaFaixa(vendas);
         return vendas;
     };
     if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
@@ -516,7 +559,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     };
     const QVariant antes = versao();
     QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
-    pagamentosDeUmaVez(lidas, *ultimoPagamento);
+    pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
     if (versao() == antes) return lidas;
     pagamentosAParte = false;
     return faixas.read<VendaSimpleDto>(lerFaixa);
