@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPromise>
+#include <QSemaphore>
 #include <QtConcurrent/QtConcurrentRun>
+#include <array>
+#include <atomic>
 #include <memory>
 
 #include "pkg_utils/exceptions/app_exception.h"
@@ -152,22 +155,37 @@ TEST_F(WithTimeoutTest, FailuresOfTheOperationAndOfTheCallbackPassThrough) {
     }
 }
 
-// Periods end on the system's clock here: a worker's timers cannot run on the test's clock.
+// Periods end on the system's clock here: a worker's timers cannot run on the test's clock. So
+// that the pass does not hang on how soon this thread runs again, its news and the answer come
+// while the worker asks at the end of a quiet period, which it waits for however long.
 TEST(WithTimeoutOnAWorker, WaitsOnAWorkerThreadForNewsFromAnother) {
     TimeoutHelperState state;
-    auto promise = std::make_shared<QPromise<int>>();
-    promise->start();
-    QFuture<int> waited = QtConcurrent::run([&state, future = promise->future()] {
-        return ScreenTest::await(withTimeout(future, 150ms, state));
+    auto operation = std::make_shared<QPromise<int>>();
+    operation->start();
+    QSemaphore asked;
+    std::atomic<int> calls = 0;
+    const std::array<std::shared_ptr<QPromise<void>>, 2> replies{std::make_shared<QPromise<void>>(),
+                                                                 std::make_shared<QPromise<void>>()};
+    for (const auto& reply : replies) reply->start();
+    const FutureExtension::TimeoutCallback ask = [&](TimeoutHelperState&) {
+        const int call = calls++;
+        asked.release();
+        return call < int(replies.size()) ? replies[call]->future() : QtFuture::makeReadyFuture();
+    };
+    QFuture<int> waited = QtConcurrent::run([&state, &ask, future = operation->future()] {
+        return ScreenTest::await(withTimeout(future, 150ms, state, ask));
     });
-    // News from this thread reaches the worker's wait; then the answer.
-    for (int i = 0; i < 3; ++i) {
-        QThread::msleep(60);
-        state.keepWaiting = true;
-    }
-    promise->addResult(8);
-    promise->finish();
+    // News from this thread keeps the worker's wait going for another period.
+    EXPECT_TRUE(asked.tryAcquire(1, ScreenTest::kWaitMs));
+    state.keepWaiting = true;
+    replies[0]->finish();
+    // Quiet again; the answer from this thread ends the wait.
+    EXPECT_TRUE(asked.tryAcquire(1, ScreenTest::kWaitMs));
+    operation->addResult(8);
+    operation->finish();
     EXPECT_EQ(waited.result(), 8);
+    EXPECT_EQ(calls, 2);
+    replies[1]->finish();
 }
 
 }  // namespace future_extension_test
