@@ -44,6 +44,14 @@ public:
 
     // Timers waiting for their time.
     qsizetype pending() const { return pending_.size(); }
+    // How long until each of them fires, soonest first: a test tells what the code waits for
+    // (a pause, a deadline) by its time, where the number of timers cannot.
+    QList<qint64> dueIn() const {
+        QList<qint64> left;
+        for (const Pending& waiting : pending_) left.append(waiting.due - elapsed_);
+        std::sort(left.begin(), left.end());
+        return left;
+    }
 
 protected:
     void schedule(AppTimer& timer, int ms) override { pending_.append({&timer, elapsed_ + std::max(0, ms), order_++}); }

@@ -97,8 +97,11 @@ public:
         relogio.advance(ms);
         QCoreApplication::processEvents();
     }
-    // Lets the messages sent reach the client, where nothing shows that they did.
-    void entregar() { ScreenTest::waitFor([] { return false; }, 150); }
+    // The connection waits `ms` before its next attempt: the attempt before it has ended, and
+    // only the pause is on the clock.
+    bool pausa(int ms) {
+        return ScreenTest::waitFor([&] { return relogio.dueIn() == QList<qint64>{ms}; }, 5000);
+    }
     // Sends a message the client reads and waits until its listeners had it, so the clock moves
     // only after it.
     bool entregue(const QString& metodo, const ordered_json& mensagem) {
@@ -198,8 +201,10 @@ TEST_F(PagamentoHubTest, AMessageWithoutAReadableArgumentReachesNoListener) {
     // A second announcement on the same connection is delivered like the first.
     servidor.enviar(QStringLiteral("POSVinculado"), pos);
     servidor.enviar(QStringLiteral("POSVinculado"), pos);
-    EXPECT_TRUE(ScreenTest::waitFor([&] { return vinculados.size() == 2; }, 5000));
-    entregar();
+    // A notice sent last is heard after everything sent before it was read.
+    QSignalSpy avisos(hub.get(), &PagamentoHub::aviso);
+    servidor.enviar(QStringLiteral("Aviso"), {{"mensagem", "Fim"}, {"titulo", "Fim"}, {"codigo", "0"}});
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return avisos.size() == 1; }, 5000));
     EXPECT_EQ(vinculados.size(), 2);
     hub->dispose();
 }
@@ -425,23 +430,25 @@ TEST_F(PagamentoHubTest, ReconnectsAfter0_2_10And30SecondsThenGivesUp) {
     // Refused from then on: one attempt after each pause, then the connection closes.
     servidor.recusar(true);
     servidor.derrubarConexoes();
-    entregar();
     for (const int espera : {0, 2000, 10000, 30000}) {
+        SCOPED_TRACE(espera);
+        ASSERT_TRUE(pausa(espera)) << "waiting: " << ::testing::PrintToString(relogio.dueIn());
         const int antes = servidor.recusadas();
         if (espera > 0) {
+            // A millisecond short of the pause nothing was tried.
             avancar(espera - 1);
-            entregar();
-            EXPECT_EQ(servidor.recusadas(), antes) << espera;
+            EXPECT_EQ(relogio.dueIn(), QList<qint64>{1});
+            EXPECT_EQ(servidor.recusadas(), antes);
         }
         EXPECT_EQ(desconexoes.size(), 0);
         avancar(espera > 0 ? 1 : 0);
-        EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.recusadas() > antes; }, 5000)) << espera;
-        entregar();
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.recusadas() > antes; }, 5000));
     }
-    const int esperado = servidor.recusadas();
     EXPECT_TRUE(ScreenTest::waitFor([&] { return desconexoes.size() == 1; }, 5000));
+    // Closed: nothing waits on the clock, so no attempt follows however long it runs.
+    EXPECT_EQ(relogio.dueIn(), QList<qint64>{});
+    const int esperado = servidor.recusadas();
     avancar(60000);
-    entregar();
     EXPECT_EQ(servidor.recusadas(), esperado);
     Andamento<void> fechado(hub->vincularPOS(QStringLiteral("EF")));
     EXPECT_FALSE(fechado.falha().isEmpty());
