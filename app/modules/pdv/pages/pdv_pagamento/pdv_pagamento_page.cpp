@@ -218,14 +218,11 @@ bool PdvPagamentoPage::podeDividirConta() const {
     return !venda_->preco.taxaServicoValorSelecionadas().isEmpty();
 }
 
-void PdvPagamentoPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if ((width() > height()) != landscape_) montar();
-}
-
 void PdvPagamentoPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if ((width() > height()) != landscape_) agendarRedesenho();
+    // At once, not queued: the page gets its size before it first shows, and a layout of the
+    // other shape left up until a queued rebuild would take a tap on a button that then goes.
+    if ((width() > height()) != landscape_) montar();
 }
 
 void PdvPagamentoPage::agendarRedesenho() {

@@ -325,6 +325,46 @@ TEST_F(PdvPagamentoPageTest, TheSalesLinesKeepTheirAmountsClearOfTheirScrollBar)
     EXPECT_GT(valores, 0);
 }
 
+// The shapes of layout the payment page came on screen in, in order: a redraw in the same
+// shape adds none.
+class FormatosMostrados : public QObject {
+public:
+    FormatosMostrados() { qApp->installEventFilter(this); }
+    ~FormatosMostrados() override { qApp->removeEventFilter(this); }
+    std::string emOrdem() const { return formatos.join(QStringLiteral(", ")).toStdString(); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QString nome = objeto->objectName();
+        if (evento->type() == QEvent::Show &&
+            (nome == QLatin1String("PagamentoLandscape") || nome == QLatin1String("PagamentoPortrait")) &&
+            (formatos.isEmpty() || formatos.constLast() != nome))
+            formatos << nome;
+        return false;
+    }
+
+private:
+    QStringList formatos;
+};
+
+// The page comes up in the layout of its window's shape: a layout of the other shape, shown
+// first and rebuilt a moment later, would take a tap on a button that then goes.
+TEST_F(PdvPagamentoPageTest, AWideWindowShowsOnlyTheWideLayout) {
+    FormatosMostrados formatos;
+    PdvPagamentoPage* page = pagar(ScreenTest::kLandscape);
+    ASSERT_TRUE(page);
+    pronto(page);
+    EXPECT_EQ(formatos.emOrdem(), "PagamentoLandscape");
+}
+
+TEST_F(PdvPagamentoPageTest, AnUprightWindowShowsOnlyTheUprightLayout) {
+    FormatosMostrados formatos;
+    PdvPagamentoPage* page = pagar(QSize(768, 1366));
+    ASSERT_TRUE(page);
+    pronto(page);
+    EXPECT_EQ(formatos.emOrdem(), "PagamentoPortrait");
+}
+
 // The options beside the title keep room around their captions on both layouts: the
 // style's plain button drew "F6 - Desconto na venda" touching its own border.
 void expectRoomAroundCaption(const char* chave) {
