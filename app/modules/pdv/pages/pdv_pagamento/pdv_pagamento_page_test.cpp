@@ -365,6 +365,27 @@ TEST_F(PdvPagamentoPageTest, AnUprightWindowShowsOnlyTheUprightLayout) {
     EXPECT_EQ(formatos.emOrdem(), "PagamentoPortrait");
 }
 
+// A tablet turned upright halfway through typing an amount: the page rebuilds within the
+// resize, and the payments, the keys' focus and the amount typed so far carry on.
+TEST_F(PdvPagamentoPageTest, TurningTheWindowKeepsThePaymentsAndTheAmountBeingTyped) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    tecla(page, Qt::Key_P);
+    tecla(page, Qt::Key_P);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_5}) tecla(page, k);
+    ASSERT_EQ(resumo(), "Pix 4.50, Pix 0.15");
+    FormatosMostrados formatos;
+    window->resize(768, 1366);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->height() > page->width(); }));
+    ScreenTest::settle(2000);
+    EXPECT_FALSE(page->landscape());
+    EXPECT_EQ(formatos.emOrdem(), "PagamentoPortrait");
+    EXPECT_EQ(QApplication::focusWidget(), page);
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_0}) tecla(page, k);
+    EXPECT_EQ(resumo(), "Pix 4.50, Pix 15.00");
+}
+
 // The options beside the title keep room around their captions on both layouts: the
 // style's plain button drew "F6 - Desconto na venda" touching its own border.
 void expectRoomAroundCaption(const char* chave) {
