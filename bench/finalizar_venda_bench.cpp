@@ -24,7 +24,7 @@ double ms(Relogio::duration d) { return std::chrono::duration<double, std::milli
 class PassosCronometrados : public pdv_finalizacao_fixture::FinalizacaoRoteirizada {
 public:
     QList<double> duracoes;
-    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool) override {
+    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool, std::shared_ptr<TeclasRetidas>) override {
         duracoes.clear();
         for (const std::shared_ptr<StepStore>& step : steps) {
             const auto inicio = Relogio::now();

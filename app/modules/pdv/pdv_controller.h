@@ -61,6 +61,7 @@
 #include "app/modules/integracoes/conta_digital/services/i_conta_digital_service.h"
 #include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
 #include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 #include "app/modules/pdv/interfaces/i_pdv_transacao_dialogos.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/status_cancelamento_transacao_pos.h"
 
@@ -178,6 +179,9 @@ public:
     void setVenda(std::shared_ptr<VendaStore> venda);
     UltimaVendaStore& ultimaVendaStore() { return ultimaVendaStore_; }
     const UltimaVendaStore& ultimaVendaStore() const { return ultimaVendaStore_; }
+    // What was typed for the counter while the last sale was being finished, until the
+    // counter takes keys again.
+    TeclasRetidas& teclasRetidas() { return *teclasRetidas_; }
     qint64 quantidadeItemAInserir() const { return quantidadeItemAInserir_; }
     void setQuantidadeItemAInserir(qint64 quantidade) { set(quantidadeItemAInserir_, quantidade); }
     const QString& textoPesquisa() const { return textoPesquisa_; }
@@ -717,6 +721,8 @@ private:
     };
     std::optional<VendaAntesPagamento> antesPagamento_;
     UltimaVendaStore ultimaVendaStore_;
+    // Shared with the finishing dialog, which may outlive the controller by a moment.
+    std::shared_ptr<TeclasRetidas> teclasRetidas_ = std::make_shared<TeclasRetidas>();
     // Wide enough for the largest quantity the shortcut accepts (9 999 999 999).
     qint64 quantidadeItemAInserir_ = 1;
     QString textoPesquisa_;

@@ -118,6 +118,8 @@ QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar, QWidget* context
     }
     // A sale that was not saved never keeps a finalisation time.
     if (!concluida) {
+        // The counter stays on this sale: what was typed for the next one is not its input.
+        if (self) self->teclasRetidas_->descartar();
         venda->setDataHoraFinalizada(QDateTime());
         if (self) self->recarregarConfigComprovantes();
     }
@@ -343,7 +345,10 @@ QCoro::Task<bool> PdvController::finalizarNegociacaoStepper(bool finalizar, Enum
         contexto->temPedido = a_.comprovanteService->temImpressaoAutomaticaDoPedidoParaRealizar(contexto->registroInicial);
     }
 
-    QCoro::Task<> dialogo = s_.pagamentoDialogos->finalizarNegociacao(passosFinalizacao(contexto), isAutoatendimento());
+    // Keys an earlier finish held and the counter never took are nobody's now.
+    teclasRetidas_->descartar();
+    QCoro::Task<> dialogo = s_.pagamentoDialogos->finalizarNegociacao(
+        passosFinalizacao(contexto), isAutoatendimento(), isAutoatendimento() ? nullptr : teclasRetidas_);
     co_await std::move(dialogo);
 
     // The drawer opens for the money taken in this run, saved or not.

@@ -125,8 +125,10 @@ QCoro::Task<bool> PdvPagamentoDialogos::confirmarModoProducao(EnumModelo modelo)
     co_return co_await std::move(dialogo);
 }
 
-QCoro::Task<> PdvPagamentoDialogos::finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) {
-    QCoro::Task<> dialogo = StepperFinalizarNegociacaoDialog::show(contexto_, std::move(steps), autoatendimento);
+QCoro::Task<> PdvPagamentoDialogos::finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento,
+                                                        std::shared_ptr<TeclasRetidas> teclas) {
+    QCoro::Task<> dialogo =
+        StepperFinalizarNegociacaoDialog::show(contexto_, std::move(steps), autoatendimento, std::move(teclas));
     co_await std::move(dialogo);
 }
 

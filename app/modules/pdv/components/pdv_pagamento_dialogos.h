@@ -37,7 +37,8 @@ public:
     QCoro::Task<bool> informarCpfCnpjNota(PdvController* controller, QString botaoConfirmar, QString botaoCancelar) override;
     QCoro::Task<bool> confirmarModoHomologacao(EnumModelo modelo) override;
     QCoro::Task<bool> confirmarModoProducao(EnumModelo modelo) override;
-    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) override;
+    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento,
+                                      std::shared_ptr<TeclasRetidas> teclas) override;
     QCoro::Task<> executarPassos(QList<std::shared_ptr<StepStore>> steps) override;
 
 private:

@@ -18,6 +18,7 @@
 class InstituicaoFinanceiraStore;
 class LoadingDialogController;
 class PdvController;
+class TeclasRetidas;
 class VendaFormaPagamentoStore;
 
 // The dialogs the counter's payment actions open, as the payment page shows them; the
@@ -98,9 +99,12 @@ public:
         (void)modelo;
         co_return false;
     }
-    // The finishing stepper over `steps`; ends once it has closed.
-    virtual QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento) {
+    // The finishing stepper over `steps`; ends once it has closed. What is typed meanwhile for
+    // the counter is held in `teclas` (when given).
+    virtual QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool autoatendimento,
+                                              std::shared_ptr<TeclasRetidas> teclas) {
         (void)autoatendimento;
+        (void)teclas;
         executarSemJanela(steps);
         co_return;
     }

@@ -97,6 +97,7 @@ PdvPage::~PdvPage() {
 void PdvPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+    agendarEntregaTeclasRetidas();
     if (aberto_) return;
     aberto_ = true;
     // After the first frame: the page shows its loading indicator meanwhile.
@@ -131,6 +132,7 @@ void PdvPage::refresh() {
     stack_->setCurrentWidget(carregando ? carregando_ : inicio ? inicioAutoatendimento_ : conteudo_);
     if (!carregando && !layoutAtual_ && !montandoLayout_) montarLayout();
     overlay_->setShown(controller_->ultimaVendaStore().loader());
+    agendarEntregaTeclasRetidas();
 }
 
 void PdvPage::montarLayout() {
@@ -219,12 +221,30 @@ bool PdvPage::buscaComFoco() const {
     return foco && (qobject_cast<QLineEdit*>(foco) || qobject_cast<QTextEdit*>(foco)) && isAncestorOf(foco);
 }
 
+bool PdvPage::recebeTeclas() const {
+    return isVisible() && !controller_->isLoading() && !Navigator::instance().topDialog();
+}
+
+void PdvPage::entregarTeclasRetidas() {
+    if (controller_->teclasRetidas().isEmpty() || !recebeTeclas()) return;
+    controller_->teclasRetidas().entregar(this);
+}
+
+// After the change that made the counter ready has been told to everyone: the keys act on the
+// counter, which is then still finishing that change.
+void PdvPage::agendarEntregaTeclasRetidas() {
+    if (controller_->teclasRetidas().isEmpty() || !recebeTeclas()) return;
+    QTimer::singleShot(0, this, [this] { entregarTeclasRetidas(); });
+}
+
 bool PdvPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     // Only keys aimed at this page (no dialog over it, no text box of it holding the focus).
-    if (!widget || !isVisible() || controller_->isLoading() || !(widget == this || isAncestorOf(widget))) return false;
-    if (Navigator::instance().topDialog() || buscaComFoco()) return false;
+    if (!widget || !recebeTeclas() || !(widget == this || isAncestorOf(widget))) return false;
+    // Typed earlier, so heard first.
+    entregarTeclasRetidas();
+    if (buscaComFoco()) return false;
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) return false;
     return tratarTecla(static_cast<QKeyEvent*>(event));
 }

@@ -28,7 +28,8 @@ class VendaStore;
 // summary panes side by side when the window is wider than tall, else as two tabs. It owns the
 // counter's keys while no text box has the focus: typing goes to the product search, Enter
 // adds what was typed, Backspace takes a character back, and digits followed by "*" set the
-// next item's quantity.
+// next item's quantity. What was typed for it while a sale was being finished reaches it, in
+// order, the moment it takes keys again.
 class PdvPage : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +66,10 @@ private:
     void montarLayout();
     void setTextoPesquisa(const QString& texto);
     bool buscaComFoco() const;
+    // Visible, loaded and under no dialog.
+    bool recebeTeclas() const;
+    void entregarTeclasRetidas();
+    void agendarEntregaTeclasRetidas();
     void abrirCaixa();
     // A back request: upright in the kiosk, from the order's summary to its products; on the
     // start screen, the exit authorisation; otherwise `descartar`.

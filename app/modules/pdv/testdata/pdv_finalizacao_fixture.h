@@ -89,7 +89,7 @@ public:
         pedidos << QStringLiteral("produção ") + EnumModeloHelper::descricao(modelo);
         co_return proxima();
     }
-    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool) override {
+    QCoro::Task<> finalizarNegociacao(QList<std::shared_ptr<StepStore>> steps, bool, std::shared_ptr<TeclasRetidas>) override {
         executarSemJanela(steps);
         for (const auto& step : steps) {
             if (auto fiscal = std::dynamic_pointer_cast<StepNotaFiscal>(step); fiscal && fiscal->statusError()) {

@@ -1,8 +1,11 @@
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <typeinfo>
 
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 
 namespace stepper_finalizar_negociacao_dialog {
@@ -15,7 +18,8 @@ std::shared_ptr<StepperLoadingController> controllerDe(const QList<std::shared_p
 
 StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* context,
                                                                    QList<std::shared_ptr<StepStore>> steps,
-                                                                   bool autoatendimento)
+                                                                   bool autoatendimento,
+                                                                   std::shared_ptr<TeclasRetidas> teclas)
     : StepperLoadingDialog(context, steps,
                            QList<DialogAction>{DialogAction([this](QWidget* parent) {
                                auto* button = new DialogTextButton(QStringLiteral("OK"), DialogTextButton::Tone::Primary, parent);
@@ -24,7 +28,8 @@ StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* cont
                                return button;
                            })},
                            stepper_finalizar_negociacao_dialog::controllerDe(steps)),
-      autoatendimento_(autoatendimento) {
+      autoatendimento_(autoatendimento),
+      teclas_(std::move(teclas)) {
     setObjectName(QStringLiteral("StepperFinalizarNegociacaoDialog"));
     // Drawn while the engine's frame was built, before this class's members existed.
     fechar_ = findChild<DialogTextButton*>(QStringLiteral("btn fechar step"));
@@ -34,16 +39,40 @@ StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* cont
         connect(step.get(), &StepStore::changed, this, &StepperFinalizarNegociacaoDialog::atualizarBotao,
                 Qt::QueuedConnection);
     atualizarBotao();
+    // Ahead of the focused button and the frame, which would take a scanner's Enter.
+    qApp->installEventFilter(this);
 }
 
+StepperFinalizarNegociacaoDialog::~StepperFinalizarNegociacaoDialog() { qApp->removeEventFilter(this); }
+
 QCoro::Task<> StepperFinalizarNegociacaoDialog::show(QWidget* context, QList<std::shared_ptr<StepStore>> steps,
-                                                     bool autoatendimento) {
-    auto* dialog = new StepperFinalizarNegociacaoDialog(context, std::move(steps), autoatendimento);
+                                                     bool autoatendimento, std::shared_ptr<TeclasRetidas> teclas) {
+    auto* dialog = new StepperFinalizarNegociacaoDialog(context, std::move(steps), autoatendimento, std::move(teclas));
     dialog->releaseWhenClosed();
     co_await dialog->run();
 }
 
+bool StepperFinalizarNegociacaoDialog::falhou() const {
+    const std::shared_ptr<StepStore> atual = controller().stepCurrent();
+    return !controller().running() && atual && atual->statusError();
+}
+
+bool StepperFinalizarNegociacaoDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return StepperLoadingDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || isClosed()) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (teclas_ && TeclasRetidas::eDoCaixa(*tecla) && !falhou()) {
+        teclas_->reter(*tecla);
+        return true;
+    }
+    return enter;
+}
+
 void StepperFinalizarNegociacaoDialog::atualizarBotao() {
+    // What was typed before a step failed was meant for a sale that is not going on as it was.
+    if (teclas_ && falhou()) teclas_->descartar();
     if (!fechar_) return;
     const std::shared_ptr<StepStore> atual = controller().stepCurrent();
     // The step's own class, not a kind of it, decides.

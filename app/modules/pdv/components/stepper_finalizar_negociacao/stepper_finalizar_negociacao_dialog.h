@@ -6,21 +6,34 @@
 
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
+class TeclasRetidas;
+
 // The progress dialog of finishing a sale: runs the steps it is given (saving the sale first),
 // closes by itself once all succeeded, and shows its close button ("VOLTAR" when the save
 // failed, "OK" otherwise) except while the fiscal-document step is current, and in the kiosk
-// while a printing step is. The caller reads the outcome from its own steps.
+// while a printing step is. The caller reads the outcome from its own steps. Enter never
+// presses its buttons (a scanner's burst ends in one); while the steps run, the keys of the
+// counter's product input are held in `teclas` (when given) for the counter, and a failed step
+// drops them.
 class StepperFinalizarNegociacaoDialog : public StepperLoadingDialog {
     Q_OBJECT
 public:
-    StepperFinalizarNegociacaoDialog(QWidget* context, QList<std::shared_ptr<StepStore>> steps, bool autoatendimento);
+    StepperFinalizarNegociacaoDialog(QWidget* context, QList<std::shared_ptr<StepStore>> steps, bool autoatendimento,
+                                     std::shared_ptr<TeclasRetidas> teclas = nullptr);
+    ~StepperFinalizarNegociacaoDialog() override;
 
     // Ends once the dialog has closed and no step runs any more.
-    static QCoro::Task<> show(QWidget* context, QList<std::shared_ptr<StepStore>> steps, bool autoatendimento);
+    static QCoro::Task<> show(QWidget* context, QList<std::shared_ptr<StepStore>> steps, bool autoatendimento,
+                              std::shared_ptr<TeclasRetidas> teclas = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void atualizarBotao();
+    bool falhou() const;
 
     const bool autoatendimento_;
+    const std::shared_ptr<TeclasRetidas> teclas_;
     QPointer<DialogTextButton> fechar_;
 };

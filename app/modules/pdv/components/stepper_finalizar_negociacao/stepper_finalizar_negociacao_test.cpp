@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QTest>
+#include <thread>
 #include <atomic>
 #include <QLabel>
 
@@ -12,6 +14,7 @@
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
@@ -220,6 +223,34 @@ TEST_F(StepperFinalizarNegociacaoTest, TheCloseButtonHidesOnTheFiscalStepAndRead
         EXPECT_TRUE(fiscal->statusSuccess());
         EXPECT_EQ(impressoes, 1);
     }
+}
+
+// A scan typed while the save runs is held for the counter, and dropped once the save fails:
+// the cashier is reading why, and the keys must not wait for the next sale unseen.
+TEST_F(StepperFinalizarNegociacaoTest, KeysTypedWhileASaveRunsAreDroppedWhenItFails) {
+    std::atomic<bool> falhar{false};
+    auto salvar = std::make_shared<StepStore>(QStringLiteral("Finalizar negociação"), QStringLiteral("Finalizando..."),
+                                              StepStore::OnError{}, [&falhar](StepStore&, bool) {
+                                                  while (!falhar) std::this_thread::yield();
+                                                  throw AppException(QStringLiteral("Não foi possível salvar a venda."));
+                                              });
+    auto teclas = std::make_shared<TeclasRetidas>();
+    bool retidasDuranteOPasso = false;
+    ScreenTest::whenShown(QStringLiteral("StepperFinalizarNegociacaoDialog"), [&](QWidget* dialogo) {
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return salvar->statusLoading(); }));
+        QTest::keyClick(dialogo->windowHandle(), '7');
+        retidasDuranteOPasso = !teclas->isEmpty();
+        falhar = true;
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return salvar->statusError(); }));
+        ScreenTest::settle(200);
+        EXPECT_TRUE(teclas->isEmpty());
+        QTest::keyClick(dialogo->windowHandle(), '8');
+        EXPECT_TRUE(teclas->isEmpty()) << "nothing is held while the failure shows";
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    });
+    ScreenTest::await(StepperFinalizarNegociacaoDialog::show(page(), {salvar}, false, teclas));
+    EXPECT_TRUE(retidasDuranteOPasso);
+    EXPECT_TRUE(teclas->isEmpty());
 }
 
 // The screens the repairs open, as placeholders under the shell's own paths.

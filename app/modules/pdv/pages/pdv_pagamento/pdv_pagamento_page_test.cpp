@@ -14,6 +14,7 @@
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
+#include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
@@ -164,6 +165,69 @@ TEST_F(PdvPagamentoPageTest, FinishingAPixSaleShowsTheStaticCodeFirstAndItsCance
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->pronto(); }));
     EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page);
     EXPECT_EQ(resumo(), "Pix 9.00");
+}
+
+// A cashier with a queue scans the next customer's first item while the sale just paid is
+// still being finished: the scan belongs to the next sale, once, and never to the payment or
+// the finishing dialog's buttons. A sale that could not be saved keeps the cashier on its
+// message and drops what was typed meanwhile.
+TEST_F(PdvPagamentoPageTest, AScanTypedWhileTheSaleIsFinishingGoesToTheNextSaleOnlyWhenItIsSaved) {
+    const auto fecharBalcao = [this] {
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+        db()->execute("DELETE FROM fechamento_caixa");
+    };
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva ? "saved" : "not saved");
+        db()->execute(salva ? "DROP TRIGGER IF EXISTS recusa_venda"
+                            : "CREATE TRIGGER recusa_venda BEFORE INSERT ON venda BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+        PdvPagamentoPage* page = pagar();
+        ASSERT_TRUE(page);
+        pronto(page);
+        tecla(page, Qt::Key_F9);
+        auto* dialogo = ScreenTest::shownWhen<StepperLoadingDialog>(QStringLiteral("StepperFinalizarNegociacaoDialog"));
+        ASSERT_TRUE(dialogo);
+        auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+        if (!salva) {
+            ASSERT_TRUE(ScreenTest::waitFor([fechar] { return fechar->isEnabled(); }));
+            EXPECT_EQ(fechar->text(), "VOLTAR");
+            fechar->setFocus();
+        }
+        for (const char c : std::string("7890001")) QTest::keyClick(dialogo->windowHandle(), c);
+        QTest::keyClick(dialogo->windowHandle(), Qt::Key_Return);
+        ScreenTest::settle(500);
+        if (!salva) {
+            ASSERT_EQ(ScreenTest::find(QStringLiteral("StepperFinalizarNegociacaoDialog")), dialogo)
+                << "the scanner's Enter pressed no button";
+            ScreenTest::click(fechar);
+            ASSERT_TRUE(ScreenTest::waitFor([] { return !Navigator::instance().topDialog(); }));
+            ScreenTest::settle(1000);
+            EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page);
+            EXPECT_EQ(resumo(), "Dinheiro 9.00") << "no digit reached the payment";
+            EXPECT_TRUE(controller->teclasRetidas().isEmpty());
+            ASSERT_EQ(controller->venda()->itens().size(), 1);
+            EXPECT_EQ(controller->venda()->itens().first()->idProduto, "suco");
+            fecharBalcao();
+            continue;
+        }
+        ASSERT_TRUE(ScreenTest::waitFor([this] {
+            relogio.advance(100);
+            return !Navigator::instance().topDialog() && !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+        }));
+        ScreenTest::settle(2000);
+        auto* balcao = ScreenTest::find<PdvPage>(QStringLiteral("PdvPage"));
+        ASSERT_TRUE(balcao);
+        const VendaItemStores itens = balcao->controller()->venda()->itens();
+        ASSERT_EQ(itens.size(), 1) << "the scanned item is on the next sale once";
+        EXPECT_EQ(itens.first()->idProduto, "agua");
+        EXPECT_EQ(itens.first()->qtd(), 1);
+        EXPECT_TRUE(balcao->controller()->textoPesquisa().isEmpty());
+        const auto linhas = db()->rawQuery("SELECT id_produto FROM venda_item WHERE data_hora_deletado IS NULL");
+        ASSERT_EQ(linhas.size(), 1) << "the finished sale kept its own line only";
+        EXPECT_EQ(linhas.first().value("id_produto").toString(), "suco");
+        fecharBalcao();
+    }
 }
 
 TEST_F(PdvPagamentoPageTest, EnterDoesNothingWhileSomethingIsLeftToPay) {
