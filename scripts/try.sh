@@ -142,12 +142,13 @@ fi
 # turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"): written
 # into the new shop's database once the application has created it, and only where the shop
 # has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+# $1 is the application's data folder, $2 its process: a closed application makes no database.
 seed_settings() {
-  local db="$OSKEL_DATA_DIR/databases/oskel_db.db"
+  local db="$1/databases/oskel_db.db"
   local tries=0
   until [ -f "$db" ] && [ "$(sqlite3 -cmd '.timeout 5000' "$db" 'PRAGMA user_version' 2>/dev/null || echo 0)" -gt 0 ]; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 600 ]; then
+    if [ "$tries" -gt 600 ] || ! kill -0 "$2" 2>/dev/null; then
       echo "The sandbox settings were not seeded: no database appeared." >&2
       return 0
     fi
@@ -166,6 +167,25 @@ COMMIT;
 SQL
 }
 
+# The folder the application works in: the first --data-dir given to it, as it reads them,
+# else the sandbox's.
+data_dir="$OSKEL_DATA_DIR"
+arguments=("$@")
+for ((i = 0; i < ${#arguments[@]}; i++)); do
+  case "${arguments[i]}" in
+    --data-dir)
+      if ((i + 1 < ${#arguments[@]})); then
+        data_dir="${arguments[i + 1]}"
+        break
+      fi
+      ;;
+    --data-dir=*)
+      data_dir="${arguments[i]#--data-dir=}"
+      break
+      ;;
+  esac
+done
+
 # In the background, so that a signal to this script ends the application too.
 "$build/app/oskel" "$@" &
 app_pid=$!
@@ -178,7 +198,7 @@ if [ -n "$duas" ]; then
     "$build/app/oskel" "$@" &
   second_pid=$!
 fi
-seed_settings
+seed_settings "$data_dir" "$app_pid"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
