@@ -345,8 +345,6 @@ QCoro::Task<bool> PdvController::finalizarNegociacaoStepper(bool finalizar, Enum
         contexto->temPedido = a_.comprovanteService->temImpressaoAutomaticaDoPedidoParaRealizar(contexto->registroInicial);
     }
 
-    // Keys an earlier finish held and the counter never took are nobody's now.
-    teclasRetidas_->descartar();
     QCoro::Task<> dialogo = s_.pagamentoDialogos->finalizarNegociacao(
         passosFinalizacao(contexto), isAutoatendimento(), isAutoatendimento() ? nullptr : teclasRetidas_);
     co_await std::move(dialogo);

@@ -31,6 +31,11 @@ StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* cont
       autoatendimento_(autoatendimento),
       teclas_(std::move(teclas)) {
     setObjectName(QStringLiteral("StepperFinalizarNegociacaoDialog"));
+    // Not modal: a modal dialog makes Qt drop the keys that still reach the window beneath
+    // while the window manager moves the keyboard to it (a scan typed right after F9), and
+    // that window's page holds them instead. The barrier, over the whole window, still takes
+    // every click.
+    setModal(false);
     // Drawn while the engine's frame was built, before this class's members existed.
     fechar_ = findChild<DialogTextButton*>(QStringLiteral("btn fechar step"));
     connect(&controller(), &StepperLoadingController::changed, this, &StepperFinalizarNegociacaoDialog::atualizarBotao,
@@ -71,8 +76,10 @@ bool StepperFinalizarNegociacaoDialog::eventFilter(QObject* watched, QEvent* eve
 }
 
 void StepperFinalizarNegociacaoDialog::atualizarBotao() {
-    // What was typed before a step failed was meant for a sale that is not going on as it was.
+    // What was typed before a step failed was meant for a sale that is not going on as it was,
+    // and what is typed while its message shows is not kept for later; a retry holds again.
     if (teclas_ && falhou()) teclas_->descartar();
+    if (teclas_ && controller().running()) teclas_->retomar();
     if (!fechar_) return;
     const std::shared_ptr<StepStore> atual = controller().stepCurrent();
     // The step's own class, not a kind of it, decides.

@@ -18,7 +18,7 @@ bool TeclasRetidas::eDoCaixa(const QKeyEvent& event) {
 }
 
 void TeclasRetidas::reter(const QKeyEvent& event) {
-    teclas_.append(Tecla{event.key(), event.modifiers(), event.text()});
+    if (retendo_) teclas_.append(Tecla{event.key(), event.modifiers(), event.text()});
 }
 
 void TeclasRetidas::entregar(QWidget* destino) {

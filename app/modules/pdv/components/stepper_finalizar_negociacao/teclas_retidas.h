@@ -16,8 +16,19 @@ public:
     // Keys the counter's product input takes: a printable character, Enter, Backspace.
     static bool eDoCaixa(const QKeyEvent& event);
 
+    // A finish starts: what an earlier one left is forgotten, and keys are held.
+    void comecar() {
+        teclas_.clear();
+        retendo_ = true;
+    }
+    // Keeps `event` unless holding was stopped.
     void reter(const QKeyEvent& event);
-    void descartar() { teclas_.clear(); }
+    // Forgets what was held and holds nothing more until `retomar` or a new finish.
+    void descartar() {
+        teclas_.clear();
+        retendo_ = false;
+    }
+    void retomar() { retendo_ = true; }
     bool isEmpty() const { return teclas_.isEmpty(); }
 
     // Sends the held keys, in order, as typed keys to `destino`, and forgets them.
@@ -30,4 +41,5 @@ private:
         QString text;
     };
     QList<Tecla> teclas_;
+    bool retendo_ = true;
 };

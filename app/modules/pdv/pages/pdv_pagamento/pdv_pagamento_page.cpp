@@ -649,8 +649,15 @@ bool PdvPagamentoPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isVisible() || !(widget == this || isAncestorOf(widget))) return false;
+    auto* tecla = static_cast<QKeyEvent*>(event);
+    // Also under the finishing dialog, which leaves this window the keys that reach it before
+    // the window manager hands the keyboard over.
+    if (finalizando_ && TeclasRetidas::eDoCaixa(*tecla)) {
+        controller_->teclasRetidas().reter(*tecla);
+        return true;
+    }
     if (Navigator::instance().topDialog()) return false;
-    return tratarTecla(static_cast<QKeyEvent*>(event));
+    return tratarTecla(tecla);
 }
 
 bool PdvPagamentoPage::tratarTecla(QKeyEvent* event) {
@@ -816,10 +823,20 @@ QCoro::Task<> PdvPagamentoPage::alterarVencimento(std::shared_ptr<VendaFormaPaga
     pagamento->setVencimento(QDateTime(*dia, hora));
 }
 
+// The sale stays on this page: what was typed for the next one is not its input.
+void PdvPagamentoPage::voltarAoPagamento() {
+    finalizando_ = false;
+    controller_->teclasRetidas().descartar();
+    pronto_ = true;
+    setOcupado(false);
+}
+
 void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
     if (!pronto_) return;
     pronto_ = false;
     setOcupado(true);
+    controller_->teclasRetidas().comecar();
+    finalizando_ = true;
     QPointer<PdvPagamentoPage> self(this);
     executar([self, finalizar]() -> QCoro::Task<> {
         if (!self) co_return;
@@ -837,16 +854,12 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
                 feito = co_await std::move(finalizacao);
             }
         } catch (...) {
-            if (self) {
-                self->pronto_ = true;
-                self->setOcupado(false);
-            }
+            if (self) self->voltarAoPagamento();
             throw;
         }
         if (!self) co_return;
         if (!feito) {
-            self->pronto_ = true;
-            self->setOcupado(false);
+            self->voltarAoPagamento();
             co_return;
         }
         c->ultimaVendaStore().setAnimation(true);
@@ -888,6 +901,8 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
             if (self) {
                 // Every redraw was skipped while the page counted as closed.
                 self->fechado_ = false;
+                self->finalizando_ = false;
+                c->teclasRetidas().descartar();
                 self->pronto_ = true;
                 self->mostrarHabilitado();
                 self->agendarRedesenho();

@@ -94,6 +94,7 @@ private:
     QWidget* areaAcoes(QWidget* parent);
     QWidget* opcoes(bool menu, QWidget* parent);
     bool tratarTecla(QKeyEvent* event);
+    void voltarAoPagamento();
     void setOcupado(bool ocupado);
     void realcar();
     void executar(std::function<QCoro::Task<>()> acao);
@@ -134,6 +135,9 @@ private:
     bool transacaoPendente_ = false;
     bool pronto_ = false;
     bool ocupado_ = false;
+    // From "Finalizar" or "Salvar" until the page closes or takes the sale back: what the
+    // cashier types for the counter meanwhile is held for it.
+    bool finalizando_ = false;
     bool realce_ = false;
     bool travaCartao_ = false;
     bool travaMenu_ = false;
