@@ -185,16 +185,17 @@ TEST_F(PdvPagamentoPageTest, AScanTypedWhileTheSaleIsFinishingGoesToTheNextSaleO
         PdvPagamentoPage* page = pagar();
         ASSERT_TRUE(page);
         pronto(page);
-        tecla(page, Qt::Key_F9);
+        // The scan's first digits come before the finishing dialog has the keyboard.
+        ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_F9);
+        for (const char c : std::string("78")) QTest::keyClick(page, c);
         auto* dialogo = ScreenTest::shownWhen<StepperLoadingDialog>(QStringLiteral("StepperFinalizarNegociacaoDialog"));
         ASSERT_TRUE(dialogo);
         auto* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
         if (!salva) {
-            ASSERT_TRUE(ScreenTest::waitFor([fechar] { return fechar->isEnabled(); }));
-            EXPECT_EQ(fechar->text(), "VOLTAR");
+            ASSERT_TRUE(ScreenTest::waitFor([fechar] { return fechar->isEnabled() && fechar->text() == "VOLTAR"; }));
             fechar->setFocus();
         }
-        for (const char c : std::string("7890001")) QTest::keyClick(dialogo->windowHandle(), c);
+        for (const char c : std::string("90001")) QTest::keyClick(dialogo->windowHandle(), c);
         QTest::keyClick(dialogo->windowHandle(), Qt::Key_Return);
         ScreenTest::settle(500);
         if (!salva) {
