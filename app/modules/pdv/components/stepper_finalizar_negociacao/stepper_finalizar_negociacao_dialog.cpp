@@ -31,11 +31,6 @@ StepperFinalizarNegociacaoDialog::StepperFinalizarNegociacaoDialog(QWidget* cont
       autoatendimento_(autoatendimento),
       teclas_(std::move(teclas)) {
     setObjectName(QStringLiteral("StepperFinalizarNegociacaoDialog"));
-    // Not modal: a modal dialog makes Qt drop the keys that still reach the window beneath
-    // while the window manager moves the keyboard to it (a scan typed right after F9), and
-    // that window's page holds them instead. The barrier, over the whole window, still takes
-    // every click.
-    setModal(false);
     // Drawn while the engine's frame was built, before this class's members existed.
     fechar_ = findChild<DialogTextButton*>(QStringLiteral("btn fechar step"));
     connect(&controller(), &StepperLoadingController::changed, this, &StepperFinalizarNegociacaoDialog::atualizarBotao,

@@ -650,8 +650,8 @@ bool PdvPagamentoPage::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isVisible() || !(widget == this || isAncestorOf(widget))) return false;
     auto* tecla = static_cast<QKeyEvent*>(event);
-    // Also under the finishing dialog, which leaves this window the keys that reach it before
-    // the window manager hands the keyboard over.
+    // From the press of "Finalizar" until the finishing dialog blocks this window, a scan's
+    // first keys still land here.
     if (finalizando_ && TeclasRetidas::eDoCaixa(*tecla)) {
         controller_->teclasRetidas().reter(*tecla);
         return true;

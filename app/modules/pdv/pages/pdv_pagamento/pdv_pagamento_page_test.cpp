@@ -231,6 +231,54 @@ TEST_F(PdvPagamentoPageTest, AScanTypedWhileTheSaleIsFinishingGoesToTheNextSaleO
     }
 }
 
+// Every key the payment page and the counter know, pressed on the window beneath and on the
+// finishing dialog while the sale is being finished, as the window system hands them over: the
+// window beneath takes none (no second finish, no payment removed or typed into, no going
+// back), and only the scan typed on the dialog reaches the next sale.
+TEST_F(PdvPagamentoPageTest, WhileTheSaleIsFinishingNothingBehindTheDialogActsOnTheKeys) {
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    if (!atalhos) atalhos = std::make_unique<ShortcutManagerCustom>(window->windowHandle(), &Navigator::instance(), nullptr);
+    const QString pagamentosAntes = resumo();
+    ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_F9);
+    auto* dialogo = ScreenTest::shownWhen<StepperLoadingDialog>(QStringLiteral("StepperFinalizarNegociacaoDialog"));
+    ASSERT_TRUE(dialogo);
+    const QList<Qt::Key> atalhosConhecidos{Qt::Key_F1, Qt::Key_F2,     Qt::Key_F3,     Qt::Key_F4,        Qt::Key_F5,
+                                           Qt::Key_F6, Qt::Key_F7,     Qt::Key_F8,     Qt::Key_F9,        Qt::Key_F10,
+                                           Qt::Key_F12, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Return,
+                                           Qt::Key_Enter, Qt::Key_Asterisk, Qt::Key_5,  Qt::Key_Plus,      Qt::Key_Minus};
+    for (const Qt::Key atalho : atalhosConhecidos) {
+        QTest::keyClick(window->windowHandle(), atalho);
+        if (atalho != Qt::Key_Backspace && atalho != Qt::Key_Return && atalho != Qt::Key_Enter &&
+            atalho != Qt::Key_Asterisk && atalho != Qt::Key_5 && atalho != Qt::Key_Plus && atalho != Qt::Key_Minus) {
+            QTest::keyClick(dialogo->windowHandle(), atalho);
+        }
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(window->width() / 2, 10));
+    for (const char c : std::string("7890001")) QTest::keyClick(dialogo->windowHandle(), c);
+    QTest::keyClick(dialogo->windowHandle(), Qt::Key_Return);
+    ScreenTest::settle(500);
+    EXPECT_EQ(resumo(), pagamentosAntes) << "no key reached the payment";
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        relogio.advance(100);
+        return !Navigator::instance().topDialog() && !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+    })) << "left open: "
+        << (Navigator::instance().topDialog() ? Navigator::instance().topDialog()->objectName().toStdString() : "no dialog");
+    ScreenTest::settle(2000);
+    EXPECT_EQ(db()->rawQuery("SELECT id_venda FROM venda WHERE data_hora_deletado IS NULL").size(), 1)
+        << "the sale was finished once";
+    const auto pagamentos = db()->rawQuery("SELECT valor FROM venda_forma_pagamento WHERE data_hora_deletado IS NULL");
+    ASSERT_EQ(pagamentos.size(), 1);
+    EXPECT_DOUBLE_EQ(pagamentos.first().value("valor").toDouble(), 9.0);
+    auto* balcao = ScreenTest::find<PdvPage>(QStringLiteral("PdvPage"));
+    ASSERT_TRUE(balcao);
+    const VendaItemStores itens = balcao->controller()->venda()->itens();
+    ASSERT_EQ(itens.size(), 1) << "only the scan typed on the dialog reached the next sale";
+    EXPECT_EQ(itens.first()->idProduto, "agua");
+    EXPECT_EQ(itens.first()->qtd(), 1);
+}
+
 TEST_F(PdvPagamentoPageTest, EnterDoesNothingWhileSomethingIsLeftToPay) {
     PdvPagamentoPage* page = pagar();
     ASSERT_TRUE(page);
