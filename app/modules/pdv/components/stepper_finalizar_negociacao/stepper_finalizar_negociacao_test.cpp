@@ -5,6 +5,7 @@
 #include <thread>
 #include <atomic>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/app_module_provisorio.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
@@ -251,6 +252,34 @@ TEST_F(StepperFinalizarNegociacaoTest, KeysTypedWhileASaveRunsAreDroppedWhenItFa
     ScreenTest::await(StepperFinalizarNegociacaoDialog::show(page(), {salvar}, false, teclas));
     EXPECT_TRUE(retidasDuranteOPasso);
     EXPECT_TRUE(teclas->isEmpty());
+}
+
+// What is held is handed over whole, in order; a flood past the limit (a key held down during a
+// slow step) is dropped entirely rather than cut into a wrong code for the next sale.
+TEST(TeclasRetidasTest, HandsOverWhatWasHeldInOrderAndDropsAFloodPastTheLimit) {
+    const auto digitar = [](TeclasRetidas& teclas, const QString& texto) {
+        for (const QChar c : texto) teclas.reter(QKeyEvent(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, c));
+    };
+    struct Caso {
+        const char* nome;
+        qsizetype digitos;
+        bool entregue;
+    };
+    for (const Caso& caso : {Caso{"at the limit", TeclasRetidas::kLimite, true},
+                             Caso{"past the limit", TeclasRetidas::kLimite + 1, false}}) {
+        SCOPED_TRACE(caso.nome);
+        TeclasRetidas teclas;
+        teclas.comecar();
+        QString texto;
+        for (qsizetype i = 0; i < caso.digitos; ++i) texto += QChar(char16_t(u'0' + i % 10));
+        digitar(teclas, texto);
+        QLineEdit destino;
+        teclas.entregar(&destino);
+        EXPECT_EQ(destino.text(), caso.entregue ? texto : QString());
+        EXPECT_TRUE(teclas.isEmpty());
+        digitar(teclas, QStringLiteral("1"));
+        EXPECT_EQ(teclas.isEmpty(), !caso.entregue) << "a dropped flood holds nothing more until the next finish";
+    }
 }
 
 // The screens the repairs open, as placeholders under the shell's own paths.

@@ -18,7 +18,14 @@ bool TeclasRetidas::eDoCaixa(const QKeyEvent& event) {
 }
 
 void TeclasRetidas::reter(const QKeyEvent& event) {
-    if (retendo_) teclas_.append(Tecla{event.key(), event.modifiers(), event.text()});
+    if (!retendo_) return;
+    // More than a queue's scans is a key held down or something lying on the keyboard: none of
+    // it is a product for the next sale, and a cut-off part would be a wrong one.
+    if (teclas_.size() >= kLimite) {
+        descartar();
+        return;
+    }
+    teclas_.append(Tecla{event.key(), event.modifiers(), event.text()});
 }
 
 void TeclasRetidas::entregar(QWidget* destino) {

@@ -13,6 +13,9 @@ class QWidget;
 // reading its message, and they must not fall into the next sale unseen.
 class TeclasRetidas {
 public:
+    // Ten scans of a long barcode with their Enter; past it, everything held is dropped.
+    static constexpr qsizetype kLimite = 150;
+
     // Keys the counter's product input takes: a printable character, Enter, Backspace.
     static bool eDoCaixa(const QKeyEvent& event);
 
@@ -21,7 +24,7 @@ public:
         teclas_.clear();
         retendo_ = true;
     }
-    // Keeps `event` unless holding was stopped.
+    // Keeps `event` unless holding was stopped or the limit is passed.
     void reter(const QKeyEvent& event);
     // Forgets what was held and holds nothing more until `retomar` or a new finish.
     void descartar() {
