@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QImage>
-
 #include "pkg_comprovante_impresso/comprovante.h"
 #include "pkg_comprovante_impresso/comprovante_imagem.h"
+#include "testing/png_bytes.h"
 
 // A 200-line receipt through the text-command builder and through the picture builder (its
 // strips, then the PNG), each beside what it cannot beat: appending the same bytes in a plain
@@ -78,12 +76,7 @@ void BM_ImagemReferenciaFillEPng(benchmark::State& state) {
     escrever(amostra);
     const QSize tamanho = amostra.imagem().size();
     for (auto _ : state) {
-        QImage imagem(tamanho, QImage::Format_RGB32);
-        imagem.fill(Qt::white);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        imagem.save(&buffer, "PNG");
+        const QByteArray png = plainPngBytes(tamanho, Qt::white);
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["altura"] = tamanho.height();

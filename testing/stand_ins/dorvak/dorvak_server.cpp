@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
@@ -15,6 +14,8 @@
 #include <mutex>
 #include <zip.h>
 #include <nlohmann/json.hpp>
+
+#include "testing/png_bytes.h"
 
 struct DorvakServer::State {
     std::mutex mutex;
@@ -57,11 +58,7 @@ QByteArray iconeBase64() {
         p.setPen(QPen(Qt::white, 2.2));
         p.drawPolyline(QPolygonF({QPointF(5.5, 10.5), QPointF(8.5, 13.5), QPointF(14.5, 6.5)}));
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return png.toBase64();
+    return pngBytes(imagem).toBase64();
 }
 
 json cartaoJson(DorvakServer::Cartao cartao) {

@@ -1,9 +1,10 @@
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <nlohmann/json.hpp>
+
+#include "testing/png_bytes.h"
 
 namespace produto_consulta_catalogo {
 namespace {
@@ -33,11 +34,7 @@ QByteArray desenharFoto() {
             imagem.setPixel(x, y, qRgb(qBound(0, qRed(cor) + ruido, 255), qBound(0, qGreen(cor) + ruido, 255),
                                        qBound(0, qBlue(cor) + ruido, 255)));
         }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(imagem);
 }
 
 json leiteCondensado() {

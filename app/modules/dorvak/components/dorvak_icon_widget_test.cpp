@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
+#include "testing/png_bytes.h"
 
 namespace {
 
 QString pngBase64(const QSize& tamanho) {
-    QImage imagem(tamanho, QImage::Format_ARGB32);
-    imagem.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    return QString::fromLatin1(plainPngBytes(tamanho, Qt::red, QImage::Format_ARGB32).toBase64());
 }
 
 // The service's icon where it is one, fitted without cropping; the fallback at the widget's

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 #include "testing/flow_testing.h"
+#include "testing/png_bytes.h"
 
 namespace {
 
@@ -27,14 +27,6 @@ QImage busyPicture(int width, int height, int block = 6) {
         for (int x = 0; x < width; x += block) painter.fillRect(x, y, block, block, QColor::fromRgb(random.generate()));
     }
     return image;
-}
-
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QSize sizeOf(const QByteArray& bytes) { return QImage::fromData(bytes).size(); }
@@ -72,18 +64,18 @@ TEST(CropCompression, ShrinksByModeAndLeavesSmallPicturesAlone) {
         EnumCropImage mode;
         QSize expected;  // invalid: returned byte for byte
     };
-    const QByteArray small = png(busyPicture(80, 80, 1));
-    const QByteArray smallCover = png(busyPicture(120, 120, 1));
+    const QByteArray small = pngBytes(busyPicture(80, 80, 1));
+    const QByteArray smallCover = pngBytes(busyPicture(120, 120, 1));
     const Case cases[] = {
         {"under 25 KB", small, EnumCropImage::livre, QSize()},
-        {"wide", png(busyPicture(2000, 1000)), EnumCropImage::livre, QSize(600, 300)},
-        {"tall", png(busyPicture(500, 900)), EnumCropImage::crop_8_16, QSize(333, 600)},
-        {"small but heavy is re-encoded at its size", png(busyPicture(300, 200, 1)), EnumCropImage::circulo,
+        {"wide", pngBytes(busyPicture(2000, 1000)), EnumCropImage::livre, QSize(600, 300)},
+        {"tall", pngBytes(busyPicture(500, 900)), EnumCropImage::crop_8_16, QSize(333, 600)},
+        {"small but heavy is re-encoded at its size", pngBytes(busyPicture(300, 200, 1)), EnumCropImage::circulo,
          QSize(300, 200)},
         {"cover under 120 KB", smallCover, EnumCropImage::crop_capa, QSize()},
-        {"cover within 1600", png(busyPicture(1500, 400)), EnumCropImage::crop_capa, QSize(1500, 400)},
-        {"cover too wide", png(busyPicture(3200, 800)), EnumCropImage::crop_capa, QSize(1600, 400)},
-        {"cover too tall", png(busyPicture(800, 2000)), EnumCropImage::crop_capa, QSize(640, 1600)},
+        {"cover within 1600", pngBytes(busyPicture(1500, 400)), EnumCropImage::crop_capa, QSize(1500, 400)},
+        {"cover too wide", pngBytes(busyPicture(3200, 800)), EnumCropImage::crop_capa, QSize(1600, 400)},
+        {"cover too tall", pngBytes(busyPicture(800, 2000)), EnumCropImage::crop_capa, QSize(640, 1600)},
         {"cover that can't be decoded", QByteArray(200 * 1024, 'z'), EnumCropImage::crop_capa, QSize()},
     };
     ASSERT_LT(small.size(), 25 * 1024);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/tour/tour_guiado_overlay.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "testing/png_bytes.h"
 #include "testing/url_handler_recorder.h"
 
 namespace produto_cadastro_page_test {
@@ -66,12 +66,7 @@ TEST_F(ProdutoCadastroPageTest, ANewProductIsTypedAndSavedWithItsBarcodeAndPhoto
         const QString codigo = QStringLiteral("78910001%1").arg(tamanho.width());
         ASSERT_TRUE(adicionarCodigoBarrasPeloLeitor(page, codigo));
         ASSERT_EQ(page->findChild<ProdutoCodigosBarrasExpanded*>()->linhas().size(), 1);
-        QImage imagem(64, 48, QImage::Format_RGB32);
-        imagem.fill(Qt::darkYellow);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        imagem.save(&buffer, "PNG");
+        const QByteArray png = plainPngBytes(QSize(64, 48), Qt::darkYellow);
         page->findChild<ProdutoFotosCadastroWidget*>()->adicionarImagens({png, png, png});
         ASSERT_TRUE(ScreenTest::settle());
         ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_preenchido_") + sufixo);
@@ -329,15 +324,7 @@ TEST_F(ProdutoCadastroPageTest, TappingAThumbnailSelectsItsPhoto) {
     ProdutoCadastroPage* page = abrirNovo();
     ASSERT_NE(page, nullptr);
     QByteArrayList imagens;
-    for (const Qt::GlobalColor cor : {Qt::red, Qt::green, Qt::blue}) {
-        QImage imagem(40, 30, QImage::Format_RGB32);
-        imagem.fill(cor);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        imagem.save(&buffer, "PNG");
-        imagens << png;
-    }
+    for (const Qt::GlobalColor cor : {Qt::red, Qt::green, Qt::blue}) imagens << plainPngBytes(QSize(40, 30), cor);
     page->findChild<ProdutoFotosCadastroWidget*>()->adicionarImagens(imagens);
     ASSERT_TRUE(ScreenTest::settle());
     for (const int escolhida : {1, 0, 2}) {

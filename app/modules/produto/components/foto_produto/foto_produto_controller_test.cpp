@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QSemaphore>
 #include <QThreadPool>
 
 #include "app/modules/produto/components/foto_produto/foto_produto_controller.h"
 #include "pkg_utils/utils/worker_pool.h"
+#include "testing/png_bytes.h"
 #include "testing/screen_testing.h"
 
 namespace foto_produto_controller_test {
-
-QByteArray png(QSize tamanho) {
-    QImage imagem(tamanho, QImage::Format_RGB32);
-    imagem.fill(Qt::darkYellow);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A photo in hand (the one a product lookup brought) shows while every worker is taken by
 // work that waits (network calls, a step waiting on the screen): its decode never queues
@@ -36,7 +25,7 @@ TEST(FotoProdutoControllerTest, APhotoInHandShowsWhileEveryWorkerWaits) {
     ocupados.acquire(todos);
 
     FotoProdutoController foto(nullptr, QSize(160, 160));
-    foto.setFoto(png(QSize(800, 600)));
+    foto.setFoto(plainPngBytes(QSize(800, 600), Qt::darkYellow));
     const bool mostrada = ScreenTest::waitFor([&] { return !foto.foto().isNull(); });
     liberar.release(todos);
     workerPool()->waitForDone();
