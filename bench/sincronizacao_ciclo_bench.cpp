@@ -39,6 +39,41 @@ size_t sincCicloBody(char* data, size_t size, size_t count, void* body) {
     return size * count;
 }
 
+using SincCicloCabecalhos = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// The bare requests of one round, on one easy handle: the same 2,001 requests the cycle makes.
+// Not inlined, so a profile can be taken of it alone, as of the cycle's sync().
+struct SincCicloCru {
+    CURL* curl;
+    QByteArray raiz;
+    const SincCicloCabecalhos& headersPost;
+    const SincCicloCabecalhos& headersGet;
+    std::string resposta;
+    bool ok = true;
+
+    void pedir(const QByteArray& caminho, const QByteArray* corpo) {
+        resposta.clear();
+        const QByteArray endereco = raiz + caminho;
+        curl_easy_setopt(curl, CURLOPT_URL, endereco.constData());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, corpo ? headersPost.get() : headersGet.get());
+        if (corpo) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, corpo->constData());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(corpo->size()));
+        } else {
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        }
+        long status = 0;
+        ok = ok && curl_easy_perform(curl) == CURLE_OK &&
+             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+    }
+
+    [[gnu::noinline]] void rodada(const QList<QByteArray>& corpos, const QList<QByteArray>& ids, qint64 ultimo) {
+        for (const QByteArray& corpo : corpos) pedir("sangrias", &corpo);
+        pedir("sincronizacoes/" + QByteArray::number(ultimo) + "/filtrar", nullptr);
+        for (const QByteArray& id : ids) pedir("sangrias/" + id, nullptr);
+    }
+};
+
 void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& state) {
     TestDeploymentSettings::install();
     BenchDatabase database;
@@ -92,10 +127,8 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
     const QByteArray caFile = authority.fileName().toLocal8Bit();
     const QByteArray raiz = (base.url() + QStringLiteral("v1/")).toUtf8();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    std::string resposta;
     // The same header lines the client puts on the wire: the device information the cloud client
     // sends with every call, the key, the token, JSON accepted, and JSON declared on a body only.
-    using Cabecalhos = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
     const auto cabecalhos = [](bool comCorpo) {
         curl_slist* lista = nullptr;
         for (const auto& [nome, valor] : Api::deviceInformation())
@@ -104,31 +137,15 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         lista = curl_slist_append(lista, ("Authorization: Bearer " + BaseCentralizadaApi::bearerToken()->toUtf8()).constData());
         lista = curl_slist_append(lista, "Accept: application/json");
         if (comCorpo) lista = curl_slist_append(lista, "Content-Type: application/json");
-        return Cabecalhos(lista, curl_slist_free_all);
+        return SincCicloCabecalhos(lista, curl_slist_free_all);
     };
-    const Cabecalhos headersPost = cabecalhos(true);
-    const Cabecalhos headersGet = cabecalhos(false);
+    const SincCicloCabecalhos headersPost = cabecalhos(true);
+    const SincCicloCabecalhos headersGet = cabecalhos(false);
     curl_easy_setopt(curl.get(), CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &sincCicloBody);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &resposta);
-    bool bareOk = true;
-    const auto pedir = [&](const QByteArray& caminho, const QByteArray* corpo) {
-        resposta.clear();
-        const QByteArray endereco = raiz + caminho;
-        curl_easy_setopt(curl.get(), CURLOPT_URL, endereco.constData());
-        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, corpo ? headersPost.get() : headersGet.get());
-        if (corpo) {
-            curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, corpo->constData());
-            curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, long(corpo->size()));
-        } else {
-            curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
-        }
-        long status = 0;
-        bareOk = bareOk && curl_easy_perform(curl.get()) == CURLE_OK &&
-                 curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
-
-    };
+    SincCicloCru cru{curl.get(), raiz, headersPost, headersGet, {}};
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &cru.resposta);
     const auto prepararRodada = [&] {
         qint64 ultimo = 0;
         base.withStore([&](FakeCentralizedBaseStore& s) {
@@ -165,12 +182,10 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         state.ResumeTiming();
 
         timer.restart();
-        for (const QByteArray& corpo : corpos) pedir("sangrias", &corpo);
-        pedir("sincronizacoes/" + QByteArray::number(ultimo) + "/filtrar", nullptr);
-        for (const QByteArray& id : ids) pedir("sangrias/" + id, nullptr);
+        cru.rodada(corpos, ids, ultimo);
         bareNs += timer.nsecsElapsed();
 
-        if (!bareOk) {
+        if (!cru.ok) {
             state.SkipWithError("a bare request failed");
             break;
         }
