@@ -1,6 +1,9 @@
 #include "pkg_utils/utils/local_time_converter.h"
 
+#include <sys/stat.h>
 #include <time.h>
+
+#include <cstdlib>
 
 #include "pkg_utils/utils/date_time_utils.h"
 
@@ -43,6 +46,40 @@ std::optional<int> offsetAt(qint64 instantMsecs) {
 
 }  // namespace
 
+LocalTimeConverter& LocalTimeConverter::ofThisThread() {
+    thread_local LocalTimeConverter converter;
+    return converter;
+}
+
+LocalTimeConverter::Zone LocalTimeConverter::Zone::current() {
+    Zone zone;
+    // std::getenv, not qgetenv: no lock and no copy on every time converted.
+    if (const char* tz = std::getenv("TZ")) {
+        zone.tzSet = true;
+        zone.tz = tz;
+        return zone;
+    }
+    // The file the C library falls back on, and what it compares to notice it was replaced.
+    struct stat file {};
+    if (stat("/etc/localtime", &file) == 0) {
+        zone.device = quint64(file.st_dev);
+        zone.inode = quint64(file.st_ino);
+        zone.modified = qint64(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
+    }
+    return zone;
+}
+
+void LocalTimeConverter::followZone() {
+    Zone zone = Zone::current();
+    if (zone_ && *zone_ == zone) return;
+    // localtime_r, which the offsets are read with, does not look at TZ again by itself.
+    tzset();
+    offsets_.clear();
+    lastHour_ = -1;
+    lastOffset_.reset();
+    zone_ = std::move(zone);
+}
+
 QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
     const std::optional<int> offset = offsetOf(date, time);
     if (!offset) return DateTimeUtils::localDateTime(date, time);
@@ -58,6 +95,7 @@ LocalInstant LocalTimeConverter::toLocalInstant(const QDate& date, const QTime& 
 
 std::optional<int> LocalTimeConverter::offsetOf(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid() || !inConvertedYears(date)) return std::nullopt;
+    followZone();
     const qint64 hour = wallMsecs(date, time) / kMsecsPerHour;
     if (hour != lastHour_) {
         auto it = offsets_.constFind(hour);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <optional>
+#include <string>
 
 #include "pkg_utils/utils/local_instant.h"
 
@@ -14,15 +15,36 @@
 // once per hour it meets, the converter checks that the offset holds over that hour and two
 // hours either side (so no skipped or repeated time reaches it) and then converts that hour's
 // times by their instant; the hours of a clock change, and years outside those the C library
-// converts, go by their fields. What it learns of the zone lasts as long as it does: make one
-// per read, so a change of zone applies to the next.
+// converts, go by their fields. What it learns of the zone it keeps until the zone changes: TZ
+// set to another value, or, while TZ is unset, the system's zone file replaced, which the C
+// library reads again then too. So one converter per thread serves every read.
 class LocalTimeConverter {
 public:
+    // The calling thread's converter: a sync cycle's rows and answers, each read on its own,
+    // learn each hour's offset once instead of once per read.
+    static LocalTimeConverter& ofThisThread();
+
     QDateTime toDateTime(const QDate& date, const QTime& time);
     // The same time without its QDateTime: away from a clock change no zone look-up at all.
     LocalInstant toLocalInstant(const QDate& date, const QTime& time);
 
 private:
+    // Which zone the C library converts in: TZ's value (absent when unset) and, while TZ is
+    // unset, the identity of the system's zone file as the C library checks it.
+    struct Zone {
+        bool tzSet = false;
+        std::string tz;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modified = 0;
+
+        bool operator==(const Zone&) const = default;
+        static Zone current();
+    };
+
+    // Forgets the hours learnt in another zone than the current one, and has the C library
+    // read the current one, as Qt has it do before each conversion.
+    void followZone();
     // The offset from UTC, in seconds, of that wall-clock time when its hour lies away from a
     // clock change in the years the C library converts; else nullopt, for the conversion by fields.
     std::optional<int> offsetOf(const QDate& date, const QTime& time);
@@ -35,4 +57,6 @@ private:
     // follow mostly fall in the same hour.
     qint64 lastHour_ = -1;
     std::optional<int> lastOffset_;
+    // The zone the hours above were learnt in; none before the first conversion.
+    std::optional<Zone> zone_;
 };

@@ -122,4 +122,55 @@ TEST(LocalTimeConverter, TimesOutOfOrderAndAChangeOfZoneBetweenConverters) {
     tzset();
 }
 
+// The thread's converter serves read after read: the moments of Brazil's daylight-saving years
+// (a skipped hour at midnight, an hour lived twice) and of a year without it give, each time they
+// are met again, the QDateTime and the texts the conversion by fields gives. A change of TZ in
+// the middle, with nobody calling tzset, applies to the next time converted, also for hours
+// learnt before it; so does TZ unset, the system's zone, and the way back.
+TEST(LocalTimeConverter, TheThreadsConverterGivesTheSameTextsAcrossReadsAndFollowsAChangeOfZone) {
+    const QList<std::pair<QDate, QTime>> moments{
+        {QDate(2017, 10, 14), QTime(23, 59, 59, 999)}, {QDate(2017, 10, 15), QTime(0, 0)},
+        {QDate(2017, 10, 15), QTime(0, 30)},           {QDate(2017, 10, 15), QTime(1, 0)},
+        {QDate(2018, 2, 17), QTime(22, 30)},           {QDate(2018, 2, 17), QTime(23, 0)},
+        {QDate(2018, 2, 17), QTime(23, 30, 15, 250)},  {QDate(2018, 2, 18), QTime(0, 0)},
+        {QDate(2018, 11, 4), QTime(0, 30)},            {QDate(2019, 2, 16), QTime(23, 30)},
+        {QDate(2019, 11, 3), QTime(0, 30)},            {QDate(2024, 3, 5), QTime(9, 7, 3, 123)},
+        {QDate(2026, 12, 1), QTime(9, 0)},
+    };
+    const auto conferir = [&moments](const char* zone) {
+        LocalTimeConverter& converter = LocalTimeConverter::ofThisThread();
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            for (const auto& [date, time] : moments) {
+                const QDateTime got = converter.toDateTime(date, time);
+                const QDateTime expected = DateTimeUtils::localDateTime(date, time);
+                const std::string what = std::string(zone) + " " + date.toString(Qt::ISODate).toStdString() + " " +
+                                         time.toString(Qt::ISODateWithMs).toStdString();
+                ASSERT_EQ(got, expected) << what;
+                ASSERT_EQ(got.timeSpec(), Qt::LocalTime) << what;
+                ASSERT_EQ(got.offsetFromUtc(), expected.offsetFromUtc()) << what;
+                ASSERT_EQ(got.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")),
+                          expected.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+                    << what;
+                ASSERT_EQ(got.toString(Qt::ISODateWithMs), expected.toString(Qt::ISODateWithMs)) << what;
+                ASSERT_EQ(converter.toLocalInstant(date, time).toDateTime(), expected) << what;
+            }
+        }
+    };
+    ScopedEnvironmentVariable tz("TZ");
+    tz.set("America/Sao_Paulo");
+    conferir("America/Sao_Paulo");
+    EXPECT_EQ(LocalTimeConverter::ofThisThread().toDateTime(QDate(2018, 11, 4), QTime(0, 30)).time(), QTime(1, 30))
+        << "the skipped hour moves past the gap";
+    tz.set("Europe/Lisbon");
+    conferir("Europe/Lisbon");
+    EXPECT_EQ(LocalTimeConverter::ofThisThread().toDateTime(QDate(2024, 3, 5), QTime(9, 7)).offsetFromUtc(), 0);
+    tz.set(QByteArray());
+    conferir("the system's zone");
+    tz.set("America/Sao_Paulo");
+    conferir("America/Sao_Paulo again");
+    EXPECT_EQ(LocalTimeConverter::ofThisThread().toDateTime(QDate(2024, 3, 5), QTime(9, 7)).offsetFromUtc(), -3 * 3600);
+    tz.set(QByteArray());
+    tzset();
+}
+
 }  // namespace local_time_converter_test

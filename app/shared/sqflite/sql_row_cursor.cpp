@@ -6,6 +6,7 @@
 
 #include "app/shared/sqflite/sqlite_cents_text.h"
 #include "pkg_utils/utils/date_time_utils.h"
+#include "pkg_utils/utils/local_time_converter.h"
 
 SqlRowCursor::SqlRowCursor(sqlite3_stmt* statement, const QStringList& names)
     : statement_(statement), names_(names) {}
@@ -115,7 +116,7 @@ LocalInstant SqlRowCursor::localInstant(int column) const {
         const QByteArrayView utf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
         if (lastInstant_.holds(utf8)) return lastInstant_.converted;
         if (const auto stored = DateTimeUtils::storedForm(utf8))
-            return lastInstant_.keep(utf8, localTimes_.toLocalInstant(stored->first, stored->second));
+            return lastInstant_.keep(utf8, LocalTimeConverter::ofThisThread().toLocalInstant(stored->first, stored->second));
     }
     return LocalInstant::fromDateTime(dateTime(column));
 }
@@ -128,7 +129,7 @@ QDateTime SqlRowCursor::converted(QByteArrayView utf8) const {
     if (!stored) return DateTimeUtils::parseIfNotNull(QString::fromUtf8(utf8));
     RecentTime<QDateTime>& r = recent_[nextRecent_];
     nextRecent_ = (nextRecent_ + 1) % qsizetype(recent_.size());
-    return r.keep(utf8, localTimes_.toDateTime(stored->first, stored->second));
+    return r.keep(utf8, LocalTimeConverter::ofThisThread().toDateTime(stored->first, stored->second));
 }
 
 QVariant SqlRowCursor::value(int column) const {

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "pkg_utils/utils/local_instant.h"
-#include "pkg_utils/utils/local_time_converter.h"
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -93,5 +92,4 @@ private:
     // The last time this read kept as an instant: a row's times often repeat each other (a
     // sale's last change is its finishing).
     mutable RecentTime<LocalInstant> lastInstant_;
-    mutable LocalTimeConverter localTimes_;
 };

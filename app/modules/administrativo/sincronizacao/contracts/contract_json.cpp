@@ -9,12 +9,12 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/utils/date_time_utils.h"
+#include "pkg_utils/utils/local_time_converter.h"
 
 namespace ContractJson {
 
 namespace {
 thread_local bool contratosSemIdentidade = false;
-thread_local LocalTimeConverter* conversorDaLeitura = nullptr;
 // Most texts are plain ASCII and short: copied unit by unit they need no intermediate byte
 // array, and a short one no allocation at all.
 std::string utf8(const QString& value) {
@@ -149,10 +149,6 @@ SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSe
 
 SemIdentidade::~SemIdentidade() { contratosSemIdentidade = anterior_; }
 
-LeituraDeDatas::LeituraDeDatas() : anterior_(conversorDaLeitura) { conversorDaLeitura = &conversor_; }
-
-LeituraDeDatas::~LeituraDeDatas() { conversorDaLeitura = anterior_; }
-
 void escreverBase(Json& json, const std::optional<BaseDtoFields>& base, bool criadoAgoraQuandoAusente) {
     if (!contratosSemIdentidade) {
         json["id"] = base ? texto(base->id) : Json();
@@ -272,10 +268,8 @@ QDateTime Leitor::dataHora(const char* key) const {
     if (!v) return {};
     if (!v->is_string()) falhar(key);
     const std::string& lido = v->get_ref<const std::string&>();
-    if (conversorDaLeitura) {
-        if (const auto lida = DateTimeUtils::storedForm(QByteArrayView(lido.data(), qsizetype(lido.size()))))
-            return conversorDaLeitura->toDateTime(lida->first, lida->second);
-    }
+    if (const auto lida = DateTimeUtils::storedForm(QByteArrayView(lido.data(), qsizetype(lido.size()))))
+        return LocalTimeConverter::ofThisThread().toDateTime(lida->first, lida->second);
     return DateTimeUtils::parseIfNotNull(deUtf8(lido));
 }
 

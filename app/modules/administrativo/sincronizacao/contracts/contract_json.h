@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "app/shared/dtos/base_dto_fields.h"
-#include "pkg_utils/utils/local_time_converter.h"
 
 // The encodings every sync contract shares: texts and absent values as null, floating
 // fields always in floating form (3.0), date-times as local ISO-8601 text with milliseconds
@@ -60,21 +59,6 @@ public:
 
 private:
     bool anterior_;
-};
-
-// While one lives on this thread, the readers turn their stored-form times into QDateTime
-// through one converter, which learns the zone's offset once per hour met instead of asking
-// the C library for every time: a sale of many lines reads a few times per line.
-class LeituraDeDatas {
-public:
-    LeituraDeDatas();
-    ~LeituraDeDatas();
-    LeituraDeDatas(const LeituraDeDatas&) = delete;
-    LeituraDeDatas& operator=(const LeituraDeDatas&) = delete;
-
-private:
-    LocalTimeConverter conversor_;
-    LocalTimeConverter* anterior_;
 };
 
 // A reader of one contract's object; its failures name the contract and the key.

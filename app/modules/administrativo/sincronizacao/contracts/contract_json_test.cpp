@@ -148,25 +148,24 @@ TEST(ContractJsonTest, TheTextWrittenIsTheTextOfTheLibrarysDump) {
     }
 }
 
-// A sale's reading turns all its times through one converter: times either side of a clock
-// change, and the same skipped hour met again later in that read, must still come out as the
-// parser reads each alone, and written back give the text Qt gives them.
-TEST(ContractJsonTest, TimesReadTogetherAtTheClockChangesOfSaoPauloReadAsTheParserReadsThem) {
+// A contract's times go through the thread's converter, which keeps what it learnt of the zone
+// from one read to the next: times either side of a clock change, and the same skipped hour met
+// again later, must still come out as the parser reads each alone, and written back give the
+// text Qt gives them. A change of zone applies to the very next read, with no tzset by anyone.
+TEST(ContractJsonTest, TimesReadAtTheClockChangesOfSaoPauloReadAsTheParserReadsThemAndFollowAChangeOfZone) {
     ScopedEnvironmentVariable tz("TZ");
     tz.set("America/Sao_Paulo");
-    tzset();
     const char* const textos[] = {
         "2018-11-03T23:59:59.999", "2018-11-04T00:30:00.000",  // the skipped hour: moves past the gap
         "2018-11-04T01:30:00.000", "2019-02-16T22:59:59.999",
         "2019-02-16T23:30:00.000",  // the hour lived twice
         "2019-02-17T00:00:00.000", "1965-06-01T12:00:00.000", "1969-12-31T23:59:59.999",
         "2040-01-01T00:00:00.000", "2026-01-02 09:05:07",     "2024-03-05T09:07:03-03:00",
-        "2018-11-04T00:30:00.000",  // the same skipped hour again in the same read
+        "2018-11-04T00:30:00.000",  // the same skipped hour again
     };
     Json json = Json::object();
     for (std::size_t i = 0; i < std::size(textos); ++i) json["t" + std::to_string(i)] = textos[i];
-    {
-        const ContractJson::LeituraDeDatas datas;
+    for (int leitura = 0; leitura < 2; ++leitura) {
         const ContractJson::Leitor l(json, "Teste");
         for (std::size_t i = 0; i < std::size(textos); ++i) {
             SCOPED_TRACE(textos[i]);
@@ -180,11 +179,8 @@ TEST(ContractJsonTest, TimesReadTogetherAtTheClockChangesOfSaoPauloReadAsThePars
         }
     }
 
-    // What one read learnt of the zone is not carried into the next.
     tz.set("UTC");
-    tzset();
     {
-        const ContractJson::LeituraDeDatas datas;
         const ContractJson::Leitor l(json, "Teste");
         EXPECT_EQ(l.dataHora("t1").offsetFromUtc(), 0);
         EXPECT_EQ(l.dataHora("t1").toString(QStringLiteral("yyyy-MM-ddTHH:mm")), "2018-11-04T00:30");

@@ -159,7 +159,6 @@ nlohmann::ordered_json VendaContract::toJson() const {
 
 VendaContract& VendaContract::fromJson(const nlohmann::ordered_json& json) {
     using namespace ContractJson;
-    const LeituraDeDatas datas;
     const Leitor l(json, "VendaContract");
     const QString idDispositivoAnterior = idDispositivo_;
     VendaDto v;
