@@ -130,28 +130,62 @@ QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) 
     return url;
 }
 
-HttpResponse Api::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
-                       const Options& options, const QueryParameters& query) const {
-    HttpRequest request;
-    request.method = method;
-    request.url = urlOf(path, query);
-    request.headers = options.headers ? *options.headers : deviceInformation();
-    const auto has = [&request](const QByteArray& name) {
-        for (const auto& header : request.headers)
+namespace api {
+namespace {
+
+// What a request's header lines are made of, and the lines made of it.
+struct HeaderLines {
+    HttpHeaders given;
+    bool authenticated = false;
+    std::optional<QString> keyHeaderName;
+    std::optional<QString> keyValue;
+    std::optional<QString> bearerToken;
+    HttpHeaders lines;
+};
+
+// The lines of the last request this thread sent without a body and with one: a sync cycle's
+// requests repeat them, and the same list handed on again is what lets the transport keep the
+// list it gave libcurl without comparing it line by line.
+thread_local std::optional<HeaderLines> lastLines[2];
+
+}  // namespace
+}  // namespace api
+
+HttpHeaders Api::headerLines(const Options& options, bool withBody) const {
+    HttpHeaders given = options.headers ? *options.headers : deviceInformation();
+    std::optional<api::HeaderLines>& last = api::lastLines[withBody ? 1 : 0];
+    if (last && last->given == given && last->authenticated == options.withAuthentication &&
+        (!options.withAuthentication ||
+         (last->keyHeaderName == keyHeaderName && last->keyValue == keyValue && last->bearerToken == bearerToken)))
+        return last->lines;
+    HttpHeaders lines = given;
+    const auto has = [&lines](const QByteArray& name) {
+        for (const auto& header : lines)
             if (header.first.compare(name, Qt::CaseInsensitive) == 0) return true;
         return false;
     };
     if (options.withAuthentication) {
         if (keyValue && keyHeaderName && !has(keyHeaderName->toUtf8()))
-            request.headers.append(qMakePair(keyHeaderName->toUtf8(), keyValue->toUtf8()));
+            lines.append(qMakePair(keyHeaderName->toUtf8(), keyValue->toUtf8()));
         if (bearerToken && !has("Authorization"))
-            request.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + bearerToken->toUtf8()));
+            lines.append(qMakePair(QByteArray("Authorization"), "Bearer " + bearerToken->toUtf8()));
     }
     // A value taken from storage (the company's data) must not start a header of its own. Most
     // hold no line break, and those are left shared rather than copied.
-    for (auto& header : request.headers)
+    for (auto& header : lines)
         if (header.second.contains('\r') || header.second.contains('\n')) header.second.replace('\r', ' ').replace('\n', ' ');
-    request.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
+    lines.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
+    if (withBody) lines.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    last = api::HeaderLines{std::move(given), options.withAuthentication, keyHeaderName, keyValue, bearerToken, lines};
+    return lines;
+}
+
+HttpResponse Api::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
+                       const Options& options, const QueryParameters& query) const {
+    HttpRequest request;
+    request.method = method;
+    request.url = urlOf(path, query);
+    request.headers = headerLines(options, body.has_value());
     if (body) {
         try {
             request.body = QByteArray::fromStdString(body->dump());
@@ -159,7 +193,6 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const std:
             throw ApiException(QStringLiteral("Não foi possível formar a requisição.\nValor: ") +
                                QString::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace)));
         }
-        request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     }
     const int timeout = options.timeoutMs.value_or(kDefaultTimeoutMs);
     request.connectTimeoutMs = timeout;

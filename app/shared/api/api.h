@@ -92,6 +92,9 @@ public:
     QString urlOf(const QString& path, const QueryParameters& queryParameters = {}) const;
 
 private:
+    // The header lines of a request: the device information or the call's own, the key and the
+    // token when it authenticates, JSON accepted, and JSON declared on a body.
+    HttpHeaders headerLines(const Options& options, bool withBody) const;
     HttpResponse send(const QByteArray& method, const QString& path, const std::optional<nlohmann::ordered_json>& body,
                       const Options& options, const QueryParameters& query) const;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/shared/exceptions/csosn_invalido_exception.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/test_deployment_settings.h"
@@ -231,6 +233,84 @@ TEST_F(ApiTest, BuildsTheAddressAndTheHeaders) {
     // A path written with its own leading slash still meets the base address at one slash.
     plain.get(QStringLiteral("/x"));
     EXPECT_EQ(lastRequest().path, QStringLiteral("/svc/x"));
+}
+
+// Calls in a row that repeat their header lines, or change what they are made of (the token,
+// the key, the body, the authentication, the caller's own map, the device information), each
+// carry exactly their own lines: a line kept from the call before would go unseen otherwise.
+TEST_F(ApiTest, EachCallCarriesExactlyItsOwnHeaderLinesWhateverTheCallBeforeIt) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/itens"), LoopbackResponse::of(200, "{}"));
+    server.route(QStringLiteral("POST"), QStringLiteral("/svc/api/itens"), LoopbackResponse::of(200, "{}"));
+    // The lines the client sets, sorted: the server adds its own and keeps them by name.
+    const auto enviadas = [this] {
+        QStringList lines;
+        for (const auto& [name, value] : lastRequest().headers) {
+            const QByteArray lower = name.toLower();
+            if (lower == "host" || lower == "content-length" || lower.startsWith("remote_") || lower.startsWith("local_"))
+                continue;
+            lines << QString::fromUtf8(name + ": " + value);
+        }
+        lines.sort(Qt::CaseInsensitive);
+        return lines;
+    };
+    const auto linhas = [](const HttpHeaders& device, QStringList own) {
+        for (const auto& [name, value] : device) own << QString::fromUtf8(name + ": " + value);
+        own.sort(Qt::CaseInsensitive);
+        return own;
+    };
+    const HttpHeaders device = Api::deviceInformation();
+    api.keyHeaderName = QStringLiteral("Chave");
+    api.keyValue = QStringLiteral("k-1");
+    api.bearerToken = QStringLiteral("t-1");
+    const QString accept = QStringLiteral("Accept: application/json");
+    const QString json = QStringLiteral("Content-Type: application/json");
+    Api::Options semAutenticacao;
+    semAutenticacao.withAuthentication = false;
+    Api::Options proprias;
+    proprias.headers = HttpHeaders{{"X-Loja", "a\r\nb"}};
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        QStringList lines;
+    } cases[] = {
+        {"GET", [&] { api.get(QStringLiteral("itens")); },
+         linhas(device, {"Chave: k-1", "Authorization: Bearer t-1", accept})},
+        {"POST", [&] { api.post(QStringLiteral("itens"), json::object()); },
+         linhas(device, {"Chave: k-1", "Authorization: Bearer t-1", accept, json})},
+        {"GET again", [&] { api.get(QStringLiteral("itens")); },
+         linhas(device, {"Chave: k-1", "Authorization: Bearer t-1", accept})},
+        {"another token",
+         [&] {
+             api.bearerToken = QStringLiteral("t-2");
+             api.get(QStringLiteral("itens"));
+         },
+         linhas(device, {"Chave: k-1", "Authorization: Bearer t-2", accept})},
+        {"another key on a POST",
+         [&] {
+             api.keyValue = QStringLiteral("k-2");
+             api.postWithoutAnswer(QStringLiteral("itens"), json::object());
+         },
+         linhas(device, {"Chave: k-2", "Authorization: Bearer t-2", accept, json})},
+        {"no authentication", [&] { api.get(QStringLiteral("itens"), semAutenticacao); }, linhas(device, {accept})},
+        {"authenticated again", [&] { api.get(QStringLiteral("itens")); },
+         linhas(device, {"Chave: k-2", "Authorization: Bearer t-2", accept})},
+        {"its own map, a line break in a value", [&] { api.get(QStringLiteral("itens"), proprias); },
+         linhas({}, {"X-Loja: a  b", "Chave: k-2", "Authorization: Bearer t-2", accept})},
+        {"other device information",
+         [&] {
+             Api::setDeviceInformation([] { return HttpHeaders{{"accessFrom", "desktop"}, {"appVersion", "9.9"}}; });
+             api.get(QStringLiteral("itens"));
+             Api::setDeviceInformation(nullptr);
+         },
+         linhas({{"accessFrom", "desktop"}, {"appVersion", "9.9"}}, {"Chave: k-2", "Authorization: Bearer t-2", accept})},
+        {"the machine's again", [&] { api.get(QStringLiteral("itens")); },
+         linhas(device, {"Chave: k-2", "Authorization: Bearer t-2", accept})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.call();
+        EXPECT_EQ(enviadas(), c.lines);
+    }
 }
 
 TEST(ApiPathSegment, AValueStaysOneSegment) {
