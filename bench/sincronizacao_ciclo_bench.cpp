@@ -3,7 +3,10 @@
 // with bare libcurl on the one loopback TLS connection its easy handle keeps, to the same double,
 // in the same run, with the same header lines. Goal: "cycle_over_bare" at most 1.2. The cycle's
 // inserts, which the centralised base refuses when repeated, go on the application client's kept
-// connection too.
+// connection too. The first round of each side is run and left out of the figures: it opens that
+// side's connection and warms its caches (statements, the zone's offsets, the allocator), which
+// the other rounds find ready; both sides leave theirs out alike, so the rounds compared are the
+// ones a cycle every 20 seconds repeats.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include <curl/curl.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
@@ -158,6 +162,7 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
 
     qint64 cycleNs = 0;
     qint64 bareNs = 0;
+    bool aquecendo = true;
     for (auto _ : state) {
         state.PauseTiming();
         prepararRodada();
@@ -169,7 +174,7 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
         QElapsedTimer timer;
         timer.start();
         engine.sync();
-        cycleNs += timer.nsecsElapsed();
+        const qint64 cycleRoundNs = timer.nsecsElapsed();
 
         state.PauseTiming();
         if (store.status() != EnumStatusCloud::sincronizado ||
@@ -183,18 +188,24 @@ void BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl(benchmark::State& st
 
         timer.restart();
         cru.rodada(corpos, ids, ultimo);
-        bareNs += timer.nsecsElapsed();
+        const qint64 bareRoundNs = timer.nsecsElapsed();
 
         if (!cru.ok) {
             state.SkipWithError("a bare request failed");
             break;
         }
+        if (!std::exchange(aquecendo, false)) {
+            cycleNs += cycleRoundNs;
+            bareNs += bareRoundNs;
+        }
     }
     BaseCentralizadaState::setStore(anterior);
+    const double rodadas = double(state.iterations() - 1);
     state.counters["cycle_over_bare"] = double(cycleNs) / double(bareNs);
-    state.counters["cycle_ms"] = double(cycleNs) / 1e6 / double(state.iterations());
-    state.counters["bare_ms"] = double(bareNs) / 1e6 / double(state.iterations());
+    state.counters["cycle_ms"] = double(cycleNs) / 1e6 / rodadas;
+    state.counters["bare_ms"] = double(bareNs) / 1e6 / rodadas;
 }
-BENCHMARK(BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Five rounds compared, after the one that warms each side up.
+BENCHMARK(BM_SyncCycleOfAThousandRowsAndEntriesBesideBareLibcurl)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
