@@ -67,11 +67,17 @@ bool RepositoryTable::exists(const QString& where, const QVariantList& whereArgs
 
 bool RepositoryTable::dataExists(const QString& id, DatabaseExecutor* db) const {
     if (id.isNull()) throw ArgumentError::notNull(QStringLiteral("id"));
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                            .arg(SqlText::identifier(getTableName()),
-                                 SqlText::identifier(getIdColumnName()));
-    if (db) return !db->rawQuery(sql, {id}).isEmpty();
-    return !database()->rawQuery(sql, {id}).isEmpty();
+    // Written once per table, and asked without a row's map: the sync asks it of every record
+    // the feed brings.
+    thread_local QHash<QString, QString> texts;
+    const QString table = getTableName();
+    QString& sql = texts[table];
+    if (sql.isNull())
+        sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                  .arg(SqlText::identifier(table), SqlText::identifier(getIdColumnName()));
+    bool found = false;
+    (db ? *db : *database()).forEachRow(sql, {id}, [&found](const SqlRowCursor&) { found = true; });
+    return found;
 }
 
 std::optional<qint64> RepositoryTable::getNumberOfRows(bool deleted) const {

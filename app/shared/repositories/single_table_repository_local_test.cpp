@@ -79,6 +79,11 @@ TEST_F(SingleTableRepositoryTest, AReadByKeyFindsItsOwnTablesRowWhateverWasReadB
         EXPECT_EQ(pedidos.getById("mesmo", true)->cliente, "Maria");
         ASSERT_TRUE(repo.getById("mesmo", true).has_value());
         EXPECT_FALSE(repo.getById("ausente", true).has_value());
+        // Whether a row exists is asked of its own table too, a deleted one included.
+        EXPECT_TRUE(repo.dataExists("mesmo"));
+        EXPECT_TRUE(pedidos.dataExists("mesmo"));
+        EXPECT_FALSE(pedidos.dataExists(repo.getById("mesmo")->descricao));
+        EXPECT_FALSE(repo.dataExists("ausente"));
     }
 }
 
