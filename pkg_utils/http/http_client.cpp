@@ -533,12 +533,8 @@ HttpResponse send(const HttpRequest& request) {
     hc::initialiseCurlOnce();
     const QByteArray url = request.url.toUtf8();
     const bool https = request.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    // Whether the address is well formed is known before any byte is sent: once the request
-    // went out, a failure is the server's or the network's, never the address's.
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if ((!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) || !parsed ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.constData(), 0) != CURLUE_OK)
-        throw AppException(QStringLiteral("Endereço inválido: ") + request.url);
+    const auto invalidAddress = [&request] { return AppException(QStringLiteral("Endereço inválido: ") + request.url); };
+    if (!https && !request.url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) throw invalidAddress();
 
     if (https) {
         hc::trusted().loadDeploymentFile();
@@ -611,6 +607,12 @@ HttpResponse send(const HttpRequest& request) {
     if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled && cancelled->load())
         throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
+    // libcurl reads the address before it sends a byte, and refuses it as malformed then; once
+    // the request went out, a failure is the server's or the network's (a redirect to a
+    // malformed address among them), never the address's.
+    long sent = 0;
+    if (result == CURLE_URL_MALFORMAT && curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &sent) == CURLE_OK && sent == 0)
+        throw invalidAddress();
     if (result != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);

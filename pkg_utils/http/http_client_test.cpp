@@ -447,6 +447,26 @@ TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
     }
 }
 
+// The address is known good once a byte went out: a redirect to a malformed one is the server's
+// failure, not the caller's address.
+TEST(HttpClient, ARedirectToAMalformedAddressIsNoInvalidAddressOfTheCaller) {
+    LoopbackHttpServer server;
+    LoopbackResponse redirect = LoopbackResponse::of(302, "");
+    redirect.headers.append({QByteArray("Location"), QByteArray("http://127.0.0.1:99999/x")});
+    server.route(QStringLiteral("GET"), QStringLiteral("/desvio"), redirect);
+    server.start();
+    HttpRequest request;
+    request.url = server.baseUrl() + QStringLiteral("/desvio");
+    try {
+        HttpClient::send(request);
+        ADD_FAILURE() << "followed to a malformed address";
+    } catch (const HttpNetworkException&) {
+    } catch (const AppException& e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST(HttpClient, ShipsTheIcpBrasilAuthorities) {
     EXPECT_GE(HttpClient::icpBrasilAuthorityCount(), 170);
 }
