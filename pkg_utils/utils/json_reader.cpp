@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace json_reader {
@@ -63,30 +64,88 @@ Reduced reduced(QByteArrayView text) {
     return r;
 }
 
-// nlohmann's own tree builder, given back each text taken out at its place.
-class Refill {
+// Builds the tree as nlohmann's own builder does (a repeated key keeps its first place and takes
+// the last value), given back each text taken out at its place. Unlike that builder it moves
+// each key into its object rather than copying it, and makes room for a record's keys at once:
+// an object grown a key at a time is moved whole three times over, every key copied, on each of
+// the thousand answers of a sync cycle.
+class Builder {
 public:
-    Refill(Json& result, Reduced& reduced) : dom_(result, false), reduced_(reduced) {}
+    Builder(Json& result, Reduced& reduced) : result_(result), reduced_(reduced) {}
 
-    bool null() { return dom_.null(); }
-    bool boolean(bool value) { return dom_.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) { return dom_.number_float(value, text); }
-    bool string(Json::string_t& value) { return dom_.string(refilled(value)); }
-    bool binary(Json::binary_t& value) { return dom_.binary(value); }
-    bool start_object(std::size_t size) { return dom_.start_object(size); }
-    bool key(Json::string_t& value) { return dom_.key(refilled(value)); }
-    bool end_object() { return dom_.end_object(); }
-    bool start_array(std::size_t size) { return dom_.start_array(size); }
-    bool end_array() { return dom_.end_array(); }
-    template <typename Exception>
-    bool parse_error(std::size_t position, const std::string& token, const Exception& failure) {
-        return dom_.parse_error(position, token, failure);
+    bool null() { return placed(nullptr); }
+    bool boolean(bool value) { return placed(value); }
+    bool number_integer(Json::number_integer_t value) { return placed(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return placed(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return placed(value); }
+    bool string(Json::string_t& value) { return placed(std::move(refilled(value))); }
+    bool binary(Json::binary_t& value) { return placed(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        Json* object = place(Json::value_t::object);
+        static_cast<Json::object_t::Container&>(object->get_ref<Json::object_t&>()).reserve(kRecordKeys);
+        open_.push_back(object);
+        return true;
     }
-    bool errored() const { return dom_.is_errored(); }
+    bool key(Json::string_t& value) {
+        auto& fields = static_cast<Json::object_t::Container&>(open_.back()->get_ref<Json::object_t&>());
+        Json::string_t& name = refilled(value);
+        for (auto& field : fields) {
+            if (field.first == name) {
+                element_ = &field.second;
+                return true;
+            }
+        }
+        fields.emplace_back(std::move(name), nullptr);
+        element_ = &fields.back().second;
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        open_.push_back(place(Json::value_t::array));
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    template <typename Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        errored_ = true;
+        return false;
+    }
+    bool errored() const { return errored_; }
 
 private:
+    // Room a new object makes for its keys: a record of a sync answer has about that many.
+    static constexpr std::size_t kRecordKeys = 8;
+
+    template <typename Value>
+    bool placed(Value&& value) {
+        place(std::forward<Value>(value));
+        return true;
+    }
+
+    // Puts the value where the parser is: the whole document, the next item of the open array,
+    // or the value of the key just read.
+    template <typename Value>
+    Json* place(Value&& value) {
+        if (open_.empty()) {
+            result_ = Json(std::forward<Value>(value));
+            return &result_;
+        }
+        Json& open = *open_.back();
+        if (open.is_array()) {
+            auto& items = open.get_ref<Json::array_t&>();
+            items.emplace_back(std::forward<Value>(value));
+            return &items.back();
+        }
+        *element_ = Json(std::forward<Value>(value));
+        return element_;
+    }
+
     Json::string_t& refilled(Json::string_t& value) {
         auto& taken = reduced_.taken;
         if (next_ < taken.size() && taken[next_].first == texts_) value = std::move(taken[next_++].second);
@@ -94,8 +153,11 @@ private:
         return value;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    Json& result_;
     Reduced& reduced_;
+    std::vector<Json*> open_;
+    Json* element_ = nullptr;
+    bool errored_ = false;
     std::size_t texts_ = 0;
     std::size_t next_ = 0;
 };
@@ -311,14 +373,11 @@ private:
 std::optional<nlohmann::ordered_json> JsonReader::parse(QByteArrayView text) {
     using Json = nlohmann::ordered_json;
     json_reader::Reduced r = json_reader::reduced(text);
-    if (r.taken.empty()) {
-        Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (value.is_discarded()) return std::nullopt;
-        return value;
-    }
     Json value;
-    json_reader::Refill refill(value, r);
-    if (!Json::sax_parse(r.text.cbegin(), r.text.cend(), &refill) || refill.errored()) return std::nullopt;
+    json_reader::Builder builder(value, r);
+    const bool read = r.taken.empty() ? Json::sax_parse(text.begin(), text.end(), &builder)
+                                      : Json::sax_parse(r.text.cbegin(), r.text.cend(), &builder);
+    if (!read || builder.errored()) return std::nullopt;
     return value;
 }
 

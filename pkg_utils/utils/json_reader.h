@@ -9,8 +9,8 @@
 // nanoseconds on every character of a text. A long text of printable ASCII without escapes,
 // which Base64 is, reads as itself, so it is taken out of the text before the lexer sees it
 // and put back when the parser reaches its place; everything else (the other texts, every
-// number, the structure) goes through nlohmann, so what is accepted or refused, the kinds of
-// number and the order of keys stay its own.
+// number, the structure) goes through nlohmann's parser, so what is accepted or refused, the
+// kinds of number and the order of keys stay its own.
 namespace JsonReader {
 
 // nullopt where ordered_json::parse(text, nullptr, false) gives a discarded value.

@@ -97,7 +97,7 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
 
 // Texts made by changing a few bytes of answers a service gives, among them the characters that
 // decide JSON's grammar, escapes and UTF-8 and the numbers near an infinity: whether each is an
-// object is told as nlohmann's own parser tells it.
+// object is told, and each is read, as nlohmann's own parser tells and reads it.
 TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
     const QByteArray sementes[] = {
         R"({"id":"s0001","valor":-1.5,"ok":true,"nada":null,"itens":[1,2.5e3,{"a":[]}],"t":"a\"\\\/\b\f\n\r\t\u00e9"})",
@@ -127,6 +127,9 @@ TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
         const bool objeto = !esperado.is_discarded() && esperado.is_object();
         objetos += objeto;
         ASSERT_EQ(JsonReader::isObject(texto), objeto) << texto.toPercentEncoding().toStdString();
+        const std::optional<nlohmann::ordered_json> lido = JsonReader::parse(texto);
+        ASSERT_EQ(!lido.has_value(), esperado.is_discarded()) << texto.toPercentEncoding().toStdString();
+        if (lido) ASSERT_EQ(lido->dump(), esperado.dump()) << texto.toPercentEncoding().toStdString();
     }
     // The changes keep enough texts whole that both answers are tried.
     EXPECT_GT(objetos, 1000);
