@@ -431,9 +431,16 @@ TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
 }
 
 TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
-    for (const QString& url : {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"),
-                               QStringLiteral("nada"), QStringLiteral("http://127.0.0.1:99999/x"),
-                               QStringLiteral("https://exemplo .com.br/x")}) {
+    // Among them the malformed ones libcurl itself refuses before it sends anything: a space, a
+    // line break or another control byte, no host, a port out of range, an unclosed IPv6 host.
+    for (const QString& url :
+         {QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://127.0.0.1/x"), QStringLiteral("nada"),
+          QStringLiteral("127.0.0.1/x"), QStringLiteral("http://127.0.0.1:99999/x"),
+          QStringLiteral("http://127.0.0.1:8a/x"), QStringLiteral("https://exemplo .com.br/x"),
+          QStringLiteral("http://127.0.0.1/a b"), QStringLiteral("http://127.0.0.1/a\r\nHost: outro"),
+          QStringLiteral("http://127.0.0.1/a\tb"), QStringLiteral("http://127.0.0.1/a\x01"),
+          QStringLiteral("http://127.0.0.1/a\x7f"), QStringLiteral("http://"), QStringLiteral("http://:80/x"),
+          QStringLiteral("http://127.0.0.1/x?a b"), QStringLiteral("http://[::1/x")}) {
         HttpRequest request;
         request.url = url;
         try {
