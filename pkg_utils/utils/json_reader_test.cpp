@@ -64,6 +64,14 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
         {"refused: a bad escape before a long text", "[\"\\x\",\"" + l + "\"]"},
         {"refused: a comment", "{\"a\":\"" + l + "\"/* c */}"},
         {"an empty object", "{}"},
+        {"repeated short keys keep their first place and take the last value, an object or an array among them",
+         R"({"a":1,"b":{"c":[1]},"a":{"d":2,"d":[3]},"b":4,"a":[5],"e":{"f":1,"f":{"g":null}}})"},
+        {"integers and floats at the edges of their kinds",
+         "[-9223372036854775808,-9223372036854775809,9223372036854775807,18446744073709551615,"
+         "18446744073709551616,1.7976931348623157e308,-1e-400,0.0,-0,1E2]"},
+        {"refused: a number past the largest double", "[1e309]"},
+        {"refused: invalid UTF-8 in a short text", "{\"a\":\"\xc3(\"}"},
+        {"refused: a surrogate half escaped alone", R"(["\ud800"])"},
         {"a number", "1"},
         {"a byte order mark before an object", "\xEF\xBB\xBF {\"a\":\"" + l + "\"}"},
         {"refused: a page", "<html>{\"a\":1}</html>"},
@@ -144,6 +152,20 @@ TEST(JsonReader, TellsAnObjectNestedDeeperThanAStack) {
     EXPECT_TRUE(JsonReader::isObject(open + QByteArray(depth, ']') + "}"));
     EXPECT_FALSE(JsonReader::isObject(open + QByteArray(depth - 1, ']') + "}"));
     EXPECT_FALSE(JsonReader::isObject(open));
+
+    // Read whole, it is built without recursion too, every level in its place (walked down by
+    // hand: comparing or dumping such a tree recurses as deep as it goes).
+    const int levels = 100000;
+    const QByteArray deep = "{\"a\":" + QByteArray(levels, '[') + "{\"b\":1}" + QByteArray(levels, ']') + "}";
+    const std::optional<nlohmann::ordered_json> lido = JsonReader::parse(deep);
+    ASSERT_TRUE(lido.has_value());
+    const nlohmann::ordered_json* level = &lido->at("a");
+    for (int i = 0; i < levels; ++i) {
+        ASSERT_TRUE(level->is_array() && level->size() == 1) << "level " << i;
+        level = &level->front();
+    }
+    EXPECT_EQ(level->dump(), R"({"b":1})");
+    EXPECT_FALSE(JsonReader::parse(deep.chopped(1)).has_value());
 }
 
 }  // namespace json_reader_test
