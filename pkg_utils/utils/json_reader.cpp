@@ -81,14 +81,14 @@ public:
     bool string(Json::string_t& value) { return placed(std::move(refilled(value))); }
     bool binary(Json::binary_t& value) { return placed(Json::binary(std::move(value))); }
     bool start_object(std::size_t) {
-        Json* object = place(Json::value_t::object);
-        static_cast<Json::object_t::Container&>(object->get_ref<Json::object_t&>()).reserve(kRecordKeys);
-        open_.push_back(object);
+        open_.push_back(place(Json::value_t::object));
         return true;
     }
     bool key(Json::string_t& value) {
         auto& fields = static_cast<Json::object_t::Container&>(open_.back()->get_ref<Json::object_t&>());
         Json::string_t& name = refilled(value);
+        // Room is made at the first key, so an empty object costs no more than nlohmann's own.
+        if (fields.empty()) fields.reserve(kRecordKeys);
         for (auto& field : fields) {
             if (field.first == name) {
                 element_ = &field.second;
