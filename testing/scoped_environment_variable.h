@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "pkg_utils/utils/deployment_settings.h"
+
 // An environment variable a test changes, put back as it was (set or not) when the object goes,
 // also when an assertion ends the test early.
 class ScopedEnvironmentVariable {
@@ -12,6 +14,7 @@ public:
     ~ScopedEnvironmentVariable() {
         if (wasSet_) qputenv(name_, previous_);
         else qunsetenv(name_);
+        DeploymentSettings::settingsChanged();
     }
     ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
     ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
@@ -20,6 +23,7 @@ public:
     void set(const QByteArray& value) {
         if (value.isEmpty()) qunsetenv(name_);
         else qputenv(name_, value);
+        DeploymentSettings::settingsChanged();
     }
 
 private:

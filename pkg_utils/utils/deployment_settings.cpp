@@ -1,6 +1,8 @@
 #include "pkg_utils/utils/deployment_settings.h"
 
+#include <QHash>
 #include <QtGlobal>
+#include <atomic>
 
 namespace DeploymentSettings {
 
@@ -32,5 +34,30 @@ QByteArray requiredAscii(const char* name, int length, bool orLonger) {
     }
     return value;
 }
+
+namespace {
+// Counts the changes settingsChanged() was told of; a kept value read before the last is stale.
+std::atomic<quint64> changes{0};
+
+struct Kept {
+    quint64 readAfter = 0;
+    QString text;
+};
+}  // namespace
+
+QString keptText(const char* name) {
+    // Per thread, so a request reads it without a lock; by the name's address, as the settings'
+    // names are constants.
+    thread_local QHash<const char*, Kept> kept;
+    const quint64 now = changes.load(std::memory_order_acquire);
+    Kept& entry = kept[name];
+    if (entry.text.isNull() || entry.readAfter != now) {
+        entry.text = QString::fromUtf8(required(name));
+        entry.readAfter = now;
+    }
+    return entry.text;
+}
+
+void settingsChanged() { changes.fetch_add(1, std::memory_order_acq_rel); }
 
 }  // namespace DeploymentSettings

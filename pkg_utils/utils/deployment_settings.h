@@ -54,6 +54,15 @@ QByteArray required(const char* name);
 // `orLonger` is set). Throws DeploymentSettingException otherwise.
 QByteArray requiredAscii(const char* name, int length, bool orLonger = false);
 
+// The setting as text, as required reads it, kept by each thread until settingsChanged(): for
+// the settings every request reads (a service's address and key), which the installation sets
+// before the application starts. A missing one is kept never, so it throws each time it is read.
+QString keptText(const char* name);
+
+// Whoever changes settings after the application started (a test) says so, and kept settings
+// are read again.
+void settingsChanged();
+
 }  // namespace DeploymentSettings
 
 // A deployment setting is missing or malformed: the installation cannot work until it is fixed.

@@ -67,4 +67,30 @@ TEST(DeploymentSettingsTest, TheOperatorIsToldToCallSupportAndTheLogNamesTheSett
     qunsetenv(kProbe);
 }
 
+// A kept setting is read once until a change is announced; a missing one is never kept, so it
+// keeps failing as required fails and is found as soon as it is set.
+TEST(DeploymentSettingsTest, AKeptSettingIsReadAgainOnlyAfterAChangeIsAnnounced) {
+    const auto ausente = [] {
+        try {
+            DeploymentSettings::keptText(kProbe);
+        } catch (const DeploymentSettingException& e) {
+            return e.logText();
+        }
+        return QStringLiteral("accepted");
+    };
+    qunsetenv(kProbe);
+    DeploymentSettings::settingsChanged();
+    EXPECT_EQ(ausente(), QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE."));
+    qputenv(kProbe, "https://nuvem.exemplo/");
+    EXPECT_EQ(DeploymentSettings::keptText(kProbe), QStringLiteral("https://nuvem.exemplo/"));
+    qputenv(kProbe, "https://outra.exemplo/");
+    EXPECT_EQ(DeploymentSettings::keptText(kProbe), QStringLiteral("https://nuvem.exemplo/")) << "kept until told";
+    DeploymentSettings::settingsChanged();
+    EXPECT_EQ(DeploymentSettings::keptText(kProbe), QStringLiteral("https://outra.exemplo/"));
+    qunsetenv(kProbe);
+    DeploymentSettings::settingsChanged();
+    EXPECT_EQ(ausente(), QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE."));
+    EXPECT_EQ(ausente(), QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE."));
+}
+
 }  // namespace

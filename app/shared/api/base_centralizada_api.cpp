@@ -25,7 +25,7 @@ BaseCentralizadaApi::Estado estado() {
     return currentEstado;
 }
 
-QString cloudUrl() { return QString::fromUtf8(DeploymentSettings::required(BaseCentralizadaApi::kBaseUrlSetting)); }
+QString cloudUrl() { return DeploymentSettings::keptText(BaseCentralizadaApi::kBaseUrlSetting); }
 
 // The client of one call, with the token held when it starts.
 Api apiFor(const QString& baseAddress) {
@@ -33,7 +33,7 @@ Api apiFor(const QString& baseAddress) {
     api.baseAddress = baseAddress;
     api.version = 1;
     api.keyHeaderName = QStringLiteral("Chave");
-    api.keyValue = QString::fromUtf8(DeploymentSettings::required(BaseCentralizadaApi::kKeySetting));
+    api.keyValue = DeploymentSettings::keptText(BaseCentralizadaApi::kKeySetting);
     api.bearerToken = BaseCentralizadaApi::bearerToken();
     return api;
 }
