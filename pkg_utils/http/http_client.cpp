@@ -201,6 +201,8 @@ CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
     return CURLE_OK;
 }
 
+constexpr qsizetype kUsualHeaderLines = 16;
+
 size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t length = size * count;
@@ -208,8 +210,10 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
     const QByteArrayView line = QByteArrayView(data, qsizetype(length)).trimmed();
     HttpResponse& response = transfer->response;
     if (line.startsWith("HTTP/")) {
-        // A new status line: an interim (100) or redirected answer came before this one.
+        // A new status line: an interim (100) or redirected answer came before this one. Room
+        // for a usual answer's lines is made once, not grown line by line.
         response.headers.clear();
+        response.headers.reserve(kUsualHeaderLines);
         const qsizetype statusAt = line.indexOf(' ');
         const qsizetype reasonAt = statusAt < 0 ? -1 : line.indexOf(' ', statusAt + 1);
         response.status = statusAt < 0 ? 0 : line.sliced(statusAt + 1, (reasonAt < 0 ? line.size() : reasonAt) - statusAt - 1).toInt();
