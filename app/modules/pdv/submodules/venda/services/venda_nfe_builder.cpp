@@ -755,7 +755,10 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
             if (formaPaga == EnumFormaPagamento::cartaoCredito) a.card = Card({.tpIntegra = QStringLiteral("2")});
             detPag << DetPag(a);
         };
-        pagamentoNaEntrega(forma, (troco > 0 ? troco : venda.valorTotal) - recebimentos);
+        // Goods brought back that pay the whole order leave no money to declare: a payment of
+        // 0,00 beside theirs is no payment.
+        const double dinheiro = (troco > 0 ? troco : venda.valorTotal) - recebimentos;
+        if (dinheiro >= 0.005 || venda.valorTotalLiquidoDevolucoes <= 0) pagamentoNaEntrega(forma, dinheiro);
         if (venda.valorTotalLiquidoDevolucoes > 0)
             pagamentoNaEntrega(EnumFormaPagamento::devolucao, venda.valorTotalLiquidoDevolucoes);
         if (troco > 0) vTroco = nfeCentavos(troco - venda.valorTotal);
