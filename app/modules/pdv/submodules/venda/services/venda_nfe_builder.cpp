@@ -756,11 +756,12 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
             detPag << DetPag(a);
         };
         // Goods brought back that pay the whole order leave no money to declare: a payment of
-        // 0,00 beside theirs is no payment.
+        // 0,00 beside theirs is no payment. Worth more than the order, they pay only its total,
+        // as the rest went back to the customer in money.
         const double dinheiro = (troco > 0 ? troco : venda.valorTotal) - recebimentos;
         if (dinheiro >= 0.005 || venda.valorTotalLiquidoDevolucoes <= 0) pagamentoNaEntrega(forma, dinheiro);
         if (venda.valorTotalLiquidoDevolucoes > 0)
-            pagamentoNaEntrega(EnumFormaPagamento::devolucao, venda.valorTotalLiquidoDevolucoes);
+            pagamentoNaEntrega(EnumFormaPagamento::devolucao, venda.valorTotalLiquidoDevolucoes + std::min(dinheiro, 0.0));
         if (troco > 0) vTroco = nfeCentavos(troco - venda.valorTotal);
     }
 

@@ -104,6 +104,8 @@ TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDoc
         {"card with goods brought back", F::cartao, 0, 0, 8, {"03 32.00", "99 8.00"}, ""},
         {"cash with change, receipts and goods brought back", F::dinheiro, 50, 12.5, 8, {"01 37.50", "99 8.00"}, "5.50"},
         {"goods brought back paying the whole order", F::cartao, 0, 0, 40, {"99 40.00"}, ""},
+        {"goods brought back worth more than the order", F::cartao, 0, 0, 50, {"99 40.00"}, ""},
+        {"goods brought back worth more than the order and its receipts", F::pix, 0, 12.5, 60, {"99 40.00"}, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
