@@ -7,6 +7,7 @@
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_controller_autoatendimento_test {
 
@@ -133,15 +134,8 @@ TEST_F(PdvControllerAutoatendimentoTest, EveryNewSaleCarriesThisDeviceAndIsSaved
         controller->resetarAutoatendimento();
     }
     // Saved as it stands, not through the finishing: the device's columns are filled.
-    VendaItemStore::Campos c;
-    c.base = BaseStoreFields(QStringLiteral("i1"));
-    c.idProduto = QStringLiteral("p1");
     VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "p1"}, {"descricao", "Item"}, {"codigo_produto", 1}});
-    c.descricao = QStringLiteral("Item");
-    c.descricaoUnidade = QStringLiteral("UN");
-    c.valorUnitario = 12;
-    c.qtd = 1;
-    controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+    controller->venda()->setItens({linhaDeVenda(QStringLiteral("i1"), QStringLiteral("p1"), QStringLiteral("Item"), 1, 12)});
     VendaService::Dependencias d;
     d.repository = std::make_shared<VendaRepositoryLocal>();
     VendaDto registro = controller->venda()->toDto();

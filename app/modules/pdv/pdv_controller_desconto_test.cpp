@@ -6,6 +6,7 @@
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/submodules/venda/submodules/pagamento_item/exceptions/pagamento_item_exception.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_controller_desconto_test {
 
@@ -43,14 +44,8 @@ protected:
         VendaItemStores itens;
         int n = 0;
         for (double preco : precos) {
-            VendaItemStore::Campos c;
-            c.base = BaseStoreFields(QStringLiteral("i%1").arg(++n));
-            c.idProduto = QStringLiteral("p%1").arg(n);
-            c.descricao = QStringLiteral("Item %1").arg(n);
-            c.descricaoUnidade = QStringLiteral("UN");
-            c.valorUnitario = preco;
-            c.qtd = 1;
-            itens << std::make_shared<VendaItemStore>(c);
+            const QString numero = QString::number(++n);
+            itens << linhaDeVenda("i" + numero, "p" + numero, "Item " + numero, 1, preco);
         }
         v->setItens(itens);
         controller->setVenda(v);

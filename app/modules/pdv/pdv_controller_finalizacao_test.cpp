@@ -16,6 +16,7 @@
 #include "pkg_utils/http/http_client.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_controller_finalizacao_test {
 
@@ -128,14 +129,7 @@ TEST_F(PdvControllerFinalizacaoTest, SavingATableServiceStoresItOpenAndGoesBackT
     VendaAtendimentoService atendimentos(std::make_shared<VendaAtendimentoRepository>(), nullptr,
                                          std::make_shared<TaxaServicoRepositoryLocal>());
     controller->load(EnumTipoVenda::atendimento, atendimentos.montarVendaComAtendimento("m5", QString(), "5"));
-    VendaItemStore::Campos c;
-    c.base = BaseStoreFields(Uuid::v1());
-    c.idProduto = QStringLiteral("p1");
-    c.descricao = QStringLiteral("Arroz");
-    c.descricaoUnidade = QStringLiteral("UN");
-    c.valorUnitario = 10;
-    c.qtd = 2;
-    controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+    controller->venda()->setItens({linhaDeVenda(Uuid::v1(), QStringLiteral("p1"), QStringLiteral("Arroz"), 2, 10)});
 
     ASSERT_TRUE(ScreenTest::await(controller->salvarAtendimento()));
     const QList<SqlRow> linhas = db()->rawQuery(

@@ -12,6 +12,7 @@
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
 #include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_controller_operacoes_test {
 
@@ -670,14 +671,8 @@ TEST_F(PdvControllerOperacoesTest, WhatTheMenusPagesAnswerGoesIntoTheSale) {
     controller->load(EnumTipoVenda::negociacao);
     controller->venda()->setCliente(std::make_shared<VendaClienteStore>("c1", "", "", "", "Ana", "", nullptr, "", ""));
     // The customer's last order: its line joins the sale under a new id.
-    VendaItemStore::Campos campos;
-    campos.base = BaseStoreFields("item-antigo");
-    campos.idProduto = "p1";
-    campos.descricao = "Arroz";
-    campos.valorUnitario = 10;
-    campos.qtd = 2;
     auto pedido = std::make_shared<VendaStore>();
-    pedido->setItens({std::make_shared<VendaItemStore>(campos)});
+    pedido->setItens({linhaDeVenda("item-antigo", "p1", "Arroz", 2, 10)});
     QVariantMap argumentos;
     telas->responder = [&](const QString& rota, const QVariantMap& a) -> std::optional<QVariant> {
         argumentos = a;

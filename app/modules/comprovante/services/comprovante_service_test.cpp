@@ -10,18 +10,14 @@
 #include "testing/escpos_decoder.h"
 #include "testing/network_printer_capture.h"
 #include "testing/screen_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace comprovante_service_test {
 
 using namespace comprovante_fixture;
 
 VendaItemDto item(const QString& descricao, const QString& ponto, double qtd = 1) {
-    VendaItemDto i;
-    i.descricao = descricao;
-    i.unidade = QStringLiteral("UN");
-    i.qtd = qtd;
-    i.valorUnitario = 5;
-    i.valorTotalBruto = 5 * qtd;
+    VendaItemDto i = itemDeVenda(QString(), QString(), descricao, qtd, 5);
     i.idPontoImpressaoConfig = ponto;
     return i;
 }

@@ -3,19 +3,14 @@
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "pkg_nota_fiscal_eletronica/testdata/danfe_fixture.h"
 #include "testing/screen_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace comprovante_service_venda_test {
 
 using namespace comprovante_fixture;
 
 VendaItemDto linha(const QString& descricao, double qtd, double preco) {
-    VendaItemDto i;
-    i.descricao = descricao;
-    i.unidade = QStringLiteral("UN");
-    i.qtd = qtd;
-    i.valorUnitario = preco;
-    i.valorTotalBruto = qtd * preco;
-    return i;
+    return itemDeVenda(QString(), QString(), descricao, qtd, preco);
 }
 
 VendaFormaPagamentoDto pago(EnumFormaPagamento forma, double valor) {

@@ -10,6 +10,7 @@
 #include "pkg_utils/utils/custom_temporary_directory.h"
 #include "testing/pdf_command_line_tools.h"
 #include "testing/temp_folder.h"
+#include "testing/venda_de_teste.h"
 
 namespace receipt_venda_test {
 
@@ -22,16 +23,7 @@ DadosEmpresaDto empresa() {
 }
 
 VendaItemDto item(const QString& id, const QString& descricao, double qtd, double unitario) {
-    VendaItemDto i;
-    i.base.id = id;
-    i.idProduto = QStringLiteral("p-") + descricao;
-    i.descricao = descricao;
-    i.unidade = QStringLiteral("UN");
-    i.qtd = qtd;
-    i.valorUnitario = unitario;
-    i.valorTotalBruto = qtd * unitario;
-    i.valorTotalLiquido = i.valorTotalBruto;
-    return i;
+    return itemDeVenda(id, QStringLiteral("p-") + descricao, descricao, qtd, unitario);
 }
 
 VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valorVenda, bool apagado = false) {

@@ -19,6 +19,7 @@
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_transacao_dialogos_roteirizados.h"
 #include "testing/pagamento_hub_fake.h"
+#include "testing/venda_de_teste.h"
 
 // The counter's controller over a real database file with the payment hub's fake, the POS
 // apps linked in the file, a receipt printer on a loopback capture and a window for the
@@ -84,16 +85,9 @@ protected:
             controller->venda()->setIdDispositivo(QStringLiteral("d1"));
             controller->venda()->setCodigoDispositivo(1);
         }
-        VendaItemStore::Campos c;
-        c.base = BaseStoreFields(QStringLiteral("i1"));
-        c.idProduto = QStringLiteral("p1");
         if (db()->rawQuery("SELECT 1 FROM produto WHERE id_produto = 'p1'").isEmpty())
             VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "p1"}, {"descricao", "Item"}, {"codigo_produto", 1}});
-        c.descricao = QStringLiteral("Item");
-        c.descricaoUnidade = QStringLiteral("UN");
-        c.valorUnitario = total;
-        c.qtd = 1;
-        controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+        controller->venda()->setItens({linhaDeVenda(QStringLiteral("i1"), QStringLiteral("p1"), QStringLiteral("Item"), 1, total)});
         FormasPagamentoStores pagamentos;
         int n = 0;
         for (const auto& [forma, valor] : formas) {

@@ -32,6 +32,7 @@
 #include "testing/flow_testing.h"
 #include "testing/network_printer_capture.h"
 #include "testing/pagamento_hub_fake.h"
+#include "testing/venda_de_teste.h"
 
 
 // The finishing of a counter sale end to end: the counter's controller over the application's
@@ -234,14 +235,7 @@ protected:
         for (int i = 0; i < vezes; ++i) linhas << std::tuple<QString, QString, double, double>{"p1", "Arroz", 2, 10}
                                                << std::tuple<QString, QString, double, double>{"p2", "Refrigerante", 1, 30};
         for (const auto& [id, descricao, qtd, preco] : linhas) {
-            VendaItemStore::Campos c;
-            c.base = BaseStoreFields(Uuid::v1());
-            c.idProduto = id;
-            c.descricao = descricao;
-            c.descricaoUnidade = QStringLiteral("UN");
-            c.valorUnitario = preco;
-            c.qtd = qtd;
-            itens << std::make_shared<VendaItemStore>(c);
+            itens << linhaDeVenda(Uuid::v1(), id, descricao, qtd, preco);
         }
         controller->venda()->setItens(itens);
         for (const auto& [forma, valor] : pagamentos)

@@ -19,6 +19,7 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 // The sale screen as the shell opens it, on a real database file: a company in São Paulo,
 // this device "d1", the groups "Bebidas" and "Açougue" with a few products, and the clock at
@@ -141,14 +142,7 @@ protected:
     static std::shared_ptr<VendaItemComposicaoStore> pizzaMeiaMeia(VendaItemStores& itens) {
         VendaItemStores sabores;
         for (const auto& [nome, preco] : {std::pair{QStringLiteral("Calabresa"), 40.0}, std::pair{QStringLiteral("Marguerita"), 50.0}}) {
-            VendaItemStore::Campos c;
-            c.base = BaseStoreFields(nome);
-            c.idProduto = nome.toLower();
-            c.descricao = nome;
-            c.descricaoUnidade = QStringLiteral("UN");
-            c.valorUnitario = preco;
-            c.qtd = 0.5;
-            sabores << std::make_shared<VendaItemStore>(c);
+            sabores << linhaDeVenda(nome, nome.toLower(), nome, 0.5, preco);
         }
         VendaItemComposicaoStore::Campos campos;
         campos.base = BaseStoreFields(QStringLiteral("pizza-1"));

@@ -12,6 +12,7 @@
 #include "app/modules/pdv/testdata/janela_pagamento_de_teste.h"
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
+#include "testing/venda_de_teste.h"
 
 namespace autoatendimento_pagamento_test {
 
@@ -64,14 +65,7 @@ protected:
         controller = std::make_unique<PdvController>(std::move(s), std::move(a), transacao());
         telas->controller = controller.get();
         controller->load(EnumTipoVenda::autoatendimento);
-        VendaItemStore::Campos c;
-        c.base = BaseStoreFields(Uuid::v1());
-        c.idProduto = QStringLiteral("p2");
-        c.descricao = QStringLiteral("Refrigerante");
-        c.descricaoUnidade = QStringLiteral("UN");
-        c.valorUnitario = 25;
-        c.qtd = 2;
-        controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+        controller->venda()->setItens({linhaDeVenda(Uuid::v1(), QStringLiteral("p2"), QStringLiteral("Refrigerante"), 2, 25)});
         controller->iniciarAutoatendimento();
         dialogos->respostas = {true, true, true};  // the homologation notices
     }

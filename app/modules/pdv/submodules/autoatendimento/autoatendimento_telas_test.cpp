@@ -19,6 +19,7 @@
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/components/widgets/window_backdrop.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "testing/venda_de_teste.h"
 
 namespace autoatendimento_telas_test {
 
@@ -59,14 +60,8 @@ protected:
     QString rotaAtual() const { return window->currentPageName(); }
     // The sale's one line: a kilo of picanha at `valor`.
     static void venderUmQuilo(PdvController& c, double valor) {
-        VendaItemStore::Campos item;
-        item.base = BaseStoreFields(QStringLiteral("i1"));
-        item.idProduto = QStringLiteral("picanha");
-        item.descricao = QStringLiteral("Picanha");
-        item.descricaoUnidade = QStringLiteral("KG");
-        item.valorUnitario = valor;
-        item.qtd = 1;
-        c.venda()->setItens({std::make_shared<VendaItemStore>(item)});
+        c.venda()->setItens({linhaDeVenda(QStringLiteral("i1"), QStringLiteral("picanha"), QStringLiteral("Picanha"), 1, valor,
+                                          QStringLiteral("KG"))});
     }
     // The sale screen's "CONTINUAR" once it can be pressed.
     static QAbstractButton* continuar() {

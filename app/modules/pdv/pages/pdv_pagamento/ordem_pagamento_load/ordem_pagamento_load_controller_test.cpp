@@ -15,6 +15,7 @@
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/venda_de_teste.h"
 
 namespace ordem_pagamento_load_controller_test {
 
@@ -192,14 +193,7 @@ TEST_F(OrdemPagamentoLoadTest, RemovingATablesOrderLeavesTheTableOnTheSessionVer
     std::shared_ptr<VendaStore> mesa = controller->venda();
     mesa->setIdDispositivo(QStringLiteral("d1"));
     mesa->setCodigoDispositivo(1);
-    VendaItemStore::Campos c;
-    c.base = BaseStoreFields(QStringLiteral("i1"));
-    c.idProduto = QStringLiteral("p1");
-    c.descricao = QStringLiteral("Item");
-    c.descricaoUnidade = QStringLiteral("UN");
-    c.valorUnitario = 27.5;
-    c.qtd = 1;
-    mesa->setItens({std::make_shared<VendaItemStore>(c)});
+    mesa->setItens({linhaDeVenda(QStringLiteral("i1"), QStringLiteral("p1"), QStringLiteral("Item"), 1, 27.5)});
     mesa->setOrdensPagamento({std::make_shared<VendaOrdemPagamentoStore>(
         BaseStoreFields(QStringLiteral("op-mesa")), 901, mesa->base().id, EnumStatusOrdemPagamento::pendente,
         QStringLiteral("POS Balcão"))});

@@ -4,6 +4,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_forma_pagamento_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_item_dto.h"
 #include "app/shared/dtos/uuid.h"
+#include "testing/venda_de_teste.h"
 
 // A sale's records as the tests write them: a fresh id, a line of a product in units at a
 // price with nothing taken off or added, a payment of one method.
@@ -16,17 +17,7 @@ inline BaseDtoFields novo() {
 }
 
 inline VendaItemDto item(const QString& idProduto, const QString& descricao, double qtd, double valor) {
-    VendaItemDto i;
-    i.base = novo();
-    i.idProduto = idProduto;
-    i.descricao = descricao;
-    i.unidade = QStringLiteral("UN");
-    i.valorUnitario = valor;
-    i.qtd = qtd;
-    i.valorTotalBruto = i.valorTotalLiquido = i.valorTotalOperacao = valor * qtd;
-    i.descontoReaisOperacao = i.taxaEntregaReaisOperacao = i.taxaServicoReaisOperacao = 0.0;
-    i.precoCustoUnitario = i.outrosCustosUnitario = i.margem = i.valorTotalComplementos = 0.0;
-    return i;
+    return itemDeVenda(Uuid::v1(), idProduto, descricao, qtd, valor);
 }
 
 inline VendaFormaPagamentoDto pagamento(EnumFormaPagamento forma, double valor, const QString& idDispositivo) {

@@ -9,6 +9,7 @@
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/screen_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace venda_taxa_servico_page_test {
 
@@ -24,14 +25,7 @@ protected:
             tipos << s.tipo;
             co_return autoriza ? std::optional<OperadorDto>(OperadorDto()) : std::nullopt;
         });
-        VendaItemStore::Campos item;
-        item.base = BaseStoreFields(QStringLiteral("i1"));
-        item.idProduto = QStringLiteral("suco");
-        item.descricao = QStringLiteral("Suco de Uva 1L");
-        item.descricaoUnidade = QStringLiteral("UN");
-        item.valorUnitario = 50;
-        item.qtd = 1;
-        venda->setItens({std::make_shared<VendaItemStore>(item)});
+        venda->setItens({linhaDeVenda(QStringLiteral("i1"), QStringLiteral("suco"), QStringLiteral("Suco de Uva 1L"), 1, 50)});
         pago = linha("l3", "serv", "Serviço", EnumTipoTaxaServico::percentual, 10, true);
         pago->dividirEmParcelas(1);
         pago->toggleSelecionadoParcela(*pago->parcelasNaoDeletadas()[0]);
@@ -157,17 +151,9 @@ TEST_F(VendaTaxaServicoPageTest, ClearingALineFollowsItsRulesAndTheWorkingCopyAl
 // The supervisor reads what the service costs this sale to the cent, cut per item as the sale
 // charges it: 10 % of R$ 33,39 and of R$ 12,15 is R$ 3,33 + R$ 1,21.
 TEST_F(VendaTaxaServicoPageTest, TheMandatoryFeesAmountIsTheSalesOwnToTheCent) {
-    VendaItemStore::Campos item;
-    item.idProduto = QStringLiteral("suco");
-    item.descricaoUnidade = QStringLiteral("UN");
-    item.qtd = 1;
     VendaItemStores itens;
-    for (const auto& [id, valor] : {std::pair{"i1", 33.39}, std::pair{"i2", 12.15}}) {
-        item.base = BaseStoreFields(QString::fromLatin1(id));
-        item.descricao = QString::fromLatin1(id);
-        item.valorUnitario = valor;
-        itens << std::make_shared<VendaItemStore>(item);
-    }
+    for (const auto& [id, valor] : {std::pair{"i1", 33.39}, std::pair{"i2", 12.15}})
+        itens << linhaDeVenda(QString::fromLatin1(id), QStringLiteral("suco"), QString::fromLatin1(id), 1, valor);
     venda->setItens(itens);
     venda->setTaxasServico({linha("l1", "serv", "Serviço", EnumTipoTaxaServico::percentual, 10, true)});
     ASSERT_DOUBLE_EQ(venda->preco.valorTotalTaxasServicoPercentual(), 4.54);

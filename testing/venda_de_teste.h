@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/modules/pdv/submodules/venda/dtos/venda_item_dto.h"
+#include "app/modules/pdv/submodules/venda/stores/rateio_venda.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+
+// A sale's line as tests and benchmarks write one, its amounts computed by the line's own store
+// so that a test's line can never disagree with the counter's. Header only, since the testing
+// library does not link the application; its callers do.
+
+// `qtd` of a product at `valorUnitario`, with no add-on, discount or fee, as the open sale
+// holds it. An empty id gives the line a new one.
+inline std::shared_ptr<VendaItemStore> linhaDeVenda(const QString& id, const QString& idProduto, const QString& descricao,
+                                                    double qtd, double valorUnitario,
+                                                    const QString& unidade = QStringLiteral("UN")) {
+    VendaItemStore::Campos campos;
+    campos.base = BaseStoreFields(id);
+    campos.idProduto = idProduto;
+    campos.descricao = descricao;
+    campos.descricaoUnidade = unidade;
+    campos.valorUnitario = valorUnitario;
+    campos.qtd = qtd;
+    return std::make_shared<VendaItemStore>(std::move(campos));
+}
+
+// That line's record, alone in its sale.
+inline VendaItemDto itemDeVenda(const QString& id, const QString& idProduto, const QString& descricao, double qtd,
+                                double valorUnitario, const QString& unidade = QStringLiteral("UN")) {
+    const std::shared_ptr<VendaItemStore> linha = linhaDeVenda(id, idProduto, descricao, qtd, valorUnitario, unidade);
+    return linha->toDto(RateioVenda(linha->valorTotalLiquido(), 0, 0, 0));
+}
