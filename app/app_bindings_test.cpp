@@ -46,6 +46,7 @@
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 #include "testing/temp_folder.h"
 #include "testing/test_deployment_settings.h"
+#include "testing/venda_de_teste.h"
 
 namespace {
 
@@ -145,34 +146,8 @@ TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSa
     db.execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
                {QStringLiteral("2020-01-01T00:00:00.000"), BaseCentralizadaState::idDispositivo()});
 
-    VendaItemDto item;
-    item.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
-    item.idProduto = QStringLiteral("p1");
-    item.descricao = QStringLiteral("Arroz");
-    item.unidade = QStringLiteral("UN");
-    item.valorUnitario = 10.0;
-    item.qtd = 2;
-    item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 20.0;
-    item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
-    item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
-    VendaFormaPagamentoDto dinheiro;
-    dinheiro.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
-    dinheiro.idDispositivo = BaseCentralizadaState::idDispositivo();
-    dinheiro.formaPagamento = EnumFormaPagamento::dinheiro;
-    dinheiro.valor = dinheiro.valorVenda = 20.0;
-    VendaDto venda;
-    venda.base = BaseDtoFields();
-    venda.tipoVenda = EnumTipoVenda::negociacao;
-    venda.codigoDispositivo = 1;
-    venda.idDispositivo = BaseCentralizadaState::idDispositivo();
-    venda.dataHoraFinalizada = BaseDtoTime::now();
-    venda.itens << item;
-    venda.valorTotalBrutoItens = venda.valorTotalLiquidoItens = venda.valorTotalLiquido = venda.valorTotal = 20.0;
-    venda.valorTotalComplementosItens = venda.valorTotalDescontoReaisItens = venda.valorTotalTaxasServico = 0.0;
-    venda.informadoDescontoPercentualOuReais = false;
-    venda.vendaCancelada = false;
-    venda.valorPago = 20.0;
-    venda.pagamento = VendaPagamento({dinheiro});
+    VendaDto venda = vendaPagaEmDinheiro({linhaDeVenda(Uuid::v1(), QStringLiteral("p1"), QStringLiteral("Arroz"), 2, 10)},
+                                         BaseCentralizadaState::idDispositivo());
 
     const std::shared_ptr<IVendaService> vendas = Modular::get<IVendaService>();
     ASSERT_TRUE(vendas);

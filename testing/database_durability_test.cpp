@@ -13,6 +13,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/kill_test_harness.h"
 #include "testing/temp_folder.h"
+#include "testing/venda_de_teste.h"
 
 namespace {
 
@@ -64,36 +65,10 @@ const QString kDurabilityProduto = QStringLiteral("produto-duravel");
 constexpr double kDurabilityEstoque = 100000;
 
 VendaDto durabilityVenda(int linhas) {
-    VendaDto venda;
-    venda.base = BaseDtoFields();
-    venda.tipoVenda = EnumTipoVenda::negociacao;
-    venda.codigoDispositivo = 1;
-    venda.idDispositivo = QStringLiteral("dispositivo-duravel");
-    venda.dataHoraFinalizada = BaseDtoTime::now();
+    VendaItemStores itens;
+    for (int i = 0; i < linhas; ++i) itens << linhaDeVenda(Uuid::v1(), kDurabilityProduto, QStringLiteral("Produto"), 1, 10);
+    VendaDto venda = vendaPagaEmDinheiro(itens, QStringLiteral("dispositivo-duravel"));
     venda.observacao = durabilityVendaNota(linhas);
-    venda.valorTotalBrutoItens = venda.valorTotalLiquidoItens = venda.valorTotalLiquido = venda.valorTotal =
-        venda.valorPago = 10.0 * linhas;
-    venda.valorTotalComplementosItens = venda.valorTotalDescontoReaisItens = venda.valorTotalTaxasServico = 0.0;
-    venda.informadoDescontoPercentualOuReais = venda.vendaCancelada = false;
-    for (int i = 0; i < linhas; ++i) {
-        VendaItemDto item;
-        item.base.id = Uuid::v1();
-        item.idProduto = kDurabilityProduto;
-        item.descricao = QStringLiteral("Produto");
-        item.unidade = QStringLiteral("UN");
-        item.valorUnitario = item.valorTotalBruto = item.valorTotalLiquido = item.valorTotalOperacao = 10;
-        item.qtd = 1;
-        item.precoCustoUnitario = item.outrosCustosUnitario = item.margem = item.valorTotalComplementos = 0.0;
-        item.descontoReaisOperacao = item.taxaEntregaReaisOperacao = item.taxaServicoReaisOperacao = 0.0;
-        venda.itens << item;
-    }
-    VendaFormaPagamentoDto dinheiro;
-    dinheiro.base = BaseDtoFields();
-    dinheiro.base->id = Uuid::v1();
-    dinheiro.idDispositivo = venda.idDispositivo;
-    dinheiro.formaPagamento = EnumFormaPagamento::dinheiro;
-    dinheiro.valor = dinheiro.valorVenda = venda.valorTotal;
-    venda.pagamento = VendaPagamento({dinheiro});
     return venda;
 }
 

@@ -3,12 +3,16 @@
 #include <QString>
 #include <memory>
 
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_item_dto.h"
 #include "app/modules/pdv/submodules/venda/stores/rateio_venda.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_forma_pagamento_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_pagamento_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 
-// A sale's line as tests and benchmarks write one, its amounts computed by the line's own store
-// so that a test's line can never disagree with the counter's. Header only, since the testing
+// A sale as tests and benchmarks write one, its amounts computed by the sale's own stores so
+// that a test's sale can never disagree with the counter's. Header only, since the testing
 // library does not link the application; its callers do.
 
 // `qtd` of a product at `valorUnitario`, with no add-on, discount or fee, as the open sale
@@ -31,4 +35,16 @@ inline VendaItemDto itemDeVenda(const QString& id, const QString& idProduto, con
                                 double valorUnitario, const QString& unidade = QStringLiteral("UN")) {
     const std::shared_ptr<VendaItemStore> linha = linhaDeVenda(id, idProduto, descricao, qtd, valorUnitario, unidade);
     return linha->toDto(RateioVenda(linha->valorTotalLiquido(), 0, 0, 0));
+}
+
+// The record of a counter sale of `linhas` finished now on a device, paid in cash to the cent.
+inline VendaDto vendaPagaEmDinheiro(const VendaItemStores& linhas, const QString& idDispositivo) {
+    VendaStore venda;
+    venda.setIdDispositivo(idDispositivo);
+    venda.setCodigoDispositivo(1);
+    venda.setItens(linhas);
+    venda.setPagamento(std::make_shared<VendaPagamentoStore>(FormasPagamentoStores{VendaFormaPagamentoStore::novo(
+        EnumFormaPagamento::dinheiro, idDispositivo, venda.base().id, venda.preco.valorTotal())}));
+    venda.setDataHoraFinalizada(BaseDtoTime::now());
+    return venda.toDto();
 }
