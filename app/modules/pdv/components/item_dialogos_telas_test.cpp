@@ -17,6 +17,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace item_dialogos_telas_test {
 
@@ -41,12 +42,7 @@ protected:
         ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
     }
     static std::shared_ptr<VendaItemStore> linha(double qtd) {
-        VendaItemStore::Campos c;
-        c.base = BaseStoreFields(QStringLiteral("l1"));
-        c.descricao = QStringLiteral("Queijo minas");
-        c.descricaoUnidade = QStringLiteral("KG");
-        c.qtd = qtd;
-        return std::make_shared<VendaItemStore>(c);
+        return linhaDeVenda(QStringLiteral("l1"), QString(), QStringLiteral("Queijo minas"), qtd, 0, QStringLiteral("KG"));
     }
 };
 

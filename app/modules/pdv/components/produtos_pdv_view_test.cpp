@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QUuid>
-
 #include "app/modules/pdv/components/informar_preco_venda_dialog.h"
 #include "app/modules/pdv/components/produto_widget.h"
 #include "app/modules/pdv/components/produtos_pdv_model.h"
@@ -9,6 +7,7 @@
 #include "app/modules/pdv/components/resumo_venda_model.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "testing/venda_de_teste.h"
 
 namespace produtos_pdv_view_test {
 
@@ -38,14 +37,7 @@ ProdutoPdv produtoTeste(const QString& id, int casas = 0, EnumTipoProdutoComposi
 }
 
 std::shared_ptr<VendaItemStore> linhaTeste(const QString& idProduto, double qtd) {
-    VendaItemStore::Campos c;
-    c.base = BaseStoreFields(QUuid::createUuid().toString());
-    c.idProduto = idProduto;
-    c.qtd = qtd;
-    c.valorUnitario = 1;
-    auto item = std::make_shared<VendaItemStore>(c);
-    item->idProduto = idProduto;
-    return item;
+    return linhaDeVenda(QString(), idProduto, QString(), qtd, 1);
 }
 
 TEST(ProdutosPdvViewTest, TheBadgeCountsTheLiveLinesOfTheProductAndFollowsTheSale) {

@@ -19,6 +19,7 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/permissoes_service.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_resumo_page_test {
 
@@ -34,11 +35,7 @@ protected:
     // A finished sale of one line worth `valor`.
     static std::shared_ptr<VendaStore> vendaDeUmItem(double valor) {
         auto venda = std::make_shared<VendaStore>();
-        VendaItemStore::Campos campos;
-        campos.base = BaseStoreFields(QStringLiteral("u1"));
-        campos.valorUnitario = valor;
-        campos.qtd = 1;
-        venda->setItens({std::make_shared<VendaItemStore>(campos)});
+        venda->setItens({linhaDeVenda(QStringLiteral("u1"), QString(), QString(), 1, valor)});
         return venda;
     }
     ProdutoPdv produto(PdvPage* page, const QString& descricao) {

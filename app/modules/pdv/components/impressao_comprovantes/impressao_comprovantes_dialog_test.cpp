@@ -14,20 +14,9 @@
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace impressao_comprovantes_dialog_test {
-
-VendaItemDto itemImpressao(const QString& id, const QString& descricao, double qtd, bool cancelado = false) {
-    VendaItemDto item;
-    item.base = BaseDtoFields{id, QDateTime(QDate(2026, 1, 2), QTime(9, 0)), {}, {}};
-    item.descricao = descricao;
-    item.qtd = qtd;
-    item.unidade = "UN";
-    item.cancelado = cancelado;
-    item.valorUnitario = 10;
-    item.valorTotalLiquido = 10 * qtd;
-    return item;
-}
 
 VendaDto vendaImpressao(EnumTipoVenda tipo, bool finalizada = true) {
     VendaDto venda;
@@ -36,7 +25,9 @@ VendaDto vendaImpressao(EnumTipoVenda tipo, bool finalizada = true) {
     venda.codigoDispositivo = 7;
     venda.tipoVenda = tipo;
     if (finalizada) venda.dataHoraFinalizada = QDateTime(QDate(2026, 1, 2), QTime(10, 0));
-    venda.itens << itemImpressao("i1", "Camiseta", 2);
+    VendaItemDto camiseta = itemDeVenda("i1", QString(), "Camiseta", 2, 10);
+    camiseta.base.dataHoraCriado = venda.base->dataHoraCriado;
+    venda.itens << camiseta;
     return venda;
 }
 
