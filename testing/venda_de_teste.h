@@ -15,11 +15,12 @@
 // that a test's sale can never disagree with the counter's. Header only, since the testing
 // library does not link the application; its callers do.
 
-// `qtd` of a product at `valorUnitario`, with no add-on, discount or fee, as the open sale
-// holds it. An empty id gives the line a new one.
-inline std::shared_ptr<VendaItemStore> linhaDeVenda(const QString& id, const QString& idProduto, const QString& descricao,
-                                                    double qtd, double valorUnitario,
-                                                    const QString& unidade = QStringLiteral("UN")) {
+// The fields of `qtd` of a product at `valorUnitario`, with no add-on, discount or fee; a
+// caller that needs a discount or add-ons sets them before building the line. A null id
+// gives the line a new one.
+inline VendaItemStore::Campos camposDeLinha(const QString& id, const QString& idProduto, const QString& descricao,
+                                            double qtd, double valorUnitario,
+                                            const QString& unidade = QStringLiteral("UN")) {
     VendaItemStore::Campos campos;
     campos.base = BaseStoreFields(id);
     campos.idProduto = idProduto;
@@ -27,7 +28,14 @@ inline std::shared_ptr<VendaItemStore> linhaDeVenda(const QString& id, const QSt
     campos.descricaoUnidade = unidade;
     campos.valorUnitario = valorUnitario;
     campos.qtd = qtd;
-    return std::make_shared<VendaItemStore>(std::move(campos));
+    return campos;
+}
+
+// That line as the open sale holds it.
+inline std::shared_ptr<VendaItemStore> linhaDeVenda(const QString& id, const QString& idProduto, const QString& descricao,
+                                                    double qtd, double valorUnitario,
+                                                    const QString& unidade = QStringLiteral("UN")) {
+    return std::make_shared<VendaItemStore>(camposDeLinha(id, idProduto, descricao, qtd, valorUnitario, unidade));
 }
 
 // That line's record, alone in its sale.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "testing/venda_de_teste.h"
 
 // Lines and add-ons as a test or a benchmark needs them: a price, a quantity and little else.
 namespace VendaItensFixture {
@@ -22,12 +23,7 @@ inline std::shared_ptr<VendaItemComplementoItemStore> complemento(const QString&
 
 inline std::shared_ptr<VendaItemStore> linha(double valorUnitario, double qtd = 1, double descontoPercentual = 0,
                                              const VendaItemComplementoItemStores& complementos = {}) {
-    VendaItemStore::Campos campos;
-    campos.idProduto = QStringLiteral("p");
-    campos.descricao = QStringLiteral("Produto");
-    campos.descricaoUnidade = QStringLiteral("UN");
-    campos.valorUnitario = valorUnitario;
-    campos.qtd = qtd;
+    VendaItemStore::Campos campos = camposDeLinha(QString(), QStringLiteral("p"), QStringLiteral("Produto"), qtd, valorUnitario);
     campos.descontoPercentual = descontoPercentual;
     campos.complementoItens = complementos;
     return std::make_shared<VendaItemStore>(std::move(campos));
