@@ -17,6 +17,7 @@
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_controller_pagamento_test {
 
@@ -99,14 +100,8 @@ protected:
         VendaItemStores itens;
         int n = 0;
         for (double preco : precos) {
-            VendaItemStore::Campos c;
-            c.base = BaseStoreFields(QStringLiteral("i%1").arg(++n));
-            c.idProduto = QStringLiteral("p%1").arg(n);
-            c.descricao = QStringLiteral("Item %1").arg(n);
-            c.descricaoUnidade = QStringLiteral("UN");
-            c.valorUnitario = preco;
-            c.qtd = 1;
-            itens << std::make_shared<VendaItemStore>(c);
+            const QString numero = QString::number(++n);
+            itens << linhaDeVenda("i" + numero, "p" + numero, "Item " + numero, 1, preco);
         }
         v->setItens(itens);
         return v;

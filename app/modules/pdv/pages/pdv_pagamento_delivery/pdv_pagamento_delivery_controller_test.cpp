@@ -9,6 +9,7 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
 #include "testing/flow_testing.h"
+#include "testing/venda_de_teste.h"
 
 namespace pdv_pagamento_delivery_controller_test {
 
@@ -285,14 +286,7 @@ protected:
 
 TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAndGoesOnTheBoard) {
     controller->load(EnumTipoVenda::delivery);
-    VendaItemStore::Campos c;
-    c.base = BaseStoreFields(Uuid::v1());
-    c.idProduto = "p1";
-    c.descricao = "Pizza";
-    c.descricaoUnidade = "UN";
-    c.valorUnitario = 42;
-    c.qtd = 1;
-    controller->venda()->setItens({std::make_shared<VendaItemStore>(c)});
+    controller->venda()->setItens({linhaDeVenda(Uuid::v1(), "p1", "Pizza", 1, 42)});
     auto endereco = std::make_shared<EnderecoStore>();
     endereco->setLogradouro("Rua das Flores");
     endereco->setNumero("10");
