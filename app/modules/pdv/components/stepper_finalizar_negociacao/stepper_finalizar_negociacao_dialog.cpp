@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_janela_bloqueada.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 #include "app/shared/components/dialogs/stepper_loading/step_impressora.h"
 
@@ -63,11 +64,23 @@ bool StepperFinalizarNegociacaoDialog::eventFilter(QObject* watched, QEvent* eve
     if (!widget || widget->window() != this || isClosed()) return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-    if (teclas_ && TeclasRetidas::eDoCaixa(*tecla) && !falhou()) {
-        teclas_->reter(*tecla);
-        return true;
+    return reterParaOCaixa(*tecla) || enter;
+}
+
+bool StepperFinalizarNegociacaoDialog::reterParaOCaixa(const QKeyEvent& tecla) {
+    if (!teclas_ || !TeclasRetidas::eDoCaixa(tecla) || falhou()) return false;
+    teclas_->reter(tecla);
+    return true;
+}
+
+void StepperFinalizarNegociacaoDialog::setVisible(bool visible) {
+    // From the moment this dialog blocks the window beneath until it closes.
+    if (visible && teclas_ && !isClosed() && !janelaBloqueada_) {
+        janelaBloqueada_ = std::make_unique<TeclasJanelaBloqueada>(
+            hostWindow(), [this](const QKeyEvent& tecla) { reterParaOCaixa(tecla); });
     }
-    return enter;
+    if (!visible) janelaBloqueada_.reset();
+    StepperLoadingDialog::setVisible(visible);
 }
 
 void StepperFinalizarNegociacaoDialog::atualizarBotao() {

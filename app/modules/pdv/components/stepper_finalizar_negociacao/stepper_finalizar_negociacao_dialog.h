@@ -6,6 +6,7 @@
 
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 
+class TeclasJanelaBloqueada;
 class TeclasRetidas;
 
 // The progress dialog of finishing a sale: runs the steps it is given (saving the sale first),
@@ -14,7 +15,7 @@ class TeclasRetidas;
 // while a printing step is. The caller reads the outcome from its own steps. Enter never
 // presses its buttons (a scanner's burst ends in one); while the steps run, the keys of the
 // counter's product input are held in `teclas` (when given) for the counter, and a failed step
-// drops them.
+// drops them; so are those still sent to the window beneath until the dialog has the keyboard.
 class StepperFinalizarNegociacaoDialog : public StepperLoadingDialog {
     Q_OBJECT
 public:
@@ -28,12 +29,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
     void atualizarBotao();
     bool falhou() const;
+    // Holds `tecla` for the counter when it is one of its keys and no step failed.
+    bool reterParaOCaixa(const QKeyEvent& tecla);
 
     const bool autoatendimento_;
     const std::shared_ptr<TeclasRetidas> teclas_;
     QPointer<DialogTextButton> fechar_;
+    std::unique_ptr<TeclasJanelaBloqueada> janelaBloqueada_;
 };

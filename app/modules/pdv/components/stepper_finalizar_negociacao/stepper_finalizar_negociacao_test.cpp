@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QTest>
 #include <thread>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/stepper_finalizar_negociacao_dialog.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_janela_bloqueada.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
@@ -26,6 +28,11 @@
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "testing/flow_testing.h"
+
+#ifdef Q_OS_LINUX
+#include <xcb/xproto.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+#endif
 
 namespace stepper_finalizar_negociacao_test {
 
@@ -253,6 +260,136 @@ TEST_F(StepperFinalizarNegociacaoTest, KeysTypedWhileASaveRunsAreDroppedWhenItFa
     EXPECT_TRUE(retidasDuranteOPasso);
     EXPECT_TRUE(teclas->isEmpty());
 }
+
+#ifdef Q_OS_LINUX
+namespace stepper_finalizar_negociacao_test {
+
+// A key of the X server going down in `janela` (its release when `solta`).
+xcb_key_press_event_t teclaX11(WId janela, std::uint8_t keycode, std::uint16_t estado = 0, bool solta = false) {
+    xcb_key_press_event_t evento{};
+    evento.response_type = solta ? XCB_KEY_RELEASE : XCB_KEY_PRESS;
+    evento.detail = keycode;
+    evento.event = static_cast<xcb_window_t>(janela);
+    evento.state = estado;
+    return evento;
+}
+
+// Whether an installed filter took `evento` from Qt.
+bool tomada(xcb_key_press_event_t evento) {
+    qintptr resultado = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &evento, &resultado);
+}
+
+// A small keyboard: keycodes 10 to 16, two groups.
+TeclasJanelaBloqueada::MapaX11 mapaDeTeste() {
+    constexpr std::uint16_t numLock = XCB_MOD_MASK_2;
+    return TeclasJanelaBloqueada::MapaX11(
+        10, 4,
+        {XKB_KEY_1,         XKB_KEY_exclam,   XKB_KEY_NoSymbol, XKB_KEY_NoSymbol,   // 10
+         XKB_KEY_q,         XKB_KEY_NoSymbol, XKB_KEY_at,       XKB_KEY_NoSymbol,   // 11
+         XKB_KEY_Return,    XKB_KEY_NoSymbol, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol,   // 12
+         XKB_KEY_BackSpace, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol,   // 13
+         XKB_KEY_F1,        XKB_KEY_NoSymbol, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol,   // 14
+         XKB_KEY_KP_End,    XKB_KEY_KP_1,     XKB_KEY_NoSymbol, XKB_KEY_NoSymbol,   // 15
+         XKB_KEY_KP_Enter,  XKB_KEY_NoSymbol, XKB_KEY_NoSymbol, XKB_KEY_NoSymbol},  // 16
+        numLock);
+}
+
+}  // namespace stepper_finalizar_negociacao_test
+
+// A press read as Qt reads it: the level Shift, Caps Lock and Num Lock choose, the group, the
+// modifiers, and nothing for a key that types nothing.
+TEST(TeclasJanelaBloqueadaTest, ReadsAPressAsTheKeyQtWouldMakeOfIt) {
+    using namespace stepper_finalizar_negociacao_test;
+    const TeclasJanelaBloqueada::MapaX11 mapa = mapaDeTeste();
+    constexpr std::uint16_t shift = XCB_MOD_MASK_SHIFT, caps = XCB_MOD_MASK_LOCK, ctrl = XCB_MOD_MASK_CONTROL,
+                            numLock = XCB_MOD_MASK_2, grupo2 = 1 << 13;
+    struct Caso {
+        const char* nome;
+        std::uint8_t keycode;
+        std::uint16_t estado;
+        std::optional<TeclasJanelaBloqueada::Tecla> tecla;
+    } casos[] = {
+        {"digit", 10, 0, {{Qt::Key_1, Qt::NoModifier, "1"}}},
+        {"shifted digit", 10, shift, {{Qt::Key_Exclam, Qt::ShiftModifier, "!"}}},
+        {"Caps Lock leaves a digit alone", 10, caps, {{Qt::Key_1, Qt::NoModifier, "1"}}},
+        {"letter listed once", 11, 0, {{Qt::Key_Q, Qt::NoModifier, "q"}}},
+        {"its upper case", 11, shift, {{Qt::Key_Q, Qt::ShiftModifier, "Q"}}},
+        {"Caps Lock", 11, caps, {{Qt::Key_Q, Qt::NoModifier, "Q"}}},
+        {"Caps Lock with Shift", 11, caps | shift, {{Qt::Key_Q, Qt::ShiftModifier, "q"}}},
+        {"second group", 11, grupo2, {{Qt::Key_At, Qt::NoModifier, "@"}}},
+        {"a group the key lacks", 10, grupo2, {{Qt::Key_1, Qt::NoModifier, "1"}}},
+        {"with Control", 11, ctrl, {{Qt::Key_Q, Qt::ControlModifier, "q"}}},
+        {"Enter", 12, 0, {{Qt::Key_Return, Qt::NoModifier, "\r"}}},
+        {"keypad Enter", 16, 0, {{Qt::Key_Enter, Qt::KeypadModifier, "\r"}}},
+        {"Backspace", 13, 0, {{Qt::Key_Backspace, Qt::NoModifier, "\b"}}},
+        {"keypad digit under Num Lock", 15, numLock, {{Qt::Key_1, Qt::KeypadModifier, "1"}}},
+        {"keypad without Num Lock", 15, 0, std::nullopt},
+        {"function key", 14, 0, std::nullopt},
+        {"keycode below the mapping", 9, 0, std::nullopt},
+        {"keycode past the mapping", 17, 0, std::nullopt},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::optional<TeclasJanelaBloqueada::Tecla> tecla = mapa.tecla(caso.keycode, caso.estado);
+        ASSERT_EQ(tecla.has_value(), caso.tecla.has_value());
+        if (!tecla) continue;
+        EXPECT_EQ(tecla->key, caso.tecla->key);
+        EXPECT_EQ(tecla->modifiers, caso.tecla->modifiers);
+        EXPECT_EQ(tecla->text, caso.tecla->text);
+    }
+}
+
+// Only presses addressed to the blocked window are taken from Qt, and only while the filter
+// lives; what they type is handed over in order, and a key that types nothing is taken all the
+// same, so that window's shortcuts stay asleep.
+TEST(TeclasJanelaBloqueadaTest, TakesThePressesAddressedToTheBlockedWindowOnly) {
+    using namespace stepper_finalizar_negociacao_test;
+    QWidget bloqueada;
+    QWidget outra;
+    bloqueada.show();
+    outra.show();
+    QString retido;
+    {
+        TeclasJanelaBloqueada filtro(
+            &bloqueada, [&retido](const QKeyEvent& tecla) { retido += tecla.text(); }, mapaDeTeste());
+        EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 10)));
+        EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 14))) << "a function key";
+        EXPECT_FALSE(tomada(teclaX11(bloqueada.winId(), 10, 0, true))) << "a release";
+        EXPECT_FALSE(tomada(teclaX11(outra.winId(), 11))) << "another window";
+        EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 11, XCB_MOD_MASK_SHIFT)));
+        EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 12)));
+    }
+    EXPECT_EQ(retido, QStringLiteral("1Q\r"));
+    EXPECT_FALSE(tomada(teclaX11(bloqueada.winId(), 10))) << "once the filter is gone";
+    EXPECT_EQ(retido, QStringLiteral("1Q\r"));
+}
+
+// The finishing dialog takes the keys still sent to the window it blocks from the moment it
+// shows until it closes, and not in the kiosk, which holds nothing.
+TEST_F(StepperFinalizarNegociacaoTest, TheWindowBeneathIsSpokenForWhileTheDialogIsUp) {
+    using namespace stepper_finalizar_negociacao_test;
+    for (const bool comTeclas : {true, false}) {
+        SCOPED_TRACE(comTeclas ? "at the counter" : "in the kiosk");
+        std::atomic<bool> terminar{false};
+        auto salvar = std::make_shared<StepStore>(QStringLiteral("Finalizar negociação"),
+                                                  QStringLiteral("Finalizando..."), StepStore::OnError{},
+                                                  [&terminar](StepStore&, bool) {
+                                                      while (!terminar) std::this_thread::yield();
+                                                  });
+        const WId janela = page()->window()->winId();
+        bool tomadaComODialogo = false;
+        ScreenTest::whenShown(QStringLiteral("StepperFinalizarNegociacaoDialog"), [&](QWidget*) {
+            tomadaComODialogo = tomada(teclaX11(janela, 10));
+            terminar = true;
+        });
+        ScreenTest::await(StepperFinalizarNegociacaoDialog::show(
+            page(), {salvar}, false, comTeclas ? std::make_shared<TeclasRetidas>() : nullptr));
+        EXPECT_EQ(tomadaComODialogo, comTeclas);
+        EXPECT_FALSE(tomada(teclaX11(janela, 10))) << "after the dialog closed";
+    }
+}
+#endif
 
 // What is held is handed over whole, in order; a flood past the limit (a key held down during a
 // slow step) is dropped entirely rather than cut into a wrong code for the next sale.
