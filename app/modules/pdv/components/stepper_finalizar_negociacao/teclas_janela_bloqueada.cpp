@@ -12,17 +12,6 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <cstdlib>
-#endif
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
 
 namespace teclas_janela_bloqueada {
 
@@ -40,7 +29,6 @@ std::optional<TeclasJanelaBloqueada::Tecla> teclaDoCaractere(char32_t caractere,
     return TeclasJanelaBloqueada::Tecla{static_cast<int>(letra.toUpper().unicode()), modificadores, QString(letra)};
 }
 
-#ifdef Q_OS_LINUX
 bool tecladoNumerico(std::uint32_t simbolo) { return simbolo >= XKB_KEY_KP_Space && simbolo <= XKB_KEY_KP_Equal; }
 
 // The mapping the X server holds now; none when the application does not run on X.
@@ -77,11 +65,9 @@ std::optional<TeclasJanelaBloqueada::MapaX11> mapaDoServidor() {
     }
     return TeclasJanelaBloqueada::MapaX11(primeira, porTecla, simbolos, numLock);
 }
-#endif
 
 }  // namespace teclas_janela_bloqueada
 
-#ifdef Q_OS_LINUX
 TeclasJanelaBloqueada::MapaX11::MapaX11(std::uint8_t primeira, std::uint8_t porTecla, QList<std::uint32_t> simbolos,
                                         std::uint16_t numLock)
     : primeira_(primeira), porTecla_(porTecla), simbolos_(std::move(simbolos)), numLock_(numLock) {}
@@ -142,8 +128,8 @@ bool TeclasJanelaBloqueada::enderecadaABloqueada(WId janela) const {
     return false;
 }
 
-bool TeclasJanelaBloqueada::nativeEventFilter(const QByteArray& eventType, [[maybe_unused]] void* message,
-                                              [[maybe_unused]] qintptr* result) {
+bool TeclasJanelaBloqueada::nativeEventFilter([[maybe_unused]] const QByteArray& eventType,
+                                              [[maybe_unused]] void* message, qintptr*) {
 #ifdef Q_OS_LINUX
     if (eventType == "xcb_generic_event_t") {
         const auto* evento = static_cast<const xcb_generic_event_t*>(message);
@@ -154,29 +140,6 @@ bool TeclasJanelaBloqueada::nativeEventFilter(const QByteArray& eventType, [[may
         if (const std::optional<Tecla> tecla = mapa_ ? mapa_->tecla(press->detail, press->state) : std::nullopt) {
             reter_(QKeyEvent(QEvent::KeyPress, tecla->key, tecla->modifiers, tecla->text));
         }
-        return true;
-    }
-#endif
-#ifdef Q_OS_WIN
-    if (eventType == "windows_generic_MSG") {
-        MSG* msg = static_cast<MSG*>(message);
-        if (msg->message != WM_KEYDOWN && msg->message != WM_CHAR) return false;
-        if (!enderecadaABloqueada(reinterpret_cast<WId>(msg->hwnd))) return false;
-        if (msg->message == WM_KEYDOWN) {
-            // Taken before the event loop translates it: the character it types is posted back
-            // as WM_CHAR to the same window, and read there.
-            TranslateMessage(msg);
-            return true;
-        }
-        // The character itself (AltGr's Ctrl and Alt are part of typing it); Ctrl with a
-        // letter types a control character, which prints nothing.
-        const Qt::KeyboardModifiers modificadores =
-            GetKeyState(VK_SHIFT) < 0 ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers();
-        if (const std::optional<Tecla> tecla =
-                teclas_janela_bloqueada::teclaDoCaractere(static_cast<char32_t>(msg->wParam), modificadores)) {
-            reter_(QKeyEvent(QEvent::KeyPress, tecla->key, tecla->modifiers, tecla->text));
-        }
-        if (result) *result = 0;
         return true;
     }
 #endif

@@ -16,10 +16,11 @@ class QWidget;
 // The keys the window system still addresses to a window a modal dialog has just blocked:
 // until the window manager hands the keyboard to the dialog (a few milliseconds, more on a busy
 // machine), key presses go to the window beneath, and Qt drops them unseen, so a scan typed
-// right after the dialog opens would lose its first digits. While it lives, each key press
-// addressed to `bloqueada` (or to a native window inside it) is taken from Qt, which would only
-// have tried that blocked window's shortcuts with it, and what it types (a character, Enter,
-// Backspace) is handed to `reter` as the key Qt would have made of it. Releases go on to Qt.
+// right after the dialog opens would lose its first digits. While it lives, each key press the
+// X server addresses to `bloqueada` (or to a native window inside it) is taken from Qt, which
+// would only have tried that blocked window's shortcuts with it, and what it types (a character,
+// Enter, Backspace) is handed to `reter` as the key Qt would have made of it. Releases go on to
+// Qt. Other window systems' events are left to Qt.
 class TeclasJanelaBloqueada : public QAbstractNativeEventFilter {
 public:
     // A key as Qt makes it of a press: what the counter's product input is sent.
