@@ -298,12 +298,13 @@ TeclasJanelaBloqueada::MapaX11 mapaDeTeste() {
 }  // namespace stepper_finalizar_negociacao_test
 
 // A press read as Qt reads it: the level Shift, Caps Lock and Num Lock choose, the group, the
-// modifiers, and nothing for a key that types nothing.
+// modifiers, and nothing for a key that types nothing or under a level or group the mapping
+// does not tell.
 TEST(TeclasJanelaBloqueadaTest, ReadsAPressAsTheKeyQtWouldMakeOfIt) {
     using namespace stepper_finalizar_negociacao_test;
     const TeclasJanelaBloqueada::MapaX11 mapa = mapaDeTeste();
     constexpr std::uint16_t shift = XCB_MOD_MASK_SHIFT, caps = XCB_MOD_MASK_LOCK, ctrl = XCB_MOD_MASK_CONTROL,
-                            numLock = XCB_MOD_MASK_2, grupo2 = 1 << 13;
+                            numLock = XCB_MOD_MASK_2, altGr = XCB_MOD_MASK_5, grupo2 = 1 << 13, grupo3 = 2 << 13;
     struct Caso {
         const char* nome;
         std::uint8_t keycode;
@@ -319,6 +320,9 @@ TEST(TeclasJanelaBloqueadaTest, ReadsAPressAsTheKeyQtWouldMakeOfIt) {
         {"Caps Lock with Shift", 11, caps | shift, {{Qt::Key_Q, Qt::ShiftModifier, "q"}}},
         {"second group", 11, grupo2, {{Qt::Key_At, Qt::NoModifier, "@"}}},
         {"a group the key lacks", 10, grupo2, {{Qt::Key_1, Qt::NoModifier, "1"}}},
+        {"a third group", 11, grupo3, std::nullopt},
+        {"AltGr's third level", 10, altGr, std::nullopt},
+        {"a mouse button held", 10, XCB_BUTTON_MASK_1, {{Qt::Key_1, Qt::NoModifier, "1"}}},
         {"with Control", 11, ctrl, {{Qt::Key_Q, Qt::ControlModifier, "q"}}},
         {"Enter", 12, 0, {{Qt::Key_Return, Qt::NoModifier, "\r"}}},
         {"keypad Enter", 16, 0, {{Qt::Key_Enter, Qt::KeypadModifier, "\r"}}},

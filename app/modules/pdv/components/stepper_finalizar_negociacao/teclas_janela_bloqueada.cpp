@@ -77,8 +77,13 @@ TeclasJanelaBloqueada::MapaX11::MapaX11(std::uint8_t primeira, std::uint8_t porT
 std::uint32_t TeclasJanelaBloqueada::MapaX11::simbolo(std::uint8_t keycode, std::uint16_t estado) const {
     const qsizetype base = qsizetype(keycode - primeira_) * porTecla_;
     if (keycode < primeira_ || base + porTecla_ > simbolos_.size()) return XKB_KEY_NoSymbol;
+    // AltGr's level or a third layout would be read as the key's plain character here, and a
+    // wrong character in the next sale is worse than none.
+    constexpr std::uint16_t lidos =
+        XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+    int grupo = (estado >> 13) & 3;
+    if ((estado & 0xFF & ~(lidos | numLock_)) != 0 || grupo > 1) return XKB_KEY_NoSymbol;
     const auto em = [&](int i) { return i < porTecla_ ? simbolos_.at(base + i) : std::uint32_t(XKB_KEY_NoSymbol); };
-    int grupo = ((estado >> 13) & 3) != 0 ? 1 : 0;
     if (grupo == 1 && em(2) == XKB_KEY_NoSymbol && em(3) == XKB_KEY_NoSymbol) grupo = 0;
     std::uint32_t primeiro = em(2 * grupo);
     std::uint32_t segundo = em(2 * grupo + 1);

@@ -38,7 +38,8 @@ public:
         MapaX11(std::uint8_t primeira, std::uint8_t porTecla, QList<std::uint32_t> simbolos, std::uint16_t numLock);
 
         // The key a press of `keycode` types under the modifier and group bits of `estado`;
-        // none for a key that types nothing the counter takes.
+        // none for a key that types nothing the counter takes, or under AltGr's level or a
+        // third or fourth group, which this reading does not tell.
         std::optional<Tecla> tecla(std::uint8_t keycode, std::uint16_t estado) const;
 
     private:
