@@ -369,6 +369,28 @@ TEST(TeclasJanelaBloqueadaTest, TakesThePressesAddressedToTheBlockedWindowOnly) 
     EXPECT_EQ(retido, QStringLiteral("1Q\r"));
 }
 
+// Once the server says its mapping changed, the one read before types nothing more: the next
+// key is read with the server's (none here, off X).
+TEST(TeclasJanelaBloqueadaTest, AChangedMappingIsReadAgain) {
+    using namespace stepper_finalizar_negociacao_test;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) GTEST_SKIP() << "reads a real X server's mapping";
+    QWidget bloqueada;
+    bloqueada.show();
+    QString retido;
+    TeclasJanelaBloqueada filtro(
+        &bloqueada, [&retido](const QKeyEvent& tecla) { retido += tecla.text(); }, mapaDeTeste());
+    EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 10)));
+    xcb_mapping_notify_event_t mudou{};
+    mudou.response_type = XCB_MAPPING_NOTIFY;
+    mudou.request = XCB_MAPPING_KEYBOARD;
+    qintptr resultado = 0;
+    EXPECT_FALSE(QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &mudou, &resultado))
+        << "Qt reads the new mapping too";
+    EXPECT_TRUE(tomada(teclaX11(bloqueada.winId(), 10)));
+    EXPECT_EQ(retido, QStringLiteral("1"));
+}
+
 // The finishing dialog takes the keys still sent to the window it blocks from the moment it
 // shows until it closes, and not in the kiosk, which holds nothing.
 TEST_F(StepperFinalizarNegociacaoTest, TheWindowBeneathIsSpokenForWhileTheDialogIsUp) {

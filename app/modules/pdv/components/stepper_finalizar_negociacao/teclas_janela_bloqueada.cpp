@@ -138,7 +138,11 @@ bool TeclasJanelaBloqueada::nativeEventFilter([[maybe_unused]] const QByteArray&
 #ifdef Q_OS_LINUX
     if (eventType == "xcb_generic_event_t") {
         const auto* evento = static_cast<const xcb_generic_event_t*>(message);
-        if ((evento->response_type & ~0x80) != XCB_KEY_PRESS) return false;
+        const int tipo = evento->response_type & ~0x80;
+        // A key remapped while the dialog is up (a layout switched, a tool typing a character
+        // the layout lacks) would otherwise be read as it was.
+        if (tipo == XCB_MAPPING_NOTIFY) mapa_.reset();
+        if (tipo != XCB_KEY_PRESS) return false;
         const auto* press = static_cast<const xcb_key_press_event_t*>(message);
         if (!enderecadaABloqueada(press->event)) return false;
         if (!mapa_) mapa_ = teclas_janela_bloqueada::mapaDoServidor();

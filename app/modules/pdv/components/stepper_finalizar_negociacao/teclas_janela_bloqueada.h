@@ -52,7 +52,8 @@ public:
     };
 
     // Installed on the application at once, and removed from it when destroyed; `mapa` stands
-    // in for the X server's own, read on the first key that needs it.
+    // in for the X server's own, read on the first key that needs it and again once the server
+    // says it changed.
     TeclasJanelaBloqueada(QWidget* bloqueada, std::function<void(const QKeyEvent&)> reter,
                           std::optional<MapaX11> mapa = std::nullopt);
     TeclasJanelaBloqueada(const TeclasJanelaBloqueada&) = delete;
