@@ -3,12 +3,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QList>
 #include <QPointer>
-#include <QString>
 #include <Qt>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <qwindowdefs.h>
+
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/teclas_retidas.h"
 
 class QKeyEvent;
 class QWidget;
@@ -23,12 +24,7 @@ class QWidget;
 // Qt. Other window systems' events are left to Qt.
 class TeclasJanelaBloqueada : public QAbstractNativeEventFilter {
 public:
-    // A key as Qt makes it of a press: what the counter's product input is sent.
-    struct Tecla {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-    };
+    using Tecla = TeclasRetidas::Tecla;
 
     // The X server's core keyboard mapping, as the core protocol reads a key press with it.
     class MapaX11 {

@@ -13,6 +13,13 @@ class QWidget;
 // reading its message, and they must not fall into the next sale unseen.
 class TeclasRetidas {
 public:
+    // A key as Qt makes it of a press: what the counter's product input is sent.
+    struct Tecla {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+
     // Ten scans of a long barcode with their Enter; past it, everything held is dropped.
     static constexpr qsizetype kLimite = 150;
 
@@ -38,11 +45,6 @@ public:
     void entregar(QWidget* destino);
 
 private:
-    struct Tecla {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-    };
     QList<Tecla> teclas_;
     bool retendo_ = true;
 };
