@@ -146,10 +146,14 @@ namespace app_widget {
 std::optional<QString> perguntaAoFechar(const MainWindow& window) {
     // The database is not to be read before the start-up's open ends (a read would wait for it
     // on the interface thread). Closed during an update, the application ends once the update has.
-    if (const auto abertura = Modular::get<AberturaBancoDados>(); !abertura->concluida()) {
+    const auto abertura = Modular::get<AberturaBancoDados>();
+    if (!abertura->concluida()) {
         if (!abertura->atualizando()) return std::nullopt;
         return QStringLiteral("O banco de dados está sendo atualizado. Deseja realmente fechar o sistema?");
     }
+    // A start that could not open the database has no sale or register to lose, and reading the
+    // register would try the failed open again, an update among it, on the interface thread.
+    if (!abertura->aberta()) return std::nullopt;
     for (const PdvPage* pdv : window.findChildren<PdvPage*>()) {
         if (pdv->controller() && pdv->controller()->venda() && pdv->controller()->venda()->alterada())
             return QStringLiteral("Há uma venda em andamento. Deseja realmente fechar o sistema?");

@@ -33,6 +33,8 @@ public:
     bool atualizando() const { return atualizando_; }
     // Whether the open has ended, well or not.
     bool concluida() const { return resultado_.has_value(); }
+    // Whether the open has ended with the file open.
+    bool aberta() const { return resultado_ && !*resultado_; }
 
 signals:
     void atualizandoChanged(bool atualizando);

@@ -157,7 +157,8 @@ TEST_F(FirstRouteScreenTest, AResetFromTheStartUpErrorPageLeadsOnOnTheNewFile) {
 // An update whose ladder takes long (seconds on a shop's large file) runs off the interface
 // thread while the first page says so; then the start goes on to its first page, or to the
 // start-up error page when the update fails. Closed meanwhile, the window asks first, and
-// once confirmed the shell goes only after the update has ended.
+// once confirmed the shell goes only after the update has ended. Closed from the start-up error
+// page, it goes at once, without trying the failed update again on the interface thread.
 TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
     struct Case {
         const char* name;
@@ -183,8 +184,10 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
         // test's word come long before.
         auto interfaceViva = std::make_shared<std::atomic<bool>>(false);
         auto terminou = std::make_shared<std::atomic<bool>>(false);
+        auto naInterface = std::make_shared<std::atomic<bool>>(false);
         SqfliteSchema lenta = tabelasDaPrimeiraRota();
-        lenta.migrationSteps.push_back({SQFLiteHelper::kSchemaVersion, [liberado, interfaceViva, terminou, falha = c.falha](MigrationContext&) {
+        lenta.migrationSteps.push_back({SQFLiteHelper::kSchemaVersion, [liberado, interfaceViva, terminou, naInterface, falha = c.falha](MigrationContext&) {
+                                            *naInterface = *naInterface || QThread::currentThread() == qApp->thread();
                                             if (QThread::currentThread() != qApp->thread()) {
                                                 auto resposta = std::make_shared<std::promise<void>>();
                                                 std::future<void> respondeu = resposta->get_future();
@@ -247,6 +250,8 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
         liberar->set_value();
         EXPECT_TRUE(landsOn(c.page)) << c.name << ": " << root->window()->currentPageName().toStdString();
         EXPECT_TRUE(*interfaceViva) << c.name;
+        if (c.falha) EXPECT_TRUE(root->window()->close()) << c.name;
+        EXPECT_FALSE(*naInterface) << c.name;
         root.reset();
         SQFLiteHelper::closeDb();
         QFile::remove(SQFLiteHelper().getPath());
