@@ -248,6 +248,19 @@ TEST_F(MigrationLadderTest, AFileThatLostTheOpenSaleIndexGetsItBackAtOpen) {
     EXPECT_NO_THROW(db()->rawQuery("SELECT id_venda FROM venda INDEXED BY idx_venda_aberta WHERE data_hora_finalizada IS NULL"));
 }
 
+// SQLite's names ignore case: a file holding an index under another case (made by another tool)
+// has it already, so the open neither shows the update sign for it at every start nor makes it
+// again.
+TEST_F(MigrationLadderTest, AnIndexUnderAnotherCaseIsTheOneTheOpenMakes) {
+    db()->execute("DROP INDEX idx_venda_aberta");
+    db()->execute("CREATE INDEX IDX_Venda_Aberta ON venda (data_hora_finalizada, data_hora_deletado, id_venda)");
+    SQFLiteHelper::closeDb();
+    bool avisou = false;
+    SQFLiteHelper().getDb([&avisou] { avisou = true; });
+    EXPECT_FALSE(avisou);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_venda_aberta'"), 1);
+}
+
 TEST_F(MigrationLadderTest, FailingStepLeavesTheFileAsItWasDespiteMidwayCommits) {
     // Without cancelado the opening adjustment of the step after the key migration fails.
     QStringList tables = Version1Database::tables();

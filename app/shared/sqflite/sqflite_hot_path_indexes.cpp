@@ -127,14 +127,15 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
 }
 
 void SqfliteHotPathIndexes::criar(DatabaseExecutor& db, const std::function<void()>& antesDeConstruir) {
+    // SQLite's names ignore case: an index of the file under another case is the same one.
     QSet<QString> existentes;
     for (const SqlRow& linha : db.rawQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
-        existentes.insert(linha.value(QStringLiteral("name")).toString());
+        existentes.insert(linha.value(QStringLiteral("name")).toString().toLower());
     QStringList instrucoes;
     // An index is only made on a table that has every one of its columns: a file made by hand
     // (or a cut-down schema) may hold a table of the same name with other columns.
     for (const Index& index : all()) {
-        if (existentes.contains(index.name)) continue;
+        if (existentes.contains(index.name.toLower())) continue;
         QSet<QString> colunas;
         for (const SqlRow& linha :
              db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {index.table}))
