@@ -485,7 +485,7 @@ void SQFLiteHelper::_onOpen(SqliteDatabase& db) {
 
 void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db, const std::function<void()>& aoConstruirIndices) {
     try {
-        if (getAutoVacuum(db) == AutoVacuum::incremental) executarVacuumIncremental(db, 0);
+        if (getAutoVacuum(db) == AutoVacuum::incremental) executarVacuumIncremental(db, kPaginasLiberadasPorAbertura);
     } catch (const std::exception& e) {
         Logger::saveLogFile(QStringLiteral("Erro ao executar Vacuum Incremental:\n") +
                                 QString::fromUtf8(e.what()),

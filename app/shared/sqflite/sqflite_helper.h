@@ -21,6 +21,10 @@ class SQFLiteHelper {
 public:
     static constexpr int kSchemaVersion = 149;
     inline static const QString kNomeArquivo = QStringLiteral("oskel_db.db");
+    // The free pages each open gives back to the disk: a file that lost many rows (tens of
+    // thousands of pages) held the start for seconds with all of them at once; bounded, a start
+    // stays short (about 0.1 s on a shop's computer) and the free list still shrinks start by start.
+    static constexpr int kPaginasLiberadasPorAbertura = 2000;
     inline static const QString kMensagemBancoBloqueado = QStringLiteral(
         "Estamos realizando uma operação no sistema. Aguarde um momento e tente novamente.");
 

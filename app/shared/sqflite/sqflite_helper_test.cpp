@@ -97,6 +97,27 @@ TEST_F(SqfliteOpenTest, OlderFileRunsOnlyTheStepsAboveItsVersionInOrder) {
     EXPECT_TRUE(logText().contains(QStringLiteral("da versão 100 para a versão %1").arg(SQFLiteHelper::kSchemaVersion)));
 }
 
+// A file that lost many rows holds a long free list: each start gives back at most its bounded
+// share of it, so no start waits seconds on it, and the next starts give back the rest.
+TEST_F(SqfliteOpenTest, EachStartFreesABoundedShareOfTheFreeList) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    constexpr int kLimite = SQFLiteHelper::kPaginasLiberadasPorAbertura;
+    // Rows of about a hundred pages each, some three bounds of them in all.
+    db()->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO nota SELECT 'n' || i, randomblob(409600) FROM n")
+                      .arg(3 * kLimite / 100));
+    db()->execute("DELETE FROM nota");
+    const qint64 livres = count("PRAGMA freelist_count");
+    ASSERT_GT(livres, 2 * kLimite);
+    for (int abertura = 1; abertura <= 2; ++abertura) {
+        SCOPED_TRACE(abertura);
+        SQFLiteHelper::closeDb();
+        db();
+        EXPECT_EQ(count("PRAGMA freelist_count"), livres - abertura * kLimite);
+        EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").value(0).value("integrity_check").toString(), "ok");
+    }
+}
+
 TEST_F(SqfliteOpenTest, FileAtTheCurrentVersionRunsNeitherCreateNorUpgrade) {
     writeOldFile(SQFLiteHelper().getPath(), SQFLiteHelper::kSchemaVersion);
     SQFLiteHelper::setSchemaForTesting(counting.schema({SQFLiteHelper::kSchemaVersion}));
