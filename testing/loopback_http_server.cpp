@@ -18,9 +18,13 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+
+#include <cstdlib>
 
 #include "pkg_utils/http/http_client.h"
 
@@ -57,6 +61,8 @@ QString peerSubject(const SSL* ssl) {
 // its own) had its next connection, handshake and all, wait until a kept one timed out.
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
+    explicit ThreadPerConnection(int port) : port_(port) {}
+
     void enqueue(std::function<void()> serve) override {
         std::lock_guard lock(mutex_);
         // A finished thread keeps its stack until joined: those of closed connections go now.
@@ -76,7 +82,9 @@ public:
                             done});
     }
 
+    // Called once the server has stopped accepting.
     void shutdown() override {
+        stopReadingConnectionsOn(port_);
         std::list<Worker> workers;
         {
             std::lock_guard lock(mutex_);
@@ -90,6 +98,33 @@ private:
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
+
+    // Ends the reading side of every connection still open on the server's port: a client
+    // holding a half-sent request or handshake kept its thread, and so the stop, for as long
+    // as the server waits on a client. An answer being written still goes out whole. The library
+    // hands its queue no socket, so they are found among the process's descriptors: a server's
+    // end of a connection is the one whose own port is the server's.
+    static void stopReadingConnectionsOn(int port) {
+        DIR* descriptors = ::opendir("/proc/self/fd");
+        if (!descriptors) return;
+        while (const dirent* entry = ::readdir(descriptors)) {
+            char* end = nullptr;
+            const long fd = std::strtol(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end != '\0' || fd == ::dirfd(descriptors)) continue;
+            sockaddr_in own{};
+            socklen_t ownSize = sizeof own;
+            sockaddr_in peer{};
+            socklen_t peerSize = sizeof peer;
+            if (::getsockname(int(fd), reinterpret_cast<sockaddr*>(&own), &ownSize) != 0 || own.sin_family != AF_INET ||
+                ntohs(own.sin_port) != port)
+                continue;
+            // The listening socket has no peer.
+            if (::getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) ::shutdown(int(fd), SHUT_RD);
+        }
+        ::closedir(descriptors);
+    }
+
+    const int port_;
     std::mutex mutex_;
     std::list<Worker> workers_;
 };
@@ -252,7 +287,8 @@ struct LoopbackHttpServer::State {
     }
 
     void install() {
-        server->new_task_queue = [] { return new loopback_http_server::ThreadPerConnection; };
+        // Asked for when the server starts listening, once its port is bound.
+        server->new_task_queue = [this] { return new loopback_http_server::ThreadPerConnection(port); };
         server->set_keep_alive_max_count(loopback_http_server::kRequestsPerConnection);
         server->set_read_timeout(loopback_http_server::kClientPatienceSeconds, 0);
         server->set_write_timeout(loopback_http_server::kClientPatienceSeconds, 0);

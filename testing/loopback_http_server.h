@@ -100,6 +100,8 @@ public:
 
     // Binds an ephemeral port and serves on a thread of its own; throws when it cannot.
     void start();
+    // Lets held answers go and waits for the answers being written; a connection still sending
+    // a request, or waiting for its next one, is closed at once.
     void stop();
 
     int port() const;

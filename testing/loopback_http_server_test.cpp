@@ -290,8 +290,7 @@ TEST(LoopbackHttpServer, WaitsOnAClientThatStallsMidRequest) {
     server.start();
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    // Closed on every way out: a half-sent request left open would hold the server's stop for
-    // as long as it waits on a client.
+    // Closed on every way out.
     const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -309,6 +308,42 @@ TEST(LoopbackHttpServer, WaitsOnAClientThatStallsMidRequest) {
     for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size_t(n));
     EXPECT_EQ(received.rfind("HTTP/1.1 200", 0), 0u) << received;
     EXPECT_TRUE(received.ends_with("pong")) << received;
+}
+
+// A stop waits for no client to finish sending: a connection holding a half-sent request is
+// closed at once.
+TEST(LoopbackHttpServer, StopsWithoutWaitingForAClientStalledMidRequest) {
+    LoopbackHttpServer server;
+    server.route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
+    server.start();
+    std::future<void> stopped;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    // Closed before the stop is waited on again, on every way out: the client letting go ends
+    // the stop even where the server would wait on it.
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto sendAll = [fd](const std::string& text) {
+        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    };
+    // A whole request answered first: the server's thread is on the connection, waiting for
+    // the next request, when its first half comes.
+    ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; !received.ends_with("pong") && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        received.append(buffer, size_t(n));
+    ASSERT_TRUE(received.ends_with("pong")) << received;
+    ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+
+    stopped = std::async(std::launch::async, [&server] { server.stop(); });
+    // A guard against a test that hangs, far below the server's wait on a client.
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(::recv(fd, buffer, sizeof buffer, 0), 0) << "the connection is closed";
 }
 
 // An answer that can carry no body (204, 304) is sent without one whatever the route holds: a
