@@ -468,7 +468,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.click(QStringLiteral("Btn cartao D"));
         p.waitKeyGone(QStringLiteral("CreditoOuDebitoDialog"));
         p.click(QStringLiteral("Valor pagamento 0"));
-        p.send(DrivenProgram::Json{{"do", "click"}, {"text", "Alterar valor"}, {"within", "PopupMenu"}});
+        // The row's menu is a popup window of its own, shown by the window system: on a loaded
+        // machine with a real display it has come later than the default wait.
+        p.send(DrivenProgram::Json{{"do", "click"}, {"text", "Alterar valor"}, {"within", "PopupMenu"}, {"timeout", kSlowMs}});
         p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
         keypad(p, QStringLiteral("2000"));
         p.click(QStringLiteral("Btn Confirmar"));
