@@ -23,6 +23,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -102,8 +103,10 @@ private:
     // Ends the reading side of every connection still open on the server's port: a client
     // holding a half-sent request or handshake kept its thread, and so the stop, for as long
     // as the server waits on a client. An answer being written still goes out whole. The library
-    // hands its queue no socket, so they are found among the process's descriptors: a server's
-    // end of a connection is the one whose own port is the server's.
+    // hands its queue no socket, so they are found among the process's descriptors: a connected
+    // socket whose own port is the server's is one the server accepted, since the server holds
+    // its port (PortGuard) until this has run, and the system picks a held port for no other
+    // socket's connect or bind. A client's end has the server's port as its peer's, not its own.
     static void stopReadingConnectionsOn(int port) {
         DIR* descriptors = ::opendir("/proc/self/fd");
         if (!descriptors) return;
@@ -127,6 +130,33 @@ private:
     const int port_;
     std::mutex mutex_;
     std::list<Worker> workers_;
+};
+
+// Holds the server's port beside its listener and after it: the library closes the listener
+// before its queue's shutdown, and a port left free there could go to another socket of the
+// process (a client's connect, another server's bind) in time for the shutdown to take it for
+// the server's. The library's listener shares its port (SO_REUSEPORT), and a socket that never
+// listens is handed no connection.
+class PortGuard {
+public:
+    explicit PortGuard(int port) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int on = 1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0 ||
+            ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            if (fd_ >= 0) ::close(fd_);
+            throw std::runtime_error("loopback server: cannot hold its port");
+        }
+    }
+    ~PortGuard() { ::close(fd_); }
+    PortGuard(const PortGuard&) = delete;
+    PortGuard& operator=(const PortGuard&) = delete;
+
+private:
+    const int fd_;
 };
 
 void answer(const LoopbackResponse& response, httplib::Response& res) {
@@ -172,6 +202,8 @@ struct LoopbackHttpServer::State {
     std::unique_ptr<httplib::Server> server;
     bool tls = false;
     int port = 0;
+    // From the bind until the stop has ended.
+    std::unique_ptr<loopback_http_server::PortGuard> portGuard;
     std::thread thread;
     mutable std::mutex mutex;
     // Held while a handler runs, apart from `mutex`, so that declaring routes or reading the
@@ -356,6 +388,7 @@ void LoopbackHttpServer::start() {
     }
     state_->port = state_->server->bind_to_any_port("127.0.0.1");
     if (state_->port <= 0) throw std::runtime_error("loopback server: cannot bind a port");
+    state_->portGuard = std::make_unique<loopback_http_server::PortGuard>(state_->port);
     state_->thread = std::thread([server = state_->server.get()] { server->listen_after_bind(); });
     for (int i = 0; i < 500 && !state_->server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -368,6 +401,7 @@ void LoopbackHttpServer::stop() {
     HttpClient::closeIdleConnections();
     state_->server->stop();
     state_->thread.join();
+    state_->portGuard.reset();
 }
 
 int LoopbackHttpServer::port() const { return state_->port; }

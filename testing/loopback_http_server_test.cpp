@@ -281,6 +281,52 @@ TEST_F(LoopbackHttpsServerTest, ConnectionsKeptIdleNeverHoldANewRequestBack) {
     EXPECT_EQ(server.requests().size(), 4 * (kept + 1));
 }
 
+namespace {
+
+// A client that writes its requests by hand, so a test can leave one half-sent; closed on every
+// way out.
+class RawClient {
+public:
+    explicit RawClient(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return connected_; }
+    bool send(const std::string& text) const {
+        return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    }
+    // What comes until the text ends with `end`, or until the server closes when `end` is empty.
+    std::string receive(const std::string& end = {}) const {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t n; (end.empty() || !received.ends_with(end)) && (n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, size_t(n));
+        return received;
+    }
+    // Whether the server has closed the connection: a read finds its end, not a byte.
+    bool closedByServer() const {
+        char byte;
+        return ::recv(fd_, &byte, 1, 0) == 0;
+    }
+
+private:
+    const int fd_;
+    bool connected_ = false;
+};
+
+const std::string kPing = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+}  // namespace
+
 // A client left unscheduled for longer than the library's own 5 s in the middle of its request
 // (as of its TLS handshake, read the same way) is still answered: the time-outs a test meets are
 // the ones it gave its client.
@@ -288,62 +334,49 @@ TEST(LoopbackHttpServer, WaitsOnAClientThatStallsMidRequest) {
     LoopbackHttpServer server;
     server.route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
     server.start();
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    // Closed on every way out.
-    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const auto sendAll = [fd](const std::string& text) {
-        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
-    };
-    ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    const RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send(kPing));
     std::this_thread::sleep_for(std::chrono::seconds(6));
-    ASSERT_TRUE(sendAll("Connection: close\r\n\r\n"));
-    std::string received;
-    char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size_t(n));
+    ASSERT_TRUE(client.send("Connection: close\r\n\r\n"));
+    const std::string received = client.receive();
     EXPECT_EQ(received.rfind("HTTP/1.1 200", 0), 0u) << received;
     EXPECT_TRUE(received.ends_with("pong")) << received;
 }
 
 // A stop waits for no client to finish sending: a connection holding a half-sent request is
-// closed at once.
+// closed at once. It closes only its own server's: another server of the process, and the
+// process's own clients of it, go on on their kept connection.
 TEST(LoopbackHttpServer, StopsWithoutWaitingForAClientStalledMidRequest) {
     LoopbackHttpServer server;
-    server.route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
-    server.start();
+    LoopbackHttpServer other;
+    // The kept connection outlasts the first server's stop however slow the machine is.
+    other.setKeepAliveSeconds(600);
+    for (LoopbackHttpServer* each : {&server, &other}) {
+        each->route(QStringLiteral("GET"), QStringLiteral("/ping"), LoopbackResponse::of(200, "pong"));
+        each->start();
+    }
+    // Declared before the clients: they close first on every way out, and the client letting go
+    // ends the stop even where the server would wait on it.
     std::future<void> stopped;
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    // Closed before the stop is waited on again, on every way out: the client letting go ends
-    // the stop even where the server would wait on it.
-    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const auto sendAll = [fd](const std::string& text) {
-        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
-    };
-    // A whole request answered first: the server's thread is on the connection, waiting for
-    // the next request, when its first half comes.
-    ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-    std::string received;
-    char buffer[4096];
-    for (ssize_t n; !received.ends_with("pong") && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
-        received.append(buffer, size_t(n));
-    ASSERT_TRUE(received.ends_with("pong")) << received;
-    ASSERT_TRUE(sendAll("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    const RawClient stalled(server.port());
+    const RawClient kept(other.port());
+    // A whole request answered first on each: the server's thread is on the connection, waiting
+    // for the next request, when the stalled one's first half comes.
+    for (const RawClient* client : {&stalled, &kept}) {
+        ASSERT_TRUE(client->connected());
+        ASSERT_TRUE(client->send(kPing + "\r\n"));
+        ASSERT_TRUE(client->receive("pong").ends_with("pong"));
+    }
+    ASSERT_TRUE(stalled.send(kPing));
 
     stopped = std::async(std::launch::async, [&server] { server.stop(); });
     // A guard against a test that hangs, far below the server's wait on a client.
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    EXPECT_EQ(::recv(fd, buffer, sizeof buffer, 0), 0) << "the connection is closed";
+    EXPECT_TRUE(stalled.closedByServer());
+    ASSERT_TRUE(kept.send(kPing + "\r\n"));
+    EXPECT_TRUE(kept.receive("pong").ends_with("pong")) << "the other server's connection is still open";
+    EXPECT_EQ(other.connectionCount(), 1);
 }
 
 // An answer that can carry no body (204, 304) is sent without one whatever the route holds: a
