@@ -310,12 +310,15 @@ struct VendasDaFaixa {
     }
 };
 
-// The place in the joined list of the sale of that id, if listed. The ranges are tried from the
-// one that held the last id found, as a part of the payments, written in order, mostly pays the
-// sales of one range.
+// The place in the joined list `vendas` of the sale of that id, if listed. A part of the
+// payments, written in order, mostly pays the sale its last payment paid or the one made after
+// it, which the list, newest first, holds just before it: those two are compared first, and
+// only another id is looked up, in the ranges from the one that held the last id found, as such
+// a part mostly pays the sales of one range.
 class VendasPorId {
 public:
-    explicit VendasPorId(const std::vector<VendasDaFaixa>& faixas) : faixas_(faixas) {
+    VendasPorId(const QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas)
+        : vendas_(vendas), faixas_(faixas) {
         qsizetype antes = 0;
         for (const VendasDaFaixa& faixa : faixas) {
             inicios_.push_back(antes);
@@ -323,20 +326,27 @@ public:
         }
     }
     std::optional<qsizetype> find(QStringView id) {
+        if (ultimaVenda_ >= 0) {
+            if (QStringView(vendas_.at(ultimaVenda_).id) == id) return ultimaVenda_;
+            if (ultimaVenda_ > 0 && QStringView(vendas_.at(ultimaVenda_ - 1).id) == id) return --ultimaVenda_;
+        }
         for (std::size_t tentativa = 0; tentativa < faixas_.size(); ++tentativa) {
             const std::size_t f = (ultima_ + tentativa) % faixas_.size();
             const auto venda = faixas_[f].porId.constFind(id);
             if (venda == faixas_[f].porId.cend()) continue;
             ultima_ = f;
-            return inicios_[f] + *venda;
+            ultimaVenda_ = inicios_[f] + *venda;
+            return ultimaVenda_;
         }
         return std::nullopt;
     }
 
 private:
+    const QList<VendaSimpleDto>& vendas_;
     const std::vector<VendasDaFaixa>& faixas_;
     std::vector<qsizetype> inicios_;
     std::size_t ultima_ = 0;
+    qsizetype ultimaVenda_ = -1;
 };
 
 // The payments of the listed sales from one read of every counted payment, each joined to its
@@ -362,7 +372,7 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
         }
         std::vector<PagamentoLido>& meus = lidos[std::size_t(parte)];
         std::string& texto = textosLidos[std::size_t(parte)];
-        VendasPorId porId(faixas);
+        VendasPorId porId(std::as_const(vendas), faixas);
         db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
                                      "FROM venda_forma_pagamento AS pagamento WHERE %1%2 ORDER BY pagamento.rowid")
                           .arg(pagamentosQueContam(), faixa),

@@ -1228,6 +1228,47 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     EXPECT_TRUE(formas([](const QString& f) { return f.count(u',') == 2; })) << "a sale's payments are all shown";
 }
 
+// The payments of a period of most sales, written as a counter writes them (each sale's after the
+// sale before it's, several to a sale), are each given to their own sale when the sale they
+// follow is another: a sale paid later between two others, a sale left out of the list (not
+// finished) and a sale of before the period paid among them, and sales without payments.
+TEST_F(VendaRepositoryLocalTest, PaymentsWrittenInTheSalesOrderGoEachToItsOwnSale) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    QStringList ids;
+    QStringList pagas;
+    for (int i = -1; i < 30; ++i) {
+        const QString id = Uuid::v1();
+        const QString criado = BaseDtoTime::toIso(primeira.addSecs(qint64(i) * 24 * 3600 + 60));
+        const bool aberta = i % 10 == 6;
+        if (i >= 0 && !aberta) ids << id;
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", id}, {"codigo_venda", i + 2}, {"observacao", id}, {"data_hora_criado", criado},
+                                    {"data_hora_ultima_alteracao", criado},
+                                    {"data_hora_finalizada", aberta ? QVariant() : QVariant(criado)},
+                                    {"valor_total_liquido", 10.5 + i}});
+        if (i % 5 != 3) pagas << id;
+    }
+    const auto pagar = [&](const QString& venda, int forma, double valor) {
+        VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                   {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", venda},
+                                    {"forma_pagamento", forma}, {"valor", valor}});
+    };
+    for (qsizetype i = 0; i < pagas.size(); ++i) {
+        for (int p = 0; p < 1 + i % 3; ++p) pagar(pagas.at(i), p, 1.5 * double(i) + p);
+        // The sale two before is paid again after this one's, and so is the first one (of
+        // before the period).
+        if (i % 4 == 2) pagar(pagas.at(i - 2), 7, 0.1);
+        if (i % 8 == 5) pagar(pagas.first(), 3, 2);
+    }
+    const QList<VendaSimpleDto> periodo =
+        repo.getVendasSimple({}, primeira, primeira.addDays(30), {}, std::nullopt, {}, {}, {});
+    ASSERT_EQ(periodo.size(), ids.size());
+    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
+    EXPECT_TRUE(std::any_of(periodo.cbegin(), periodo.cend(), [](const VendaSimpleDto& v) {
+        return v.formaPagamento.count(u',') == 3;
+    })) << "a sale paid again after another's shows every payment";
+}
+
 // A sale edited while its list is read (its total raised and a payment added, after the sales
 // were read and before their payments were) is listed as it is once edited, never with the
 // total of before beside the payments of after.
