@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <time.h>
 
 #include <limits>
@@ -193,18 +194,32 @@ TEST_F(SqlRowCursorTest, TheReaderMayRunStatementsAndWhatItThrowsLeavesTheStatem
     inserir({"1", "2", "3"});
     const QString sql = QStringLiteral("SELECT v FROM valores ORDER BY n");
     QList<qint64> lidos;
+    // The statements the connection holds prepared, in all and of the read's text.
+    const auto preparados = [&] {
+        std::pair<int, int> contagem;
+        auto guard = db()->lock();
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db()->handle(), nullptr); s; s = sqlite3_next_stmt(db()->handle(), s)) {
+            ++contagem.first;
+            if (QString::fromUtf8(sqlite3_sql(s)) == sql) ++contagem.second;
+        }
+        return contagem;
+    };
     db()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
         lidos << *row.integer(0);
         EXPECT_EQ(db()->rawQuery(sql).size(), 3) << "the same statement inside its own read";
+        db()->execute(sql);  // and run to its end, without moving the read on
         // More distinct statements than the connection keeps prepared.
         for (int i = 0; i < 130; ++i) db()->rawQuery(QStringLiteral("SELECT %1").arg(i));
     });
     EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3}));
+    EXPECT_LE(preparados().second, 1) << "none left behind by the reads";
+    EXPECT_LE(preparados().first, 128);
 
     EXPECT_THROW(db()->forEachRow(sql, {}, [](const SqlRowCursor&) { throw AppException("parou"); }), AppException);
     lidos.clear();
     db()->forEachRow(sql, {}, [&](const SqlRowCursor& row) { lidos << *row.integer(0); });
     EXPECT_EQ(lidos, (QList<qint64>{1, 2, 3})) << "the next read starts from the first row";
+    EXPECT_EQ(preparados().second, 1) << "one statement kept for the text";
     db()->transaction([&](Transaction& txn) {
         int linhas = 0;
         txn.forEachRow(sql, {}, [&](const SqlRowCursor&) { ++linhas; });

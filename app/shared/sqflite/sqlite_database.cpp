@@ -141,20 +141,44 @@ void SqliteDatabase::fail(int code, const QString& sql, const QVariantList& argu
     throw DatabaseException(extended, message, sql, arguments);
 }
 
-sqlite3_stmt* SqliteDatabase::prepare(const QString& sql, const QVariantList& arguments) {
+SqliteDatabase::Prepared SqliteDatabase::prepare(const QString& sql, const QVariantList& arguments) {
     requireOpen(sql);
-    sqlite3_stmt* statement = statements_.value(sql, nullptr);
-    if (!statement) {
-        if (statements_.size() >= kSqliteStatementCacheLimit) finalizeStatements();
+    Prepared prepared;
+    auto found = statements_.find(sql);
+    if (found != statements_.end() && !found->second.reading) {
+        prepared.kept = &found->second;
+        prepared.statement = found->second.statement;
+    } else {
         const QByteArray text = sql.toUtf8();
         const int code = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
-                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+                                            SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr);
         if (code != SQLITE_OK) fail(code, sql, arguments);
-        if (!statement) return nullptr;  // only white space or a comment
-        statements_.insert(sql, statement);
+        if (!prepared.statement) return prepared;  // only white space or a comment
+        // A text being read keeps its statement; this run's own is finalized after it.
+        if (found == statements_.end()) {
+            if (statements_.size() >= std::size_t(kSqliteStatementCacheLimit)) finalizeStatements();
+            prepared.kept = &statements_.try_emplace(sql).first->second;
+            prepared.kept->statement = prepared.statement;
+        }
     }
-    bind(statement, sql, arguments);
-    return statement;
+    prepared.startsOver = startsOver_;
+    try {
+        bind(prepared.statement, sql, arguments);
+    } catch (...) {
+        release(prepared);
+        throw;
+    }
+    return prepared;
+}
+
+void SqliteDatabase::release(const Prepared& prepared) {
+    if (!prepared.statement) return;
+    sqlite3_reset(prepared.statement);
+    if (prepared.kept && prepared.startsOver == startsOver_) {
+        prepared.kept->reading = false;
+        return;
+    }
+    sqlite3_finalize(prepared.statement);
 }
 
 void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
@@ -227,23 +251,18 @@ QList<SqlRow> SqliteDatabase::rawQuery(const QString& sql, const QVariantList& a
 void SqliteDatabase::forEachRow(const QString& sql, const QVariantList& arguments,
                                 const std::function<void(const SqlRowCursor&)>& read) {
     std::unique_lock guard(mutex_);
-    sqlite3_stmt* statement = prepare(sql, arguments);
+    const Prepared prepared = prepare(sql, arguments);
+    sqlite3_stmt* const statement = prepared.statement;
     if (!statement) return;
-    // Out of the cache while its rows are read: a statement the reader runs, or the cache
-    // starting over, never resets or finalizes it under the reader.
-    statements_.remove(sql);
-    const auto giveBack = qScopeGuard([&] {
-        sqlite3_reset(statement);
-        if (db_ && !statements_.contains(sql) && statements_.size() < kSqliteStatementCacheLimit)
-            statements_.insert(sql, statement);
-        else
-            finalize(statement);
-    });
+    // Marked while its rows are read: a statement the reader runs, or the cache starting over,
+    // never resets or finalizes it under the reader.
+    if (prepared.kept) prepared.kept->reading = true;
+    const auto giveBack = qScopeGuard([&] { release(prepared); });
     int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
         // Named after the first step, which prepares the statement anew when the schema changed
         // since it last ran: names read before it would be the old columns'.
-        const QStringList names = columnNames(statement);
+        const QStringList names = columnNames(statement, prepared.kept);
         const SqlRowCursor cursor(statement, names);
         do {
             read(cursor);
@@ -254,13 +273,13 @@ void SqliteDatabase::forEachRow(const QString& sql, const QVariantList& argument
 
 int SqliteDatabase::execute(const QString& sql, const QVariantList& arguments) {
     std::unique_lock guard(mutex_);
-    sqlite3_stmt* statement = prepare(sql, arguments);
-    if (!statement) return 0;
+    const Prepared prepared = prepare(sql, arguments);
+    if (!prepared.statement) return 0;
+    const auto giveBack = qScopeGuard([&] { release(prepared); });
     int code;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((code = sqlite3_step(prepared.statement)) == SQLITE_ROW) {
     }
-    if (code != SQLITE_DONE) throwStepFailure(statement, sql, arguments);
-    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) throwStepFailure(prepared.statement, sql, arguments);
     return sqlite3_changes(db_);
 }
 
@@ -306,26 +325,25 @@ void SqliteDatabase::rollbackAfterFailure() {
 }
 
 void SqliteDatabase::finalizeStatements() {
-    for (sqlite3_stmt* statement : std::as_const(statements_)) finalize(statement);
+    for (const auto& [text, kept] : statements_)
+        if (!kept.reading) sqlite3_finalize(kept.statement);
     statements_.clear();
-}
-
-void SqliteDatabase::finalize(sqlite3_stmt* statement) {
-    columnNames_.remove(statement);
-    sqlite3_finalize(statement);
+    ++startsOver_;
 }
 
 // A kept statement's names are read once, not as three hundred new texts on every read of a
 // sale; again once SQLite has prepared it anew, when a changed schema may have changed them.
-QStringList SqliteDatabase::columnNames(sqlite3_stmt* statement) {
+QStringList SqliteDatabase::columnNames(sqlite3_stmt* statement, KeptStatement* kept) {
     const int reprepares = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
-    const auto kept = columnNames_.constFind(statement);
-    if (kept != columnNames_.constEnd() && kept->reprepares == reprepares) return kept->names;
+    if (kept && kept->reprepares == reprepares) return kept->names;
     const int columns = sqlite3_column_count(statement);
     QStringList names;
     names.reserve(columns);
     for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(statement, c));
-    columnNames_.insert(statement, ColumnNames{names, reprepares});
+    if (kept) {
+        kept->names = names;
+        kept->reprepares = reprepares;
+    }
     return names;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -8,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <unordered_map>
 
 #include "app/shared/sqflite/database_executor.h"
 
@@ -72,9 +72,31 @@ private:
     friend class Transaction;
     explicit SqliteDatabase(QString path);
 
+    // A prepared statement the connection keeps for its text, with the names of its result
+    // columns as they were when last read and how many times SQLite had prepared it again for a
+    // changed schema then.
+    struct KeptStatement {
+        sqlite3_stmt* statement = nullptr;
+        // While forEachRow reads its rows: a statement the reader runs gets a statement of its
+        // own, and the cache starting over leaves this one to the reader.
+        bool reading = false;
+        QStringList names;
+        int reprepares = -1;
+    };
+    // The statement a run uses: the kept one, or one of its own when the kept one is being read.
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        KeptStatement* kept = nullptr;
+        // The cache's starts when the statement was taken: kept is valid while it is unchanged.
+        quint64 startsOver = 0;
+    };
+
     void openFile(bool readOnly);
     void requireOpen(const QString& sql) const;
-    sqlite3_stmt* prepare(const QString& sql, const QVariantList& arguments);
+    Prepared prepare(const QString& sql, const QVariantList& arguments);
+    // Hands back the statement a run took: kept again for its text, or finalized when the cache
+    // started over meanwhile or it was a statement of the run's own.
+    void release(const Prepared& prepared);
     void bind(sqlite3_stmt* statement, const QString& sql, const QVariantList& arguments);
     [[noreturn]] void throwStepFailure(sqlite3_stmt* statement, const QString& sql,
                                        const QVariantList& arguments);
@@ -84,24 +106,20 @@ private:
     // Ends the transaction after a failure; when SQLite refuses the ROLLBACK, closes the
     // connection rather than leave it inside the transaction.
     void rollbackAfterFailure();
+    // Finalizes every kept statement but those being read, which their readers finalize.
     void finalizeStatements();
-    void finalize(sqlite3_stmt* statement);
-    QStringList columnNames(sqlite3_stmt* statement);
-
-    // The result column names of a live statement, with how many times SQLite had prepared it
-    // again for a changed schema when they were read.
-    struct ColumnNames {
-        QStringList names;
-        int reprepares = 0;
-    };
+    // The statement's result column names, read once per preparation of it by SQLite.
+    static QStringList columnNames(sqlite3_stmt* statement, KeptStatement* kept);
 
     QString path_;
     sqlite3* db_ = nullptr;
     // Whether db_ is open, readable without the lock by whoever hands the connection out.
     std::atomic<bool> open_ = false;
     std::recursive_mutex mutex_;
-    QHash<QString, sqlite3_stmt*> statements_;
-    QHash<sqlite3_stmt*, ColumnNames> columnNames_;
+    // Node-based, so a run holds its entry across the statements its reader runs meanwhile,
+    // for as long as the cache has not started over (which startsOver_ counts).
+    std::unordered_map<QString, KeptStatement> statements_;
+    quint64 startsOver_ = 0;
 };
 
 // An open transaction of a connection, valid only inside the action given to
