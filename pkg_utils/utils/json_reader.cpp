@@ -1,7 +1,9 @@
 #include "pkg_utils/utils/json_reader.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,121 +16,45 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Shorter texts cost the lexer less than taking them out would.
-constexpr qsizetype kLongText = 256;
-
-// The text with each long plain text emptied, and those texts by their position among all the
-// texts (keys included) in the order the parser meets them.
-struct Reduced {
-    std::string text;
-    std::vector<std::pair<std::size_t, std::string>> taken;
-};
-
-// Finds the texts the way the lexer does: outside a text a quote opens one, inside a
-// backslash escapes the next character and the first other quote closes it. Only a text whose
-// every character is printable ASCII but the quote and the backslash is taken out: the lexer
-// would read it as itself. Past a text left open the rest stays as it is, for the lexer to refuse.
-Reduced reduced(QByteArrayView text) {
-    Reduced r;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* copied = begin;
-    std::size_t index = 0;
-    for (const char* p = begin; p < end;) {
-        const char* quote = static_cast<const char*>(std::memchr(p, '"', std::size_t(end - p)));
-        if (!quote) break;
-        const char* q = quote + 1;
-        bool plain = true;
-        while (q < end && *q != '"') {
-            const unsigned char c = static_cast<unsigned char>(*q);
-            if (c == '\\') {
-                plain = false;
-                // A backslash that ends the input leaves the text open, with no character to skip.
-                q = end - q > 1 ? q + 2 : end;
-                continue;
-            }
-            if (c < 0x20 || c > 0x7e) plain = false;
-            ++q;
-        }
-        if (q >= end) break;
-        if (plain && q - quote - 1 >= kLongText) {
-            if (r.taken.empty()) r.text.reserve(std::size_t(text.size()));
-            r.text.append(copied, std::size_t(quote + 1 - copied));
-            r.taken.emplace_back(index, std::string(quote + 1, q));
-            copied = q;
-        }
-        ++index;
-        p = q + 1;
-    }
-    if (!r.taken.empty()) r.text.append(copied, std::size_t(end - copied));
-    return r;
-}
-
 // Builds the tree as nlohmann's own builder does (a repeated key keeps its first place and takes
-// the last value), given back each text taken out at its place. Unlike that builder it moves
-// each key into its object rather than copying it, and makes room for a record's keys at once:
-// an object grown a key at a time is moved whole three times over, every key copied, on each of
-// the thousand answers of a sync cycle.
+// the last value). Unlike that builder it moves each key into its object rather than copying it,
+// and makes room for a record's keys at once: an object grown a key at a time is moved whole
+// three times over, every key copied, on each of the thousand answers of a sync cycle.
 class Builder {
 public:
-    Builder(Json& result, Reduced& reduced) : result_(result), reduced_(reduced) {}
+    static constexpr bool kBuilds = true;
 
-    bool null() { return placed(nullptr); }
-    bool boolean(bool value) { return placed(value); }
-    bool number_integer(Json::number_integer_t value) { return placed(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return placed(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return placed(value); }
-    bool string(Json::string_t& value) { return placed(std::move(refilled(value))); }
-    bool binary(Json::binary_t& value) { return placed(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) {
-        open_.push_back(place(Json::value_t::object));
-        return true;
-    }
-    bool key(Json::string_t& value) {
+    explicit Builder(Json& result) : result_(result) {}
+
+    void null() { place(nullptr); }
+    void boolean(bool value) { place(value); }
+    void number_integer(Json::number_integer_t value) { place(value); }
+    void number_unsigned(Json::number_unsigned_t value) { place(value); }
+    void number_float(Json::number_float_t value) { place(value); }
+    void string(Json::string_t& value) { place(std::move(value)); }
+    void start_object() { open_.push_back(place(Json::value_t::object)); }
+    void key(Json::string_t& name) {
         auto& fields = static_cast<Json::object_t::Container&>(open_.back()->get_ref<Json::object_t&>());
-        Json::string_t& name = refilled(value);
         // Room is made at the first key, so an empty object costs no more than nlohmann's own.
         if (fields.empty()) fields.reserve(kRecordKeys);
         for (auto& field : fields) {
             if (field.first == name) {
                 element_ = &field.second;
-                return true;
+                return;
             }
         }
         fields.emplace_back(std::move(name), nullptr);
         element_ = &fields.back().second;
-        return true;
     }
-    bool end_object() {
-        open_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) {
-        open_.push_back(place(Json::value_t::array));
-        return true;
-    }
-    bool end_array() {
-        open_.pop_back();
-        return true;
-    }
-    template <typename Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception&) {
-        errored_ = true;
-        return false;
-    }
-    bool errored() const { return errored_; }
+    void end_object() { open_.pop_back(); }
+    void start_array() { open_.push_back(place(Json::value_t::array)); }
+    void end_array() { open_.pop_back(); }
 
 private:
     // Room a new object makes for its keys: a record of a sync answer has about that many.
     static constexpr std::size_t kRecordKeys = 8;
 
-    template <typename Value>
-    bool placed(Value&& value) {
-        place(std::forward<Value>(value));
-        return true;
-    }
-
-    // Puts the value where the parser is: the whole document, the next item of the open array,
+    // Puts the value where the reading is: the whole document, the next item of the open array,
     // or the value of the key just read.
     template <typename Value>
     Json* place(Value&& value) {
@@ -146,42 +72,50 @@ private:
         return element_;
     }
 
-    Json::string_t& refilled(Json::string_t& value) {
-        auto& taken = reduced_.taken;
-        if (next_ < taken.size() && taken[next_].first == texts_) value = std::move(taken[next_++].second);
-        ++texts_;
-        return value;
-    }
-
     Json& result_;
-    Reduced& reduced_;
     std::vector<Json*> open_;
     Json* element_ = nullptr;
-    bool errored_ = false;
-    std::size_t texts_ = 0;
-    std::size_t next_ = 0;
 };
 
-// Walks a text as nlohmann's parser accepts it, building nothing: the same grammar, the same
-// UTF-8 and escapes in texts, a number refused where it parses as an infinity. Each answer of
-// a sync cycle's upload goes through it, and nlohmann's own accept costs several times more.
-class Validator {
-public:
-    Validator(const char* begin, const char* end) : p_(begin), end_(end) {}
+// Builds nothing: for a text whose content is not read, only whether it is accepted.
+struct Acceptance {
+    static constexpr bool kBuilds = false;
 
-    bool isObject() const {
-        Validator v = *this;
+    void null() {}
+    void boolean(bool) {}
+    void number_integer(Json::number_integer_t) {}
+    void number_unsigned(Json::number_unsigned_t) {}
+    void number_float(Json::number_float_t) {}
+    void string(Json::string_t&) {}
+    void start_object() {}
+    void key(Json::string_t&) {}
+    void end_object() {}
+    void start_array() {}
+    void end_array() {}
+};
+
+// Reads a text as nlohmann's parser reads it and hands what it meets to Events (a Builder, or
+// Acceptance): the same grammar, the same UTF-8 and escapes in texts, the same kinds of number
+// from the same conversions, a number refused where it reads as an infinity. nlohmann's lexer
+// spends several nanoseconds on every character, and each answer of a sync cycle passes here.
+template <typename Events>
+class Reader {
+public:
+    Reader(const char* begin, const char* end, Events& events) : p_(begin), end_(end), events_(events) {}
+
+    // Whether the whole text is one value, an object when asked.
+    bool document(bool objectOnly) {
         // A byte order mark, only at the very start.
-        if (v.p_ < v.end_ && static_cast<unsigned char>(*v.p_) == 0xEF) {
-            if (v.end_ - v.p_ < 3 || static_cast<unsigned char>(v.p_[1]) != 0xBB || static_cast<unsigned char>(v.p_[2]) != 0xBF)
+        if (p_ < end_ && static_cast<unsigned char>(*p_) == 0xEF) {
+            if (end_ - p_ < 3 || static_cast<unsigned char>(p_[1]) != 0xBB || static_cast<unsigned char>(p_[2]) != 0xBF)
                 return false;
-            v.p_ += 3;
+            p_ += 3;
         }
-        v.skipBlanks();
-        if (v.p_ == v.end_ || *v.p_ != '{') return false;
-        if (!v.value()) return false;
-        v.skipBlanks();
-        return v.p_ == v.end_;
+        skipBlanks();
+        if (objectOnly && (p_ == end_ || *p_ != '{')) return false;
+        if (!value()) return false;
+        skipBlanks();
+        return p_ == end_;
     }
 
 private:
@@ -196,6 +130,20 @@ private:
         return true;
     }
 
+    void opened(char c) {
+        if (c == '{')
+            events_.start_object();
+        else
+            events_.start_array();
+    }
+
+    void ended(char c) {
+        if (c == '{')
+            events_.end_object();
+        else
+            events_.end_array();
+    }
+
     // One value and all it holds; nesting is kept on a stack of its own, as nlohmann's parser
     // does, so no depth is refused nor overflows.
     bool value() {
@@ -206,7 +154,9 @@ private:
             const char c = *p_;
             if (c == '{' || c == '[') {
                 ++p_;
+                opened(c);
                 if (next(c == '{' ? '}' : ']')) {
+                    ended(c);
                     if (!closed(open)) return false;
                     if (open.empty()) return true;
                     continue;
@@ -228,6 +178,7 @@ private:
             const char container = open.back();
             if (next(',')) return container == '[' || key();
             if (!next(container == '{' ? '}' : ']')) return false;
+            ended(container);
             open.pop_back();
         }
         return true;
@@ -236,15 +187,20 @@ private:
     // A key and its colon.
     bool key() {
         skipBlanks();
-        return p_ < end_ && *p_ == '"' && string() && next(':');
+        if (p_ == end_ || *p_ != '"' || !string()) return false;
+        events_.key(text_);
+        return next(':');
     }
 
     bool scalar() {
         switch (*p_) {
-        case '"': return string();
-        case 't': return literal("true");
-        case 'f': return literal("false");
-        case 'n': return literal("null");
+        case '"':
+            if (!string()) return false;
+            events_.string(text_);
+            return true;
+        case 't': return literal("true") && (events_.boolean(true), true);
+        case 'f': return literal("false") && (events_.boolean(false), true);
+        case 'n': return literal("null") && (events_.null(), true);
         case '-':
         case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': return number();
         default: return false;
@@ -261,13 +217,15 @@ private:
 
     bool number() {
         const char* const start = p_;
-        if (*p_ == '-') ++p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
         if (p_ == end_ || !digit(*p_)) return false;
         if (*p_ == '0') {
             ++p_;
         } else {
             while (p_ < end_ && digit(*p_)) ++p_;
         }
+        const qsizetype digits = p_ - start - (negative ? 1 : 0);
         bool integer = true;
         if (p_ < end_ && *p_ == '.') {
             ++p_;
@@ -282,15 +240,42 @@ private:
             while (p_ < end_ && digit(*p_)) ++p_;
             integer = false;
         }
-        // An integer too long for 64 bits is read as a double, as a fraction or an exponent
-        // is; a double read as an infinity is refused. Fewer than 300 digits stay far below that.
-        if (integer && p_ - start < 300) return true;
+        // Eighteen digits always fit 64 bits: read here, as the C library would read them.
+        if (integer && digits <= 18) {
+            std::uint64_t magnitude = 0;
+            for (const char* d = start + (negative ? 1 : 0); d < p_; ++d) magnitude = magnitude * 10 + std::uint64_t(*d - '0');
+            if (negative)
+                events_.number_integer(-Json::number_integer_t(magnitude));
+            else
+                events_.number_unsigned(magnitude);
+            return true;
+        }
+        // As nlohmann reads the rest: with the locale's decimal point, an integer its 64 bits do
+        // not hold read as a double, and a double read as an infinity refused.
         std::string copy(start, p_);
-        // As nlohmann reads it: with the locale's decimal point.
         const char point = *std::localeconv()->decimal_point;
         for (char& c : copy)
             if (c == '.') c = point;
-        return std::isfinite(std::strtod(copy.c_str(), nullptr));
+        if (integer) {
+            errno = 0;
+            if (negative) {
+                const long long read = std::strtoll(copy.c_str(), nullptr, 10);
+                if (errno == 0) {
+                    events_.number_integer(read);
+                    return true;
+                }
+            } else {
+                const unsigned long long read = std::strtoull(copy.c_str(), nullptr, 10);
+                if (errno == 0) {
+                    events_.number_unsigned(read);
+                    return true;
+                }
+            }
+        }
+        const double read = std::strtod(copy.c_str(), nullptr);
+        if (!std::isfinite(read)) return false;
+        events_.number_float(read);
+        return true;
     }
 
     static bool continuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
@@ -309,15 +294,26 @@ private:
         return code;
     }
 
-    // From the opening quote to past the closing one.
+    // From the opening quote to past the closing one; the text read is left in text_ when the
+    // tree is built. Bytes that stand for themselves are copied a run at a time.
     bool string() {
         ++p_;
+        if constexpr (Events::kBuilds) text_.clear();
+        const char* run = p_;
         while (p_ < end_) {
-            const unsigned char c = static_cast<unsigned char>(*p_++);
-            if (c == '"') return true;
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                if constexpr (Events::kBuilds) text_.append(run, p_);
+                ++p_;
+                return true;
+            }
             if (c < 0x20) return false;
+            ++p_;
             if (c < 0x80) {
-                if (c == '\\' && !escape()) return false;
+                if (c != '\\') continue;
+                if constexpr (Events::kBuilds) text_.append(run, p_ - 1);
+                if (!escape()) return false;
+                run = p_;
                 continue;
             }
             // UTF-8 as RFC 3629 allows it: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -344,47 +340,84 @@ private:
         return false;
     }
 
-    // Past the backslash.
+    // Past the backslash; what the escape stands for is added to text_ when the tree is built.
     bool escape() {
         if (p_ == end_) return false;
+        char plain = 0;
         switch (*p_++) {
-        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': return true;
+        case '"': plain = '"'; break;
+        case '\\': plain = '\\'; break;
+        case '/': plain = '/'; break;
+        case 'b': plain = '\b'; break;
+        case 'f': plain = '\f'; break;
+        case 'n': plain = '\n'; break;
+        case 'r': plain = '\r'; break;
+        case 't': plain = '\t'; break;
         case 'u': {
-            const int code = hex();
+            int code = hex();
             if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
-            if (code < 0xD800 || code > 0xDBFF) return true;
-            // A high surrogate takes a low one right after it.
-            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
-            p_ += 2;
-            const int low = hex();
-            return low >= 0xDC00 && low <= 0xDFFF;
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                // A high surrogate takes a low one right after it.
+                if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                p_ += 2;
+                const int low = hex();
+                if (low < 0xDC00 || low > 0xDFFF) return false;
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            }
+            if constexpr (Events::kBuilds) appendUtf8(code);
+            return true;
         }
         default: return false;
+        }
+        if constexpr (Events::kBuilds) text_.push_back(plain);
+        return true;
+    }
+
+    void appendUtf8(int code) {
+        if (code < 0x80) {
+            text_.push_back(char(code));
+        } else if (code < 0x800) {
+            text_.push_back(char(0xC0 | (code >> 6)));
+            text_.push_back(char(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            text_.push_back(char(0xE0 | (code >> 12)));
+            text_.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            text_.push_back(char(0x80 | (code & 0x3F)));
+        } else {
+            text_.push_back(char(0xF0 | (code >> 18)));
+            text_.push_back(char(0x80 | ((code >> 12) & 0x3F)));
+            text_.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            text_.push_back(char(0x80 | (code & 0x3F)));
         }
     }
 
     const char* p_;
     const char* end_;
+    Events& events_;
+    // The last text read, handed to the events (which may take it).
+    Json::string_t text_;
 };
+
+// nlohmann's lexer ends the input at a NUL: past one nothing counts.
+const char* endOf(QByteArrayView text) {
+    const char* const begin = text.data();
+    const char* const nul = text.isEmpty() ? nullptr : static_cast<const char*>(std::memchr(begin, '\0', std::size_t(text.size())));
+    return nul ? nul : begin + text.size();
+}
 
 }  // namespace
 }  // namespace json_reader
 
 std::optional<nlohmann::ordered_json> JsonReader::parse(QByteArrayView text) {
-    using Json = nlohmann::ordered_json;
-    json_reader::Reduced r = json_reader::reduced(text);
-    Json value;
-    json_reader::Builder builder(value, r);
-    const bool read = r.taken.empty() ? Json::sax_parse(text.begin(), text.end(), &builder)
-                                      : Json::sax_parse(r.text.cbegin(), r.text.cend(), &builder);
-    if (!read || builder.errored()) return std::nullopt;
+    nlohmann::ordered_json value;
+    json_reader::Builder builder(value);
+    json_reader::Reader reader(text.data(), json_reader::endOf(text), builder);
+    if (!reader.document(false)) return std::nullopt;
     return value;
 }
 
 bool JsonReader::isObject(QByteArrayView text) {
-    // nlohmann's lexer ends the input at a NUL: past one nothing counts.
-    const char* const begin = text.data();
-    const char* const nul = text.isEmpty() ? nullptr : static_cast<const char*>(std::memchr(begin, '\0', std::size_t(text.size())));
-    const json_reader::Validator validator(begin, nul ? nul : begin + text.size());
-    return validator.isObject();
+    json_reader::Acceptance acceptance;
+    json_reader::Reader reader(text.data(), json_reader::endOf(text), acceptance);
+    return reader.document(true);
 }

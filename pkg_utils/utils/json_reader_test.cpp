@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <random>
 
 namespace json_reader_test {
@@ -14,6 +15,20 @@ QByteArray base64(int size, char last = '=') {
     QByteArray text;
     for (int i = 0; text.size() < size - 1; ++i) text += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[i % 64];
     return text + last;
+}
+
+// The tree written with each value's kind, which a dump leaves out for integers: nlohmann reads a
+// positive integer as unsigned and a negative one as signed.
+std::string withKinds(const nlohmann::ordered_json& json) {
+    std::string out = std::to_string(int(json.type())) + ':';
+    if (json.is_object()) {
+        for (const auto& [name, value] : json.items()) out += nlohmann::ordered_json(name).dump() + '=' + withKinds(value) + ',';
+    } else if (json.is_array()) {
+        for (const auto& value : json) out += withKinds(value) + ',';
+    } else {
+        out += json.dump();
+    }
+    return out + ';';
 }
 
 // Each text reads as nlohmann's own parser reads it: refused alike, or the same values with the
@@ -99,6 +114,7 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
         if (lido) {
             EXPECT_EQ(*lido, esperado);
             EXPECT_EQ(lido->dump(), esperado.dump());
+            EXPECT_EQ(withKinds(*lido), withKinds(esperado));
         }
     }
 }
@@ -113,6 +129,7 @@ TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
         R"({"a":1e308,"b":-0.0e-400,"c":18446744073709551616,"d":{"e":{"f":[[[]]]}}})",
         " \xEF\xBB\xBF{} ",
         "\xEF\xBB\xBF {\"a\":[true,false,null]}\r\n",
+        R"({"n":[123456789012345678,-123456789012345678,1234567890123456789,-1234567890123456789,12345678901234567890,0,-0,1.5E+3,2e-2],"e":"\u0000\uD83C\uDF5E\u00E9\/x"})",
     };
     const char pecas[] = "{}[]\":,\\/ \t\n\r0123456789-+.eEtrufalsn\x00\x1f\x7f\x80\xbf\xc2\xdf\xe0\xed\xef\xf0\xf4\xf5\xff";
     const char* const trechos[] = {"\\u", "\\ud800", "\\udc00", "\\ud800\\udc00", "1e400", "1e-400", "\xEF\xBB\xBF",
@@ -137,7 +154,7 @@ TEST(JsonReader, TellsAnObjectAsNlohmannDoesOnChangedAnswers) {
         ASSERT_EQ(JsonReader::isObject(texto), objeto) << texto.toPercentEncoding().toStdString();
         const std::optional<nlohmann::ordered_json> lido = JsonReader::parse(texto);
         ASSERT_EQ(!lido.has_value(), esperado.is_discarded()) << texto.toPercentEncoding().toStdString();
-        if (lido) ASSERT_EQ(lido->dump(), esperado.dump()) << texto.toPercentEncoding().toStdString();
+        if (lido) ASSERT_EQ(withKinds(*lido), withKinds(esperado)) << texto.toPercentEncoding().toStdString();
     }
     // The changes keep enough texts whole that both answers are tried.
     EXPECT_GT(objetos, 1000);
