@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -545,7 +546,9 @@ HttpResponse send(const HttpRequest& request) {
         hc::trusted().loadIcpBrasil();
     }
 
-    QFile bodyFile(request.bodyFile);
+    // Opened only for a request that sends a file: the others, every request of a sync cycle
+    // among them, make no QFile.
+    std::optional<QFile> bodyFile;
     // Declared after the buffers the handle points to, so it is given back (and reset) first.
     hc::LentHandle lent(hc::ConnectionProfile::of(request, hc::trusted().currentGeneration()));
     if (!lent.handle->curl) throw AppException(QStringLiteral("Falha ao iniciar a comunicação com o servidor."));
@@ -580,15 +583,16 @@ HttpResponse send(const HttpRequest& request) {
     const bool idempotent = method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
     curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, idempotent || request.safeToRepeat ? 0L : 1L);
     if (!request.bodyFile.isEmpty()) {
-        if (!bodyFile.open(QIODevice::ReadOnly))
+        QFile& file = bodyFile.emplace(request.bodyFile);
+        if (!file.open(QIODevice::ReadOnly))
             throw AppException(QStringLiteral("Não foi possível ler o arquivo ") + request.bodyFile);
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(bodyFile.size()));
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
         curl_easy_setopt(c, CURLOPT_READFUNCTION, &hc::readBodyFile);
-        curl_easy_setopt(c, CURLOPT_READDATA, &bodyFile);
+        curl_easy_setopt(c, CURLOPT_READDATA, &file);
         curl_easy_setopt(c, CURLOPT_SEEKFUNCTION, &hc::seekBodyFile);
-        curl_easy_setopt(c, CURLOPT_SEEKDATA, &bodyFile);
+        curl_easy_setopt(c, CURLOPT_SEEKDATA, &file);
     } else if (method == "GET") {
         // Also turns a POST the handle carried before back into a GET.
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);

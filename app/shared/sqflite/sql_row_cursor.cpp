@@ -101,7 +101,10 @@ QByteArray SqlRowCursor::bytes(int column) const {
 
 QDateTime SqlRowCursor::dateTime(int column) const {
     sqlite3_value* v = valor(column);
-    if (!v || sqlite3_value_type(v) != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
+    const int tipo = v ? sqlite3_value_type(v) : SQLITE_NULL;
+    // An absent time (a live record's deletion) is null without a text to parse.
+    if (tipo == SQLITE_NULL) return {};
+    if (tipo != SQLITE_TEXT) return DateTimeUtils::parseIfNotNull(text(column));
     return converted(QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
 }
 
