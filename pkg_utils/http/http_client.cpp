@@ -78,7 +78,7 @@ struct TrustedAuthorities {
     // Reads the file the deployment setting names, before a transfer, so that a wrong setting
     // fails the request with its own message instead of as an untrusted server.
     void loadDeploymentFile() {
-        const QString file = qEnvironmentVariable(DeploymentSettings::kExtraCertificateAuthorityFile);
+        const QString file = DeploymentSettings::keptOptionalText(DeploymentSettings::kExtraCertificateAuthorityFile);
         std::lock_guard lock(mutex);
         if (file == deploymentFile) return;
         std::vector<Certificate> loaded;

@@ -41,21 +41,35 @@ std::atomic<quint64> changes{0};
 
 struct Kept {
     quint64 readAfter = 0;
+    bool read = false;
     QString text;
 };
-}  // namespace
 
-QString keptText(const char* name) {
-    // Per thread, so a request reads it without a lock; by the name's address, as the settings'
-    // names are constants.
-    thread_local QHash<const char*, Kept> kept;
+// The setting as `read` gives it, kept in `kept` until a change is announced; what `read` throws
+// keeps nothing.
+template <typename Read>
+QString keptIn(QHash<const char*, Kept>& kept, const char* name, Read&& read) {
     const quint64 now = changes.load(std::memory_order_acquire);
     Kept& entry = kept[name];
-    if (entry.text.isNull() || entry.readAfter != now) {
-        entry.text = QString::fromUtf8(required(name));
+    if (!entry.read || entry.readAfter != now) {
+        entry.text = read(name);
         entry.readAfter = now;
+        entry.read = true;
     }
     return entry.text;
+}
+}  // namespace
+
+// Per thread, so a request reads them without a lock; by the name's address, as the settings'
+// names are constants.
+QString keptText(const char* name) {
+    thread_local QHash<const char*, Kept> kept;
+    return keptIn(kept, name, [](const char* n) { return QString::fromUtf8(required(n)); });
+}
+
+QString keptOptionalText(const char* name) {
+    thread_local QHash<const char*, Kept> kept;
+    return keptIn(kept, name, [](const char* n) { return qEnvironmentVariable(n); });
 }
 
 void settingsChanged() { changes.fetch_add(1, std::memory_order_acq_rel); }

@@ -58,6 +58,9 @@ QByteArray requiredAscii(const char* name, int length, bool orLonger = false);
 // the settings every request reads (a service's address and key), which the installation sets
 // before the application starts. A missing one is kept never, so it throws each time it is read.
 QString keptText(const char* name);
+// An optional setting kept the same way, empty when unset: for one every request reads (the
+// extra authorities' file), which an installation mostly leaves unset.
+QString keptOptionalText(const char* name);
 
 // Whoever changes settings after the application started (a test) says so, and kept settings
 // are read again.

@@ -93,4 +93,20 @@ TEST(DeploymentSettingsTest, AKeptSettingIsReadAgainOnlyAfterAChangeIsAnnounced)
     EXPECT_EQ(ausente(), QStringLiteral("Configuração de implantação ausente: OSKEL_TEST_DEPLOYMENT_PROBE."));
 }
 
+// An optional kept setting is read the same way, but its absence is a value like any other: empty,
+// and kept until a change is announced too.
+TEST(DeploymentSettingsTest, AKeptOptionalSettingKeepsItsAbsenceUntilAChangeIsAnnounced) {
+    qunsetenv(kProbe);
+    DeploymentSettings::settingsChanged();
+    EXPECT_TRUE(DeploymentSettings::keptOptionalText(kProbe).isEmpty());
+    qputenv(kProbe, "/etc/autoridades.pem");
+    EXPECT_TRUE(DeploymentSettings::keptOptionalText(kProbe).isEmpty()) << "kept until told";
+    DeploymentSettings::settingsChanged();
+    EXPECT_EQ(DeploymentSettings::keptOptionalText(kProbe), QStringLiteral("/etc/autoridades.pem"));
+    qunsetenv(kProbe);
+    EXPECT_EQ(DeploymentSettings::keptOptionalText(kProbe), QStringLiteral("/etc/autoridades.pem"));
+    DeploymentSettings::settingsChanged();
+    EXPECT_TRUE(DeploymentSettings::keptOptionalText(kProbe).isEmpty());
+}
+
 }  // namespace
