@@ -243,4 +243,25 @@ TEST_F(SqlRowCursorTest, ATextWithALoneSurrogateIsStoredInTheFormTheLogWrites) {
     EXPECT_EQ(db()->rawQuery("SELECT hex(v) FROM valores").first().first().toString(), "436F636120EFBFBD20436F6C61");
 }
 
+// A bound text is stored as its UTF-8, whatever it holds; an empty one stays a text, not NULL.
+TEST_F(SqlRowCursorTest, ABoundTextIsStoredAsItsUtf8) {
+    const struct {
+        QString texto;
+        QString hex;
+    } casos[] = {
+        {QStringLiteral(""), QStringLiteral("")},
+        {QStringLiteral("P\u00e3o"), QStringLiteral("50C3A36F")},
+        {QStringLiteral("\u20ac \U0001F35E"), QStringLiteral("E282AC20F09F8D9E")},
+        {QString(QChar(0xDC00)) + QChar(0xD83D), QStringLiteral("EFBFBDEFBFBD")},
+        {QString(300, QLatin1Char('a')), QStringLiteral("61").repeated(300)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const SqlRow row = db()->rawQuery("SELECT typeof(?1) AS tipo, hex(?1) AS hex, ?1 AS v", {c.texto}).first();
+        EXPECT_EQ(row.value("tipo").toString(), QStringLiteral("text"));
+        EXPECT_EQ(row.value("hex").toString(), c.hex);
+        if (!c.texto.contains(QChar(0xDC00))) EXPECT_EQ(row.value("v").toString(), c.texto);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
@@ -27,6 +28,19 @@ constexpr int kSqliteUndoInMemoryBytes = 1 << 20;
 void keepUndoInMemory() {
     static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSqliteUndoInMemoryBytes);
     Q_UNUSED(configured);
+}
+
+// Writes the text as UTF-8 straight into memory SQLite takes over, instead of into a QByteArray
+// that SQLite then copies: every statement of a sync cycle binds its texts here. A lone surrogate
+// is stored as U+FFFD, the form the log and every other UTF-8 copy of the text carry, never as "?".
+int bindText(sqlite3_stmt* statement, int index, const QString& text) {
+    const QString repaired = repararUtf16(text);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* const bytes = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(utf8.requiredSpace(repaired.size())) + 1));
+    if (!bytes) return SQLITE_NOMEM;
+    const char* const end = utf8.appendToBuffer(bytes, repaired);
+    // SQLite frees the bytes when it is done with them, even when the bind fails.
+    return sqlite3_bind_text64(statement, index, bytes, sqlite3_uint64(end - bytes), sqlite3_free, SQLITE_UTF8);
 }
 
 }  // namespace
@@ -228,12 +242,7 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
             if (text.isNull()) {
                 code = sqlite3_bind_null(statement, index);
             } else {
-                // A lone surrogate is stored as U+FFFD, the form the log and every other
-                // UTF-8 copy of the text carry, never as "?".
-                const QByteArray utf8 = repararUtf16(text).toUtf8();
-                code = sqlite3_bind_text64(statement, index, utf8.constData(),
-                                           sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                           SQLITE_UTF8);
+                code = bindText(statement, index, text);
             }
             break;
         }
