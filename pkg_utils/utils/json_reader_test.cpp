@@ -34,7 +34,7 @@ std::string withKinds(const nlohmann::ordered_json& json) {
 // Each text reads as nlohmann's own parser reads it: refused alike, or the same values with the
 // same kinds of number and the same order of keys. The long texts sit where a reader could
 // lose track of them: as values, keys, array items, the whole document, beside escapes, next to
-// what the lexer refuses. Whether a text is an object is told as that reading would tell it.
+// what nlohmann refuses. Whether a text is an object is told as that reading would tell it.
 TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
     const QByteArray l = base64(300);
     const QByteArray l2 = base64(5000, 'x');
@@ -48,12 +48,12 @@ TEST(JsonReader, ReadsEveryTextAsNlohmannDoes) {
         {"a long key", "{\"" + l + R"(":1,"b":")" + l2 + "\"}"},
         {"long texts in arrays and nested objects", R"([")" + l + R"(",{"a":[")" + l2 + R"(",")" + l + R"("]},"")" + "]"},
         {"the whole document", "\"" + l2 + "\""},
-        {"a short text is left to the lexer", R"({"a":"short","b":")" + l + "\"}"},
+        {"a short text beside a long one", R"({"a":"short","b":")" + l + "\"}"},
         {"a long text with escapes", R"({"a":")" + l + R"(\n\"\u00e9\\","b":")" + l + "\"}"},
         {"a long text with UTF-8", "{\"a\":\"" + l + "\xc3\xa9\"}"},
         {"duplicate keys with long values", R"({"a":")" + l + R"(","b":1,"a":")" + l2 + "\"}"},
         {"surrounding blanks", " \n\t{\"a\" : \"" + l + "\" }\r\n "},
-        {"texts of 255 and 256 characters, each side of what is taken out",
+        {"texts of 255, 256 and 257 characters",
          R"({"a":")" + base64(255) + R"(","b":")" + base64(256) + R"(","c":")" + base64(257) + "\"}"},
         {"an escaped quote and a backslash closing short texts before a long one",
          R"({"k\"ey":"\\","\"":"\"",")" + l + R"(":")" + l2 + "\"}"},
