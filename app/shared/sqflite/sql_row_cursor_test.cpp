@@ -243,7 +243,8 @@ TEST_F(SqlRowCursorTest, ATextWithALoneSurrogateIsStoredInTheFormTheLogWrites) {
     EXPECT_EQ(db()->rawQuery("SELECT hex(v) FROM valores").first().first().toString(), "436F636120EFBFBD20436F6C61");
 }
 
-// A bound text is stored as its UTF-8, whatever it holds; an empty one stays a text, not NULL.
+// A bound text is stored as its UTF-8, whatever it holds (a NUL inside among it); an empty one
+// stays a text, not NULL.
 TEST_F(SqlRowCursorTest, ABoundTextIsStoredAsItsUtf8) {
     const struct {
         QString texto;
@@ -253,6 +254,7 @@ TEST_F(SqlRowCursorTest, ABoundTextIsStoredAsItsUtf8) {
         {QStringLiteral("P\u00e3o"), QStringLiteral("50C3A36F")},
         {QStringLiteral("\u20ac \U0001F35E"), QStringLiteral("E282AC20F09F8D9E")},
         {QString(QChar(0xDC00)) + QChar(0xD83D), QStringLiteral("EFBFBDEFBFBD")},
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("610062")},
         {QString(300, QLatin1Char('a')), QStringLiteral("61").repeated(300)},
     };
     for (const auto& c : casos) {
