@@ -110,6 +110,8 @@ void TextFormFieldWidget::setText(const QString& text) {
         }
     }
     edit_->setText(shown);
+    // A box nobody types in reads from its start: at the end, a long value shows only its tail.
+    if (options_.readOnly) edit_->setCursorPosition(0);
     last_ = TextEditingValue::atEnd(shown);
     formatting_ = false;
     // A form checking as it changes checks a text put in for the operator (a postcode's street)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -120,6 +122,35 @@ TEST_F(ProdutoCadastroPageTest, TheFiscalSectionFollowsTheSwitchesAndTheCsosn) {
               QStringLiteral("A classificação tributária deve ser composta por 6 dígitos"));
     EXPECT_EQ(ProdutoFiscalWidget::validarCClassTrib(QString()), QStringLiteral("Campo obrigatório."));
     ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_fiscal_proprio"));
+}
+
+// A long tax situation reads from its code on, at every window width: the box showed the
+// tail of its description, with the code scrolled out at its left.
+TEST_F(ProdutoCadastroPageTest, ALongTaxSituationReadsFromItsStart) {
+    const auto maisLonga = *std::max_element(SituacaoTributariaPisCofinsDto::values().cbegin(), SituacaoTributariaPisCofinsDto::values().cend(),
+                                             [](const auto& a, const auto& b) { return a.display().size() < b.display().size(); });
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768), QSize(768, 1366)}) {
+        ScreenTest::showAt(window.get(), tamanho);
+        const std::string sufixo = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString();
+        ProdutoCadastroPage* page = abrirNovo();
+        ASSERT_NE(page, nullptr);
+        ScreenTest::click(ScreenTest::find<QCheckBox>(QStringLiteral("Utilizar PIS/COFINS padrão")));
+        page->controller().produto()->setSitTribPisCofins(maisLonga);
+        page->findChild<ProdutoFiscalWidget*>()->atualizar();
+        auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget pis cofins"));
+        ASSERT_EQ(campo->text(), maisLonga.display());
+        page->scaffold()->scrollArea()->ensureWidgetVisible(campo);
+        ASSERT_TRUE(ScreenTest::waitFor([campo] { return !campo->visibleRegion().isEmpty(); })) << sufixo;
+        ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_cst_pis_cofins_") + QString::fromStdString(sufixo));
+        // The caret stands at the first letter, and the box is scrolled to it.
+        EXPECT_EQ(campo->cursorPosition(), 0) << sufixo;
+        const QRect caret = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LE(caret.left(), campo->contentsRect().left() + 12) << sufixo << ": the text starts scrolled out";
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
+                              [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); }));
+    }
 }
 
 // CSOSN 500 picked on its search page shows the two effective fields whole from the first
