@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
@@ -27,10 +28,10 @@ namespace config_mesas_comandas_page {
 
 constexpr double kValorMaximo = 999999999999.0;
 
-QLabel* rotulo(const QString& texto, int tamanho, bool negrito = false) {
+QLabel* rotulo(const QString& texto, int tamanho) {
     auto* label = new QLabel(texto);
     label->setWordWrap(true);
-    label->setFont(AppTheme::current().font(tamanho, negrito ? QFont::DemiBold : QFont::Normal));
+    label->setFont(AppTheme::current().font(tamanho));
     return label;
 }
 
@@ -75,36 +76,25 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     controller_->setPrimeirosPassos(primeirosPassos);
     ConfigMesasComandasController* c = controller_.get();
 
-    auto* habilitar = new QWidget;
-    auto* habilitarLayout = new QVBoxLayout(habilitar);
-    habilitarLayout->setContentsMargins(0, 0, 0, 8);
     habilitar_ = new QCheckBox(QStringLiteral("Habilitar"));
     habilitar_->setObjectName(QStringLiteral("Habilitar"));
     habilitar_->setFont(AppTheme::current().font(16, QFont::DemiBold));
-    habilitarLayout->addWidget(habilitar_);
     QLabel* habilitarSubtitulo = config_mesas_comandas_page::rotulo(QStringLiteral("Será possível definir Mesas ou Comandas e suas numerações, com um novo "
                                                        "módulo na tela inicial para lançar e controlar pedidos."),
                                         13);
     habilitarSubtitulo->setContentsMargins(26, 0, 0, 0);
-    habilitarLayout->addWidget(habilitarSubtitulo);
     connect(habilitar_, &QCheckBox::clicked, this, [this, c](bool marcado) {
         c->setHabilitado(marcado);
         refresh();
     });
 
-    auto* tipo = new QWidget;
-    auto* tipoLayout = new QVBoxLayout(tipo);
-    tipoLayout->setContentsMargins(0, 8, 0, 0);
-    tipoLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Tipo de atendimento"), 15, true));
     mesas_ = new QRadioButton(EnumTipoAtendimentoConfigHelper::descricao(EnumTipoAtendimentoConfig::mesas));
     comandas_ = new QRadioButton(EnumTipoAtendimentoConfigHelper::descricao(EnumTipoAtendimentoConfig::comandas));
     mesas_->setObjectName(QStringLiteral("Radio Mesas"));
     comandas_->setObjectName(QStringLiteral("Radio Comandas"));
-    auto* grupo = new QButtonGroup(tipo);
+    auto* grupo = new QButtonGroup(this);
     grupo->addButton(mesas_);
     grupo->addButton(comandas_);
-    tipoLayout->addWidget(mesas_);
-    tipoLayout->addWidget(comandas_);
     for (auto [botao, modo] : {std::pair{mesas_, EnumTipoAtendimentoConfig::mesas}, std::pair{comandas_, EnumTipoAtendimentoConfig::comandas}}) {
         connect(botao, &QRadioButton::clicked, this, [this, c, modo = modo] {
             if (c->config().habilitado()) c->setTipoAtendimento(modo);
@@ -114,21 +104,13 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
 
     configurarMesas_ = config_mesas_comandas_page::linha(QStringLiteral("Configurar mesas"));
     configurarComandas_ = config_mesas_comandas_page::linha(QStringLiteral("Configurar comandas"));
-    auto* divisor = new QFrame;
-    divisor->setFrameShape(QFrame::HLine);
-    divisor->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey().name()));
     QPushButton* taxas = config_mesas_comandas_page::linha(QStringLiteral("Configurar taxas de serviço"));
     connect(configurarMesas_, &QPushButton::clicked, this, [c] { c->configurarMesas(); });
     connect(configurarComandas_, &QPushButton::clicked, this, [c] { c->configurarComandas(); });
     connect(taxas, &QPushButton::clicked, this, [c] { c->configurarTaxasServico(); });
 
-    auto* opcoes = new QWidget;
-    auto* opcoesLayout = new QVBoxLayout(opcoes);
-    opcoesLayout->setContentsMargins(0, 12, 0, 0);
-    opcoesLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Opções"), 15, true));
     limitar_ = new QCheckBox(QStringLiteral("Limitar consumo por atendimento"));
     limitar_->setObjectName(QStringLiteral("Limitar consumo por atendimento"));
-    opcoesLayout->addWidget(limitar_);
     connect(limitar_, &QCheckBox::clicked, this, [this, c](bool marcado) {
         c->setLimiteConsumoHabilitado(marcado);
         refresh();
@@ -159,11 +141,10 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
     limiteLayout->setContentsMargins(0, 0, 0, 0);
     limiteLayout->addWidget(limite_);
     limiteLayout->addWidget(config_mesas_comandas_page::rotulo(QStringLiteral("Ao ultrapassar o limite, será necessária autorização de administrador."), 12));
-    opcoesLayout->addWidget(config_mesas_comandas_page::recuado(limiteCaixa));
 
     localizacao_ = new QWidget;
     auto* localizacaoLayout = new QVBoxLayout(localizacao_);
-    localizacaoLayout->setContentsMargins(0, 8, 0, 0);
+    localizacaoLayout->setContentsMargins(0, 0, 0, 0);
     pedirLocalizacao_ = new QCheckBox(QStringLiteral("Solicitar localização da comanda"));
     pedirLocalizacao_->setObjectName(QStringLiteral("Solicitar localização da comanda"));
     pedirLocalizacaoSubtitulo_ =
@@ -193,7 +174,12 @@ ConfigMesasComandasPage::ConfigMesasComandasPage(std::shared_ptr<ConfigMesasComa
         options.actions = {pularBotao};
     }
     scaffold_ = new ScaffoldForm(QStringLiteral("Mesas e comandas"), controller_,
-                                 {habilitar, tipo, configurarMesas_, configurarComandas_, divisor, taxas, opcoes, localizacao_},
+                                 {CenterBox::cartao(QString(), {habilitar_, habilitarSubtitulo}),
+                                  CenterBox::cartao(QStringLiteral("Tipo de atendimento"),
+                                                    {mesas_, comandas_, configurarMesas_, configurarComandas_}),
+                                  CenterBox::cartao(QString(), {taxas}),
+                                  CenterBox::cartao(QStringLiteral("Opções"),
+                                                    {limitar_, config_mesas_comandas_page::recuado(limiteCaixa), localizacao_})},
                                  options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -83,6 +83,9 @@ TEST_F(ConfigMesasComandasPagesTest, TheSettingsFollowTheSwitchAndTheModeAndSave
     // The load fills the fields once more when it has ended: done before anything is typed, as
     // an operator's typing comes long after it.
     ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("ConfigMesasComandasPage"))),
+              (QStringList{"card", "card", "card", "card"}))
+        << "the shared settings cards";
     auto* comandas = ScreenTest::find<QRadioButton>(QStringLiteral("Radio Comandas"));
     ASSERT_NE(comandas, nullptr);
     EXPECT_FALSE(comandas->isEnabled()) << "the mode waits for the switch";
