@@ -71,6 +71,7 @@ OperadorCadastroPage::OperadorCadastroPage(std::shared_ptr<OperadorCadastroContr
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scaffold_);
+    ordenarTabulacao();
     atualizarHabilitados();
     atualizarFuncoes();
     connect(controller_.get(), &OperadorCadastroController::funcaoChanged, this, [this] {
@@ -180,23 +181,17 @@ QWidget* OperadorCadastroPage::cardIdentificacao() {
         nota_->setWordWrap(true);
         linhas << nota_;
     }
-    setTabOrder(nome_->lineEdit(), login_->lineEdit());
-    setTabOrder(login_->lineEdit(), senha_->lineEdit());
-    setTabOrder(senha_->lineEdit(), confirmacao_->lineEdit());
-    setTabOrder(confirmacao_->lineEdit(), comissao_->lineEdit());
     return CenterBox::cartao(QStringLiteral("Identificação"), linhas);
 }
 
 QWidget* OperadorCadastroPage::cardFuncao() {
     QList<QWidget*> linhas;
-    QWidget* anterior = comissao_->lineEdit();
     for (const EnumFuncaoOperador funcao : EnumFuncaoOperadorExtension::values()) {
         const QString descricao = EnumFuncaoOperadorExtension::descricao(funcao);
         // The whole row answers a tap, not only the radio's caption: the radio takes no mouse
         // of its own, so every press on the tile reaches the tile, and keeps the keyboard's.
         auto* tile = new TappableFrame;
         tile->setObjectName(QStringLiteral("Operador-") + descricao);
-        tile->setCursor(Qt::PointingHandCursor);
         auto* radio = new QRadioButton(descricao + QLatin1Char('\n') + EnumFuncaoOperadorExtension::detalhe(funcao), tile);
         radio->setAutoExclusive(false);
         radio->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -216,11 +211,20 @@ QWidget* OperadorCadastroPage::cardFuncao() {
             atualizarFuncoes();
         });
         funcoes_.insert(funcao, radio);
-        setTabOrder(anterior, radio);
-        anterior = radio;
         linhas << tile;
     }
     return CenterBox::cartao(QStringLiteral("Função"), linhas);
+}
+
+// Tab follows the reading order: the fields, top to bottom, then the roles as listed. Set once
+// the cards share the page's window, as Qt ignores an order between two windows.
+void OperadorCadastroPage::ordenarTabulacao() {
+    QList<QWidget*> ordem;
+    if (controleUsuarios_) ordem << controleUsuarios_;
+    ordem << nome_->lineEdit() << login_->lineEdit() << senha_->lineEdit() << confirmacao_->lineEdit() << comissao_->lineEdit();
+    for (const EnumFuncaoOperador funcao : EnumFuncaoOperadorExtension::values())
+        if (QRadioButton* radio = funcoes_.value(funcao)) ordem << radio;
+    for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem.at(i - 1), ordem.at(i));
 }
 
 bool OperadorCadastroPage::habilitado() const {
@@ -243,7 +247,10 @@ void OperadorCadastroPage::atualizarFuncoes() {
     for (auto it = funcoes_.cbegin(); it != funcoes_.cend(); ++it) {
         it.value()->setChecked(it.key() == controller_->funcao());
         // The tile, so that a role that may not be chosen takes no tap anywhere on it.
-        it.value()->parentWidget()->setEnabled(controller_->funcaoHabilitada(it.key()));
+        const bool habilitada = controller_->funcaoHabilitada(it.key());
+        it.value()->parentWidget()->setEnabled(habilitada);
+        // A disabled widget keeps its own cursor: the hand would offer a tap the tile refuses.
+        it.value()->parentWidget()->setCursor(habilitada ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
 

@@ -38,6 +38,7 @@ protected:
 private:
     QWidget* cardIdentificacao();
     QWidget* cardFuncao();
+    void ordenarTabulacao();
     QWidget* cardControleUsuarios();
     SenhaFormFieldWidget* campoSenha(const QString& label, const QString& key, bool confirmacao);
     // Whether the fields may be edited: always, or in the onboarding while the switch is on.

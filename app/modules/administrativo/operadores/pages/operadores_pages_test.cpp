@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -206,6 +207,8 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
         auto* tile = ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->isEnabled(), funcao == F::admin) << "only an administrator while there is nobody";
+        EXPECT_EQ(tile->cursor().shape(), funcao == F::admin ? Qt::PointingHandCursor : Qt::ArrowCursor)
+            << "no hand over a role that takes no tap";
     }
     EXPECT_EQ(visivel(QStringLiteral("Excluir")), nullptr);
     digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Lucia"));
@@ -298,6 +301,56 @@ TEST_F(OperadoresPagesTest, ARoleTileAnswersATapAnywhereOnIt) {
     }
     ScreenTest::saveScreenshot(QStringLiteral("usuario_funcao_tocada_1366x768"));
     Navigator::instance().popRoute();
+}
+
+// Tab goes from field to field as they are read, then through the roles, in the full form and
+// in the onboarding's, which starts at its user-control switch.
+TEST_F(OperadoresPagesTest, TabGoesThroughTheFieldsInReadingOrder) {
+    OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    app->setOperador(ana);
+    const QStringList campos{"Nome-Operador", "Login-Operador", "Senha-Operador", "Confirmar senha - Operador", "Comissão de venda"};
+    QStringList completo = campos;
+    for (const F funcao : EnumFuncaoOperadorExtension::values())
+        completo << QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao);
+    const struct {
+        QString rota;
+        QVariantMap argumentos;
+        QStringList ordem;
+    } casos[] = {{QStringLiteral("/operador/adicionar"), {}, completo},
+                 {QStringLiteral("/operador/primeiros_passos"),
+                  {{QStringLiteral("pode_salvar_somente_administrador"), true}},
+                  QStringList{"Habilitar controle de usuários"} + campos}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.rota.toStdString());
+        // Qt refuses, with a warning, an order between widgets of two windows.
+        static QStringList avisos;
+        static QtMessageHandler anterior = nullptr;
+        avisos.clear();
+        anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+            if (texto.contains(QLatin1String("setTabOrder"))) avisos << texto;
+            else if (anterior) anterior(tipo, contexto, texto);
+        });
+        Modular::instance().navigate(caso.rota, caso.argumentos);
+        const bool aberta = paginaAtual(QStringLiteral("OperadorCadastroPage"));
+        qInstallMessageHandler(anterior);
+        ASSERT_TRUE(aberta);
+        EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), "");
+        if (caso.ordem.first() == QStringLiteral("Habilitar controle de usuários")) marcar(caso.ordem.first());
+        // A role tile's radio is what takes the focus.
+        const auto chaveDe = [](QWidget* w) {
+            return qobject_cast<QRadioButton*>(w) ? w->parentWidget()->objectName() : w->objectName();
+        };
+        QWidget* primeiro = ScreenTest::find(caso.ordem.first());
+        ASSERT_NE(primeiro, nullptr);
+        primeiro->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return primeiro->hasFocus(); }));
+        QStringList percorrido{chaveDe(QApplication::focusWidget())};
+        while (percorrido.size() < caso.ordem.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            percorrido << chaveDe(QApplication::focusWidget());
+        }
+        EXPECT_EQ(percorrido.join(QStringLiteral(" → ")).toStdString(), caso.ordem.join(QStringLiteral(" → ")).toStdString());
+    }
 }
 
 TEST_F(OperadoresPagesTest, TheOnboardingVariantGoesOnWithoutAnOperatorWhileUserControlIsOff) {
