@@ -36,7 +36,7 @@ ShortcutButton* botaoFormaPagamento(const BotaoFormaPagamento& b, const std::fun
         botao->setIconSize(QSize(28, 28));
         botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         botao->setFocusPolicy(Qt::NoFocus);
-        botao->setMinimumHeight(70);
+        botao->setMinimumHeight(BotoesFormaPagamentoWidget::kAlturaBotao);
         botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         botao->setEnabled(static_cast<bool>(pressed));
         botao->setStyleSheet(QStringLiteral(
@@ -50,10 +50,22 @@ ShortcutButton* botaoFormaPagamento(const BotaoFormaPagamento& b, const std::fun
     return botao;
 }
 
+// The buttons' grid, as tall as the rows the width it is given takes: the page's layout then
+// gives the bar its height in the same pass as its width, whatever rows the buttons stand in.
+class GradeFormasPagamento : public QGridLayout {
+public:
+    using QGridLayout::QGridLayout;
+    bool hasHeightForWidth() const override { return count() > 0; }
+    int heightForWidth(int largura) const override {
+        const int linhas = BotoesFormaPagamentoWidget::linhasPara(count(), largura);
+        return linhas * BotoesFormaPagamentoWidget::kAlturaBotao + (linhas - 1) * verticalSpacing();
+    }
+};
+
 }  // namespace
 
 BotoesFormaPagamentoWidget::BotoesFormaPagamentoWidget(const PdvController& c, Acoes acoes, QWidget* parent)
-    : QWidget(parent), grade_(new QGridLayout(this)) {
+    : QWidget(parent), grade_(new GradeFormasPagamento(this)) {
     setObjectName(QStringLiteral("BotoesFormaPagamentoWidget"));
     grade_->setContentsMargins(0, 0, 0, 0);
     grade_->setSpacing(kEspaco);
@@ -75,17 +87,23 @@ BotoesFormaPagamentoWidget::BotoesFormaPagamentoWidget(const PdvController& c, A
 }
 
 
-void BotoesFormaPagamentoWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    distribuir();
+int BotoesFormaPagamentoWidget::linhasPara(int botoes, int largura) {
+    const bool umaLinha = botoes * kLarguraBotao + (botoes - 1) * kEspaco <= largura;
+    return umaLinha || botoes <= 2 ? 1 : 2;
 }
 
-void BotoesFormaPagamentoWidget::distribuir() {
+void BotoesFormaPagamentoWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The rows change with the width the page's layout has just given: placed at once, as a
+    // grid left in the other shape until a later turn is drawn, and tapped, in between.
+    if (distribuir()) grade_->activate();
+}
+
+bool BotoesFormaPagamentoWidget::distribuir() {
     const int n = static_cast<int>(botoes_.size());
-    if (n == 0) return;
-    const bool umaLinha = n * kLarguraBotao + (n - 1) * kEspaco <= width();
-    const int novas = umaLinha || n <= 2 ? 1 : 2;
-    if (novas == linhas_) return;
+    if (n == 0) return false;
+    const int novas = linhasPara(n, contentsRect().width());
+    if (novas == linhas_) return false;
     linhas_ = novas;
     for (ShortcutButton* b : botoes_) grade_->removeWidget(b);
     for (int c = 0; c < grade_->columnCount(); ++c) grade_->setColumnStretch(c, 0);
@@ -94,7 +112,7 @@ void BotoesFormaPagamentoWidget::distribuir() {
             grade_->addWidget(botoes_[i], 0, i);
             grade_->setColumnStretch(i, 1);
         }
-        return;
+        return true;
     }
     // Two rows: the first two side by side, the others sharing the second row's width.
     const int abaixo = n - 2;
@@ -102,4 +120,5 @@ void BotoesFormaPagamentoWidget::distribuir() {
     for (int i = 0; i < 2; ++i) grade_->addWidget(botoes_[i], 0, i * (colunas / 2), 1, colunas / 2);
     for (int i = 0; i < abaixo; ++i) grade_->addWidget(botoes_[2 + i], 1, i * 2, 1, 2);
     for (int c = 0; c < colunas; ++c) grade_->setColumnStretch(c, 1);
+    return true;
 }

@@ -30,16 +30,22 @@ public:
     BotoesFormaPagamentoWidget(const PdvController& controller, Acoes acoes, QWidget* parent = nullptr);
 
     static constexpr int kLarguraBotao = 90;
+    // A button's height, fixed whatever its caption.
+    static constexpr int kAlturaBotao = 70;
     static constexpr int kEspaco = 8;
     // The buttons shown, in order.
     const QStringList& rotulos() const { return rotulos_; }
     int linhas() const { return linhas_; }
 
+    // The rows `botoes` buttons take in `largura`.
+    static int linhasPara(int botoes, int largura);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void distribuir();
+    // Places the buttons in the rows the width takes; whether they moved.
+    bool distribuir();
 
     QList<ShortcutButton*> botoes_;
     QStringList rotulos_;

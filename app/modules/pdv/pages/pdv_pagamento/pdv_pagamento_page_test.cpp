@@ -579,6 +579,48 @@ TEST_F(PdvPagamentoPageTest, MethodButtonsShareOneRowOnlyWhenTheirMinimumWidthsF
     EXPECT_EQ(soCartao.rotulos(), QStringList({"Cartão"}));
 }
 
+// The page is rebuilt on every change of the sale; each method button of the new build is
+// first shown and drawn where it stays, at every window size, so a tap during the change (the
+// finish's steps redraw it) never lands on a button about to move.
+TEST_F(PdvPagamentoPageTest, TheMethodButtonsOfARebuiltPageAppearWhereTheyStay) {
+    // Every place a method button was shown or drawn at, in the window, by its name.
+    struct Registro : QObject {
+        QMap<QString, QList<QRect>> lugares;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            auto* botao = qobject_cast<QToolButton*>(o);
+            if (botao && (e->type() == QEvent::Show || e->type() == QEvent::Paint) &&
+                qobject_cast<BotoesFormaPagamentoWidget*>(botao->parentWidget() ? botao->parentWidget()->parentWidget() : nullptr))
+                lugares[botao->objectName()] << QRect(botao->mapTo(botao->window(), QPoint(0, 0)), botao->size());
+            return false;
+        }
+    };
+    PdvPagamentoPage* page = pagar();
+    ASSERT_TRUE(page);
+    pronto(page);
+    int pix = 0;
+    for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+        const QString nome = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        SCOPED_TRACE(nome.toStdString());
+        window->resize(tamanho);
+        ScreenTest::settle(2000);
+        Registro registro;
+        qApp->installEventFilter(&registro);
+        tecla(page, Qt::Key_P);
+        qApp->removeEventFilter(&registro);
+        ASSERT_EQ(resumo().count(QStringLiteral("Pix")), ++pix) << "the key added a payment, and the page was rebuilt";
+        ASSERT_FALSE(registro.lugares.isEmpty()) << "the rebuilt buttons were shown";
+        for (auto it = registro.lugares.cbegin(); it != registro.lugares.cend(); ++it) {
+            auto* botao = ScreenTest::find<QToolButton>(it.key());
+            ASSERT_NE(botao, nullptr) << it.key().toStdString();
+            const QRect final(botao->mapTo(botao->window(), QPoint(0, 0)), botao->size());
+            for (const QRect& lugar : it.value())
+                EXPECT_EQ(lugar, final) << it.key().toStdString() << " appeared elsewhere before its place";
+        }
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_recriada_") + nome);
+        relogio.advance(500);  // past the buttons' 400 ms lock
+    }
+}
+
 TEST_F(PdvPagamentoPageTest, TheFingerprintIsComputedOnceWhileTheSaleDoesNotChange) {
     PdvPagamentoPage* page = pagar();
     ASSERT_TRUE(page);
