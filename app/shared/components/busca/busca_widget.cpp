@@ -53,14 +53,20 @@ BuscaWidget::BuscaWidget(Options options, QWidget* parent)
             options_.onClear();
             notifyChanged();
         });
-        connect(lineEdit(), &QLineEdit::textChanged, clear_,
-                [this](const QString& text) { clear_->setVisible(options_.enabled && !text.isEmpty()); });
+        connect(lineEdit(), &QLineEdit::textChanged, clear_, [this] { mostrarLimpar(); });
     }
     trailingRow()->addWidget(lupa);
     lineEdit()->setTextMargins(0, 0, options_.onClear ? 64 : 32, 0);
 }
 
+// Only a choice that can be cleared offers its button: a box the form disabled (a default
+// taken from the settings) keeps its value.
+void BuscaWidget::mostrarLimpar() {
+    if (clear_) clear_->setVisible(options_.enabled && lineEdit()->isEnabled() && !lineEdit()->text().isEmpty());
+}
+
 bool BuscaWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::EnabledChange) mostrarLimpar();
     if (watched != lineEdit() || !options_.enabled || !options_.onTap) return TextFormFieldWidget::eventFilter(watched, event);
     const bool tapped = event->type() == QEvent::MouseButtonRelease;
     const bool enter = event->type() == QEvent::KeyPress &&

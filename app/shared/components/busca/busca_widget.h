@@ -34,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void mostrarLimpar();
+
     Options options_;
     QToolButton* clear_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
@@ -87,6 +88,26 @@ TEST(FormFieldRules, PhoneButtonsAddresses) {
 }
 
 using FormFieldsScreenTest = DialogScreenTest;
+
+// A search box offers "Limpar" only while it holds a choice it may drop: a box the form
+// disabled, as a product's CSOSN while it follows the settings, shows no button that takes no tap.
+TEST_F(FormFieldsScreenTest, ASearchBoxOffersItsClearButtonOnlyWhileItCanBeCleared) {
+    auto* busca = new BuscaWidget({.label = QStringLiteral("CSOSN ICMS"), .onTap = [] {}, .onClear = [] {}}, page());
+    busca->show();
+    ASSERT_NE(busca->clearButton(), nullptr);
+    const struct {
+        const char* texto;
+        bool habilitado;
+        bool limpar;
+    } casos[] = {{"", true, false}, {"102 - Tributada sem permissão de crédito", true, true},
+                 {"102 - Tributada sem permissão de crédito", false, false}, {"102 - Tributada sem permissão de crédito", true, true},
+                 {"", false, false}};
+    for (const auto& c : casos) {
+        busca->setText(QString::fromUtf8(c.texto));
+        busca->setFieldEnabled(c.habilitado);
+        EXPECT_EQ(busca->clearButton()->isVisibleTo(busca), c.limpar) << c.texto << " enabled " << c.habilitado;
+    }
+}
 
 TEST_F(FormFieldsScreenTest, TypedPostcodeIsMaskedAndRequiredLabelIsMarked) {
     std::vector<QString> changes;
