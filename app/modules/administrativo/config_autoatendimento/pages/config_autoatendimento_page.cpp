@@ -10,6 +10,7 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_autoatendimento/components/item_config_autoatendimento.h"
 #include "app/modules/pdv/submodules/autoatendimento/components/autoatendimento_necessario_criar_usuario_dialog.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
@@ -18,10 +19,10 @@
 
 namespace config_autoatendimento_page {
 
+// A card's heading of its own, as it greys with the switch.
 QLabel* tituloSecao(const QString& texto) {
     auto* label = new QLabel(texto);
     label->setFont(AppTheme::current().font(16, QFont::DemiBold));
-    label->setContentsMargins(0, 14, 0, 4);
     return label;
 }
 
@@ -84,9 +85,10 @@ ConfigAutoatendimentoPage::ConfigAutoatendimentoPage(std::shared_ptr<ConfigAutoa
     options.onLoaded = [this] { refresh(); };
     options.confirmSave = [this] { return podeSalvar(); };
     scaffold_ = new ScaffoldForm(QStringLiteral("Autoatendimento"), controller_,
-                                 {habilitar_, titulosSecao_[0], divisor(), produtos_, titulosSecao_[1], divisor(), cartao_,
-                                  pix_, titulosSecao_[2], divisor(), customizacao_, numeroAtendimento_, divisor(),
-                                  opcoesEntrega_, opcoesEntregaSubtitulo_},
+                                 {CenterBox::cartao(QString(), {habilitar_}), CenterBox::cartao(QString(), {titulosSecao_[0], produtos_}),
+                                  CenterBox::cartao(QString(), {titulosSecao_[1], cartao_, pix_}),
+                                  CenterBox::cartao(QString(), {titulosSecao_[2], customizacao_, numeroAtendimento_, divisor(),
+                                                                opcoesEntrega_, opcoesEntregaSubtitulo_})},
                                  options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/produto/testdata/produto_service_completo.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "testing/flow_testing.h"
@@ -140,6 +141,9 @@ protected:
 
 TEST_F(ConfigAutoatendimentoPageTest, WhileTheKioskIsOffEveryEntryIsGreyAndInertAndTheSaveNeedsNoPaymentMethod) {
     ASSERT_NE(abrir(), nullptr);
+    EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("ConfigAutoatendimentoPage"))),
+              (QStringList{"card", "card", "card", "card"}))
+        << "the shared settings cards";
     for (const char* titulo : {"Produtos", "Cartão", "Pix", "Customização PDV", "Número de atendimento"}) {
         ASSERT_NE(item(QString::fromUtf8(titulo)), nullptr) << titulo;
         EXPECT_TRUE(item(QString::fromUtf8(titulo))->desabilitado()) << titulo;
