@@ -243,26 +243,46 @@ TEST_F(SqlRowCursorTest, ATextWithALoneSurrogateIsStoredInTheFormTheLogWrites) {
     EXPECT_EQ(db()->rawQuery("SELECT hex(v) FROM valores").first().first().toString(), "436F636120EFBFBD20436F6C61");
 }
 
-// A bound text is stored as its UTF-8, whatever it holds (a NUL inside among it); an empty one
-// stays a text, not NULL.
-TEST_F(SqlRowCursorTest, ABoundTextIsStoredAsItsUtf8) {
-    const struct {
-        QString texto;
+// Each kind a row binds is stored in its storage class with its value whole, whatever the bound
+// value before it was; a text as its UTF-8 whatever it holds, an empty one a text and not NULL,
+// a lone surrogate as U+FFFD.
+TEST_F(SqlRowCursorTest, EveryBoundKindIsStoredInItsClassWithItsValueWhole) {
+    struct Caso {
+        QVariant valor;
+        const char* classe;
         QString hex;
-    } casos[] = {
-        {QStringLiteral(""), QStringLiteral("")},
-        {QStringLiteral("P\u00e3o"), QStringLiteral("50C3A36F")},
-        {QStringLiteral("\u20ac \U0001F35E"), QStringLiteral("E282AC20F09F8D9E")},
-        {QString(QChar(0xDC00)) + QChar(0xD83D), QStringLiteral("EFBFBDEFBFBD")},
-        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("610062")},
-        {QString(300, QLatin1Char('a')), QStringLiteral("61").repeated(300)},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.texto.toStdString());
-        const SqlRow row = db()->rawQuery("SELECT typeof(?1) AS tipo, hex(?1) AS hex, ?1 AS v", {c.texto}).first();
-        EXPECT_EQ(row.value("tipo").toString(), QStringLiteral("text"));
-        EXPECT_EQ(row.value("hex").toString(), c.hex);
-        if (!c.texto.contains(QChar(0xDC00))) EXPECT_EQ(row.value("v").toString(), c.texto);
+    const Caso casos[] = {
+        {QVariant(), "null", ""},
+        {QVariant(QString()), "null", ""},
+        {QVariant(QStringLiteral("")), "text", ""},
+        {QVariant(QStringLiteral("v00042")), "text", "763030303432"},
+        {QVariant(QStringLiteral("a\0b")), "text", "610062"},
+        {QVariant(QStringLiteral("café")), "text", "636166C3A9"},
+        {QVariant(QStringLiteral("P\u00e3o")), "text", "50C3A36F"},
+        {QVariant(QStringLiteral("\U0001F600!")), "text", "F09F988021"},
+        {QVariant(QStringLiteral("\u20ac \U0001F35E")), "text", "E282AC20F09F8D9E"},
+        {QVariant(QString(QChar(0xDC00)) + QChar(0xD83D)), "text", "EFBFBDEFBFBD"},
+        {QVariant(QString(300, QLatin1Char('a'))), "text", QStringLiteral("61").repeated(300)},
+        {QVariant(QByteArray("\x00\xff", 2)), "blob", "00FF"},
+        {QVariant(QDate(2026, 12, 1)), "text", "323032362D31322D3031"},
+        {QVariant(true), "integer", "31"},
+        {QVariant(-7), "integer", "2D37"},
+        {QVariant(std::numeric_limits<qint64>::min()), "integer", "2D39323233333732303336383534373735383038"},
+        {QVariant(4294967295u), "integer", "34323934393637323935"},
+        {QVariant(2.5), "real", "322E35"},
+        {QVariant(0.1f), "real", "302E313030303030303031343930313136"},
+    };
+    const QString ultimo = QStringLiteral("um texto anterior que ocupa o parâmetro");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.classe << " " << c.hex.left(40).toStdString());
+        db()->execute("DELETE FROM valores");
+        // The statement kept from the last case holds another value in its parameter.
+        db()->execute("INSERT INTO valores (v) VALUES (?)", {ultimo});
+        db()->execute("INSERT INTO valores (v) VALUES (?)", {c.valor});
+        const SqlRow lida = db()->rawQuery("SELECT typeof(v) AS classe, hex(v) AS hex FROM valores ORDER BY n DESC LIMIT 1").first();
+        EXPECT_EQ(lida.value("classe").toString(), QString::fromLatin1(c.classe));
+        EXPECT_EQ(lida.value("hex").toString(), c.hex);
     }
 }
 

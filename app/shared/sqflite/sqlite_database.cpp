@@ -33,7 +33,9 @@ void keepUndoInMemory() {
 // Writes the text as UTF-8 straight into memory SQLite takes over, instead of into a QByteArray
 // that SQLite then copies: every statement of a sync cycle binds its texts here. A lone surrogate
 // is stored as U+FFFD, the form the log and every other UTF-8 copy of the text carry, never as "?".
+// A null text is NULL; an empty one is the empty text.
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
+    if (text.isNull()) return sqlite3_bind_null(statement, index);
     const QString repaired = repararUtf16(text);
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     char* const bytes = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(utf8.requiredSpace(repaired.size())) + 1));
@@ -210,16 +212,21 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
         const QVariant& value = arguments.at(i);
         const int index = i + 1;
         int code = SQLITE_OK;
+        // The kinds a row is made of are read in place, without QVariant's conversions.
         switch (value.typeId()) {
         case QMetaType::UnknownType:
         case QMetaType::Nullptr:
             code = sqlite3_bind_null(statement, index);
             break;
-        case QMetaType::Bool:
         case QMetaType::Int:
+            code = sqlite3_bind_int64(statement, index, *static_cast<const int*>(value.constData()));
+            break;
+        case QMetaType::LongLong:
+            code = sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(value.constData()));
+            break;
+        case QMetaType::Bool:
         case QMetaType::UInt:
         case QMetaType::Long:
-        case QMetaType::LongLong:
         case QMetaType::Short:
             code = sqlite3_bind_int64(statement, index, value.toLongLong());
             break;
@@ -228,6 +235,8 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
             code = sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value.toULongLong()));
             break;
         case QMetaType::Double:
+            code = sqlite3_bind_double(statement, index, *static_cast<const double*>(value.constData()));
+            break;
         case QMetaType::Float:
             code = sqlite3_bind_double(statement, index, value.toDouble());
             break;
@@ -237,15 +246,12 @@ void SqliteDatabase::bind(sqlite3_stmt* statement, const QString& sql,
                                        sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            const QString text = value.toString();
-            if (text.isNull()) {
-                code = sqlite3_bind_null(statement, index);
-            } else {
-                code = bindText(statement, index, text);
-            }
+        case QMetaType::QString:
+            code = bindText(statement, index, *static_cast<const QString*>(value.constData()));
             break;
-        }
+        default:
+            code = bindText(statement, index, value.toString());
+            break;
         }
         if (code != SQLITE_OK) fail(code, sql, arguments);
     }
