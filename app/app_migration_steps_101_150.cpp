@@ -575,6 +575,10 @@ void step144(MigrationContext& c) {
 
 void step145(MigrationContext& c) { ClienteRepositoryLocal::createDocumentIndexes(c.batch()); }
 
+// A sale's lines are found through the index of their sale and entry time, which the file gets
+// at open; the index of the sale alone only cost every line written one more entry.
+void step150(MigrationContext& c) { c.batch().execute(QStringLiteral("DROP INDEX IF EXISTS idx_venda_item_id_venda")); }
+
 }  // namespace
 
 std::vector<MigrationStep> steps101to150() {
@@ -585,7 +589,7 @@ std::vector<MigrationStep> steps101to150() {
             {126, step126}, {128, step128}, {129, step129}, {130, step130}, {131, step131},
             {134, step134}, {135, step135}, {136, step136}, {137, step137}, {138, step138},
             {139, step139}, {140, step140}, {141, step141}, {142, step142}, {143, step143},
-            {144, step144}, {145, step145}};
+            {144, step144}, {145, step145}, {150, step150}};
     // 146 has no step of its own: an upgrade recreates every trigger, which gives files made
     // before it the operator rule that lets a centralised base's feed bring a cashier first.
     // 147 likewise gives them the queue's link triggers that find the linked record's device

@@ -238,6 +238,35 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
     }
 }
 
+// A sale's lines have one index by their sale, with their entry time: a new file never gets the
+// index of the sale alone and a file of the version before loses it, and the look-ups by sale
+// alone (a sale's lines read, its soft delete) still go through an index.
+TEST_F(MigrationLadderTest, TheLinesOfASaleAreFoundThroughTheOneIndexOfTheirSale) {
+    for (const bool migrado : {false, true}) {
+        SCOPED_TRACE(migrado ? "migrated" : "new");
+        SQFLiteHelper::closeDb();
+        QFile::remove(path());
+        if (migrado) {
+            Version1Database::write(path());
+            Version1Database::migrateTo(path(), SQFLiteHelper::kSchemaVersion - 1);
+            auto plain = SqliteDatabase::open(path());
+            ASSERT_EQ(plain->rawQuery("SELECT 1 FROM sqlite_master WHERE name = 'idx_venda_item_id_venda'").size(), 1);
+            plain->close();
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'idx_venda_item_id_venda'"), 0);
+        const std::pair<const char*, QVariantList> consultas[] = {
+            {"SELECT * FROM venda_item WHERE id_venda = ?", {"v"}},
+            {"UPDATE venda_item SET data_hora_deletado = ? WHERE id_venda = ?", {"2026-12-01T09:00:00.000", "v"}}};
+        for (const auto& [consulta, argumentos] : consultas) {
+            QStringList plano;
+            for (const SqlRow& passo : db()->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(consulta), argumentos))
+                plano << passo.value("detail").toString();
+            EXPECT_TRUE(plano.join('\n').contains("INDEX idx_venda_item_id_venda_data_hora_criado (id_venda=?)"))
+                << consulta << ": " << plano.join('\n').toStdString();
+        }
+    }
+}
+
 // The cards of the tables screen read through the open-sale index by name: a file that lost it
 // (a copy made by hand, a tool that dropped it) gets it back at the next open instead of
 // leaving the screen unable to read.

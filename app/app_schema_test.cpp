@@ -148,7 +148,7 @@ TEST_F(NewDatabaseTest, FirstOpenCreatesEveryTableAtTheCurrentVersion) {
     EXPECT_EQ(esperadas.size(), 102);
     for (const char* indice :
          {"idx_prod_cod_barras", "idx_venda_data_hora_deletado", "idx_venda_data_hora_criado",
-          "idx_venda_aberta", "idx_venda_dispositivo_ativo_data_criacao", "idx_venda_item_id_venda",
+          "idx_venda_aberta", "idx_venda_dispositivo_ativo_data_criacao", "idx_venda_item_id_venda_data_hora_criado",
           "idx_venda_forma_pagamento_id_venda", "idx_vfp_disp_criado_nao_deletado_venda",
           "idx_nota_fiscal_id_nota_fiscal_referenciada", "idx_venda_item_complemento_item_id_venda_item",
           "conta_pagar_receber_venda_forma_pagamento_ukey", "idx_venda_item_pagamento_parcela_id_venda_item",

@@ -106,7 +106,7 @@ TEST_F(PdvSchemaTest, IndexesCoverTheirColumns) {
         {"idx_venda_aberta", {"data_hora_finalizada", "data_hora_deletado", "id_venda"}, nullptr},
         {"idx_venda_dispositivo_ativo_data_criacao",
          {"id_dispositivo", "data_hora_deletado", "data_hora_criado", "id_venda"}, nullptr},
-        {"idx_venda_item_id_venda", {"id_venda"}, nullptr},
+        {"idx_venda_item_id_venda_data_hora_criado", {"id_venda", "data_hora_criado"}, nullptr},
         {"idx_venda_forma_pagamento_id_venda", {"id_venda"}, nullptr},
         {"idx_vfp_disp_criado_nao_deletado_venda", {"id_dispositivo", "data_hora_criado", "id_venda"},
          "WHERE data_hora_deletado IS NULL"},

@@ -93,6 +93,8 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
          QStringLiteral("data_hora_finalizada, data_hora_deletado, id_venda")},
         // A sale read whole walks its lines in the order they were entered: read in that order off
         // this index instead of sorting every joined row of the sale (bench/venda_transferencia_bench.cpp).
+        // It is also the one index of a sale's lines by their sale, which every other look-up
+        // of them (the sale's soft delete, its foreign key) reads by its first column.
         {QStringLiteral("venda_item"), QStringLiteral("idx_venda_item_id_venda_data_hora_criado"),
          QStringLiteral("id_venda, data_hora_criado")},
         // The same read asks, for each payment, about its device's newest cash-register session:

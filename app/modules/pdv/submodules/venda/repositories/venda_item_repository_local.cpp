@@ -45,7 +45,9 @@ void VendaItemRepositoryLocal::create(Batch& batch) const {
         "  data_hora_finalizado_kds TEXT,\n"
         "  status_producao_kds INTEGER\n"
         ")"));
-    batch.execute(QStringLiteral("CREATE INDEX idx_venda_item_id_venda ON venda_item (id_venda);"));
+    // A sale's lines are found through the index of their sale and entry time the file gets at
+    // open, whose first column serves every look-up by sale alone: an index of the sale alone
+    // would only cost every line written one more entry.
 }
 
 // Stock follows the sold quantity, rounded to the unit's decimals (two for a product that
