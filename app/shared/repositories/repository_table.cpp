@@ -26,9 +26,11 @@ BaseDtoFields RepositoryTable::baseFromMap(const SqlRow& row) const {
 
 ColumnMap RepositoryTable::baseToMap(const std::optional<BaseDtoFields>& base) const { return baseToRow(base).toMap(); }
 
-ColumnRow RepositoryTable::baseToRow(const std::optional<BaseDtoFields>& base) const {
-    const BaseDtoFields fields = base.value_or(BaseDtoFields());
+ColumnRow RepositoryTable::baseToRow(const std::optional<BaseDtoFields>& base, qsizetype columns) const {
+    static const BaseDtoFields nenhum;
+    const BaseDtoFields& fields = base ? *base : nenhum;
     ColumnRow row;
+    row.reserve(columns);
     row.insert(getIdColumnName(), fields.id.isNull() ? QVariant() : QVariant(fields.id));
     row.insert(QStringLiteral("data_hora_criado"), BaseDtoTime::toColumn(fields.dataHoraCriado));
     row.insert(QStringLiteral("data_hora_deletado"), BaseDtoTime::toColumn(fields.dataHoraDeletado));

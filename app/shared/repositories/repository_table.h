@@ -29,7 +29,8 @@ public:
     BaseDtoFields baseFromMap(const SqlRow& row) const;
     // The key column and the three times of a record's base fields; the row names the key first.
     ColumnMap baseToMap(const std::optional<BaseDtoFields>& base) const;
-    ColumnRow baseToRow(const std::optional<BaseDtoFields>& base) const;
+    // Room is made at once for the row's `columns`, base ones included, which the row then fills.
+    ColumnRow baseToRow(const std::optional<BaseDtoFields>& base, qsizetype columns = 4) const;
 
     // A live row matches the condition (which comes from code; values are bound).
     bool exists(const QString& where = QString(), const QVariantList& whereArgs = {}) const;

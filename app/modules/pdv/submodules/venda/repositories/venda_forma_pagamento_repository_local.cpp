@@ -43,8 +43,7 @@ ColumnMap VendaFormaPagamentoRepositoryLocal::toMap(const VendaFormaPagamentoDto
 
 ColumnRow VendaFormaPagamentoRepositoryLocal::toRow(const VendaFormaPagamentoDto& f) const {
     using namespace ColumnValues;
-    ColumnRow row = baseToRow(f.base);
-    row.reserve(18);
+    ColumnRow row = baseToRow(f.base, 18);
     row.insert(QStringLiteral("id_venda"), fromText(f.idVenda));
     row.insert(QStringLiteral("id_dispositivo"), fromText(f.idDispositivo));
     row.insert(QStringLiteral("forma_pagamento"),

@@ -101,8 +101,7 @@ ColumnMap VendaItemRepositoryLocal::toMap(const VendaItemDto& i) const { return 
 
 ColumnRow VendaItemRepositoryLocal::toRow(const VendaItemDto& i) const {
     using namespace ColumnValues;
-    ColumnRow row = baseToRow(i.base);
-    row.reserve(36);
+    ColumnRow row = baseToRow(i.base, 36);
     row.insert(QStringLiteral("id_venda"), fromText(i.idVenda));
     row.insert(QStringLiteral("id_venda_item_composicao"), fromText(i.idVendaItemComposicao));
     row.insert(QStringLiteral("id_produto"), fromText(i.idProduto));

@@ -223,8 +223,7 @@ ColumnMap VendaRepositoryLocal::toMap(const VendaDto& v) const { return toRow(v)
 
 ColumnRow VendaRepositoryLocal::toRow(const VendaDto& v) const {
     using namespace ColumnValues;
-    ColumnRow row = baseToRow(v.base);
-    row.reserve(86);
+    ColumnRow row = baseToRow(v.base, 86);
     row.insert(QStringLiteral("codigo_venda"), fromNumber(v.codigoVenda));
     row.insert(QStringLiteral("codigo_dispositivo"), fromNumber(v.codigoDispositivo));
     row.insert(QStringLiteral("id_dispositivo"), fromText(v.idDispositivo));
