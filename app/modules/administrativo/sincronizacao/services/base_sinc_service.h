@@ -12,6 +12,7 @@
 
 #include "app/modules/administrativo/sincronizacao/contracts/sincronizacao_contract.h"
 #include "app/modules/administrativo/sincronizacao/dtos/sincronizacao_dto.h"
+#include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 #include "app/shared/api/api_exception.h"
@@ -108,6 +109,9 @@ public:
     void sincToCloud(const SincronizacaoDto& row) override;
     void sincFromCloud(const SincronizacaoContract& entry) override;
     std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& entry) override;
+    QString caminhoDoFeed(const SincronizacaoContract& entry) const override {
+        return entry.record() ? caminho(entry.record()->idEntidade) : QString();
+    }
     void enviarCargaInicial(LoadingDialogController& loading) override;
     void buscarCargaInicial(LoadingDialogController& loading) override { buscarCargaInicial(loading, {}); }
     void buscarCargaInicial(LoadingDialogController& loading, const SaveOverride& saveOverride);

@@ -76,7 +76,11 @@ std::optional<ISincService::GravacaoDoFeed> BaseSincService<T, C, R>::prepararDo
     const SincronizacaoDto& change = *entry.record();
     std::optional<T> record;
     try {
-        record = getById(change.idEntidade).record();
+        // Asked ahead while the entry before was applied, when it was and the answer came.
+        const QString path = caminho(change.idEntidade);
+        std::optional<nlohmann::ordered_json> resposta = BuscaAntecipada::tomar(entry, path);
+        if (!resposta) resposta = BaseCentralizadaApi::get(path);
+        record = lerContrato(*resposta).record();
     } catch (const NotFoundException&) {
         // The record was removed for good after it was deleted: nothing is left to apply.
         if (change.operacao == SincronizacaoDto::kDelete) return GravacaoDoFeed{};

@@ -49,6 +49,10 @@ public:
     // local write for the caller's transaction. None when the entity applies each entry only on
     // its own, through sincFromCloud.
     virtual std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& /*entry*/) { return std::nullopt; }
+    // The path whose GET the entry's preparation starts with, when that is the plain fetch of
+    // the entry's record, made whatever the entries before it write; empty otherwise. The cycle
+    // asks it ahead, while the entry before is applied (busca_antecipada.h).
+    virtual QString caminhoDoFeed(const SincronizacaoContract& /*entry*/) const { return {}; }
 
     // Replaces the entity's rows on the centralised base with this device's, in pages, with
     // their progress in `loading` (whose cancellation stops the load at the next page).

@@ -8,6 +8,7 @@
 
 #include "app/modules/administrativo/base_centralizada/repositories/base_centralizada_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
+#include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/services/limite_do_grupo.h"
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
@@ -378,9 +379,15 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             persistir(registro);
         } else {
             setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
+            // The next entry's record travels while this one is applied; ends with the loop.
+            BuscaAntecipada antecipada(interrompido_);
+            const auto servicoDaEntrada = [this](const SincronizacaoContract& entry) {
+                return entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
+            };
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 const SincronizacaoContract& entry = entries[i];
-                ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
+                ISincService* service = servicoDaEntrada(entry);
+                if (i + 1 < entries.size()) antecipada.pedir(servicoDaEntrada(entries[i + 1]), entries[i + 1]);
                 const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
                                                                                  : QDateTime();
                 feed.aplicar(service, entry, entry.idComoInteiro(), criado.isNull() ? Clock::current().now() : criado);

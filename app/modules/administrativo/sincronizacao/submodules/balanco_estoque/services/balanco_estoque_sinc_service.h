@@ -23,6 +23,8 @@ public:
     // to it: the feed's change to such a count (this device's own finishing coming back among
     // them) is passed over, since refusing it would hold back every later change for good.
     std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& entry) override;
+    // Whether the record is asked at all depends on what the entries before it write.
+    QString caminhoDoFeed(const SincronizacaoContract&) const override { return {}; }
 
 protected:
     void antesDeSalvar(BalancoEstoqueDto& balanco) override;

@@ -1,0 +1,123 @@
+#include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
+
+#include <chrono>
+#include <utility>
+
+#include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/api/token_renewal.h"
+#include "pkg_utils/http/http_client.h"
+
+namespace busca_antecipada {
+namespace {
+
+// The BuscaAntecipada whose answers the entries prepared on this thread may take.
+thread_local BuscaAntecipada* daThread = nullptr;
+
+// How often a wait for an answer looks at the cycle's stop: the stop itself wakes nobody.
+constexpr std::chrono::milliseconds kOlharParada{50};
+
+}  // namespace
+}  // namespace busca_antecipada
+
+BuscaAntecipada::BuscaAntecipada(const std::atomic<bool>& parada)
+    : parada_(parada), anterior_(std::exchange(busca_antecipada::daThread, this)) {}
+
+BuscaAntecipada::~BuscaAntecipada() {
+    busca_antecipada::daThread = anterior_;
+    {
+        const std::lock_guard lock(mutex_);
+        encerrar_ = true;
+        for (const Pedido& pedido : pedidos_)
+            if (pedido.estado == Pedido::Estado::emVoo) abandonado_ = true;
+    }
+    mudou_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void BuscaAntecipada::pedir(ISincService* service, const SincronizacaoContract& entry) {
+    if (!service) return;
+    QString caminho = service->caminhoDoFeed(entry);
+    if (caminho.isEmpty()) return;
+    std::unique_lock lock(mutex_);
+    while (pedidos_.size() >= 2) descartarPrimeiro(lock);
+    pedidos_.push_back(Pedido{++proximoNumero_, &entry, std::move(caminho), Pedido::Estado::naFila, std::nullopt});
+    if (!worker_.joinable()) worker_ = std::thread([this] { trabalhar(); });
+    mudou_.notify_all();
+}
+
+std::optional<nlohmann::ordered_json> BuscaAntecipada::tomar(const SincronizacaoContract& entry, const QString& caminho) {
+    BuscaAntecipada* busca = busca_antecipada::daThread;
+    if (!busca) return std::nullopt;
+    return busca->tomarDe(entry, caminho);
+}
+
+std::optional<nlohmann::ordered_json> BuscaAntecipada::tomarDe(const SincronizacaoContract& entry, const QString& caminho) {
+    std::unique_lock lock(mutex_);
+    bool pedida = false;
+    for (const Pedido& pedido : pedidos_) pedida = pedida || pedido.entrada == &entry;
+    if (!pedida) return std::nullopt;
+    while (pedidos_.front().entrada != &entry) descartarPrimeiro(lock);
+    if (pedidos_.front().caminho != caminho) {
+        descartarPrimeiro(lock);
+        return std::nullopt;
+    }
+    const auto pendente = [this] {
+        const Pedido::Estado estado = pedidos_.front().estado;
+        return estado == Pedido::Estado::naFila || estado == Pedido::Estado::emVoo;
+    };
+    while (pendente()) {
+        if (parada_) {
+            // The entry's own request ends at once on the stop, as it would have.
+            descartarPrimeiro(lock);
+            return std::nullopt;
+        }
+        mudou_.wait_for(lock, busca_antecipada::kOlharParada);
+    }
+    std::optional<nlohmann::ordered_json> resposta = std::move(pedidos_.front().resposta);
+    pedidos_.pop_front();
+    return resposta;
+}
+
+void BuscaAntecipada::descartarPrimeiro(std::unique_lock<std::mutex>& lock) {
+    if (pedidos_.front().estado == Pedido::Estado::emVoo) {
+        abandonado_ = true;
+        mudou_.wait(lock, [this] { return pedidos_.front().estado != Pedido::Estado::emVoo; });
+    }
+    pedidos_.pop_front();
+}
+
+void BuscaAntecipada::trabalhar() {
+    const HttpClient::CancellationScope cancelamento(abandonado_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        Pedido* proximo = nullptr;
+        mudou_.wait(lock, [&] {
+            proximo = nullptr;
+            for (Pedido& pedido : pedidos_)
+                if (!proximo && pedido.estado == Pedido::Estado::naFila) proximo = &pedido;
+            return encerrar_ || proximo;
+        });
+        if (encerrar_) return;
+        proximo->estado = Pedido::Estado::emVoo;
+        abandonado_ = false;
+        const quint64 numero = proximo->numero;
+        const QString caminho = proximo->caminho;
+        lock.unlock();
+        std::optional<nlohmann::ordered_json> resposta;
+        try {
+            // One attempt: a refused token is renewed by the entry's own request, on the
+            // cycle's thread, as without this one.
+            resposta = BaseCentralizadaApi::get(caminho, TokenRenewal::kMaxTentativas);
+        } catch (...) {
+            // Whatever failed here fails again, or not, where the entry asks for itself.
+        }
+        lock.lock();
+        for (Pedido& pedido : pedidos_) {
+            if (pedido.numero != numero) continue;
+            pedido.estado = resposta ? Pedido::Estado::respondido : Pedido::Estado::falhou;
+            pedido.resposta = std::move(resposta);
+        }
+        mudou_.notify_all();
+    }
+}
