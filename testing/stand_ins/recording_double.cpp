@@ -1,6 +1,7 @@
 #include "testing/stand_ins/recording_double.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QUrl>
 #include <mutex>
@@ -9,6 +10,8 @@
 struct ScriptedAnswers::State {
     mutable std::mutex mutex;
     QHash<QString, QList<LoopbackResponse>> scripts;
+    // The scripts whose last answer is not repeated.
+    QSet<QString> once;
     QList<LoopbackRequest> requests;
     bool recordRequests = true;
 };
@@ -18,13 +21,20 @@ ScriptedAnswers::ScriptedAnswers() : state_(std::make_shared<State>()) {}
 void ScriptedAnswers::script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
     const std::lock_guard lock(state_->mutex);
     state_->scripts.insert(method + QLatin1Char(' ') + path, responses);
+    state_->once.remove(method + QLatin1Char(' ') + path);
+}
+
+void ScriptedAnswers::scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
+    const std::lock_guard lock(state_->mutex);
+    state_->scripts.insert(method + QLatin1Char(' ') + path, responses);
+    state_->once.insert(method + QLatin1Char(' ') + path);
 }
 
 std::optional<LoopbackResponse> ScriptedAnswers::next(const QString& method, const QString& path) {
     const std::lock_guard lock(state_->mutex);
     auto script = state_->scripts.find(method + QLatin1Char(' ') + path);
     if (script == state_->scripts.end() || script->isEmpty()) return std::nullopt;
-    return script->size() > 1 ? script->takeFirst() : script->first();
+    return script->size() > 1 || state_->once.contains(script.key()) ? script->takeFirst() : script->first();
 }
 
 void ScriptedAnswers::record(const LoopbackRequest& request, const QString& path) {

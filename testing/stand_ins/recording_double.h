@@ -15,6 +15,9 @@ public:
     ScriptedAnswers();
 
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
+    // As script, but each of `responses` is answered once, and then whatever would have been
+    // answered without it.
+    void scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     // The next answer scripted for the request; none when nothing was scripted for it.
     std::optional<LoopbackResponse> next(const QString& method, const QString& path);
 

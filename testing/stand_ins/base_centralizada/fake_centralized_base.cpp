@@ -148,6 +148,10 @@ void FakeCentralizedBase::script(const QString& method, const QString& path, con
     state_->answers.script(method, path, responses);
 }
 
+void FakeCentralizedBase::scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses) {
+    state_->answers.scriptOnce(method, path, responses);
+}
+
 QList<LoopbackRequest> FakeCentralizedBase::requestsTo(const QString& path) const { return state_->answers.requestsTo(path); }
 
 void FakeCentralizedBase::setRecordRequests(bool record) { state_->answers.setRecordRequests(record); }

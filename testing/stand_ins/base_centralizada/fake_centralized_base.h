@@ -56,6 +56,8 @@ public:
 
     // `method` "v1/<path>" answers `responses` in turn, the last one again after that.
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
+    // As script, each answer once, then what the route would answer without it.
+    void scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
 
     // What reached "v1/<path>" on any listener, in order; an empty path gives every call.
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;

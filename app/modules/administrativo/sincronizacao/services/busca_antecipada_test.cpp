@@ -1,0 +1,184 @@
+#include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+
+namespace {
+
+// The feed of withdrawals made on another device, on the real schema, against the centralised
+// base's double: what each cycle asked of it and wrote here.
+class BuscaAntecipadaTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        motor({sangrias});
+    }
+
+    // Withdrawals `ids` in the cloud, each with its insert in the feed; their feed ids.
+    QList<qint64> noFeed(const QStringList& ids) {
+        QList<qint64> feedIds;
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            for (const QString& id : ids) {
+                s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1));
+                feedIds << s.appendFeed(QStringLiteral("sangria"), id, 0, kOutro);
+            }
+        });
+        return feedIds;
+    }
+    // How many times each withdrawal's record was asked, in the order of `ids`.
+    QList<qsizetype> pedidosDe(const QStringList& ids) const {
+        QList<qsizetype> vezes;
+        for (const QString& id : ids) vezes << base.requestsTo(QStringLiteral("sangrias/") + id).size();
+        return vezes;
+    }
+    BaseCentralizadaDto gravada() { return *baseRepository->get(); }
+    QStringList guardadas() {
+        QStringList ids;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT id_sangria FROM sangria ORDER BY id_sangria")))
+            ids << row.first().toString();
+        return ids;
+    }
+
+    std::shared_ptr<SangriaSincDeTeste> sangrias = std::make_shared<SangriaSincDeTeste>();
+};
+
+const QStringList kIds{"s1", "s2", "s3", "s4", "s5"};
+
+// Each record is asked once, the next one while the one before is applied, and the entries are
+// applied in the feed's order.
+TEST_F(BuscaAntecipadaTest, AFeedAsksEachRecordOnceAndAppliesTheEntriesInOrder) {
+    const QList<qint64> feedIds = noFeed(kIds);
+
+    motor_->sync();
+
+    EXPECT_EQ(guardadas(), kIds);
+    EXPECT_EQ(sangrias->depoisDeSalvarVistos, kIds);
+    EXPECT_EQ(pedidosDe(kIds), QList<qsizetype>(kIds.size(), 1));
+    EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+// A record asked ahead that fails in any way is asked again by its own entry, which is applied
+// as though nothing had been asked before; a refused token is renewed only by that request.
+TEST_F(BuscaAntecipadaTest, ARecordAskedAheadThatFailsIsAskedAgainByItsEntry) {
+    struct Caso {
+        const char* nome;
+        LoopbackResponse resposta;
+    };
+    LoopbackResponse cortada = LoopbackResponse::of(200, R"({"id":"s2"})");
+    cortada.closeWithoutAnswer = true;
+    const QList<Caso> casos{
+        {"server error", LoopbackResponse::of(500, R"({"message":"Erro."})")},
+        {"not found", LoopbackResponse::of(404, R"({"message":"Não encontrado."})")},
+        {"token refused", LoopbackResponse::of(401, R"({"message":"Token expirado."})")},
+        {"connection lost", cortada},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute(QStringLiteral("DELETE FROM sangria"));
+        sangrias->depoisDeSalvarVistos.clear();
+        base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("sangrias")); });
+        const QList<LoopbackRequest> antes = base.requestsTo();
+        const qsizetype tokensAntes = base.issuedTokens().size();
+        const QStringList ids{"s1", "s2", "s3"};
+        // The first to ask for s2 is the look-ahead, started as s1 is applied.
+        base.scriptOnce(QStringLiteral("GET"), QStringLiteral("sangrias/s2"), {caso.resposta});
+        const QList<qint64> feedIds = noFeed(ids);
+        const auto pedidos = [&](const QString& id) {
+            return base.requestsTo(QStringLiteral("sangrias/") + id).size() -
+                   std::count_if(antes.cbegin(), antes.cend(), [&](const LoopbackRequest& r) {
+                       return r.captures.value(0) == QStringLiteral("sangrias/") + id;
+                   });
+        };
+
+        motor_->sync();
+
+        EXPECT_EQ(guardadas(), ids);
+        EXPECT_EQ(sangrias->depoisDeSalvarVistos, ids);
+        EXPECT_EQ(pedidos(QStringLiteral("s1")), 1);
+        EXPECT_EQ(pedidos(QStringLiteral("s2")), 2) << "the failed one, then the entry's own";
+        EXPECT_EQ(pedidos(QStringLiteral("s3")), 1);
+        EXPECT_EQ(base.issuedTokens().size(), tokensAntes) << "no token asked for a request nobody waits on";
+        EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
+        EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+        EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    }
+}
+
+// An entry whose record is missing holds back the later ones: the answer asked ahead for the
+// next is dropped with the cycle, and the next cycle starts again at the failed entry and asks
+// the later records anew.
+TEST_F(BuscaAntecipadaTest, AFailingEntryDropsTheNextRecordAskedAheadAndTheNextCycleStartsThere) {
+    const QList<qint64> feedIds = noFeed(kIds);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("sangrias")); });
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        for (const QString& id : kIds)
+            if (id != QLatin1String("s2")) s.put(QStringLiteral("sangrias"), sangriaNuvem(id, -1));
+    });
+
+    motor_->sync();
+
+    EXPECT_EQ(guardadas(), QStringList{"s1"});
+    EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds[0]);
+    EXPECT_EQ(store.status(), EnumStatusCloud::erro);
+    EXPECT_EQ(base.requestsTo(QStringLiteral("sangrias/s4")).size(), 0) << "nothing asked beyond the next entry";
+    EXPECT_LE(base.requestsTo(QStringLiteral("sangrias/s3")).size(), 1);
+
+    // s2 now exists and s3 changed since it was asked ahead.
+    base.withStore([](FakeCentralizedBaseStore& s) {
+        s.put(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s2"), -2));
+        s.put(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s3"), -3));
+    });
+    const QList<qsizetype> antes = pedidosDe(kIds);
+
+    motor_->sync();
+
+    EXPECT_EQ(base.requestsTo(QStringLiteral("sincronizacoes/%1/filtrar").arg(feedIds[0])).size(), 1);
+    EXPECT_EQ(guardadas(), kIds);
+    EXPECT_EQ(sangrias->depoisDeSalvarVistos, kIds);
+    QList<qsizetype> segundo = pedidosDe(kIds);
+    for (qsizetype i = 0; i < segundo.size(); ++i) segundo[i] -= antes[i];
+    EXPECT_EQ(segundo, (QList<qsizetype>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(SangriaRepositoryLocal().getById(QStringLiteral("s3")).value().valor, -3) << "as the cloud holds it now";
+    EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
+    EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+// Switching sync off while the record asked ahead gets no answer ends the cycle at once, the
+// look-ahead's request with it: nothing of the cycle keeps running, no failure is shown, and
+// the next start applies the rest.
+TEST_F(BuscaAntecipadaTest, AStopWhileTheNextRecordIsAskedAheadEndsTheCycleAndItsWorker) {
+    ManualClock relogio;
+    LoopbackResponse muda = LoopbackResponse::of(200, sangriaNuvem(QStringLiteral("s2"), -1).dump().c_str());
+    muda.held = true;
+    base.scriptOnce(QStringLiteral("GET"), QStringLiteral("sangrias/s2"), {muda});
+    const QList<qint64> feedIds = noFeed(kIds);
+    QSignalSpy ciclos(motor_.get(), &SincronizacaoService::cicloConcluido);
+    motor_->start_sync();
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !base.requestsTo(QStringLiteral("sangrias/s2")).isEmpty(); }, 20000));
+
+    motor_->stop_sync();
+    const bool terminou = ciclos.wait(20000);
+    cloud.releaseHeldAnswers();
+    ASSERT_TRUE(terminou) << "the cycle waited for the answer asked ahead";
+    EXPECT_EQ(base.requestsTo(QStringLiteral("sangrias/s2")).size(), 1) << "the entry did not ask for itself";
+    EXPECT_TRUE(base.requestsTo(QStringLiteral("sangrias/s3")).isEmpty());
+    EXPECT_LE(guardadas().size(), 1);
+    EXPECT_LE(gravada().ultimoIdSincronizado, feedIds[0]);
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_NE(store.status(), EnumStatusCloud::erro);
+
+    motor_->start_sync();
+    motor_->sync();
+    motor_->stop_sync();
+    EXPECT_EQ(guardadas(), kIds);
+    EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
+}
+
+}  // namespace
