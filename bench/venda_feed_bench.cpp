@@ -1,15 +1,17 @@
 // A change feed of 1,000 sales another device made, applied on an empty device: each sale is read
 // from the centralised base's double over loopback TLS and every record it refers to that the
 // device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
-// stored with the stock triggers on, the sales written in runs committed together as the sync
-// cycle writes them; beside raw GETs of the very paths the feed asked for (its sales and the
+// stored with the stock triggers on, the sales written in runs committed together and the next
+// sale read ahead while one is applied, as the sync cycle does; beside raw GETs of the very paths the feed asked for (its sales and the
 // records they refer to), in its order, on one reused connection, in the same run. Goals:
 // "requests" equal to "entries_plus_references"; "feed_over_raw_gets" at most 1.5.
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <atomic>
 
+#include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
@@ -123,6 +125,8 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         }
         return caminhos;
     };
+    QList<SincronizacaoContract> entradas;
+    for (const QString& id : ids) entradas << entrada(id);
     auto db = SQFLiteHelper().getDb();
     catalogoMinimo(*db);
 
@@ -141,7 +145,13 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         FeedEmGrupo feed;
-        for (const QString& id : ids) feed.aplicar(&sinc, entrada(id), 0, QDateTime());
+        // As the sync cycle applies them: the next sale is read while this one is applied.
+        const std::atomic<bool> parada{false};
+        BuscaAntecipada antecipada(parada);
+        for (qsizetype i = 0; i < entradas.size(); ++i) {
+            if (i + 1 < entradas.size()) antecipada.pedir(&sinc, entradas[i + 1]);
+            feed.aplicar(&sinc, entradas[i], 0, QDateTime());
+        }
         feed.gravar();
         feedNs += timer.nsecsElapsed();
 

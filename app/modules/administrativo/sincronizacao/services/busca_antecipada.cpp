@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
@@ -41,8 +42,15 @@ void BuscaAntecipada::pedir(ISincService* service, const SincronizacaoContract& 
     if (caminho.isEmpty()) return;
     std::unique_lock lock(mutex_);
     while (pedidos_.size() >= 2) descartarPrimeiro(lock);
+    if (!worker_.joinable()) {
+        try {
+            worker_ = std::thread([this] { trabalhar(); });
+        } catch (const std::system_error&) {
+            // No thread to be had now: the entries ask for themselves, as without one.
+            return;
+        }
+    }
     pedidos_.push_back(Pedido{++proximoNumero_, &entry, std::move(caminho), Pedido::Estado::naFila, std::nullopt});
-    if (!worker_.joinable()) worker_ = std::thread([this] { trabalhar(); });
     mudou_.notify_all();
 }
 
