@@ -4,11 +4,22 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
+
+// The withdrawals' sync, which tells what the sync card names as each entry is prepared.
+class SangriaQueOlhaOCartao : public SangriaSincDeTeste {
+public:
+    std::optional<GravacaoDoFeed> prepararDoFeed(const SincronizacaoContract& entry) override {
+        if (aoPreparar) aoPreparar();
+        return SangriaSincDeTeste::prepararDoFeed(entry);
+    }
+    std::function<void()> aoPreparar;
+};
 
 // The feed of withdrawals made on another device, on the real schema, against the centralised
 // base's double: what each cycle asked of it and wrote here.
@@ -44,7 +55,7 @@ public:
         return ids;
     }
 
-    std::shared_ptr<SangriaSincDeTeste> sangrias = std::make_shared<SangriaSincDeTeste>();
+    std::shared_ptr<SangriaQueOlhaOCartao> sangrias = std::make_shared<SangriaQueOlhaOCartao>();
 };
 
 const QStringList kIds{"s1", "s2", "s3", "s4", "s5"};
@@ -61,6 +72,23 @@ TEST_F(BuscaAntecipadaTest, AFeedAsksEachRecordOnceAndAppliesTheEntriesInOrder) 
     EXPECT_EQ(pedidosDe(kIds), QList<qsizetype>(kIds.size(), 1));
     EXPECT_EQ(gravada().ultimoIdSincronizado, feedIds.last());
     EXPECT_EQ(store.status(), EnumStatusCloud::sincronizado);
+}
+
+// The card names the entity of the entry being applied, never that of the next one asked
+// ahead, whether that one has a service here or not.
+TEST_F(BuscaAntecipadaTest, TheCardNamesTheEntityBeingAppliedNotTheNextOne) {
+    noFeed({QStringLiteral("s1")});
+    base.withStore([](FakeCentralizedBaseStore& s) {
+        s.appendFeed(QStringLiteral("entidade_sem_servico"), QStringLiteral("x1"), 0, kOutro);
+    });
+    noFeed({QStringLiteral("s2")});
+    QStringList nomeados;
+    sangrias->aoPreparar = [&] { nomeados << info.operacao(); };
+
+    motor_->sync();
+
+    EXPECT_EQ(nomeados, (QStringList{"sangrias", "sangrias"}));
+    EXPECT_EQ(guardadas(), (QStringList{"s1", "s2"}));
 }
 
 // A record asked ahead that fails in any way is asked again by its own entry, which is applied

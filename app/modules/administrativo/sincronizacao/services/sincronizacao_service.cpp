@@ -167,13 +167,14 @@ void SincronizacaoService::setQtdDados(qsizetype qtd) const {
 }
 
 ISincService* SincronizacaoService::servicoDe(const QString& nomeEntidade) const {
-    for (const auto& service : deps_.sincServices) {
-        if (service->getNomeEntidade() == nomeEntidade) {
-            setOperacao(service->getDescricaoEntidade());
-            return service.get();
-        }
-    }
-    setOperacao(QString());
+    ISincService* service = servicoSemAnunciar(nomeEntidade);
+    setOperacao(service ? service->getDescricaoEntidade() : QString());
+    return service;
+}
+
+ISincService* SincronizacaoService::servicoSemAnunciar(const QString& nomeEntidade) const {
+    for (const auto& service : deps_.sincServices)
+        if (service->getNomeEntidade() == nomeEntidade) return service.get();
     return nullptr;
 }
 
@@ -381,13 +382,13 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
             // The next entry's record travels while this one is applied; ends with the loop.
             BuscaAntecipada antecipada(interrompido_);
-            const auto servicoDaEntrada = [this](const SincronizacaoContract& entry) {
-                return entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
-            };
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 const SincronizacaoContract& entry = entries[i];
-                ISincService* service = servicoDaEntrada(entry);
-                if (i + 1 < entries.size()) antecipada.pedir(servicoDaEntrada(entries[i + 1]), entries[i + 1]);
+                ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
+                // The card keeps naming the entity being applied, not the one asked ahead.
+                const SincronizacaoContract* seguinte = i + 1 < entries.size() ? &entries[i + 1] : nullptr;
+                if (seguinte && seguinte->record())
+                    antecipada.pedir(servicoSemAnunciar(seguinte->record()->nomeEntidade), *seguinte);
                 const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
                                                                                  : QDateTime();
                 feed.aplicar(service, entry, entry.idComoInteiro(), criado.isNull() ? Clock::current().now() : criado);

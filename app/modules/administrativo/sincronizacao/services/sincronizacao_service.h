@@ -131,7 +131,9 @@ private:
     void setMensagemFalha(Ciclo& ciclo, const QString& mensagem, const std::exception_ptr& causa) const;
     void setOperacao(const QString& operacao) const;
     void setQtdDados(qsizetype qtd) const;
+    // The entity's service, named on the card as the operation under way.
     ISincService* servicoDe(const QString& nomeEntidade) const;
+    ISincService* servicoSemAnunciar(const QString& nomeEntidade) const;
     bool parada() const { return interrompido_; }
     // Whether the cycle may start: not blocked, the environment unchanged (else it blocks).
     bool podeIniciar();
