@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -27,12 +28,9 @@ BuscaAntecipada::BuscaAntecipada(const std::atomic<bool>& parada)
 BuscaAntecipada::~BuscaAntecipada() {
     busca_antecipada::daThread = anterior_;
     {
-        const std::lock_guard lock(mutex_);
-        encerrar_ = true;
-        for (const Pedido& pedido : pedidos_)
-            if (pedido.estado == Pedido::Estado::emVoo) abandonado_ = true;
+        std::unique_lock lock(mutex_);
+        encerrar(lock);
     }
-    mudou_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -41,6 +39,7 @@ void BuscaAntecipada::pedir(ISincService* service, const SincronizacaoContract& 
     QString caminho = service->caminhoDoFeed(entry);
     if (caminho.isEmpty()) return;
     std::unique_lock lock(mutex_);
+    if (encerrar_) return;
     while (pedidos_.size() >= 2) descartarPrimeiro(lock);
     if (!worker_.joinable()) {
         try {
@@ -76,8 +75,9 @@ std::optional<nlohmann::ordered_json> BuscaAntecipada::tomarDe(const Sincronizac
     };
     while (pendente()) {
         if (parada_) {
-            // The entry's own request ends at once on the stop, as it would have.
-            descartarPrimeiro(lock);
+            // The entry's own request ends at once on the stop, as it would have; what was
+            // queued behind this one must not go out once the worker is free.
+            encerrar(lock);
             return std::nullopt;
         }
         mudou_.wait_for(lock, busca_antecipada::kOlharParada);
@@ -85,6 +85,18 @@ std::optional<nlohmann::ordered_json> BuscaAntecipada::tomarDe(const Sincronizac
     std::optional<nlohmann::ordered_json> resposta = std::move(pedidos_.front().resposta);
     pedidos_.pop_front();
     return resposta;
+}
+
+void BuscaAntecipada::encerrar(std::unique_lock<std::mutex>& lock) {
+    encerrar_ = true;
+    const auto emVoo = [this] {
+        return std::any_of(pedidos_.cbegin(), pedidos_.cend(),
+                           [](const Pedido& pedido) { return pedido.estado == Pedido::Estado::emVoo; });
+    };
+    if (emVoo()) abandonado_ = true;
+    mudou_.notify_all();
+    mudou_.wait(lock, [&] { return !emVoo(); });
+    pedidos_.clear();
 }
 
 void BuscaAntecipada::descartarPrimeiro(std::unique_lock<std::mutex>& lock) {
@@ -107,6 +119,12 @@ void BuscaAntecipada::trabalhar() {
             return encerrar_ || proximo;
         });
         if (encerrar_) return;
+        if (parada_) {
+            // Stopped while nobody waits for an answer: the entry's own request ends at once.
+            proximo->estado = Pedido::Estado::falhou;
+            mudou_.notify_all();
+            continue;
+        }
         proximo->estado = Pedido::Estado::emVoo;
         abandonado_ = false;
         const quint64 numero = proximo->numero;

@@ -20,7 +20,8 @@ class SincronizacaoContract;
 // that owns this object, and only once; one that failed in any way (a refused token, a missing
 // record, a network failure, a stop) serves nothing, and the entry asks for itself as it would
 // without it. The worker runs only while this object lives: it is cancelled and joined when
-// this object ends, and whoever waits for an answer stops waiting once `parada` turns true.
+// this object ends, and once `parada` turns true nothing more is asked and whoever waits for an
+// answer stops waiting.
 class BuscaAntecipada {
 public:
     explicit BuscaAntecipada(const std::atomic<bool>& parada);
@@ -50,6 +51,9 @@ private:
 
     void trabalhar();
     std::optional<nlohmann::ordered_json> tomarDe(const SincronizacaoContract& entry, const QString& caminho);
+    // Drops every request, cancelling the one in flight and waiting for it, and lets the worker
+    // end: nothing more is asked.
+    void encerrar(std::unique_lock<std::mutex>& lock);
     // Drops the oldest request, cancelling it and waiting for the worker when it is in flight.
     void descartarPrimeiro(std::unique_lock<std::mutex>& lock);
 
