@@ -50,10 +50,10 @@ public:
             else
                 parts[std::size_t(i)] = readRange(db, range);
         });
+        // The first part grows in place into the whole: a relocatable row's list is reallocated,
+        // which moves a long part's pages instead of copying its rows one by one, so only the
+        // later parts' rows are moved.
         QList<Row> rows = std::move(parts.front());
-        qsizetype total = 0;
-        for (const QList<Row>& part : parts) total += part.size();
-        rows.reserve(total);
         for (std::size_t i = 1; i < parts.size(); ++i) rows.append(std::move(parts[i]));
         return rows;
     }
