@@ -2,6 +2,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <barrier>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -298,16 +299,51 @@ struct PagamentoLido {
 
 // The sales of one range's read by id, at their place in that read, built by the range's own
 // read while the others still read theirs: a year's list then builds its look-up on every core.
-// The ids are the rows' own texts, which stay where they are as the ranges' rows are joined.
-struct VendasDaFaixa {
-    QHash<QStringView, qsizetype> porId;
-    qsizetype linhas = 0;
-
+// An open-addressed table of each id's hash and place, filled without a node or a comparison of
+// texts per sale; a look-up compares the texts of the ids of the same hash alone, in the joined
+// list, as the ranges' rows move when they are joined.
+class VendasDaFaixa {
+public:
     VendasDaFaixa() = default;
-    explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas(vendas.size()) {
-        porId.reserve(vendas.size());
-        for (qsizetype i = 0; i < vendas.size(); ++i) porId.insert(QStringView(vendas.at(i).id), i);
+    explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas_(vendas.size()) {
+        std::size_t lugares = 2;
+        while (lugares < std::size_t(linhas_) * 2) lugares *= 2;
+        lugares_.assign(lugares, Lugar{});
+        for (qsizetype i = 0; i < linhas_; ++i) {
+            const std::size_t h = hash(vendas.at(i).id);
+            std::size_t l = h & (lugares - 1);
+            while (lugares_[l].venda >= 0) l = (l + 1) & (lugares - 1);
+            lugares_[l] = Lugar{marca(h), qint32(i)};
+        }
     }
+
+    static std::size_t hash(QStringView id) { return qHash(id, QHashSeed::globalSeed()); }
+    qsizetype linhas() const { return linhas_; }
+
+    // The place in `vendas` of the sale of that id and hash, this range's rows lying there from
+    // `inicio` on.
+    std::optional<qsizetype> find(QStringView id, std::size_t h, const QList<VendaSimpleDto>& vendas,
+                                  qsizetype inicio) const {
+        if (lugares_.empty()) return std::nullopt;
+        const std::size_t mascara = lugares_.size() - 1;
+        for (std::size_t l = h & mascara; lugares_[l].venda >= 0; l = (l + 1) & mascara) {
+            const Lugar& lugar = lugares_[l];
+            if (lugar.marca == marca(h) && QStringView(vendas.at(inicio + lugar.venda).id) == id) return inicio + lugar.venda;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The hash's high half beside the place its low bits choose: most ids that share a place
+    // are told apart without their texts.
+    struct Lugar {
+        quint32 marca = 0;
+        qint32 venda = -1;
+    };
+    static quint32 marca(std::size_t h) { return quint32(quint64(h) >> 32); }
+
+    std::vector<Lugar> lugares_;
+    qsizetype linhas_ = 0;
 };
 
 // The place in the joined list `vendas` of the sale of that id, if listed. A part of the
@@ -322,7 +358,7 @@ public:
         qsizetype antes = 0;
         for (const VendasDaFaixa& faixa : faixas) {
             inicios_.push_back(antes);
-            antes += faixa.linhas;
+            antes += faixa.linhas();
         }
     }
     std::optional<qsizetype> find(QStringView id) {
@@ -330,12 +366,13 @@ public:
             if (QStringView(vendas_.at(ultimaVenda_).id) == id) return ultimaVenda_;
             if (ultimaVenda_ > 0 && QStringView(vendas_.at(ultimaVenda_ - 1).id) == id) return --ultimaVenda_;
         }
+        const std::size_t h = VendasDaFaixa::hash(id);
         for (std::size_t tentativa = 0; tentativa < faixas_.size(); ++tentativa) {
             const std::size_t f = (ultima_ + tentativa) % faixas_.size();
-            const auto venda = faixas_[f].porId.constFind(id);
-            if (venda == faixas_[f].porId.cend()) continue;
+            const std::optional<qsizetype> venda = faixas_[f].find(id, h, vendas_, inicios_[f]);
+            if (!venda) continue;
             ultima_ = f;
-            ultimaVenda_ = inicios_[f] + *venda;
+            ultimaVenda_ = *venda;
             return ultimaVenda_;
         }
         return std::nullopt;
@@ -353,13 +390,15 @@ private:
 // sale by the sale's id. The payments' row numbers up to `ultimo` are cut into consecutive parts
 // read at once on read-only connections of their own (the counter's connection is never held by
 // them), the first and last parts open so a payment of any row number is read; each part keeps its rows
-// in the order written, and the parts are joined in order, so a sale's payments keep the order
-// they were written in.
+// in the order written, and the parts are taken in order, so a sale's payments keep the order
+// they were written in. Once every part is read, each read gives their texts to its own share of
+// the sales, so that no core waits while another joins a year's payments.
 void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas, qint64 ultimo) {
     const int partes = PeriodRanges::defaultMaxRanges();
     std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
     std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
-    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
+    std::barrier todosLidos(partes);
+    const auto lerParte = [&](qsizetype parte, DatabaseExecutor& db) {
         QString faixa;
         QVariantList limites;
         if (parte > 0) {
@@ -400,29 +439,43 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
                           juntarNumero(row, 2, texto);
                           lido.fim = texto.size();
                       });
-    });
-    std::vector<std::string> formas(std::size_t(vendas.size()));
-    std::vector<std::string> valores(std::size_t(vendas.size()));
-    for (std::size_t parte = 0; parte < lidos.size(); ++parte) {
-        const std::string& texto = textosLidos[parte];
-        for (const PagamentoLido& lido : lidos[parte]) {
-            std::string& forma = formas[std::size_t(lido.venda)];
-            std::string& valor = valores[std::size_t(lido.venda)];
-            if (!forma.empty()) {
-                forma += ',';
-                valor += ',';
-            }
-            forma.append(texto, lido.forma, lido.valor - lido.forma);
-            valor.append(texto, lido.valor, lido.fim - lido.valor);
+    };
+    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
+        try {
+            lerParte(parte, db);
+        } catch (...) {
+            // The others go on to their share and end, and the failure is what the whole read gives.
+            todosLidos.arrive_and_drop();
+            throw;
         }
-    }
-    TextosRepetidosDaLeitura textos;
-    for (qsizetype i = 0; i < vendas.size(); ++i) {
-        if (formas[std::size_t(i)].empty()) continue;
-        VendaSimpleDto& v = vendas[i];
-        v.formaPagamento = textos.comum(formas[std::size_t(i)]);
-        v.valoresPagamento = textos.comum(valores[std::size_t(i)]);
-    }
+        todosLidos.arrive_and_wait();
+        const qsizetype primeira = vendas.size() * parte / partes;
+        const qsizetype fim = vendas.size() * (parte + 1) / partes;
+        std::vector<std::string> formas(std::size_t(fim - primeira));
+        std::vector<std::string> valores(std::size_t(fim - primeira));
+        for (std::size_t p = 0; p < lidos.size(); ++p) {
+            const std::string& texto = textosLidos[p];
+            for (const PagamentoLido& lido : lidos[p]) {
+                if (lido.venda < primeira || lido.venda >= fim) continue;
+                std::string& forma = formas[std::size_t(lido.venda - primeira)];
+                std::string& valor = valores[std::size_t(lido.venda - primeira)];
+                if (!forma.empty()) {
+                    forma += ',';
+                    valor += ',';
+                }
+                forma.append(texto, lido.forma, lido.valor - lido.forma);
+                valor.append(texto, lido.valor, lido.fim - lido.valor);
+            }
+        }
+        TextosRepetidosDaLeitura textos;
+        for (qsizetype i = primeira; i < fim; ++i) {
+            const std::size_t meu = std::size_t(i - primeira);
+            if (formas[meu].empty()) continue;
+            VendaSimpleDto& v = vendas[i];
+            v.formaPagamento = textos.comum(formas[meu]);
+            v.valoresPagamento = textos.comum(valores[meu]);
+        }
+    });
 }
 
 }  // namespace
