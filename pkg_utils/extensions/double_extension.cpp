@@ -1,5 +1,6 @@
 #include "pkg_utils/extensions/double_extension.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -209,6 +210,30 @@ int getQtdDecimals(double value) {
 
 QString money(double value) {
     return ded::formatNumber(value, ded::currencyPattern(QStringLiteral("R$")));
+}
+
+QString moneyOfCents(qint64 cents) {
+    // The digits of the whole reais, right to left, with a dot before every third.
+    std::array<char16_t, 40> texto{};
+    std::size_t inicio = texto.size();
+    quint64 resto = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    texto[--inicio] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    texto[--inicio] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    texto[--inicio] = u',';
+    int digitos = 0;
+    do {
+        if (digitos > 0 && digitos % 3 == 0) texto[--inicio] = u'.';
+        texto[--inicio] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+        ++digitos;
+    } while (resto > 0);
+    texto[--inicio] = ded::kNoBreakSpace;
+    texto[--inicio] = u'$';
+    texto[--inicio] = u'R';
+    if (cents < 0) texto[--inicio] = u'-';
+    return QString(reinterpret_cast<const QChar*>(texto.data() + inicio), qsizetype(texto.size() - inicio));
 }
 
 QString moneyWithoutSymbol(double value) {

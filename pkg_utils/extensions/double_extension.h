@@ -26,6 +26,9 @@ QString shortestText(double value);
 
 // "R$" + U+00A0 + "1.234,50"; negative amounts start with "-" before "R$".
 QString money(double value);
+// money(cents / 100.0) of a whole number of cents, written from the integer itself: for a long
+// list's amounts, which are kept in cents.
+QString moneyOfCents(qint64 cents);
 // "1.234,50"; negative amounts are "-" + U+00A0 + digits.
 QString moneyWithoutSymbol(double value);
 // Grouped thousands and up to three decimals, trailing zeros dropped ("1.234,568", "2").

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/int_extension.h"
@@ -113,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{999.999, u"R$\u00A01.000,00"},
                       TextCase{1234567.891, u"R$\u00A01.234.567,89"},
                       TextCase{-0.0, u"R$\u00A00,00"}));
+
+// Whole cents are written as money writes their amount: every amount of a till's range, each
+// side of a thousand and a million reais, and the far ends of what money's doubles keep exact.
+TEST(DoubleExtensionText, MoneyOfCentsIsMoneyOfTheirAmount) {
+    std::vector<qint64> casos;
+    for (qint64 c = -300000; c <= 300000; ++c) casos.push_back(c);
+    for (const qint64 perto : {100000LL, 100000000LL, 100000000000LL, 1000000000000LL})
+        for (qint64 d = -250; d <= 250; ++d) casos.push_back(perto + d);
+    for (const qint64 longe : {9007199254740LL, 123456789012345LL})
+        for (qint64 d = -5; d <= 5; ++d) casos.push_back(longe + d);
+    for (const qint64 c : casos) ASSERT_EQ(moneyOfCents(c), money(double(c) / 100)) << c;
+}
 
 TEST(DoubleExtensionText, MoneyWithoutSymbol) {
     EXPECT_EQ(moneyWithoutSymbol(0), QStringLiteral("0,00"));

@@ -119,7 +119,7 @@ QStringList PdvListagemController::resumoPagamentos(const VendaSimpleDto& venda)
     for (const Grupo& g : grupos)
         textos << EnumFormaPagamentoExtension::descricao(g.forma) +
                       (g.quantas >= 2 ? QStringLiteral(" (%1)").arg(g.quantas) : QString()) + QLatin1Char(' ') +
-                      DoubleExtension::money(double(g.centavos) / 100);
+                      DoubleExtension::moneyOfCents(g.centavos);
     return textos;
 }
 
