@@ -398,6 +398,9 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
     std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
     std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
     std::barrier todosLidos(partes);
+    // The shares are written through the rows' own storage, taken here: a non-const call on the
+    // list from several threads at once (each may detach it) is not one Qt allows.
+    VendaSimpleDto* const linhas = vendas.data();
     const auto lerParte = [&](qsizetype parte, DatabaseExecutor& db) {
         QString faixa;
         QVariantList limites;
@@ -471,7 +474,7 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
         for (qsizetype i = primeira; i < fim; ++i) {
             const std::size_t meu = std::size_t(i - primeira);
             if (formas[meu].empty()) continue;
-            VendaSimpleDto& v = vendas[i];
+            VendaSimpleDto& v = linhas[i];
             v.formaPagamento = textos.comum(formas[meu]);
             v.valoresPagamento = textos.comum(valores[meu]);
         }
