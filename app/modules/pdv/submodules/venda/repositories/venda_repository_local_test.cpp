@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "app/app_schema.h"
@@ -24,6 +25,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/testdata/planos_das_instrucoes.h"
@@ -1269,56 +1271,95 @@ TEST_F(VendaRepositoryLocalTest, PaymentsWrittenInTheSalesOrderGoEachToItsOwnSal
     })) << "a sale paid again after another's shows every payment";
 }
 
+// Runs `aoComecar` with the connection of the first read of the payments read apart, as that
+// read starts on whichever of the list's connections it runs; undone once it goes out of scope.
+class AoLerOsPagamentosAParte {
+public:
+    AoLerOsPagamentosAParte(std::shared_ptr<SqliteDatabase> balcao, std::function<void(sqlite3*)> aoComecar)
+        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())), aoComecar_(std::move(aoComecar)) {
+        leitores_.push_back(std::move(balcao));
+        for (const auto& leitor : leitores_) {
+            auto guard = leitor->lock();
+            sqlite3_trace_v2(
+                leitor->handle(), SQLITE_TRACE_STMT,
+                [](unsigned, void* contexto, void* stmt, void*) {
+                    auto& self = *static_cast<AoLerOsPagamentosAParte*>(contexto);
+                    auto* instrucao = static_cast<sqlite3_stmt*>(stmt);
+                    const QString sql = QString::fromUtf8(sqlite3_sql(instrucao));
+                    if (!sql.startsWith(QStringLiteral("SELECT pagamento.id_venda")) || self.feito_.exchange(true)) return 0;
+                    self.aoComecar_(sqlite3_db_handle(instrucao));
+                    return 0;
+                },
+                this);
+        }
+    }
+    ~AoLerOsPagamentosAParte() {
+        for (const auto& leitor : leitores_) {
+            auto guard = leitor->lock();
+            sqlite3_trace_v2(leitor->handle(), 0, nullptr, nullptr);
+        }
+    }
+    bool feito() const { return feito_; }
+
+private:
+    std::vector<std::shared_ptr<SqliteDatabase>> leitores_;
+    std::function<void(sqlite3*)> aoComecar_;
+    std::atomic<bool> feito_{false};
+};
+
+// Ten sales of as many days from `primeira` on, a payment each: a period holding them all
+// reads their payments apart.
+QStringList dezVendasPagas(SqliteDatabase& db, const QDateTime& primeira) {
+    QStringList ids;
+    for (int i = 0; i < 10; ++i) {
+        ids << Uuid::v1();
+        const QString criado = BaseDtoTime::toIso(primeira.addDays(i));
+        VendaBancoFixture::inserir(db, "venda",
+                                   {{"id_venda", ids.last()}, {"codigo_venda", i + 1}, {"data_hora_criado", criado},
+                                    {"data_hora_ultima_alteracao", criado}, {"data_hora_finalizada", criado},
+                                    {"valor_total_liquido", 10.5}});
+        VendaBancoFixture::inserir(db, "venda_forma_pagamento",
+                                   {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.last()},
+                                    {"forma_pagamento", 0}, {"valor", 10.5}});
+    }
+    return ids;
+}
+
 // A sale edited while its list is read (its total raised and a payment added, after the sales
 // were read and before their payments were) is listed as it is once edited, never with the
 // total of before beside the payments of after.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdited) {
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
-    QStringList ids;
-    for (int i = 0; i < 10; ++i) {
-        ids << Uuid::v1();
-        const QString criado = BaseDtoTime::toIso(primeira.addDays(i));
-        VendaBancoFixture::inserir(*db(), "venda",
-                                   {{"id_venda", ids.last()}, {"codigo_venda", i + 1}, {"data_hora_criado", criado},
-                                    {"data_hora_ultima_alteracao", criado}, {"data_hora_finalizada", criado},
-                                    {"valor_total_liquido", 10.5}});
-        VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
-                                   {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.last()},
-                                    {"forma_pagamento", 0}, {"valor", 10.5}});
-    }
+    const QStringList ids = dezVendasPagas(*db(), primeira);
     // The edit is committed by the counter's connection as the first read of the payments starts.
-    struct Edicao {
-        SqliteDatabase* balcao;
-        QString venda;
-        std::atomic<bool> feita{false};
-    } edicao{db().get(), ids.first()};
-    std::vector<std::shared_ptr<SqliteDatabase>> leitores =
-        SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges());
-    leitores.push_back(db());
-    for (const auto& leitor : leitores) {
-        auto guard = leitor->lock();
-        sqlite3_trace_v2(
-            leitor->handle(), SQLITE_TRACE_STMT,
-            [](unsigned, void* contexto, void* stmt, void*) {
-                auto& e = *static_cast<Edicao*>(contexto);
-                const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-                if (!sql.startsWith(QStringLiteral("SELECT pagamento.id_venda")) || e.feita.exchange(true)) return 0;
-                e.balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"),
-                                  {e.venda});
-                VendaBancoFixture::inserir(*e.balcao, "venda_forma_pagamento",
-                                           {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", e.venda},
-                                            {"forma_pagamento", 3}, {"valor", 10.5}});
-                return 0;
-            },
-            &edicao);
+    SqliteDatabase* const balcao = db().get();
+    QList<VendaSimpleDto> periodo;
+    {
+        const AoLerOsPagamentosAParte edicao(db(), [&](sqlite3*) {
+            balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"), {ids.first()});
+            VendaBancoFixture::inserir(*balcao, "venda_forma_pagamento",
+                                       {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.first()},
+                                        {"forma_pagamento", 3}, {"valor", 10.5}});
+        });
+        periodo = repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
+        ASSERT_TRUE(edicao.feito()) << "the payments were read apart";
+    }
+    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
+}
+
+// A part of the payments read apart that fails ends the list's read with its failure once the
+// other parts have ended (none waits for it), and the list then reads as before.
+TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhosePaymentsReadFailsGivesTheFailure) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    const QStringList ids = dezVendasPagas(*db(), primeira);
+    {
+        const AoLerOsPagamentosAParte falha(db(), [](sqlite3* conexao) { sqlite3_interrupt(conexao); });
+        EXPECT_THROW(repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {}), DatabaseException);
+        ASSERT_TRUE(falha.feito()) << "the payments were read apart";
     }
     const QList<VendaSimpleDto> periodo =
         repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
-    for (const auto& leitor : leitores) {
-        auto guard = leitor->lock();
-        sqlite3_trace_v2(leitor->handle(), 0, nullptr, nullptr);
-    }
-    ASSERT_TRUE(edicao.feita) << "the payments were read apart";
+    ASSERT_EQ(periodo.size(), ids.size());
     EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
 }
 
