@@ -231,13 +231,7 @@ TEST_F(FirstRouteScreenTest, AnUpdateOfTheDatabaseShowsItsSignWhileItRuns) {
             EXPECT_TRUE(ScreenTest::waitFor([&] { return !root->window() || !root->window()->isVisible(); })) << c.name;
             // The update is let go only once the shell is going, as the program's end takes it
             // down: a shell that did not wait would be gone with the update still running.
-            std::atomic<bool> indo{false};
-            std::thread liberador([&] {
-                indo.wait(false);
-                liberar->set_value();
-            });
-            indo = true;
-            indo.notify_one();
+            std::thread liberador([&] { liberar->set_value(); });
             root.reset();
             EXPECT_TRUE(*terminou) << c.name;
             liberador.join();
