@@ -149,14 +149,9 @@ QCoro::Task<> OrdemPagamentoLoadController::removerOrdem(std::shared_ptr<VendaSt
         ordem->setStatus(EnumStatusOrdemPagamento::cancelada);
         VendaDto registro = venda->toDto();
         if (!venda->isDelivery()) registro = self->s_.vendaService->saveOrUpdate(registro);
-        // The save raised the table session's version as well, and stored it; recording the
-        // order's status raises the sale's version alone (the session's it raises is written
-        // nowhere), so the session goes on from the saved one.
-        const std::optional<int> versaoAtendimento =
-            registro.atendimento ? std::optional<int>(registro.atendimento->versao) : std::nullopt;
         self->s_.vendaService->atualizarVendaOrdemPagamento(registro, ordem->toDto());
         venda->setVersaoVenda(registro.versao);
-        if (venda->atendimento() && versaoAtendimento) venda->atendimento()->versao = *versaoAtendimento;
+        if (venda->atendimento() && registro.atendimento) venda->atendimento()->versao = registro.atendimento->versao;
         self->alterarStatus(*ordem);
     };
     co_await execute(std::move(passo));

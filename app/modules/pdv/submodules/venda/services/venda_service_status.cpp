@@ -111,7 +111,9 @@ void VendaService::atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrde
             indice = int(i);
             break;
         }
-    VendaRepositoryLocal::incrementarVersao(&venda);
+    // Only the sale's version is sent and the order's row written: raising the table session's
+    // too would leave memory ahead of what is stored.
+    ++venda.versao;
     if (BaseCentralizadaState::ativada())
         enviarPatch(venda, {{QStringLiteral("Versao"), venda.versao},
                             {QStringLiteral("OrdensPagamento/") + QString::number(indice) + QStringLiteral("/Status"),

@@ -414,6 +414,22 @@ TEST_F(VendaServiceTest, StatusPatchesCarryTheirOperationsInOrder) {
     EXPECT_ANY_THROW(servico.updateStatusPedidoDelivery(salva)) << "an empty answer fails before any local write";
 }
 
+// Recording an order's status writes the order's row alone: the table session's version it
+// hands back is still the stored one, so the session's next save is not taken for a stale one.
+TEST_F(VendaServiceTest, RecordingAnOrdersStatusLeavesTheTableSessionOnItsStoredVersion) {
+    VendaService servico(dependencias());
+    VendaDto mesa = venda(EnumTipoVenda::atendimento);
+    mesa.ordensPagamento << VendaOrdemPagamentoDto(std::nullopt, 12, mesa.base->id, EnumStatusOrdemPagamento::pendente, "POS");
+    VendaDto salva = servico.saveOrUpdate(mesa);
+    const int sessao = salva.atendimento->versao;
+    const int versao = salva.versao;
+    servico.atualizarVendaOrdemPagamento(
+        salva, VendaOrdemPagamentoDto(std::nullopt, 12, salva.base->id, EnumStatusOrdemPagamento::cancelada, "POS"));
+    EXPECT_EQ(salva.versao, versao + 1);
+    EXPECT_EQ(salva.atendimento->versao, sessao);
+    EXPECT_EQ(coluna("SELECT versao FROM venda_atendimento WHERE id_venda = ?", {salva.base->id}).toInt(), sessao);
+}
+
 TEST_F(VendaServiceTest, AStatusChangeWithoutTheCentralisedBaseIsWrittenLocallyWithItsVersion) {
     VendaService servico(dependencias());
     VendaDto v = venda(EnumTipoVenda::delivery);
