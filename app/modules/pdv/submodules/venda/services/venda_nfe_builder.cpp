@@ -744,7 +744,15 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
         // while SEFAZ holds the payments to the document's total, the goods' net: the part of
         // the money that settles receipts is not the document's, and the goods brought back pay
         // their share as the exchange's own entry does at the counter.
-        const double troco = entrega ? entrega->troco : 0;
+        // A change-for amount is money handed over only in cash and only when it covers what the
+        // customer owes: one left from cash after the method became card or PIX, or one the order
+        // outgrew (a pick-up order and an order from the cloud are not held to it), would declare
+        // money never handed, a change never given, or payments below the document's total.
+        const double trocoInformado = entrega ? entrega->troco : 0;
+        const double troco = forma == EnumFormaPagamento::dinheiro && trocoInformado > 0 &&
+                                     DoubleExtension::toCents(trocoInformado) >= DoubleExtension::toCents(venda.valorTotal)
+                                 ? trocoInformado
+                                 : 0;
         const double recebimentos = m.recebimentosRS ? 0 : venda.valorTotalLiquidoRecebimentos;
         const auto pagamentoNaEntrega = [&](EnumFormaPagamento formaPaga, double valor) {
             DetPag::Args a;

@@ -84,12 +84,14 @@ TEST_F(VendaNFeBuilderTest, ACounterSaleBecomesASignedNfceWhoseLinesAddUpToItsTo
 // An order paid on delivery has no payment entries: its NFC-e declares what the customer hands
 // over, and SEFAZ checks that against the document's total, the goods' net. The part of the
 // money that settles receipts is not the document's, the goods brought back in an exchange pay
-// as "99", and the change is what the money passes the customer's total by.
+// as "99", and the change is what the money passes the customer's total by. A change-for amount
+// counts only as cash that covers the total: one left from cash when the method became card, or
+// one a pick-up order (not held to it) or an order from the cloud outgrew, is no money handed.
 TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDocumentsTotal) {
     struct Caso {
         const char* nome;
-        EnumDeliveryFormaPagamentoEntrega metodo;
-        double troco;  // the money handed over; 0 for the exact total
+        std::optional<EnumDeliveryFormaPagamentoEntrega> metodo;
+        double troco;  // the change-for amount on record; 0 for none
         double recebimentos;
         double devolucoes;
         QStringList pagamentos;  // tPag vPag
@@ -106,6 +108,13 @@ TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDoc
         {"goods brought back paying the whole order", F::cartao, 0, 0, 40, {"99 40.00"}, ""},
         {"goods brought back worth more than the order", F::cartao, 0, 0, 50, {"99 40.00"}, ""},
         {"goods brought back worth more than the order and its receipts", F::pix, 0, 12.5, 60, {"99 40.00"}, ""},
+        {"no method, taken as cash, with change", std::nullopt, 50, 0, 0, {"01 50.00"}, "10.00"},
+        {"cash below the total the order grew to", F::dinheiro, 30, 0, 0, {"01 40.00"}, ""},
+        {"cash below the receipts", F::dinheiro, 10, 12.5, 0, {"01 40.00"}, ""},
+        {"cash with change below the receipts, goods brought back paying the rest", F::dinheiro, 10, 12.5, 50,
+         {"99 47.50"}, "7.50"},
+        {"card with a change-for amount left from cash", F::cartao, 100, 0, 0, {"03 40.00"}, ""},
+        {"PIX with a change-for amount left from cash", F::pix, 100, 12.5, 8, {"20 32.00", "99 8.00"}, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -126,7 +135,15 @@ TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDoc
         for (const DetPag& d : inf.pag->detPag) pagamentos << d.tPag + u' ' + d.vPag;
         EXPECT_EQ(pagamentos.join(u',').toStdString(), caso.pagamentos.join(u',').toStdString());
         EXPECT_EQ(inf.pag->vTroco.toStdString(), caso.vTroco.toStdString());
-        EXPECT_EQ(sefaz_server::pagamentosRecusados(QString::fromUtf8(xml(nfe))).toStdString(), "") << "SEFAZ's refusal";
+        const QByteArray documento = xml(nfe);
+        EXPECT_EQ(sefaz_server::pagamentosRecusados(QString::fromUtf8(documento)).toStdString(), "") << "SEFAZ's refusal";
+        // The layout refuses a negative vPag or vTroco.
+        const XmllintValidation leiaute = validateWithXmllint(
+            documento, BuildFolders::shared() + QStringLiteral("/schemas/nfe/") + NFeLayout::pacoteSchemas() +
+                           QStringLiteral("/nfe_v4.00.xsd"));
+        if (leiaute.available) {
+            EXPECT_TRUE(leiaute.valid) << leiaute.output.toStdString();
+        }
     }
 }
 
