@@ -704,6 +704,20 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadThatFailsAtItsEdgesLeavesTheFo
     }
 }
 
+// A load that ends while a backup holds the database cannot turn the foreign keys back on itself;
+// the backup closed the connection, and the one opened once it is over has them on.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadEndingWhileTheDatabaseIsLockedLeavesTheForeignKeysOnWhenItOpensAgain) {
+    auto produtos = gravado(QStringLiteral("produto"));
+    produtos->aoBuscar = [] { SQFLiteHelper::bloquearBanco(); };
+    LoadingDialogController loading{QStringLiteral("Carregando")};
+    BaseCentralizadaDto record = gravada();
+
+    EXPECT_ANY_THROW(engine().buscarCargaInicial(loading, record));
+
+    SQFLiteHelper::desbloquearBanco();
+    EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1);
+}
+
 // A database the check itself cannot walk (a reference to a column that is no key) still ends
 // its load as done; only the report is missing, and the log says so.
 TEST_F(SincronizacaoServiceTest, AnInitialDownloadWhoseReferenceCheckFailsStillFinishes) {
