@@ -4,6 +4,7 @@
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao_consumo_indevido.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 
 namespace nota_fiscal_service_emissao_test {
@@ -197,8 +198,8 @@ TEST_F(EmissaoTest, AuthorisedDocumentStoresTheNumberTheAnswerAsReceivedAndANfeP
     EXPECT_TRUE(QString::fromUtf8(emitida.autorizacao.xmlRetornado).contains(naSefaz->protNFe.chopped(10)));
 
     const QByteArray proc = service.gerarNfeProc(*armazenada(nota.chaveAcesso));
-    const XmllintValidation validacao = validateWithXmllint(
-        proc, BuildFolders::shared() + QStringLiteral("/schemas/nfe/") + NFeLayout::pacoteSchemas() + QStringLiteral("/procNFe_v4.00.xsd"));
+    const XmllintValidation validacao =
+        validateWithXmllint(proc, nfeSchemaFile(NFeLayout::pacoteSchemas(), QStringLiteral("procNFe_v4.00.xsd")));
     if (!validacao.available) GTEST_SKIP() << "xmllint not available";
     EXPECT_TRUE(validacao.valid) << validacao.output.toStdString();
     const XmlsecVerification assinatura = verifyWithXmlsec(proc, sefaz.certificateAuthorityPemPath(),

@@ -138,9 +138,8 @@ TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDoc
         const QByteArray documento = xml(nfe);
         EXPECT_EQ(sefaz_server::pagamentosRecusados(QString::fromUtf8(documento)).toStdString(), "") << "SEFAZ's refusal";
         // The layout refuses a negative vPag or vTroco.
-        const XmllintValidation leiaute = validateWithXmllint(
-            documento, BuildFolders::shared() + QStringLiteral("/schemas/nfe/") + NFeLayout::pacoteSchemas() +
-                           QStringLiteral("/nfe_v4.00.xsd"));
+        const XmllintValidation leiaute =
+            validateWithXmllint(documento, nfeSchemaFile(NFeLayout::pacoteSchemas(), QStringLiteral("nfe_v4.00.xsd")));
         if (leiaute.available) {
             EXPECT_TRUE(leiaute.valid) << leiaute.output.toStdString();
         }
