@@ -15,6 +15,7 @@
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/cep_form_field_widget.h"
 #include "app/shared/components/form_fields/checkbox_form_field.h"
+#include "app/shared/components/form_fields/eliding_line_edit.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/maiusculas_validator.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
@@ -106,6 +107,50 @@ TEST_F(FormFieldsScreenTest, ASearchBoxOffersItsClearButtonOnlyWhileItCanBeClear
         busca->setText(QString::fromUtf8(c.texto));
         busca->setFieldEnabled(c.habilitado);
         EXPECT_EQ(busca->clearButton()->isVisibleTo(busca), c.limpar) << c.texto << " enabled " << c.habilitado;
+    }
+}
+
+// A box nobody types in ends a text too long for it in "…" before its buttons, drawn where the
+// whole text would start: a long tax situation was cut through a letter at the clear button.
+// A box the operator types in scrolls instead, and a wide one shows the whole text.
+TEST_F(FormFieldsScreenTest, AReadOnlyTextTooLongForItsBoxEndsInAnEllipsisBeforeItsButtons) {
+    const QString longo = QStringLiteral("50 - Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Tributada no "
+                                         "Mercado Interno");
+    const auto busca = [this] {
+        auto* campo = new BuscaWidget({.label = QStringLiteral("CST PIS/COFINS"), .onTap = [] {}, .onClear = [] {}});
+        campo->setFixedWidth(320);
+        page()->layout()->addWidget(campo);
+        return campo;
+    };
+    BuscaWidget* cortada = busca();
+    BuscaWidget* referencia = busca();
+    cortada->setText(longo);
+    ASSERT_TRUE(ScreenTest::waitFor([cortada] { return cortada->isVisible() && cortada->clearButton()->isVisible(); }));
+    auto* caixa = qobject_cast<ElidingLineEdit*>(cortada->lineEdit());
+    ASSERT_NE(caixa, nullptr);
+    const QString mostrado = caixa->shownText();
+    EXPECT_TRUE(mostrado.endsWith(QChar(0x2026))) << mostrado.toStdString();
+    EXPECT_TRUE(longo.startsWith(mostrado.chopped(1))) << mostrado.toStdString();
+    EXPECT_EQ(cortada->text(), longo) << "the box keeps the whole text";
+    // Drawn as the box draws the same words when they fit: nothing under the buttons, the same
+    // start and baseline.
+    referencia->setText(mostrado);
+    ASSERT_TRUE(ScreenTest::waitFor([referencia] { return referencia->clearButton()->isVisible(); }));
+    ASSERT_EQ(qobject_cast<ElidingLineEdit*>(referencia->lineEdit())->shownText(), mostrado) << "the shortened text fits";
+    ScreenTest::saveScreenshot(QStringLiteral("form_fields_texto_longo_somente_leitura"));
+    EXPECT_TRUE(caixa->grab().toImage() == referencia->lineEdit()->grab().toImage())
+        << "the long text is not drawn as its shortened words are";
+
+    const struct {
+        bool somenteLeitura;
+        int largura;
+        bool encurtado;
+    } casos[] = {{true, 320, true}, {false, 320, false}, {true, 1200, false}};
+    for (const auto& c : casos) {
+        caixa->setReadOnly(c.somenteLeitura);
+        cortada->setFixedWidth(c.largura);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(caixa->shownText() != longo, c.encurtado) << "read-only " << c.somenteLeitura << " width " << c.largura;
     }
 }
 

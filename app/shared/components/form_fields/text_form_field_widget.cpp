@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/shared/components/form_fields/eliding_line_edit.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/values/styles/default_styles.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -63,7 +64,7 @@ TextFormFieldWidget::TextFormFieldWidget(TextFormFieldOptions options, QWidget* 
     label_ = newLabel(options_.enabled, this);
     column->addWidget(label_);
 
-    edit_ = new QLineEdit(this);
+    edit_ = new ElidingLineEdit(this);
     if (!options_.key.isEmpty()) edit_->setObjectName(options_.key);
     edit_->setMinimumHeight(42);
     edit_->setReadOnly(options_.readOnly);

@@ -28,6 +28,7 @@
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/form_fields/eliding_line_edit.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/tour/tour_guiado_overlay.h"
@@ -146,6 +147,15 @@ TEST_F(ProdutoCadastroPageTest, ALongTaxSituationReadsFromItsStart) {
         EXPECT_EQ(campo->cursorPosition(), 0) << sufixo;
         const QRect caret = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         EXPECT_LE(caret.left(), campo->contentsRect().left() + 12) << sufixo << ": the text starts scrolled out";
+        // Too long for the narrow window, it ends in "…" before the buttons, not cut through a letter.
+        const QString mostrado = qobject_cast<ElidingLineEdit*>(campo)->shownText();
+        const bool encurtado = mostrado != maisLonga.display();
+        if (encurtado) {
+            EXPECT_TRUE(mostrado.endsWith(QChar(0x2026)) && maisLonga.display().startsWith(mostrado.chopped(1))) << sufixo;
+        }
+        if (tamanho.width() == 768) {
+            EXPECT_TRUE(encurtado) << mostrado.toStdString();
+        }
         ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"),
                               [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar"))); });
         ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
