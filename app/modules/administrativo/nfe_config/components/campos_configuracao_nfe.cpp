@@ -1,7 +1,6 @@
 #include "app/modules/administrativo/nfe_config/components/campos_configuracao_nfe.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "app/modules/administrativo/nfe_config/components/instituicao_financeira_pos_expanded.h"
 #include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 #include "app/shared/components/busca/busca_widget.h"
+#include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
@@ -22,6 +22,7 @@
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/shortcuts/shortcut_button.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/drop_down_button_widget.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/validators/input_validator.h"
@@ -40,11 +41,12 @@ QWidget* lado(QWidget* esquerda, QWidget* direita) {
     return linha;
 }
 
+// A card's heading of its own, as it greys with the switch.
 QLabel* titulo(const QString& texto) {
     auto* label = new QLabel(texto);
     label->setObjectName(texto);
     label->setWordWrap(true);
-    label->setContentsMargins(0, 16, 0, 4);
+    label->setFont(AppTheme::current().font(16, QFont::DemiBold));
     return label;
 }
 
@@ -165,10 +167,6 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
     };
     regime_ = new DropDownButtonWidget(regime);
 
-    auto* divisor = new QFrame;
-    divisor->setFrameShape(QFrame::HLine);
-    divisor->setFrameShadow(QFrame::Sunken);
-
     const auto caixa = [](const QString& titulo, bool valor, std::function<void(bool)> onSaved) {
         auto* campo = new CheckboxFormField(titulo, valor, true, std::move(onSaved));
         campo->setObjectName(titulo);
@@ -205,12 +203,15 @@ CamposConfiguracaoNfe::CamposConfiguracaoNfe(std::shared_ptr<NfeConfigController
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (QWidget* w : QList<QWidget*>{emissao_, certificado_, qrCode_, linhaCsc_, tituloNfce_, lado(serieNfce_, ultimoNfce_),
-                                      tituloNfe_, lado(serieNfe_, ultimoNfe_), regime_, divisor, homologacao, naoFiscal,
-                                      pessoaJuridica, reforma, motivoCancelamento_, informacoesCampo,
-                                      new AutorizacaoObterXmlExpanded(controller_),
-                                      new InstituicaoFinanceiraPOSExpanded(controller_)})
+    column->setSpacing(0);
+    for (QWidget* w : QList<QWidget*>{
+             CenterBox::cartao(QString(), {emissao_}), CenterBox::cartao(QString(), {certificado_, qrCode_, linhaCsc_}),
+             CenterBox::cartao(QString(), {tituloNfce_, lado(serieNfce_, ultimoNfce_)}),
+             CenterBox::cartao(QString(), {tituloNfe_, lado(serieNfe_, ultimoNfe_)}),
+             CenterBox::cartao(QString(), {regime_, homologacao, naoFiscal, pessoaJuridica, reforma}),
+             CenterBox::cartao(QString(), {motivoCancelamento_, informacoesCampo}),
+             CenterBox::cartao(QString(), {new AutorizacaoObterXmlExpanded(controller_)}),
+             CenterBox::cartao(QString(), {new InstituicaoFinanceiraPOSExpanded(controller_)})})
         column->addWidget(w);
 
     comEmissao_ = {qrCode_, serieNfce_->decreaseButton(), serieNfce_->increaseButton(), ultimoNfce_->decreaseButton(),

@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_form_page.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -20,6 +22,10 @@ NfeConfigFormPage::NfeConfigFormPage(std::shared_ptr<NfeConfigController> contro
         if (aoCarregar) aoCarregar();
         campos_ = new CamposConfiguracaoNfe(controller_);
         holderLayout->addWidget(campos_);
+        // Shown and laid out now, up to the form's scroll area: the first picture shows each card
+        // around its fields, not the cards squeezed into the height of the form before the fields.
+        campos_->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         controller_->setFormChanged(false);
     };
     // Another device's series is kept only when the operator says so.

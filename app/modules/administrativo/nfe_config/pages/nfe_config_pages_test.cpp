@@ -18,8 +18,10 @@
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_screen_test.h"
 #include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/components/form_fields/form_field_widget.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -98,6 +100,14 @@ protected:
 TEST_F(NfeConfigPagesTest, EmissionOffGreysEverythingButTheSwitchAndSavesNothingForANewCompany) {
     NfeConfigPage* page = abrir();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(pecasDaColuna(page->campos()), QStringList(8, QStringLiteral("card"))) << "the shared settings cards";
+    // Whole on the first picture after the load: the cards made then were squeezed into the
+    // form's earlier height until a later turn.
+    for (FormFieldWidget* campo : page->campos()->findChildren<FormFieldWidget*>()) {
+        if (campo->isVisibleTo(page)) {
+            EXPECT_GE(campo->height(), campo->minimumSizeHint().height()) << campo->metaObject()->className();
+        }
+    }
     auto* emissao = ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar emissão de notas"));
     ASSERT_NE(emissao, nullptr);
     EXPECT_TRUE(emissao->isEnabled());

@@ -8,18 +8,16 @@
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 
-// The pieces a form page stacks, top to bottom, as each is drawn: "card" for the shared
-// settings card, "plain" for a centred box without one, and otherwise the class of a piece
-// that draws (or lays out) a box of its own. Pieces the page hides are left out.
-inline QStringList pecasDoFormulario(QWidget* pagina) {
+// The pieces `coluna` stacks in its own layout, top to bottom, as each is drawn: "card" for the
+// shared settings card, "plain" for a centred box without one, and otherwise the class of a
+// piece that draws (or lays out) a box of its own. Pieces it hides are left out.
+inline QStringList pecasDaColuna(QWidget* coluna) {
     QStringList pecas;
-    auto* scaffold = pagina->findChild<ScaffoldForm*>();
-    if (!scaffold) return {QStringLiteral("(sem ScaffoldForm)")};
-    QWidget* form = scaffold->form();
-    QLayout* layout = form->layout();
+    QLayout* layout = coluna->layout();
+    if (!layout) return {QStringLiteral("(sem layout)")};
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* peca = layout->itemAt(i)->widget();
-        if (!peca || !peca->isVisibleTo(form)) continue;
+        if (!peca || !peca->isVisibleTo(coluna)) continue;
         if (auto* caixa = qobject_cast<CenterBox*>(peca)) {
             pecas << (caixa->isCard() ? QStringLiteral("card") : QStringLiteral("plain"));
         } else {
@@ -27,4 +25,11 @@ inline QStringList pecasDoFormulario(QWidget* pagina) {
         }
     }
     return pecas;
+}
+
+// The pieces a form page stacks, the same way.
+inline QStringList pecasDoFormulario(QWidget* pagina) {
+    auto* scaffold = pagina->findChild<ScaffoldForm*>();
+    if (!scaffold) return {QStringLiteral("(sem ScaffoldForm)")};
+    return pecasDaColuna(scaffold->form());
 }
