@@ -214,11 +214,23 @@ Json screenTexts() {
     return windows;
 }
 
+// Whether a modal window stands over `window`: Qt drops what reaches a window it blocks, so a
+// click or a key sent there (to a page whose dialog is still closing) would be lost.
+bool blockedByModal(const QWidget* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    // The modal window itself, and what it opened (a list's popup), take input.
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        if (w == modal) return false;
+    }
+    return true;
+}
+
 // Where on its window a click on `found` lands, when what is drawn there is `found` itself
 // (or something inside it): the operator clicks what they see, never what something covers.
 std::optional<QPoint> reachablePoint(const Found& found) {
     QWidget* widget = found.widget;
-    if (!widget || !widget->isEnabled()) return std::nullopt;
+    if (!widget || !widget->isEnabled() || blockedByModal(widget->window())) return std::nullopt;
     QPoint at = widget->rect().center();
     // A tick box reacts on its box and caption only, which sit at its start, not its middle.
     if (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")) at.setX(std::min(at.x(), widget->height() / 2));

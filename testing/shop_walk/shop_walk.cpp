@@ -253,6 +253,28 @@ TEST_F(ShopWalk, TheScreenDriverRefusesMalformedCommandsAndPicturesOutsideItsFol
     EXPECT_FALSE(QImage(picture).isNull());
 }
 
+// A click on a page under a dialog waits for the dialog to close, as the operator's would: Qt
+// drops what reaches a window a dialog blocks, and the driver had answered such a click done.
+TEST_F(ShopWalk, TheScreenDriverActsOnAPageOnlyOnceNoDialogStandsOverIt) {
+    ASSERT_NO_THROW(startProgram());
+    if (!step(QStringLiteral("A dialog over the e-mail code's keypad"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("Btn ativar conta"));
+        p.type(QStringLiteral("TextForm CPF/CNPJ"), setting("TEST_COMPANY_CNPJ"));
+        p.click(QStringLiteral("Btn ativar conta cpf/cnpj"));
+        p.click(QStringLiteral("Btn trocar email"), kSlowMs);
+        p.waitKey(QStringLiteral("TrocarEmailDialog"));
+    })) return;
+    EXPECT_THROW(program_->click(QStringLiteral("btn teclado 1"), 1000), DrivenProgram::Refused)
+        << "the keypad is under the dialog";
+    if (!step(QStringLiteral("The dialog closed, the keypad takes the click"), [](DrivenProgram& p) {
+        // The dialog's own field takes the keys.
+        p.keys(QStringLiteral("TextForm novo email"), QStringLiteral("Esc"));
+        p.waitKeyGone(QStringLiteral("TrocarEmailDialog"));
+        p.click(QStringLiteral("btn teclado 1"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Codigo 1"}, {"text", "1"}});
+    })) return;
+}
+
 TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     ASSERT_NO_THROW(startProgram());
 
