@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QSslCertificate>
 #include <QThread>
 #include <atomic>
@@ -161,7 +162,13 @@ int main(int argc, char** argv) {
             const QString nome =
                 QStringLiteral("%1/%2-%3.png").arg(impressoes, prefixo).arg(++numero, 3, 10, QLatin1Char('0'));
             try {
-                EscPosDecoder::comoImagem(job).save(nome);
+                // Written whole under a passing name and then renamed: the walk reads a receipt
+                // the moment its name shows up.
+                QSaveFile arquivo(nome);
+                if (!arquivo.open(QIODevice::WriteOnly) || !EscPosDecoder::comoImagem(job).save(&arquivo, "PNG") ||
+                    !arquivo.commit()) {
+                    std::fprintf(stderr, "the printer could not save a job as %s\n", qPrintable(nome));
+                }
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "the printer could not read a job: %s\n", error.what());
             }
