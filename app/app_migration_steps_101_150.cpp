@@ -599,6 +599,8 @@ std::vector<MigrationStep> steps101to150() {
     // prices', which looks for a live price before updating them.
     // 149 likewise gives them the sale's register checks that read the device's newest session
     // alone instead of every session it ever closed.
+    // 151 likewise gives them the label-scale code's generation that a change of the product
+    // fires only when it writes the code or its switch, as the code's check already did.
 }
 
 }  // namespace MigrationLadder

@@ -239,8 +239,8 @@ TEST_F(MigrationLadderTest, NewAndMigratedFilesGetTheHotPathIndexesAndGuardedPro
 }
 
 // A sale's lines have one index by their sale, with their entry time: a new file never gets the
-// index of the sale alone and a file of the version before loses it, and the look-ups by sale
-// alone (a sale's lines read, its soft delete) still go through an index.
+// index of the sale alone and a file of the version before its removal loses it, and the look-ups by
+// sale alone (a sale's lines read, its soft delete) still go through an index.
 TEST_F(MigrationLadderTest, TheLinesOfASaleAreFoundThroughTheOneIndexOfTheirSale) {
     for (const bool migrado : {false, true}) {
         SCOPED_TRACE(migrado ? "migrated" : "new");
@@ -248,7 +248,7 @@ TEST_F(MigrationLadderTest, TheLinesOfASaleAreFoundThroughTheOneIndexOfTheirSale
         QFile::remove(path());
         if (migrado) {
             Version1Database::write(path());
-            Version1Database::migrateTo(path(), SQFLiteHelper::kSchemaVersion - 1);
+            Version1Database::migrateTo(path(), 149);
             auto plain = SqliteDatabase::open(path());
             ASSERT_EQ(plain->rawQuery("SELECT 1 FROM sqlite_master WHERE name = 'idx_venda_item_id_venda'").size(), 1);
             plain->close();
@@ -361,8 +361,9 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
 
 // A shop's file made before a trigger changed keeps the old one until an upgrade recreates it:
 // without one, a device in a centralised base whose feed brings a cashier before the
-// administrator stays stuck on that entry, and a sale is checked against every register session
-// the device ever had instead of its newest.
+// administrator stays stuck on that entry, a sale is checked against every register session
+// the device ever had instead of its newest, and every stock movement runs the label-scale
+// code's generation.
 TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVersion) {
     struct Caso {
         const char* nome;
@@ -394,6 +395,14 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
           caixaFechadoAntigo.arg(QStringLiteral("venda_caixa_fechado_update"), QStringLiteral("UPDATE"))},
          {QStringLiteral("venda_caixa_fechado_insert"), QStringLiteral("venda_caixa_fechado_update")},
          VendaRepositoryLocal::caixaDoDispositivoFechado(QStringLiteral("new.id_dispositivo"))},
+        {"the label-scale code's generation on a change",
+         150,
+         {QStringLiteral("CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_update AFTER UPDATE ON produto "
+                         "WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1 "
+                         "AND new.codigo_produto_balanca_etiquetadora IS NULL "
+                         "BEGIN UPDATE produto SET codigo_produto_balanca_etiquetadora = 1 WHERE id_produto = new.id_produto; END")},
+         {QStringLiteral("gerar_codigo_produto_balanca_etiquetadora_automatico_update")},
+         QStringLiteral("AFTER UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado ON produto")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <deque>
 #include <iterator>
-#include <tuple>
+#include <utility>
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
@@ -558,12 +558,14 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) const {
             AND id_produto <> new.id_produto);
     END;)sql"));
     // The label-scale code is generated and checked the same way whether a product is
-    // created or changed; the check of a change waits for the code or its switch to change.
-    // Past the highest code the smallest free one is taken, found in one ordered pass.
-    for (const auto& [nome, evento, validacao] :
-         {std::tuple{"insert", "INSERT", "INSERT"},
-          std::tuple{"update", "UPDATE",
-                     "UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado"}}) {
+    // created or changed; on a change both wait for the code or its switch to be written, so
+    // the stock movement of every sale line does not run the generation's program for nothing
+    // (a product's save writes both). Past the highest code the smallest free one is taken,
+    // found in one ordered pass.
+    for (const auto& [nome, evento] :
+         {std::pair{"insert", "INSERT"},
+          std::pair{"update",
+                    "UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado"}}) {
         batch.execute(QStringLiteral(R"sql(CREATE TRIGGER gerar_codigo_produto_balanca_etiquetadora_automatico_%1 AFTER %2 ON produto
     WHEN new.codigo_produto_balanca_etiquetadora_habilitado = 1
         AND new.codigo_produto_balanca_etiquetadora IS NULL AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
@@ -591,7 +593,7 @@ void ProdutoRepositoryLocal::createTrigger(Batch& batch) const {
             WHEN LENGTH(CAST(new.codigo_produto_balanca_etiquetadora AS TEXT)) > 6
             THEN RAISE(ABORT, 'O código do produto da balança etiquetadora não pode ter mais que 6 caracteres.')
         END;
-    END;)sql").arg(QLatin1String(nome), QLatin1String(validacao)));
+    END;)sql").arg(QLatin1String(nome), QLatin1String(evento)));
     }
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_pesagem_automatica_update_validate BEFORE UPDATE OF id_prod_unidade ON produto
     WHEN new.id_prod_unidade IS NOT old.id_prod_unidade AND NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)

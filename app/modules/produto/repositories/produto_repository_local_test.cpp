@@ -235,6 +235,44 @@ TEST_F(ProdutoRepositoryTest, LabelScaleCodesFollowTheirRules) {
     }
 }
 
+// A change of a product generates its label-scale code when it writes the code or its switch,
+// as a save always does; a write of other columns only (the stock movement of a sale line) leaves
+// the code as it was, also for a product left without one while the centralised base was active.
+TEST_F(ProdutoRepositoryTest, AChangeGeneratesTheLabelScaleCodeWhenItWritesTheCodeOrItsSwitch) {
+    struct Case {
+        const char* name;
+        const char* sql;  // none: the product's own update through the repository
+        std::optional<qint64> esperado;
+    };
+    const Case cases[] = {
+        {"stock movement", "UPDATE produto SET qtd_estoque = COALESCE(qtd_estoque, 0) - 1 WHERE id_produto = ?", std::nullopt},
+        {"price change", "UPDATE produto SET preco_venda = 9 WHERE id_produto = ?", std::nullopt},
+        {"switch written", "UPDATE produto SET codigo_produto_balanca_etiquetadora_habilitado = 1 WHERE id_produto = ?", 8},
+        {"code written empty", "UPDATE produto SET codigo_produto_balanca_etiquetadora = NULL WHERE id_produto = ?", 8},
+        {"product saved", nullptr, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db()->execute("DELETE FROM produto");
+        ProdutoDto emUso = novoProduto("Em uso");
+        emUso.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+        emUso.codigoProdutoBalancaEtiquetadora = 7;
+        salvar(emUso);
+        setBaseCentralizada(true);
+        ProdutoDto semCodigo = novoProduto("Pesado");
+        semCodigo.codigoProdutoBalancaEtiquetadoraHabilitado = true;
+        semCodigo = salvar(semCodigo);
+        setBaseCentralizada(false);
+        ASSERT_EQ(semCodigo.codigoProdutoBalancaEtiquetadora, std::nullopt);
+
+        if (c.sql)
+            db()->execute(c.sql, {semCodigo.base->id});
+        else
+            repository.update(semCodigo, false);
+        EXPECT_EQ(repository.getById(semCodigo.base->id, true)->codigoProdutoBalancaEtiquetadora, c.esperado);
+    }
+}
+
 // Old duplicates written while the centralised base was active must not block a sale's
 // stock movement; a change of a guarded column is still checked.
 TEST_F(ProdutoRepositoryTest, UpdateChecksFireOnlyWhenTheirColumnsChange) {
