@@ -20,9 +20,10 @@ constexpr qint64 kFar = 26 * kMsecsPerHour;
 // Hours one converter remembers (seven years of them); past this it starts over, so a read of
 // times spread over centuries keeps its memory bounded.
 constexpr qsizetype kRememberedHours = 7 * 366 * 24;
+constexpr qint64 kJulianDayOfTheEpoch = 2440588;
 
 qint64 wallMsecs(const QDate& date, const QTime& time) {
-    return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * kMsecsPerDay + time.msecsSinceStartOfDay();
+    return (date.toJulianDay() - kJulianDayOfTheEpoch) * kMsecsPerDay + time.msecsSinceStartOfDay();
 }
 
 // The years whose local times Qt converts through the C library; outside them it applies
@@ -51,10 +52,9 @@ LocalTimeConverter& LocalTimeConverter::ofThisThread() {
     return converter;
 }
 
-LocalTimeConverter::Zone LocalTimeConverter::Zone::current() {
+LocalTimeConverter::Zone LocalTimeConverter::Zone::current(const char* tz) {
     Zone zone;
-    // std::getenv, not qgetenv: no lock and no copy on every time converted.
-    if (const char* tz = std::getenv("TZ")) {
+    if (tz) {
         zone.tzSet = true;
         zone.tz = tz;
         return zone;
@@ -70,7 +70,12 @@ LocalTimeConverter::Zone LocalTimeConverter::Zone::current() {
 }
 
 void LocalTimeConverter::followZone() {
-    Zone zone = Zone::current();
+    // std::getenv, not qgetenv: no lock and no copy on every time converted.
+    const char* tz = std::getenv("TZ");
+    // The TZ the hours were learnt under, compared as it stands: the application pins TZ at
+    // start-up, so this is the path of every time converted.
+    if (tz && zone_ && zone_->tzSet && zone_->tz == tz) return;
+    Zone zone = Zone::current(tz);
     if (zone_ && *zone_ == zone) return;
     // localtime_r, which the offsets are read with, does not look at TZ again by itself.
     tzset();

@@ -39,7 +39,8 @@ private:
         qint64 modified = 0;
 
         bool operator==(const Zone&) const = default;
-        static Zone current();
+        // The zone of that value of TZ (null when unset).
+        static Zone current(const char* tz);
     };
 
     // Forgets the hours learnt in another zone than the current one, and has the C library

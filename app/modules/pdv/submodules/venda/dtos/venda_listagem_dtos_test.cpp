@@ -34,8 +34,8 @@ TEST(VendaListagemDtosTest, ListRowLabels) {
     };
     for (const Cliente& c : clientes) {
         linha.nomeCliente = c.nome;
-        linha.cpfCliente = c.cpf;
-        linha.cnpjCliente = c.cnpj;
+        linha.setCpfCliente(c.cpf);
+        linha.setCnpjCliente(c.cnpj);
         EXPECT_EQ(linha.clienteDisplay(), c.esperado);
     }
 
@@ -52,11 +52,35 @@ TEST(VendaListagemDtosTest, ListRowLabels) {
         {QStringLiteral("Finalização de atendimentos"), QString(), QString(), QString()},
     };
     for (const Atendimento& a : atendimentos) {
-        linha.identificador = a.identificador;
-        linha.idMesa = a.idMesa;
-        linha.idComanda = a.idComanda;
+        linha.setIdentificador(a.identificador);
+        linha.setIdMesa(a.idMesa);
+        linha.setIdComanda(a.idComanda);
         EXPECT_EQ(linha.tipoVendaDisplay(), a.esperado);
     }
+}
+
+// A row's rare texts are held apart: an absent one reads null and an empty one does not, as the
+// reads tell them, and a copy changed leaves the row it was copied from as it was.
+TEST(VendaListagemDtosTest, RareTextsKeepNullAndEachCopysOwn) {
+    VendaSimpleDto linha;
+    linha.setIdentificador(QString());
+    EXPECT_TRUE(linha.identificador().isNull());
+    EXPECT_TRUE(linha.observacao().isNull());
+    linha.setIdMesa(QStringLiteral(""));
+    EXPECT_FALSE(linha.idMesa().isNull());
+    EXPECT_TRUE(linha.idComanda().isNull());
+
+    linha.setObservacao(QStringLiteral("sem cebola"));
+    VendaSimpleDto copia = linha;
+    copia.setObservacao(QStringLiteral("com gelo"));
+    copia.setIdMesa(QString());
+    copia.setCpfCliente(QStringLiteral("12345678909"));
+    EXPECT_EQ(linha.observacao(), QStringLiteral("sem cebola"));
+    EXPECT_FALSE(linha.idMesa().isNull());
+    EXPECT_TRUE(linha.cpfCliente().isNull());
+    EXPECT_EQ(copia.observacao(), QStringLiteral("com gelo"));
+    EXPECT_TRUE(copia.idMesa().isNull());
+    EXPECT_EQ(copia.cpfCliente(), QStringLiteral("12345678909"));
 }
 
 TEST(VendaListagemDtosTest, ReportFilterBindsEveryValue) {

@@ -4,7 +4,7 @@ QString VendaSimpleDto::codigoVendaDisplay() const {
     return QString::number(codigoDispositivo).rightJustified(3, u'0') + u'.' + QString::number(codigoVenda);
 }
 
-QString VendaSimpleDto::cnpjOuCpfCliente() const { return cnpjCliente.isEmpty() ? cpfCliente : cnpjCliente; }
+QString VendaSimpleDto::cnpjOuCpfCliente() const { return cnpjCliente().isEmpty() ? cpfCliente() : cnpjCliente(); }
 
 QString VendaSimpleDto::clienteDisplay() const {
     if (nomeCliente.isEmpty()) return QStringLiteral("Cliente não informado");
@@ -13,9 +13,9 @@ QString VendaSimpleDto::clienteDisplay() const {
 }
 
 QString VendaSimpleDto::tipoVendaDisplay() const {
-    if (identificador == QStringLiteral("Finalização de atendimentos")) return QString();
-    const QString tipo = !idComanda.isNull() ? QStringLiteral("comanda")
-                         : !idMesa.isNull()  ? QStringLiteral("mesa")
+    if (identificador() == QStringLiteral("Finalização de atendimentos")) return QString();
+    const QString tipo = !idComanda().isNull() ? QStringLiteral("comanda")
+                         : !idMesa().isNull() ? QStringLiteral("mesa")
                                              : QStringLiteral("avulso");
-    return u'(' + tipo + u' ' + identificador + u')';
+    return u'(' + tipo + u' ' + identificador() + u')';
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <optional>
 
@@ -26,24 +28,35 @@ public:
     std::optional<double> valorTotalLiquido;
     std::optional<double> valorTotalDevolucoes;
     std::optional<double> valorTotal;
-    QString cpfCliente;
-    QString cnpjCliente;
-    QString observacao;
     std::optional<EnumTipoVenda> tipoVenda;
     std::optional<EnumDeliveryPedidoStatus> statusDelivery;
-    QString idIFood;
     // Comma-joined payment method values and, in the same order, their amounts.
     QString formaPagamento;
     QString valoresPagamento;
-    QString identificador;
-    QString idMesa;
-    QString idComanda;
     int notaFiscalSerie = 0;
     int notaFiscalNumero = 0;
     std::optional<EnumModelo> notaFiscalModelo;
     int notaFiscalSubstitutaSerie = 0;
     int notaFiscalSubstitutaNumero = 0;
     std::optional<EnumModelo> notaFiscalSubstitutaModelo;
+
+    // The texts few sales carry: the customer's tax ids, the note, the delivery order's id and
+    // the table session's identifier, table and tab. Null, as read, when absent; a null one set
+    // on a row that has none of them takes no room.
+    const QString& cpfCliente() const { return raro(&Raros::cpfCliente); }
+    const QString& cnpjCliente() const { return raro(&Raros::cnpjCliente); }
+    const QString& observacao() const { return raro(&Raros::observacao); }
+    const QString& idIFood() const { return raro(&Raros::idIFood); }
+    const QString& identificador() const { return raro(&Raros::identificador); }
+    const QString& idMesa() const { return raro(&Raros::idMesa); }
+    const QString& idComanda() const { return raro(&Raros::idComanda); }
+    void setCpfCliente(QString valor) { setRaro(&Raros::cpfCliente, std::move(valor)); }
+    void setCnpjCliente(QString valor) { setRaro(&Raros::cnpjCliente, std::move(valor)); }
+    void setObservacao(QString valor) { setRaro(&Raros::observacao, std::move(valor)); }
+    void setIdIFood(QString valor) { setRaro(&Raros::idIFood, std::move(valor)); }
+    void setIdentificador(QString valor) { setRaro(&Raros::identificador, std::move(valor)); }
+    void setIdMesa(QString valor) { setRaro(&Raros::idMesa, std::move(valor)); }
+    void setIdComanda(QString valor) { setRaro(&Raros::idComanda, std::move(valor)); }
 
     // "001.25".
     QString codigoVendaDisplay() const;
@@ -53,9 +66,36 @@ public:
     QString clienteDisplay() const;
     // "(comanda 7)", "(mesa 12)", "(avulso Ana)"; empty for the sale that closes several tabs.
     QString tipoVendaDisplay() const;
+
+private:
+    // Kept apart and shared by the row's copies until one of them changes: most of a year's
+    // rows carry none, and hold a null pointer instead of seven texts.
+    struct Raros : QSharedData {
+        QString cpfCliente;
+        QString cnpjCliente;
+        QString observacao;
+        QString idIFood;
+        QString identificador;
+        QString idMesa;
+        QString idComanda;
+    };
+
+    const QString& raro(QString Raros::*campo) const {
+        static const QString ausente;
+        return raros_ ? raros_.constData()->*campo : ausente;
+    }
+    void setRaro(QString Raros::*campo, QString valor) {
+        if (!raros_) {
+            if (valor.isNull()) return;
+            raros_ = new Raros;
+        }
+        raros_.data()->*campo = std::move(valor);
+    }
+
+    QSharedDataPointer<Raros> raros_;
 };
 
-// Every member moves as its bytes (texts, times and plain values, no pointer into the record
-// itself), so a list of a year's rows grows without copying each row it has read.
+// Every member moves as its bytes (texts, times, plain values and the pointer to the rare
+// texts, no pointer into the record itself), so a list of a year's rows grows without copying
+// each row it has read.
 Q_DECLARE_TYPEINFO(VendaSimpleDto, Q_RELOCATABLE_TYPE);
-

@@ -97,6 +97,8 @@ public:
     // the cursor reads it.
     QString coluna(const SqlRowCursor& row, int c) {
         const QByteArrayView utf8 = row.utf8(c);
+        // A NULL (most rows' rare texts) is told by its view alone, without another look at the column.
+        if (utf8.isNull()) return QString();
         return utf8.isEmpty() ? row.text(c) : comum(utf8);
     }
     // A text the read joined itself, never empty.
@@ -196,16 +198,16 @@ void linhaDaLista(const SqlRowCursor& row, const ColunasListaVendas& c, TextosRe
     v.valorTotalLiquido = row.real(c.liquido);
     v.valorTotalDevolucoes = row.real(c.devolucoes);
     v.valorTotal = row.real(c.total);
-    v.cpfCliente = textos.coluna(row, c.cpf);
-    v.cnpjCliente = textos.coluna(row, c.cnpj);
-    v.observacao = textos.coluna(row, c.observacao);
+    v.setCpfCliente(textos.coluna(row, c.cpf));
+    v.setCnpjCliente(textos.coluna(row, c.cnpj));
+    v.setObservacao(textos.coluna(row, c.observacao));
     v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
     if (v.tipoVenda == EnumTipoVenda::delivery)
         v.statusDelivery = EnumDeliveryPedidoStatusHelper::getByValue(inteiro(row, c.statusDelivery));
-    v.idIFood = row.text(c.ifood);
-    v.identificador = textos.coluna(row, c.identificador);
-    v.idMesa = textos.coluna(row, c.mesa);
-    v.idComanda = textos.coluna(row, c.comanda);
+    v.setIdIFood(row.text(c.ifood));
+    v.setIdentificador(textos.coluna(row, c.identificador));
+    v.setIdMesa(textos.coluna(row, c.mesa));
+    v.setIdComanda(textos.coluna(row, c.comanda));
     v.notaFiscalSerie = inteiro(row, c.nfceSerie).value_or(0);
     v.notaFiscalNumero = inteiro(row, c.nfceNumero).value_or(0);
     v.notaFiscalModelo = EnumModeloHelper::getByModelo(row.text(c.nfceModelo));
@@ -254,9 +256,9 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
         [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
             v.tipoVenda = EnumTipoVendaHelper::getByValue(inteiro(row, c.tipo));
-            v.identificador = textos.coluna(row, c.identificador);
-            v.idMesa = textos.coluna(row, c.mesa);
-            v.idComanda = textos.coluna(row, c.comanda);
+            v.setIdentificador(textos.coluna(row, c.identificador));
+            v.setIdMesa(textos.coluna(row, c.mesa));
+            v.setIdComanda(textos.coluna(row, c.comanda));
         });
 }
 

@@ -897,7 +897,7 @@ TEST_F(VendaRepositoryLocalTest, SalesListsFollowTheSituationAndFinishedRules) {
     gravar("aberta", false, {}, false, 5);
     const auto observacoes = [](const QList<VendaSimpleDto>& vendas) {
         QStringList o;
-        for (const VendaSimpleDto& v : vendas) o << v.observacao;
+        for (const VendaSimpleDto& v : vendas) o << v.observacao();
         o.sort();
         return o;
     };
@@ -975,7 +975,7 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsTheNewestDocumentReferencingTheSale
 
     QMap<QString, VendaSimpleDto> porObservacao;
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::ativa, {}, {}, {}))
-        porObservacao.insert(v.observacao, v);
+        porObservacao.insert(v.observacao(), v);
     ASSERT_EQ(porObservacao.size(), 2) << "one row per sale, however many documents reference it";
     const VendaSimpleDto comNota = porObservacao.value("com nota");
     EXPECT_EQ(comNota.notaFiscalModelo, EnumModelo::NFCe);
@@ -992,7 +992,7 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsTheNewestDocumentReferencingTheSale
 
     QStringList desvinculadas;
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, EnumVendaSituacao::desvinculada, {}, {}, {}))
-        desvinculadas << v.observacao;
+        desvinculadas << v.observacao();
     EXPECT_EQ(desvinculadas, QStringList{"sem nota"});
 }
 
@@ -1043,9 +1043,9 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
         const Venda& esperada = vendas.at(vendas.size() - 1 - i);  // newest first
         const VendaSimpleDto& lida = lista.at(i);
         const std::string caso = esperada.id;
-        EXPECT_EQ(lida.observacao, QString::fromUtf8(esperada.id));
-        EXPECT_EQ(lida.identificador, esperada.sessoes.value(0)) << caso;
-        EXPECT_EQ(lida.identificador.isNull(), esperada.sessoes.isEmpty()) << caso;
+        EXPECT_EQ(lida.observacao(), QString::fromUtf8(esperada.id));
+        EXPECT_EQ(lida.identificador(), esperada.sessoes.value(0)) << caso;
+        EXPECT_EQ(lida.identificador().isNull(), esperada.sessoes.isEmpty()) << caso;
         EXPECT_EQ(lida.formaPagamento, QString::fromLatin1(esperada.formas)) << caso;
         EXPECT_EQ(lida.formaPagamento.isNull(), esperada.formas == nullptr) << caso;
         EXPECT_EQ(lida.valoresPagamento, QString::fromLatin1(esperada.valores)) << caso;
@@ -1076,11 +1076,11 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
     const QList<VendaSimpleDto> relatorio = repo.getRelatorioVendas(VendaFiltrosDto());
     ASSERT_EQ(relatorio.size(), vendas.size());
     for (qsizetype i = 0; i < relatorio.size(); ++i)
-        EXPECT_EQ(relatorio.at(i).identificador, vendas.at(vendas.size() - 1 - i).sessoes.value(0)) << i;
+        EXPECT_EQ(relatorio.at(i).identificador(), vendas.at(vendas.size() - 1 - i).sessoes.value(0)) << i;
 
     QStringList porIdentificador;
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("M2")))
-        porIdentificador << v.observacao;
+        porIdentificador << v.observacao();
     EXPECT_TRUE(porIdentificador.isEmpty()) << "only the first session's identifier is matched";
     tz.set({});
     tzset();
@@ -1098,8 +1098,8 @@ QString campos(const VendaSimpleDto& v) {
                        t(v.dataHoraUltimaAlteracao), QString::number(v.codigoVenda),
                        QString::number(v.codigoDispositivo), t(v.dataHoraFinalizada), v.nomeCliente,
                        QString::number(v.vendaCancelada), n(v.valorTotalLiquido), n(v.valorTotalDevolucoes),
-                       n(v.valorTotal), v.cpfCliente, v.cnpjCliente, v.observacao, e(v.tipoVenda), e(v.statusDelivery),
-                       v.idIFood, v.formaPagamento, v.valoresPagamento, v.identificador, v.idMesa, v.idComanda,
+                       n(v.valorTotal), v.cpfCliente(), v.cnpjCliente(), v.observacao(), e(v.tipoVenda), e(v.statusDelivery),
+                       v.idIFood(), v.formaPagamento, v.valoresPagamento, v.identificador(), v.idMesa(), v.idComanda(),
                        QString::number(v.notaFiscalSerie), QString::number(v.notaFiscalNumero), e(v.notaFiscalModelo),
                        QString::number(v.notaFiscalSubstitutaSerie), QString::number(v.notaFiscalSubstitutaNumero),
                        e(v.notaFiscalSubstitutaModelo)}
@@ -1395,8 +1395,8 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsKeepEachRowsOwn) {
             EXPECT_EQ(lida.id, QString::fromLatin1(esperada.id));
             EXPECT_EQ(lida.nomeCliente, esperada.cliente.toString()) << esperada.id;
             EXPECT_EQ(lida.nomeCliente.isNull(), esperada.cliente.isNull()) << esperada.id;
-            EXPECT_EQ(lida.identificador, esperada.identificador.toString()) << esperada.id;
-            EXPECT_EQ(lida.identificador.isNull(), esperada.identificador.isNull()) << esperada.id;
+            EXPECT_EQ(lida.identificador(), esperada.identificador.toString()) << esperada.id;
+            EXPECT_EQ(lida.identificador().isNull(), esperada.identificador.isNull()) << esperada.id;
         }
     }
 }
@@ -1484,7 +1484,7 @@ TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
     }
     QStringList encontrados;
     for (const VendaSimpleDto& v : repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, QStringLiteral("12")))
-        encontrados << v.identificador;
+        encontrados << v.identificador();
     encontrados.sort();
     EXPECT_EQ(encontrados, QStringList({"12", "120", "12A"}));
 }

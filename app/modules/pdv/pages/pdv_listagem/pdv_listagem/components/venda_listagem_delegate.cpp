@@ -28,7 +28,7 @@ QSize VendaListagemDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     if (!model) return {};
     const VendaSimpleDto& v = model->venda(index.row());
     // Counted without building the texts: a long list asks every row for its height.
-    int esquerda = 1 + (!v.nomeCliente.isEmpty()) + (!v.observacao.trimmed().isEmpty()) + (v.valorTotal.value_or(0) > 0) +
+    int esquerda = 1 + (!v.nomeCliente.isEmpty()) + (!v.observacao().trimmed().isEmpty()) + (v.valorTotal.value_or(0) > 0) +
                    (v.notaFiscalNumero > 0) + (v.notaFiscalSubstitutaNumero > 0);
     const int direita = (v.valorTotalLiquido.value_or(0) > 0) + (v.valorTotalDevolucoes.value_or(0) > 0);
     return {option.rect.width(), 2 * kMargem + kAlturaTitulo + std::max(esquerda, direita) * kAlturaLinha};

@@ -21,7 +21,7 @@ void VendasListagemModel::setVendas(QList<VendaSimpleDto> vendas) {
 QString VendasListagemModel::tipo(const VendaSimpleDto& v) {
     if (v.tipoVenda == EnumTipoVenda::delivery || v.tipoVenda == EnumTipoVenda::autoatendimento)
         return QLatin1Char('(') +
-               (v.idIFood.trimmed().isEmpty() ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toLower()
+               (v.idIFood().trimmed().isEmpty() ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toLower()
                                               : QStringLiteral("iFood")) +
                QLatin1Char(')');
     if (v.tipoVenda == EnumTipoVenda::atendimento) return v.tipoVendaDisplay();
@@ -34,7 +34,7 @@ VendasListagemModel::Linhas VendasListagemModel::linhas(const VendaSimpleDto& v)
     l.esquerda << qMakePair(QStringLiteral("calendario"),
                             v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado));
     if (!v.nomeCliente.isEmpty()) l.esquerda << qMakePair(QStringLiteral("cliente"), v.clienteDisplay());
-    if (!v.observacao.trimmed().isEmpty()) l.esquerda << qMakePair(QStringLiteral("observacao"), v.observacao);
+    if (!v.observacao().trimmed().isEmpty()) l.esquerda << qMakePair(QStringLiteral("observacao"), v.observacao());
     if (v.valorTotal.value_or(0) > 0)
         l.esquerda << qMakePair(QStringLiteral("pagamento"),
                                 PdvListagemController::resumoPagamentos(v).join(QStringLiteral(" + ")));

@@ -118,7 +118,7 @@ protected:
 
     static QStringList observacoes(const PdvListagemController& c) {
         QStringList o;
-        for (const VendaSimpleDto& v : c.vendas()) o << v.observacao;
+        for (const VendaSimpleDto& v : c.vendas()) o << v.observacao();
         return o;
     }
 
