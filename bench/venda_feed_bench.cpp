@@ -6,9 +6,9 @@
 // paths the feed asked for, in its order, in the same run. The feed asks on two connections at
 // once (the sales on the look-ahead's worker, the records they refer to on the cycle's thread),
 // so the raw GETs do too: the sales on one thread and the records on another, each in the
-// feed's order and both at once, so neither side has a connection the other lacks. Both sides
-// share the benchmark's cores with the stand-in's own threads. Goals: "requests" equal to
-// "entries_plus_references"; "feed_over_raw_gets" at most 1.5.
+// feed's order and both at once, which is the least time those requests take on two
+// connections. Goals: "requests" equal to "entries_plus_references"; "feed_over_raw_gets" at
+// most 1.5.
 
 #include <benchmark/benchmark.h>
 
