@@ -2,9 +2,12 @@
 // from the centralised base's double over loopback TLS and every record it refers to that the
 // device lacks (50 customers, 20 products, 5 operators) is fetched once, before the sale is
 // stored with the stock triggers on, the sales written in runs committed together and the next
-// sale read ahead while one is applied, as the sync cycle does; beside raw GETs of the very paths the feed asked for (its sales and the
-// records they refer to), in its order, on one reused connection, in the same run. Goals:
-// "requests" equal to "entries_plus_references"; "feed_over_raw_gets" at most 1.5.
+// sale read ahead while one is applied, as the sync cycle does; beside raw GETs of the very
+// paths the feed asked for (its sales and the records they refer to), in its order, in the same
+// run. The feed uses a second connection for its look-ahead (the sales on the look-ahead's
+// worker, the records they refer to on the cycle's thread); the raw GETs are the plainest
+// client, one reused connection, which is the stricter bar. Goals: "requests" equal to
+// "entries_plus_references"; "feed_over_raw_gets" at most 1.5.
 
 #include <benchmark/benchmark.h>
 
@@ -145,9 +148,11 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         FeedEmGrupo feed;
-        // As the sync cycle applies them: the next sale is read while this one is applied.
+        // As the sync cycle applies them: the next sale is read while this one is applied, and
+        // the first is read the same way.
         const std::atomic<bool> parada{false};
         BuscaAntecipada antecipada(parada);
+        antecipada.pedir(&sinc, entradas.first());
         for (qsizetype i = 0; i < entradas.size(); ++i) {
             if (i + 1 < entradas.size()) antecipada.pedir(&sinc, entradas[i + 1]);
             feed.aplicar(&sinc, entradas[i], 0, QDateTime());

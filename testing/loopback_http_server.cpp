@@ -22,6 +22,7 @@
 #include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,6 +42,15 @@ constexpr size_t kRequestsPerConnection = 1000;
 // a client unscheduled for seconds between its connect and its first bytes, so the only
 // time-outs a test meets are the ones it gave its client.
 constexpr time_t kClientPatienceSeconds = 60;
+
+// How often a held answer looks whether its client hung up.
+constexpr std::chrono::milliseconds kLookForHangUp{20};
+
+// Whether the peer of a connection closed its end.
+bool hungUp(int socket) {
+    pollfd look{socket, POLLRDHUP, 0};
+    return ::poll(&look, 1, 0) > 0 && (look.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
 
 QString peerSubject(const SSL* ssl) {
     if (!ssl) return {};
@@ -214,6 +224,7 @@ struct LoopbackHttpServer::State {
     mutable std::mutex holding;
     std::condition_variable released;
     int held = 0;
+    int abandoned = 0;
     quint64 releases = 0;
     bool stopping = false;
     QMap<QPair<QString, QString>, LoopbackHandler> routes;
@@ -244,12 +255,23 @@ struct LoopbackHttpServer::State {
         sessions.insert(session);
     }
 
-    void waitForRelease() {
+    // Whether the client let the held answer go first, hanging up (HTTPS only: a plain
+    // request carries no socket to look at).
+    bool waitForRelease(const SSL* session) {
         std::unique_lock lock(holding);
         const quint64 round = releases;
         ++held;
-        released.wait(lock, [&] { return stopping || releases != round; });
+        bool abandonedByClient = false;
+        while (!stopping && releases == round) {
+            if (session && loopback_http_server::hungUp(SSL_get_fd(session))) {
+                abandonedByClient = true;
+                ++abandoned;
+                break;
+            }
+            released.wait_for(lock, loopback_http_server::kLookForHangUp);
+        }
         --held;
+        return abandonedByClient;
     }
 
     void releaseAll(bool stop) {
@@ -301,7 +323,14 @@ struct LoopbackHttpServer::State {
                 response = handler(recorded);
             }
             // Outside the lock: a delayed or held answer must not hold up the other routes.
-            if (response.held) waitForRelease();
+            if (response.held && waitForRelease(req.ssl)) {
+                // Nobody to answer: the session is marked ended without a byte more, so the
+                // server's own write fails on it instead of reaching a closed socket.
+                SSL* session = const_cast<SSL*>(req.ssl);
+                SSL_set_shutdown(session, SSL_SENT_SHUTDOWN | SSL_RECEIVED_SHUTDOWN);
+                ::shutdown(SSL_get_fd(session), SHUT_RDWR);
+                return;
+            }
             if (response.closeWithoutAnswer && req.ssl) {
                 if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
                 // The session ends before a byte of the answer; the server's own write then
@@ -441,6 +470,11 @@ int LoopbackHttpServer::connectionCount() const {
 int LoopbackHttpServer::heldAnswers() const {
     std::lock_guard lock(state_->holding);
     return state_->held;
+}
+
+int LoopbackHttpServer::heldAnswersAbandoned() const {
+    std::lock_guard lock(state_->holding);
+    return state_->abandoned;
 }
 
 void LoopbackHttpServer::releaseHeldAnswers() { state_->releaseAll(false); }

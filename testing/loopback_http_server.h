@@ -22,7 +22,8 @@ struct LoopbackResponse {
     int delayMs = 0;
     // Waits until the test lets it go (releaseHeldAnswers) or the server stops: an answer that
     // never comes while the client waits, or one the test sends when it has seen what it needs,
-    // whatever the machine's speed.
+    // whatever the machine's speed. Over HTTPS, one whose client hangs up first ends there,
+    // unanswered, and counts in heldAnswersAbandoned().
     bool held = false;
     // Sends the body without Content-Length, in chunks.
     bool chunked = false;
@@ -128,6 +129,9 @@ public:
     // answer go, so its threads end.
     int heldAnswers() const;
     void releaseHeldAnswers();
+    // How many held answers their clients stopped waiting for, hanging up before the answer was
+    // let go (HTTPS only): a request the client cancelled, seen from the server.
+    int heldAnswersAbandoned() const;
 
 private:
     struct State;

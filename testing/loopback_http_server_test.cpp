@@ -281,6 +281,42 @@ TEST_F(LoopbackHttpsServerTest, ConnectionsKeptIdleNeverHoldANewRequestBack) {
     EXPECT_EQ(server.requests().size(), 4 * (kept + 1));
 }
 
+// A held answer whose client hangs up ends there and is counted, so a test can see a request
+// cancelled from the server's side; one answered after a release is not counted.
+TEST_F(LoopbackHttpsServerTest, AHeldAnswerWhoseClientHangsUpEndsAndIsCounted) {
+    const TestCertificate serverCert = ca.issueServerCertificate();
+    LoopbackHttpServer server({serverCert.certificatePemPath, serverCert.privateKeyPemPath, {}});
+    LoopbackResponse held = LoopbackResponse::of(200, "held");
+    held.held = true;
+    server.route(QStringLiteral("GET"), QStringLiteral("/held"), held);
+    server.start();
+    const auto seen = [&server](int holding, int abandoned) {
+        for (int i = 0; i < 6000 && (server.heldAnswers() != holding || server.heldAnswersAbandoned() != abandoned); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return server.heldAnswers() == holding && server.heldAnswersAbandoned() == abandoned;
+    };
+    {
+        httplib::SSLClient impatient("127.0.0.1", server.port());
+        impatient.enable_server_certificate_verification(false);
+        impatient.set_read_timeout(0, 200 * 1000);
+        EXPECT_FALSE(impatient.Get("/held"));
+    }
+    EXPECT_TRUE(seen(0, 1));
+
+    auto answered = std::async(std::launch::async, [port = server.port()] {
+        httplib::SSLClient client("127.0.0.1", port);
+        client.enable_server_certificate_verification(false);
+        client.set_read_timeout(300, 0);
+        const auto result = client.Get("/held");
+        return result ? result->body : std::string("(no answer)");
+    });
+    const auto stopFirst = qScopeGuard([&server] { server.stop(); });
+    ASSERT_TRUE(seen(1, 1));
+    server.releaseHeldAnswers();
+    EXPECT_EQ(answered.get(), "held");
+    EXPECT_TRUE(seen(0, 1));
+}
+
 namespace {
 
 // A client that writes its requests by hand, so a test can leave one half-sent; closed on every

@@ -243,13 +243,13 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
-// The flag of the CancellationScope the sending thread lives in, if any.
-thread_local const std::atomic<bool>* cancellation = nullptr;
+// The innermost CancellationScope the sending thread lives in, if any.
+thread_local const HttpClient::CancellationScope* cancellation = nullptr;
 
 // libcurl asks this while it waits as well as while bytes flow, so a silent server cannot keep
 // a cancelled request alive.
-int abortWhenCancelled(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+int abortWhenCancelled(void* scope, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const HttpClient::CancellationScope*>(scope)->cancelled() ? 1 : 0;
 }
 
 size_t readBodyFile(char* data, size_t size, size_t count, void* user) {
@@ -354,11 +354,11 @@ struct SteadyOptions {
     bool followRedirects = true;
     long connectTimeoutMs = 0;
     long timeoutMs = 0;
-    const std::atomic<bool>* cancelled = nullptr;
+    const HttpClient::CancellationScope* cancelled = nullptr;
 
     bool operator==(const SteadyOptions&) const = default;
 
-    static SteadyOptions of(const HttpRequest& request, bool https, const std::atomic<bool>* cancelled) {
+    static SteadyOptions of(const HttpRequest& request, bool https, const HttpClient::CancellationScope* cancelled) {
         return {https, request.followRedirects, long(request.connectTimeoutMs), long(request.timeoutMs), cancelled};
     }
 };
@@ -561,7 +561,7 @@ HttpResponse send(const HttpRequest& request) {
     kept.errorText[0] = '\0';
 
     const QByteArray method = request.method.toUpper();
-    const std::atomic<bool>* cancelled = hc::cancellation;
+    const CancellationScope* cancelled = hc::cancellation;
     const bool plain = request.bodyFile.isEmpty() && !request.progress && (method == "GET" || method == "POST");
     const hc::SteadyOptions steady = hc::SteadyOptions::of(request, https, cancelled);
     // Any other request starts from a reset handle, so nothing an earlier one set reaches it.
@@ -609,11 +609,11 @@ HttpResponse send(const HttpRequest& request) {
     }
     if (plain) kept.steady = steady;
 
-    if (cancelled && cancelled->load()) throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
+    if (cancelled && cancelled->cancelled()) throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
 
     const CURLcode result = curl_easy_perform(c);
     if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
-    if (result == CURLE_ABORTED_BY_CALLBACK && cancelled && cancelled->load())
+    if (result == CURLE_ABORTED_BY_CALLBACK && cancelled && cancelled->cancelled())
         throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
     // libcurl reads the address before it sends a byte, and refuses it as malformed then; once
     // the request went out, a failure is the server's or the network's (a redirect to a
@@ -634,9 +634,15 @@ HttpResponse send(const HttpRequest& request) {
 }
 
 CancellationScope::CancellationScope(const std::atomic<bool>& cancelled)
-    : previous_(std::exchange(http_client::cancellation, &cancelled)) {}
+    : flag_(cancelled), enclosing_(std::exchange(http_client::cancellation, this)) {}
 
-CancellationScope::~CancellationScope() { http_client::cancellation = previous_; }
+CancellationScope::~CancellationScope() { http_client::cancellation = enclosing_; }
+
+bool CancellationScope::cancelled() const {
+    for (const CancellationScope* scope = this; scope; scope = scope->enclosing_)
+        if (scope->flag_.load()) return true;
+    return false;
+}
 
 void closeIdleConnections() { http_client::idleHandles().clear(); }
 

@@ -72,7 +72,9 @@ HttpResponse send(const HttpRequest& request);
 // While one lives, every request the thread that made it sends ends as soon as `cancelled`
 // turns true (within about a second, however slow or silent the server), with
 // HttpNetworkFailure::Cancelled; one sent after that ends before it goes out. A worker whose
-// owner may have to stop it (closing the window) makes one around its requests.
+// owner may have to stop it (closing the window) makes one around its requests. A scope made
+// inside another adds its flag to those around it: the request ends on whichever turns true
+// first, so one that two owners may stop for reasons of their own ends at once on either.
 class CancellationScope {
 public:
     explicit CancellationScope(const std::atomic<bool>& cancelled);
@@ -80,8 +82,12 @@ public:
     CancellationScope(const CancellationScope&) = delete;
     CancellationScope& operator=(const CancellationScope&) = delete;
 
+    // Whether this scope's flag or that of a scope around it turned true.
+    bool cancelled() const;
+
 private:
-    const std::atomic<bool>* previous_;
+    const std::atomic<bool>& flag_;
+    const CancellationScope* enclosing_;
 };
 
 // Closes the connections kept for later requests (they are opened again as requests need them).

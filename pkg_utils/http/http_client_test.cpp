@@ -430,6 +430,53 @@ TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
     EXPECT_EQ(HttpClient::send(ok).status, 200);
 }
 
+// A scope inside another adds its flag: a request in flight ends when either turns true, and
+// once the inner scope is gone only the outer one's flag counts.
+TEST(HttpClient, ARequestInsideTwoScopesEndsOnEitherFlag) {
+    quint16 port = 0;
+    const int listener = rawLoopbackListener(port);
+    ASSERT_GE(listener, 0);
+    HttpRequest request;
+    request.url = QStringLiteral("http://127.0.0.1:%1/silencio").arg(port);
+    request.timeoutMs = 120000;
+    for (const bool interna : {false, true}) {
+        SCOPED_TRACE(interna ? "the inner flag" : "the outer flag");
+        std::atomic<bool> externa{false};
+        std::atomic<bool> dentro{false};
+        std::optional<HttpNetworkException> failure;
+        std::thread worker([&] {
+            HttpClient::CancellationScope fora(externa);
+            HttpClient::CancellationScope scope(dentro);
+            failure = networkFailureOf(request);
+        });
+        // The request reached the server, which takes it and says nothing.
+        const int connection = ::accept(listener, nullptr, nullptr);
+        (interna ? dentro : externa) = true;
+        worker.join();
+        ASSERT_GE(connection, 0);
+        ::close(connection);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->failure(), HttpNetworkFailure::Cancelled) << failure->detail().toStdString();
+    }
+    ::close(listener);
+
+    LoopbackHttpServer server;
+    server.route(QStringLiteral("GET"), QStringLiteral("/ok"), LoopbackResponse::of(200, "{}"));
+    server.start();
+    HttpRequest ok;
+    ok.url = server.baseUrl() + QStringLiteral("/ok");
+    const std::atomic<bool> externa{false};
+    const std::atomic<bool> dentro{true};
+    HttpClient::CancellationScope fora(externa);
+    {
+        HttpClient::CancellationScope scope(dentro);
+        const auto failure = networkFailureOf(ok);
+        ASSERT_TRUE(failure.has_value()) << "sent while the inner flag is set";
+        EXPECT_EQ(failure->failure(), HttpNetworkFailure::Cancelled);
+    }
+    EXPECT_EQ(HttpClient::send(ok).status, 200) << "the inner flag outlived its scope";
+}
+
 TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
     // Among them the malformed ones libcurl itself refuses before it sends anything: a space, a
     // line break or another control byte, no host, a port out of range, an unclosed IPv6 host.

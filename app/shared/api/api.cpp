@@ -391,13 +391,14 @@ void Api::throwable(const HttpResponse& response) {
 ApiException Api::fromNetworkFailure(const HttpNetworkException& failure) {
     switch (failure.failure()) {
     case HttpNetworkFailure::ServerUnreachable:
-        return ApiException(QStringLiteral("Não foi possível se comunicar com o servidor."),
-                            HttpNetworkException::kServerUnreachable);
+        return ApiException::withoutAnswer(QStringLiteral("Não foi possível se comunicar com o servidor."),
+                                           HttpNetworkException::kServerUnreachable);
     case HttpNetworkFailure::NetworkUnreachable:
-        return ApiException(QStringLiteral("Conexão com a internet indisponível."), failure.code());
+        return ApiException::withoutAnswer(QStringLiteral("Conexão com a internet indisponível."), failure.code());
     case HttpNetworkFailure::HostNotFound:
-        return ApiException(QStringLiteral("%1: %2").arg(*failure.code()).arg(failure.message()), failure.code());
-    default: return ApiException(failure.message(), failure.code());
+        return ApiException::withoutAnswer(QStringLiteral("%1: %2").arg(*failure.code()).arg(failure.message()),
+                                           failure.code());
+    default: return ApiException::withoutAnswer(failure.message(), failure.code());
     }
 }
 

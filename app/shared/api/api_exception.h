@@ -21,6 +21,15 @@ public:
     std::optional<int> statusCode() const { return code(); }
     const nlohmann::ordered_json& data() const { return data_; }
 
+    // A request that got no answer at all (Api::fromNetworkFailure): its code is the network's,
+    // not a status the service gave.
+    static ApiException withoutAnswer(QString message, std::optional<int> networkCode) {
+        ApiException failure(std::move(message), networkCode);
+        failure.withoutAnswer_ = true;
+        return failure;
+    }
+    bool withoutAnswer() const { return withoutAnswer_; }
+
     // The message read as a JSON object; none when it is empty or no JSON object.
     std::optional<nlohmann::ordered_json> toJson() const;
 
@@ -29,6 +38,7 @@ public:
 
 private:
     nlohmann::ordered_json data_;
+    bool withoutAnswer_ = false;
 };
 
 // The service answered, but with no content (204 where content was expected).

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/api/token_renewal.h"
 #include "pkg_utils/http/http_client.h"
+#include "pkg_utils/http/http_network_exception.h"
 
 namespace busca_antecipada {
 namespace {
@@ -40,6 +42,7 @@ void BuscaAntecipada::pedir(ISincService* service, const SincronizacaoContract& 
     if (caminho.isEmpty()) return;
     std::unique_lock lock(mutex_);
     if (encerrar_) return;
+    seguir();
     while (pedidos_.size() >= 2) descartarPrimeiro(lock);
     if (!worker_.joinable()) {
         try {
@@ -49,7 +52,7 @@ void BuscaAntecipada::pedir(ISincService* service, const SincronizacaoContract& 
             return;
         }
     }
-    pedidos_.push_back(Pedido{++proximoNumero_, &entry, std::move(caminho), Pedido::Estado::naFila, std::nullopt});
+    pedidos_.push_back(Pedido{++proximoNumero_, &entry, std::move(caminho), Pedido::Estado::naFila, std::nullopt, {}});
     mudou_.notify_all();
 }
 
@@ -61,6 +64,7 @@ std::optional<nlohmann::ordered_json> BuscaAntecipada::tomar(const Sincronizacao
 
 std::optional<nlohmann::ordered_json> BuscaAntecipada::tomarDe(const SincronizacaoContract& entry, const QString& caminho) {
     std::unique_lock lock(mutex_);
+    seguir();
     bool pedida = false;
     for (const Pedido& pedido : pedidos_) pedida = pedida || pedido.entrada == &entry;
     if (!pedida) return std::nullopt;
@@ -83,7 +87,12 @@ std::optional<nlohmann::ordered_json> BuscaAntecipada::tomarDe(const Sincronizac
         mudou_.wait_for(lock, busca_antecipada::kOlharParada);
     }
     std::optional<nlohmann::ordered_json> resposta = std::move(pedidos_.front().resposta);
-    pedidos_.pop_front();
+    const std::exception_ptr recusa = pedidos_.front().recusa;
+    retirarPrimeiro();
+    if (recusa) {
+        aposRecusa_ = true;
+        std::rethrow_exception(recusa);
+    }
     return resposta;
 }
 
@@ -104,24 +113,46 @@ void BuscaAntecipada::descartarPrimeiro(std::unique_lock<std::mutex>& lock) {
         abandonado_ = true;
         mudou_.wait(lock, [this] { return pedidos_.front().estado != Pedido::Estado::emVoo; });
     }
+    retirarPrimeiro();
+}
+
+void BuscaAntecipada::seguir() {
+    if (!std::exchange(aposRecusa_, false)) return;
+    mudou_.notify_all();
+}
+
+void BuscaAntecipada::retirarPrimeiro() {
     pedidos_.pop_front();
+    mudou_.notify_all();
+}
+
+BuscaAntecipada::Pedido* BuscaAntecipada::proximoAPedir() {
+    // An entry that takes a failure ends the cycle unless it takes it in its stride (a delete
+    // of a record gone for good): the next one waits to be asked until the cycle went on.
+    if (aposRecusa_) return nullptr;
+    for (Pedido& pedido : pedidos_) {
+        if (pedido.recusa) return nullptr;
+        if (pedido.estado == Pedido::Estado::naFila) return &pedido;
+    }
+    return nullptr;
 }
 
 void BuscaAntecipada::trabalhar() {
+    // The cycle's stop ends the request in flight by itself, together with the cycle's own, and
+    // so does dropping it.
+    const HttpClient::CancellationScope parada(parada_);
     const HttpClient::CancellationScope cancelamento(abandonado_);
     std::unique_lock lock(mutex_);
     for (;;) {
         Pedido* proximo = nullptr;
         mudou_.wait(lock, [&] {
-            proximo = nullptr;
-            for (Pedido& pedido : pedidos_)
-                if (!proximo && pedido.estado == Pedido::Estado::naFila) proximo = &pedido;
+            proximo = proximoAPedir();
             return encerrar_ || proximo;
         });
         if (encerrar_) return;
         if (parada_) {
             // Stopped while nobody waits for an answer: the entry's own request ends at once.
-            proximo->estado = Pedido::Estado::falhou;
+            proximo->estado = Pedido::Estado::semResposta;
             mudou_.notify_all();
             continue;
         }
@@ -131,18 +162,31 @@ void BuscaAntecipada::trabalhar() {
         const QString caminho = proximo->caminho;
         lock.unlock();
         std::optional<nlohmann::ordered_json> resposta;
+        std::exception_ptr recusa;
         try {
             // One attempt: a refused token is renewed by the entry's own request, on the
             // cycle's thread, as without this one.
             resposta = BaseCentralizadaApi::get(caminho, TokenRenewal::kMaxTentativas);
+        } catch (const UnauthorizedException&) {
+            // The entry's own request renews the token and asks again.
+        } catch (const HttpNetworkException&) {
+            // No answer came.
+        } catch (const ApiException& falha) {
+            // An error status is the answer; a network failure, the stop's among them, is none.
+            if (!falha.withoutAnswer()) recusa = std::current_exception();
+        } catch (const AppException&) {
+            // What the centralised base answered (a record not found, a version refused), or a
+            // request that cannot be made, which the entry's own would raise all the same.
+            recusa = std::current_exception();
         } catch (...) {
-            // Whatever failed here fails again, or not, where the entry asks for itself.
+            // Whatever else failed here fails again, or not, where the entry asks for itself.
         }
         lock.lock();
         for (Pedido& pedido : pedidos_) {
             if (pedido.numero != numero) continue;
-            pedido.estado = resposta ? Pedido::Estado::respondido : Pedido::Estado::falhou;
+            pedido.estado = resposta || recusa ? Pedido::Estado::respondido : Pedido::Estado::semResposta;
             pedido.resposta = std::move(resposta);
+            pedido.recusa = recusa;
         }
         mudou_.notify_all();
     }

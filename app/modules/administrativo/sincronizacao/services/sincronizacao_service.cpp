@@ -380,15 +380,19 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
             persistir(registro);
         } else {
             setStatus(EnumStatusCloud::sincronizandoBaixandoDados);
-            // The next entry's record travels while this one is applied; ends with the loop.
+            // The next entry's record travels while this one is applied; ends with the loop. The
+            // first entry's goes the same way, so that its failure holds back the next request.
             BuscaAntecipada antecipada(interrompido_);
+            const auto pedir = [&](qsizetype i) {
+                // The card keeps naming the entity being applied, not the one asked ahead.
+                if (i < entries.size() && entries[i].record())
+                    antecipada.pedir(servicoSemAnunciar(entries[i].record()->nomeEntidade), entries[i]);
+            };
+            pedir(0);
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 const SincronizacaoContract& entry = entries[i];
                 ISincService* service = entry.record() ? servicoDe(entry.record()->nomeEntidade) : nullptr;
-                // The card keeps naming the entity being applied, not the one asked ahead.
-                const SincronizacaoContract* seguinte = i + 1 < entries.size() ? &entries[i + 1] : nullptr;
-                if (seguinte && seguinte->record())
-                    antecipada.pedir(servicoSemAnunciar(seguinte->record()->nomeEntidade), *seguinte);
+                pedir(i + 1);
                 const QDateTime criado = entry.record() && entry.record()->base ? entry.record()->base->dataHoraCriado
                                                                                  : QDateTime();
                 feed.aplicar(service, entry, entry.idComoInteiro(), criado.isNull() ? Clock::current().now() : criado);
