@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <thread>
 
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
@@ -407,7 +408,8 @@ TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwn
 
 // A kept statement is found again by its text alone: a copy of the text elsewhere in memory
 // finds it, and a text at the same address as a kept one but shorter, or made after the cache
-// started over where a freed text was, gets a statement of its own.
+// started over where a freed text was, gets a statement of its own; a text over borrowed memory
+// is found by its characters after that memory changed.
 TEST_F(SqfliteOpenTest, AKeptStatementIsFoundByItsTextWhereverTheTextIs) {
     SQFLiteHelper::setSchemaForTesting(counting.schema());
     auto connection = db();
@@ -427,6 +429,16 @@ TEST_F(SqfliteOpenTest, AKeptStatementIsFoundByItsTextWhereverTheTextIs) {
     EXPECT_EQ(kept(longer), 1) << "the copy ran the kept statement";
     const QString prefix = QString::fromRawData(longer.constData(), longer.indexOf(QLatin1Char(',')));
     EXPECT_EQ(connection->rawQuery(prefix).first().keys(), QStringList{"v"});
+
+    // A text over memory it does not own is kept by its characters, not by that memory: once
+    // the memory holds another text, the first is still found.
+    char16_t borrowed[] = u"SELECT 'x' AS v";
+    const QString overBorrowed = QString::fromRawData(reinterpret_cast<const QChar*>(borrowed), std::size(borrowed) - 1);
+    EXPECT_EQ(value(overBorrowed), QStringLiteral("x"));
+    borrowed[8] = u'y';
+    EXPECT_EQ(value(overBorrowed), QStringLiteral("y"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 'x' AS v")), QStringLiteral("x"));
+    EXPECT_EQ(kept(QStringLiteral("SELECT 'x' AS v")), 1) << "the text kept over the borrowed memory was lost";
 
     // Texts of one length, each freed when the cache starts over, so later ones may be given
     // the memory of earlier ones.

@@ -173,11 +173,14 @@ SqliteDatabase::Prepared SqliteDatabase::prepare(const QString& sql, const QVari
         // A text being read keeps its statement; this run's own is finalized after it.
         if (!found) {
             if (statements_.size() >= std::size_t(kSqliteStatementCacheLimit)) finalizeStatements();
-            const auto kept = statements_.try_emplace(sql).first;
+            // A text over characters it does not own (a literal's, or fromRawData's over memory
+            // that may change or be freed) is kept as a copy, so every key owns its characters.
+            const auto kept =
+                statements_.try_emplace(sql.data_ptr().isMutable() ? sql : QString(sql.constData(), sql.size())).first;
             prepared.kept = &kept->second;
             prepared.kept->statement = prepared.statement;
             const QString& key = kept->first;
-            if (key.data_ptr().isMutable()) statementsByAddress_[key.constData()] = {key.size(), prepared.kept};
+            statementsByAddress_[key.constData()] = {key.size(), prepared.kept};
         }
     }
     prepared.startsOver = startsOver_;

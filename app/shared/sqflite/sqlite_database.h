@@ -124,8 +124,8 @@ private:
     // The kept entries again by where their text's characters are, for the texts built once and
     // reused (an insert's, an update's): such a text shares its characters with the key it was
     // kept under and is found without hashing all of them, which an insert of a sale's many
-    // columns otherwise pays at every row. Only keys that own their characters are listed: while
-    // the entry keeps them, no other text can have them at that address, nor change them.
+    // columns otherwise pays at every row. Every key owns its characters: while the entry keeps
+    // them, no other text can have them at that address, nor change them.
     struct KeptByAddress {
         qsizetype size = 0;
         KeptStatement* kept = nullptr;
