@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/pages/pdv_pagamento/impressao_digital_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "pkg_utils/utils/json_writer.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void BM_EscreverTextoDoMesmoObjeto(benchmark::State& state) {
     const nlohmann::ordered_json json = VendaContract(venda->toDto(), venda->idDispositivo()).toJson();
     for (auto _ : state) {
         std::string texto;
-        ContractJson::escreverTexto(texto, json);
+        JsonWriter::append(texto, json);
         benchmark::DoNotOptimize(texto);
     }
 }

@@ -32,27 +32,51 @@ public:
     void number_unsigned(Json::number_unsigned_t value) { place(value); }
     void number_float(Json::number_float_t value) { place(value); }
     void string(Json::string_t& value) { place(std::move(value)); }
-    void start_object() { open_.push_back(place(Json::value_t::object)); }
+    void start_object() { open_.push_back({place(Json::value_t::object), {}}); }
     void key(Json::string_t& name) {
-        auto& fields = static_cast<Json::object_t::Container&>(open_.back()->get_ref<Json::object_t&>());
+        Open& open = open_.back();
+        auto& fields = static_cast<Json::object_t::Container&>(open.value->get_ref<Json::object_t&>());
         // Room is made at the first key, so an empty object costs no more than nlohmann's own.
         if (fields.empty()) fields.reserve(kRecordKeys);
-        for (auto& field : fields) {
-            if (field.first == name) {
-                element_ = &field.second;
-                return;
+        // A key is compared with those before it only when one of them has its mark: a record of
+        // sixty keys would otherwise compare each with all before it, though keys repeat hardly ever.
+        const std::size_t mark = markOf(name);
+        std::uint64_t& marks = open.marks[mark / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (mark % 64);
+        if (marks & bit) {
+            for (auto& field : fields) {
+                if (field.first == name) {
+                    element_ = &field.second;
+                    return;
+                }
             }
         }
+        marks |= bit;
         fields.emplace_back(std::move(name), nullptr);
         element_ = &fields.back().second;
     }
     void end_object() { open_.pop_back(); }
-    void start_array() { open_.push_back(place(Json::value_t::array)); }
+    void start_array() { open_.push_back({place(Json::value_t::array), {}}); }
     void end_array() { open_.pop_back(); }
 
 private:
     // Room a new object makes for its keys: a record of a sync answer has about that many.
-    static constexpr std::size_t kRecordKeys = 8;
+    static constexpr std::size_t kRecordKeys = 16;
+    static constexpr std::size_t kMarks = 256;
+
+    // An open container, and for an object the marks of the keys it holds.
+    struct Open {
+        Json* value;
+        std::uint64_t marks[kMarks / 64];
+    };
+
+    // The same key always has the same mark; keys of one record mostly differ in their length or
+    // in their last letters.
+    static std::size_t markOf(const Json::string_t& name) {
+        const std::size_t size = name.size();
+        if (size == 0) return 0;
+        return (size * 31 + static_cast<unsigned char>(name[size - 1]) * 7 + static_cast<unsigned char>(name[size / 2])) % kMarks;
+    }
 
     // Puts the value where the reading is: the whole document, the next item of the open array,
     // or the value of the key just read.
@@ -62,7 +86,7 @@ private:
             result_ = Json(std::forward<Value>(value));
             return &result_;
         }
-        Json& open = *open_.back();
+        Json& open = *open_.back().value;
         if (open.is_array()) {
             auto& items = open.get_ref<Json::array_t&>();
             items.emplace_back(std::forward<Value>(value));
@@ -73,7 +97,7 @@ private:
     }
 
     Json& result_;
-    std::vector<Json*> open_;
+    std::vector<Open> open_;
     Json* element_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/shared/exceptions/csosn_invalido_exception.h"
 #include "pkg_utils/utils/json_reader.h"
+#include "pkg_utils/utils/json_writer.h"
 
 namespace api {
 namespace {
@@ -180,15 +181,17 @@ HttpHeaders Api::headerLines(const Options& options, bool withBody) const {
     return lines;
 }
 
-HttpResponse Api::send(const QByteArray& method, const QString& path, const std::optional<Json>& body,
+HttpResponse Api::send(const QByteArray& method, const QString& path, const Json* body,
                        const Options& options, const QueryParameters& query) const {
     HttpRequest request;
     request.method = method;
     request.url = urlOf(path, query);
-    request.headers = headerLines(options, body.has_value());
+    request.headers = headerLines(options, body != nullptr);
     if (body) {
         try {
-            request.body = QByteArray::fromStdString(body->dump());
+            std::string text;
+            JsonWriter::append(text, *body);
+            request.body = QByteArray::fromStdString(text);
         } catch (const nlohmann::json::exception&) {
             throw ApiException(QStringLiteral("Não foi possível formar a requisição.\nValor: ") +
                                QString::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace)));
@@ -248,7 +251,7 @@ Json arrayOf(const HttpResponse& response) {
 }  // namespace api
 
 nlohmann::ordered_json Api::get(const QString& path, const Options& options) const {
-    const HttpResponse response = send("GET", path, std::nullopt, options, options.queryParameters);
+    const HttpResponse response = send("GET", path, nullptr, options, options.queryParameters);
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
     return api::objectOf(response);
@@ -258,7 +261,7 @@ nlohmann::ordered_json Api::getAll(const QString& path, const QueryParameters& q
                                    const Options& options) const {
     Options authenticated = options;
     authenticated.withAuthentication = true;
-    const HttpResponse response = send("GET", path, std::nullopt, authenticated, queryParameters);
+    const HttpResponse response = send("GET", path, nullptr, authenticated, queryParameters);
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
     return api::arrayOf(response);
@@ -266,12 +269,15 @@ nlohmann::ordered_json Api::getAll(const QString& path, const QueryParameters& q
 
 nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohmann::ordered_json>& body,
                                  const Options& options) const {
-    std::optional<Json> sent = body;
-    if (sent && sent->is_object() && !options.queryParameters.isEmpty()) {
+    // Copied only to carry the query parameters.
+    std::optional<Json> withParameters;
+    if (body && body->is_object() && !options.queryParameters.isEmpty()) {
         Json parameters = Json::object();
         for (const auto& [name, value] : options.queryParameters) parameters[name.toStdString()] = value.toStdString();
-        (*sent)["queryParameters"] = parameters;
+        withParameters = *body;
+        (*withParameters)["queryParameters"] = std::move(parameters);
     }
+    const Json* sent = withParameters ? &*withParameters : body ? &*body : nullptr;
     const HttpResponse response = send("POST", path, sent, options, {});
     if (response.status == 204) return Json::object();
     if (response.status != 200) api::unexpected(response, true);
@@ -279,7 +285,7 @@ nlohmann::ordered_json Api::post(const QString& path, const std::optional<nlohma
 }
 
 void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& body, const Options& options) const {
-    const HttpResponse response = send("POST", path, body, options, {});
+    const HttpResponse response = send("POST", path, &body, options, {});
     if (response.status == 204) return;
     if (response.status != 200) api::unexpected(response, true);
     // A 200 that is not an object did not come from a service that stored the body (a wrong
@@ -289,7 +295,7 @@ void Api::postWithoutAnswer(const QString& path, const nlohmann::ordered_json& b
 }
 
 nlohmann::ordered_json Api::postAll(const QString& path, const nlohmann::ordered_json& list) const {
-    const HttpResponse response = send("POST", path, list, {}, {});
+    const HttpResponse response = send("POST", path, &list, {}, {});
     if (response.status == 204) return Json::array();
     if (response.status != 200) api::unexpected(response, false);
     return api::arrayOf(response);
@@ -299,15 +305,14 @@ nlohmann::ordered_json Api::put(const QString& path, const nlohmann::ordered_jso
     Options authenticated = options;
     authenticated.withAuthentication = true;
     // A null body is a request without one.
-    const HttpResponse response =
-        send("PUT", path, body.is_null() ? std::nullopt : std::optional<Json>(body), authenticated, {});
+    const HttpResponse response = send("PUT", path, body.is_null() ? nullptr : &body, authenticated, {});
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
     return api::writeAnswerOf(response);
 }
 
 nlohmann::ordered_json Api::patch(const QString& path, const nlohmann::ordered_json& body) const {
-    const HttpResponse response = send("PATCH", path, body, {}, {});
+    const HttpResponse response = send("PATCH", path, &body, {}, {});
     if (response.status == 204) throw NoContentException();
     if (response.status != 200) api::unexpected(response, false);
     return api::arrayOf(response);
@@ -317,7 +322,7 @@ nlohmann::ordered_json Api::del(const QString& path, const std::optional<nlohman
                                 const Options& options) const {
     Options authenticated = options;
     authenticated.withAuthentication = true;
-    const HttpResponse response = send("DELETE", path, body, authenticated, {});
+    const HttpResponse response = send("DELETE", path, body ? &*body : nullptr, authenticated, {});
     if (response.status == 204) return Json::object();
     if (response.status != 200) api::unexpected(response, false);
     return api::writeAnswerOf(response);
@@ -326,7 +331,7 @@ nlohmann::ordered_json Api::del(const QString& path, const std::optional<nlohman
 void Api::delWithoutAnswer(const QString& path, const Options& options) const {
     Options authenticated = options;
     authenticated.withAuthentication = true;
-    const HttpResponse response = send("DELETE", path, std::nullopt, authenticated, {});
+    const HttpResponse response = send("DELETE", path, nullptr, authenticated, {});
     if (response.status != 200 && response.status != 204) api::unexpected(response, false);
 }
 

@@ -95,6 +95,8 @@ private:
     // The header lines of a request: the device information or the call's own, the key and the
     // token when it authenticates, JSON accepted, and JSON declared on a body.
     HttpHeaders headerLines(const Options& options, bool withBody) const;
-    HttpResponse send(const QByteArray& method, const QString& path, const std::optional<nlohmann::ordered_json>& body,
+    // Without a body when `body` is null. The body is read where it is: a sync cycle's POSTs
+    // would otherwise copy every record's tree once more only to write it.
+    HttpResponse send(const QByteArray& method, const QString& path, const nlohmann::ordered_json* body,
                       const Options& options, const QueryParameters& query) const;
 };

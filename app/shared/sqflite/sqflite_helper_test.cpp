@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <thread>
 
 #include "app/shared/exceptions/erro_db_corrompido_exception.h"
@@ -401,6 +404,48 @@ TEST_F(SqfliteOpenTest, InsertsAndUpdatesOfOneTableWithOtherColumnsWriteTheirOwn
                               row.value("c").toString()}
                       .join('|');
     EXPECT_EQ(linhas, (QStringList{"1|a1|B1|", "2|a2||C2", "3|a3|b3|C3", "4|a4|B4|c4", "5|a5||c5", "6|a6||c6", "7|a7||c7"}));
+}
+
+// A kept statement is found again by its text alone: a copy of the text elsewhere in memory
+// finds it, and a text at the same address as a kept one but shorter, or made after the cache
+// started over where a freed text was, gets a statement of its own; a text over borrowed memory
+// is found by its characters after that memory changed.
+TEST_F(SqfliteOpenTest, AKeptStatementIsFoundByItsTextWhereverTheTextIs) {
+    SQFLiteHelper::setSchemaForTesting(counting.schema());
+    auto connection = db();
+    const auto value = [&](const QString& sql) { return connection->rawQuery(sql).first().value("v").toString(); };
+    const auto kept = [&](const QString& sql) {
+        auto guard = connection->lock();
+        int found = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(connection->handle(), nullptr); s; s = sqlite3_next_stmt(connection->handle(), s))
+            if (QString::fromUtf8(sqlite3_sql(s)) == sql) ++found;
+        return found;
+    };
+
+    const QString longer = QStringLiteral("SELECT '%1' AS v, 2 AS w").arg(QStringLiteral("a"));
+    EXPECT_EQ(value(longer), QStringLiteral("a"));
+    const QString copy(longer.constData(), longer.size());
+    EXPECT_EQ(value(copy), QStringLiteral("a"));
+    EXPECT_EQ(kept(longer), 1) << "the copy ran the kept statement";
+    const QString prefix = QString::fromRawData(longer.constData(), longer.indexOf(QLatin1Char(',')));
+    EXPECT_EQ(connection->rawQuery(prefix).first().keys(), QStringList{"v"});
+
+    // A text over memory it does not own is kept by its characters, not by that memory: once
+    // the memory holds another text, the first is still found.
+    char16_t borrowed[] = u"SELECT 'x' AS v";
+    const QString overBorrowed = QString::fromRawData(reinterpret_cast<const QChar*>(borrowed), std::size(borrowed) - 1);
+    EXPECT_EQ(value(overBorrowed), QStringLiteral("x"));
+    borrowed[8] = u'y';
+    EXPECT_EQ(value(overBorrowed), QStringLiteral("y"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 'x' AS v")), QStringLiteral("x"));
+    EXPECT_EQ(kept(QStringLiteral("SELECT 'x' AS v")), 1) << "the text kept over the borrowed memory was lost";
+
+    // Texts of one length, each freed when the cache starts over, so later ones may be given
+    // the memory of earlier ones.
+    for (int i = 100; i < 600; ++i) {
+        const QString sql = QStringLiteral("SELECT '%1' AS v").arg(i);
+        ASSERT_EQ(value(sql), QString::number(i));
+    }
 }
 
 }  // namespace

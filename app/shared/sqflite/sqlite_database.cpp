@@ -160,10 +160,10 @@ void SqliteDatabase::fail(int code, const QString& sql, const QVariantList& argu
 SqliteDatabase::Prepared SqliteDatabase::prepare(const QString& sql, const QVariantList& arguments) {
     requireOpen(sql);
     Prepared prepared;
-    auto found = statements_.find(sql);
-    if (found != statements_.end() && !found->second.reading) {
-        prepared.kept = &found->second;
-        prepared.statement = found->second.statement;
+    KeptStatement* const found = keptFor(sql);
+    if (found && !found->reading) {
+        prepared.kept = found;
+        prepared.statement = found->statement;
     } else {
         const QByteArray text = sql.toUtf8();
         const int code = sqlite3_prepare_v3(db_, text.constData(), int(text.size()),
@@ -171,10 +171,16 @@ SqliteDatabase::Prepared SqliteDatabase::prepare(const QString& sql, const QVari
         if (code != SQLITE_OK) fail(code, sql, arguments);
         if (!prepared.statement) return prepared;  // only white space or a comment
         // A text being read keeps its statement; this run's own is finalized after it.
-        if (found == statements_.end()) {
+        if (!found) {
             if (statements_.size() >= std::size_t(kSqliteStatementCacheLimit)) finalizeStatements();
-            prepared.kept = &statements_.try_emplace(sql).first->second;
+            // A text over characters it does not own (a literal's, or fromRawData's over memory
+            // that may change or be freed) is kept as a copy, so every key owns its characters.
+            const auto kept =
+                statements_.try_emplace(sql.data_ptr().isMutable() ? sql : QString(sql.constData(), sql.size())).first;
+            prepared.kept = &kept->second;
             prepared.kept->statement = prepared.statement;
+            const QString& key = kept->first;
+            statementsByAddress_[key.constData()] = {key.size(), prepared.kept};
         }
     }
     prepared.startsOver = startsOver_;
@@ -185,6 +191,13 @@ SqliteDatabase::Prepared SqliteDatabase::prepare(const QString& sql, const QVari
         throw;
     }
     return prepared;
+}
+
+SqliteDatabase::KeptStatement* SqliteDatabase::keptFor(const QString& sql) {
+    const auto byAddress = statementsByAddress_.find(sql.constData());
+    if (byAddress != statementsByAddress_.end() && byAddress->second.size == sql.size()) return byAddress->second.kept;
+    const auto found = statements_.find(sql);
+    return found == statements_.end() ? nullptr : &found->second;
 }
 
 void SqliteDatabase::release(const Prepared& prepared) {
@@ -343,6 +356,7 @@ void SqliteDatabase::finalizeStatements() {
     for (const auto& [text, kept] : statements_)
         if (!kept.reading) sqlite3_finalize(kept.statement);
     statements_.clear();
+    statementsByAddress_.clear();
     ++startsOver_;
 }
 

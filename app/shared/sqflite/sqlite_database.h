@@ -94,6 +94,8 @@ private:
     void openFile(bool readOnly);
     void requireOpen(const QString& sql) const;
     Prepared prepare(const QString& sql, const QVariantList& arguments);
+    // The statement kept for the text, when there is one.
+    KeptStatement* keptFor(const QString& sql);
     // Hands back the statement a run took: kept again for its text, or finalized when the cache
     // started over meanwhile or it was a statement of the run's own.
     void release(const Prepared& prepared);
@@ -119,6 +121,16 @@ private:
     // Node-based, so a run holds its entry across the statements its reader runs meanwhile,
     // for as long as the cache has not started over (which startsOver_ counts).
     std::unordered_map<QString, KeptStatement> statements_;
+    // The kept entries again by where their text's characters are, for the texts built once and
+    // reused (an insert's, an update's): such a text shares its characters with the key it was
+    // kept under and is found without hashing all of them, which an insert of a sale's many
+    // columns otherwise pays at every row. Every key owns its characters: while the entry keeps
+    // them, no other text can have them at that address, nor change them.
+    struct KeptByAddress {
+        qsizetype size = 0;
+        KeptStatement* kept = nullptr;
+    };
+    std::unordered_map<const QChar*, KeptByAddress> statementsByAddress_;
     quint64 startsOver_ = 0;
 };
 

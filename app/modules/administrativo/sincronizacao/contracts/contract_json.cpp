@@ -1,7 +1,5 @@
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -53,96 +51,6 @@ Json objeto(std::size_t campos) {
 
 void anexar(Json& objeto, const char* chave, Json valor) {
     static_cast<Json::object_t::Container&>(objeto.get_ref<Json::object_t&>()).emplace_back(chave, std::move(valor));
-}
-
-namespace {
-
-void escreverTextoJson(std::string& saida, const std::string& texto) {
-    saida.push_back('"');
-    const char* inicio = texto.data();
-    const char* const fim = inicio + texto.size();
-    for (const char* p = inicio; p != fim; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        saida.append(inicio, p);
-        inicio = p + 1;
-        switch (c) {
-            case '"': saida.append("\\\""); break;
-            case '\\': saida.append("\\\\"); break;
-            case '\b': saida.append("\\b"); break;
-            case '\t': saida.append("\\t"); break;
-            case '\n': saida.append("\\n"); break;
-            case '\f': saida.append("\\f"); break;
-            case '\r': saida.append("\\r"); break;
-            default: {
-                static constexpr char hex[] = "0123456789abcdef";
-                const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-                saida.append(escape, sizeof escape);
-            }
-        }
-    }
-    saida.append(inicio, fim);
-    saida.push_back('"');
-}
-
-template <typename Numero>
-void escreverInteiro(std::string& saida, Numero numero) {
-    char buffer[24];
-    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, numero).ptr;
-    saida.append(buffer, fim);
-}
-
-}  // namespace
-
-void escreverTexto(std::string& saida, const Json& valor, const std::function<void(std::string&)>& descarregar) {
-    constexpr std::size_t kPedaco = 64 * 1024;
-    const auto talvezDescarregar = [&] {
-        if (descarregar && saida.size() >= kPedaco) descarregar(saida);
-    };
-    switch (valor.type()) {
-        case Json::value_t::object: {
-            saida.push_back('{');
-            bool primeiro = true;
-            for (const auto& [chave, filho] : valor.get_ref<const Json::object_t&>()) {
-                if (!primeiro) saida.push_back(',');
-                primeiro = false;
-                escreverTextoJson(saida, chave);
-                saida.push_back(':');
-                escreverTexto(saida, filho, descarregar);
-                talvezDescarregar();
-            }
-            saida.push_back('}');
-            break;
-        }
-        case Json::value_t::array: {
-            saida.push_back('[');
-            bool primeiro = true;
-            for (const Json& filho : valor.get_ref<const Json::array_t&>()) {
-                if (!primeiro) saida.push_back(',');
-                primeiro = false;
-                escreverTexto(saida, filho, descarregar);
-                talvezDescarregar();
-            }
-            saida.push_back(']');
-            break;
-        }
-        case Json::value_t::string: escreverTextoJson(saida, valor.get_ref<const std::string&>()); break;
-        case Json::value_t::boolean: saida.append(valor.get<bool>() ? "true" : "false"); break;
-        case Json::value_t::number_integer: escreverInteiro(saida, valor.get<std::int64_t>()); break;
-        case Json::value_t::number_unsigned: escreverInteiro(saida, valor.get<std::uint64_t>()); break;
-        case Json::value_t::number_float: {
-            const double numero = valor.get<double>();
-            if (!std::isfinite(numero)) {
-                saida.append("null");
-                break;
-            }
-            // nlohmann's own shortest form, with ".0" on a whole value.
-            char buffer[64];
-            saida.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, numero));
-            break;
-        }
-        default: saida.append("null"); break;
-    }
 }
 
 SemIdentidade::SemIdentidade() : anterior_(contratosSemIdentidade) { contratosSemIdentidade = true; }

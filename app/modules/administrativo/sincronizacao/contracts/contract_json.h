@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -32,14 +31,6 @@ Json objeto(std::size_t campos);
 // Writes at the object's end a key it does not hold yet, without searching for it first: an
 // object of many keys is otherwise searched once per key written. Never for a key already there.
 void anexar(Json& objeto, const char* chave, Json valor);
-
-// Appends the text `valor.dump()` gives (compact, keys in order, UTF-8 as it is), without
-// its check of every byte: for texts that came from a QString, always valid UTF-8. A sale's
-// fingerprint digests this text several times a second. When given, `descarregar` takes the
-// text gathered in `saida` whenever it passes 64 KB and empties it, so a consumer of the
-// pieces never holds the whole text.
-void escreverTexto(std::string& saida, const Json& valor,
-                   const std::function<void(std::string&)>& descarregar = nullptr);
 
 // "id", "dataHoraCriado", "dataHoraDeletado", then "idDispositivo". The sale's contracts
 // write the clock's current time as creation time when the record has none. While a

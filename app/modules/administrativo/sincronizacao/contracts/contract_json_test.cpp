@@ -118,36 +118,6 @@ TEST(ContractJsonTest, TimesAreReadAsTheServerWritesThemAndWrittenWithMillisecon
     EXPECT_THROW(l.dataHora("numero"), ContractTypeException);
 }
 
-TEST(ContractJsonTest, TheTextWrittenIsTheTextOfTheLibrarysDump) {
-    Json json = Json::parse(R"({"texto":"São Paulo ☕ \"aspas\" \\ barra","controle":"\b\t\n\f\r\u0001\u001f\u007f",
-                               "vazio":"","numeros":[3.0,0.1,1e-7,1e21,-0.0,123456789.123,2.5e-300,-7,
-                               18446744073709551615,0],"sim":true,"nao":false,"nada":null,
-                               "aninhado":{"lista":[[],{}],"objeto":{"a":{"b":[1,"2",3.5]}}}})");
-    json["infinito"] = std::numeric_limits<double>::infinity();
-    json["indefinido"] = std::numeric_limits<double>::quiet_NaN();
-    std::string texto = "prefixo:";
-    ContractJson::escreverTexto(texto, json);
-    EXPECT_EQ(texto, "prefixo:" + json.dump());
-    // Handed on in pieces, the text is the same once they are put together.
-    Json grande = Json::array();
-    for (int i = 0; i < 3000; ++i) grande.push_back({{"linha", i}, {"descricao", "Produto \"" + std::to_string(i) + "\""}});
-    std::string juntos;
-    int pedacos = 0;
-    std::string resto;
-    ContractJson::escreverTexto(resto, grande, [&](std::string& pedaco) {
-        ++pedacos;
-        juntos += pedaco;
-        pedaco.clear();
-    });
-    EXPECT_GT(pedacos, 1);
-    EXPECT_EQ(juntos + resto, grande.dump());
-    for (const Json& solto : {Json(), Json(1.5), Json("x"), Json::array(), Json::object()}) {
-        std::string s;
-        ContractJson::escreverTexto(s, solto);
-        EXPECT_EQ(s, solto.dump());
-    }
-}
-
 // A contract's times go through the thread's converter, which keeps what it learnt of the zone
 // from one read to the next: times either side of a clock change, and the same skipped hour met
 // again later, must still come out as the parser reads each alone, and written back give the

@@ -18,6 +18,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/utils/json_writer.h"
 
 namespace {
 
@@ -496,7 +497,7 @@ QString VendaStore::generateHash() const {
         pedaco.clear();
     };
     std::string texto;
-    ContractJson::escreverTexto(texto, VendaContract(toDto(), idDispositivo_).toJson(), digerir);
+    JsonWriter::append(texto, VendaContract(toDto(), idDispositivo_).toJson(), digerir);
     digerir(texto);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int tamanho = 0;
