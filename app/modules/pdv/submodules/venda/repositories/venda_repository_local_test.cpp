@@ -735,6 +735,7 @@ TEST_F(VendaRepositoryLocalTest, ACashChangeForAmountBelowTheTotalIsRefusedForEv
         std::optional<F> forma;
         double troco;
         const char* mensagem;  // "" when saved
+        double pago = 0;
     };
     const Caso casos[] = {
         {"delivered, cash below the total", T::entregaNoEndereco, F::dinheiro, 30, recusa},
@@ -743,12 +744,14 @@ TEST_F(VendaRepositoryLocalTest, ACashChangeForAmountBelowTheTotalIsRefusedForEv
         {"picked up, cash covering the total", T::retiradaNoLocal, F::dinheiro, 40, ""},
         {"picked up, no change-for amount", T::retiradaNoLocal, F::dinheiro, 0, ""},
         {"picked up by card, an amount left from cash", T::retiradaNoLocal, F::cartao, 30, ""},
+        // 40 - 4.02 is 35.980000000000004 in binary: the cents left to pay are what count.
+        {"cash equal to what is left to pay", T::retiradaNoLocal, F::dinheiro, 35.98, "", 4.02},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         VendaDto v = venda(EnumTipoVenda::delivery);
         totais(v, 40);
-        v.valorPago = 0;
+        v.valorPago = caso.pago;
         v.itens << item("p1", 4);
         VendaClienteDto cliente;
         cliente.nomeCliente = QStringLiteral("Ana");

@@ -59,7 +59,8 @@ void validarDelivery(const VendaDto& v) {
     const double troco = d.pagamento->troco;
     if (d.pagamento->formaPagamentoEntrega.value_or(EnumDeliveryFormaPagamentoEntrega::dinheiro) ==
             EnumDeliveryFormaPagamentoEntrega::dinheiro &&
-        troco > 0 && troco < v.valorTotal - v.valorPago)
+        troco > 0 &&
+        DoubleExtension::toCents(troco) < DoubleExtension::toCents(v.valorTotal) - DoubleExtension::toCents(v.valorPago))
         falha(QStringLiteral(
             "O valor de \"Troco para quanto\", quando informado, deve ser maior ou igual ao valor total da Negociação."));
     if (noEndereco) {
