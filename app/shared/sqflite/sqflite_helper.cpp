@@ -31,6 +31,7 @@ struct SqfliteSharedState {
     std::mutex openLock;  // only the opening of the connection runs under it
     std::atomic<bool> locked{false};
     std::atomic<bool> foreignKeysSuspensas{false};
+    std::atomic<bool> triggersARecriar{false};
 };
 
 SqfliteSharedState& sqfliteShared() {
@@ -299,11 +300,7 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::abrirArquivoAvulso(const QString&
     };
     const auto db = SqliteDatabase::open(path, kSchemaVersion, steps);
     try {
-        Batch batch;
-        SQFliteUtils::removerTodasTiggersInBatch(batch, *db);
-        habilitarTriggers(batch, schema);
-        db->commit(batch);
-        habilitarTriggerAuditoria(*db, schema);
+        recriarTriggers(*db, schema);
     } catch (...) {
         db->close();
         throw;
@@ -496,6 +493,33 @@ void SQFLiteHelper::_onAfterOpenDatabase(SqliteDatabase& db, const std::function
         desabilitarForeignKeys(db);
     else
         habilitarForeignKeys(db);
+    if (sqfliteShared().triggersARecriar) {
+        try {
+            recriarTriggers(db, sqfliteCurrentSchema());
+            sqfliteShared().triggersARecriar = false;
+        } catch (const std::exception& e) {
+            // The device still opens its database; the next open tries again.
+            Logger::saveLogFile(QStringLiteral("Erro ao recriar as triggers:\n") + QString::fromUtf8(e.what()), QString());
+        }
+    }
+}
+
+void SQFLiteHelper::recriarTriggers() {
+    SqfliteSharedState& state = sqfliteShared();
+    state.triggersARecriar = true;
+    const std::shared_ptr<SqliteDatabase> db = SQFLiteHelper().getDb();
+    // A connection opened just now has already done it.
+    if (!state.triggersARecriar) return;
+    recriarTriggers(*db, sqfliteCurrentSchema());
+    state.triggersARecriar = false;
+}
+
+void SQFLiteHelper::recriarTriggers(SqliteDatabase& db, const SqfliteSchema& schema) {
+    Batch batch;
+    SQFliteUtils::removerTodasTiggersInBatch(batch, db);
+    habilitarTriggers(batch, schema);
+    db.commit(batch);
+    habilitarTriggerAuditoria(db, schema);
 }
 
 void SQFLiteHelper::_salvarLogUpdateBancoDados(const QString& text) {

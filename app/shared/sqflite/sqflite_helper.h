@@ -89,6 +89,11 @@ public:
     // triggers.
     static void habilitarTriggerAuditoria(SqliteDatabase& db);
     static void habilitarTriggerAuditoria(SqliteDatabase& db, const SqfliteSchema& schema);
+    // Drops every trigger of the shared connection's file and creates the whole set of the
+    // schema in force, the audit ones included. While the file is locked for a backup it
+    // fails, and the connection opened once the lock is over does it instead: a long load that
+    // wrote without them never leaves the device writing rows it does not record.
+    static void recriarTriggers();
 
     // Sets the locked flag and closes the shared connection; desbloquearBanco clears it.
     static void bloquearBanco();
@@ -143,6 +148,7 @@ private:
     static void _onUpgrade(SqliteDatabase& db, const SqfliteSchema& schema, int oldVersion, int newVersion);
     void _onOpen(SqliteDatabase& db);
     void _onAfterOpenDatabase(SqliteDatabase& db, const std::function<void()>& aoConstruirIndices);
+    static void recriarTriggers(SqliteDatabase& db, const SqfliteSchema& schema);
     static void _salvarLogUpdateBancoDados(const QString& text);
 
     bool justCreated_ = false;

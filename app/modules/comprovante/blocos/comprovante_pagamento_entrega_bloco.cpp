@@ -18,10 +18,9 @@ IComprovante& ComprovantePagamentoEntregaBloco::build() {
         comprovante_.text(QStringLiteral("Bandeira ") + p.bandeiraCartao);
         return comprovante_;
     }
-    if (forma == EnumDeliveryFormaPagamentoEntrega::dinheiro && p.troco > 0 && venda_.pagamento.valorTotalPago() == 0) {
-        comprovante_.text(QStringLiteral("Troco para ") + DoubleExtension::money(p.troco));
-        comprovante_.text(QStringLiteral("Levar ") + DoubleExtension::money(p.troco - venda_.valorTotal) +
-                          QStringLiteral(" de troco"));
-    }
+    const double dinheiro = venda_.dinheiroNaEntrega();
+    if (dinheiro > 0) comprovante_.text(QStringLiteral("Troco para ") + DoubleExtension::money(dinheiro));
+    const double troco = venda_.trocoNaEntrega();
+    if (troco > 0) comprovante_.text(QStringLiteral("Levar ") + DoubleExtension::money(troco) + QStringLiteral(" de troco"));
     return comprovante_;
 }

@@ -249,6 +249,39 @@ TEST(ComprovanteServiceVendaTest, TheConferenceTellsWhatIsMissingAndTheDeliveryW
     }
 }
 
+// The driver brings change only from cash that passes the order's total: a change-for amount
+// left from cash after the method changed, or one the order outgrew, prints no change at all.
+TEST(ComprovanteServiceVendaTest, TheDeliveryReceiptPrintsTheChangeOnlyForCashPassingTheTotal) {
+    struct Caso {
+        const char* nome;
+        EnumDeliveryFormaPagamentoEntrega forma;
+        double troco;
+        const char* trocoPara;  // "" when not printed
+        const char* levar;
+    };
+    using F = EnumDeliveryFormaPagamentoEntrega;
+    const Caso casos[] = {
+        {"cash passing the total", F::dinheiro, 100, "Troco para R$ 100,00", "Levar R$ 28,00 de troco"},
+        {"cash of exactly the total", F::dinheiro, 72, "Troco para R$ 72,00", ""},
+        {"cash below the total the order grew to", F::dinheiro, 62, "", ""},
+        {"PIX with an amount left from cash", F::pix, 100, "", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NetworkPrinterCapture entregador;
+        Servico s;
+        s.impressora->dados = impressoraDeRede(entregador.endereco());
+        VendaDto venda = entregaEmDinheiro();
+        venda.delivery->pagamento->formaPagamentoEntrega = caso.forma;
+        venda.delivery->pagamento->troco = caso.troco;
+        s.servico.imprimirPedidoEntrega(venda, std::nullopt, false);
+        const QStringList linhas = linhasDoJob(entregador);
+        ASSERT_TRUE(temTexto(linhas, QStringLiteral("Cobranca na entrega")));
+        EXPECT_EQ(linhaQueComeca(linhas, QStringLiteral("Troco para")).toStdString(), caso.trocoPara);
+        EXPECT_EQ(linhaQueComeca(linhas, QStringLiteral("Levar")).toStdString(), caso.levar);
+    }
+}
+
 TEST(ComprovanteServiceVendaTest, BillsOfTheWrongKindOfSaleAreRefusedBeforePrinting) {
     NetworkPrinterCapture impressora;
     Servico s;

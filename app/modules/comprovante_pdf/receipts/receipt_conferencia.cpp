@@ -65,9 +65,9 @@ void ReceiptConferencia::entregaCobranca(ReceiptPagina& pagina, const VendaDeliv
         !cobrar->bandeiraCartao.trimmed().isEmpty()) {
         linha(QStringLiteral("Bandeira ") + cobrar->bandeiraCartao);
         cobranca = true;
-    } else if (cobrar->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro && cobrar->troco > 0 &&
-               venda_.pagamento.valorTotalPago() == 0) {
-        linha(QStringLiteral("Troco para ") + DoubleExtension::money(cobrar->troco));
+    } else if (cobrar->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro &&
+               venda_.dinheiroNaEntrega() > 0) {
+        linha(QStringLiteral("Troco para ") + DoubleExtension::money(venda_.dinheiroNaEntrega()));
         cobranca = true;
     }
     if (cobranca) pagina.espaco(12);

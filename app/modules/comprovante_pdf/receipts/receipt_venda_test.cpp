@@ -208,7 +208,7 @@ TEST_F(ReceiptVendaTest, TheConferencePrintsTheDeliveryCollectionAndNote) {
     v.delivery->pagamento = VendaDeliveryPagamento{};
     v.delivery->pagamento->momentoCobranca = EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
     v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::dinheiro;
-    v.delivery->pagamento->troco = 50;
+    v.delivery->pagamento->troco = 150;
     v.pagamento.todas().clear();
     v.entregador = EntregadorConfigDto{};
     v.entregador->nome = QStringLiteral("Carlos");
@@ -219,7 +219,11 @@ TEST_F(ReceiptVendaTest, TheConferencePrintsTheDeliveryCollectionAndNote) {
     emOrdem(impressas, {"CONFERÊNCIA - VENDA 001.125", "Cliente: Ana Souza", "Endereço: Rua das Flores",
                         "Descrição Qtd Un Vl Unit Vl Total", "(Cupom BEMVINDO aplicado)", "TOTAL R$ 108,00",
                         "Catálogo Online | Código A77", "Entregador: Carlos", "Pagamento em Dinheiro",
-                        "Troco para R$ 50,00", "Conferir lacre", "NÃO É UM DOCUMENTO FISCAL"});
+                        "Troco para R$ 150,00", "Conferir lacre", "NÃO É UM DOCUMENTO FISCAL"});
+
+    // A change-for amount the order outgrew is no money the customer hands over.
+    v.delivery->pagamento->troco = 50;
+    EXPECT_FALSE(linhas(ReceiptConferencia(empresa(), v, QString()).generate()).join('\n').contains("Troco para"));
 
     // A card with a brand prints the brand and no change; a blank note prints nothing after.
     v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;

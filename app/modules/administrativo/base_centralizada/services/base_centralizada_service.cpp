@@ -288,6 +288,17 @@ void BaseCentralizadaService::realizarSincronizacaoInicial(LoadingDialogControll
         } catch (...) {
             const std::exception_ptr falha = std::current_exception();
             const QString mensagem = QStringLiteral("Houve um erro durante a sincronização.\nErro: ") + bcs::mensagemDe(falha);
+            // A resumed load that stopped before the download itself (no restore point made, say)
+            // never put back the trigger set a killed one left out: the sales made until the next
+            // attempt would not be queued for the cloud.
+            if (record.sincronizando) {
+                try {
+                    SQFLiteHelper::recriarTriggers();
+                } catch (...) {
+                    Logger::saveLogFile(QStringLiteral("Carga inicial: ao recriar as triggers após uma falha:\n") +
+                                        logTextOf(std::current_exception()));
+                }
+            }
             // The screens that show this keep only its text: the failure's developer text is
             // logged here or nowhere.
             Logger::saveLogFile(mensagem + QStringLiteral("\n") + logTextOf(falha));

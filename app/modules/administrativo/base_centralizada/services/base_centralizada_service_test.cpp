@@ -4,12 +4,16 @@
 
 #include <atomic>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 #include "testing/app_exception_message.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 
@@ -256,6 +260,26 @@ TEST_F(CargaInicialTest, AFirstDownloadStoppedWhileEmptyingTheOldTablesEmptiesTh
     service->realizarSincronizacaoInicial(dialog, row);
     EXPECT_EQ(count("SELECT COUNT(*) FROM prod_unidade WHERE id_prod_unidade = 'antiga'"), 0);
     EXPECT_TRUE(service->get()->ativada);
+}
+
+// A load killed half-way leaves the file without its triggers; resumed and stopped before the
+// download itself (no restore point could be made), it still puts them back, so the sales made
+// before the next attempt are queued for the cloud.
+TEST_F(CargaInicialTest, AResumedDownloadStoppedBeforeTheDownloadPutsBackTheTriggersAKilledOneLeftOut) {
+    base.registerCompany(kCnpj, true);
+    BaseCentralizadaDto retomada = service->buscarCadastroNoCloud(deviceInfo);
+    retomada.sincronizando = true;
+    db()->transaction([](Transaction& txn) { SQFliteUtils::removerTodasTiggers(txn); });
+    // A file where the restore points' folder goes.
+    QFile bloqueio(QFileInfo(SQFLiteHelper().getPath()).absolutePath() + QStringLiteral("/backup_ativacao_cloud"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+
+    EXPECT_TRUE(appExceptionMessage([&] { service->realizarSincronizacaoInicial(dialog, retomada); })
+                    .startsWith(QStringLiteral("Houve um erro durante a sincronização.")));
+    EXPECT_TRUE(base.requestsTo("sangrias/count").isEmpty()) << "the download was reached";
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'sincronizacao_venda_insert'"), 1);
 }
 
 TEST_F(CargaInicialTest, ACancelledDownloadRestoresTheDatabaseAndSwitchesSyncOff) {

@@ -449,35 +449,47 @@ void SincronizacaoService::enviarCargaInicial(LoadingDialogController& loading, 
 }
 
 void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record) {
-    verificarVersaoMinimaApi(record);
     // The shared connection is taken afresh at each use: one closed under the load (a
     // ROLLBACK SQLite refused) gives way to a new one, with the foreign keys still off.
     SQFLiteHelper::suspenderForeignKeys();
+    std::exception_ptr falha;
     try {
-        try {
-            deleteTriggers();
-            for (const auto& service : deps_.sincServices) {
-                if (record.tabelasSincronizadas.contains(service->endPoint())) continue;
-                if (ss::kEntidadesCargaComTriggers.contains(service->getNomeEntidade()))
-                    habilitarTriggers();
-                else
-                    deleteTriggers();
-                service->buscarCargaInicial(loading);
-                record.tabelasSincronizadas.append(service->endPoint());
-                deps_.baseCentralizadaRepository->update(record, true);
-            }
-        } catch (...) {
-            habilitarTriggers();
-            throw;
+        verificarVersaoMinimaApi(record);
+        deleteTriggers();
+        for (const auto& service : deps_.sincServices) {
+            if (record.tabelasSincronizadas.contains(service->endPoint())) continue;
+            if (ss::kEntidadesCargaComTriggers.contains(service->getNomeEntidade()))
+                habilitarTriggers();
+            else
+                deleteTriggers();
+            service->buscarCargaInicial(loading);
+            record.tabelasSincronizadas.append(service->endPoint());
+            deps_.baseCentralizadaRepository->update(record, true);
         }
-        habilitarTriggers();
     } catch (...) {
-        // Even when the triggers cannot be put back: left suspended, the foreign keys would stay
-        // off on every connection this process opens from then on.
-        SQFLiteHelper::retomarForeignKeys();
-        throw;
+        falha = std::current_exception();
     }
-    SQFLiteHelper::retomarForeignKeys();
+    // However the load ends, the whole trigger set comes back, also where a load killed earlier
+    // left the file without it: the sales made before the load runs again must still be queued
+    // for the cloud. While a backup holds the file, the connection opened after it does both
+    // this and the foreign keys. A failure here is logged, never put in the place of the load's.
+    const auto retomar = [&falha](const std::function<void()>& passo) {
+        try {
+            passo();
+        } catch (...) {
+            if (!falha) {
+                falha = std::current_exception();
+                return;
+            }
+            Logger::saveLogFile(QStringLiteral("Carga inicial: ao terminar após uma falha: ") + ss::textoDoErroAtual());
+        }
+    };
+    triggersHabilitados_ = true;
+    retomar([] { SQFLiteHelper::recriarTriggers(); });
+    // Even when the triggers cannot be put back: left suspended, the foreign keys would stay
+    // off on every connection this process opens from then on.
+    retomar([] { SQFLiteHelper::retomarForeignKeys(); });
+    if (falha) std::rethrow_exception(falha);
     registrarReferenciasAusentes(*SQFLiteHelper().getDb());
 }
 

@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/sincronizacao/stores/sincronizacao_store.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/sqflite/testdata/rollback_recusado.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/app_exception_message.h"
@@ -704,18 +705,60 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadThatFailsAtItsEdgesLeavesTheFo
     }
 }
 
-// A load that ends while a backup holds the database cannot turn the foreign keys back on itself;
-// the backup closed the connection, and the one opened once it is over has them on.
-TEST_F(SincronizacaoServiceTest, AnInitialDownloadEndingWhileTheDatabaseIsLockedLeavesTheForeignKeysOnWhenItOpensAgain) {
+// A load that ends while a backup holds the database can put back neither the triggers nor the
+// foreign keys itself; the backup closed the connection, and the one opened once it is over has
+// both, so the sales made before the load runs again are queued for the cloud. The operator is
+// told what stopped the load, not that the database was locked when it ended.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadEndingWhileTheDatabaseIsLockedLeavesTriggersAndForeignKeysOnWhenItOpensAgain) {
+    struct Caso {
+        const char* nome;
+        bool paginaFalha;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"locked under the page", false, SQFLiteHelper::kMensagemBancoBloqueado},
+        {"locked as the page fails", true, QStringLiteral("A página falhou.")},
+    };
+    bool paginaFalha = false;
     auto produtos = gravado(QStringLiteral("produto"));
-    produtos->aoBuscar = [] { SQFLiteHelper::bloquearBanco(); };
+    produtos->aoBuscar = [&paginaFalha] {
+        SQFLiteHelper::bloquearBanco();
+        if (paginaFalha) throw AppException(QStringLiteral("A página falhou."));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        paginaFalha = caso.paginaFalha;
+        LoadingDialogController loading{QStringLiteral("Carregando")};
+        BaseCentralizadaDto record = gravada();
+
+        EXPECT_EQ(appExceptionMessage([&] { engine().buscarCargaInicial(loading, record); }).toStdString(),
+                  caso.mensagem.toStdString());
+
+        SQFLiteHelper::desbloquearBanco();
+        EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = "
+                                       "'sincronizacao_venda_insert'")),
+                  1);
+    }
+}
+
+// A load killed half-way leaves the file without its triggers; resumed and stopped before its
+// first page (the local server too old), it still puts them back.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadStoppedBeforeItsFirstPagePutsBackTheTriggersAKilledOneLeftOut) {
+    gravado(QStringLiteral("produto"));
+    db()->transaction([](Transaction& txn) { SQFliteUtils::removerTodasTiggers(txn); });
+    usarRedeLocal();
+    base.serveVersion(R"({"version":"1.0.0"})");
     LoadingDialogController loading{QStringLiteral("Carregando")};
     BaseCentralizadaDto record = gravada();
+    record.ambienteServidorCloud = EnumAmbienteServidorCloud::redeLocal;
 
     EXPECT_ANY_THROW(engine().buscarCargaInicial(loading, record));
 
-    SQFLiteHelper::desbloquearBanco();
-    EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = "
+                                   "'sincronizacao_venda_insert'")),
+              1);
 }
 
 // A database the check itself cannot walk (a reference to a column that is no key) still ends

@@ -128,13 +128,16 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
     if (validarFormulario && !validarFormulario()) co_return;
     VendaDeliveryStore& d = delivery();
     VendaDeliveryPagamentoStore& pagamento = pagamentoEntrega();
-    if (d.tipoEntrega() == EnumDeliveryTipoEntrega::entregaNoEndereco &&
-        pagamento.momentoCobranca() == EnumDeliveryMomentoCobranca::cobrancaNaEntrega) {
-        if (pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::cartao)
-            pagamento.setBandeiraCartao(bandeira);
-        else if (pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::dinheiro)
-            pagamento.setTroco(troco.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(troco));
-    }
+    const bool naPorta = d.tipoEntrega() == EnumDeliveryTipoEntrega::entregaNoEndereco &&
+                         pagamento.momentoCobranca() == EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+    if (naPorta && pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::cartao)
+        pagamento.setBandeiraCartao(bandeira);
+    // A change-for amount typed while the order was paid in cash at the door no longer applies
+    // once it is paid otherwise, picked up or eaten in, and is not kept for the driver.
+    if (naPorta && pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::dinheiro)
+        pagamento.setTroco(troco.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(troco));
+    else
+        pagamento.setTroco(0);
     if (d.statusEmSaiuParaEntrega() && !atual->entregador() && p_.delivery->possuiEntregadorCadastrado()) {
         QCoro::Task<bool> pergunta =
             p_.dialogos->confirmar(QStringLiteral("Nenhum entregador foi selecionado"),

@@ -231,6 +231,38 @@ TEST_F(PdvPagamentoDeliveryControllerTest, TheDoorDataAreKeptForTheMethodChosenA
     }
 }
 
+// A change-for amount typed while the order was paid in cash at the door is kept only while it
+// still is: the page's hidden field still holds it once the method, kind or moment changed.
+TEST_F(PdvPagamentoDeliveryControllerTest, AChangeForAmountLeftFromCashAtTheDoorIsDroppedWhenItNoLongerApplies) {
+    controller = std::make_unique<PdvController>(servicos(telas));
+    using T = EnumDeliveryTipoEntrega;
+    using M = EnumDeliveryMomentoCobranca;
+    using F = EnumDeliveryFormaPagamentoEntrega;
+    struct Caso {
+        const char* nome;
+        T tipo;
+        F forma;
+        double trocoGuardado;
+    };
+    for (const Caso& caso : QList<Caso>{{"still cash at the door", T::entregaNoEndereco, F::dinheiro, 60},
+                                        {"now by card", T::entregaNoEndereco, F::cartao, 0},
+                                        {"now by PIX", T::entregaNoEndereco, F::pix, 0},
+                                        {"now picked up", T::retiradaNoLocal, F::dinheiro, 0},
+                                        {"now eaten in", T::consumirNoLocal, F::dinheiro, 0}}) {
+        SCOPED_TRACE(caso.nome);
+        controller->load(EnumTipoVenda::delivery);
+        cliente("Maria");
+        auto regras = abrir();
+        regras->pagamentoEntrega().setTroco(60);
+        delivery().setTipoEntrega(caso.tipo);
+        regras->pagamentoEntrega().setMomentoCobranca(M::cobrancaNaEntrega);
+        regras->pagamentoEntrega().setFormaPagamentoEntrega(caso.forma);
+        // Without the sale service the save is refused after the door data were stored.
+        EXPECT_THROW(ScreenTest::await(regras->confirmar([] { return true; }, "60,00", "")), AppException);
+        EXPECT_EQ(regras->pagamentoEntrega().troco(), caso.trocoGuardado);
+    }
+}
+
 TEST_F(PdvPagamentoDeliveryControllerTest, ChargingInAdvanceOpensThePaymentPageAndLeavesTheOrderToIt) {
     int paginasAbertas = 0;
     PdvController::Servicos s = servicos(telas);

@@ -2,6 +2,7 @@
 
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace {
 
@@ -98,6 +99,22 @@ bool VendaDto::isEntregaEndereco() const {
     return tipoVenda == EnumTipoVenda::delivery && delivery &&
            delivery->tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco && cliente &&
            !cliente->cpfCliente.trimmed().isEmpty();
+}
+
+double VendaDto::dinheiroNaEntrega() const {
+    const std::optional<VendaDeliveryPagamento> entrega = delivery ? delivery->pagamento : std::nullopt;
+    if (!entrega || entrega->formaPagamentoEntrega.value_or(EnumDeliveryFormaPagamentoEntrega::dinheiro) !=
+                        EnumDeliveryFormaPagamentoEntrega::dinheiro)
+        return 0;
+    const qint64 total = DoubleExtension::toCents(valorTotal);
+    const bool cobre = total > 0 && DoubleExtension::toCents(entrega->troco) >= total;
+    return cobre && !(pagamento.valorTotalPago() > 0) ? entrega->troco : 0;
+}
+
+double VendaDto::trocoNaEntrega() const {
+    const double dinheiro = dinheiroNaEntrega();
+    return dinheiro > 0 ? static_cast<double>(DoubleExtension::toCents(dinheiro) - DoubleExtension::toCents(valorTotal)) / 100
+                        : 0;
 }
 
 bool VendaDto::criadoPeloProprioDispositivo() const { return idDispositivo == BaseCentralizadaState::idDispositivo(); }

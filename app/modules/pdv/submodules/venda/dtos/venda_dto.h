@@ -100,5 +100,13 @@ public:
     QString tipoVendaDisplay() const;
     // A delivery to the address for a customer identified by CPF.
     bool isEntregaEndereco() const;
+    // The cash the customer of an order paid at the door hands over: its change-for amount when
+    // the method is cash (none set counts as cash), nothing was paid yet and the amount covers
+    // a total above 0; else 0, as one left from cash after the method changed, one the order
+    // outgrew (a pick-up order and an order from the cloud are not held to it), or one for an
+    // order the goods brought back already pay, is no money.
+    double dinheiroNaEntrega() const;
+    // What the driver brings back from that cash, to the cent; 0 when no change is due.
+    double trocoNaEntrega() const;
     bool criadoPeloProprioDispositivo() const;
 };

@@ -723,6 +723,62 @@ TEST_F(VendaRepositoryLocalTest, ValidationRefusesWithTheRuleMessage) {
     EXPECT_NO_THROW(VendaRepositoryLocal([] { return 29; }).validate(boa, false));
 }
 
+// Cash below what is left to pay is no change-for amount for any kind of order; a card or PIX
+// order keeps no claim on it, and an order from the cloud that breaks the rule is still saved.
+TEST_F(VendaRepositoryLocalTest, ACashChangeForAmountBelowTheTotalIsRefusedForEveryKindOfOrder) {
+    using T = EnumDeliveryTipoEntrega;
+    using F = EnumDeliveryFormaPagamentoEntrega;
+    const char* recusa = "O valor de \"Troco para quanto\", quando informado, deve ser maior ou igual ao valor total da Negociação.";
+    struct Caso {
+        const char* nome;
+        T tipo;
+        std::optional<F> forma;
+        double troco;
+        const char* mensagem;  // "" when saved
+        double pago = 0;
+    };
+    const Caso casos[] = {
+        {"delivered, cash below the total", T::entregaNoEndereco, F::dinheiro, 30, recusa},
+        {"picked up, cash below the total", T::retiradaNoLocal, F::dinheiro, 30, recusa},
+        {"eaten in, no method, below the total", T::consumirNoLocal, std::nullopt, 30, recusa},
+        {"picked up, cash covering the total", T::retiradaNoLocal, F::dinheiro, 40, ""},
+        {"picked up, no change-for amount", T::retiradaNoLocal, F::dinheiro, 0, ""},
+        {"picked up by card, an amount left from cash", T::retiradaNoLocal, F::cartao, 30, ""},
+        // 40 - 4.02 is 35.980000000000004 in binary: the cents left to pay are what count.
+        {"cash equal to what is left to pay", T::retiradaNoLocal, F::dinheiro, 35.98, "", 4.02},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        totais(v, 40);
+        v.valorPago = caso.pago;
+        v.itens << item("p1", 4);
+        VendaClienteDto cliente;
+        cliente.nomeCliente = QStringLiteral("Ana");
+        EnderecoDto endereco;
+        endereco.logradouro = QStringLiteral("Rua XV");
+        endereco.numero = QStringLiteral("10");
+        endereco.cidade = CidadeDto();
+        cliente.endereco = endereco;
+        v.cliente = cliente;
+        v.delivery = VendaDelivery();
+        v.delivery->status = EnumDeliveryPedidoStatus::emPreparo;
+        v.delivery->tipoEntrega = caso.tipo;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->momentoCobranca = EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+        v.delivery->pagamento->formaPagamentoEntrega = caso.forma;
+        v.delivery->pagamento->troco = caso.troco;
+        std::string mensagem;
+        try {
+            repo.validate(v, false);
+        } catch (const AppException& e) {
+            mensagem = e.message().toStdString();
+        }
+        EXPECT_EQ(mensagem, caso.mensagem);
+        EXPECT_NO_THROW(repo.validate(v, true));
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, ReportOnlyValidationStillWritesTheSale) {
     VendaDto v = venda();
     totais(v, 10);  // a counter sale that is not finished breaks a rule

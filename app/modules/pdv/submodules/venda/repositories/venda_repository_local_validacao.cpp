@@ -51,15 +51,18 @@ void validarDelivery(const VendaDto& v) {
     if (!d.pagamento || !d.pagamento->momentoCobranca)
         falha(QStringLiteral("Deve ser informado o momento da cobrança quando for um delivery."));
     const bool noEndereco = d.tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco;
-    if (noEndereco && d.pagamento->momentoCobranca == EnumDeliveryMomentoCobranca::cobrancaNaEntrega) {
-        if (!d.pagamento->formaPagamentoEntrega)
-            falha(QStringLiteral("Deve ser informada a forma de pagamento na entrega do pedido Delivery."));
-        const double troco = d.pagamento->troco;
-        if (d.pagamento->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro && troco > 0 &&
-            troco < v.valorTotal - v.valorPago)
-            falha(QStringLiteral(
-                "O valor de \"Troco para quanto\", quando informado, deve ser maior ou igual ao valor total da Negociação."));
-    }
+    if (noEndereco && d.pagamento->momentoCobranca == EnumDeliveryMomentoCobranca::cobrancaNaEntrega &&
+        !d.pagamento->formaPagamentoEntrega)
+        falha(QStringLiteral("Deve ser informada a forma de pagamento na entrega do pedido Delivery."));
+    // Cash below what is left to pay is no change-for amount whatever the kind of order (one
+    // without a method is taken as cash); an order from the cloud is saved all the same.
+    const double troco = d.pagamento->troco;
+    if (d.pagamento->formaPagamentoEntrega.value_or(EnumDeliveryFormaPagamentoEntrega::dinheiro) ==
+            EnumDeliveryFormaPagamentoEntrega::dinheiro &&
+        troco > 0 &&
+        DoubleExtension::toCents(troco) < DoubleExtension::toCents(v.valorTotal) - DoubleExtension::toCents(v.valorPago))
+        falha(QStringLiteral(
+            "O valor de \"Troco para quanto\", quando informado, deve ser maior ou igual ao valor total da Negociação."));
     if (noEndereco) {
         const auto& endereco = v.cliente->endereco;
         if (!endereco || endereco->logradouro.trimmed().isEmpty() || !endereco->cidade || endereco->numero.trimmed().isEmpty())

@@ -740,20 +740,18 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
         const EnumFormaPagamento forma = metodo == EnumDeliveryFormaPagamentoEntrega::cartao ? EnumFormaPagamento::cartaoCredito
                                          : metodo == EnumDeliveryFormaPagamentoEntrega::pix  ? EnumFormaPagamento::pix
                                                                                              : EnumFormaPagamento::dinheiro;
+        // Only a change-for amount that is money handed over counts: a stale or outgrown one
+        // would declare money never handed, a change never given, or payments below the total.
+        const double troco = venda.dinheiroNaEntrega();
         // The customer's money pays the sale's total, receipts and goods brought back included,
         // while SEFAZ holds the payments to the document's total, the goods' net: the part of
-        // the money that settles receipts is not the document's, and the goods brought back pay
-        // their share as the exchange's own entry does at the counter.
-        // A change-for amount is money handed over only in cash and only when it covers what the
-        // customer owes: one left from cash after the method became card or PIX, or one the order
-        // outgrew (a pick-up order and an order from the cloud are not held to it), would declare
-        // money never handed, a change never given, or payments below the document's total.
-        const double trocoInformado = entrega ? entrega->troco : 0;
-        const double troco = forma == EnumFormaPagamento::dinheiro && trocoInformado > 0 &&
-                                     DoubleExtension::toCents(trocoInformado) >= DoubleExtension::toCents(venda.valorTotal)
-                                 ? trocoInformado
-                                 : 0;
+        // the money that settles receipts is not the document's. As the exchange's own entry
+        // does at the counter, the goods brought back settle the receipts first, then the goods,
+        // never past the document's total (what they are worth beyond it went back to the
+        // customer in money); the money pays the rest, and its change is its own.
         const double recebimentos = m.recebimentosRS ? 0 : venda.valorTotalLiquidoRecebimentos;
+        const double devolucoesNosRecebimentos = std::min(venda.valorTotalLiquidoDevolucoes, recebimentos);
+        const double devolucoes = std::min(venda.valorTotalLiquidoDevolucoes - devolucoesNosRecebimentos, m.totalDocumento);
         const auto pagamentoNaEntrega = [&](EnumFormaPagamento formaPaga, double valor) {
             DetPag::Args a;
             a.indPag = QStringLiteral("0");
@@ -764,13 +762,11 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
             detPag << DetPag(a);
         };
         // Goods brought back that pay the whole order leave no money to declare: a payment of
-        // 0,00 beside theirs is no payment. Worth more than the order, they pay only its total,
-        // as the rest went back to the customer in money.
-        const double dinheiro = (troco > 0 ? troco : venda.valorTotal) - recebimentos;
-        if (dinheiro >= 0.005 || venda.valorTotalLiquidoDevolucoes <= 0) pagamentoNaEntrega(forma, dinheiro);
-        if (venda.valorTotalLiquidoDevolucoes > 0)
-            pagamentoNaEntrega(EnumFormaPagamento::devolucao, venda.valorTotalLiquidoDevolucoes + std::min(dinheiro, 0.0));
-        if (troco > 0) vTroco = nfeCentavos(troco - venda.valorTotal);
+        // 0,00 beside theirs is no payment.
+        const double dinheiro = (troco > 0 ? troco : venda.valorTotal) - (recebimentos - devolucoesNosRecebimentos);
+        if (dinheiro >= 0.005 || devolucoes < 0.005) pagamentoNaEntrega(forma, dinheiro);
+        if (devolucoes >= 0.005) pagamentoNaEntrega(EnumFormaPagamento::devolucao, devolucoes);
+        if (troco > 0) vTroco = venda.trocoNaEntrega();
     }
 
     // Totals, from the lines' written values; vNF is the sale's own total.

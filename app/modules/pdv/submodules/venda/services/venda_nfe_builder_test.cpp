@@ -83,8 +83,9 @@ TEST_F(VendaNFeBuilderTest, ACounterSaleBecomesASignedNfceWhoseLinesAddUpToItsTo
 
 // An order paid on delivery has no payment entries: its NFC-e declares what the customer hands
 // over, and SEFAZ checks that against the document's total, the goods' net. The part of the
-// money that settles receipts is not the document's, the goods brought back in an exchange pay
-// as "99", and the change is what the money passes the customer's total by. A change-for amount
+// money that settles receipts is not the document's; the goods brought back in an exchange
+// settle the receipts first and pay the rest of the order as "99", as at the counter; and the
+// change is what the money passes the customer's total by. A change-for amount
 // counts only as cash that covers the total: one left from cash when the method became card, or
 // one a pick-up order (not held to it) or an order from the cloud outgrew, is no money handed.
 TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDocumentsTotal) {
@@ -104,17 +105,19 @@ TEST_F(VendaNFeBuilderTest, AnOrderPaidOnDeliveryDeclaresPaymentsThatMatchItsDoc
         {"PIX with receipts", F::pix, 0, 12.5, 0, {"20 40.00"}, ""},
         {"cash with change and receipts", F::dinheiro, 100, 12.5, 0, {"01 87.50"}, "47.50"},
         {"card with goods brought back", F::cartao, 0, 0, 8, {"03 32.00", "99 8.00"}, ""},
-        {"cash with change, receipts and goods brought back", F::dinheiro, 50, 12.5, 8, {"01 37.50", "99 8.00"}, "5.50"},
+        {"cash with change, receipts and goods brought back", F::dinheiro, 50, 12.5, 8, {"01 45.50"}, "5.50"},
         {"goods brought back paying the whole order", F::cartao, 0, 0, 40, {"99 40.00"}, ""},
         {"goods brought back worth more than the order", F::cartao, 0, 0, 50, {"99 40.00"}, ""},
         {"goods brought back worth more than the order and its receipts", F::pix, 0, 12.5, 60, {"99 40.00"}, ""},
         {"no method, taken as cash, with change", std::nullopt, 50, 0, 0, {"01 50.00"}, "10.00"},
         {"cash below the total the order grew to", F::dinheiro, 30, 0, 0, {"01 40.00"}, ""},
         {"cash below the receipts", F::dinheiro, 10, 12.5, 0, {"01 40.00"}, ""},
-        {"cash with change below the receipts, goods brought back paying the rest", F::dinheiro, 10, 12.5, 50,
-         {"99 47.50"}, "7.50"},
+        {"cash with change below the receipts, goods brought back paying them and most of the order", F::dinheiro,
+         10, 12.5, 50, {"01 10.00", "99 37.50"}, "7.50"},
         {"card with a change-for amount left from cash", F::cartao, 100, 0, 0, {"03 40.00"}, ""},
-        {"PIX with a change-for amount left from cash", F::pix, 100, 12.5, 8, {"20 32.00", "99 8.00"}, ""},
+        {"PIX with a change-for amount left from cash", F::pix, 100, 12.5, 8, {"20 40.00"}, ""},
+        {"cash with a change-for amount when goods brought back leave nothing to pay", F::dinheiro, 10, 0, 60,
+         {"99 40.00"}, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
