@@ -2,8 +2,6 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <barrier>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
@@ -69,20 +66,6 @@ std::optional<int> inteiro(const SqlRow& row, const char* coluna) {
 std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     const auto v = row.integer(coluna);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
-}
-
-// A stored number added to `out` as SQLite's text function writes it (what its group_concat
-// would join), without a text of its own for the common values: whole numbers and cents.
-void juntarNumero(const SqlRowCursor& row, int coluna, std::string& out) {
-    const QVariant valor = row.value(coluna);
-    if (valor.typeId() == QMetaType::LongLong) {
-        std::array<char, 24> digitos{};
-        const auto fim = std::to_chars(digitos.data(), digitos.data() + digitos.size(), valor.toLongLong()).ptr;
-        out.append(digitos.data(), fim);
-        return;
-    }
-    if (valor.typeId() == QMetaType::Double && appendSqliteCentsText(valor.toDouble(), out)) return;
-    out += row.sqliteText(coluna).toStdString();
 }
 
 // The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
@@ -391,13 +374,13 @@ private:
 // read at once on read-only connections of their own (the counter's connection is never held by
 // them), the first and last parts open so a payment of any row number is read; each part keeps its rows
 // in the order written, and the parts are taken in order, so a sale's payments keep the order
-// they were written in. Once every part is read, each read gives their texts to its own share of
-// the sales, so that no core waits while another joins a year's payments.
+// they were written in. Once every part is read, the sales are cut into as many shares, each
+// given its payments' texts on a core of its own, so that no core waits while another joins a
+// year's payments.
 void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas, qint64 ultimo) {
     const int partes = PeriodRanges::defaultMaxRanges();
     std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
     std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
-    std::barrier todosLidos(partes);
     // The shares are written through the rows' own storage, taken here: a non-const call on the
     // list from several threads at once (each may detach it) is not one Qt allows.
     VendaSimpleDto* const linhas = vendas.data();
@@ -437,21 +420,16 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
                           PagamentoLido& lido = meus.emplace_back();
                           lido.venda = *venda;
                           lido.forma = texto.size();
-                          juntarNumero(row, 1, texto);
+                          row.appendSqliteText(1, texto);
                           lido.valor = texto.size();
-                          juntarNumero(row, 2, texto);
+                          row.appendSqliteText(2, texto);
                           lido.fim = texto.size();
                       });
     };
-    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
-        try {
-            lerParte(parte, db);
-        } catch (...) {
-            // The others go on to their share and end, and the failure is what the whole read gives.
-            todosLidos.arrive_and_drop();
-            throw;
-        }
-        todosLidos.arrive_and_wait();
+    lerAoMesmoTempo(partes, lerParte);
+    // The shares are joined once every part is read, each on a thread of its own: no part's
+    // read waits for another part to run beside it.
+    aoMesmoTempo(partes, [&](qsizetype parte) {
         const qsizetype primeira = vendas.size() * parte / partes;
         const qsizetype fim = vendas.size() * (parte + 1) / partes;
         std::vector<std::string> formas(std::size_t(fim - primeira));
@@ -606,8 +584,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                     formas += ',';
                     valores += ',';
                 }
-                juntarNumero(row, c->forma, formas);
-                juntarNumero(row, c->valor, valores);
+                row.appendSqliteText(c->forma, formas);
+                row.appendSqliteText(c->valor, valores);
             });
         pagamentosLidos();
         if (pagamentosAParte) vendasDasFaixas[std::size_t(indice)] = VendasDaFaixa(vendas);
