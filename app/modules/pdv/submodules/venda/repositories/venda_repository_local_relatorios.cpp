@@ -493,12 +493,15 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // One row per session and payment that counts (a sale without one still comes once, its
     // payment columns NULL), a sale's rows together and its payments in the order they were
     // written: the sale's own row is read once for them all, instead of a summary sub-select run
-    // for every sale. The creation-time index with its rowid hands the sales over in the list's
-    // order, so nothing is sorted. The sale's document and the newest one referencing it are one
-    // row each; a sale without a document of its own looks for none referencing it. A long
-    // period is read in ranges at once; a sale lies in the range of its creation time, so its
-    // rows stay together. A period of most of the file's sales reads them without their
-    // payments, and the payments after them in one pass.
+    // for every sale. The creation-time index with its rowid hands the sales over in the order
+    // they were made, so nothing is sorted, and each range's sales are turned round, newest
+    // first, once read: read that way, a sale's row mostly follows the one read before it in the
+    // table, which SQLite reaches by a step instead of a search from the root for every sale. The
+    // sale's document and the newest one referencing it are one row each; a sale without a
+    // document of its own looks for none referencing it. A long period is read in ranges at
+    // once; a sale lies in the range of its creation time, so its rows stay together. A period
+    // of most of the file's sales reads them without their payments, and the payments after them
+    // in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
     const std::optional<qint64> ultimoPagamento =
         ids.isEmpty() && idCliente.isNull() && identificador.isNull()
@@ -557,7 +560,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
                 "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END"
                 "%4%1 "
-                "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid%5")
+                "ORDER BY venda.data_hora_criado, venda.rowid, venda_atendimento.rowid%5")
                 .arg(onde(todas), primeiraSessao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem),
             todosArgs, [&](const SqlRowCursor& row) {
                 if (!c) {
@@ -588,6 +591,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 row.appendSqliteText(c->valor, valores);
             });
         pagamentosLidos();
+        std::reverse(vendas.begin(), vendas.end());
         if (pagamentosAParte) vendasDasFaixas[std::size_t(indice)] = VendasDaFaixa(vendas);
         return vendas;
     };
