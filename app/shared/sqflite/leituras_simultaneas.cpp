@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -24,8 +23,9 @@ void aoMesmoTempo(qsizetype partes, const std::function<void(qsizetype)>& fazer)
     others.reserve(failures.size() - 1);
     try {
         for (qsizetype i = 1; i < partes; ++i) others.emplace_back(fazerUma, i);
-    } catch (const std::system_error& e) {
-        // A thread left unjoined would end the process as its handle goes.
+    } catch (const std::exception& e) {
+        // Refused by the system (std::system_error) or short of memory for the new thread's
+        // state (std::bad_alloc): a thread left unjoined would end the process as its handle goes.
         for (std::thread& t : others) t.join();
         Logger::saveLogFile(QStringLiteral("Uma leitura simultânea não pôde iniciar uma thread: ") +
                             QString::fromLocal8Bit(e.what()));
