@@ -1441,8 +1441,11 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsHoldPastTheReadsBound) {
     // sales hold the same block.
     const VendaSimpleDto& primeiraLida = lista.at(lista.size() - 2);
     ASSERT_EQ(primeiraLida.id, QStringLiteral("v1"));
-    for (const VendaSimpleDto& v : lista)
-        if (v.nomeCliente == primeiraLida.nomeCliente) EXPECT_EQ(v.nomeCliente.constData(), primeiraLida.nomeCliente.constData());
+    for (const VendaSimpleDto& v : lista) {
+        if (v.nomeCliente == primeiraLida.nomeCliente) {
+            EXPECT_EQ(v.nomeCliente.constData(), primeiraLida.nomeCliente.constData());
+        }
+    }
 }
 
 // A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
