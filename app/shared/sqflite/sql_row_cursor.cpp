@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <string>
 
 #include "app/shared/sqflite/sqlite_cents_text.h"
@@ -44,23 +45,25 @@ QByteArrayView SqlRowCursor::utf8(int column) const {
     return QByteArrayView(text, sqlite3_value_bytes(v));
 }
 
-QString SqlRowCursor::sqliteText(int column) const {
+void SqlRowCursor::appendSqliteText(int column, std::string& out) const {
     sqlite3_value* v = valor(column);
     switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
     case SQLITE_NULL:
-        return QString();
-    case SQLITE_INTEGER:
-        return QString::number(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: {
-        std::string cents;
-        if (appendSqliteCentsText(sqlite3_value_double(v), cents))
-            return QString::fromLatin1(cents.data(), qsizetype(cents.size()));
-        break;
+        return;
+    case SQLITE_INTEGER: {
+        std::array<char, 24> digitos{};
+        const auto fim = std::to_chars(digitos.data(), digitos.data() + digitos.size(), qint64(sqlite3_value_int64(v))).ptr;
+        out.append(digitos.data(), fim);
+        return;
     }
+    case SQLITE_FLOAT:
+        if (appendSqliteCentsText(sqlite3_value_double(v), out)) return;
+        break;
     default:
         break;
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    if (const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v)))
+        out.append(texto, std::size_t(sqlite3_value_bytes(v)));
 }
 
 std::optional<qint64> SqlRowCursor::integer(int column) const {

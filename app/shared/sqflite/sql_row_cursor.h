@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "pkg_utils/utils/local_instant.h"
@@ -39,9 +40,9 @@ public:
     // gives a null view and a number the text SQLite writes for it.
     QByteArrayView utf8(int column) const;
     // The column's text as SQLite's own text function writes it (a number as group_concat
-    // joins it); a NULL gives a null QString. Amounts in whole cents are written here, the
-    // same text without SQLite's general number formatting.
-    QString sqliteText(int column) const;
+    // joins it), added to the end of `out`; a NULL adds nothing. Whole numbers and amounts in
+    // whole cents are written here, the same text without SQLite's general number formatting.
+    void appendSqliteText(int column, std::string& out) const;
     std::optional<qint64> integer(int column) const;
     std::optional<double> real(int column) const;
     // Only 1 reads as true.

@@ -116,9 +116,11 @@ TEST_F(SqlRowCursorTest, ANumberReadsAsTheTextSqliteWritesForIt) {
         ++lidas;
         for (int coluna : {0, 2}) {
             const QString sqlite = row.text(coluna + 1);
-            EXPECT_EQ(row.sqliteText(coluna), sqlite);
-            EXPECT_EQ(row.sqliteText(coluna).isNull(), sqlite.isNull()) << sqlite.toStdString();
-            // What a list joins after its earlier entries, where the cursor writes it itself.
+            // What a list joins after its earlier entries.
+            std::string lista = "3,";
+            row.appendSqliteText(coluna, lista);
+            EXPECT_EQ(lista, "3," + sqlite.toStdString());
+            // Where the cursor writes it itself.
             std::string juntos = "3,";
             if (row.value(coluna).typeId() == QMetaType::Double && appendSqliteCentsText(*row.real(coluna), juntos)) {
                 EXPECT_EQ(juntos, "3," + sqlite.toStdString());
@@ -130,7 +132,11 @@ TEST_F(SqlRowCursorTest, ANumberReadsAsTheTextSqliteWritesForIt) {
     });
     EXPECT_EQ(lidas, valores.size());
     EXPECT_GT(escritasEmCentavos, 2 * 200000) << "every cent to ±1,000, in both columns";
-    db()->forEachRow("SELECT NULL", {}, [](const SqlRowCursor& row) { EXPECT_TRUE(row.sqliteText(0).isNull()); });
+    db()->forEachRow("SELECT NULL", {}, [](const SqlRowCursor& row) {
+        std::string lista = "3,";
+        row.appendSqliteText(0, lista);
+        EXPECT_EQ(lista, "3,");
+    });
 }
 
 TEST_F(SqlRowCursorTest, ANameTwiceReadsTheLastColumnAndAMissingOneReadsAsNull) {

@@ -2,8 +2,6 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <barrier>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-#include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
@@ -69,20 +66,6 @@ std::optional<int> inteiro(const SqlRow& row, const char* coluna) {
 std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     const auto v = row.integer(coluna);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
-}
-
-// A stored number added to `out` as SQLite's text function writes it (what its group_concat
-// would join), without a text of its own for the common values: whole numbers and cents.
-void juntarNumero(const SqlRowCursor& row, int coluna, std::string& out) {
-    const QVariant valor = row.value(coluna);
-    if (valor.typeId() == QMetaType::LongLong) {
-        std::array<char, 24> digitos{};
-        const auto fim = std::to_chars(digitos.data(), digitos.data() + digitos.size(), valor.toLongLong()).ptr;
-        out.append(digitos.data(), fim);
-        return;
-    }
-    if (valor.typeId() == QMetaType::Double && appendSqliteCentsText(valor.toDouble(), out)) return;
-    out += row.sqliteText(coluna).toStdString();
 }
 
 // The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
@@ -393,13 +376,13 @@ private:
 // read at once on read-only connections of their own (the counter's connection is never held by
 // them), the first and last parts open so a payment of any row number is read; each part keeps its rows
 // in the order written, and the parts are taken in order, so a sale's payments keep the order
-// they were written in. Once every part is read, each read gives their texts to its own share of
-// the sales, so that no core waits while another joins a year's payments.
+// they were written in. Once every part is read, the sales are cut into as many shares, each
+// given its payments' texts on a core of its own, so that no core waits while another joins a
+// year's payments.
 void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas, qint64 ultimo) {
     const int partes = PeriodRanges::defaultMaxRanges();
     std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
     std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
-    std::barrier todosLidos(partes);
     // The shares are written through the rows' own storage, taken here: a non-const call on the
     // list from several threads at once (each may detach it) is not one Qt allows.
     VendaSimpleDto* const linhas = vendas.data();
@@ -439,21 +422,16 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
                           PagamentoLido& lido = meus.emplace_back();
                           lido.venda = *venda;
                           lido.forma = texto.size();
-                          juntarNumero(row, 1, texto);
+                          row.appendSqliteText(1, texto);
                           lido.valor = texto.size();
-                          juntarNumero(row, 2, texto);
+                          row.appendSqliteText(2, texto);
                           lido.fim = texto.size();
                       });
     };
-    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
-        try {
-            lerParte(parte, db);
-        } catch (...) {
-            // The others go on to their share and end, and the failure is what the whole read gives.
-            todosLidos.arrive_and_drop();
-            throw;
-        }
-        todosLidos.arrive_and_wait();
+    lerAoMesmoTempo(partes, lerParte);
+    // The shares are joined once every part is read, each on a thread of its own: no part's
+    // read waits for another part to run beside it.
+    aoMesmoTempo(partes, [&](qsizetype parte) {
         const qsizetype primeira = vendas.size() * parte / partes;
         const qsizetype fim = vendas.size() * (parte + 1) / partes;
         std::vector<std::string> formas(std::size_t(fim - primeira));
@@ -517,12 +495,15 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // One row per session and payment that counts (a sale without one still comes once, its
     // payment columns NULL), a sale's rows together and its payments in the order they were
     // written: the sale's own row is read once for them all, instead of a summary sub-select run
-    // for every sale. The creation-time index with its rowid hands the sales over in the list's
-    // order, so nothing is sorted. The sale's document and the newest one referencing it are one
-    // row each; a sale without a document of its own looks for none referencing it. A long
-    // period is read in ranges at once; a sale lies in the range of its creation time, so its
-    // rows stay together. A period of most of the file's sales reads them without their
-    // payments, and the payments after them in one pass.
+    // for every sale. The creation-time index with its rowid hands the sales over in the order
+    // they were made, so nothing is sorted, and each range's sales are turned round, newest
+    // first, once read: read that way, a sale's row mostly follows the one read before it in the
+    // table, which SQLite reaches by a step instead of a search from the root for every sale. The
+    // sale's document and the newest one referencing it are one row each; a sale without a
+    // document of its own looks for none referencing it. A long period is read in ranges at
+    // once; a sale lies in the range of its creation time, so its rows stay together. A period
+    // of most of the file's sales reads them without their payments, and the payments after them
+    // in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
     const std::optional<qint64> ultimoPagamento =
         ids.isEmpty() && idCliente.isNull() && identificador.isNull()
@@ -581,7 +562,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
                 "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END"
                 "%4%1 "
-                "ORDER BY venda.data_hora_criado DESC, venda.rowid DESC, venda_atendimento.rowid%5")
+                "ORDER BY venda.data_hora_criado, venda.rowid, venda_atendimento.rowid%5")
                 .arg(onde(todas), primeiraSessao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem),
             todosArgs, [&](const SqlRowCursor& row) {
                 if (!c) {
@@ -608,10 +589,11 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                     formas += ',';
                     valores += ',';
                 }
-                juntarNumero(row, c->forma, formas);
-                juntarNumero(row, c->valor, valores);
+                row.appendSqliteText(c->forma, formas);
+                row.appendSqliteText(c->valor, valores);
             });
         pagamentosLidos();
+        std::reverse(vendas.begin(), vendas.end());
         if (pagamentosAParte) vendasDasFaixas[std::size_t(indice)] = VendasDaFaixa(vendas);
         return vendas;
     };

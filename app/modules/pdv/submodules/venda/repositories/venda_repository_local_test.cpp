@@ -1205,6 +1205,9 @@ TEST_F(VendaRepositoryLocalTest, AListOverMonthsReadInRangesIsTheOneReadsList) {
     const QList<VendaSimpleDto> emFaixas = repo.getVendasSimple({}, inicio, fim, {}, std::nullopt, {}, {}, {});
     ASSERT_EQ(emFaixas.size(), ids.size());
     EXPECT_EQ(campos(emFaixas), campos(repo.getVendasSimpleByIdList(ids)));
+    QStringList lidas;
+    for (const VendaSimpleDto& v : emFaixas) lidas << v.id;
+    EXPECT_EQ(lidas, QStringList(ids.crbegin(), ids.crend())) << "newest first, the later written of one time first";
     VendaFiltrosDto periodo;
     periodo.dataHoraInicial = inicio;
     periodo.dataHoraFinal = fim;
@@ -1490,9 +1493,15 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsHoldPastTheReadsBound) {
         if (v.nomeCliente != esperado && ++erradas < 5) ADD_FAILURE() << v.id.toStdString() << " " << v.nomeCliente.toStdString();
     }
     EXPECT_EQ(erradas, 0);
-    // The newest sale's name was the read's first, kept: its other sales hold the same block.
-    for (const VendaSimpleDto& v : lista)
-        if (v.nomeCliente == lista.first().nomeCliente) EXPECT_EQ(v.nomeCliente.constData(), lista.first().nomeCliente.constData());
+    // The oldest sale's name was the read's first (a range is read oldest first), kept: its other
+    // sales hold the same block.
+    const VendaSimpleDto& primeiraLida = lista.at(lista.size() - 2);
+    ASSERT_EQ(primeiraLida.id, QStringLiteral("v1"));
+    for (const VendaSimpleDto& v : lista) {
+        if (v.nomeCliente == primeiraLida.nomeCliente) {
+            EXPECT_EQ(v.nomeCliente.constData(), primeiraLida.nomeCliente.constData());
+        }
+    }
 }
 
 // A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
