@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "pkg_utils/utils/utf8_lead.h"
+
 namespace json_reader {
 namespace {
 
@@ -340,25 +342,11 @@ private:
                 run = p_;
                 continue;
             }
-            // UTF-8 as RFC 3629 allows it: no overlong forms, no surrogates, nothing past U+10FFFF.
-            int more = 0;
-            unsigned char low = 0x80;
-            unsigned char high = 0xBF;
-            if (c >= 0xC2 && c <= 0xDF) {
-                more = 1;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                more = 2;
-                if (c == 0xE0) low = 0xA0;
-                if (c == 0xED) high = 0x9F;
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                more = 3;
-                if (c == 0xF0) low = 0x90;
-                if (c == 0xF4) high = 0x8F;
-            } else {
+            const Utf8Lead lead = utf8Lead(c);
+            if (lead.more == 0 || end_ - p_ < lead.more ||
+                !continuation(static_cast<unsigned char>(*p_++), lead.low, lead.high))
                 return false;
-            }
-            if (end_ - p_ < more || !continuation(static_cast<unsigned char>(*p_++), low, high)) return false;
-            for (int i = 1; i < more; ++i)
+            for (int i = 1; i < lead.more; ++i)
                 if (!continuation(static_cast<unsigned char>(*p_++))) return false;
         }
         return false;

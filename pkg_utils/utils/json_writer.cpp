@@ -4,32 +4,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "pkg_utils/utils/utf8_lead.h"
+
 namespace json_writer {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The length of the UTF-8 sequence at p when it is one RFC 3629 allows (no overlong form, no
-// surrogate, nothing past U+10FFFF), as nlohmann's serializer takes them; 0 when it is not.
+// The length of the UTF-8 sequence at p when it is one RFC 3629 allows; 0 when it is not.
 std::size_t sequence(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    std::size_t more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        more = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        more = 2;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        more = 3;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (std::size_t(end - p) <= more || p[1] < low || p[1] > high) return 0;
+    const Utf8Lead lead = utf8Lead(*p);
+    const std::size_t more = std::size_t(lead.more);
+    if (more == 0) return 0;
+    if (std::size_t(end - p) <= more || p[1] < lead.low || p[1] > lead.high) return 0;
     for (std::size_t i = 2; i <= more; ++i)
         if (p[i] < 0x80 || p[i] > 0xBF) return 0;
     return more + 1;
