@@ -48,6 +48,15 @@ int rawLoopbackListener(quint16& port) {
     return listener;
 }
 
+// A request the server answers at once, to show that one goes through.
+HttpRequest requestAnsweredAtOnce(LoopbackHttpServer& server) {
+    server.route(QStringLiteral("GET"), QStringLiteral("/ok"), LoopbackResponse::of(200, "{}"));
+    server.start();
+    HttpRequest ok;
+    ok.url = server.baseUrl() + QStringLiteral("/ok");
+    return ok;
+}
+
 }  // namespace
 
 TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheWholeAnswer) {
@@ -423,10 +432,7 @@ TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
 
     // Outside a scope nothing is cancelled.
     LoopbackHttpServer server;
-    server.route(QStringLiteral("GET"), QStringLiteral("/ok"), LoopbackResponse::of(200, "{}"));
-    server.start();
-    HttpRequest ok;
-    ok.url = server.baseUrl() + QStringLiteral("/ok");
+    const HttpRequest ok = requestAnsweredAtOnce(server);
     EXPECT_EQ(HttpClient::send(ok).status, 200);
 }
 
@@ -461,10 +467,7 @@ TEST(HttpClient, ARequestInsideTwoScopesEndsOnEitherFlag) {
     ::close(listener);
 
     LoopbackHttpServer server;
-    server.route(QStringLiteral("GET"), QStringLiteral("/ok"), LoopbackResponse::of(200, "{}"));
-    server.start();
-    HttpRequest ok;
-    ok.url = server.baseUrl() + QStringLiteral("/ok");
+    const HttpRequest ok = requestAnsweredAtOnce(server);
     const std::atomic<bool> externa{false};
     const std::atomic<bool> dentro{true};
     HttpClient::CancellationScope fora(externa);
