@@ -130,11 +130,12 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
     VendaDeliveryPagamentoStore& pagamento = pagamentoEntrega();
     const bool naPorta = d.tipoEntrega() == EnumDeliveryTipoEntrega::entregaNoEndereco &&
                          pagamento.momentoCobranca() == EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
-    if (naPorta && pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::cartao)
-        pagamento.setBandeiraCartao(bandeira);
-    // A change-for amount typed while the order was paid in cash at the door no longer applies
-    // once it is paid otherwise, picked up or eaten in, and is not kept for the driver.
-    if (naPorta && pagamento.formaPagamentoEntrega() == EnumDeliveryFormaPagamentoEntrega::dinheiro)
+    // A card brand or a change-for amount typed while the order was paid by card or in cash at
+    // the door no longer applies once it is paid otherwise, picked up or eaten in: the page's
+    // hidden field still holds it, and the stored order would name a brand or cash never used.
+    const std::optional<EnumDeliveryFormaPagamentoEntrega> forma = pagamento.formaPagamentoEntrega();
+    pagamento.setBandeiraCartao(naPorta && forma == EnumDeliveryFormaPagamentoEntrega::cartao ? bandeira : QString());
+    if (naPorta && forma == EnumDeliveryFormaPagamentoEntrega::dinheiro)
         pagamento.setTroco(troco.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(troco));
     else
         pagamento.setTroco(0);

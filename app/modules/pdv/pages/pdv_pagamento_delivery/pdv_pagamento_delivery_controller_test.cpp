@@ -231,35 +231,50 @@ TEST_F(PdvPagamentoDeliveryControllerTest, TheDoorDataAreKeptForTheMethodChosenA
     }
 }
 
-// A change-for amount typed while the order was paid in cash at the door is kept only while it
-// still is: the page's hidden field still holds it once the method, kind or moment changed.
-TEST_F(PdvPagamentoDeliveryControllerTest, AChangeForAmountLeftFromCashAtTheDoorIsDroppedWhenItNoLongerApplies) {
-    controller = std::make_unique<PdvController>(servicos(telas));
+// A change-for amount typed while the order was paid in cash at the door, and a card brand typed
+// while it was paid by card there, are kept only while they still apply: the page's hidden fields
+// still hold them once the method, kind or moment changed.
+TEST_F(PdvPagamentoDeliveryControllerTest, DoorDataLeftFromAnEarlierMethodAreDroppedWhenTheyNoLongerApply) {
+    // Without the sale service the save is refused after the door data were stored; an order
+    // charged in advance goes to the payment page instead.
+    PdvController::Servicos s = servicos(telas);
+    s.abrirPaginaPagamento = []() -> QCoro::Task<std::optional<QVariant>> { co_return QVariant(false); };
+    controller = std::make_unique<PdvController>(s);
     using T = EnumDeliveryTipoEntrega;
     using M = EnumDeliveryMomentoCobranca;
     using F = EnumDeliveryFormaPagamentoEntrega;
     struct Caso {
         const char* nome;
         T tipo;
+        M momento;
         F forma;
         double trocoGuardado;
+        const char* bandeiraGuardada;
     };
-    for (const Caso& caso : QList<Caso>{{"still cash at the door", T::entregaNoEndereco, F::dinheiro, 60},
-                                        {"now by card", T::entregaNoEndereco, F::cartao, 0},
-                                        {"now by PIX", T::entregaNoEndereco, F::pix, 0},
-                                        {"now picked up", T::retiradaNoLocal, F::dinheiro, 0},
-                                        {"now eaten in", T::consumirNoLocal, F::dinheiro, 0}}) {
+    for (const Caso& caso : QList<Caso>{
+             {"cash at the door", T::entregaNoEndereco, M::cobrancaNaEntrega, F::dinheiro, 60, ""},
+             {"card at the door", T::entregaNoEndereco, M::cobrancaNaEntrega, F::cartao, 0, "Visa"},
+             {"PIX at the door", T::entregaNoEndereco, M::cobrancaNaEntrega, F::pix, 0, ""},
+             {"card, charged in advance", T::entregaNoEndereco, M::cobrancaAntecipada, F::cartao, 0, ""},
+             {"cash, charged in advance", T::entregaNoEndereco, M::cobrancaAntecipada, F::dinheiro, 0, ""},
+             {"card, picked up", T::retiradaNoLocal, M::cobrancaNaEntrega, F::cartao, 0, ""},
+             {"cash, picked up", T::retiradaNoLocal, M::cobrancaNaEntrega, F::dinheiro, 0, ""},
+             {"cash, eaten in", T::consumirNoLocal, M::cobrancaNaEntrega, F::dinheiro, 0, ""}}) {
         SCOPED_TRACE(caso.nome);
         controller->load(EnumTipoVenda::delivery);
         cliente("Maria");
         auto regras = abrir();
         regras->pagamentoEntrega().setTroco(60);
+        regras->pagamentoEntrega().setBandeiraCartao("Visa");
         delivery().setTipoEntrega(caso.tipo);
-        regras->pagamentoEntrega().setMomentoCobranca(M::cobrancaNaEntrega);
+        regras->pagamentoEntrega().setMomentoCobranca(caso.momento);
         regras->pagamentoEntrega().setFormaPagamentoEntrega(caso.forma);
-        // Without the sale service the save is refused after the door data were stored.
-        EXPECT_THROW(ScreenTest::await(regras->confirmar([] { return true; }, "60,00", "")), AppException);
+        if (caso.momento == M::cobrancaAntecipada)
+            ScreenTest::await(regras->confirmar([] { return true; }, "60,00", "Visa"));
+        else
+            EXPECT_THROW(ScreenTest::await(regras->confirmar([] { return true; }, "60,00", "Visa")), AppException);
         EXPECT_EQ(regras->pagamentoEntrega().troco(), caso.trocoGuardado);
+        EXPECT_EQ(regras->pagamentoEntrega().bandeiraCartao().toStdString(), caso.bandeiraGuardada);
     }
 }
 
@@ -332,8 +347,10 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas});
     ScreenTest::await(regras.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
     regras.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+    // First by card, then the customer pays in cash: the brand field keeps its text.
+    regras.pagamentoEntrega().setBandeiraCartao("Visa");
     regras.pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::dinheiro);
-    ScreenTest::await(regras.confirmar([] { return true; }, "100,00", ""));
+    ScreenTest::await(regras.confirmar([] { return true; }, "100,00", "Visa"));
 
     ASSERT_EQ(board->pedidos().size(), 1);
     const QString id = board->pedidos().first().base->id;
@@ -341,6 +358,7 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     ASSERT_TRUE(salva && salva->delivery && salva->delivery->pagamento);
     EXPECT_FALSE(salva->dataHoraFinalizada.isValid());
     EXPECT_EQ(salva->delivery->pagamento->troco, 100);
+    EXPECT_EQ(salva->delivery->pagamento->bandeiraCartao, "");
     EXPECT_EQ(salva->delivery->tipoEntrega, EnumDeliveryTipoEntrega::entregaNoEndereco);
     EXPECT_FALSE(controller->ultimaVendaStore().venda());
     EXPECT_EQ(telas->rotas, QStringList{"/delivery/"});
