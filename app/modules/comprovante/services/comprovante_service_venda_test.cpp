@@ -251,10 +251,11 @@ TEST(ComprovanteServiceVendaTest, TheConferenceTellsWhatIsMissingAndTheDeliveryW
 
 // The driver brings change only from cash that passes the order's total: a change-for amount
 // left from cash after the method changed, or one the order outgrew, prints no change at all.
+// An order without a method is paid in cash, as its NFC-e declares.
 TEST(ComprovanteServiceVendaTest, TheDeliveryReceiptPrintsTheChangeOnlyForCashPassingTheTotal) {
     struct Caso {
         const char* nome;
-        EnumDeliveryFormaPagamentoEntrega forma;
+        std::optional<EnumDeliveryFormaPagamentoEntrega> forma;
         double troco;
         const char* trocoPara;  // "" when not printed
         const char* levar;
@@ -265,6 +266,8 @@ TEST(ComprovanteServiceVendaTest, TheDeliveryReceiptPrintsTheChangeOnlyForCashPa
         {"cash of exactly the total", F::dinheiro, 72, "Troco para R$ 72,00", ""},
         {"cash below the total the order grew to", F::dinheiro, 62, "", ""},
         {"PIX with an amount left from cash", F::pix, 100, "", ""},
+        {"card without a brand with an amount left from cash", F::cartao, 100, "", ""},
+        {"no method, cash passing the total", std::nullopt, 100, "Troco para R$ 100,00", "Levar R$ 28,00 de troco"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -65,9 +65,10 @@ void ReceiptConferencia::entregaCobranca(ReceiptPagina& pagina, const VendaDeliv
         !cobrar->bandeiraCartao.trimmed().isEmpty()) {
         linha(QStringLiteral("Bandeira ") + cobrar->bandeiraCartao);
         cobranca = true;
-    } else if (cobrar->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro &&
-               venda_.dinheiroNaEntrega() > 0) {
-        linha(QStringLiteral("Troco para ") + DoubleExtension::money(venda_.dinheiroNaEntrega()));
+    } else if (const double dinheiro = venda_.dinheiroNaEntrega(); dinheiro > 0) {
+        // The sale's rule says which method is cash (an order without one is), as for the
+        // thermal receipt and the NFC-e.
+        linha(QStringLiteral("Troco para ") + DoubleExtension::money(dinheiro));
         cobranca = true;
     }
     if (cobranca) pagina.espaco(12);
