@@ -275,8 +275,11 @@ std::vector<std::shared_ptr<SqliteDatabase>> SQFLiteHelper::getDbsLeitura(int qu
     std::lock_guard open(state.openLock);
     if (state.locked) throw AppException(kMensagemBancoBloqueado);
     std::lock_guard guard(state.stateMutex);
-    while (int(state.readConnections.size()) < quantas)
-        state.readConnections.push_back(SqliteDatabase::openReadOnly(getPath()));
+    while (int(state.readConnections.size()) < quantas) {
+        std::shared_ptr<SqliteDatabase> leitura = SqliteDatabase::openReadOnly(getPath());
+        SqfliteFuncoes::registrar(*leitura);
+        state.readConnections.push_back(std::move(leitura));
+    }
     return {state.readConnections.begin(), state.readConnections.begin() + quantas};
 }
 

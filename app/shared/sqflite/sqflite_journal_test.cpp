@@ -325,4 +325,18 @@ TEST_F(JournalTest, ReadConnectionSeesCommitsWithoutHoldingUpTheWriterAndNeverWr
     }
 }
 
+// A report's read on a connection of its own runs the same statements as on the counter's.
+TEST_F(JournalTest, ReadConnectionsRunTheApplicationsOwnSqlFunctions) {
+    db()->execute("INSERT INTO nota (id_nota, texto) VALUES ('1', '(11) 98765-4321'), ('2', '(21) 3333-4444')");
+    const QString consulta = "SELECT id_nota FROM nota WHERE fone_contem(texto, ?) = 1";
+    EXPECT_EQ(db()->rawQuery(consulta, {"1198765"}).size(), 1);
+    const auto leitores = SQFLiteHelper().getDbsLeitura(2);
+    ASSERT_EQ(leitores.size(), 2u);
+    for (const auto& leitor : leitores) {
+        const QList<SqlRow> achadas = leitor->rawQuery(consulta, {"1198765"});
+        ASSERT_EQ(achadas.size(), 1);
+        EXPECT_EQ(achadas.first().first().toString(), "1");
+    }
+}
+
 }  // namespace
