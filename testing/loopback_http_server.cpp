@@ -52,6 +52,18 @@ bool hungUp(int socket) {
     return ::poll(&look, 1, 0) > 0 && (look.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+// Ends a session before a byte of its answer, so the server's own write then fails on it instead
+// of reaching the socket: with a close notice to a client still there, which reads an empty
+// answer; without one to a client that hung up, as nobody is left to read it.
+void endWithoutAnswer(const SSL* constSession, bool clientHungUp) {
+    SSL* session = const_cast<SSL*>(constSession);
+    if (clientHungUp)
+        SSL_set_shutdown(session, SSL_SENT_SHUTDOWN | SSL_RECEIVED_SHUTDOWN);
+    else
+        SSL_shutdown(session);
+    ::shutdown(SSL_get_fd(session), SHUT_RDWR);
+}
+
 QString peerSubject(const SSL* ssl) {
     if (!ssl) return {};
     X509* peer = SSL_get1_peer_certificate(ssl);
@@ -323,21 +335,11 @@ struct LoopbackHttpServer::State {
                 response = handler(recorded);
             }
             // Outside the lock: a delayed or held answer must not hold up the other routes.
-            if (response.held && waitForRelease(req.ssl)) {
-                // Nobody to answer: the session is marked ended without a byte more, so the
-                // server's own write fails on it instead of reaching a closed socket.
-                SSL* session = const_cast<SSL*>(req.ssl);
-                SSL_set_shutdown(session, SSL_SENT_SHUTDOWN | SSL_RECEIVED_SHUTDOWN);
-                ::shutdown(SSL_get_fd(session), SHUT_RDWR);
-                return;
-            }
-            if (response.closeWithoutAnswer && req.ssl) {
-                if (response.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
-                // The session ends before a byte of the answer; the server's own write then
-                // fails on the closed session instead of reaching the socket.
-                SSL* session = const_cast<SSL*>(req.ssl);
-                SSL_shutdown(session);
-                ::shutdown(SSL_get_fd(session), SHUT_RDWR);
+            const bool clientHungUp = response.held && waitForRelease(req.ssl);
+            if (clientHungUp || (response.closeWithoutAnswer && req.ssl)) {
+                if (!clientHungUp && response.delayMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+                loopback_http_server::endWithoutAnswer(req.ssl, clientHungUp);
                 return;
             }
             loopback_http_server::answer(response, res);

@@ -396,14 +396,14 @@ void Api::throwable(const HttpResponse& response) {
 ApiException Api::fromNetworkFailure(const HttpNetworkException& failure) {
     switch (failure.failure()) {
     case HttpNetworkFailure::ServerUnreachable:
-        return ApiException::withoutAnswer(QStringLiteral("Não foi possível se comunicar com o servidor."),
-                                           HttpNetworkException::kServerUnreachable);
+        return ApiException::unanswered(QStringLiteral("Não foi possível se comunicar com o servidor."),
+                                        HttpNetworkException::kServerUnreachable);
     case HttpNetworkFailure::NetworkUnreachable:
-        return ApiException::withoutAnswer(QStringLiteral("Conexão com a internet indisponível."), failure.code());
+        return ApiException::unanswered(QStringLiteral("Conexão com a internet indisponível."), failure.code());
     case HttpNetworkFailure::HostNotFound:
-        return ApiException::withoutAnswer(QStringLiteral("%1: %2").arg(*failure.code()).arg(failure.message()),
-                                           failure.code());
-    default: return ApiException::withoutAnswer(failure.message(), failure.code());
+        return ApiException::unanswered(QStringLiteral("%1: %2").arg(*failure.code()).arg(failure.message()),
+                                        failure.code());
+    default: return ApiException::unanswered(failure.message(), failure.code());
     }
 }
 

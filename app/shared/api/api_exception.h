@@ -23,12 +23,13 @@ public:
 
     // A request that got no answer at all (Api::fromNetworkFailure): its code is the network's,
     // not a status the service gave.
-    static ApiException withoutAnswer(QString message, std::optional<int> networkCode) {
+    static ApiException unanswered(QString message, std::optional<int> networkCode) {
         ApiException failure(std::move(message), networkCode);
-        failure.withoutAnswer_ = true;
+        failure.unanswered_ = true;
         return failure;
     }
-    bool withoutAnswer() const { return withoutAnswer_; }
+    // Whether it was built by unanswered(): no status, no body came.
+    bool isUnanswered() const { return unanswered_; }
 
     // The message read as a JSON object; none when it is empty or no JSON object.
     std::optional<nlohmann::ordered_json> toJson() const;
@@ -38,7 +39,7 @@ public:
 
 private:
     nlohmann::ordered_json data_;
-    bool withoutAnswer_ = false;
+    bool unanswered_ = false;
 };
 
 // The service answered, but with no content (204 where content was expected).

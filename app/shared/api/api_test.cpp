@@ -19,7 +19,7 @@ struct Outcome {
     std::optional<int> code;
     json data;
     // An ApiException that says no answer came.
-    bool withoutAnswer = false;
+    bool unanswered = false;
 };
 
 template <typename Call>
@@ -27,7 +27,7 @@ Outcome outcomeOf(Call&& call) {
     try {
         call();
     } catch (const ApiException& e) {
-        return {QStringLiteral("ApiException"), e.text(), e.statusCode(), e.data(), e.withoutAnswer()};
+        return {QStringLiteral("ApiException"), e.text(), e.statusCode(), e.data(), e.isUnanswered()};
     } catch (const UnauthorizedException& e) {
         return {QStringLiteral("Unauthorized"), e.text(), e.code(), nullptr};
     } catch (const ApiNoPermissionAccess& e) {
@@ -109,7 +109,7 @@ TEST_F(ApiTest, ErrorAnswersMapToTheirExceptionsAndMessages) {
         EXPECT_EQ(outcome.kind, c.kind) << c.status << " " << c.body.constData();
         EXPECT_EQ(outcome.text, c.text) << c.status << " " << c.body.constData();
         EXPECT_EQ(outcome.code, c.code) << c.status << " " << c.body.constData();
-        EXPECT_FALSE(outcome.withoutAnswer) << c.status << " " << c.body.constData();
+        EXPECT_FALSE(outcome.unanswered) << c.status << " " << c.body.constData();
     }
     // The body of a server failure is kept for the callers that read it.
     server.route(QStringLiteral("GET"), QStringLiteral("/svc/api/falha"), LoopbackResponse::of(500, R"({"detalhe":"pilha"})"));
@@ -370,14 +370,14 @@ TEST_F(ApiTest, NoAnswerGivesTheNetworkMessages) {
     const Outcome late = outcomeOf([&] { api.get(QStringLiteral("lento"), shortWait); });
     EXPECT_EQ(late.kind, QStringLiteral("ApiException"));
     EXPECT_FALSE(late.text.isEmpty());
-    EXPECT_TRUE(late.withoutAnswer);
+    EXPECT_TRUE(late.unanswered);
 
     server.stop();
     const Outcome refused = outcomeOf([&] { api.get(QStringLiteral("x")); });
     EXPECT_EQ(refused.kind, QStringLiteral("ApiException"));
     EXPECT_EQ(refused.text, QStringLiteral("Não foi possível se comunicar com o servidor."));
     EXPECT_EQ(refused.code, 7);
-    EXPECT_TRUE(refused.withoutAnswer);
+    EXPECT_TRUE(refused.unanswered);
 
     EXPECT_TRUE(ApiException::networkUnreachableErrorCodes().contains(101));
     EXPECT_TRUE(ApiException::networkUnreachableErrorCodes().contains(10051));

@@ -173,7 +173,7 @@ void BuscaAntecipada::trabalhar() {
             // No answer came.
         } catch (const ApiException& falha) {
             // An error status is the answer; a network failure, the stop's among them, is none.
-            if (!falha.withoutAnswer()) recusa = std::current_exception();
+            if (!falha.isUnanswered()) recusa = std::current_exception();
         } catch (const AppException&) {
             // What the centralised base answered (a record not found, a version refused), or a
             // request that cannot be made, which the entry's own would raise all the same.
