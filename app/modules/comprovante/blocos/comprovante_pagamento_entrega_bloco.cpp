@@ -6,19 +6,21 @@ ComprovantePagamentoEntregaBloco::ComprovantePagamentoEntregaBloco(IComprovante&
     : comprovante_(comprovante), venda_(venda) {}
 
 IComprovante& ComprovantePagamentoEntregaBloco::build() {
-    if (!venda_.delivery || !venda_.delivery->pagamento) return comprovante_;
+    // An order without a method names no cash (a change-for amount is typed only for cash), so
+    // the driver is told to carry no change; only its NFC-e, which must declare some means of
+    // payment, takes it as cash.
+    if (!venda_.delivery || !venda_.delivery->pagamento || !venda_.delivery->pagamento->formaPagamentoEntrega)
+        return comprovante_;
     const VendaDelivery& d = *venda_.delivery;
     const VendaDeliveryPagamento& p = *d.pagamento;
-    const std::optional<EnumDeliveryFormaPagamentoEntrega> forma = p.formaPagamentoEntrega;
-    if (forma && d.tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco &&
+    const EnumDeliveryFormaPagamentoEntrega forma = *p.formaPagamentoEntrega;
+    if (d.tipoEntrega == EnumDeliveryTipoEntrega::entregaNoEndereco &&
         p.momentoCobranca == EnumDeliveryMomentoCobranca::cobrancaNaEntrega)
-        comprovante_.text(QStringLiteral("Pagamento em ") +
-                          EnumDeliveryFormaPagamentoEntregaHelper::descricao(*forma).toLower());
+        comprovante_.text(QStringLiteral("Pagamento em ") + EnumDeliveryFormaPagamentoEntregaHelper::descricao(forma).toLower());
     if (forma == EnumDeliveryFormaPagamentoEntrega::cartao && !p.bandeiraCartao.trimmed().isEmpty()) {
         comprovante_.text(QStringLiteral("Bandeira ") + p.bandeiraCartao);
         return comprovante_;
     }
-    // The sale's rule says which method is cash (an order without one is), as for its NFC-e.
     const double dinheiro = venda_.dinheiroNaEntrega();
     if (dinheiro > 0) comprovante_.text(QStringLiteral("Troco para ") + DoubleExtension::money(dinheiro));
     const double troco = venda_.trocoNaEntrega();

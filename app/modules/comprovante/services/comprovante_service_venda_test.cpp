@@ -251,7 +251,7 @@ TEST(ComprovanteServiceVendaTest, TheConferenceTellsWhatIsMissingAndTheDeliveryW
 
 // The driver brings change only from cash that passes the order's total: a change-for amount
 // left from cash after the method changed, or one the order outgrew, prints no change at all.
-// An order without a method is paid in cash, as its NFC-e declares.
+// An order without a method names no cash: no change to carry for it.
 TEST(ComprovanteServiceVendaTest, TheDeliveryReceiptPrintsTheChangeOnlyForCashPassingTheTotal) {
     struct Caso {
         const char* nome;
@@ -267,7 +267,7 @@ TEST(ComprovanteServiceVendaTest, TheDeliveryReceiptPrintsTheChangeOnlyForCashPa
         {"cash below the total the order grew to", F::dinheiro, 62, "", ""},
         {"PIX with an amount left from cash", F::pix, 100, "", ""},
         {"card without a brand with an amount left from cash", F::cartao, 100, "", ""},
-        {"no method, cash passing the total", std::nullopt, 100, "Troco para R$ 100,00", "Levar R$ 28,00 de troco"},
+        {"no method with an amount passing the total", std::nullopt, 100, "", ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

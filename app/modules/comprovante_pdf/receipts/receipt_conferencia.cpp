@@ -61,14 +61,15 @@ void ReceiptConferencia::entregaCobranca(ReceiptPagina& pagina, const VendaDeliv
                    : QString()));
         cobranca = true;
     }
+    // The change-for amount only for cash, as on the thermal bill: an order without a method
+    // names no cash, though its NFC-e, which must declare some means of payment, takes it as cash.
     if (cobrar->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::cartao &&
         !cobrar->bandeiraCartao.trimmed().isEmpty()) {
         linha(QStringLiteral("Bandeira ") + cobrar->bandeiraCartao);
         cobranca = true;
-    } else if (const double dinheiro = venda_.dinheiroNaEntrega(); dinheiro > 0) {
-        // The sale's rule says which method is cash (an order without one is), as for the
-        // thermal receipt and the NFC-e.
-        linha(QStringLiteral("Troco para ") + DoubleExtension::money(dinheiro));
+    } else if (cobrar->formaPagamentoEntrega == EnumDeliveryFormaPagamentoEntrega::dinheiro &&
+               venda_.dinheiroNaEntrega() > 0) {
+        linha(QStringLiteral("Troco para ") + DoubleExtension::money(venda_.dinheiroNaEntrega()));
         cobranca = true;
     }
     if (cobranca) pagina.espaco(12);

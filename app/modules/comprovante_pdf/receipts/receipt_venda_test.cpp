@@ -224,10 +224,10 @@ TEST_F(ReceiptVendaTest, TheConferencePrintsTheDeliveryCollectionAndNote) {
     // A change-for amount the order outgrew is no money the customer hands over.
     v.delivery->pagamento->troco = 50;
     EXPECT_FALSE(linhas(ReceiptConferencia(empresa(), v, QString()).generate()).join('\n').contains("Troco para"));
-    // An order without a method is paid in cash, as the thermal bill and the NFC-e have it.
+    // An order without a method names no cash: no change to carry for it.
     v.delivery->pagamento->troco = 150;
     v.delivery->pagamento->formaPagamentoEntrega.reset();
-    EXPECT_TRUE(linhas(ReceiptConferencia(empresa(), v, QString()).generate()).contains("Troco para R$ 150,00"));
+    EXPECT_FALSE(linhas(ReceiptConferencia(empresa(), v, QString()).generate()).join('\n').contains("Troco para"));
 
     // A card with a brand prints the brand and no change; a blank note prints nothing after.
     v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
