@@ -1,12 +1,17 @@
 #include "app/app_widget.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 
 #include "app/app_autoatendimento_kiosk.h"
@@ -111,26 +116,38 @@ QTransform BannerWidget::ribbonPlacement(bool right) const {
 
 QPolygonF BannerWidget::ribbonArea(bool right) const { return ribbonPlacement(right).map(QPolygonF(ribbonBand())); }
 
-QRegion BannerWidget::buttonsUnder(bool right) const {
-    QRegion buttons;
+namespace app_widget {
+// What the operator presses or types into: the band never lies over one of these.
+bool isControl(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+}  // namespace app_widget
+
+QRegion BannerWidget::controlsUnder(bool right) const {
+    QRegion controls;
     QWidget* window = parentWidget();
-    if (!window) return buttons;
+    if (!window) return controls;
     const QPolygonF band = ribbonArea(right);
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible()) continue;
-        const QRect area(button->mapTo(window, QPoint(0, 0)), button->size());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !app_widget::isControl(control)) continue;
+        // Only what shows of it: a field half scrolled out of its form leaves the band whole
+        // over what covers the rest.
+        const QRegion shown = control->visibleRegion().translated(control->mapTo(window, QPoint(0, 0)));
         // A pixel around it for the band's smoothed edge.
-        if (band.intersects(QPolygonF(QRectF(area.adjusted(-1, -1, 1, 1))))) buttons += area;
+        if (band.intersects(QPolygonF(QRectF(shown.boundingRect().adjusted(-1, -1, 1, 1))))) controls += shown;
     }
-    return buttons;
+    return controls;
 }
 
 void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
     painter.save();
-    // The band passes behind the buttons at the corner (a bar's last action reaches it at every
-    // size): what the cashier presses stays whole.
-    if (const QRegion buttons = buttonsUnder(right); !buttons.isEmpty())
-        painter.setClipRegion(QRegion(rect()) - buttons);
+    // The band passes behind the buttons and fields at the corner (a bar's last action reaches
+    // it at every size, a form's field when scrolled to the window's edge): what the cashier
+    // presses or types into stays whole.
+    if (const QRegion controls = controlsUnder(right); !controls.isEmpty())
+        painter.setClipRegion(QRegion(rect()) - controls);
     painter.setTransform(ribbonPlacement(right), true);
     painter.fillRect(ribbonBand(), color);
     painter.setFont(AppTheme::current().font(10, QFont::Black));
