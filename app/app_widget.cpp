@@ -123,21 +123,37 @@ bool isControl(const QWidget* widget) {
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
 }
+
+// Adds what shows of the controls inside `parent` that the band crosses, in the window's
+// coordinates; `origin` is where `parent` lies in the window and `shown` the part of it its
+// ancestors let show. What shows of a control is its rectangle cut by its ancestors, so a field
+// half scrolled out of its form leaves the band whole over what covers the rest, and a text
+// area's page counts as the area's own. Only shown widgets that reach the band are walked
+// into: the pages hidden in the window's stack and the rest of the window cost nothing on a
+// repaint of the corner.
+void addControlsUnder(const QWidget& parent, QPoint origin, const QRect& shown, const QPolygonF& band,
+                      QRegion& controls) {
+    // A pixel around the band for its smoothed edge.
+    const QRect reach = band.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (QObject* child : parent.children()) {
+        if (!child->isWidgetType()) continue;
+        const auto* widget = static_cast<const QWidget*>(child);
+        if (widget->isWindow() || !widget->isVisible()) continue;
+        const QRect area(origin + widget->pos(), widget->size());
+        const QRect visible = area & shown;
+        if (!visible.intersects(reach)) continue;
+        if (!isControl(widget))
+            addControlsUnder(*widget, area.topLeft(), visible, band, controls);
+        else if (band.intersects(QPolygonF(QRectF(visible.adjusted(-1, -1, 1, 1)))))
+            controls += visible;
+    }
+}
 }  // namespace app_widget
 
 QRegion BannerWidget::controlsUnder(bool right) const {
     QRegion controls;
-    QWidget* window = parentWidget();
-    if (!window) return controls;
-    const QPolygonF band = ribbonArea(right);
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisible() || !app_widget::isControl(control)) continue;
-        // Only what shows of it: a field half scrolled out of its form leaves the band whole
-        // over what covers the rest.
-        const QRegion shown = control->visibleRegion().translated(control->mapTo(window, QPoint(0, 0)));
-        // A pixel around it for the band's smoothed edge.
-        if (band.intersects(QPolygonF(QRectF(shown.boundingRect().adjusted(-1, -1, 1, 1))))) controls += shown;
-    }
+    if (const QWidget* window = parentWidget())
+        app_widget::addControlsUnder(*window, QPoint(0, 0), window->rect(), ribbonArea(right), controls);
     return controls;
 }
 
