@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 
 #include "app/app_module.h"
 #include "app/app_schema.h"
+#include "app/app_widget.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -63,6 +67,60 @@ TEST_F(AppProdutoCadastroTest, TheDashboardsProductsAddOpensTheFormAndTheSavedPr
     ASSERT_TRUE(ScreenTest::waitFor([lista] { return lista->filtered().size() == 1; })) << "a fresh catalogue holds only it";
     EXPECT_EQ(lista->filtered().first().descricao, QStringLiteral("Pao de queijo"));
     EXPECT_EQ(lista->filtered().first().precoVenda, 12.5);
+}
+
+// In homologation the "NFC-e HOM" ribbon crosses the window's bottom-right corner, which a field
+// of the long form reaches when scrolled to the window's edge on a portrait counter: the band
+// passes behind the field and its search button, which show as they do without the ribbon.
+TEST_F(AppProdutoCadastroTest, TheHomologationRibbonPassesBehindAFieldAtThePortraitWindowsCorner) {
+    const QSize retrato(768, 1366);
+    window.resize(retrato);
+    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("BtnProdutos")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ProdutoBuscaPage")), nullptr);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
+    auto* form = ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"),
+                                                            [](ProdutoCadastroPage* page) { return !page->controller().isLoading(); });
+    ASSERT_NE(form, nullptr);
+    auto* banner = new BannerWidget(&window);
+    banner->setBottomRight(QStringLiteral("NFC-e HOM"));
+    banner->show();
+
+    auto* cest = ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget cest"));
+    ASSERT_NE(cest, nullptr);
+    QScrollArea* rolagem = nullptr;
+    for (QWidget* w = cest->parentWidget(); w && !rolagem; w = w->parentWidget()) rolagem = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(rolagem, nullptr);
+    QToolButton* lupa = nullptr;
+    for (QToolButton* botao : cest->findChildren<QToolButton*>())
+        if (botao->isVisible() && botao->toolTip() == QStringLiteral("Buscar")) lupa = botao;
+    ASSERT_NE(lupa, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return banner->size() == retrato && rolagem->verticalScrollBar()->maximum() > 0; }));
+
+    // Scrolled until the band crosses the field's search button, half out of sight at the edge.
+    const auto areaNaJanela = [&](QWidget* w) {
+        return w->visibleRegion().translated(w->mapTo(&window, QPoint(0, 0))).boundingRect();
+    };
+    QScrollBar* barra = rolagem->verticalScrollBar();
+    bool cruza = false;
+    for (int valor = barra->minimum(); valor <= barra->maximum() && !cruza; ++valor) {
+        barra->setValue(valor);
+        const QRect botao = areaNaJanela(lupa);
+        cruza = !botao.isEmpty() && botao.bottom() >= retrato.height() - 1 &&
+                banner->ribbonArea(true).intersects(QPolygonF(QRectF(botao)));
+    }
+    ASSERT_TRUE(cruza) << "no scroll puts the search button under the band";
+    const QRect campo = areaNaJanela(cest);
+    ASSERT_TRUE(banner->ribbonArea(true).intersects(QPolygonF(QRectF(campo))));
+    ScreenTest::settle(300);
+    const QImage comFaixa = window.grab(campo).toImage();
+    banner->hide();
+    ScreenTest::settle(300);
+    const QImage semFaixa = window.grab(campo).toImage();
+    banner->show();
+    EXPECT_EQ(comFaixa, semFaixa) << "the band was drawn over the field";
+    ScreenTest::settle(300);
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_campo_sob_faixa_homologacao_768x1366"));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "app/app_widget.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 
 #include "app/app_autoatendimento_kiosk.h"
@@ -111,26 +116,54 @@ QTransform BannerWidget::ribbonPlacement(bool right) const {
 
 QPolygonF BannerWidget::ribbonArea(bool right) const { return ribbonPlacement(right).map(QPolygonF(ribbonBand())); }
 
-QRegion BannerWidget::buttonsUnder(bool right) const {
-    QRegion buttons;
-    QWidget* window = parentWidget();
-    if (!window) return buttons;
-    const QPolygonF band = ribbonArea(right);
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible()) continue;
-        const QRect area(button->mapTo(window, QPoint(0, 0)), button->size());
-        // A pixel around it for the band's smoothed edge.
-        if (band.intersects(QPolygonF(QRectF(area.adjusted(-1, -1, 1, 1))))) buttons += area;
+namespace app_widget {
+// What the operator presses or types into: the band never lies over one of these.
+bool isControl(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Adds what shows of the controls inside `parent` that the band crosses, in the window's
+// coordinates; `origin` is where `parent` lies in the window and `shown` the part of it its
+// ancestors let show. What shows of a control is its rectangle cut by its ancestors, so a field
+// half scrolled out of its form leaves the band whole over what covers the rest, and a text
+// area's page counts as the area's own. Only shown widgets that reach the band are walked
+// into: the pages hidden in the window's stack and the rest of the window cost nothing on a
+// repaint of the corner.
+void addControlsUnder(const QWidget& parent, QPoint origin, const QRect& shown, const QPolygonF& band,
+                      QRegion& controls) {
+    // A pixel around the band for its smoothed edge.
+    const QRect reach = band.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (QObject* child : parent.children()) {
+        if (!child->isWidgetType()) continue;
+        const auto* widget = static_cast<const QWidget*>(child);
+        if (widget->isWindow() || !widget->isVisible()) continue;
+        const QRect area(origin + widget->pos(), widget->size());
+        const QRect visible = area & shown;
+        if (!visible.intersects(reach)) continue;
+        if (!isControl(widget))
+            addControlsUnder(*widget, area.topLeft(), visible, band, controls);
+        else if (band.intersects(QPolygonF(QRectF(visible.adjusted(-1, -1, 1, 1)))))
+            controls += visible;
     }
-    return buttons;
+}
+}  // namespace app_widget
+
+QRegion BannerWidget::controlsUnder(bool right) const {
+    QRegion controls;
+    if (const QWidget* window = parentWidget())
+        app_widget::addControlsUnder(*window, QPoint(0, 0), window->rect(), ribbonArea(right), controls);
+    return controls;
 }
 
 void BannerWidget::paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right) {
     painter.save();
-    // The band passes behind the buttons at the corner (a bar's last action reaches it at every
-    // size): what the cashier presses stays whole.
-    if (const QRegion buttons = buttonsUnder(right); !buttons.isEmpty())
-        painter.setClipRegion(QRegion(rect()) - buttons);
+    // The band passes behind the buttons and fields at the corner (a bar's last action reaches
+    // it at every size, a form's field when scrolled to the window's edge): what the cashier
+    // presses or types into stays whole.
+    if (const QRegion controls = controlsUnder(right); !controls.isEmpty())
+        painter.setClipRegion(QRegion(rect()) - controls);
     painter.setTransform(ribbonPlacement(right), true);
     painter.fillRect(ribbonBand(), color);
     painter.setFont(AppTheme::current().font(10, QFont::Black));

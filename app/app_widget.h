@@ -46,8 +46,9 @@ private:
     // The band in its own frame, centred on the point the placement puts in the corner.
     static QRectF ribbonBand() { return QRectF(-40, -6, 80, 12); }
     QTransform ribbonPlacement(bool right) const;
-    // The shown buttons the band crosses, in the banner's coordinates (which are its window's).
-    QRegion buttonsUnder(bool right) const;
+    // What shows of the buttons and fields the band crosses, in the banner's coordinates (which
+    // are its window's).
+    QRegion controlsUnder(bool right) const;
     void paintRibbon(QPainter& painter, const QString& text, const QColor& color, bool right);
 
     QString bottomRight_;

@@ -307,9 +307,22 @@ QCoro::Task<> ImpressaoComprovantesDialog::show(QWidget* context, Dados dados) {
     options.title = QStringLiteral("Impressão de comprovantes");
     options.width = 420;
     options.textCancelButton = QStringLiteral("CANCELAR");
-    options.actions = QList<DialogAction>{
-        DialogAction::textButton(QStringLiteral("IMPRIMIR"), QStringLiteral("Btn imprimir"), pressionarImprimir)};
+    const DialogAction imprimirAcao =
+        DialogAction::textButton(QStringLiteral("IMPRIMIR"), QStringLiteral("Btn imprimir"), pressionarImprimir);
+    options.actions = QList<DialogAction>{imprimirAcao};
     route->setCard(new DefaultDialog(new PopScopeWidget(content, false), options));
+    // With nothing ticked a press prints nothing: the button says so by taking none, instead of
+    // looking pressed while the cashier waits for a receipt that never comes.
+    if (QPointer<QAbstractButton> imprimir = imprimirAcao.button()) {
+        const auto algumMarcado = [lista, imprimir] {
+            if (!imprimir) return;
+            bool marcado = false;
+            for (const auto& e : lista) marcado = marcado || e->selecionado();
+            imprimir->setEnabled(marcado);
+        };
+        for (const auto& entrada : lista) QObject::connect(entrada.get(), &ObservableStore::changed, imprimir, algumMarcado);
+        algumMarcado();
+    }
     const RouteResult fechado = DialogRoute::launch(route);
     co_await fechado;
 }

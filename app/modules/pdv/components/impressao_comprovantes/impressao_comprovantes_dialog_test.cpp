@@ -202,4 +202,27 @@ TEST_F(ImpressaoComprovantesTelaTest, ASingleReceiptPrintsAtOnceAndAFailureStops
     EXPECT_EQ(impressora.jobs().size(), 1);
 }
 
+// "IMPRIMIR" takes a press only while a receipt is ticked: with none ticked it would print
+// nothing, and a button that looks pressable leaves the cashier waiting for a receipt.
+TEST_F(ImpressaoComprovantesTelaTest, PrintTakesAPressOnlyWhileAReceiptIsTicked) {
+    ScreenTest::whenShown(QStringLiteral("ImpressaoComprovantesDialog"), [](QWidget*) {
+        auto* imprimir = ScreenTest::find<QAbstractButton>(QStringLiteral("Btn imprimir"));
+        auto* naoFiscal = ScreenTest::find<QCheckBox>(QStringLiteral("Check Venda não fiscal"));
+        auto* todos = ScreenTest::find<QCheckBox>(QStringLiteral("CheckSelecionarTodos"));
+        ASSERT_TRUE(imprimir && naoFiscal && todos);
+        struct Passo {
+            QCheckBox* clicado;
+            bool habilitado;
+        };
+        EXPECT_FALSE(imprimir->isEnabled()) << "nothing ticked when the dialog opens";
+        for (const Passo& passo : {Passo{naoFiscal, true}, Passo{naoFiscal, false}, Passo{todos, true}, Passo{todos, false}}) {
+            ScreenTest::click(passo.clicado);
+            EXPECT_EQ(imprimir->isEnabled(), passo.habilitado) << passo.clicado->text().toStdString();
+        }
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
+    });
+    ScreenTest::await(ImpressaoComprovantesDialog::show(&janela, dados), 20000);
+    EXPECT_TRUE(impressora.jobs().isEmpty());
+}
+
 }  // namespace impressao_comprovantes_dialog_test
