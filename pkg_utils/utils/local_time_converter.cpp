@@ -21,8 +21,6 @@ constexpr qint64 kFar = 26 * kMsecsPerHour;
 // Hours one converter remembers (seven years of them); past this it starts over, so a read of
 // times spread over centuries keeps its memory bounded.
 constexpr qsizetype kRememberedHours = 7 * 366 * 24;
-// The date and hour at the start of a stored time ("2024-03-05T09").
-constexpr qsizetype kHourText = 13;
 
 // The years whose local times Qt converts through the C library; outside them it applies
 // rules of its own, which the conversion by fields keeps. Compared by day: the year alone

@@ -43,10 +43,13 @@ public:
         std::optional<LocalInstant> instantOf(QByteArrayView utf8);
 
     private:
-        // An hour whose offset held steady: its text ("2024-03-05T09"), its start on the wall
-        // clock and its offset, both in milliseconds.
+        // The length of the date and hour a stored time starts with ("2024-03-05T09").
+        static constexpr qsizetype kHourText = 13;
+
+        // An hour whose offset held steady: its text, its start on the wall clock and its
+        // offset, both in milliseconds.
         struct SteadyHour {
-            std::array<char, 13> text{};
+            std::array<char, kHourText> text{};
             qint64 wallStart = 0;
             qint64 offset = 0;
         };
