@@ -18,7 +18,7 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     // elsewhere). Two days back the clock is well clear of the change.
     const qint64 wallAsUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
     const int offsetBefore =
-        QDateTime::fromMSecsSinceEpoch(wallAsUtc - 2 * 24 * 60 * 60 * 1000LL, Qt::LocalTime).offsetFromUtc();
+        QDateTime::fromMSecsSinceEpoch(wallAsUtc - 2 * kMsecsPerDay, Qt::LocalTime).offsetFromUtc();
     return QDateTime::fromMSecsSinceEpoch(wallAsUtc - qint64(offsetBefore) * 1000, Qt::LocalTime);
 }
 
@@ -41,38 +41,50 @@ char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
 // A byte of a multi-byte character is never a digit or a separator, so it fails the form.
 char16_t unitAt(QByteArrayView utf8, qsizetype i) { return static_cast<unsigned char>(utf8[i]); }
 
+// The number the decimal digits from `from` on write; -1 when one of them is no digit.
+template <typename Text>
+int digitsOf(Text text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = unitAt(text, i);
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+template <typename Text>
+std::optional<int> msecsIntoHourOf(Text text) {
+    const qsizetype size = text.size();
+    if (size != 19 && size != 23) return std::nullopt;
+    if (unitAt(text, 13) != u':' || unitAt(text, 16) != u':') return std::nullopt;
+    const int minute = digitsOf(text, 14, 2), second = digitsOf(text, 17, 2);
+    int millis = 0;
+    if (size == 23) {
+        if (unitAt(text, 19) != u'.' && unitAt(text, 19) != u',') return std::nullopt;
+        millis = digitsOf(text, 20, 3);
+    }
+    if (minute < 0 || minute > 59 || second < 0 || second > 59 || millis < 0) return std::nullopt;
+    return (minute * 60 + second) * 1000 + millis;
+}
+
 // The form every stored time has, read without the expression, from UTF-16 or UTF-8 alike;
 // nullopt for anything else, which the expression then reads, rolling fields over as it does.
 template <typename Text>
 std::optional<std::pair<QDate, QTime>> storedFormOf(Text text) {
     const qsizetype size = text.size();
     if (size != 10 && size != 19 && size != 23) return std::nullopt;
-    const auto at = [text](qsizetype i) { return unitAt(text, i); };
-    const auto digits = [&at](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = at(i);
-            if (c < u'0' || c > u'9') return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
-    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (unitAt(text, 4) != u'-' || unitAt(text, 7) != u'-') return std::nullopt;
+    const int year = digitsOf(text, 0, 4), month = digitsOf(text, 5, 2), day = digitsOf(text, 8, 2);
     if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
     const QDate date(year, month, day);
     if (!date.isValid()) return std::nullopt;
     if (size == 10) return std::pair{date, QTime(0, 0)};
-    if ((at(10) != u'T' && at(10) != u' ') || at(13) != u':' || at(16) != u':') return std::nullopt;
-    const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
-    int millis = 0;
-    if (size == 23) {
-        if (at(19) != u'.' && at(19) != u',') return std::nullopt;
-        millis = digits(20, 3);
-    }
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millis < 0)
-        return std::nullopt;
-    return std::pair{date, QTime(hour, minute, second, millis)};
+    if (unitAt(text, 10) != u'T' && unitAt(text, 10) != u' ') return std::nullopt;
+    const int hour = digitsOf(text, 11, 2);
+    const std::optional<int> intoHour = msecsIntoHourOf(text);
+    if (hour < 0 || hour > 23 || !intoHour) return std::nullopt;
+    return std::pair{date, QTime::fromMSecsSinceStartOfDay(hour * 60 * 60 * 1000 + *intoHour)};
 }
 
 // The form the centralised base writes its times in ("2026-12-01T09:00:00.123456-03:00": the
@@ -110,10 +122,7 @@ std::optional<qint64> offsetFormOf(QStringView text) {
     } else {
         return std::nullopt;
     }
-    constexpr qint64 kJulianDayOfTheEpoch = 2440588;
-    constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
-    return (wall->first.toJulianDay() - kJulianDayOfTheEpoch) * kMsecsPerDay + wall->second.msecsSinceStartOfDay() + millis -
-           qint64(offsetMinutes) * 60 * 1000;
+    return wallClockMsecs(wall->first, wall->second) + millis - qint64(offsetMinutes) * 60 * 1000;
 }
 
 }  // namespace
@@ -121,6 +130,8 @@ std::optional<qint64> offsetFormOf(QStringView text) {
 std::optional<std::pair<QDate, QTime>> storedForm(QStringView text) { return storedFormOf(text); }
 
 std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8) { return storedFormOf(utf8); }
+
+std::optional<int> storedFormMsecsIntoHour(QByteArrayView utf8) { return msecsIntoHourOf(utf8); }
 
 QDateTime parseIfNotNull(const QString& text) {
     if (isNullOrWhiteSpace(text)) return {};
@@ -145,9 +156,8 @@ QDateTime parseIfNotNull(const QString& text) {
     // The fraction is read to milliseconds, the resolution QDateTime keeps.
     const qint64 millis = m.captured(7).left(3).leftJustified(3, u'0').toLongLong();
     qint64 msecsOfDay = ((number(4) * 60 + number(5)) * 60 + number(6)) * 1000 + millis;
-    const qint64 msecsPerDay = 24LL * 60 * 60 * 1000;
-    date = date.addDays(msecsOfDay / msecsPerDay);
-    msecsOfDay %= msecsPerDay;
+    date = date.addDays(msecsOfDay / kMsecsPerDay);
+    msecsOfDay %= kMsecsPerDay;
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(msecsOfDay));
 
     if (!m.hasCaptured(8)) {

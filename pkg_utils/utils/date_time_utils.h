@@ -20,6 +20,21 @@ QDateTime parseIfNotNull(const QString& text);
 std::optional<std::pair<QDate, QTime>> storedForm(QStringView text);
 std::optional<std::pair<QDate, QTime>> storedForm(QByteArrayView utf8);
 
+// The Julian day of 1970-01-01, from which wall-clock days are counted.
+inline constexpr qint64 kJulianDayOfTheEpoch = 2440588;
+inline constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
+
+// The milliseconds from 1970-01-01T00:00 to that date and time on the same clock: a local
+// time's wall clock, or a time of known offset before the offset is taken off.
+inline qint64 wallClockMsecs(const QDate& date, const QTime& time) {
+    return (date.toJulianDay() - kJulianDayOfTheEpoch) * kMsecsPerDay + time.msecsSinceStartOfDay();
+}
+
+// The milliseconds into its hour of a time in the stored form, read from its minutes on
+// (":07:03.123" or ":07:03" after the hour of a text of 23 or 19 characters): nullopt when
+// they are not in that form. For a read that knows the text's date and hour already.
+std::optional<int> storedFormMsecsIntoHour(QByteArrayView utf8);
+
 // The local date-time of a wall-clock date and time. A time the clock skipped (the start of
 // daylight saving, as at midnight in Brazil until 2019) moves forward past the gap instead
 // of giving an invalid value.

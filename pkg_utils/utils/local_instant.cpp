@@ -2,23 +2,17 @@
 
 #include <utility>
 
+#include "pkg_utils/utils/date_time_utils.h"
+
 namespace local_instant {
 namespace {
-
-constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
-
-qint64 epochJulianDay() { return QDate(1970, 1, 1).toJulianDay(); }
-
-qint64 wallMsecs(const QDateTime& local) {
-    return (local.date().toJulianDay() - epochJulianDay()) * kMsecsPerDay + local.time().msecsSinceStartOfDay();
-}
 
 // The wall clock's day counted from 1970-01-01 (back from it before it) and the milliseconds
 // into that day.
 std::pair<qint64, int> dayAndTime(qint64 wall) {
-    qint64 day = wall / kMsecsPerDay;
-    qint64 rest = wall % kMsecsPerDay;
-    if (rest < 0) --day, rest += kMsecsPerDay;
+    qint64 day = wall / DateTimeUtils::kMsecsPerDay;
+    qint64 rest = wall % DateTimeUtils::kMsecsPerDay;
+    if (rest < 0) --day, rest += DateTimeUtils::kMsecsPerDay;
     return {day, int(rest)};
 }
 
@@ -27,7 +21,7 @@ std::pair<qint64, int> dayAndTime(qint64 wall) {
 
 LocalInstant LocalInstant::fromDateTime(const QDateTime& local) {
     if (!local.isValid()) return {};
-    return fromInstantAndWallClock(local.toMSecsSinceEpoch(), local_instant::wallMsecs(local));
+    return fromInstantAndWallClock(local.toMSecsSinceEpoch(), DateTimeUtils::wallClockMsecs(local.date(), local.time()));
 }
 
 LocalInstant LocalInstant::fromInstantAndWallClock(qint64 instantMsecs, qint64 wallMsecs) {
@@ -40,7 +34,7 @@ LocalInstant LocalInstant::fromInstantAndWallClock(qint64 instantMsecs, qint64 w
 
 QDate LocalInstant::date() const {
     if (!valid_) return {};
-    return QDate::fromJulianDay(local_instant::epochJulianDay() + local_instant::dayAndTime(wall()).first);
+    return QDate::fromJulianDay(DateTimeUtils::kJulianDayOfTheEpoch + local_instant::dayAndTime(wall()).first);
 }
 
 QTime LocalInstant::time() const {

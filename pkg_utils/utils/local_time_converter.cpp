@@ -3,14 +3,15 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "pkg_utils/utils/date_time_utils.h"
 
 namespace {
 
 constexpr qint64 kMsecsPerHour = 60 * 60 * 1000;
-constexpr qint64 kMsecsPerDay = 24 * kMsecsPerHour;
 // Away from a clock change by more than the change itself, a wall-clock time is neither
 // skipped nor lived twice. Probed every hour up to two hours round the hour, the largest
 // daylight-saving change, and once more a day and two hours away, so that a change of zone
@@ -20,11 +21,6 @@ constexpr qint64 kFar = 26 * kMsecsPerHour;
 // Hours one converter remembers (seven years of them); past this it starts over, so a read of
 // times spread over centuries keeps its memory bounded.
 constexpr qsizetype kRememberedHours = 7 * 366 * 24;
-constexpr qint64 kJulianDayOfTheEpoch = 2440588;
-
-qint64 wallMsecs(const QDate& date, const QTime& time) {
-    return (date.toJulianDay() - kJulianDayOfTheEpoch) * kMsecsPerDay + time.msecsSinceStartOfDay();
-}
 
 // The years whose local times Qt converts through the C library; outside them it applies
 // rules of its own, which the conversion by fields keeps. Compared by day: the year alone
@@ -88,20 +84,54 @@ void LocalTimeConverter::followZone() {
 QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
     const std::optional<int> offset = offsetOf(date, time);
     if (!offset) return DateTimeUtils::localDateTime(date, time);
-    return QDateTime::fromMSecsSinceEpoch(wallMsecs(date, time) - qint64(*offset) * 1000, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(DateTimeUtils::wallClockMsecs(date, time) - qint64(*offset) * 1000,
+                                          Qt::LocalTime);
 }
 
 LocalInstant LocalTimeConverter::toLocalInstant(const QDate& date, const QTime& time) {
-    const std::optional<int> offset = offsetOf(date, time);
+    return instantWithOffset(date, time, offsetOf(date, time));
+}
+
+LocalInstant LocalTimeConverter::instantWithOffset(const QDate& date, const QTime& time, std::optional<int> offset) {
     if (!offset) return LocalInstant::fromDateTime(DateTimeUtils::localDateTime(date, time));
-    const qint64 wall = wallMsecs(date, time);
+    const qint64 wall = DateTimeUtils::wallClockMsecs(date, time);
     return LocalInstant::fromInstantAndWallClock(wall - qint64(*offset) * 1000, wall);
+}
+
+std::optional<LocalInstant> LocalTimeConverter::StoredTimesOfOneRead::instantOf(QByteArrayView utf8) {
+    if (utf8.size() > kHourText) {
+        for (qsizetype i = 0; i < hoursKnown_; ++i) {
+            const SteadyHour& hour = hours_[i];
+            if (std::memcmp(utf8.data(), hour.text.data(), kHourText) != 0) continue;
+            // The date and hour are those of a text read in the stored form; the rest decides.
+            const std::optional<int> intoHour = DateTimeUtils::storedFormMsecsIntoHour(utf8);
+            if (!intoHour) return std::nullopt;
+            const qint64 wall = hour.wallStart + *intoHour;
+            return LocalInstant::fromInstantAndWallClock(wall - hour.offset, wall);
+        }
+    }
+    const auto stored = DateTimeUtils::storedForm(utf8);
+    if (!stored) return std::nullopt;
+    const auto& [date, time] = *stored;
+    const std::optional<int> offset = ofThisThread().offsetOf(date, time);
+    if (offset && utf8.size() > kHourText) learn(utf8, date, time, *offset);
+    return instantWithOffset(date, time, offset);
+}
+
+void LocalTimeConverter::StoredTimesOfOneRead::learn(QByteArrayView utf8, const QDate& date, const QTime& time,
+                                                     int offsetSeconds) {
+    SteadyHour& hour = hours_[nextHour_];
+    nextHour_ = (nextHour_ + 1) % qsizetype(hours_.size());
+    hoursKnown_ = std::min(hoursKnown_ + 1, qsizetype(hours_.size()));
+    std::memcpy(hour.text.data(), utf8.data(), kHourText);
+    hour.wallStart = DateTimeUtils::wallClockMsecs(date, QTime(time.hour(), 0));
+    hour.offset = qint64(offsetSeconds) * 1000;
 }
 
 std::optional<int> LocalTimeConverter::offsetOf(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid() || !inConvertedYears(date)) return std::nullopt;
     followZone();
-    const qint64 hour = wallMsecs(date, time) / kMsecsPerHour;
+    const qint64 hour = DateTimeUtils::wallClockMsecs(date, time) / kMsecsPerHour;
     if (hour != lastHour_) {
         auto it = offsets_.constFind(hour);
         if (it == offsets_.cend()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,39 @@ public:
     // The same time without its QDateTime: away from a clock change no zone look-up at all.
     LocalInstant toLocalInstant(const QDate& date, const QTime& time);
 
+    // The stored times one read meets (a statement's rows), kept as instants exactly as the
+    // thread's converter gives them from their fields. A read's times mostly share a few
+    // hours: once the converter found the offset of an hour steady, the read takes the later
+    // texts of that date and hour by their minutes, seconds and milliseconds alone, with no
+    // calendar, hash or zone to look up. So the read checks the zone as it meets each new
+    // hour, not each time: a change of zone halfway applies from the next hour it meets.
+    class StoredTimesOfOneRead {
+    public:
+        // The instant of a text in the stored form ("2024-03-05T09:07:03.123", or without the
+        // milliseconds or the time); nullopt for any other text, which parseIfNotNull reads.
+        std::optional<LocalInstant> instantOf(QByteArrayView utf8);
+
+    private:
+        // The length of the date and hour a stored time starts with ("2024-03-05T09").
+        static constexpr qsizetype kHourText = 13;
+
+        // An hour whose offset held steady: its text, its start on the wall clock and its
+        // offset, both in milliseconds.
+        struct SteadyHour {
+            std::array<char, kHourText> text{};
+            qint64 wallStart = 0;
+            qint64 offset = 0;
+        };
+
+        void learn(QByteArrayView utf8, const QDate& date, const QTime& time, int offsetSeconds);
+
+        // The two hours learnt last: a sale made in one hour and finished or changed in the
+        // next keeps both at hand.
+        std::array<SteadyHour, 2> hours_{};
+        qsizetype hoursKnown_ = 0;
+        qsizetype nextHour_ = 0;
+    };
+
 private:
     // Which zone the C library converts in: TZ's value (absent when unset) and, while TZ is
     // unset, the identity of the system's zone file as the C library checks it.
@@ -49,6 +84,8 @@ private:
     // The offset from UTC, in seconds, of that wall-clock time when its hour lies away from a
     // clock change in the years the C library converts; else nullopt, for the conversion by fields.
     std::optional<int> offsetOf(const QDate& date, const QTime& time);
+    // The instant of that wall-clock time, given what offsetOf gave for it.
+    static LocalInstant instantWithOffset(const QDate& date, const QTime& time, std::optional<int> offset);
     // The offset from UTC, in seconds, of every time of that local hour (counted from the
     // epoch in wall-clock time), or nullopt when it does not hold steady around it.
     static std::optional<int> steadyOffset(qint64 hour);

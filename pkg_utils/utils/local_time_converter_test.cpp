@@ -173,4 +173,48 @@ TEST(LocalTimeConverter, TheThreadsConverterGivesTheSameTextsAcrossReadsAndFollo
     tzset();
 }
 
+// A read's texts, each met after a text of its date and hour, come out as the conversion by
+// fields gives them, in zones with and without summer time, each read a new one after the zone
+// changed: hours away from a change, the hour lived twice and the skipped one of Brazil's
+// clock, the years the C library does not convert, a space for the "T" and a comma for the
+// point; a text with an offset or any other form is left to parseIfNotNull, also after a text
+// of its date and hour, however little it differs.
+TEST(LocalTimeConverter, AReadsTextsOfAnHourItMetComeOutAsTheirConversionByFields) {
+    const QList<QByteArray> hours{
+        "2024-03-05T09", "2024-03-05 09", "2024-03-05T23", "2024-03-06T00", "2018-02-17T22", "2018-02-17T23",
+        "2018-02-18T00", "2018-11-03T23", "2018-11-04T00", "2018-11-04T01", "2019-06-30T12", "1970-06-01T10",
+        "2037-01-01T00", "2036-12-31T23",
+    };
+    const QList<QByteArray> rests{
+        ":07:03.123", ":00:00", ":59:59.999", ":30:15,250", ":00:00.000",
+        // Not in the stored form.
+        ":07:03", ":60:00.000", ":07:60", ":07:03.12", ":07:03.1234", ":07:03;123", ":0a:03.123", "-07-03.123",
+        ":07:03Z", ":07:03.123-03:00", ":07:03-0300", ":07", "", "x",
+    };
+    // Seen once: the fast path answers only after its hour was met.
+    const QByteArray first = ":07:03";
+    ScopedEnvironmentVariable tz("TZ");
+    for (const char* zone : {"America/Sao_Paulo", "Europe/Lisbon", "UTC", "America/Sao_Paulo"}) {
+        tz.set(zone);
+        LocalTimeConverter::StoredTimesOfOneRead read;
+        for (const QByteArray& hour : hours) {
+            for (const QByteArray& rest : QList<QByteArray>{first} + rests) {
+                const QByteArray text = hour + rest;
+                const std::string what = std::string(zone) + " " + text.toStdString();
+                const std::optional<LocalInstant> got = read.instantOf(text);
+                const auto stored = DateTimeUtils::storedForm(QByteArrayView(text));
+                ASSERT_EQ(got.has_value(), stored.has_value()) << what;
+                if (!got) continue;
+                const QDateTime expected = DateTimeUtils::parseIfNotNull(QString::fromLatin1(text));
+                ASSERT_EQ(got->toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << what;
+                ASSERT_EQ(got->date(), expected.date()) << what;
+                ASSERT_EQ(got->time(), expected.time()) << what;
+                ASSERT_EQ(got->toDateTime().offsetFromUtc(), expected.offsetFromUtc()) << what;
+            }
+        }
+    }
+    tz.set(QByteArray());
+    tzset();
+}
+
 }  // namespace local_time_converter_test

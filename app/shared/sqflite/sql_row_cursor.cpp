@@ -120,20 +120,18 @@ LocalInstant SqlRowCursor::localInstant(int column) const {
     if (tipo == SQLITE_NULL) return {};
     if (tipo == SQLITE_TEXT) {
         const QByteArrayView utf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-        if (lastInstant_.holds(utf8)) return lastInstant_.converted;
-        if (const auto stored = DateTimeUtils::storedForm(utf8))
-            return lastInstant_.keep(utf8, LocalTimeConverter::ofThisThread().toLocalInstant(stored->first, stored->second));
+        if (const std::optional<LocalInstant> instant = instants_.instantOf(utf8)) return *instant;
     }
     return LocalInstant::fromDateTime(dateTime(column));
 }
 
 QDateTime SqlRowCursor::converted(QByteArrayView utf8) const {
-    for (const RecentTime<QDateTime>& r : recent_) {
+    for (const RecentTime& r : recent_) {
         if (r.holds(utf8)) return r.converted;
     }
     const auto stored = DateTimeUtils::storedForm(utf8);
     if (!stored) return DateTimeUtils::parseIfNotNull(QString::fromUtf8(utf8));
-    RecentTime<QDateTime>& r = recent_[nextRecent_];
+    RecentTime& r = recent_[nextRecent_];
     nextRecent_ = (nextRecent_ + 1) % qsizetype(recent_.size());
     return r.keep(utf8, LocalTimeConverter::ofThisThread().toDateTime(stored->first, stored->second));
 }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "pkg_utils/utils/local_instant.h"
+#include "pkg_utils/utils/local_time_converter.h"
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -67,16 +68,15 @@ private:
     int type(int column) const;
     QDateTime converted(QByteArrayView utf8) const;
 
-    // A time this read converted, to a QDateTime or to an instant, by its text in the stored
-    // form (23 characters at most).
-    template <typename Converted>
+    // A time this read converted to a QDateTime, by its text in the stored form (23
+    // characters at most).
     struct RecentTime {
         std::array<char, 23> text{};
         qsizetype size = 0;
-        Converted converted{};
+        QDateTime converted;
 
         bool holds(QByteArrayView utf8) const { return size > 0 && utf8 == QByteArrayView(text.data(), size); }
-        const Converted& keep(QByteArrayView utf8, Converted conversion) {
+        const QDateTime& keep(QByteArrayView utf8, QDateTime conversion) {
             std::copy(utf8.begin(), utf8.end(), text.begin());
             size = utf8.size();
             converted = std::move(conversion);
@@ -88,9 +88,8 @@ private:
     const QStringList& names_;
     // The last times this read converted: a row's times often repeat each other (a sale
     // finished as it was made), and a catalogue's rows repeat theirs.
-    mutable std::array<RecentTime<QDateTime>, 4> recent_;
+    mutable std::array<RecentTime, 4> recent_;
     mutable qsizetype nextRecent_ = 0;
-    // The last time this read kept as an instant: a row's times often repeat each other (a
-    // sale's last change is its finishing).
-    mutable RecentTime<LocalInstant> lastInstant_;
+    // The hours of the times this read kept as instants.
+    mutable LocalTimeConverter::StoredTimesOfOneRead instants_;
 };
