@@ -246,13 +246,14 @@ QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhere
 }
 
 // The payments a sale's list row counts: not deleted or not cancelled by the operator, and no
-// operation entry (sale, receipt, return), left out by three comparisons, which SQLite makes
-// without the look-up table it builds for a NOT IN list.
+// operation entry (sale, receipt, return). Those are the only methods from 101 to 103 and every
+// stored method is a whole number, so one range test leaves them out: SQLite reads the method
+// once for it, where it reads it again for each of three comparisons, and builds a look-up
+// table for a NOT IN list.
 const QString& pagamentosQueContam() {
     static const QString condicao = QStringLiteral(
         "(pagamento.data_hora_deletado IS NULL OR pagamento.pagamento_cancelado_pelo_usuario = 0) "
-        "AND pagamento.forma_pagamento <> 101 AND pagamento.forma_pagamento <> 102 "
-        "AND pagamento.forma_pagamento <> 103");
+        "AND pagamento.forma_pagamento NOT BETWEEN 101 AND 103");
     return condicao;
 }
 

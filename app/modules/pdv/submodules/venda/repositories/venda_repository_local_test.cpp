@@ -1075,7 +1075,8 @@ TEST_F(VendaRepositoryLocalTest, TheListShowsASaleOnceWithItsFirstSessionAndItsT
         {"pulada", "2018-11-04T00:30:00.000", "2018-11-04T01:10:00.000", {"C7"},
          {{0, 10, true, true}, {4, 2.25, true, false}, {102, 1, false, false}, {103, 1, false, false}}, "4", "2.25"},
         {"repetida", "2019-02-16T23:30:00.000", "2019-02-17T00:10:00.000", {},
-         {{1, 1e20, false, false}, {17, 0.1, false, false}}, "1,17", "1.0e+20,0.1"},
+         {{1, 1e20, false, false}, {17, 0.1, false, false}, {100, 2, false, false}, {104, 3, false, false}},
+         "1,17,100,104", "1.0e+20,0.1,2.0,3.0"},
         {"sem pagamento", "2019-06-10T10:15:00.000", "2019-06-10T10:31:07.250", {"M9", "M8"}, {}, nullptr, nullptr},
     };
     for (const Venda& v : vendas) {
