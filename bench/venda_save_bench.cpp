@@ -320,30 +320,37 @@ int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, doubl
 }
 
 // The list (state.range(1) == 0) or the report (== 1) of the active sales of the last
-// state.range(0) days. The time is the wall time; "cpu_ms" is this thread's processor time for
-// the same reads, "plain_ms" and "plain_cpu_ms" those of the plain reference.
+// state.range(0) days. The time is the wall time until the rows are in hand; "cpu_ms" is the
+// process's processor time for the same reads, "plain_ms" and "plain_cpu_ms" those of the plain
+// reference. Freeing the rows is timed apart ("free_ms"): the listing that replaces a list frees
+// the old one on a worker, so no one waits for it.
 void BM_ListaVendasUmMilhao(benchmark::State& state) {
     MilhaoDeVendas& fixture = MilhaoDeVendas::get();
     const VendaRepositoryLocal repository;
     const QDateTime fim = fixture.agora;
     const QDateTime inicio = fim.addDays(-state.range(0));
-    double plainWall = 0, plainCpu = 0, cpu = 0;
+    double plainWall = 0, plainCpu = 0, cpu = 0, liberacao = 0;
     int linhasPlain = 0;
     qsizetype linhas = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
+        QList<VendaSimpleDto> lidas;
         if (state.range(1) == 0) {
-            linhas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {}).size();
+            lidas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {});
         } else {
             VendaFiltrosDto filtro;
             filtro.dataHoraInicial = inicio;
             filtro.dataHoraFinal = fim;
             filtro.situacao = EnumVendaSituacao::ativa;
-            linhas = repository.getRelatorioVendas(filtro).size();
+            lidas = repository.getRelatorioVendas(filtro);
         }
         cpu += cpuSeconds() - cpuStart;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto lido = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(lido - start).count());
+        linhas = lidas.size();
+        lidas = QList<VendaSimpleDto>();
+        liberacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - lido).count();
         linhasPlain = plainRead(inicio, fim, plainWall, plainCpu);
         // The allocator sorts out the freed rows of a long read at the next allocation: given
         // back here, a year's rows are not timed again in the read that follows.
@@ -353,6 +360,7 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
     state.counters["rows"] = double(linhas);
     state.counters["plain_rows"] = linhasPlain;
     state.counters["cpu_ms"] = cpu * 1e3 / n;
+    state.counters["free_ms"] = liberacao * 1e3 / n;
     state.counters["plain_ms"] = plainWall * 1e3 / n;
     state.counters["plain_cpu_ms"] = plainCpu * 1e3 / n;
     state.counters["sales_in_file"] = MilhaoDeVendas::vendas;

@@ -1,8 +1,11 @@
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
 
+#include <utility>
+
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/controllers/pdv_listagem_controller.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace vendas_listagem_model {
 
@@ -12,9 +15,12 @@ QString documento(std::optional<EnumModelo> modelo, int numero, int serie) {
 }
 }  // namespace vendas_listagem_model
 
+VendasListagemModel::~VendasListagemModel() { releaseOffUiThread(std::move(vendas_)); }
+
 void VendasListagemModel::setVendas(QList<VendaSimpleDto> vendas) {
     beginResetModel();
-    vendas_ = std::move(vendas);
+    // The rows replaced are freed on a worker, as the controller frees its own share of them.
+    releaseOffUiThread(std::exchange(vendas_, std::move(vendas)));
     endResetModel();
 }
 

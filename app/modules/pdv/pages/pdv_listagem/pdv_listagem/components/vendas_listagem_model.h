@@ -9,6 +9,7 @@ class VendasListagemModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit VendasListagemModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    ~VendasListagemModel() override;
     void setVendas(QList<VendaSimpleDto> vendas);
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(vendas_.size()); }
     QVariant data(const QModelIndex& index, int role) const override;

@@ -4,14 +4,19 @@
 #include <QScopeGuard>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <utility>
 
 #include "app/app_controller.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 PdvListagemController::PdvListagemController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+
+// Closing the listing with a year's rows on it does not hold the interface while they are freed.
+PdvListagemController::~PdvListagemController() { releaseOffUiThread(std::move(vendas_)); }
 
 void PdvListagemController::load() {
     set(isLoading_, true);
@@ -32,10 +37,14 @@ QCoro::Task<> PdvListagemController::filtrar(Filtros filtros) {
     };
     QPointer<PdvListagemController> self(this);
     UltimaConsulta::Resposta<QList<VendaSimpleDto>> resposta = co_await consultas_.executar(std::move(consulta));
-    // Left behind by a search started later, which lists instead.
-    if (!self || resposta.substituida) co_return;
+    // Left behind by a search started later, which lists instead. A year's rows take a tenth of
+    // a second to free, so the list left behind, like the one replaced, is freed on a worker.
+    if (!self || resposta.substituida) {
+        releaseOffUiThread(std::move(resposta.valor));
+        co_return;
+    }
     if (resposta.valor) {
-        vendas_ = std::move(*resposta.valor);
+        releaseOffUiThread(std::exchange(vendas_, std::move(*resposta.valor)));
         filtrosListados_ = std::move(filtros);
     }
     filtrando_ = false;

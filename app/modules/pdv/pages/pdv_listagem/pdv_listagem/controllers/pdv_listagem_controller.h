@@ -45,6 +45,7 @@ public:
     };
 
     explicit PdvListagemController(Servicos servicos, QObject* parent = nullptr);
+    ~PdvListagemController() override;
 
     // Reads the permission settings; `isLoading` is cleared also when that fails.
     void load();
