@@ -275,22 +275,6 @@ std::optional<qint64> pagamentosParaLerDeUmaVez(DatabaseExecutor& db, const QDat
     return pagamentos;
 }
 
-// About how many sales a range of creation times holds, told as pagamentosParaLerDeUmaVez tells
-// them, so that its list is made once instead of grown (and copied) while a long range is read.
-// Only room asked for: a guess off the mark costs a growth or untouched room, and one of a file
-// whose row numbers do not follow the times is kept from asking for more than a long year's.
-qsizetype vendasEstimadas(DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
-    if (faixa.condition.isEmpty()) return 0;
-    constexpr qint64 kMaximo = 1 << 20;
-    const QList<SqlRow> rows = db.rawQuery(
-        QStringLiteral("SELECT (SELECT venda.rowid FROM venda WHERE %1 ORDER BY venda.data_hora_criado DESC LIMIT 1) - "
-                       "(SELECT venda.rowid FROM venda WHERE %1 ORDER BY venda.data_hora_criado LIMIT 1) + 1 AS vendas")
-            .arg(faixa.condition),
-        faixa.arguments + faixa.arguments);
-    if (rows.isEmpty()) return 0;
-    return qsizetype(std::clamp<qint64>(rows.first().value(QStringLiteral("vendas")).toLongLong(), 0, kMaximo));
-}
-
 // A payment of a listed sale as one part of the read found it: its method and amount texts lie
 // in the part's buffer from `forma` to `valor` and from `valor` to `fim`.
 struct PagamentoLido {
@@ -543,7 +527,6 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             todosArgs = faixa.arguments + args;
         }
         QList<VendaSimpleDto> vendas;
-        vendas.reserve(vendasEstimadas(db, faixa));
         std::optional<ColunasComuns> comuns;
         std::optional<ColunasListaVendas> c;
         qint64 vendaAtual = 0;
