@@ -16,6 +16,10 @@
 // shows.
 class VendaSimpleDto {
 public:
+    // Given, so that a list's new row starts from the members' own initial values alone: a
+    // row built as T() would be zeroed whole first, a year's list paying that for every sale.
+    VendaSimpleDto() {}
+
     QString id;
     LocalInstant dataHoraCriado;
     LocalInstant dataHoraDeletado;
