@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/textos_repetidos_da_leitura.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
@@ -67,36 +68,6 @@ std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     const auto v = row.integer(coluna);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
-
-// The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
-// table's service), each kept once by the read and shared by the rows that carry it: a year's
-// list then holds (and touches) one block per distinct text instead of one per row. Found by
-// the bytes the statement gives, so a repeated text costs no conversion and no block of its
-// own even while it is read. Bounded, so a read of texts that never repeat keeps no more than
-// that many; empty texts stay as read (an empty text and a null one compare equal).
-class TextosRepetidosDaLeitura {
-public:
-    // The text of a column of text affinity (a number stored there comes back as text), as
-    // the cursor reads it.
-    QString coluna(const SqlRowCursor& row, int c) {
-        const QByteArrayView utf8 = row.utf8(c);
-        // A NULL (most rows' rare texts) is told by its view alone, without another look at the column.
-        if (utf8.isNull()) return QString();
-        return utf8.isEmpty() ? row.text(c) : comum(utf8);
-    }
-    // A text the read joined itself, never empty.
-    QString comum(QByteArrayView utf8) {
-        const auto guardado = textos_.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-        if (guardado != textos_.cend()) return *guardado;
-        QString texto = QString::fromUtf8(utf8);
-        if (textos_.size() < kMaximo) textos_.insert(utf8.toByteArray(), texto);
-        return texto;
-    }
-
-private:
-    static constexpr qsizetype kMaximo = 16384;
-    QHash<QByteArray, QString> textos_;
-};
 
 // The positions of the columns every form of the row carries, found once per read; a column
 // the query does not select reads as NULL.
