@@ -1,8 +1,6 @@
 #include "app/modules/pdv/submodules/venda/repositories/textos_repetidos_da_leitura.h"
 
-#include <QHashFunctions>
-
-TextosRepetidosDaLeitura::TextosRepetidosDaLeitura() : semente_(quint64(std::size_t(QHashSeed::globalSeed()))) {}
+TextosRepetidosDaLeitura::TextosRepetidosDaLeitura() : semente_(QHashSeed::globalSeed()) {}
 
 QString TextosRepetidosDaLeitura::guardar(QByteArrayView utf8, quint64 h) {
     QString texto = QString::fromUtf8(utf8);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHashFunctions>
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,42 +65,12 @@ private:
 
     static quint32 marca(quint64 h) { return quint32(h >> 32); }
 
-    // The text's bytes hashed a machine word at a time in line with the look-up, seeded per
-    // process as Qt's hashes are: Qt's hash of bytes is a call of its own, dearer for a shop's
-    // short texts, and dearer still on a processor without AES instructions.
-    quint64 hash(QByteArrayView utf8) const {
-        const char* p = utf8.data();
-        qsizetype n = utf8.size();
-        quint64 h = semente_ ^ (quint64(n) * kMultiplicador);
-        if (n >= 8) {
-            const char* const fim = p + n;
-            for (; n > 8; p += 8, n -= 8) h = misturar(h, palavra<quint64>(p));
-            // The last word overlaps the one before it; the length is already in the hash.
-            h = misturar(h, palavra<quint64>(fim - 8));
-        } else if (n >= 4) {
-            h = misturar(h, (quint64(palavra<quint32>(p)) << 32) | palavra<quint32>(p + n - 4));
-        } else if (n > 0) {
-            h = misturar(h, (quint64(uchar(p[0])) << 16) | (quint64(uchar(p[n / 2])) << 8) | uchar(p[n - 1]));
-        }
-        h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdULL;
-        h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53ULL;
-        return h ^ (h >> 33);
-    }
-    static constexpr quint64 kMultiplicador = 0x9e3779b97f4a7c15ULL;
-    static quint64 misturar(quint64 h, quint64 w) {
-        h = (h ^ w) * kMultiplicador;
-        return h ^ (h >> 32);
-    }
-    template <typename Palavra>
-    static Palavra palavra(const char* p) {
-        Palavra w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
+    // Seeded per process, so the places texts take cannot be foreseen from the texts alone.
+    quint64 hash(QByteArrayView utf8) const { return quint64(qHash(utf8, semente_)); }
     QString guardar(QByteArrayView utf8, quint64 h);
     void crescer();
 
-    quint64 semente_;
+    std::size_t semente_;
     std::vector<Lugar> lugares_;
     std::vector<Guardado> guardados_;
     std::string bytes_;

@@ -7,10 +7,10 @@
 
 namespace {
 
-// Texts of every length a word-wise hash treats apart (the short ones byte by byte, then the
-// overlapping words), each beside those that differ from it in one byte, with non-ASCII ones
-// among them: each must come back as its own text, shared from the second time on, until
-// the bound leaves the rest to be converted each time.
+// Texts of many lengths, each beside those of its length that differ from it in one byte, with
+// non-ASCII ones among them, kept through the table's growths: each must come back as its own
+// text, shared from the second time on, until the bound leaves the rest to be converted each
+// time.
 TEST(TextosRepetidosDaLeituraTest, EachTextComesBackAsItselfSharedWhileTheBoundAllows) {
     std::vector<std::string> textos;
     for (std::size_t tamanho = 1; tamanho <= 40; ++tamanho) {
