@@ -6,9 +6,11 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/modules/pdv/submodules/venda/repositories/lugares_por_hash.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 
 // The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
@@ -31,31 +33,18 @@ public:
     }
     // A text the read joined itself, never empty.
     QString comum(QByteArrayView utf8) {
-        const quint64 h = hash(utf8);
-        if (!lugares_.empty()) {
-            const std::size_t mascara = lugares_.size() - 1;
-            for (std::size_t l = std::size_t(h) & mascara; lugares_[l].texto >= 0; l = (l + 1) & mascara) {
-                const Lugar& lugar = lugares_[l];
-                if (lugar.marca != marca(h)) continue;
-                const Guardado& g = guardados_[std::size_t(lugar.texto)];
-                if (g.tamanho == utf8.size() &&
-                    std::memcmp(bytes_.data() + g.inicio, utf8.data(), std::size_t(g.tamanho)) == 0)
-                    return g.texto;
-            }
-        }
-        return guardar(utf8, h);
+        const std::size_t h = hash(utf8);
+        const std::optional<qint32> guardado = lugares_.achar(h, [&](qint32 i) {
+            const Guardado& g = guardados_[std::size_t(i)];
+            return g.tamanho == utf8.size() &&
+                   std::memcmp(bytes_.data() + g.inicio, utf8.data(), std::size_t(g.tamanho)) == 0;
+        });
+        return guardado ? guardados_[std::size_t(*guardado)].texto : guardar(utf8, h);
     }
 
 private:
     static constexpr qsizetype kMaximo = 16384;
 
-    // A place of the open-addressed table: the hash's high half beside the kept text its low
-    // bits chose, so that texts sharing a place are mostly told apart without their bytes
-    // (Qt's QHash keeps no hash and compares the key of every place it passes).
-    struct Lugar {
-        quint32 marca = 0;
-        qint32 texto = -1;
-    };
     // A kept text and its bytes, which lie in `bytes_` from `inicio`.
     struct Guardado {
         qsizetype inicio;
@@ -63,15 +52,13 @@ private:
         QString texto;
     };
 
-    static quint32 marca(quint64 h) { return quint32(h >> 32); }
-
     // Seeded per process, so the places texts take cannot be foreseen from the texts alone.
-    quint64 hash(QByteArrayView utf8) const { return quint64(qHash(utf8, semente_)); }
-    QString guardar(QByteArrayView utf8, quint64 h);
+    std::size_t hash(QByteArrayView utf8) const { return qHash(utf8, semente_); }
+    QString guardar(QByteArrayView utf8, std::size_t h);
     void crescer();
 
     std::size_t semente_;
-    std::vector<Lugar> lugares_;
+    LugaresPorHash lugares_;
     std::vector<Guardado> guardados_;
     std::string bytes_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/lugares_por_hash.h"
 #include "app/modules/pdv/submodules/venda/repositories/textos_repetidos_da_leitura.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
@@ -255,22 +256,17 @@ struct PagamentoLido {
 
 // The sales of one range's read by id, at their place in that read, built by the range's own
 // read while the others still read theirs: a year's list then builds its look-up on every core.
-// An open-addressed table of each id's hash and place, filled without a node or a comparison of
-// texts per sale; a look-up compares the texts of the ids of the same hash alone, in the joined
-// list, as the ranges' rows move when they are joined.
+// Each id's hash and place, filled without a node or a comparison of texts per sale; a look-up
+// compares the texts of the ids of the same hash alone, in the joined list, as the ranges' rows
+// move when they are joined.
 class VendasDaFaixa {
 public:
     VendasDaFaixa() = default;
     explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas_(vendas.size()) {
         std::size_t lugares = 2;
         while (lugares < std::size_t(linhas_) * 2) lugares *= 2;
-        lugares_.assign(lugares, Lugar{});
-        for (qsizetype i = 0; i < linhas_; ++i) {
-            const std::size_t h = hash(vendas.at(i).id);
-            std::size_t l = h & (lugares - 1);
-            while (lugares_[l].venda >= 0) l = (l + 1) & (lugares - 1);
-            lugares_[l] = Lugar{marca(h), qint32(i)};
-        }
+        lugares_.esvaziar(lugares);
+        for (qsizetype i = 0; i < linhas_; ++i) lugares_.por(hash(vendas.at(i).id), qint32(i));
     }
 
     static std::size_t hash(QStringView id) { return qHash(id, QHashSeed::globalSeed()); }
@@ -280,25 +276,13 @@ public:
     // `inicio` on.
     std::optional<qsizetype> find(QStringView id, std::size_t h, const QList<VendaSimpleDto>& vendas,
                                   qsizetype inicio) const {
-        if (lugares_.empty()) return std::nullopt;
-        const std::size_t mascara = lugares_.size() - 1;
-        for (std::size_t l = h & mascara; lugares_[l].venda >= 0; l = (l + 1) & mascara) {
-            const Lugar& lugar = lugares_[l];
-            if (lugar.marca == marca(h) && QStringView(vendas.at(inicio + lugar.venda).id) == id) return inicio + lugar.venda;
-        }
-        return std::nullopt;
+        const std::optional<qint32> venda =
+            lugares_.achar(h, [&](qint32 i) { return QStringView(vendas.at(inicio + i).id) == id; });
+        return venda ? std::optional<qsizetype>(inicio + *venda) : std::nullopt;
     }
 
 private:
-    // The hash's high half beside the place its low bits choose: most ids that share a place
-    // are told apart without their texts.
-    struct Lugar {
-        quint32 marca = 0;
-        qint32 venda = -1;
-    };
-    static quint32 marca(std::size_t h) { return quint32(quint64(h) >> 32); }
-
-    std::vector<Lugar> lugares_;
+    LugaresPorHash lugares_;
     qsizetype linhas_ = 0;
 };
 
