@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/lugares_por_hash.h"
+#include "app/modules/pdv/submodules/venda/repositories/textos_repetidos_da_leitura.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
@@ -67,36 +69,6 @@ std::optional<int> inteiro(const SqlRowCursor& row, int coluna) {
     const auto v = row.integer(coluna);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
-
-// The texts a long read's rows repeat (a regular's name, the payment methods and amounts, a
-// table's service), each kept once by the read and shared by the rows that carry it: a year's
-// list then holds (and touches) one block per distinct text instead of one per row. Found by
-// the bytes the statement gives, so a repeated text costs no conversion and no block of its
-// own even while it is read. Bounded, so a read of texts that never repeat keeps no more than
-// that many; empty texts stay as read (an empty text and a null one compare equal).
-class TextosRepetidosDaLeitura {
-public:
-    // The text of a column of text affinity (a number stored there comes back as text), as
-    // the cursor reads it.
-    QString coluna(const SqlRowCursor& row, int c) {
-        const QByteArrayView utf8 = row.utf8(c);
-        // A NULL (most rows' rare texts) is told by its view alone, without another look at the column.
-        if (utf8.isNull()) return QString();
-        return utf8.isEmpty() ? row.text(c) : comum(utf8);
-    }
-    // A text the read joined itself, never empty.
-    QString comum(QByteArrayView utf8) {
-        const auto guardado = textos_.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-        if (guardado != textos_.cend()) return *guardado;
-        QString texto = QString::fromUtf8(utf8);
-        if (textos_.size() < kMaximo) textos_.insert(utf8.toByteArray(), texto);
-        return texto;
-    }
-
-private:
-    static constexpr qsizetype kMaximo = 16384;
-    QHash<QByteArray, QString> textos_;
-};
 
 // The positions of the columns every form of the row carries, found once per read; a column
 // the query does not select reads as NULL.
@@ -285,22 +257,17 @@ struct PagamentoLido {
 
 // The sales of one range's read by id, at their place in that read, built by the range's own
 // read while the others still read theirs: a year's list then builds its look-up on every core.
-// An open-addressed table of each id's hash and place, filled without a node or a comparison of
-// texts per sale; a look-up compares the texts of the ids of the same hash alone, in the joined
-// list, as the ranges' rows move when they are joined.
+// Each id's hash and place, filled without a node or a comparison of texts per sale; a look-up
+// compares the texts of the ids of the same hash alone, in the joined list, as the ranges' rows
+// move when they are joined.
 class VendasDaFaixa {
 public:
     VendasDaFaixa() = default;
     explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas_(vendas.size()) {
         std::size_t lugares = 2;
         while (lugares < std::size_t(linhas_) * 2) lugares *= 2;
-        lugares_.assign(lugares, Lugar{});
-        for (qsizetype i = 0; i < linhas_; ++i) {
-            const std::size_t h = hash(vendas.at(i).id);
-            std::size_t l = h & (lugares - 1);
-            while (lugares_[l].venda >= 0) l = (l + 1) & (lugares - 1);
-            lugares_[l] = Lugar{marca(h), qint32(i)};
-        }
+        lugares_.esvaziar(lugares);
+        for (qsizetype i = 0; i < linhas_; ++i) lugares_.por(hash(vendas.at(i).id), qint32(i));
     }
 
     static std::size_t hash(QStringView id) { return qHash(id, QHashSeed::globalSeed()); }
@@ -310,25 +277,13 @@ public:
     // `inicio` on.
     std::optional<qsizetype> find(QStringView id, std::size_t h, const QList<VendaSimpleDto>& vendas,
                                   qsizetype inicio) const {
-        if (lugares_.empty()) return std::nullopt;
-        const std::size_t mascara = lugares_.size() - 1;
-        for (std::size_t l = h & mascara; lugares_[l].venda >= 0; l = (l + 1) & mascara) {
-            const Lugar& lugar = lugares_[l];
-            if (lugar.marca == marca(h) && QStringView(vendas.at(inicio + lugar.venda).id) == id) return inicio + lugar.venda;
-        }
-        return std::nullopt;
+        const std::optional<qint32> venda =
+            lugares_.achar(h, [&](qint32 i) { return QStringView(vendas.at(inicio + i).id) == id; });
+        return venda ? std::optional<qsizetype>(inicio + *venda) : std::nullopt;
     }
 
 private:
-    // The hash's high half beside the place its low bits choose: most ids that share a place
-    // are told apart without their texts.
-    struct Lugar {
-        quint32 marca = 0;
-        qint32 venda = -1;
-    };
-    static quint32 marca(std::size_t h) { return quint32(quint64(h) >> 32); }
-
-    std::vector<Lugar> lugares_;
+    LugaresPorHash lugares_;
     qsizetype linhas_ = 0;
 };
 
