@@ -1554,7 +1554,9 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsHoldPastTheReadsBound) {
 
 // A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
 // cent is exactly (0.1 + 0.2, 1.005, 2.675), negative and signed zero, whole amounts given as
-// integers, and sizes around where whole cents stop being written as cents.
+// integers, and sizes around where whole cents stop being written as cents; read beside each
+// sale's other columns, and read apart by a period of most sales, whose part of the payments
+// writes a repeated number's text once.
 TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     const QVariantList valores{0.1 + 0.2, 1.005, 2.675, -2.675, -0.01, 0.0, -0.0, qint64(7), 7.0, -12.5, 0.07,
                                1.0 / 3, 99999.99, 1234567890123.45, 1e13 - 0.01, 1e13, 1e15 + 2, 1e20, 5e-324};
@@ -1571,17 +1573,29 @@ TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     };
     for (qsizetype i = 0; i < valores.size(); ++i) inserirVenda(QStringLiteral("v%1").arg(i), int(i + 1), {valores.at(i)});
     inserirVenda(QStringLiteral("todos"), 28, valores);
-    const QList<VendaSimpleDto> lista = repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {});
-    ASSERT_EQ(lista.size(), valores.size() + 1);
-    for (const VendaSimpleDto& v : lista) {
-        const SqlRow sqlite =
-            db()->rawQuery("SELECT group_concat(forma_pagamento) AS formas, group_concat(valor) AS valores FROM "
-                           "(SELECT forma_pagamento, valor FROM venda_forma_pagamento WHERE id_venda = ? ORDER BY rowid)",
-                           {v.id})
-                .first();
-        EXPECT_EQ(v.formaPagamento.toStdString(), sqlite.value("formas").toString().toStdString()) << v.id.toStdString();
-        EXPECT_EQ(v.valoresPagamento.toStdString(), sqlite.value("valores").toString().toStdString()) << v.id.toStdString();
+    const auto confere = [&](const QList<VendaSimpleDto>& lista, const char* leitura) {
+        ASSERT_EQ(lista.size(), valores.size() + 1) << leitura;
+        for (const VendaSimpleDto& v : lista) {
+            const SqlRow sqlite =
+                db()->rawQuery("SELECT group_concat(forma_pagamento) AS formas, group_concat(valor) AS valores FROM "
+                               "(SELECT forma_pagamento, valor FROM venda_forma_pagamento WHERE id_venda = ? ORDER BY rowid)",
+                               {v.id})
+                    .first();
+            EXPECT_EQ(v.formaPagamento.toStdString(), sqlite.value("formas").toString().toStdString())
+                << leitura << " " << v.id.toStdString();
+            EXPECT_EQ(v.valoresPagamento.toStdString(), sqlite.value("valores").toString().toStdString())
+                << leitura << " " << v.id.toStdString();
+        }
+    };
+    confere(repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {}), "joined");
+    QList<VendaSimpleDto> abril;
+    {
+        const AoLerOsPagamentosAParte aParte(db(), [](sqlite3*) {});
+        abril = repo.getVendasSimple({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 30), QTime(0, 0)),
+                                     {}, std::nullopt, {}, {}, {});
+        ASSERT_TRUE(aParte.feito()) << "the payments were read apart";
     }
+    confere(abril, "apart");
 }
 
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
