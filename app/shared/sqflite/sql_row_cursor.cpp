@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <charconv>
 #include <string>
 
@@ -64,6 +65,18 @@ void SqlRowCursor::appendSqliteText(int column, std::string& out) const {
     }
     if (const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v)))
         out.append(texto, std::size_t(sqlite3_value_bytes(v)));
+}
+
+std::optional<SqlRowCursor::Number> SqlRowCursor::number(int column) const {
+    sqlite3_value* v = valor(column);
+    switch (v ? sqlite3_value_type(v) : SQLITE_NULL) {
+    case SQLITE_INTEGER:
+        return Number{SQLITE_INTEGER, quint64(sqlite3_value_int64(v))};
+    case SQLITE_FLOAT:
+        return Number{SQLITE_FLOAT, std::bit_cast<quint64>(sqlite3_value_double(v))};
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<qint64> SqlRowCursor::integer(int column) const {

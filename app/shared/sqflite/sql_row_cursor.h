@@ -44,6 +44,15 @@ public:
     // joins it), added to the end of `out`; a NULL adds nothing. Whole numbers and amounts in
     // whole cents are written here, the same text without SQLite's general number formatting.
     void appendSqliteText(int column, std::string& out) const;
+    // A number as a column holds it: SQLite's kind of it (whole or real) and its 64 bits. Equal
+    // ones have the same appendSqliteText, so a long read can write a repeated number's text once.
+    struct Number {
+        int type;
+        quint64 bits;
+        bool operator==(const Number&) const = default;
+    };
+    // The column's number; nullopt for a NULL, a text or a blob.
+    std::optional<Number> number(int column) const;
     std::optional<qint64> integer(int column) const;
     std::optional<double> real(int column) const;
     // Only 1 reads as true.

@@ -248,11 +248,51 @@ std::optional<qint64> pagamentosParaLerDeUmaVez(DatabaseExecutor& db, const QDat
     return pagamentos;
 }
 
-// A payment of a listed sale as one part of the read found it: its method and amount texts lie
-// in the part's buffer from `forma` to `valor` and from `valor` to `fim`.
+// The method and amount texts one part of the payments read wrote, each stored number's text
+// written once however many payments repeat it (a shop takes a few methods and repeats its
+// amounts): a payment keeps the places of its two texts. A number is recognised by the last one
+// kept at its place in a small table, so amounts that never repeat are written out as before.
+class TextosDosPagamentos {
+public:
+    // The place of the column's text, as SqlRowCursor::appendSqliteText writes it.
+    quint32 texto(const SqlRowCursor& row, int coluna) {
+        const std::optional<SqlRowCursor::Number> numero = row.number(coluna);
+        if (!numero) return escrito(row, coluna);
+        Visto& visto = vistos_[lugar(*numero)];
+        if (visto.numero != numero) visto = Visto{numero, escrito(row, coluna)};
+        return visto.texto;
+    }
+    QByteArrayView at(quint32 texto) const {
+        const auto [inicio, fim] = trechos_[texto];
+        return QByteArrayView(bytes_.data() + inicio, qsizetype(fim - inicio));
+    }
+
+private:
+    static constexpr std::size_t kBitsDosLugares = 10;
+    struct Visto {
+        std::optional<SqlRowCursor::Number> numero;
+        quint32 texto = 0;
+    };
+    static std::size_t lugar(const SqlRowCursor::Number& n) {
+        return std::size_t(((n.bits ^ quint64(n.type)) * 0x9E3779B97F4A7C15ULL) >> (64 - kBitsDosLugares));
+    }
+    quint32 escrito(const SqlRowCursor& row, int coluna) {
+        const std::size_t inicio = bytes_.size();
+        row.appendSqliteText(coluna, bytes_);
+        trechos_.emplace_back(inicio, bytes_.size());
+        return quint32(trechos_.size() - 1);
+    }
+
+    std::string bytes_;
+    std::vector<std::pair<std::size_t, std::size_t>> trechos_;
+    std::array<Visto, std::size_t(1) << kBitsDosLugares> vistos_{};
+};
+
+// A payment of a listed sale as one part of the read found it: the places of its method and
+// amount texts among that part's.
 struct PagamentoLido {
     qsizetype venda;
-    std::size_t forma, valor, fim;
+    quint32 forma, valor;
 };
 
 // The sales of one range's read by id, at their place in that read, built by the range's own
@@ -302,11 +342,35 @@ public:
             antes += faixa.linhas();
         }
     }
-    std::optional<qsizetype> find(QStringView id) {
-        if (ultimaVenda_ >= 0) {
-            if (QStringView(vendas_.at(ultimaVenda_).id) == id) return ultimaVenda_;
-            if (ultimaVenda_ > 0 && QStringView(vendas_.at(ultimaVenda_ - 1).id) == id) return --ultimaVenda_;
+    // The sale of the id as the statement gives it, in UTF-8. An id in ASCII (every id the
+    // devices make) is compared, and looked up, without a text of its own.
+    std::optional<qsizetype> find(QByteArrayView utf8) {
+        if (utf8.size() <= qsizetype(kAscii) && ascii(utf8)) {
+            if (const std::optional<qsizetype> venda = vizinha(QLatin1StringView(utf8.data(), utf8.size()))) return venda;
+            std::array<char16_t, kAscii> id;
+            std::copy(utf8.begin(), utf8.end(), id.begin());
+            return procurada(QStringView(id.data(), utf8.size()));
         }
+        const QString id = QString::fromUtf8(utf8);
+        if (const std::optional<qsizetype> venda = vizinha(QStringView(id))) return venda;
+        return procurada(id);
+    }
+
+private:
+    static constexpr std::size_t kAscii = 64;
+    static bool ascii(QByteArrayView bytes) {
+        uchar todos = 0;
+        for (const char c : bytes) todos |= uchar(c);
+        return todos < 0x80;
+    }
+    template <typename Id>
+    std::optional<qsizetype> vizinha(Id id) {
+        if (ultimaVenda_ < 0) return std::nullopt;
+        if (QStringView(vendas_.at(ultimaVenda_).id) == id) return ultimaVenda_;
+        if (ultimaVenda_ > 0 && QStringView(vendas_.at(ultimaVenda_ - 1).id) == id) return --ultimaVenda_;
+        return std::nullopt;
+    }
+    std::optional<qsizetype> procurada(QStringView id) {
         const std::size_t h = VendasDaFaixa::hash(id);
         for (std::size_t tentativa = 0; tentativa < faixas_.size(); ++tentativa) {
             const std::size_t f = (ultima_ + tentativa) % faixas_.size();
@@ -319,7 +383,6 @@ public:
         return std::nullopt;
     }
 
-private:
     const QList<VendaSimpleDto>& vendas_;
     const std::vector<VendasDaFaixa>& faixas_;
     std::vector<qsizetype> inicios_;
@@ -332,13 +395,18 @@ private:
 // read at once on read-only connections of their own (the counter's connection is never held by
 // them), the first and last parts open so a payment of any row number is read; each part keeps its rows
 // in the order written, and the parts are taken in order, so a sale's payments keep the order
-// they were written in. Once every part is read, the sales are cut into as many shares, each
-// given its payments' texts on a core of its own, so that no core waits while another joins a
-// year's payments.
+// they were written in. The sales are cut into as many shares, and each part keeps the payments
+// it found by share; once every part is read, each share is given its payments' texts on a core
+// of its own, so that no core waits while another joins a year's payments. A sale paid once (most
+// are) takes its two texts as the share first made them from that part's, without joining them.
 void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas, qint64 ultimo) {
     const int partes = PeriodRanges::defaultMaxRanges();
-    std::vector<std::vector<PagamentoLido>> lidos(static_cast<std::size_t>(partes));
-    std::vector<std::string> textosLidos(static_cast<std::size_t>(partes));
+    const qsizetype total = vendas.size();
+    // Share s holds the sales i of i * partes / total == s.
+    const auto inicioDaCota = [&](qsizetype cota) { return (cota * total + partes - 1) / partes; };
+    std::vector<std::vector<std::vector<PagamentoLido>>> lidos(
+        static_cast<std::size_t>(partes), std::vector<std::vector<PagamentoLido>>(static_cast<std::size_t>(partes)));
+    std::vector<TextosDosPagamentos> textosLidos(static_cast<std::size_t>(partes));
     // The shares are written through the rows' own storage, taken here: a non-const call on the
     // list from several threads at once (each may detach it) is not one Qt allows.
     VendaSimpleDto* const linhas = vendas.data();
@@ -353,66 +421,90 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
             faixa += QStringLiteral(" AND pagamento.rowid <= ?");
             limites << ultimo / partes * (parte + 1);
         }
-        std::vector<PagamentoLido>& meus = lidos[std::size_t(parte)];
-        std::string& texto = textosLidos[std::size_t(parte)];
+        std::vector<std::vector<PagamentoLido>>& meus = lidos[std::size_t(parte)];
+        TextosDosPagamentos& textos = textosLidos[std::size_t(parte)];
         VendasPorId porId(std::as_const(vendas), faixas);
         db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
                                      "FROM venda_forma_pagamento AS pagamento WHERE %1%2 ORDER BY pagamento.rowid")
                           .arg(pagamentosQueContam(), faixa),
                       limites, [&](const SqlRowCursor& row) {
-                          // An id in ASCII (every id the devices make) is looked up without a text of its own.
-                          const QByteArrayView utf8 = row.utf8(0);
-                          std::array<char16_t, 64> ascii{};
-                          QString outro;
-                          QStringView id;
-                          if (utf8.size() <= qsizetype(ascii.size()) &&
-                              std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
-                              std::copy(utf8.begin(), utf8.end(), ascii.begin());
-                              id = QStringView(ascii.data(), utf8.size());
-                          } else {
-                              outro = QString::fromUtf8(utf8);
-                              id = outro;
-                          }
-                          const std::optional<qsizetype> venda = porId.find(id);
+                          const std::optional<qsizetype> venda = porId.find(row.utf8(0));
                           if (!venda) return;
-                          PagamentoLido& lido = meus.emplace_back();
-                          lido.venda = *venda;
-                          lido.forma = texto.size();
-                          row.appendSqliteText(1, texto);
-                          lido.valor = texto.size();
-                          row.appendSqliteText(2, texto);
-                          lido.fim = texto.size();
+                          const quint32 forma = textos.texto(row, 1);
+                          meus[std::size_t(*venda * partes / total)].push_back(
+                              PagamentoLido{*venda, forma, textos.texto(row, 2)});
                       });
     };
     lerAoMesmoTempo(partes, lerParte);
-    // The shares are joined once every part is read, each on a thread of its own: no part's
-    // read waits for another part to run beside it.
-    aoMesmoTempo(partes, [&](qsizetype parte) {
-        const qsizetype primeira = vendas.size() * parte / partes;
-        const qsizetype fim = vendas.size() * (parte + 1) / partes;
-        std::vector<std::string> formas(std::size_t(fim - primeira));
-        std::vector<std::string> valores(std::size_t(fim - primeira));
-        for (std::size_t p = 0; p < lidos.size(); ++p) {
-            const std::string& texto = textosLidos[p];
-            for (const PagamentoLido& lido : lidos[p]) {
-                if (lido.venda < primeira || lido.venda >= fim) continue;
-                std::string& forma = formas[std::size_t(lido.venda - primeira)];
-                std::string& valor = valores[std::size_t(lido.venda - primeira)];
+    aoMesmoTempo(partes, [&](qsizetype cota) {
+        const qsizetype primeira = inicioDaCota(cota);
+        const qsizetype fim = inicioDaCota(cota + 1);
+        // Each sale's payment when it has one alone (the part that read it and its place among
+        // that part's of the share), or its place among the sales paid more than once.
+        constexpr int kNenhum = -1;
+        constexpr int kVarios = -2;
+        struct DaVenda {
+            int parte = kNenhum;
+            qsizetype lugar = 0;
+        };
+        std::vector<DaVenda> daVenda(static_cast<std::size_t>(fim - primeira));
+        qsizetype variasVezes = 0;
+        for (int p = 0; p < partes; ++p) {
+            const std::vector<PagamentoLido>& deles = lidos[std::size_t(p)][std::size_t(cota)];
+            for (std::size_t j = 0; j < deles.size(); ++j) {
+                DaVenda& d = daVenda[std::size_t(deles[j].venda - primeira)];
+                if (d.parte == kNenhum) d = DaVenda{p, qsizetype(j)};
+                else if (d.parte != kVarios) d = DaVenda{kVarios, variasVezes++};
+            }
+        }
+        // The texts of the sales paid more than once, joined in the order written.
+        std::vector<std::string> formas(static_cast<std::size_t>(variasVezes));
+        std::vector<std::string> valores(static_cast<std::size_t>(variasVezes));
+        for (int p = 0; p < partes && variasVezes > 0; ++p) {
+            const TextosDosPagamentos& deles = textosLidos[std::size_t(p)];
+            for (const PagamentoLido& lido : lidos[std::size_t(p)][std::size_t(cota)]) {
+                const DaVenda& d = daVenda[std::size_t(lido.venda - primeira)];
+                if (d.parte != kVarios) continue;
+                std::string& forma = formas[std::size_t(d.lugar)];
+                std::string& valor = valores[std::size_t(d.lugar)];
                 if (!forma.empty()) {
                     forma += ',';
                     valor += ',';
                 }
-                forma.append(texto, lido.forma, lido.valor - lido.forma);
-                valor.append(texto, lido.valor, lido.fim - lido.valor);
+                const QByteArrayView f = deles.at(lido.forma);
+                const QByteArrayView a = deles.at(lido.valor);
+                forma.append(f.data(), std::size_t(f.size()));
+                valor.append(a.data(), std::size_t(a.size()));
             }
         }
         TextosRepetidosDaLeitura textos;
+        // The share's text of a part's text, by its place there: each part writes a repeated
+        // number's text once, so a place stands for many payments.
+        struct Feito {
+            std::optional<quint32> lugar;
+            QString texto;
+        };
+        constexpr std::size_t kFeitos = 1024;
+        std::vector<std::array<Feito, kFeitos>> feitos(static_cast<std::size_t>(partes));
+        const auto texto = [&](int p, quint32 lugar) {
+            Feito& feito = feitos[std::size_t(p)][lugar % kFeitos];
+            if (feito.lugar != lugar) feito = Feito{lugar, textos.comum(textosLidos[std::size_t(p)].at(lugar))};
+            return feito.texto;
+        };
         for (qsizetype i = primeira; i < fim; ++i) {
-            const std::size_t meu = std::size_t(i - primeira);
-            if (formas[meu].empty()) continue;
+            const DaVenda& d = daVenda[std::size_t(i - primeira)];
+            if (d.parte == kNenhum) continue;
             VendaSimpleDto& v = linhas[i];
-            v.formaPagamento = textos.comum(formas[meu]);
-            v.valoresPagamento = textos.comum(valores[meu]);
+            if (d.parte == kVarios) {
+                if (formas[std::size_t(d.lugar)].empty()) continue;
+                v.formaPagamento = textos.comum(formas[std::size_t(d.lugar)]);
+                v.valoresPagamento = textos.comum(valores[std::size_t(d.lugar)]);
+                continue;
+            }
+            const PagamentoLido& lido = lidos[std::size_t(d.parte)][std::size_t(cota)][std::size_t(d.lugar)];
+            if (textosLidos[std::size_t(d.parte)].at(lido.forma).isEmpty()) continue;
+            v.formaPagamento = texto(d.parte, lido.forma);
+            v.valoresPagamento = texto(d.parte, lido.valor);
         }
     });
 }

@@ -1331,6 +1331,54 @@ TEST_F(VendaRepositoryLocalTest, PaymentsWrittenInTheSalesOrderGoEachToItsOwnSal
     })) << "a sale paid again after another's shows every payment";
 }
 
+// `copias` copies of the table's row where `onde` holds, in one statement, the columns of
+// `trocas` given by their SQL over the copy's number n (1 on).
+void copiar(SqliteDatabase& db, const QString& tabela, const QString& onde, int copias, const QMap<QString, QString>& trocas) {
+    QStringList colunas;
+    QStringList valores;
+    for (const SqlRow& coluna : db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela})) {
+        colunas << coluna.value(QStringLiteral("name")).toString();
+        valores << trocas.value(colunas.last(), colunas.last());
+    }
+    db.execute(QStringLiteral("WITH RECURSIVE serie(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM serie WHERE n < ?) "
+                              "INSERT INTO %1 (%2) SELECT %3 FROM %1, serie WHERE %4")
+                   .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), onde),
+               {copias});
+}
+
+// A period of most sales whose amounts hardly repeat, its payments read apart: each sale shows
+// its own amount however many others its part of the payments met before it, and a method whose
+// stored number has the 64 bits of an amount (2^62 and 2.0) shows its own text.
+TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhoseAmountsHardlyRepeatShowsEachSalesOwn) {
+    constexpr int kVendas = 6000;
+    VendaBancoFixture::inserir(*db(), "venda",
+                               {{"id_venda", "modelo"}, {"codigo_venda", 1}, {"data_hora_criado", "2026-03-01T09:00:00.000"}});
+    VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                               {{"id_venda_forma_pagamento", "modelo"}, {"id_venda", "modelo"}, {"forma_pagamento", 0}, {"valor", 1}});
+    const QString criado = QStringLiteral("strftime('%Y-%m-%dT%H:%M:%f', '2026-03-01 09:00', '+' || (n * 600) || ' seconds')");
+    copiar(*db(), "venda", "id_venda = 'modelo'", kVendas,
+           {{"id_venda", "'venda-' || n"}, {"codigo_venda", "n + 1"}, {"data_hora_criado", criado},
+            {"data_hora_ultima_alteracao", criado}, {"data_hora_finalizada", criado}, {"data_hora_deletado", "NULL"}});
+    copiar(*db(), "venda_forma_pagamento", "id_venda = 'modelo'", kVendas,
+           {{"id_venda_forma_pagamento", "'pagamento-' || n"}, {"id_venda", "'venda-' || n"},
+            {"forma_pagamento", "CASE n WHEN 17 THEN 4611686018427387904 ELSE n % 3 END"},
+            {"valor", "CASE n WHEN 17 THEN 2.0 ELSE 1000 + 0.01 * n END"}});
+    QStringList ids;
+    for (int n = kVendas; n >= 1; --n) ids << QStringLiteral("venda-%1").arg(n);
+    const QList<VendaSimpleDto> periodo = repo.getVendasSimple({}, QDateTime(QDate(2026, 3, 1), QTime(9, 5)),
+                                                               QDateTime(QDate(2026, 4, 15), QTime(0, 0)), {},
+                                                               std::nullopt, {}, {}, {});
+    ASSERT_EQ(periodo.size(), kVendas);
+    EXPECT_EQ(campos(periodo).join(u'\n').toStdString(), campos(repo.getVendasSimpleByIdList(ids)).join(u'\n').toStdString());
+    QSet<QString> valores;
+    for (const VendaSimpleDto& v : periodo) valores.insert(v.valoresPagamento);
+    EXPECT_EQ(valores.size(), kVendas) << "each sale its own amount";
+    const VendaSimpleDto& dezessete = periodo.at(kVendas - 17);
+    EXPECT_EQ(dezessete.id.toStdString(), "venda-17");
+    EXPECT_EQ(dezessete.formaPagamento.toStdString(), "4611686018427387904");
+    EXPECT_EQ(dezessete.valoresPagamento.toStdString(), "2.0");
+}
+
 // Runs `aoComecar` with the connection of the first read of the payments read apart, as that
 // read starts on whichever of the list's connections it runs; undone once it goes out of scope.
 class AoLerOsPagamentosAParte {
@@ -1507,7 +1555,9 @@ TEST_F(VendaRepositoryLocalTest, TheListsSharedTextsHoldPastTheReadsBound) {
 
 // A sale's payments show as SQLite's group_concat joins the same rows: whole cents, values no
 // cent is exactly (0.1 + 0.2, 1.005, 2.675), negative and signed zero, whole amounts given as
-// integers, and sizes around where whole cents stop being written as cents.
+// integers, and sizes around where whole cents stop being written as cents; read beside each
+// sale's other columns, and read apart by a period of most sales, whose part of the payments
+// writes a repeated number's text once.
 TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     const QVariantList valores{0.1 + 0.2, 1.005, 2.675, -2.675, -0.01, 0.0, -0.0, qint64(7), 7.0, -12.5, 0.07,
                                1.0 / 3, 99999.99, 1234567890123.45, 1e13 - 0.01, 1e13, 1e15 + 2, 1e20, 5e-324};
@@ -1524,17 +1574,29 @@ TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     };
     for (qsizetype i = 0; i < valores.size(); ++i) inserirVenda(QStringLiteral("v%1").arg(i), int(i + 1), {valores.at(i)});
     inserirVenda(QStringLiteral("todos"), 28, valores);
-    const QList<VendaSimpleDto> lista = repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {});
-    ASSERT_EQ(lista.size(), valores.size() + 1);
-    for (const VendaSimpleDto& v : lista) {
-        const SqlRow sqlite =
-            db()->rawQuery("SELECT group_concat(forma_pagamento) AS formas, group_concat(valor) AS valores FROM "
-                           "(SELECT forma_pagamento, valor FROM venda_forma_pagamento WHERE id_venda = ? ORDER BY rowid)",
-                           {v.id})
-                .first();
-        EXPECT_EQ(v.formaPagamento.toStdString(), sqlite.value("formas").toString().toStdString()) << v.id.toStdString();
-        EXPECT_EQ(v.valoresPagamento.toStdString(), sqlite.value("valores").toString().toStdString()) << v.id.toStdString();
+    const auto confere = [&](const QList<VendaSimpleDto>& lista, const char* leitura) {
+        ASSERT_EQ(lista.size(), valores.size() + 1) << leitura;
+        for (const VendaSimpleDto& v : lista) {
+            const SqlRow sqlite =
+                db()->rawQuery("SELECT group_concat(forma_pagamento) AS formas, group_concat(valor) AS valores FROM "
+                               "(SELECT forma_pagamento, valor FROM venda_forma_pagamento WHERE id_venda = ? ORDER BY rowid)",
+                               {v.id})
+                    .first();
+            EXPECT_EQ(v.formaPagamento.toStdString(), sqlite.value("formas").toString().toStdString())
+                << leitura << " " << v.id.toStdString();
+            EXPECT_EQ(v.valoresPagamento.toStdString(), sqlite.value("valores").toString().toStdString())
+                << leitura << " " << v.id.toStdString();
+        }
+    };
+    confere(repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {}), "joined");
+    QList<VendaSimpleDto> abril;
+    {
+        const AoLerOsPagamentosAParte aParte(db(), [](sqlite3*) {});
+        abril = repo.getVendasSimple({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 30), QTime(0, 0)),
+                                     {}, std::nullopt, {}, {}, {});
+        ASSERT_TRUE(aParte.feito()) << "the payments were read apart";
     }
+    confere(abril, "apart");
 }
 
 TEST_F(VendaRepositoryLocalTest, TheIdentifierMatchesServicesByPrefix) {
