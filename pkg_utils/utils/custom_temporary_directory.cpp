@@ -7,11 +7,11 @@
 #include <QFileInfo>
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 
 namespace custom_temporary_directory {
 
-constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 kMaxAgeDays = 30;
 
 }  // namespace custom_temporary_directory
@@ -39,7 +39,7 @@ void deleteTempFilesExcess() {
             throw AppException(QStringLiteral("Não foi possível ler a data do arquivo ") +
                                entry.absoluteFilePath());
         }
-        if (modified.msecsTo(now) / kMsPerDay < kMaxAgeDays) continue;
+        if (modified.msecsTo(now) / DateTimeUtils::kMsecsPerDay < kMaxAgeDays) continue;
         // Another pruning may have got there first; a file that will not go is left for the
         // next start.
         if (QFile::exists(entry.absoluteFilePath())) QFile::remove(entry.absoluteFilePath());

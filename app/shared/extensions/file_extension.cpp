@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace FileExtension {
 
@@ -42,8 +43,7 @@ qint64 daysSinceLastModified(const QString& path, const QDateTime& now) {
     if (!info.exists()) {
         throw AppException(QStringLiteral("Arquivo não encontrado: %1").arg(path));
     }
-    constexpr qint64 msecsPerDay = 24LL * 60 * 60 * 1000;
-    return info.lastModified().msecsTo(now) / msecsPerDay;
+    return info.lastModified().msecsTo(now) / DateTimeUtils::kMsecsPerDay;
 }
 
 QString nameWithoutExtension(const QString& path) {

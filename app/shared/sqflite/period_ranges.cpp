@@ -7,12 +7,7 @@
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/sqflite_helper.h"
-
-namespace {
-
-constexpr qint64 kMsecsPerDay = 24LL * 60 * 60 * 1000;
-
-}  // namespace
+#include "pkg_utils/utils/date_time_utils.h"
 
 // The cores this process may run on, not those of the machine: a till's program may be held to
 // fewer, and more reads than cores only cost more processor time.
@@ -28,7 +23,7 @@ PeriodRanges::PeriodRanges(const QString& column, const QDateTime& inicio, const
     const QString primeiro = BaseDtoTime::toIso(inicio);
     const QString ultimo = BaseDtoTime::toIso(fim);
     const qint64 span = inicio.msecsTo(fim);
-    const qint64 count = std::clamp<qint64>(span / kMsecsPerDay, 1, std::max(maxRanges, 1));
+    const qint64 count = std::clamp<qint64>(span / DateTimeUtils::kMsecsPerDay, 1, std::max(maxRanges, 1));
     // The texts each range after the oldest starts at, rising; a split the clock made to go
     // back (a range lying across the hour lived twice) is left out.
     QStringList inicios;

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace calculo_utils_cpp {
 
-constexpr qint64 kMsPorDia = 24LL * 60 * 60 * 1000;
-
 // Grace days are whole periods of 24 hours, whatever the clock does in between.
 bool emAtraso(const QDateTime& vencimento, const QDateTime& pagamento, int diasCarencia) {
-    return pagamento.toMSecsSinceEpoch() > vencimento.toMSecsSinceEpoch() + diasCarencia * kMsPorDia;
+    return pagamento.toMSecsSinceEpoch() > vencimento.toMSecsSinceEpoch() + diasCarencia * DateTimeUtils::kMsecsPerDay;
 }
 
 }  // namespace calculo_utils_cpp
@@ -24,7 +23,7 @@ double CalculoUtils::calcularValorMulta(const QDateTime& vencimento, const QDate
 double CalculoUtils::calcularValorJuros(bool jurosSimples, const QDateTime& vencimento, const QDateTime& pagamento,
                                         int diasCarencia, double valor, double percentualJurosMensal) {
     if (!calculo_utils_cpp::emAtraso(vencimento, pagamento, diasCarencia)) return 0;
-    const qint64 dias = (pagamento.toMSecsSinceEpoch() - vencimento.toMSecsSinceEpoch()) / calculo_utils_cpp::kMsPorDia;
+    const qint64 dias = (pagamento.toMSecsSinceEpoch() - vencimento.toMSecsSinceEpoch()) / DateTimeUtils::kMsecsPerDay;
     const double meses = static_cast<double>(dias) / 30;
     const double taxa = percentualJurosMensal / 100;
     const double juros = jurosSimples ? valor * taxa * meses : valor * std::pow(1 + taxa, meses) - valor;

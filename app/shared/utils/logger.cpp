@@ -13,12 +13,12 @@
 #include "app/shared/utils/log_redaction.h"
 #include "app/shared/utils/logger_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/working_folder.h"
 
 namespace logger_detail {
 
 const QString kDashLine = QString(54, QLatin1Char('-'));
-constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 kMaxAgeDays = 30;
 
 // One whole entry at a time, whichever thread writes, so entries never interleave.
@@ -161,7 +161,7 @@ QStringList Logger::getFiles() {
     for (const QFileInfo& entry : entries) {
         const QDate date = dateOfLogFile(entry.fileName());
         if (!date.isValid()) continue;
-        const qint64 ageDays = (now - QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch()) / kMsPerDay;
+        const qint64 ageDays = (now - QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch()) / DateTimeUtils::kMsecsPerDay;
         if (ageDays < kMaxAgeDays) {
             kept.append(entry.absoluteFilePath());
             continue;

@@ -11,10 +11,10 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
+#include "pkg_utils/utils/date_time_utils.h"
 
 namespace rotinas_utils {
 
-constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 constexpr qint64 kRecentRestorePointDays = 10;
 constexpr qsizetype kDeletedDatabasesKept = 3;
 constexpr qint64 kRecentDeletedDatabaseDays = 7;
@@ -56,7 +56,9 @@ void appendAllButNewest(const QFileInfoList& files, QFileInfoList& collected) {
     }
 }
 
-qint64 ageInDays(const QFileInfo& file, const QDateTime& now) { return modifiedAt(file).msecsTo(now) / kMsPerDay; }
+qint64 ageInDays(const QFileInfo& file, const QDateTime& now) {
+    return modifiedAt(file).msecsTo(now) / DateTimeUtils::kMsecsPerDay;
+}
 
 // A corruption, its recovery and a reset each set a database aside within minutes; keeping
 // only the newest would delete the damaged original the recovery kept for a technician.
