@@ -12,6 +12,7 @@
 #include "app/shared/reports/pdf/report/pdf_report.h"
 #include "app/shared/reports/report_column.h"
 #include "app/shared/reports/report_filter.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 class QWidget;
 struct ShareEnvironment;
@@ -43,9 +44,22 @@ QCoro::Task<QString> escrever(std::function<QString()> gerar);
 // The definition of one report over records of type T: its title, the shop's name and logo,
 // the filter lines applied, the columns, how a record becomes its row of raw values (one per
 // column, in column order) and the records, snapshotted as they were on screen.
+//
+// An export maps the records to rows on its worker, from a copy of the report that shares the
+// records: `rowMapper` reads only its record and what it captured by value, never a widget, a
+// store or the database.
 template <typename T>
 class Report : public IReport {
 public:
+    Report() = default;
+    Report(const Report&) = default;
+    Report(Report&&) = default;
+    Report& operator=(const Report&) = default;
+    Report& operator=(Report&&) = default;
+    // A year's records take a tenth of a second to free, and the report may hold the last
+    // reference to them (the screen listed again while the file was written).
+    ~Report() override { releaseOffUiThread(std::move(data)); }
+
     QString title;
     QString companyName;
     QList<ReportFilter> filters;
@@ -84,13 +98,13 @@ public:
     QCoro::Task<> exportarParaPdf() override {
         // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
         // awaited expression twice.
-        auto gerar = [pdf = pdfReport()] { return pdf.generate(); };
+        auto gerar = [relatorio = *this] { return relatorio.pdfReport().generate(); };
         const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
         co_await ReportSharing::compartilharPdf(arquivo, title, ambiente());
     }
 
     QCoro::Task<> exportarParaCsv(QWidget*) override {
-        auto gerar = [csv = csvReport()] { return csv.generate(); };
+        auto gerar = [relatorio = *this] { return relatorio.csvReport().generate(); };
         const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
         co_await ReportSharing::compartilharCsv(arquivo, title, ambiente());
     }

@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
 
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/reports/report.h"
 #include "app/shared/reports/stores/report_store.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/worker_pool.h"
 #include "testing/flow_testing.h"
 #include "testing/pdf_command_line_tools.h"
 #include "testing/temp_folder.h"
@@ -51,6 +56,12 @@ protected:
         r.rowMapper = [](const Venda& v) { return QVariantList{v.cliente, v.quantidade, v.total}; };
         r.data = std::move(data);
         return r;
+    }
+
+    // The CSV of the default sales.
+    static QStringList linhasCsv() {
+        return {"Cliente,Qtd.,Total", "\"Silva, João\",2,\"1.234,50\"",
+                "\"Ana \"\"Aninha\"\"\",\"1,5\",\"-\u00A01,00\"", "Bia,3,\"10,00\"", ",,\"1.243,50\""};
     }
 
     static QString falha(const std::function<void()>& run) {
@@ -102,12 +113,7 @@ TEST_F(ReportTest, TheCsvQuotesOnlyWhatNeedsItAndEndsWithTheTotals) {
     const QByteArray bytes = arquivo.readAll();
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_FALSE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(QString::fromUtf8(bytes).split(QStringLiteral("\r\n")),
-              (QStringList{"Cliente,Qtd.,Total",
-                           "\"Silva, João\",2,\"1.234,50\"",
-                           "\"Ana \"\"Aninha\"\"\",\"1,5\",\"-\u00A01,00\"",
-                           "Bia,3,\"10,00\"",
-                           ",,\"1.243,50\""}));
+    EXPECT_EQ(QString::fromUtf8(bytes).split(QStringLiteral("\r\n")), linhasCsv());
 }
 
 TEST_F(ReportTest, TheCsvOfNoRecordsHasTheHeaderAndZeroTotalsAndNoTotalsWithoutATotalledColumn) {
@@ -266,6 +272,9 @@ TEST_F(ReportTest, ThePdfExportOpensTheFileOrSendsItToTheCloud) {
     EXPECT_EQ(exportar(), "");
     ASSERT_EQ(operador.abertos.size(), 1);
     EXPECT_TRUE(operador.abertos[0].endsWith("/temp/vendas20261214221503.pdf"));
+    const QString texto = pdfTexto(operador.abertos[0], true);
+    for (const char* esperado : {"Pão Quente", "Cliente: Todos", "Silva, João", "1.234,50", "Bia", "1.243,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 
     operador.leitorPdf = false;
     EXPECT_EQ(exportar(), "Nenhum aplicativo leitor de pdf instalado no aparelho.");
@@ -294,7 +303,7 @@ TEST_F(ReportTest, TheCsvExportCopiesTheFileWhereTheOperatorChoseAndOffersToOpen
     EXPECT_EQ(operador.oferecidos, QStringList{operador.destino});
     QFile copia(operador.destino);
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(copia.readAll().startsWith("Cliente,Qtd.,Total"));
+    EXPECT_EQ(QString::fromUtf8(copia.readAll()).split(QStringLiteral("\r\n")), linhasCsv());
 
     operador.destino.clear();
     operador.oferecidos.clear();
@@ -335,6 +344,52 @@ TEST_F(ReportTest, TheStoreIsBusyWhileAnExportRunsAndNotAfterAFailure) {
               "Não foi possível carregar os dados da empresa.");
     EXPECT_FALSE(store.loadingReport());
     EXPECT_EQ(store.vistos, (QList<bool>{true, false, true, false}));
+}
+
+// A sale that tells which thread freed it.
+struct VendaMarcada {
+    std::shared_ptr<std::atomic<QThread*>> liberadaEm;
+    ~VendaMarcada() {
+        if (liberadaEm) liberadaEm->store(QThread::currentThread());
+    }
+};
+
+// A year of sales takes seconds to turn into rows and a tenth of a second to free: neither may
+// hold the window, whichever file the operator asked for.
+TEST_F(ReportTest, AnExportMakesItsRowsAndFreesItsRecordsOffTheInterfaceThread) {
+    Operador operador;
+    operador.mode.reset();
+    ShareEnvironment ambiente = operador.environment();
+    struct Exportacao {
+        const char* arquivo;
+        std::function<QCoro::Task<>(ReportStore&)> exportar;
+    };
+    const Exportacao exportacoes[] = {{"pdf", [](ReportStore& s) { return s.exportarParaPdf(); }},
+                                      {"csv", [](ReportStore& s) { return s.exportarParaCsv(nullptr); }}};
+    for (const Exportacao& e : exportacoes) {
+        std::atomic<QThread*> mapeadaEm = nullptr;
+        const auto liberadaEm = std::make_shared<std::atomic<QThread*>>(nullptr);
+        Relatorios store;
+        store.gerar = [&] {
+            auto r = std::make_unique<Report<VendaMarcada>>();
+            r->title = QStringLiteral("Vendas");
+            r->columns = colunas();
+            r->rowMapper = [&mapeadaEm](const VendaMarcada&) {
+                mapeadaEm = QThread::currentThread();
+                return QVariantList{QStringLiteral("Bia"), 3.0, 10.0};
+            };
+            // Made in place: a temporary's copy would tell of this thread.
+            r->data.emplaceBack().liberadaEm = liberadaEm;
+            r->environment = &ambiente;
+            return r;
+        };
+        EXPECT_EQ(falha([&] { ScreenTest::await(e.exportar(store)); }), "") << e.arquivo;
+        workerPool()->waitForDone();
+        ASSERT_NE(mapeadaEm.load(), nullptr) << e.arquivo;
+        EXPECT_NE(mapeadaEm.load(), QThread::currentThread()) << e.arquivo;
+        ASSERT_NE(liberadaEm->load(), nullptr) << e.arquivo;
+        EXPECT_NE(liberadaEm->load(), QThread::currentThread()) << e.arquivo;
+    }
 }
 
 }  // namespace report_test
