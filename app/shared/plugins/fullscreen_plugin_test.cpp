@@ -61,7 +61,8 @@ TEST(ToastTest, ShowsOverTheWindowInItsColourAndGoesAway) {
     EXPECT_TRUE(toast->styleSheet().contains(QStringLiteral("rgba(66, 66, 66, 255)")));
     const QRect area = toast->geometry();
     EXPECT_TRUE(window.rect().contains(area));
-    EXPECT_NEAR(area.center().x(), window.width() / 2, 1);
+    EXPECT_EQ(area.left(), 24) << "at the leading side";
+    EXPECT_EQ(area.bottom(), window.height() - 1 - 88) << "above a bar along the bottom";
     clock.advance(99);
     EXPECT_TRUE(toast && toast->isVisible());
     clock.advance(1);

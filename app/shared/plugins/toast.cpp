@@ -6,6 +6,18 @@
 #include "app/shared/plugins/fullscreen_plugin.h"
 #include "app/shared/time/app_timer.h"
 
+namespace toast {
+
+// The notice stands at the window's leading bottom corner, raised above a bar of actions along
+// the bottom edge: a wide counter keeps its products on the leading side and the sale's total
+// and "F9 - Pagamento" on the other, from the window's middle on, and an upright one keeps
+// "F9 - Pagamento" in a bar 73 px tall across the bottom. Those are what the cashier reads and
+// presses first after a notice about the register.
+constexpr int kMarginSide = 24;
+constexpr int kMarginBottom = 88;
+
+}  // namespace toast
+
 namespace Toast {
 
 QWidget* show(const QString& message, const QColor& background, int durationMs, QWidget* over) {
@@ -31,8 +43,8 @@ QWidget* show(const QString& message, const QColor& background, int durationMs, 
     label->adjustSize();
     if (over) {
         const QSize area = over->size();
-        label->move((area.width() - label->width()) / 2,
-                    qMax(0, area.height() - label->height() - 48));
+        label->move(qMax(0, qMin(toast::kMarginSide, area.width() - label->width())),
+                    qMax(0, area.height() - label->height() - toast::kMarginBottom));
         label->raise();
     }
     label->show();

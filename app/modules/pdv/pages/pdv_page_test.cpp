@@ -262,6 +262,54 @@ TEST_F(PdvPageTest, TheFirstCodeScannedAfterTheRegisterOpenedGoesIntoTheSale) {
     ScreenTest::saveScreenshot(QStringLiteral("pdv_caixa_aberto_aviso"));
 }
 
+// The notice of the register's opening stays a few seconds, while the cashier starts the first
+// sale: it leaves the sale's total and "F9 - Pagamento" in sight in every layout.
+class PdvAvisoAberturaTest : public PdvTelaTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(PdvAvisoAberturaTest, TheOpeningsNoticeCoversNeitherTheTotalNorThePaymentButton) {
+    const QSize tamanho = GetParam();
+    navegarAoPdv(tamanho);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AberturaCaixaDialog")), nullptr);
+    for (const char* tecla : {"5", "0", "0", "0"})
+        ScreenTest::click(ScreenTest::findButton(QString::fromLatin1(tecla)));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Confirmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        QAbstractButton* fechar = ScreenTest::find<QAbstractButton>(QStringLiteral("btn fechar step"));
+        return fechar && fechar->isEnabled();
+    }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn fechar step")));
+    const QLabel* aviso = nullptr;
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        aviso = window->findChild<QLabel*>(QStringLiteral("Toast"));
+        return aviso && aviso->isVisible() && ScreenTest::find(QStringLiteral("pdv pagamento button"));
+    }));
+    EXPECT_EQ(aviso->text(), "Suprimento confirmado");
+    ASSERT_TRUE(ScreenTest::settle());
+    const QRect areaAviso = aviso->geometry();
+    EXPECT_TRUE(window->rect().contains(areaAviso))
+        << "the notice ends at " << areaAviso.right() << ", " << areaAviso.bottom();
+    const auto area = [this](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    const QWidget* pagamento = ScreenTest::find(QStringLiteral("pdv pagamento button"));
+    EXPECT_FALSE(areaAviso.intersects(area(pagamento)))
+        << "F9 at " << area(pagamento).top() << ", the notice down to " << areaAviso.bottom();
+    // Landscape shows the total beside the products; upright it waits on the summary's tab.
+    const QWidget* total = ScreenTest::find(QStringLiteral("pdv_valor_total_widget"));
+    EXPECT_EQ(total != nullptr, tamanho.width() > tamanho.height());
+    if (total) {
+        const QRect linhaTotal = area(total->parentWidget());
+        EXPECT_FALSE(areaAviso.intersects(linhaTotal))
+            << "the total's line from " << linhaTotal.left() << ", " << linhaTotal.top() << " to " << linhaTotal.right()
+            << ", " << linhaTotal.bottom();
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("pdv_aviso_suprimento_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamanhos, PdvAvisoAberturaTest,
+                         ::testing::Values(QSize(1366, 768), QSize(1024, 768), QSize(768, 1366)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
 TEST_F(PdvPageTest, KeysGoToTheSearchWhileNoTextBoxHoldsTheFocus) {
     abrirCaixaNoBanco();
     PdvPage* page = abrir(ScreenTest::kLandscape);

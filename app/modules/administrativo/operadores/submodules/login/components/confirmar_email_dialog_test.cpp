@@ -56,6 +56,7 @@ TEST_F(ConfirmarEmailDialogTest, OnlyTheLastCodeSentConfirms) {
             return reenvios == 1 && ScreenTest::find(QStringLiteral("LoadingDialog")) == nullptr &&
                    ScreenTest::find(QStringLiteral("Toast")) != nullptr;
         }));
+        ScreenTest::saveScreenshot(QStringLiteral("confirmar_email_reenviado"));
         digitar("4821");
         ScreenTest::press(campo(), Qt::Key_Return);
         erros << erro();
