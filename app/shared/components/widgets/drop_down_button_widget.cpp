@@ -5,6 +5,7 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace drop_down_button_widget {
@@ -45,9 +46,10 @@ DropDownButtonWidget::DropDownButtonWidget(DropDownButtonOptions options, QWidge
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     if (!options_.label.isEmpty()) {
-        auto* label = new QLabel(options_.label, this);
+        // Labelled as the text fields it stands beside in a form.
+        QLabel* label = TextFormFieldWidget::newLabel(true, this);
         label->setObjectName(QStringLiteral("DropDownLabel"));
-        label->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::muted().name()));
+        label->setText(options_.label);
         column->addWidget(label);
     }
     if (!options_.key.isEmpty()) combo_->setObjectName(options_.key);

@@ -15,6 +15,7 @@
 
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/info_widget.h"
 #include "app/shared/components/info/status_widget.h"
@@ -107,6 +108,26 @@ TEST_F(WidgetsScreenTest, DropDownReportsPicksValidatesAndSavesItsValue) {
     EXPECT_EQ(fixed.comboBox()->currentText(), QStringLiteral("Caixa 1"));
     fixed.setValue(7);
     EXPECT_FALSE(fixed.value().isValid());
+}
+
+// In a form a drop-down stands beside text fields: its label reads as theirs do.
+TEST_F(WidgetsScreenTest, ADropDownsLabelLooksLikeTheTextFieldsLabelBesideIt) {
+    auto* linha = new QWidget(page());
+    auto* layout = new QHBoxLayout(linha);
+    layout->addWidget(new DropDownButtonWidget(
+        {.items = {{QStringLiteral("Versão 2"), 2}}, .value = 2, .label = QStringLiteral("* QR Code")}, linha));
+    layout->addWidget(new TextFormFieldWidget({.label = QStringLiteral("Id CSC"), .required = true}, linha));
+    linha->show();
+    auto* rotuloLista = ScreenTest::find<QLabel>(QStringLiteral("DropDownLabel"));
+    auto* rotuloTexto = ScreenTest::find<QLabel>(QStringLiteral("FieldLabel"));
+    ASSERT_NE(rotuloLista, nullptr);
+    ASSERT_NE(rotuloTexto, nullptr);
+    rotuloLista->ensurePolished();
+    rotuloTexto->ensurePolished();
+    EXPECT_EQ(rotuloLista->font().weight(), rotuloTexto->font().weight());
+    EXPECT_EQ(rotuloLista->font().pixelSize(), rotuloTexto->font().pixelSize());
+    EXPECT_EQ(rotuloLista->palette().color(QPalette::WindowText), rotuloTexto->palette().color(QPalette::WindowText));
+    ScreenTest::saveScreenshot(QStringLiteral("drop_down_ao_lado_de_campo_de_texto"));
 }
 
 TEST_F(WidgetsScreenTest, TheWheelOverAnUnfocusedDropDownGoesOnToThePageAndChangesNothing) {
