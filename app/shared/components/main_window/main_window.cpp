@@ -5,7 +5,7 @@
 #include <QStackedWidget>
 
 #include "app/shared/components/dialogs/confirm_dialog.h"
-
+#include "app/shared/components/main_window/blocked_window_close.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 
@@ -13,7 +13,8 @@ namespace main_window {
 const char* const kRouteNameProperty = "routeName";
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), stack_(new QStackedWidget(this)) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), stack_(new QStackedWidget(this)), blockedClose_(std::make_unique<BlockedWindowClose>(this)) {
     stack_->setObjectName(QStringLiteral("PageStack"));
     setCentralWidget(stack_);
     setWindowTitle(AppTheme::current().appName());

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QCoroTask>
 
+class BlockedWindowClose;
 class QStackedWidget;
 
 // The application's one window: its pages on a stack, the newest shown. Dialog routes open
@@ -32,8 +34,8 @@ public:
     QString pageName(int index) const;
     int pageCount() const;
 
-    // Asked when the window's close button is pressed: the question the operator confirms
-    // before the window closes, or none to close at once.
+    // Asked when the window's close button is pressed, with or without a dialog open: the
+    // question the operator confirms before the window closes, or none to close at once.
     using CloseQuestion = std::function<std::optional<QString>()>;
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
@@ -48,6 +50,8 @@ private:
 
     QStackedWidget* stack_;
     CloseQuestion closeQuestion_;
+    // The close button still works while a dialog route blocks the window.
+    std::unique_ptr<BlockedWindowClose> blockedClose_;
     bool asking_ = false;
     bool closeConfirmed_ = false;
 };
