@@ -29,9 +29,11 @@ PdfElementos DanfeRodape::modelo65() const {
     if (cerquilha >= 0) infCpl.insert(cerquilha, QStringLiteral("\n\n"));
     out << PdfTexto::de(QStringLiteral("Tributos Totais Incidentes (Lei Federal 12.741/2012): ") +
                             DoubleExtension::money(DanfeFormat::numero(vTotTrib)),
-                        {.alinhamento = centro})
-        << PdfTexto::de(QStringLiteral("Fonte: ") + danfe_.fonteTributos, {.alinhamento = centro})
-        << PdfTexto::de(infCpl, {.tamanho = 15, .alinhamento = centro}) << PdfEspaco::vertical(20)
+                        {.alinhamento = centro});
+    // Without a source of the estimate there is nothing to credit, as on the printed receipt.
+    if (notIsNullOrWhiteSpace(danfe_.fonteTributos))
+        out << PdfTexto::de(QStringLiteral("Fonte: ") + danfe_.fonteTributos, {.alinhamento = centro});
+    out << PdfTexto::de(infCpl, {.tamanho = 15, .alinhamento = centro}) << PdfEspaco::vertical(20)
         << PdfTexto::de(QStringLiteral("Obrigado, volte sempre!"), {.alinhamento = centro});
     if (notIsNullOrWhiteSpace(danfe_.observacao)) out << PdfTexto::de(QStringLiteral("Obs.: ") + danfe_.observacao, {});
     if (!danfe_.numeroAtendimento.isNull())

@@ -146,6 +146,30 @@ TEST_F(DanfeRoloTest, ContingencyAndHomologationShowTheirNotices) {
     }
 }
 
+// Without a source of the tax estimate there is nothing to credit: no "Fonte:" standing alone.
+TEST_F(DanfeRoloTest, TheTaxEstimateCreditsItsSourceOnlyWhenThereIsOne) {
+    struct Caso {
+        const char* nome;
+        QString fonte;
+        bool creditada;
+    };
+    const QList<Caso> casos{
+        {"named source", QStringLiteral("IBPT"), true},
+        {"no source", QString(), false},
+        {"blank source", QStringLiteral("  "), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Danfe danfe = danfeDe(nfceCompleta());
+        danfe.fonteTributos = caso.fonte;
+        const QString texto = textoCorrido(danfe.generate(kAgora));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Tributos Totais Incidentes (Lei Federal 12.741/2012): R$ 2,15")))
+            << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("Fonte:")), caso.creditada) << texto.toStdString();
+        if (caso.creditada) EXPECT_TRUE(texto.contains(QStringLiteral("Fonte: IBPT"))) << texto.toStdString();
+    }
+}
+
 TEST_F(DanfeRoloTest, TheConsumerIsNamedByTheFirstDocumentTheRecipientHas) {
     struct Caso {
         const char* nome;
