@@ -1,5 +1,6 @@
 #include "app/modules/comprovante/blocos/danfe_itens_bloco.h"
 
+#include "app/modules/comprovante/blocos/linhas_de_palavras.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/danfe_format.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/forma_pagamento.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe_item.h"
@@ -16,14 +17,16 @@ void DanfeItensBloco::itens() {
         const QString detalhe = DoubleExtension::formatted(DanfeFormat::numero(item.qtd)) + u' ' + item.un + u' ' +
                                 moneyWithoutSymbol(item.valorUnitario) + u' ' + moneyWithoutSymbol(item.valorTotalBruto);
         const QString descricao = opcoes_.comCodigo ? item.codigo + u' ' + item.descricao : item.descricao;
+        const int colunas = comprovante_.numeroColunas();
         if (opcoes_.compacto) {
-            comprovante_.text(descricao);
+            comprovante_.text(comprovante_texto::emLinhasDePalavras(descricao, colunas));
             comprovante_.text(detalhe, {.alignment = ComprovanteAlignment::right});
         } else {
             comprovante_.textLeftAndRight(descricao, detalhe);
         }
         if (!item.infAdProd.trimmed().isEmpty())
-            for (const QString& pedaco : item.infAdProd.split(QStringLiteral(" | "))) comprovante_.text(pedaco);
+            for (const QString& pedaco : item.infAdProd.split(QStringLiteral(" | ")))
+                comprovante_.text(comprovante_texto::emLinhasDePalavras(pedaco, colunas));
         if (item.desconto > 0) comprovante_.textLeftAndRight(QStringLiteral(" desconto"), moneyWithoutSymbol(item.desconto));
     }
 }

@@ -4,34 +4,11 @@
 #include "app/modules/comprovante/blocos/consumidor_nfe_bloco.h"
 #include "app/modules/comprovante/blocos/contingencia_bloco.h"
 #include "app/modules/comprovante/blocos/danfe_itens_bloco.h"
+#include "app/modules/comprovante/blocos/linhas_de_palavras.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/danfe/danfe_format.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
-
-namespace comprovante_danfe {
-
-// The text in lines of whole words no wider than the receipt, so the printer's line never
-// ends inside a word or a group of the access key; a word wider than the line alone is left
-// to the printer's own break. Measured as printed, without accents.
-QString emLinhasDePalavras(const QString& texto, int colunas) {
-    QStringList linhas;
-    for (const QString& paragrafo : texto.split(u'\n')) {
-        QString linha;
-        for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
-            const qsizetype largura = removerAcentos(linha).size() + (linha.isEmpty() ? 0 : 1) + removerAcentos(palavra).size();
-            if (!linha.isEmpty() && largura > colunas) {
-                linhas << linha;
-                linha.clear();
-            }
-            linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
-        }
-        linhas << linha;
-    }
-    return linhas.join(u'\n');
-}
-
-}  // namespace comprovante_danfe
 
 ComprovanteDANFE::ComprovanteDANFE(DadosEmpresaDto dadosEmpresa, ImpressoraConfigDto impressora, bool logoHabilitada,
                                    Dados dados)
@@ -41,7 +18,7 @@ void ComprovanteDANFE::build() {
     IComprovante& c = comprovante();
     const DadosEmpresaDto& e = dadosEmpresa();
     const auto paragrafo = [&c, colunas = numeroColunas()](const QString& texto, const TextoOpcoes& opcoes = {}) {
-        c.text(comprovante_danfe::emLinhasDePalavras(texto, colunas), opcoes);
+        c.text(comprovante_texto::emLinhasDePalavras(texto, colunas), opcoes);
     };
     const auto texto = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
     const TextoOpcoes centro{.alignment = ComprovanteAlignment::center};

@@ -274,18 +274,26 @@ TEST(ComprovanteServiceTest, TheNfceReceiptBreaksLinesBetweenWordsAndKeyGroupsAn
         NetworkPrinterCapture impressora;
         Servico s;
         s.impressora->dados = impressoraDeRede(impressora.endereco(), colunas);
+        // A street wider than the narrow receipts, as the header prints it.
+        s.empresa->dados->endereco.logradouro = QStringLiteral("Avenida Senador Vergueiro de Almeida Prado");
         const NFe nfe = documentoDanfe(QStringLiteral("65"), [](Ide::Args& ide, InfNFe::Args& args) {
             ide.tpAmb = QStringLiteral("2");
             comItens(args, 1);
+            // In homologation SEFAZ wants the first item described by this sentence.
+            args.det.first().prod->xProd = QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
         });
         s.servico.imprimirDANFE(notaDe(nfe, EnumModelo::NFCe), false, std::nullopt, QString());
         QStringList linhas;
         for (const QString& linha : linhasDoUnico(impressora)) linhas << linha.trimmed();
         // Whole sentences, each over as many lines as it needs, none cut inside a word.
         const QString juntas = linhas.join(u' ');
-        for (const char* frase : {"EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
-                                  "Documento Auxiliar da Nota Fiscal de Consumidor Eletronica"})
-            EXPECT_TRUE(juntas.contains(QString::fromLatin1(frase))) << frase;
+        QStringList frases = {QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
+                              QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletronica"),
+                              QStringLiteral("Avenida Senador Vergueiro de Almeida Prado, 100")};
+        // A wide printer gives the item one line beside its figures, as long as it fits.
+        if (colunas < 48) frases << QStringLiteral("1001 NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+        for (const QString& frase : frases)
+            EXPECT_TRUE(juntas.contains(frase)) << frase.toStdString() << "\n" << linhas.join(u'\n').toStdString();
         // The access key in groups of four, each group whole on its line.
         const QString chave = nfe.infNFe->chaveAcesso();
         QStringList grupos;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace comprovante_texto {
+
+// The text in lines of whole words no wider than `colunas`, so a receipt printer's line never
+// ends inside a word or a group of the access key; a word wider than the line alone is left
+// to the printer's own break. Measured as printed, without accents. "\n" keeps separating
+// paragraphs.
+QString emLinhasDePalavras(const QString& texto, int colunas);
+
+}  // namespace comprovante_texto
