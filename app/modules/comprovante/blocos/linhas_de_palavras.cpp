@@ -6,17 +6,42 @@
 
 namespace comprovante_texto {
 
+namespace {
+
+qsizetype larguraImpressa(const QString& texto) { return removerAcentos(texto).size(); }
+
+// The word in pieces no wider than the line, each but the last ending in a "/" or a ".".
+QStringList pedacosDaPalavra(const QString& palavra, int colunas) {
+    QStringList pedacos;
+    QString resto = palavra;
+    while (larguraImpressa(resto) > colunas) {
+        qsizetype corte = 0;
+        for (qsizetype i = 0; i < resto.size() && larguraImpressa(resto.left(i + 1)) <= colunas; ++i)
+            if (resto.at(i) == u'/' || resto.at(i) == u'.') corte = i + 1;
+        if (corte == 0) break;
+        pedacos << resto.left(corte);
+        resto = resto.mid(corte);
+    }
+    pedacos << resto;
+    return pedacos;
+}
+
+}  // namespace
+
 QString emLinhasDePalavras(const QString& texto, int colunas) {
     QStringList linhas;
     for (const QString& paragrafo : texto.split(u'\n')) {
         QString linha;
         for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
-            const qsizetype largura = removerAcentos(linha).size() + (linha.isEmpty() ? 0 : 1) + removerAcentos(palavra).size();
-            if (!linha.isEmpty() && largura > colunas) {
-                linhas << linha;
-                linha.clear();
+            // The pieces of a cut word never share a line: each filled the line before the next.
+            for (const QString& pedaco : pedacosDaPalavra(palavra, colunas)) {
+                const qsizetype largura = larguraImpressa(linha) + (linha.isEmpty() ? 0 : 1) + larguraImpressa(pedaco);
+                if (!linha.isEmpty() && largura > colunas) {
+                    linhas << linha;
+                    linha.clear();
+                }
+                linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + pedaco;
             }
-            linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
         }
         linhas << linha;
     }

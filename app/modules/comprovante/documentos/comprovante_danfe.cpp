@@ -42,7 +42,7 @@ void ComprovanteDANFE::build() {
     c.line();
     c.text(QStringLiteral("Consulte pela Chave de Acesso em"), destaque);
     const QString urlChave = dados_.nfe.infNFeSupl ? dados_.nfe.infNFeSupl->urlChave : QString();
-    c.text(texto(urlChave), centro);
+    paragrafo(texto(urlChave), centro);
     paragrafo(StringExtension::wordWrap(infNFe.chaveAcesso()), centro);
     c.line();
     if (infNFe.dest)

@@ -294,6 +294,16 @@ TEST(ComprovanteServiceTest, TheNfceReceiptBreaksLinesBetweenWordsAndKeyGroupsAn
         if (colunas < 48) frases << QStringLiteral("1001 NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
         for (const QString& frase : frases)
             EXPECT_TRUE(juntas.contains(frase)) << frase.toStdString() << "\n" << linhas.join(u'\n').toStdString();
+        // The address to look the key up, too wide for a line and without blanks, breaks after a
+        // "/" or a ".", never inside a name.
+        const QString url = nfe.infNFeSupl->urlChave;
+        const qsizetype consulte = linhas.indexOf(QStringLiteral("Consulte pela Chave de Acesso em"));
+        ASSERT_GE(consulte, 0);
+        QStringList pedacos;
+        for (qsizetype i = consulte + 1; i < linhas.size() && pedacos.join(QString()).size() < url.size(); ++i) pedacos << linhas[i];
+        EXPECT_EQ(pedacos.join(QString()), url) << linhas.join(u'\n').toStdString();
+        for (qsizetype i = 0; i + 1 < pedacos.size(); ++i)
+            EXPECT_TRUE(pedacos[i].endsWith(u'/') || pedacos[i].endsWith(u'.')) << pedacos[i].toStdString();
         // The access key in groups of four, each group whole on its line.
         const QString chave = nfe.infNFe->chaveAcesso();
         QStringList grupos;
