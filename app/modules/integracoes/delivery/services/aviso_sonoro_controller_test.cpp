@@ -1,6 +1,7 @@
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "app/shared/time/testdata/manual_clock.h"
 
@@ -95,7 +96,10 @@ TEST_F(AvisoSonoroControllerTest, AContinuousAlertStopsForItsLastIntegratorOrAPl
         caso.parar(aviso);
         EXPECT_EQ(tocados[0]->parado, caso.parado) << "a continuous alert stops without waiting";
         EXPECT_EQ(aviso.tocando(), !caso.parado);
-        EXPECT_EQ(aviso.integradores(), caso.restantes);
+        // As vectors: Qt's own comparison of two empty lists hands memcmp a null pointer.
+        const QList<EnumIntegrador>& restantes = aviso.integradores();
+        EXPECT_EQ(std::vector(restantes.begin(), restantes.end()),
+                  std::vector(caso.restantes.begin(), caso.restantes.end()));
     }
 }
 
