@@ -96,7 +96,8 @@ TEST_F(AvisoSonoroControllerTest, AContinuousAlertStopsForItsLastIntegratorOrAPl
         caso.parar(aviso);
         EXPECT_EQ(tocados[0]->parado, caso.parado) << "a continuous alert stops without waiting";
         EXPECT_EQ(aviso.tocando(), !caso.parado);
-        // As vectors: Qt's own comparison of two empty lists hands memcmp a null pointer.
+        // As vectors: Qt compares lists of enums with memcmp even when empty, handing it the null
+        // buffer of an empty list that was never filled.
         const QList<EnumIntegrador>& restantes = aviso.integradores();
         EXPECT_EQ(std::vector(restantes.begin(), restantes.end()),
                   std::vector(caso.restantes.begin(), caso.restantes.end()));
