@@ -1237,6 +1237,8 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
                                     {"id_nota_fiscal_referenciada", referenciada}});
     };
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "mesa-5"}, {"numero", 5}});
+    VendaBancoFixture::inserir(*db(), "comanda_config", {{"id_comanda_config", "comanda-9"}, {"numero", 9}});
     QStringList ids;
     for (int i = -1; i < 40; ++i) {
         const QString id = i < 0 ? QStringLiteral("de antes") : i == 7 ? QStringLiteral("venda-ação-7") : Uuid::v1();
@@ -1257,11 +1259,17 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
              {"tipo_venda", i % 4}, {"id_nota_fiscal", idNota},
              {"data_hora_deletado", i % 9 == 4 ? QVariant(criado) : QVariant()},
              {"cancelada_pelo_usuario", i % 18 == 4 ? 1 : 0}});
+        // A sale's first session at a table, at a tab or at neither, and its second at another.
         for (int s = 0; s < i % 3; ++s)
             VendaBancoFixture::inserir(*db(), "venda_atendimento",
                                        {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", id},
-                                        {"identificador", QStringLiteral("M%1").arg(i + s)}});
+                                        {"identificador", QStringLiteral("M%1").arg(i + s)},
+                                        {"id_mesa_config", (i + s) % 3 == 1 ? QVariant("mesa-5") : QVariant()},
+                                        {"id_comanda_config", (i + s) % 3 == 2 ? QVariant("comanda-9") : QVariant()}});
     }
+    // A session of the sale of before the period, which is not listed.
+    VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                               {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", "de antes"}, {"identificador", "X"}});
     // Round after round, a payment for every sale still owed one, newest sale first: a sale's
     // payments lie apart from each other and out of its sales' order.
     QStringList todas = ids;
@@ -1288,6 +1296,10 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     };
     EXPECT_TRUE(formas([](const QString& f) { return f.isNull(); })) << "sales without payments are listed";
     EXPECT_TRUE(formas([](const QString& f) { return f.count(u',') == 2; })) << "a sale's payments are all shown";
+    const auto sessoes = [&](auto&& teste) { return std::any_of(periodo.cbegin(), periodo.cend(), teste); };
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idMesa() == "mesa-5"; })) << "at a table";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idComanda() == "comanda-9"; })) << "at a tab";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.identificador().isNull(); })) << "without a session";
 }
 
 // The payments of a period of most sales, written as a counter writes them (each sale's after the
