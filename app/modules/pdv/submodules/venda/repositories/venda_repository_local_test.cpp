@@ -1264,8 +1264,9 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
             VendaBancoFixture::inserir(*db(), "venda_atendimento",
                                        {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", id},
                                         {"identificador", QStringLiteral("M%1").arg(i + s)},
-                                        {"id_mesa_config", (i + s) % 3 == 1 ? QVariant("mesa-5") : QVariant()},
-                                        {"id_comanda_config", (i + s) % 3 == 2 ? QVariant("comanda-9") : QVariant()}});
+                                        {"id_mesa_config", (i / 3 + s) % 3 == 1 ? QVariant("mesa-5") : QVariant()},
+                                        {"id_comanda_config",
+                                         (i / 3 + s) % 3 == 2 ? QVariant("comanda-9") : QVariant()}});
     }
     // A session of the sale of before the period, which is not listed.
     VendaBancoFixture::inserir(*db(), "venda_atendimento",
@@ -1299,6 +1300,9 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     const auto sessoes = [&](auto&& teste) { return std::any_of(periodo.cbegin(), periodo.cend(), teste); };
     EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idMesa() == "mesa-5"; })) << "at a table";
     EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idComanda() == "comanda-9"; })) << "at a tab";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) {
+        return !v.identificador().isNull() && v.idMesa().isNull() && v.idComanda().isNull();
+    })) << "at neither";
     EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.identificador().isNull(); })) << "without a session";
 }
 
