@@ -575,8 +575,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // sale's document and the newest one referencing it are one row each; a sale without a
     // document of its own looks for none referencing it. A long period is read in ranges at
     // once; a sale lies in the range of its creation time, so its rows stay together. A period
-    // of most of the file's sales reads them without their payments, and the payments after them
-    // in one pass.
+    // of most of the file's sales reads them without their payments and table sessions, and each
+    // of those after them in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
     const std::optional<qint64> ultimoPagamento =
         ids.isEmpty() && idCliente.isNull() && identificador.isNull()
@@ -681,11 +681,12 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         return vendas;
     };
     if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
-    // The sales and the parts of their payments are read on several connections, each as of
-    // the start of its own read: a commit among them (a payment replaced by another in a later
-    // part, a total changed beside its payments) would show a sale as it never was. A commit by
-    // any other connection moves a read connection's data version, and then the sales are read
-    // again with their payments beside them, each range as one.
+    // The sales, the parts of their payments and their sessions are read on several connections,
+    // each as of the start of its own read: a commit among them (a payment replaced by another in
+    // a later part, a total changed beside its payments or its session) would show a sale as it
+    // never was. A commit by any other connection moves a read connection's data version, and
+    // then the sales are read again with their payments and sessions beside them, each range as
+    // one.
     const std::shared_ptr<SqliteDatabase> vigia = SQFLiteHelper().getDbLeitura();
     const auto versao = [&] {
         return vigia->rawQuery(QStringLiteral("PRAGMA data_version")).value(0).value(QStringLiteral("data_version"));
