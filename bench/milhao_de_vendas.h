@@ -13,7 +13,8 @@
 #include "bench/shared_fixture.h"
 
 // 1,000,000 finished sales, one every 31 seconds back from now (about a year), each with one
-// payment and a tenth of them cancelled, inserted with the C API in one transaction once per run.
+// payment and a tenth of them cancelled, a third served at a table (one table session each),
+// inserted with the C API in one transaction once per run.
 // Their ids are version-1 UUIDs of their own moments, as the application makes them, so a
 // shop's consecutive sales lie as far apart in every index keyed by their ids as in a real file.
 // They go in oldest first, as a shop writes them; the page cache is made large enough while they
@@ -40,6 +41,7 @@ public:
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* venda = nullptr;
         sqlite3_stmt* pagamento = nullptr;
+        sqlite3_stmt* sessao = nullptr;
         sqlite3_prepare_v2(h,
                            "INSERT INTO venda (id_venda, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
                            "codigo_venda, codigo_dispositivo, id_dispositivo, data_hora_finalizada, cancelada_pelo_usuario, "
@@ -54,6 +56,10 @@ public:
                            "data_hora_deletado, id_venda, id_dispositivo, forma_pagamento, valor, valor_venda) "
                            "VALUES (?1, ?2, ?3, ?4, 'bench', ?5, ?6, ?6)",
                            -1, &pagamento, nullptr);
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO venda_atendimento (id_venda_atendimento, data_hora_criado, id_venda, identificador) "
+                           "VALUES (?1, ?2, ?3, ?4)",
+                           -1, &sessao, nullptr);
         for (int i = vendas - 1; i >= 0; --i) {
             const QDateTime momento = agora.addSecs(-31LL * i);
             const quint64 relogio = Uuid::momento(momento);
@@ -87,9 +93,20 @@ public:
             sqlite3_bind_double(pagamento, 6, valor);
             sqlite3_step(pagamento);
             sqlite3_reset(pagamento);
+            if (i % 3 == 0) {
+                const QByteArray idSessao = Uuid::v1(relogio + 2, kSequencia, kNo).toLatin1();
+                const QByteArray identificador = QByteArray("M") + QByteArray::number(i % 40);
+                sqlite3_bind_text(sessao, 1, idSessao.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(sessao, 2, quando.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(sessao, 3, id.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(sessao, 4, identificador.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(sessao);
+                sqlite3_reset(sessao);
+            }
         }
         sqlite3_finalize(venda);
         sqlite3_finalize(pagamento);
+        sqlite3_finalize(sessao);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }

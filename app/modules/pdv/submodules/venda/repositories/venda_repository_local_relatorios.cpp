@@ -509,6 +509,31 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
     });
 }
 
+// The first table session of each listed sale, from one read of every session in the order
+// written, each joined to its sale by the sale's id as the payments are: a sale's sessions come
+// oldest first, so the first one met is the one the list shows. Read on a read-only connection
+// of its own, as the payments are, instead of a look-up per sale in the sessions' index on the
+// sale's id, whose version-1 ids put a shop's consecutive sales far apart.
+void sessoesDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas) {
+    std::vector<bool> vistas(static_cast<std::size_t>(vendas.size()));
+    VendaSimpleDto* const linhas = vendas.data();
+    lerAoMesmoTempo(1, [&](qsizetype, DatabaseExecutor& db) {
+        VendasPorId porId(std::as_const(vendas), faixas);
+        TextosRepetidosDaLeitura textos;
+        db.forEachRow(QStringLiteral("SELECT id_venda, identificador, id_mesa_config, id_comanda_config "
+                                     "FROM venda_atendimento ORDER BY rowid"),
+                      {}, [&](const SqlRowCursor& row) {
+                          const std::optional<qsizetype> venda = porId.find(row.utf8(0));
+                          if (!venda || vistas[std::size_t(*venda)]) return;
+                          vistas[std::size_t(*venda)] = true;
+                          VendaSimpleDto& v = linhas[*venda];
+                          v.setIdentificador(textos.coluna(row, 1));
+                          v.setIdMesa(textos.coluna(row, 2));
+                          v.setIdComanda(textos.coluna(row, 3));
+                      });
+    });
+}
+
 }  // namespace
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& ids, const QDateTime& inicio,
@@ -550,8 +575,8 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     // sale's document and the newest one referencing it are one row each; a sale without a
     // document of its own looks for none referencing it. A long period is read in ranges at
     // once; a sale lies in the range of its creation time, so its rows stay together. A period
-    // of most of the file's sales reads them without their payments, and the payments after them
-    // in one pass.
+    // of most of the file's sales reads them without their payments and table sessions, and each
+    // of those after them in one pass.
     const PeriodRanges faixas(QStringLiteral("venda.data_hora_criado"), inicio, fim);
     const std::optional<qint64> ultimoPagamento =
         ids.isEmpty() && idCliente.isNull() && identificador.isNull()
@@ -568,6 +593,16 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                                               "venda.id_venda AND ") +
                                    pagamentosQueContam();
         const QString pagamentoOrdem = pagamentosAParte ? QString() : QStringLiteral(", pagamento.rowid");
+        // Read apart with the payments, the sessions' columns are there, empty, for the row's reading.
+        const QString sessaoColunas =
+            pagamentosAParte
+                ? QStringLiteral("NULL AS atendimento_rowid, NULL AS identificador, NULL AS id_mesa, NULL AS id_comanda, ")
+                : QStringLiteral("venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
+                                 "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS "
+                                 "id_comanda, ");
+        const QString sessaoJuncao =
+            pagamentosAParte ? QString() : QStringLiteral("LEFT JOIN venda_atendimento ON ") + primeiraSessao + u' ';
+        const QString sessaoOrdem = pagamentosAParte ? QString() : QStringLiteral(", venda_atendimento.rowid");
         QStringList todas = condicoes;
         QVariantList todosArgs = args;
         if (!faixa.condition.isEmpty()) {
@@ -599,19 +634,19 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.valor_total_liquido, "
                 "venda.valor_total_liquido_devolucoes, venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, "
                 "venda.nome_cliente, venda.observacao, venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, "
-                "venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
-                "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
+                "%6"
                 "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
                 "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
                 "nota_fiscal_referenciada.modelo AS nfe_modelo%3 "
                 "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
-                "LEFT JOIN venda_atendimento ON %2 "
+                "%2"
                 "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
                 "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
                 "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END"
                 "%4%1 "
-                "ORDER BY venda.data_hora_criado, venda.rowid, venda_atendimento.rowid%5")
-                .arg(onde(todas), primeiraSessao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem),
+                "ORDER BY venda.data_hora_criado, venda.rowid%7%5")
+                .arg(onde(todas), sessaoJuncao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem, sessaoColunas,
+                     sessaoOrdem),
             todosArgs, [&](const SqlRowCursor& row) {
                 if (!c) {
                     comuns.emplace(row);
@@ -646,11 +681,12 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         return vendas;
     };
     if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
-    // The sales and the parts of their payments are read on several connections, each as of
-    // the start of its own read: a commit among them (a payment replaced by another in a later
-    // part, a total changed beside its payments) would show a sale as it never was. A commit by
-    // any other connection moves a read connection's data version, and then the sales are read
-    // again with their payments beside them, each range as one.
+    // The sales, the parts of their payments and their sessions are read on several connections,
+    // each as of the start of its own read: a commit among them (a payment replaced by another in
+    // a later part, a total changed beside its payments or its session) would show a sale as it
+    // never was. A commit by any other connection moves a read connection's data version, and
+    // then the sales are read again with their payments and sessions beside them, each range as
+    // one.
     const std::shared_ptr<SqliteDatabase> vigia = SQFLiteHelper().getDbLeitura();
     const auto versao = [&] {
         return vigia->rawQuery(QStringLiteral("PRAGMA data_version")).value(0).value(QStringLiteral("data_version"));
@@ -658,6 +694,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     const QVariant antes = versao();
     QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
     pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
+    sessoesDeUmaVez(lidas, vendasDasFaixas);
     if (versao() == antes) return lidas;
     pagamentosAParte = false;
     return faixas.read<VendaSimpleDto>(lerFaixa);

@@ -1237,6 +1237,8 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
                                     {"id_nota_fiscal_referenciada", referenciada}});
     };
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "mesa-5"}, {"numero", 5}});
+    VendaBancoFixture::inserir(*db(), "comanda_config", {{"id_comanda_config", "comanda-9"}, {"numero", 9}});
     QStringList ids;
     for (int i = -1; i < 40; ++i) {
         const QString id = i < 0 ? QStringLiteral("de antes") : i == 7 ? QStringLiteral("venda-ação-7") : Uuid::v1();
@@ -1257,11 +1259,18 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
              {"tipo_venda", i % 4}, {"id_nota_fiscal", idNota},
              {"data_hora_deletado", i % 9 == 4 ? QVariant(criado) : QVariant()},
              {"cancelada_pelo_usuario", i % 18 == 4 ? 1 : 0}});
+        // A sale's first session at a table, at a tab or at neither, and its second at another.
         for (int s = 0; s < i % 3; ++s)
             VendaBancoFixture::inserir(*db(), "venda_atendimento",
                                        {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", id},
-                                        {"identificador", QStringLiteral("M%1").arg(i + s)}});
+                                        {"identificador", QStringLiteral("M%1").arg(i + s)},
+                                        {"id_mesa_config", (i / 3 + s) % 3 == 1 ? QVariant("mesa-5") : QVariant()},
+                                        {"id_comanda_config",
+                                         (i / 3 + s) % 3 == 2 ? QVariant("comanda-9") : QVariant()}});
     }
+    // A session of the sale of before the period, which is not listed.
+    VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                               {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", "de antes"}, {"identificador", "X"}});
     // Round after round, a payment for every sale still owed one, newest sale first: a sale's
     // payments lie apart from each other and out of its sales' order.
     QStringList todas = ids;
@@ -1288,6 +1297,13 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     };
     EXPECT_TRUE(formas([](const QString& f) { return f.isNull(); })) << "sales without payments are listed";
     EXPECT_TRUE(formas([](const QString& f) { return f.count(u',') == 2; })) << "a sale's payments are all shown";
+    const auto sessoes = [&](auto&& teste) { return std::any_of(periodo.cbegin(), periodo.cend(), teste); };
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idMesa() == "mesa-5"; })) << "at a table";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.idComanda() == "comanda-9"; })) << "at a tab";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) {
+        return !v.identificador().isNull() && v.idMesa().isNull() && v.idComanda().isNull();
+    })) << "at neither";
+    EXPECT_TRUE(sessoes([](const VendaSimpleDto& v) { return v.identificador().isNull(); })) << "without a session";
 }
 
 // The payments of a period of most sales, written as a counter writes them (each sale's after the
@@ -1379,29 +1395,36 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhoseAmountsHardlyRepeatShows
     EXPECT_EQ(dezessete.valoresPagamento.toStdString(), "2.0");
 }
 
-// Runs `aoComecar` with the connection of the first read of the payments read apart, as that
-// read starts on whichever of the list's connections it runs; undone once it goes out of scope.
-class AoLerOsPagamentosAParte {
+// The statements of the reads a period of most sales makes apart from its sales', by how they start.
+constexpr const char* kLeituraDosPagamentos = "SELECT pagamento.id_venda";
+constexpr const char* kLeituraDasSessoes = "SELECT id_venda, identificador";
+
+// Runs `aoComecar` with the connection of the first read apart whose statement starts with
+// `leitura`, as that read starts on whichever of the list's connections it runs; undone once it
+// goes out of scope.
+class AoLerAParte {
 public:
-    AoLerOsPagamentosAParte(std::shared_ptr<SqliteDatabase> balcao, std::function<void(sqlite3*)> aoComecar)
-        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())), aoComecar_(std::move(aoComecar)) {
+    AoLerAParte(std::shared_ptr<SqliteDatabase> balcao, const char* leitura, std::function<void(sqlite3*)> aoComecar)
+        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())),
+          leitura_(QString::fromUtf8(leitura)),
+          aoComecar_(std::move(aoComecar)) {
         leitores_.push_back(std::move(balcao));
         for (const auto& leitor : leitores_) {
             auto guard = leitor->lock();
             sqlite3_trace_v2(
                 leitor->handle(), SQLITE_TRACE_STMT,
                 [](unsigned, void* contexto, void* stmt, void*) {
-                    auto& self = *static_cast<AoLerOsPagamentosAParte*>(contexto);
+                    auto& self = *static_cast<AoLerAParte*>(contexto);
                     auto* instrucao = static_cast<sqlite3_stmt*>(stmt);
                     const QString sql = QString::fromUtf8(sqlite3_sql(instrucao));
-                    if (!sql.startsWith(QStringLiteral("SELECT pagamento.id_venda")) || self.feito_.exchange(true)) return 0;
+                    if (!sql.startsWith(self.leitura_) || self.feito_.exchange(true)) return 0;
                     self.aoComecar_(sqlite3_db_handle(instrucao));
                     return 0;
                 },
                 this);
         }
     }
-    ~AoLerOsPagamentosAParte() {
+    ~AoLerAParte() {
         for (const auto& leitor : leitores_) {
             auto guard = leitor->lock();
             sqlite3_trace_v2(leitor->handle(), 0, nullptr, nullptr);
@@ -1411,6 +1434,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<SqliteDatabase>> leitores_;
+    QString leitura_;
     std::function<void(sqlite3*)> aoComecar_;
     std::atomic<bool> feito_{false};
 };
@@ -1433,26 +1457,38 @@ QStringList dezVendasPagas(SqliteDatabase& db, const QDateTime& primeira) {
     return ids;
 }
 
-// A sale edited while its list is read (its total raised and a payment added, after the sales
-// were read and before their payments were) is listed as it is once edited, never with the
-// total of before beside the payments of after.
+// A sale edited while its list is read (its total raised, a payment and a table session added,
+// after the sales were read and before their payments or their sessions were) is listed as it
+// is once edited, never with the total of before beside the payments or session of after.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdited) {
-    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
-    const QStringList ids = dezVendasPagas(*db(), primeira);
-    // The edit is committed by the counter's connection as the first read of the payments starts.
-    SqliteDatabase* const balcao = db().get();
-    QList<VendaSimpleDto> periodo;
-    {
-        const AoLerOsPagamentosAParte edicao(db(), [&](sqlite3*) {
-            balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"), {ids.first()});
-            VendaBancoFixture::inserir(*balcao, "venda_forma_pagamento",
-                                       {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.first()},
-                                        {"forma_pagamento", 3}, {"valor", 10.5}});
-        });
-        periodo = repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
-        ASSERT_TRUE(edicao.feito()) << "the payments were read apart";
+    // Each read's case in a month of its own, so the other's sales stay out of its period.
+    const struct {
+        const char* leitura;
+        int mes;
+    } casos[]{{kLeituraDosPagamentos, 3}, {kLeituraDasSessoes, 5}};
+    for (const auto& [leitura, mes] : casos) {
+        SCOPED_TRACE(leitura);
+        const QDateTime primeira(QDate(2026, mes, 1), QTime(9, 0));
+        const QStringList ids = dezVendasPagas(*db(), primeira);
+        // The edit is committed by the counter's connection as that read starts.
+        SqliteDatabase* const balcao = db().get();
+        QList<VendaSimpleDto> periodo;
+        {
+            const AoLerAParte edicao(db(), leitura, [&](sqlite3*) {
+                balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"),
+                                {ids.first()});
+                VendaBancoFixture::inserir(*balcao, "venda_forma_pagamento",
+                                           {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.first()},
+                                            {"forma_pagamento", 3}, {"valor", 10.5}});
+                VendaBancoFixture::inserir(*balcao, "venda_atendimento",
+                                           {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", ids.first()},
+                                            {"identificador", "M1"}});
+            });
+            periodo = repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
+            ASSERT_TRUE(edicao.feito()) << "the read was made apart";
+        }
+        EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
     }
-    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
 }
 
 // A part of the payments read apart that fails ends the list's read with its failure once the
@@ -1461,7 +1497,7 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhosePaymentsReadFailsGivesTh
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
     const QStringList ids = dezVendasPagas(*db(), primeira);
     {
-        const AoLerOsPagamentosAParte falha(db(), [](sqlite3* conexao) { sqlite3_interrupt(conexao); });
+        const AoLerAParte falha(db(), kLeituraDosPagamentos, [](sqlite3* conexao) { sqlite3_interrupt(conexao); });
         EXPECT_THROW(repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {}), DatabaseException);
         ASSERT_TRUE(falha.feito()) << "the payments were read apart";
     }
@@ -1591,7 +1627,7 @@ TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     confere(repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {}), "joined");
     QList<VendaSimpleDto> abril;
     {
-        const AoLerOsPagamentosAParte aParte(db(), [](sqlite3*) {});
+        const AoLerAParte aParte(db(), kLeituraDosPagamentos, [](sqlite3*) {});
         abril = repo.getVendasSimple({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 30), QTime(0, 0)),
                                      {}, std::nullopt, {}, {}, {});
         ASSERT_TRUE(aParte.feito()) << "the payments were read apart";
