@@ -1391,29 +1391,34 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhoseAmountsHardlyRepeatShows
     EXPECT_EQ(dezessete.valoresPagamento.toStdString(), "2.0");
 }
 
-// Runs `aoComecar` with the connection of the first read of the payments read apart, as that
-// read starts on whichever of the list's connections it runs; undone once it goes out of scope.
-class AoLerOsPagamentosAParte {
+const QString kLeituraDosPagamentos = QStringLiteral("SELECT pagamento.id_venda");
+
+// Runs `aoComecar` with the connection of the first read apart whose statement starts with
+// `inicio` (the payments' or the sessions'), as that read starts on whichever of the list's
+// connections it runs; undone once it goes out of scope.
+class AoLerAParte {
 public:
-    AoLerOsPagamentosAParte(std::shared_ptr<SqliteDatabase> balcao, std::function<void(sqlite3*)> aoComecar)
-        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())), aoComecar_(std::move(aoComecar)) {
+    AoLerAParte(std::shared_ptr<SqliteDatabase> balcao, QString inicio, std::function<void(sqlite3*)> aoComecar)
+        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())),
+          inicio_(std::move(inicio)),
+          aoComecar_(std::move(aoComecar)) {
         leitores_.push_back(std::move(balcao));
         for (const auto& leitor : leitores_) {
             auto guard = leitor->lock();
             sqlite3_trace_v2(
                 leitor->handle(), SQLITE_TRACE_STMT,
                 [](unsigned, void* contexto, void* stmt, void*) {
-                    auto& self = *static_cast<AoLerOsPagamentosAParte*>(contexto);
+                    auto& self = *static_cast<AoLerAParte*>(contexto);
                     auto* instrucao = static_cast<sqlite3_stmt*>(stmt);
                     const QString sql = QString::fromUtf8(sqlite3_sql(instrucao));
-                    if (!sql.startsWith(QStringLiteral("SELECT pagamento.id_venda")) || self.feito_.exchange(true)) return 0;
+                    if (!sql.startsWith(self.inicio_) || self.feito_.exchange(true)) return 0;
                     self.aoComecar_(sqlite3_db_handle(instrucao));
                     return 0;
                 },
                 this);
         }
     }
-    ~AoLerOsPagamentosAParte() {
+    ~AoLerAParte() {
         for (const auto& leitor : leitores_) {
             auto guard = leitor->lock();
             sqlite3_trace_v2(leitor->handle(), 0, nullptr, nullptr);
@@ -1423,6 +1428,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<SqliteDatabase>> leitores_;
+    QString inicio_;
     std::function<void(sqlite3*)> aoComecar_;
     std::atomic<bool> feito_{false};
 };
@@ -1455,7 +1461,7 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdit
     SqliteDatabase* const balcao = db().get();
     QList<VendaSimpleDto> periodo;
     {
-        const AoLerOsPagamentosAParte edicao(db(), [&](sqlite3*) {
+        const AoLerAParte edicao(db(), kLeituraDosPagamentos, [&](sqlite3*) {
             balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"), {ids.first()});
             VendaBancoFixture::inserir(*balcao, "venda_forma_pagamento",
                                        {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.first()},
@@ -1467,13 +1473,40 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdit
     EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
 }
 
+// A sale served at a table while its period's report is read (its total raised and its session
+// written, after the sales were read and before their sessions were) is reported as it is once
+// served, never with the total of before beside the session of after.
+TEST_F(VendaRepositoryLocalTest, AReportOfMostSalesServedWhileReadIsReportedAsServed) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    const QStringList ids = dezVendasPagas(*db(), primeira);
+    SqliteDatabase* const balcao = db().get();
+    VendaFiltrosDto periodo;
+    periodo.dataHoraInicial = primeira;
+    periodo.dataHoraFinal = primeira.addDays(10);
+    QList<VendaSimpleDto> relatorio;
+    {
+        const AoLerAParte servida(db(), QStringLiteral("SELECT id_venda, identificador"), [&](sqlite3*) {
+            balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"), {ids.first()});
+            VendaBancoFixture::inserir(*balcao, "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", ids.first()},
+                                        {"identificador", "M1"}});
+        });
+        relatorio = repo.getRelatorioVendas(periodo);
+        ASSERT_TRUE(servida.feito()) << "the sessions were read apart";
+    }
+    VendaFiltrosDto tudo = periodo;
+    tudo.dataHoraInicial = QDateTime();
+    tudo.dataHoraFinal = QDateTime();
+    EXPECT_EQ(campos(relatorio).join(u'\n').toStdString(), campos(repo.getRelatorioVendas(tudo)).join(u'\n').toStdString());
+}
+
 // A part of the payments read apart that fails ends the list's read with its failure once the
 // other parts have ended (none waits for it), and the list then reads as before.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhosePaymentsReadFailsGivesTheFailure) {
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
     const QStringList ids = dezVendasPagas(*db(), primeira);
     {
-        const AoLerOsPagamentosAParte falha(db(), [](sqlite3* conexao) { sqlite3_interrupt(conexao); });
+        const AoLerAParte falha(db(), kLeituraDosPagamentos, [](sqlite3* conexao) { sqlite3_interrupt(conexao); });
         EXPECT_THROW(repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {}), DatabaseException);
         ASSERT_TRUE(falha.feito()) << "the payments were read apart";
     }
@@ -1603,7 +1636,7 @@ TEST_F(VendaRepositoryLocalTest, TheListsPaymentsReadAsSqliteJoinsThem) {
     confere(repo.getVendasSimple({}, {}, {}, {}, std::nullopt, {}, {}, {}), "joined");
     QList<VendaSimpleDto> abril;
     {
-        const AoLerOsPagamentosAParte aParte(db(), [](sqlite3*) {});
+        const AoLerAParte aParte(db(), kLeituraDosPagamentos, [](sqlite3*) {});
         abril = repo.getVendasSimple({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 30), QTime(0, 0)),
                                      {}, std::nullopt, {}, {}, {});
         ASSERT_TRUE(aParte.feito()) << "the payments were read apart";
