@@ -2,6 +2,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,9 +195,8 @@ const QString& primeiraSessaoDaVenda() {
     return condicao;
 }
 
-// A sale comes once, with its first table session, however many it had.
-// The report's rows of one range; without `comSessoes`, their sessions' columns are there, empty,
-// for a pass of their own.
+// The report's rows of one range, a sale once with its first table session however many it had;
+// without `comSessoes`, their sessions' columns are there, empty, for a pass of their own.
 QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
                                    const PeriodRanges::Range& faixa, bool comSessoes) {
     return lerLista<ColunasRelatorioVendas>(
