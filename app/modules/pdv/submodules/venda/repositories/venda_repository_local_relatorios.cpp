@@ -2,6 +2,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,19 +195,23 @@ const QString& primeiraSessaoDaVenda() {
     return condicao;
 }
 
-// A sale comes once, with its first table session, however many it had.
+// The report's rows of one range, a sale once with its first table session however many it had;
+// without `comSessoes`, their sessions' columns are there, empty, for a pass of their own.
 QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
-                                   const PeriodRanges::Range& faixa) {
+                                   const PeriodRanges::Range& faixa, bool comSessoes) {
     return lerLista<ColunasRelatorioVendas>(
         db,
-        QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, "
-                       "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS id_comanda, "
-                       "venda_atendimento.identificador, venda.valor_total_liquido, venda.data_hora_criado, "
+        QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, %3"
+                       "venda.valor_total_liquido, venda.data_hora_criado, "
                        "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.nome_cliente FROM venda "
-                       "LEFT JOIN venda_atendimento ON %2 %1 "
+                       "%2%1 "
                        "ORDER BY venda.data_hora_criado DESC, venda.codigo_venda DESC")
             .arg(faixa.condition.isEmpty() ? where.where : where.where + QStringLiteral(" AND ") + faixa.condition,
-                 primeiraSessaoDaVenda()),
+                 comSessoes ? QStringLiteral("LEFT JOIN venda_atendimento ON ") + primeiraSessaoDaVenda() + u' '
+                            : QString(),
+                 comSessoes ? QStringLiteral("venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config "
+                                             "AS id_comanda, venda_atendimento.identificador, ")
+                            : QStringLiteral("NULL AS id_mesa, NULL AS id_comanda, NULL AS identificador, ")),
         where.parametros + faixa.arguments,
         [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
@@ -534,6 +539,23 @@ void sessoesDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFa
     });
 }
 
+// The rows `aParte` reads on several connections, each as of the start of its own read: a commit
+// among them (a payment replaced by another in a later part, a total changed beside its
+// payments, a session added) would show a sale as it never was. A commit by any other
+// connection moves a read connection's data version, and then the rows are what `junto` reads,
+// each range as one.
+QList<VendaSimpleDto> lidasSemCommitNoMeio(const std::function<QList<VendaSimpleDto>()>& aParte,
+                                          const std::function<QList<VendaSimpleDto>()>& junto) {
+    const std::shared_ptr<SqliteDatabase> vigia = SQFLiteHelper().getDbLeitura();
+    const auto versao = [&] {
+        return vigia->rawQuery(QStringLiteral("PRAGMA data_version")).value(0).value(QStringLiteral("data_version"));
+    };
+    const QVariant antes = versao();
+    QList<VendaSimpleDto> lidas = aParte();
+    if (versao() == antes) return lidas;
+    return junto();
+}
+
 }  // namespace
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& ids, const QDateTime& inicio,
@@ -681,23 +703,17 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         return vendas;
     };
     if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
-    // The sales, the parts of their payments and their sessions are read on several connections,
-    // each as of the start of its own read: a commit among them (a payment replaced by another in
-    // a later part, a total changed beside its payments or its session) would show a sale as it
-    // never was. A commit by any other connection moves a read connection's data version, and
-    // then the sales are read again with their payments and sessions beside them, each range as
-    // one.
-    const std::shared_ptr<SqliteDatabase> vigia = SQFLiteHelper().getDbLeitura();
-    const auto versao = [&] {
-        return vigia->rawQuery(QStringLiteral("PRAGMA data_version")).value(0).value(QStringLiteral("data_version"));
-    };
-    const QVariant antes = versao();
-    QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
-    pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
-    sessoesDeUmaVez(lidas, vendasDasFaixas);
-    if (versao() == antes) return lidas;
-    pagamentosAParte = false;
-    return faixas.read<VendaSimpleDto>(lerFaixa);
+    return lidasSemCommitNoMeio(
+        [&] {
+            QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
+            pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
+            sessoesDeUmaVez(lidas, vendasDasFaixas);
+            return lidas;
+        },
+        [&] {
+            pagamentosAParte = false;
+            return faixas.read<VendaSimpleDto>(lerFaixa);
+        });
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimpleByIdList(const QStringList& ids) const {
@@ -711,9 +727,27 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltro
     semPeriodo.dataHoraFinal = QDateTime();
     const VendaFiltrosWhereParametersDto where = semPeriodo.whereParams();
     const PeriodRanges faixas = filtro.periodoCriado();
-    return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
-        return lerRelatorio(db, where, faixa);
-    });
+    const auto juntas = [&] {
+        return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+            return lerRelatorio(db, where, faixa, true);
+        });
+    };
+    // A period of most of the file's sales reads their sessions after them in one pass, as the
+    // list does.
+    if (!pagamentosParaLerDeUmaVez(*database(), filtro.dataHoraInicial, filtro.dataHoraFinal)) return juntas();
+    return lidasSemCommitNoMeio(
+        [&] {
+            std::vector<VendasDaFaixa> vendasDasFaixas(std::size_t(faixas.ranges().size()));
+            QList<VendaSimpleDto> lidas =
+                faixas.read<VendaSimpleDto>([&](qsizetype i, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+                    QList<VendaSimpleDto> vendas = lerRelatorio(db, where, faixa, false);
+                    vendasDasFaixas[std::size_t(i)] = VendasDaFaixa(vendas);
+                    return vendas;
+                });
+            sessoesDeUmaVez(lidas, vendasDasFaixas);
+            return lidas;
+        },
+        juntas);
 }
 
 QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QDateTime& inicio, const QDateTime& fim,

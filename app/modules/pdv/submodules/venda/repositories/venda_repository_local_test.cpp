@@ -1491,6 +1491,33 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdit
     }
 }
 
+// A sale served at a table while its period's report is read (its total raised and its session
+// written, after the sales were read and before their sessions were) is reported as it is once
+// served, never with the total of before beside the session of after.
+TEST_F(VendaRepositoryLocalTest, AReportOfMostSalesServedWhileReadIsReportedAsServed) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    const QStringList ids = dezVendasPagas(*db(), primeira);
+    SqliteDatabase* const balcao = db().get();
+    VendaFiltrosDto periodo;
+    periodo.dataHoraInicial = primeira;
+    periodo.dataHoraFinal = primeira.addDays(10);
+    QList<VendaSimpleDto> relatorio;
+    {
+        const AoLerAParte servida(db(), kLeituraDasSessoes, [&](sqlite3*) {
+            balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"), {ids.first()});
+            VendaBancoFixture::inserir(*balcao, "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", ids.first()},
+                                        {"identificador", "M1"}});
+        });
+        relatorio = repo.getRelatorioVendas(periodo);
+        ASSERT_TRUE(servida.feito()) << "the sessions were read apart";
+    }
+    VendaFiltrosDto tudo = periodo;
+    tudo.dataHoraInicial = QDateTime();
+    tudo.dataHoraFinal = QDateTime();
+    EXPECT_EQ(campos(relatorio).join(u'\n').toStdString(), campos(repo.getRelatorioVendas(tudo)).join(u'\n').toStdString());
+}
+
 // A part of the payments read apart that fails ends the list's read with its failure once the
 // other parts have ended (none waits for it), and the list then reads as before.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhosePaymentsReadFailsGivesTheFailure) {
