@@ -339,4 +339,24 @@ TEST_F(JournalTest, ReadConnectionsRunTheApplicationsOwnSqlFunctions) {
     }
 }
 
+// A statement inside a transaction, alone or under a savepoint, keeps what it would undo in
+// memory up to a size and then moves it to a temporary file: a statement that changes a few
+// megabytes of stored rows (a year's documents, an update of a long table) commits.
+TEST_F(JournalTest, AStatementChangingMegabytesOfStoredRowsInsideATransactionCommits) {
+    constexpr int kNotas = 1000;
+    db()->transaction([&](Transaction& t) {
+        for (int i = 0; i < kNotas; ++i)
+            t.execute("INSERT INTO nota (id_nota, texto) VALUES (?, ?)", {QString::number(i), QString(3000, u'x')});
+    });
+    for (const char* antes : {"", "SAVEPOINT entrada"}) {
+        SCOPED_TRACE(antes);
+        EXPECT_NO_THROW(db()->transaction([&](Transaction& t) {
+            if (*antes) t.execute(antes);
+            t.execute("UPDATE nota SET texto = texto || 'y'");
+            if (*antes) t.execute("RELEASE entrada");
+        }));
+    }
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM nota WHERE texto LIKE '%yy'").first().first().toInt(), kNotas);
+}
+
 }  // namespace

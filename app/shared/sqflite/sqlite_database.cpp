@@ -23,7 +23,10 @@ constexpr qsizetype kSqliteStatementCacheLimit = 128;
 // entry has a savepoint of its own, wrote each page it changed to that file. Process-wide, and
 // taken only before SQLite's first use, so the first connection opened sets it; refused because
 // SQLite is already in use, it leaves SQLite's own size, which costs speed and nothing else.
-constexpr int kSqliteUndoInMemoryBytes = 1 << 20;
+// No more than SQLite's Unix layer writes at once (0x1ffff bytes): moving more to the file in
+// one write, it writes part and answers SQLITE_FULL, so a statement that changed more than this
+// (a year's documents saved at once, an update of a long table) failed as a full disk.
+constexpr int kSqliteUndoInMemoryBytes = 0x1ffff;
 
 void keepUndoInMemory() {
     static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSqliteUndoInMemoryBytes);
