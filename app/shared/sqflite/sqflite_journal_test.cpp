@@ -352,7 +352,9 @@ TEST_F(JournalTest, AStatementChangingMegabytesOfStoredRowsInsideATransactionCom
         SCOPED_TRACE(antes);
         EXPECT_NO_THROW(db()->transaction([&](Transaction& t) {
             if (*antes) t.execute(antes);
-            t.execute("UPDATE nota SET texto = texto || 'y'");
+            // Changing the key is what makes a lone statement keep its own undo: it may stop
+            // halfway on a repeated key, and then only its own changes are undone.
+            t.execute("UPDATE nota SET id_nota = 'n' || id_nota, texto = texto || 'y'");
             if (*antes) t.execute("RELEASE entrada");
         }));
     }
