@@ -23,9 +23,10 @@ constexpr qsizetype kSqliteStatementCacheLimit = 128;
 // entry has a savepoint of its own, wrote each page it changed to that file. Process-wide, and
 // taken only before SQLite's first use, so the first connection opened sets it; refused because
 // SQLite is already in use, it leaves SQLite's own size, which costs speed and nothing else.
-// No more than SQLite's Unix layer writes at once (0x1ffff bytes): moving more to the file in
-// one write, it writes part and answers SQLITE_FULL, so a statement that changed more than this
-// (a year's documents saved at once, an update of a long table) failed as a full disk.
+// No more than SQLite's Unix layer writes at once (0x1ffff bytes): SQLite moves all it kept in
+// memory to the file in one write, and given more that layer writes part and answers SQLITE_FULL,
+// so a statement that changes more than this (a year's documents saved at once, an update of a
+// long table) would fail as a full disk.
 constexpr int kSqliteUndoInMemoryBytes = 0x1ffff;
 
 void keepUndoInMemory() {
