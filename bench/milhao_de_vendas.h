@@ -13,8 +13,9 @@
 #include "bench/shared_fixture.h"
 
 // 1,000,000 finished sales, one every 31 seconds back from now (about a year), each with one
-// payment and a tenth of them cancelled, a third served at a table (one table session each),
-// inserted with the C API in one transaction once per run.
+// payment and a tenth of them cancelled, a third served at a table (one table session each) and
+// nine in ten with an authorised NFC-e holding its sent and returned XML (as a shop that issues
+// them keeps them), inserted with the C API in one transaction once per run.
 // Their ids are version-1 UUIDs of their own moments, as the application makes them, so a
 // shop's consecutive sales lie as far apart in every index keyed by their ids as in a real file.
 // They go in oldest first, as a shop writes them; the page cache is made large enough while they
@@ -42,14 +43,15 @@ public:
         sqlite3_stmt* venda = nullptr;
         sqlite3_stmt* pagamento = nullptr;
         sqlite3_stmt* sessao = nullptr;
+        sqlite3_stmt* nota = nullptr;
         sqlite3_prepare_v2(h,
                            "INSERT INTO venda (id_venda, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
                            "codigo_venda, codigo_dispositivo, id_dispositivo, data_hora_finalizada, cancelada_pelo_usuario, "
                            "valor_total_bruto_itens, valor_total_complementos_itens, valor_total_desconto_reais_itens, "
                            "valor_total_liquido_itens, desconto_percentual, desconto_reais, "
                            "informado_desconto_percentual_ou_reais, valor_total_liquido, valor_total_liquido_recebimentos, "
-                           "valor_total, valor_pago, valor_troco, nome_cliente, tipo_venda) VALUES (?1, ?2, ?3, ?2, ?4, 1, "
-                           "'bench', ?2, ?5, ?6, 0, 0, ?6, 0, 0, 0, ?6, 0, ?6, ?6, 0, ?7, 0)",
+                           "valor_total, valor_pago, valor_troco, nome_cliente, tipo_venda, id_nota_fiscal) VALUES (?1, ?2, ?3, "
+                           "?2, ?4, 1, 'bench', ?2, ?5, ?6, 0, 0, ?6, 0, 0, 0, ?6, 0, ?6, ?6, 0, ?7, 0, ?8)",
                            -1, &venda, nullptr);
         sqlite3_prepare_v2(h,
                            "INSERT INTO venda_forma_pagamento (id_venda_forma_pagamento, data_hora_criado, "
@@ -60,6 +62,16 @@ public:
                            "INSERT INTO venda_atendimento (id_venda_atendimento, data_hora_criado, id_venda, identificador) "
                            "VALUES (?1, ?2, ?3, ?4)",
                            -1, &sessao, nullptr);
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO nota_fiscal (id_nota_fiscal, data_hora_criado, data_hora_ultima_alteracao, modelo, "
+                           "is_ambiente_producao, chave_acesso, serie, numero, data_hora_emissao, cnf, valor_total, "
+                           "xml_enviado_autorizacao, xml_retornado_autorizacao, protocolo_autorizacao, situacao, "
+                           "is_offline, is_pendente, is_arquivada, id_dispositivo) VALUES (?1, ?2, ?2, '65', 1, ?3, 1, ?4, "
+                           "?2, '12345678', ?5, ?6, ?7, 135260000000001, 1, 0, 0, 0, 'bench')",
+                           -1, &nota, nullptr);
+        // The sizes of a signed one-item NFC-e and of its authorisation.
+        const QByteArray xmlEnviado(5000, 'x');
+        const QByteArray xmlRetornado(1200, 'y');
         for (int i = vendas - 1; i >= 0; --i) {
             const QDateTime momento = agora.addSecs(-31LL * i);
             const quint64 relogio = Uuid::momento(momento);
@@ -78,6 +90,23 @@ public:
             sqlite3_bind_int(venda, 5, cancelada ? 1 : 0);
             sqlite3_bind_double(venda, 6, valor);
             sqlite3_bind_text(venda, 7, cliente.constData(), -1, SQLITE_TRANSIENT);
+            // The document goes in before its sale, which refers to it.
+            if (i % 10 != 8) {
+                const QByteArray idNota = Uuid::v1(relogio + 3, kSequencia, kNo).toLatin1();
+                const QByteArray chave = "3526" + QByteArray::number(i).rightJustified(40, '0');
+                sqlite3_bind_text(nota, 1, idNota.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(nota, 2, quando.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(nota, 3, chave.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(nota, 4, i + 1);
+                sqlite3_bind_double(nota, 5, valor);
+                sqlite3_bind_blob(nota, 6, xmlEnviado.constData(), int(xmlEnviado.size()), SQLITE_STATIC);
+                sqlite3_bind_blob(nota, 7, xmlRetornado.constData(), int(xmlRetornado.size()), SQLITE_STATIC);
+                sqlite3_step(nota);
+                sqlite3_reset(nota);
+                sqlite3_bind_text(venda, 8, idNota.constData(), -1, SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_null(venda, 8);
+            }
             sqlite3_step(venda);
             sqlite3_reset(venda);
             const QByteArray idPagamento = Uuid::v1(relogio + 1, kSequencia, kNo).toLatin1();
@@ -107,6 +136,7 @@ public:
         sqlite3_finalize(venda);
         sqlite3_finalize(pagamento);
         sqlite3_finalize(sessao);
+        sqlite3_finalize(nota);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
