@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 #include "app/shared/dtos/base_dto_fields.h"
@@ -69,6 +71,12 @@ public:
                            "is_offline, is_pendente, is_arquivada, id_dispositivo) VALUES (?1, ?2, ?2, '65', 1, ?3, 1, ?4, "
                            "?2, '12345678', ?5, ?6, ?7, 135260000000001, 1, 0, 0, 0, 'bench')",
                            -1, &nota, nullptr);
+        // A refused row would leave the file smaller than the benchmarks that read it report.
+        const auto inserir = [h](sqlite3_stmt* stmt) {
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                throw std::runtime_error(std::string("million sales: ") + sqlite3_errmsg(h));
+            sqlite3_reset(stmt);
+        };
         // The sizes of a signed one-item NFC-e and of its authorisation.
         const QByteArray xmlEnviado(5000, 'x');
         const QByteArray xmlRetornado(1200, 'y');
@@ -101,14 +109,12 @@ public:
                 sqlite3_bind_double(nota, 5, valor);
                 sqlite3_bind_blob(nota, 6, xmlEnviado.constData(), int(xmlEnviado.size()), SQLITE_STATIC);
                 sqlite3_bind_blob(nota, 7, xmlRetornado.constData(), int(xmlRetornado.size()), SQLITE_STATIC);
-                sqlite3_step(nota);
-                sqlite3_reset(nota);
+                inserir(nota);
                 sqlite3_bind_text(venda, 8, idNota.constData(), -1, SQLITE_TRANSIENT);
             } else {
                 sqlite3_bind_null(venda, 8);
             }
-            sqlite3_step(venda);
-            sqlite3_reset(venda);
+            inserir(venda);
             const QByteArray idPagamento = Uuid::v1(relogio + 1, kSequencia, kNo).toLatin1();
             sqlite3_bind_text(pagamento, 1, idPagamento.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(pagamento, 2, quando.constData(), -1, SQLITE_TRANSIENT);
@@ -120,8 +126,7 @@ public:
             sqlite3_bind_int(pagamento, 5, EnumFormaPagamentoExtension::value(i % 2 ? EnumFormaPagamento::pix
                                                                                      : EnumFormaPagamento::dinheiro));
             sqlite3_bind_double(pagamento, 6, valor);
-            sqlite3_step(pagamento);
-            sqlite3_reset(pagamento);
+            inserir(pagamento);
             if (i % 3 == 0) {
                 const QByteArray idSessao = Uuid::v1(relogio + 2, kSequencia, kNo).toLatin1();
                 const QByteArray identificador = QByteArray("M") + QByteArray::number(i % 40);
@@ -129,15 +134,15 @@ public:
                 sqlite3_bind_text(sessao, 2, quando.constData(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(sessao, 3, id.constData(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(sessao, 4, identificador.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(sessao);
-                sqlite3_reset(sessao);
+                inserir(sessao);
             }
         }
         sqlite3_finalize(venda);
         sqlite3_finalize(pagamento);
         sqlite3_finalize(sessao);
         sqlite3_finalize(nota);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("million sales: ") + sqlite3_errmsg(h));
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     }
 
