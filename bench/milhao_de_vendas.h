@@ -144,6 +144,9 @@ public:
         if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string("million sales: ") + sqlite3_errmsg(h));
         sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
+        // The one transaction left a write-ahead log as large as the file; emptied now, the shared
+        // disk holds the file once, as the application's own close would leave it.
+        sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     }
 
     const QDateTime agora = BaseDtoTime::now();
