@@ -27,7 +27,10 @@ class MilhaoDeVendas {
 public:
     static constexpr int vendas = 1000000;
     static MilhaoDeVendas& get() { return SharedFixture::get<MilhaoDeVendas>(); }
-    MilhaoDeVendas() {
+    // Without the documents for a benchmark that neither reads nor times them and copies the
+    // file whole: theirs would be most of each copy.
+    enum class Documentos { com, sem };
+    explicit MilhaoDeVendas(Documentos documentos = Documentos::com) {
         auto db = SQFLiteHelper().getDb();
         auto guard = db->lock();
         sqlite3* h = db->handle();
@@ -99,7 +102,7 @@ public:
             sqlite3_bind_double(venda, 6, valor);
             sqlite3_bind_text(venda, 7, cliente.constData(), -1, SQLITE_TRANSIENT);
             // The document goes in before its sale, which refers to it.
-            if (i % 10 != 8) {
+            if (documentos == Documentos::com && i % 10 != 8) {
                 const QByteArray idNota = Uuid::v1(relogio + 3, kSequencia, kNo).toLatin1();
                 const QByteArray chave = "3526" + QByteArray::number(i).rightJustified(40, '0');
                 sqlite3_bind_text(nota, 1, idNota.constData(), -1, SQLITE_TRANSIENT);

@@ -57,7 +57,7 @@ class ArquivoDeUmMilhao {
 public:
     ArquivoDeUmMilhao() {
         {
-            MilhaoDeVendas milhao;
+            MilhaoDeVendas milhao(MilhaoDeVendas::Documentos::sem);
             SQFLiteHelper().getDb()->execute(QStringLiteral("VACUUM INTO ?"), {modelo_});
         }
         sqlite3* db = abrir(modelo_);
