@@ -27,8 +27,9 @@ class MilhaoDeVendas {
 public:
     static constexpr int vendas = 1000000;
     static MilhaoDeVendas& get() { return SharedFixture::get<MilhaoDeVendas>(); }
-    // Without the documents for a benchmark that neither reads nor times them and copies the
-    // file whole: theirs would be most of each copy.
+    // `sem` leaves nota_fiscal empty and every sale without a document: for a benchmark that
+    // copies the file whole, where the documents would be most of each copy, and whose figures
+    // were taken before the file held them.
     enum class Documentos { com, sem };
     explicit MilhaoDeVendas(Documentos documentos = Documentos::com) {
         auto db = SQFLiteHelper().getDb();

@@ -1,10 +1,12 @@
 // The first open of a shop's file after an update that brought new hot-path indexes: the million
-// sales of bench/milhao_de_vendas.h, with two lines each and one register session a day, opened
-// through the application's access point while the file lacks the indexes of the last update
-// (state.range(0) == 0: sale lines by sale and time, register sessions by device and time, sales
-// by device and code, the active centralised base, the exchange vouchers' two) or every index of
-// the list (== 1: a file from before the list). The reference, in the same run, runs the same
-// CREATE INDEX statements through the C API on a copy of the same file ("reference_ms").
+// sales of bench/milhao_de_vendas.h without their documents (with every index of the list, those of
+// nota_fiscal are built on an empty table, as in this benchmark's earlier figures), with two lines
+// each and one register session a day, opened through the application's access point while the file
+// lacks the indexes of the last update (state.range(0) == 0: sale lines by sale and time, register
+// sessions by device and time, sales by device and code, the active centralised base, the exchange
+// vouchers' two) or every index of the list (== 1: a file from before the list). The reference, in
+// the same run, runs the same CREATE INDEX statements through the C API on a copy of the same file
+// ("reference_ms").
 // "indexed_open_ms" is the open of the same file once it has them: every later start.
 // Goal: within 1.2 times the reference, the open adding nothing of its own that grows with the
 // file.
