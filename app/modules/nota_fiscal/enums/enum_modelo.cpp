@@ -17,7 +17,7 @@ std::optional<EnumModelo> getByValue(std::optional<int> value) {
     return std::nullopt;
 }
 
-std::optional<EnumModelo> getByModelo(const QString& modelo) {
+std::optional<EnumModelo> getByModelo(QAnyStringView modelo) {
     if (modelo == QLatin1String("55")) return EnumModelo::NFe;
     if (modelo == QLatin1String("65")) return EnumModelo::NFCe;
     return std::nullopt;

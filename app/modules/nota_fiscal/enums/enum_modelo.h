@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <optional>
 
@@ -16,7 +17,7 @@ inline int value(EnumModelo modelo) { return static_cast<int>(modelo); }
 // "55" or "65".
 QString modelo(EnumModelo modelo);
 std::optional<EnumModelo> getByValue(std::optional<int> value);
-std::optional<EnumModelo> getByModelo(const QString& modelo);
+std::optional<EnumModelo> getByModelo(QAnyStringView modelo);
 // The model of a sale's document: NF-e for a customer with a CNPJ (14 letters and digits once
 // the mask is gone) when the settings issue NF-e to companies automatically; NFC-e otherwise.
 EnumModelo getModeloByRegra(const std::optional<QString>& cpfCnpj, const std::optional<NfeConfigDto>& nfeConfig);
