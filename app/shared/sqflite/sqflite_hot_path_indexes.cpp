@@ -31,6 +31,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // read off this index, newest first, with no sort per sale (bench/venda_save_bench.cpp).
         {QStringLiteral("nota_fiscal"), QStringLiteral("idx_nota_fiscal_referenciada_criado"),
          QStringLiteral("id_nota_fiscal_referenciada, data_hora_criado")},
+        // A list of most of the file's sales reads every document's series, number and model by
+        // its id in one pass: off this index, instead of the rows, each of which fills most of a
+        // page with its XML (bench/venda_save_bench.cpp).
+        {QStringLiteral("nota_fiscal"), QStringLiteral("idx_nota_fiscal_id_serie_numero_modelo"),
+         QStringLiteral("id_nota_fiscal, serie, numero, modelo")},
         // The sales and returns reports come newest first, then by sale code: read in that order
         // off this index instead of sorting every run of sales made in the same millisecond.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_data_hora_criado_codigo_venda"),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/documentos_das_vendas.h"
 #include "app/modules/pdv/submodules/venda/repositories/lugares_por_hash.h"
 #include "app/modules/pdv/submodules/venda/repositories/textos_repetidos_da_leitura.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -144,9 +145,10 @@ struct ColunasListaVendas {
           nfeNumero(c.column(QStringLiteral("nfe_numero"))),
           nfeModelo(c.column(QStringLiteral("nfe_modelo"))),
           forma(c.column(QStringLiteral("forma_pagamento"))),
-          valor(c.column(QStringLiteral("valor"))) {}
+          valor(c.column(QStringLiteral("valor"))),
+          documento(c.column(QStringLiteral("id_documento_da_venda"))) {}
     int venda, sessao, liquido, devolucoes, total, cpf, cnpj, observacao, tipo, statusDelivery, ifood, identificador, mesa,
-        comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo, forma, valor;
+        comanda, nfceSerie, nfceNumero, nfceModelo, nfeSerie, nfeNumero, nfeModelo, forma, valor, documento;
 };
 
 // The list's own fields of a sale, from its first row.
@@ -605,7 +607,10 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             ? pagamentosParaLerDeUmaVez(*database(), inicio, fim)
             : std::nullopt;
     bool pagamentosAParte = ultimoPagamento.has_value();
+    // The sales without a document are told by the join, so their list keeps it.
+    const bool documentosAParte = situacaoVenda != EnumVendaSituacao::desvinculada;
     std::vector<VendasDaFaixa> vendasDasFaixas(std::size_t(faixas.ranges().size()));
+    std::vector<DocumentosDaFaixa> documentosDasFaixas(std::size_t(faixas.ranges().size()));
     const auto lerFaixa = [&](qsizetype indice, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
         const QString pagamentoColunas =
             pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
@@ -625,6 +630,27 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         const QString sessaoJuncao =
             pagamentosAParte ? QString() : QStringLiteral("LEFT JOIN venda_atendimento ON ") + primeiraSessao + u' ';
         const QString sessaoOrdem = pagamentosAParte ? QString() : QStringLiteral(", venda_atendimento.rowid");
+        // Read apart with the payments, the documents' columns are there, empty, and the sale's
+        // document id beside them for their own pass.
+        const bool semDocumentos = pagamentosAParte && documentosAParte;
+        const QString documentoColunas =
+            semDocumentos
+                ? QStringLiteral("venda.id_nota_fiscal AS id_documento_da_venda, NULL AS nfce_serie, NULL AS nfce_numero, "
+                                 "NULL AS nfce_modelo, NULL AS nfe_serie, NULL AS nfe_numero, NULL AS nfe_modelo")
+                : QStringLiteral(
+                      "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
+                      "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
+                      "nota_fiscal_referenciada.modelo AS nfe_modelo");
+        const QString documentoJuncao =
+            semDocumentos
+                ? QString()
+                : QStringLiteral(
+                      "LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
+                      "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
+                      "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
+                      "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC, "
+                      "r.rowid DESC LIMIT 1) END ");
+        DocumentosDaFaixa documentos;
         QStringList todas = condicoes;
         QVariantList todosArgs = args;
         if (!faixa.condition.isEmpty()) {
@@ -656,19 +682,10 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                 "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.valor_total_liquido, "
                 "venda.valor_total_liquido_devolucoes, venda.valor_total, venda.cpf_cliente, venda.cnpj_cliente, "
                 "venda.nome_cliente, venda.observacao, venda.tipo_venda, venda.delivery_status, venda.delivery_ifood_id, "
-                "%6"
-                "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
-                "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
-                "nota_fiscal_referenciada.modelo AS nfe_modelo%3 "
-                "FROM venda LEFT JOIN nota_fiscal ON venda.id_nota_fiscal = nota_fiscal.id_nota_fiscal "
-                "%2"
-                "LEFT JOIN nota_fiscal AS nota_fiscal_referenciada ON nota_fiscal_referenciada.id_nota_fiscal = "
-                "CASE WHEN venda.id_nota_fiscal IS NOT NULL THEN (SELECT r.id_nota_fiscal FROM nota_fiscal r "
-                "WHERE r.id_nota_fiscal_referenciada = venda.id_nota_fiscal ORDER BY r.data_hora_criado DESC LIMIT 1) END"
-                "%4%1 "
+                "%6%8%3 FROM venda %9%2%4%1 "
                 "ORDER BY venda.data_hora_criado, venda.rowid%7%5")
                 .arg(onde(todas), sessaoJuncao, pagamentoColunas, pagamentoJuncao, pagamentoOrdem, sessaoColunas,
-                     sessaoOrdem),
+                     sessaoOrdem, documentoColunas, documentoJuncao),
             todosArgs, [&](const SqlRowCursor& row) {
                 if (!c) {
                     comuns.emplace(row);
@@ -683,6 +700,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                     VendaSimpleDto& v = vendas.emplaceBack();
                     linhaComum(row, *comuns, textos, v);
                     linhaDaLista(row, *c, textos, v);
+                    if (semDocumentos) documentos.juntar(row.utf8(c->documento));
                 } else if (sessao != sessaoAtual) {
                     return;
                 }
@@ -700,6 +718,10 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         pagamentosLidos();
         std::reverse(vendas.begin(), vendas.end());
         if (pagamentosAParte) vendasDasFaixas[std::size_t(indice)] = VendasDaFaixa(vendas);
+        if (semDocumentos) {
+            documentos.inverter();
+            documentosDasFaixas[std::size_t(indice)] = std::move(documentos);
+        }
         return vendas;
     };
     if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
@@ -708,6 +730,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
             pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
             sessoesDeUmaVez(lidas, vendasDasFaixas);
+            if (documentosAParte) documentosDeUmaVez(lidas, documentosDasFaixas);
             return lidas;
         },
         [&] {
