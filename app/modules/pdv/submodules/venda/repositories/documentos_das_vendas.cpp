@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "app/modules/nota_fiscal/enums/enum_modelo.h"
 #include "app/modules/pdv/submodules/venda/repositories/lugares_por_hash.h"
@@ -38,37 +41,64 @@ struct DocumentoDaLista {
     std::optional<EnumModelo> modelo;
 };
 
-// The documents one part of the read met, by id: each id's bytes, kept together, and its
-// document, found through a table of places built once the part is read.
+// The documents one part of the read met, by id, each a record of its own in one stretch of
+// memory (its series, number and model, then its id's bytes), found through a table of places
+// built once the part is read. A year's look-ups reach far past the processor's caches: with
+// the document beside its id, each waits on the memory for its place and its record alone.
 class DocumentosLidos {
 public:
     void juntar(QByteArrayView id, const DocumentoDaLista& documento) {
-        lidos_.push_back(Lido{bytes_.size(), id.size(), documento});
+        const Cabecalho cabecalho{documento, quint32(id.size())};
+        lidos_.push_back(qint32(bytes_.size() / kAlinhamento));
+        bytes_.append(reinterpret_cast<const char*>(&cabecalho), sizeof cabecalho);
         bytes_.append(id.data(), std::size_t(id.size()));
+        bytes_.resize((bytes_.size() + kAlinhamento - 1) / kAlinhamento * kAlinhamento);
+    }
+    // Room for about that many documents, so that a long read does not copy what it has read
+    // each time its memory grows.
+    void reservar(std::size_t documentos) {
+        // A device's id is a UUID of 36 letters, its record 40 bytes past its header once aligned.
+        bytes_.reserve(documentos * (sizeof(Cabecalho) + 40));
+        lidos_.reserve(documentos);
     }
     void indexar() {
         std::size_t lugares = 2;
         while (lugares < lidos_.size() * 2) lugares *= 2;
         lugares_.esvaziar(lugares);
-        for (std::size_t i = 0; i < lidos_.size(); ++i) lugares_.por(hash(id(lidos_[i])), qint32(i));
+        for (const qint32 lido : lidos_) lugares_.por(hash(id(lido)), lido);
+        lidos_ = {};
     }
-    const DocumentoDaLista* find(QByteArrayView procurado) const {
-        const std::optional<qint32> achado =
-            lugares_.achar(hash(procurado), [&](qint32 i) { return id(lidos_[std::size_t(i)]) == procurado; });
-        return achado ? &lidos_[std::size_t(*achado)].documento : nullptr;
+    static std::size_t hash(QByteArrayView id) { return qHash(id, QHashSeed::globalSeed()); }
+    // Starts fetching the place a look-up of that hash begins at, ahead of the look-up.
+    void preparar(std::size_t h) const { lugares_.preparar(h); }
+    std::optional<DocumentoDaLista> find(QByteArrayView procurado, std::size_t h) const {
+        const std::optional<qint32> achado = lugares_.achar(h, [&](qint32 lido) { return id(lido) == procurado; });
+        if (!achado) return std::nullopt;
+        return cabecalho(*achado).documento;
     }
 
 private:
-    struct Lido {
-        std::size_t inicio;
-        qsizetype tamanho;
+    struct Cabecalho {
         DocumentoDaLista documento;
+        quint32 tamanho;
     };
-    static std::size_t hash(QByteArrayView id) { return qHash(id, QHashSeed::globalSeed()); }
-    QByteArrayView id(const Lido& lido) const { return QByteArrayView(bytes_.data() + lido.inicio, lido.tamanho); }
+    static_assert(std::is_trivially_copyable_v<Cabecalho>);
+    // Records start at multiples of this, so that a place's 32 bits reach 16 GB of them.
+    static constexpr std::size_t kAlinhamento = 8;
+
+    Cabecalho cabecalho(qint32 lido) const {
+        Cabecalho c;
+        std::memcpy(&c, bytes_.data() + std::size_t(lido) * kAlinhamento, sizeof c);
+        return c;
+    }
+    QByteArrayView id(qint32 lido) const {
+        return QByteArrayView(bytes_.data() + std::size_t(lido) * kAlinhamento + sizeof(Cabecalho),
+                              qsizetype(cabecalho(lido).tamanho));
+    }
 
     std::string bytes_;
-    std::vector<Lido> lidos_;
+    // Each record's place in `bytes_`, in kAlinhamento's, until the table of places is built.
+    std::vector<qint32> lidos_;
     LugaresPorHash lugares_;
 };
 
@@ -113,6 +143,9 @@ void documentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<Documen
     std::vector<DocumentosLidos> lidos(std::size_t(partes) + 1);
     lerAoMesmoTempo(partes + 1, [&](qsizetype parte, DatabaseExecutor& db) {
         DocumentosLidos& meus = lidos[std::size_t(parte)];
+        // The parts' stretches of ids are of about the same size (see `inicios`), and most
+        // listed sales have a document of their own.
+        if (parte < partes) meus.reservar(std::size_t(vendas.size() / partes + vendas.size() / 16));
         if (parte == partes) {
             QByteArray anterior;
             bool primeiro = true;
@@ -162,16 +195,31 @@ void documentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<Documen
         for (std::size_t f = 0; f < faixas.size(); ++f) {
             const qsizetype de = std::max(primeira, inicioDaFaixa[f]);
             const qsizetype ate = std::min(fim, inicioDaFaixa[f] + faixas[f].size());
+            // Each sale's look-up starts fetching its place a few sales ahead, so that the
+            // memory's waits of consecutive sales overlap instead of following one another.
+            constexpr qsizetype kAdiante = 8;
+            std::array<std::size_t, kAdiante> hashes{};
+            const auto preparar = [&](qsizetype i) {
+                const QByteArrayView id = faixas[f].at(i - inicioDaFaixa[f]);
+                if (id.isNull()) return;
+                const std::size_t h = DocumentosLidos::hash(id);
+                hashes[std::size_t(i % kAdiante)] = h;
+                lidos[parteDoId(id, cortes)].preparar(h);
+                referenciando.preparar(h);
+            };
+            for (qsizetype i = de; i < std::min(ate, de + kAdiante); ++i) preparar(i);
             for (qsizetype i = de; i < ate; ++i) {
                 const QByteArrayView id = faixas[f].at(i - inicioDaFaixa[f]);
+                const std::size_t h = hashes[std::size_t(i % kAdiante)];
+                if (i + kAdiante < ate) preparar(i + kAdiante);
                 if (id.isNull()) continue;
                 VendaSimpleDto& v = linhas[i];
-                if (const DocumentoDaLista* d = lidos[parteDoId(id, cortes)].find(id)) {
+                if (const std::optional<DocumentoDaLista> d = lidos[parteDoId(id, cortes)].find(id, h)) {
                     v.notaFiscalSerie = d->serie;
                     v.notaFiscalNumero = d->numero;
                     v.notaFiscalModelo = d->modelo;
                 }
-                if (const DocumentoDaLista* d = referenciando.find(id)) {
+                if (const std::optional<DocumentoDaLista> d = referenciando.find(id, h)) {
                     v.notaFiscalSubstitutaSerie = d->serie;
                     v.notaFiscalSubstitutaNumero = d->numero;
                     v.notaFiscalSubstitutaModelo = d->modelo;

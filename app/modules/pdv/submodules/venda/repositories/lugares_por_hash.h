@@ -16,6 +16,12 @@ public:
     void esvaziar(std::size_t lugares) { lugares_.assign(lugares, Lugar{}); }
     std::size_t lugares() const { return lugares_.size(); }
 
+    // Starts fetching the place a look-up of hash `h` begins at: a caller with many look-ups
+    // to make over a table larger than the processor's caches asks a few ahead.
+    void preparar(std::size_t h) const {
+        if (!lugares_.empty()) __builtin_prefetch(&lugares_[h & (lugares_.size() - 1)]);
+    }
+
     void por(std::size_t h, qint32 indice) {
         const std::size_t mascara = lugares_.size() - 1;
         std::size_t l = h & mascara;
