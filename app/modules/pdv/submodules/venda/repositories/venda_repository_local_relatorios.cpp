@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_filtros_dto.h"
@@ -59,6 +60,22 @@ void situacao(QStringList& condicoes, QVariantList& args, std::optional<EnumVend
 
 QString onde(const QStringList& condicoes) {
     return condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+}
+
+// The conditions on the row numbers `rowid` of part `parte` when those up to `ultima` are cut
+// into `partes` consecutive parts, with their arguments: the first and last parts are open, so
+// that a row of any number, one written since `ultima` was read too, falls in one.
+std::pair<QStringList, QVariantList> linhasDaParte(const QString& rowid, qsizetype parte, int partes, qint64 ultima) {
+    std::pair<QStringList, QVariantList> limites;
+    if (parte > 0) {
+        limites.first << rowid + QStringLiteral(" > ?");
+        limites.second << ultima / partes * parte;
+    }
+    if (parte + 1 < partes) {
+        limites.first << rowid + QStringLiteral(" <= ?");
+        limites.second << ultima / partes * (parte + 1);
+    }
+    return limites;
 }
 
 std::optional<int> inteiro(const SqlRow& row, const char* coluna) {
@@ -418,22 +435,13 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
     // list from several threads at once (each may detach it) is not one Qt allows.
     VendaSimpleDto* const linhas = vendas.data();
     const auto lerParte = [&](qsizetype parte, DatabaseExecutor& db) {
-        QString faixa;
-        QVariantList limites;
-        if (parte > 0) {
-            faixa += QStringLiteral(" AND pagamento.rowid > ?");
-            limites << ultimo / partes * parte;
-        }
-        if (parte + 1 < partes) {
-            faixa += QStringLiteral(" AND pagamento.rowid <= ?");
-            limites << ultimo / partes * (parte + 1);
-        }
+        const auto [faixa, limites] = linhasDaParte(QStringLiteral("pagamento.rowid"), parte, partes, ultimo);
         std::vector<std::vector<PagamentoLido>>& meus = lidos[std::size_t(parte)];
         TextosDosPagamentos& textos = textosLidos[std::size_t(parte)];
         VendasPorId porId(std::as_const(vendas), faixas);
         db.forEachRow(QStringLiteral("SELECT pagamento.id_venda, pagamento.forma_pagamento, pagamento.valor "
-                                     "FROM venda_forma_pagamento AS pagamento WHERE %1%2 ORDER BY pagamento.rowid")
-                          .arg(pagamentosQueContam(), faixa),
+                                     "FROM venda_forma_pagamento AS pagamento%1 ORDER BY pagamento.rowid")
+                          .arg(onde(QStringList{pagamentosQueContam()} + faixa)),
                       limites, [&](const SqlRowCursor& row) {
                           const std::optional<qsizetype> venda = porId.find(row.utf8(0));
                           if (!venda) return;
@@ -518,27 +526,63 @@ void pagamentosDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasD
 
 // The first table session of each listed sale, from one read of every session in the order
 // written, each joined to its sale by the sale's id as the payments are: a sale's sessions come
-// oldest first, so the first one met is the one the list shows. Read on a read-only connection
-// of its own, as the payments are, instead of a look-up per sale in the sessions' index on the
-// sale's id, whose version-1 ids put a shop's consecutive sales far apart.
+// oldest first, so the first one met is the one the list shows. Read on read-only connections
+// of their own, as the payments are, instead of a look-up per sale in the sessions' index on the
+// sale's id, whose version-1 ids put a shop's consecutive sales far apart. The sessions' row
+// numbers are cut into consecutive parts read at once, the first and last open: the first part
+// gives each sale it meets its session as it reads, and each later one keeps the first session
+// it met of each sale, given afterwards, part by part in order, to the sales no earlier part gave one.
 void sessoesDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas) {
+    const int partes = PeriodRanges::defaultMaxRanges();
+    const qint64 ultima = SQFLiteHelper()
+                              .getDbLeitura()
+                              ->rawQuery(QStringLiteral("SELECT max(rowid) AS ultima FROM venda_atendimento"))
+                              .value(0)
+                              .value(QStringLiteral("ultima"))
+                              .toLongLong();
+    struct SessaoLida {
+        qsizetype venda;
+        QString identificador, mesa, comanda;
+    };
+    std::vector<std::vector<SessaoLida>> guardadas(static_cast<std::size_t>(partes));
     std::vector<bool> vistas(static_cast<std::size_t>(vendas.size()));
     VendaSimpleDto* const linhas = vendas.data();
-    lerAoMesmoTempo(1, [&](qsizetype, DatabaseExecutor& db) {
+    lerAoMesmoTempo(partes, [&](qsizetype parte, DatabaseExecutor& db) {
+        const auto [faixa, limites] = linhasDaParte(QStringLiteral("rowid"), parte, partes, ultima);
+        // The first part's sales are marked in `vistas` as it gives them their sessions; each later
+        // part marks the sales it met in its own.
+        std::vector<bool> daParte(parte == 0 ? 0 : static_cast<std::size_t>(vendas.size()));
+        std::vector<bool>& vistasAqui = parte == 0 ? vistas : daParte;
+        std::vector<SessaoLida>& minhas = guardadas[std::size_t(parte)];
         VendasPorId porId(std::as_const(vendas), faixas);
         TextosRepetidosDaLeitura textos;
         db.forEachRow(QStringLiteral("SELECT id_venda, identificador, id_mesa_config, id_comanda_config "
-                                     "FROM venda_atendimento ORDER BY rowid"),
-                      {}, [&](const SqlRowCursor& row) {
+                                     "FROM venda_atendimento%1 ORDER BY rowid")
+                          .arg(onde(faixa)),
+                      limites, [&](const SqlRowCursor& row) {
                           const std::optional<qsizetype> venda = porId.find(row.utf8(0));
-                          if (!venda || vistas[std::size_t(*venda)]) return;
-                          vistas[std::size_t(*venda)] = true;
+                          if (!venda || vistasAqui[std::size_t(*venda)]) return;
+                          vistasAqui[std::size_t(*venda)] = true;
+                          if (parte > 0) {
+                              minhas.push_back(SessaoLida{*venda, textos.coluna(row, 1), textos.coluna(row, 2),
+                                                          textos.coluna(row, 3)});
+                              return;
+                          }
                           VendaSimpleDto& v = linhas[*venda];
                           v.setIdentificador(textos.coluna(row, 1));
                           v.setIdMesa(textos.coluna(row, 2));
                           v.setIdComanda(textos.coluna(row, 3));
                       });
     });
+    for (std::vector<SessaoLida>& daParte : guardadas)
+        for (SessaoLida& lida : daParte) {
+            if (vistas[std::size_t(lida.venda)]) continue;
+            vistas[std::size_t(lida.venda)] = true;
+            VendaSimpleDto& v = linhas[lida.venda];
+            v.setIdentificador(std::move(lida.identificador));
+            v.setIdMesa(std::move(lida.mesa));
+            v.setIdComanda(std::move(lida.comanda));
+        }
 }
 
 // The rows `aParte` reads on several connections, each as of the start of its own read: a commit
