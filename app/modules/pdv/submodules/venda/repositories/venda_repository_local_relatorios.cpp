@@ -353,9 +353,11 @@ private:
 
 // The place in the joined list `vendas` of the sale of that id, if listed. A part of the
 // payments, written in order, mostly pays the sale its last payment paid or the one made after
-// it, which the list, newest first, holds just before it: those two are compared first, and
-// only another id is looked up, in the ranges from the one that held the last id found, as such
-// a part mostly pays the sales of one range.
+// it, which the list, newest first, holds just before it; a part of the sessions, as a shop
+// serves some of its sales at tables, mostly meets a sale made a few after the last one it met.
+// So the last sale found and the few made after it are compared first, and only another id is
+// looked up, in the ranges from the one that held the last id found, as such a part mostly pays
+// the sales of one range.
 class VendasPorId {
 public:
     VendasPorId(const QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFaixa>& faixas)
@@ -382,6 +384,8 @@ public:
 
 private:
     static constexpr std::size_t kAscii = 64;
+    // The sales compared before a look-up, from the last one found on.
+    static constexpr qsizetype kVizinhas = 8;
     static bool ascii(QByteArrayView bytes) {
         uchar todos = 0;
         for (const char c : bytes) todos |= uchar(c);
@@ -390,8 +394,9 @@ private:
     template <typename Id>
     std::optional<qsizetype> vizinha(Id id) {
         if (ultimaVenda_ < 0) return std::nullopt;
-        if (QStringView(vendas_.at(ultimaVenda_).id) == id) return ultimaVenda_;
-        if (ultimaVenda_ > 0 && QStringView(vendas_.at(ultimaVenda_ - 1).id) == id) return --ultimaVenda_;
+        const qsizetype ate = std::max<qsizetype>(ultimaVenda_ - kVizinhas, -1);
+        for (qsizetype v = ultimaVenda_; v > ate; --v)
+            if (QStringView(vendas_.at(v).id) == id) return ultimaVenda_ = v;
         return std::nullopt;
     }
     std::optional<qsizetype> procurada(QStringView id) {
