@@ -1227,16 +1227,26 @@ TEST_F(VendaRepositoryLocalTest, AListOverMonthsReadInRangesIsTheOneReadsList) {
 // payment: it gives the rows the read of the same sales by their ids gives, with sales without
 // payments, payments written apart from their sale's others, deleted and cancelled ones, the
 // operation entries, several table sessions, documents and the documents referencing them, an id
-// in more than ASCII, and a sale of before the period whose payments stay out.
+// in more than ASCII, and a sale of before the period whose payments stay out. Its documents are
+// read apart too, in parts by the first letter of their ids: ids of every form a file may hold
+// fall on each side of every cut however many parts the machine's cores make, and a sale's
+// document may be missing from the file, or referenced by several documents, the newest by
+// creation time showing and, of those created at the same moment, the one written last.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAsTheirIdsRead) {
-    const auto nota = [&](const QString& id, const char* modelo, int numero, const QString& criado,
+    const auto nota = [&](const QString& id, const char* modelo, int numero, const QVariant& criado,
                           const QVariant& referenciada) {
         VendaBancoFixture::inserir(*db(), "nota_fiscal",
-                                   {{"id_nota_fiscal", id}, {"modelo", modelo}, {"serie", 1}, {"numero", numero},
+                                   {{"id_nota_fiscal", id}, {"modelo", modelo}, {"serie", 1 + numero % 4}, {"numero", numero},
                                     {"chave_acesso", id}, {"data_hora_criado", criado},
                                     {"id_nota_fiscal_referenciada", referenciada}});
     };
+    // The documents of the sales i of i % 5 == 0 or 2, in that order: a device's version-1 UUID,
+    // each letter a cut may be (a one-letter id is the cut itself), an uppercase id, one past
+    // every letter, one in more than ASCII and an empty one.
+    const QStringList outrasNotas{Uuid::v1(), "0", "3e0b-nota", "4", "5", "7fff", "8", "A-nota",
+                                  "a", "b9", "c", "f", "ffff-nota", "zeta", "ñota", ""};
     const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    const auto hora = [&](int dia, int horas) { return BaseDtoTime::toIso(primeira.addDays(dia).addSecs(3600 * horas)); };
     VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "mesa-5"}, {"numero", 5}});
     VendaBancoFixture::inserir(*db(), "comanda_config", {{"id_comanda_config", "comanda-9"}, {"numero", 9}});
     QStringList ids;
@@ -1249,8 +1259,20 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
             idNota = QStringLiteral("nota-%1").arg(i);
             nota(idNota.toString(), "65", 100 + i, criado, QVariant());
             for (int r = 0; r < i % 3; ++r)
-                nota(QStringLiteral("nota-%1-%2").arg(i).arg(r), "55", 200 + 10 * i + r,
-                     BaseDtoTime::toIso(primeira.addDays(i).addSecs(3600 * (2 - r))), idNota);
+                nota(QStringLiteral("nota-%1-%2").arg(i).arg(r), "55", 200 + 10 * i + r, hora(i, 2 - r), idNota);
+        } else if (i < 0) {
+            // The sale of before the period has a document referenced by another.
+            idNota = QStringLiteral("nota-de-antes");
+            nota(idNota.toString(), "65", 90, criado, QVariant());
+            nota(QStringLiteral("nota-de-antes-nfe"), "55", 91, hora(0, 1), idNota);
+        } else if (i % 5 == 0 || i % 5 == 2) {
+            idNota = outrasNotas.at(i / 5 * 2 + (i % 5 == 2));
+            nota(idNota.toString(), i % 10 == 2 ? "55" : "65", 300 + i, criado, QVariant());
+        }
+        // A sale synchronised before its document, which the file does not hold.
+        if (i == 3) {
+            idNota = QStringLiteral("nota-ausente");
+            SQFLiteHelper::suspenderForeignKeys();
         }
         VendaBancoFixture::inserir(
             *db(), "venda",
@@ -1259,6 +1281,7 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
              {"tipo_venda", i % 4}, {"id_nota_fiscal", idNota},
              {"data_hora_deletado", i % 9 == 4 ? QVariant(criado) : QVariant()},
              {"cancelada_pelo_usuario", i % 18 == 4 ? 1 : 0}});
+        if (i == 3) SQFLiteHelper::retomarForeignKeys();
         // A sale's first session at a table, at a tab or at neither, and its second at another.
         for (int s = 0; s < i % 3; ++s)
             VendaBancoFixture::inserir(*db(), "venda_atendimento",
@@ -1271,6 +1294,27 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     // A session of the sale of before the period, which is not listed.
     VendaBancoFixture::inserir(*db(), "venda_atendimento",
                                {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", "de antes"}, {"identificador", "X"}});
+    // Documents referencing the sales' own, written out of the order of their creation times:
+    // three of distinct times; two of the same time, the one written last having the smaller id;
+    // a newest pair of the same time beside an older one; one without a time, which comes last;
+    // and those referencing the missing document, the uppercase, the one past ASCII and the empty one.
+    struct Referencia {
+        const char* id;
+        const char* referenciada;
+        QVariant criado;
+    };
+    const QList<Referencia> referencias{
+        {"4-meio", "4", hora(20, 2)},        {"4-nova", "4", hora(20, 3)},
+        {"4-velha", "4", hora(20, 1)},       {"z-empate", "f", hora(30, 1)},
+        {"a-empate", "f", hora(30, 1)},      {"c-velha", "c", hora(25, 1)},
+        {"c-empate-1", "c", hora(25, 5)},    {"c-empate-2", "c", hora(25, 5)},
+        {"b9-nova", "b9", hora(22, 1)},      {"b9-sem-hora", "b9", QVariant()},
+        {"ausente-nfe", "nota-ausente", hora(3, 1)}, {"A-nfe", "A-nota", hora(17, 1)},
+        {"ñota-nfe", "ñota", hora(35, 1)},   {"vazia-nfe", "", hora(37, 1)},
+    };
+    for (qsizetype r = 0; r < referencias.size(); ++r)
+        nota(QString::fromUtf8(referencias.at(r).id), "55", 400 + int(r), referencias.at(r).criado,
+             QString::fromUtf8(referencias.at(r).referenciada));
     // Round after round, a payment for every sale still owed one, newest sale first: a sale's
     // payments lie apart from each other and out of its sales' order.
     QStringList todas = ids;
@@ -1291,7 +1335,22 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesReadsTheirPaymentsInOnePassAs
     const QList<VendaSimpleDto> periodo =
         repo.getVendasSimple({}, primeira, primeira.addDays(40), {}, std::nullopt, {}, {}, {});
     ASSERT_EQ(periodo.size(), ids.size());
-    EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
+    EXPECT_EQ(campos(periodo).join(u'\n').toStdString(), campos(repo.getVendasSimpleByIdList(ids)).join(u'\n').toStdString());
+    // The sale i's own document number and the number of the one referencing it that shows.
+    const struct {
+        int venda, numero, substituta;
+        const char* caso;
+    } documentos[]{{7, 307, 401, "the newest of three"},       {27, 327, 404, "of one time, the one written last"},
+                   {25, 325, 407, "of the newest time, the one written last"},
+                   {22, 322, 408, "one without a time comes last"}, {3, 0, 410, "the sale's own is missing"},
+                   {37, 337, 413, "an empty id"},                 {35, 335, 412, "an id past ASCII"},
+                   {4, 0, 0, "a sale without a document"}};
+    for (const auto& d : documentos) {
+        const VendaSimpleDto& v = periodo.at(periodo.size() - 1 - d.venda);
+        ASSERT_EQ(v.id, ids.at(d.venda)) << d.caso;
+        EXPECT_EQ(v.notaFiscalNumero, d.numero) << d.caso;
+        EXPECT_EQ(v.notaFiscalSubstitutaNumero, d.substituta) << d.caso;
+    }
     const auto formas = [&](auto&& teste) {
         return std::any_of(periodo.cbegin(), periodo.cend(), [&](const VendaSimpleDto& v) { return teste(v.formaPagamento); });
     };
