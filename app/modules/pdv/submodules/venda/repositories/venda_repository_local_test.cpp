@@ -1454,9 +1454,22 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhoseAmountsHardlyRepeatShows
     EXPECT_EQ(dezessete.valoresPagamento.toStdString(), "2.0");
 }
 
-// The statements of the reads a period of most sales makes apart from its sales', by how they start.
+// The statements of the reads a period of most sales makes apart from its sales', by how they
+// start: its payments, its table sessions, each part of its documents and the documents
+// referencing them.
 constexpr const char* kLeituraDosPagamentos = "SELECT pagamento.id_venda";
 constexpr const char* kLeituraDasSessoes = "SELECT id_venda, identificador";
+constexpr const char* kLeituraDasNotas = "SELECT id_nota_fiscal, serie";
+constexpr const char* kLeituraDasReferencias = "SELECT id_nota_fiscal_referenciada, serie";
+
+// Every connection a list may read on: the read-only ones (the documents' read takes one more
+// than the ranges, for the referencing documents) and the counter's.
+std::vector<std::shared_ptr<SqliteDatabase>> conexoesDasLeituras(std::shared_ptr<SqliteDatabase> balcao) {
+    std::vector<std::shared_ptr<SqliteDatabase>> conexoes =
+        SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges() + 1);
+    conexoes.push_back(std::move(balcao));
+    return conexoes;
+}
 
 // Runs `aoComecar` with the connection of the first read apart whose statement starts with
 // `leitura`, as that read starts on whichever of the list's connections it runs; undone once it
@@ -1464,10 +1477,9 @@ constexpr const char* kLeituraDasSessoes = "SELECT id_venda, identificador";
 class AoLerAParte {
 public:
     AoLerAParte(std::shared_ptr<SqliteDatabase> balcao, const char* leitura, std::function<void(sqlite3*)> aoComecar)
-        : leitores_(SQFLiteHelper().getDbsLeitura(PeriodRanges::defaultMaxRanges())),
+        : leitores_(conexoesDasLeituras(std::move(balcao))),
           leitura_(QString::fromUtf8(leitura)),
           aoComecar_(std::move(aoComecar)) {
-        leitores_.push_back(std::move(balcao));
         for (const auto& leitor : leitores_) {
             auto guard = leitor->lock();
             sqlite3_trace_v2(
@@ -1516,37 +1528,67 @@ QStringList dezVendasPagas(SqliteDatabase& db, const QDateTime& primeira) {
     return ids;
 }
 
-// A sale edited while its list is read (its total raised, a payment and a table session added,
-// after the sales were read and before their payments or their sessions were) is listed as it
-// is once edited, never with the total of before beside the payments or session of after.
+// A sale edited while its list is read (its total raised, a payment, a table session and a
+// document added, and the numbers of another's document and of the one referencing it changed,
+// after the sales were read and before their payments, their sessions, their documents or the
+// documents referencing them were) is listed as it is once edited, never with the total of
+// before beside the payments, session or documents of after.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdited) {
-    // Each read's case in a month of its own, so the other's sales stay out of its period.
+    // Each read's case in a month of its own, so the other's sales stay out of its period; the
+    // two reads of the documents share one, the second edit made over the first, as the payments
+    // of another month's ten sales more would outnumber the period's sales fourfold and the
+    // period would not be read apart.
     const struct {
         const char* leitura;
         int mes;
-    } casos[]{{kLeituraDosPagamentos, 3}, {kLeituraDasSessoes, 5}};
+    } casos[]{{kLeituraDosPagamentos, 3}, {kLeituraDasSessoes, 5}, {kLeituraDasNotas, 7}, {kLeituraDasReferencias, 7}};
+    const auto nota = [](SqliteDatabase& banco, const QString& id, int numero, const QVariant& referenciada) {
+        VendaBancoFixture::inserir(banco, "nota_fiscal",
+                                   {{"id_nota_fiscal", id}, {"modelo", referenciada.isNull() ? "65" : "55"},
+                                    {"serie", 1}, {"numero", numero}, {"chave_acesso", id},
+                                    {"data_hora_criado", BaseDtoTime::toIso(BaseDtoTime::now())},
+                                    {"id_nota_fiscal_referenciada", referenciada}});
+    };
+    QStringList ids;
+    int mesDasVendas = 0;
+    int numero = 0;
     for (const auto& [leitura, mes] : casos) {
         SCOPED_TRACE(leitura);
         const QDateTime primeira(QDate(2026, mes, 1), QTime(9, 0));
-        const QStringList ids = dezVendasPagas(*db(), primeira);
+        if (mes != mesDasVendas) {
+            mesDasVendas = mes;
+            ids = dezVendasPagas(*db(), primeira);
+            // The second sale's document, named after it, and one referencing it.
+            nota(*db(), ids.at(1), ++numero, QVariant());
+            nota(*db(), ids.at(1) + QStringLiteral("-nfe"), ++numero, ids.at(1));
+            db()->execute(QStringLiteral("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?"), {ids.at(1), ids.at(1)});
+        }
         // The edit is committed by the counter's connection as that read starts.
         SqliteDatabase* const balcao = db().get();
         QList<VendaSimpleDto> periodo;
         {
             const AoLerAParte edicao(db(), leitura, [&](sqlite3*) {
-                balcao->execute(QStringLiteral("UPDATE venda SET valor_total_liquido = 21 WHERE id_venda = ?"),
-                                {ids.first()});
+                balcao->execute(
+                    QStringLiteral("UPDATE venda SET valor_total_liquido = valor_total_liquido + 10.5 WHERE id_venda = ?"),
+                    {ids.first()});
                 VendaBancoFixture::inserir(*balcao, "venda_forma_pagamento",
                                            {{"id_venda_forma_pagamento", Uuid::v1()}, {"id_venda", ids.first()},
                                             {"forma_pagamento", 3}, {"valor", 10.5}});
                 VendaBancoFixture::inserir(*balcao, "venda_atendimento",
                                            {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", ids.first()},
                                             {"identificador", "M1"}});
+                const QString documento = Uuid::v1();
+                nota(*balcao, documento, ++numero, QVariant());
+                balcao->execute(QStringLiteral("UPDATE venda SET id_nota_fiscal = ? WHERE id_venda = ?"),
+                                {documento, ids.first()});
+                balcao->execute(
+                    QStringLiteral("UPDATE nota_fiscal SET numero = numero + 1000 WHERE id_nota_fiscal IN (?, ?)"),
+                    {ids.at(1), ids.at(1) + QStringLiteral("-nfe")});
             });
             periodo = repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
             ASSERT_TRUE(edicao.feito()) << "the read was made apart";
         }
-        EXPECT_EQ(campos(periodo), campos(repo.getVendasSimpleByIdList(ids)));
+        EXPECT_EQ(campos(periodo).join(u'\n').toStdString(), campos(repo.getVendasSimpleByIdList(ids)).join(u'\n').toStdString());
     }
 }
 
