@@ -1471,6 +1471,21 @@ std::vector<std::shared_ptr<SqliteDatabase>> conexoesDasLeituras(std::shared_ptr
     return conexoes;
 }
 
+// The query plans of every statement `work` runs on any of the list's connections, as
+// planosDasInstrucoes gives them for one.
+QStringList planosEmTodasAsConexoes(std::shared_ptr<SqliteDatabase> balcao, const std::function<void()>& work) {
+    const std::vector<std::shared_ptr<SqliteDatabase>> conexoes = conexoesDasLeituras(std::move(balcao));
+    const std::function<QStringList(std::size_t)> dasSeguintes = [&](std::size_t i) {
+        if (i == conexoes.size()) {
+            work();
+            return QStringList();
+        }
+        QStringList seguintes;
+        return planosDasInstrucoes(*conexoes[i], [&] { seguintes = dasSeguintes(i + 1); }, {}) + seguintes;
+    };
+    return dasSeguintes(0);
+}
+
 // Runs `aoComecar` with the connection of the first read apart whose statement starts with
 // `leitura`, as that read starts on whichever of the list's connections it runs; undone once it
 // goes out of scope.
@@ -1589,6 +1604,46 @@ TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesEditedWhileReadIsListedAsEdit
             ASSERT_TRUE(edicao.feito()) << "the read was made apart";
         }
         EXPECT_EQ(campos(periodo).join(u'\n').toStdString(), campos(repo.getVendasSimpleByIdList(ids)).join(u'\n').toStdString());
+    }
+}
+
+// The documents of a period of most sales are read off indexes alone, none sorted: each part's
+// off the one holding their ids with the columns the list shows, never off their rows (each fills
+// most of a page with its XML), and the referencing ones, newest first, off the one on what they
+// reference and their creation time. The lists that keep the join (the sales without documents,
+// a period of few of the file's sales) look each sale's newest referencing document up off the
+// latter, its creation time and row number handed over in its order.
+TEST_F(VendaRepositoryLocalTest, TheDocumentsOfAListAreReadOffTheirIndexesWithoutASort) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    dezVendasPagas(*db(), primeira);
+    QStringList planos = planosEmTodasAsConexoes(db(), [&] {
+                             repo.getVendasSimple({}, primeira, primeira.addDays(10), {}, std::nullopt, {}, {}, {});
+                         }).filter(QStringLiteral("nota_fiscal"));
+    const int partes = PeriodRanges::defaultMaxRanges();
+    const QString todos = planos.join(QStringLiteral("\n\n"));
+    EXPECT_EQ(planos.size(), partes + 1) << todos.toStdString();
+    EXPECT_EQ(planos.filter(QStringLiteral("USING COVERING INDEX idx_nota_fiscal_id_serie_numero_modelo")).size(), partes)
+        << todos.toStdString();
+    EXPECT_EQ(planos.filter(QStringLiteral("USING INDEX idx_nota_fiscal_referenciada_criado")).size(), 1)
+        << todos.toStdString();
+    EXPECT_FALSE(todos.contains(QStringLiteral("TEMP B-TREE"))) << todos.toStdString();
+
+    const struct {
+        const char* caso;
+        QDateTime fim;
+        std::optional<EnumVendaSituacao> situacao;
+    } juntas[]{{"without documents", primeira.addDays(10), EnumVendaSituacao::desvinculada},
+               {"of few sales", primeira.addDays(1), EnumVendaSituacao::ativa}};
+    for (const auto& junta : juntas) {
+        planos = planosEmTodasAsConexoes(db(), [&] {
+                     repo.getVendasSimple({}, primeira, junta.fim, {}, junta.situacao, {}, {}, {});
+                 }).filter(QStringLiteral("CORRELATED SCALAR SUBQUERY"));
+        ASSERT_FALSE(planos.isEmpty()) << junta.caso;
+        for (const QString& plano : planos) {
+            EXPECT_TRUE(plano.contains(QStringLiteral("SEARCH r USING INDEX idx_nota_fiscal_referenciada_criado")))
+                << junta.caso << "\n" << plano.toStdString();
+            EXPECT_FALSE(plano.contains(QStringLiteral("TEMP B-TREE"))) << junta.caso << "\n" << plano.toStdString();
+        }
     }
 }
 
