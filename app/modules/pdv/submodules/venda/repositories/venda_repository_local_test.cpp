@@ -1674,6 +1674,45 @@ TEST_F(VendaRepositoryLocalTest, AReportOfMostSalesServedWhileReadIsReportedAsSe
     EXPECT_EQ(campos(relatorio).join(u'\n').toStdString(), campos(repo.getRelatorioVendas(tudo)).join(u'\n').toStdString());
 }
 
+// The table sessions of a period of most sales, written round after round for the sales still
+// served (each round the other way round, and some sales first served in the second), so that a
+// sale's sessions lie in several of the parts the sessions are read in: each sale shows its first
+// session, in the list and in the report, as their reads joined to the sessions show it.
+TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesServedRoundAfterRoundShowsEachSalesFirstSession) {
+    const QDateTime primeira(QDate(2026, 3, 1), QTime(9, 0));
+    QStringList ids;
+    for (int hora = 0; hora < 4; ++hora) ids += dezVendasPagas(*db(), primeira.addSecs(3600 * hora));
+    for (int rodada = 0; rodada < 4; ++rodada)
+        for (qsizetype n = 0; n < ids.size(); ++n) {
+            const qsizetype i = rodada % 2 == 0 ? n : ids.size() - 1 - n;
+            if (i % 4 < rodada || (rodada == 0 && i % 7 == 0)) continue;
+            VendaBancoFixture::inserir(*db(), "venda_atendimento",
+                                       {{"id_venda_atendimento", Uuid::v1()}, {"id_venda", ids.at(i)},
+                                        {"identificador", QStringLiteral("%1/%2").arg(i).arg(rodada)}});
+        }
+    VendaFiltrosDto periodo;
+    periodo.dataHoraInicial = primeira;
+    periodo.dataHoraFinal = primeira.addDays(10);
+    VendaFiltrosDto tudo;
+    const struct {
+        const char* leitura;
+        std::function<QList<VendaSimpleDto>()> aParte, junta;
+    } leituras[]{
+        {"list", [&] { return repo.getVendasSimple({}, primeira, periodo.dataHoraFinal, {}, std::nullopt, {}, {}, {}); },
+         [&] { return repo.getVendasSimpleByIdList(ids); }},
+        {"report", [&] { return repo.getRelatorioVendas(periodo); }, [&] { return repo.getRelatorioVendas(tudo); }},
+    };
+    for (const auto& [leitura, aParte, junta] : leituras) {
+        SCOPED_TRACE(leitura);
+        const QList<VendaSimpleDto> lidas = aParte();
+        ASSERT_EQ(lidas.size(), ids.size());
+        EXPECT_EQ(campos(lidas).join(u'\n').toStdString(), campos(junta()).join(u'\n').toStdString());
+        EXPECT_TRUE(std::any_of(lidas.cbegin(), lidas.cend(), [](const VendaSimpleDto& v) {
+            return v.identificador().endsWith(QStringLiteral("/1"));
+        })) << "a sale first served in the second round";
+    }
+}
+
 // A part of the payments read apart that fails ends the list's read with its failure once the
 // other parts have ended (none waits for it), and the list then reads as before.
 TEST_F(VendaRepositoryLocalTest, APeriodOfMostSalesWhosePaymentsReadFailsGivesTheFailure) {
