@@ -52,13 +52,13 @@ public:
         lidos_.push_back(qint32(bytes_.size() / kAlinhamento));
         bytes_.append(reinterpret_cast<const char*>(&cabecalho), sizeof cabecalho);
         bytes_.append(id.data(), std::size_t(id.size()));
-        bytes_.resize((bytes_.size() + kAlinhamento - 1) / kAlinhamento * kAlinhamento);
+        bytes_.resize(alinhado(bytes_.size()));
     }
     // Room for about that many documents, so that a long read does not copy what it has read
     // each time its memory grows.
     void reservar(std::size_t documentos) {
-        // A device's id is a UUID of 36 letters, its record 40 bytes past its header once aligned.
-        bytes_.reserve(documentos * (sizeof(Cabecalho) + 40));
+        // A device's id is a UUID of 36 letters.
+        bytes_.reserve(documentos * alinhado(sizeof(Cabecalho) + 36));
         lidos_.reserve(documentos);
     }
     void indexar() {
@@ -85,6 +85,9 @@ private:
     static_assert(std::is_trivially_copyable_v<Cabecalho>);
     // Records start at multiples of this, so that a place's 32 bits reach 16 GB of them.
     static constexpr std::size_t kAlinhamento = 8;
+    static constexpr std::size_t alinhado(std::size_t bytes) {
+        return (bytes + kAlinhamento - 1) / kAlinhamento * kAlinhamento;
+    }
 
     Cabecalho cabecalho(qint32 lido) const {
         Cabecalho c;
