@@ -579,8 +579,8 @@ void sessoesDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFa
                           v.setIdComanda(textos.coluna(row, 3));
                       });
     });
-    for (std::vector<SessaoLida>& daParte : guardadas)
-        for (SessaoLida& lida : daParte) {
+    for (std::vector<SessaoLida>& lidas : guardadas)
+        for (SessaoLida& lida : lidas) {
             if (vistas[std::size_t(lida.venda)]) continue;
             vistas[std::size_t(lida.venda)] = true;
             VendaSimpleDto& v = linhas[lida.venda];
