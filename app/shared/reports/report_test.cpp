@@ -321,7 +321,7 @@ public:
     Relatorios() {
         connect(this, &ObservableStore::changed, this, [this] { vistos << loadingReport(); });
     }
-    std::unique_ptr<IReport> gerarReport() override { return gerar(); }
+    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override { co_return gerar(); }
 };
 
 TEST_F(ReportTest, TheStoreIsBusyWhileAnExportRunsAndNotAfterAFailure) {

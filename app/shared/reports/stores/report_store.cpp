@@ -9,7 +9,7 @@ QCoro::Task<> ReportStore::exportar(std::function<QCoro::Task<>(IReport&)> expor
     setLoadingReport(true);
     std::exception_ptr falha;
     try {
-        std::unique_ptr<IReport> relatorio = gerarReport();
+        std::unique_ptr<IReport> relatorio = co_await gerarReport();
         co_await exportacao(*relatorio);
     } catch (...) {
         falha = std::current_exception();

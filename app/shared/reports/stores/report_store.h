@@ -18,8 +18,10 @@ public:
     bool loadingReport() const { return loadingReport_; }
     void setLoadingReport(bool value);
 
-    // The report of the data on screen; failures (such as missing company data) reach the screen.
-    virtual std::unique_ptr<IReport> gerarReport() = 0;
+    // The report of the data on screen, started on the user-interface thread; what it reads from
+    // the database it awaits from a worker, so the screen goes on showing that it is busy.
+    // Failures (such as missing company data) reach the screen.
+    virtual QCoro::Task<std::unique_ptr<IReport>> gerarReport() = 0;
 
     QCoro::Task<> exportarParaPdf();
     QCoro::Task<> exportarParaCsv(QWidget* origem);

@@ -91,7 +91,7 @@ int ConfigDispositivoController::onConfirmLimparXmls(const QString& documento,
     return limpos;
 }
 
-std::unique_ptr<IReport> ConfigDispositivoController::gerarReport() {
+QCoro::Task<std::unique_ptr<IReport>> ConfigDispositivoController::gerarReport() {
     const std::optional<DadosEmpresaDto> empresa = s_.app ? s_.app->dadosEmpresa() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
     const std::optional<ConfigComprovantesDto> comprovantes = s_.configComprovantes->get();
@@ -108,5 +108,5 @@ std::unique_ptr<IReport> ConfigDispositivoController::gerarReport() {
                             r.dadosAnteriores, r.dadosNovos};
     };
     relatorio->data = s_.auditoria->getRegistros();
-    return relatorio;
+    co_return std::move(relatorio);
 }

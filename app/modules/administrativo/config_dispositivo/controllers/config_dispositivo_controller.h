@@ -51,7 +51,7 @@ public:
     // how many documents were cleared.
     int onConfirmLimparXmls(const QString& documento, const std::function<void(const QString&)>& progresso);
 
-    std::unique_ptr<IReport> gerarReport() override;
+    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override;
 
 private:
     void setLoading(bool value);

@@ -10,6 +10,7 @@
 #include "app/shared/exceptions/db_sem_espaco_exception.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/app_exception_message.h"
+#include "testing/flow_testing.h"
 
 namespace config_dispositivo_controller_test {
 
@@ -70,7 +71,9 @@ TEST_F(ConfigDispositivoControllerTest, TheCleaningAsksForTheCompanysDocumentWit
               "CPF informado não confere.");
     app.setDadosEmpresa(std::nullopt);
     EXPECT_EQ(appExceptionMessage([&] { controller.onConfirmLimparXmls(QString(), {}); }), "CPF informado não confere.");
-    EXPECT_EQ(appExceptionMessage([&] { controller.gerarReport(); }), "Não foi possível carregar os dados da empresa.");
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller.exportarParaCsv(nullptr)); }),
+              "Não foi possível carregar os dados da empresa.");
+    EXPECT_FALSE(controller.loadingReport());
 }
 
 TEST_F(ConfigDispositivoControllerTest, AFullDatabaseFileReachesTheCleaningAsStorageFull) {

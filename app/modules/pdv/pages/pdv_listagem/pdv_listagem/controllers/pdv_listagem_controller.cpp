@@ -184,6 +184,6 @@ Report<VendaSimpleDto> PdvListagemController::relatorio() const {
     return relatorio;
 }
 
-std::unique_ptr<IReport> PdvListagemController::gerarReport() {
-    return std::make_unique<Report<VendaSimpleDto>>(relatorio());
+QCoro::Task<std::unique_ptr<IReport>> PdvListagemController::gerarReport() {
+    co_return std::make_unique<Report<VendaSimpleDto>>(relatorio());
 }

@@ -73,7 +73,7 @@ public:
     static QStringList resumoPagamentos(const VendaSimpleDto& venda);
 
     Report<VendaSimpleDto> relatorio() const;
-    std::unique_ptr<IReport> gerarReport() override;
+    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override;
     // The filter lines of the search whose rows are listed.
     QList<ReportFilter> filtros() const;
 

@@ -140,8 +140,8 @@ Report<OperacaoSangriaSuprimento> PdvListagemSangriaSuprimentoController::relato
     return relatorio;
 }
 
-std::unique_ptr<IReport> PdvListagemSangriaSuprimentoController::gerarReport() {
-    return std::make_unique<Report<OperacaoSangriaSuprimento>>(relatorio());
+QCoro::Task<std::unique_ptr<IReport>> PdvListagemSangriaSuprimentoController::gerarReport() {
+    co_return std::make_unique<Report<OperacaoSangriaSuprimento>>(relatorio());
 }
 
 void PdvListagemSangriaSuprimentoController::validarExclusao(const OperacaoSangriaSuprimento& operacao) const {

@@ -81,7 +81,7 @@ public:
 
     // The report of the last search (not of the filters being edited).
     Report<OperacaoSangriaSuprimento> relatorio() const;
-    std::unique_ptr<IReport> gerarReport() override;
+    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override;
     QList<ReportFilter> filtros() const;
 
     // Refuses, with the operator's message, an operation of another device or outside this
