@@ -94,12 +94,10 @@ int ConfigDispositivoController::onConfirmLimparXmls(const QString& documento,
 QCoro::Task<std::unique_ptr<IReport>> ConfigDispositivoController::gerarReport() {
     const std::optional<DadosEmpresaDto> empresa = s_.app ? s_.app->dadosEmpresa() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> comprovantes = s_.configComprovantes->get();
     auto relatorio = std::make_unique<Report<RegistroAuditoriaDto>>();
     relatorio->title = QStringLiteral("Registros de auditoria");
     relatorio->companyName = empresa->nome;
     relatorio->logo = empresa->logoEmpresa;
-    relatorio->showLogo = comprovantes && comprovantes->habilitadoLogoEmpresa;
     for (const char* titulo : {"Id", "Data e hora", "Tabela", "Operação", "Id registro", "Id operador", "Dados anteriores",
                                "Dados novos"})
         relatorio->columns << ReportColumn{.title = QString::fromUtf8(titulo), .flex = 1, .alignment = ReportAlignment::centerLeft};
@@ -107,6 +105,20 @@ QCoro::Task<std::unique_ptr<IReport>> ConfigDispositivoController::gerarReport()
         return QVariantList{r.id, DateTimeExtension::formatted(r.dataHora), r.tabela, r.operacao, r.idRegistro, r.idOperador,
                             r.dadosAnteriores, r.dadosNovos};
     };
-    relatorio->data = s_.auditoria->getRegistros();
+    // The trail runs to twelve thousand rows: read on a worker, with the receipt settings, so the
+    // window stays alive and shows that the report is being made.
+    struct Leitura {
+        std::optional<ConfigComprovantesDto> comprovantes;
+        QList<RegistroAuditoriaDto> registros;
+    };
+    auto lida = std::make_shared<Leitura>();
+    std::function<void()> ler = [comprovantes = s_.configComprovantes, auditoria = s_.auditoria, lida] {
+        lida->comprovantes = comprovantes->get();
+        lida->registros = auditoria->getRegistros();
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    if (falha) std::rethrow_exception(falha);
+    relatorio->showLogo = lida->comprovantes && lida->comprovantes->habilitadoLogoEmpresa;
+    relatorio->data = std::move(lida->registros);
     co_return std::move(relatorio);
 }

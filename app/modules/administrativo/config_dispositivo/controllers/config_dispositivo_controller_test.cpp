@@ -2,12 +2,21 @@
 #include "app/modules/administrativo/config_dispositivo/testdata/nota_com_xml.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
+#include <mutex>
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/shared/exceptions/db_sem_espaco_exception.h"
+#include "app/shared/utils/export_target.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
@@ -38,7 +47,8 @@ protected:
         .configDispositivo = service,
         .notaFiscal = std::make_shared<NotaFiscalService>(notas, nullptr, nullptr, nullptr, nullptr, nullptr),
         .auditoria = auditoria,
-        .configComprovantes = nullptr,
+        .configComprovantes =
+            std::make_shared<ConfigComprovantesService>(std::make_shared<ConfigComprovantesRepositoryLocal>()),
         .app = &app}};
 };
 
@@ -73,6 +83,97 @@ TEST_F(ConfigDispositivoControllerTest, TheCleaningAsksForTheCompanysDocumentWit
     EXPECT_EQ(appExceptionMessage([&] { controller.onConfirmLimparXmls(QString(), {}); }), "CPF informado não confere.");
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller.exportarParaCsv(nullptr)); }),
               "Não foi possível carregar os dados da empresa.");
+    EXPECT_FALSE(controller.loadingReport());
+}
+
+// Which thread ran each statement on the shared connection while it lived (SQLite keeps one
+// trace per connection).
+class ThreadsDasInstrucoes {
+public:
+    explicit ThreadsDasInstrucoes(std::shared_ptr<SqliteDatabase> db) : db_(std::move(db)) {
+        auto guard = db_->lock();
+        sqlite3_trace_v2(
+            db_->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* contexto, void* stmt, void*) {
+                auto& self = *static_cast<ThreadsDasInstrucoes*>(contexto);
+                const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                const std::lock_guard<std::mutex> vez(self.mutex_);
+                self.instrucoes_.append({sql, QThread::currentThread()});
+                return 0;
+            },
+            this);
+    }
+    ~ThreadsDasInstrucoes() {
+        auto guard = db_->lock();
+        sqlite3_trace_v2(db_->handle(), 0, nullptr, nullptr);
+    }
+    // The threads of the reads of `tabela`, in order.
+    QList<QThread*> leiturasDe(const QString& tabela) {
+        const QRegularExpression leitura(QStringLiteral("^SELECT .* FROM \"?%1\"?(\\s|$)").arg(tabela),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        const std::lock_guard<std::mutex> vez(mutex_);
+        QList<QThread*> threads;
+        for (const auto& [sql, thread] : instrucoes_)
+            if (leitura.match(sql).hasMatch()) threads << thread;
+        return threads;
+    }
+
+private:
+    std::shared_ptr<SqliteDatabase> db_;
+    std::mutex mutex_;
+    QList<std::pair<QString, QThread*>> instrucoes_;
+};
+
+// The trail keeps up to twelve thousand rows: the window must stay alive while they are read,
+// and the file must still hold each of them in order.
+TEST_F(ConfigDispositivoControllerTest, TheAuditReportReadsTheTrailAndSettingsOffTheInterfaceThread) {
+    controller.onAuditoriaHabilitadaChanged(true);
+    notasAntigas(2);
+    QStringList esperadas;
+    for (const SqlRow& r : db()->rawQuery(
+             "SELECT id_auditoria || '|' || tabela || '|' || operacao AS registro FROM auditoria ORDER BY id_auditoria"))
+        esperadas << r.value("registro").toString();
+    ASSERT_GE(esperadas.size(), 2);
+
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    const auto restaura = qScopeGuard([&] { ambiente = antes; });
+    const QString destino = folder().file("auditoria.csv");
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.askSavePath = [destino](const QString&, const QString&) -> QCoro::Task<QString> { co_return destino; };
+    ambiente.showOpenFile = [](const QString&) {};
+
+    ThreadsDasInstrucoes instrucoes(db());
+    ScreenTest::await(controller.exportarParaCsv(nullptr));
+    EXPECT_FALSE(controller.loadingReport());
+    for (const char* tabela : {"auditoria", "config_comprovantes"}) {
+        const QList<QThread*> leituras = instrucoes.leiturasDe(QString::fromUtf8(tabela));
+        ASSERT_FALSE(leituras.isEmpty()) << tabela;
+        for (QThread* thread : leituras) EXPECT_NE(thread, QThread::currentThread()) << tabela;
+    }
+
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.takeFirst(),
+              "Id,Data e hora,Tabela,Operação,Id registro,Id operador,Dados anteriores,Dados novos");
+    QStringList lidas;
+    for (const QString& linha : linhas) {
+        const QStringList campos = linha.split(u',');
+        lidas << QStringList{campos.value(0), campos.value(2), campos.value(3)}.join(u'|');
+    }
+    EXPECT_EQ(lidas, esperadas);
+}
+
+TEST_F(ConfigDispositivoControllerTest, AFailedReadOfTheTrailReachesTheScreenAndEndsTheWait) {
+    db()->execute("DROP TABLE auditoria");
+    try {
+        ScreenTest::await(controller.exportarParaCsv(nullptr));
+        ADD_FAILURE() << "the export went on without its rows";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), "Erro no banco de dados.");
+    }
     EXPECT_FALSE(controller.loadingReport());
 }
 
