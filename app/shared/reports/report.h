@@ -23,7 +23,7 @@ class IReport {
 public:
     virtual ~IReport() = default;
     virtual QCoro::Task<> exportarParaPdf() = 0;
-    // `origem` is the screen element that asked.
+    // `origem` is the screen element that asked; null once it has closed.
     virtual QCoro::Task<> exportarParaCsv(QWidget* origem) = 0;
 };
 

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
+#include <QWidget>
 #include <atomic>
 #include <memory>
 
+#include "app/shared/extensions/async_result.h"
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/reports/report.h"
 #include "app/shared/reports/stores/report_store.h"
@@ -321,7 +323,12 @@ public:
     Relatorios() {
         connect(this, &ObservableStore::changed, this, [this] { vistos << loadingReport(); });
     }
-    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override { co_return gerar(); }
+    // Given by the test when the report's rows have been read; already given unless it says.
+    AsyncResult<bool> lidas = AsyncResult<bool>::given(true);
+    QCoro::Task<std::unique_ptr<IReport>> gerarReport() override {
+        co_await lidas;
+        co_return gerar();
+    }
 };
 
 TEST_F(ReportTest, TheStoreIsBusyWhileAnExportRunsAndNotAfterAFailure) {
@@ -344,6 +351,32 @@ TEST_F(ReportTest, TheStoreIsBusyWhileAnExportRunsAndNotAfterAFailure) {
               "Não foi possível carregar os dados da empresa.");
     EXPECT_FALSE(store.loadingReport());
     EXPECT_EQ(store.vistos, (QList<bool>{true, false, true, false}));
+}
+
+// A report that keeps the screen element its CSV export was given.
+struct OrigemGuardada : IReport {
+    QWidget*& origem;
+    explicit OrigemGuardada(QWidget*& destino) : origem(destino) {}
+    QCoro::Task<> exportarParaPdf() override { co_return; }
+    QCoro::Task<> exportarParaCsv(QWidget* recebida) override {
+        origem = recebida;
+        co_return;
+    }
+};
+
+// The screen may close while the rows are read on a worker: the report must not be handed the
+// freed screen to open its dialogs over.
+TEST_F(ReportTest, ACsvExportWhoseScreenClosedWhileItsRowsWereReadGetsNoScreen) {
+    QWidget* origem = nullptr;
+    Relatorios store;
+    store.lidas = AsyncResult<bool>();
+    store.gerar = [&] { return std::make_unique<OrigemGuardada>(origem); };
+    auto tela = std::make_unique<QWidget>();
+    QCoro::Task<> exportacao = store.exportarParaCsv(tela.get());
+    tela.reset();
+    store.lidas.give(true);
+    EXPECT_EQ(falha([&] { ScreenTest::await(std::move(exportacao)); }), "");
+    EXPECT_EQ(origem, nullptr);
 }
 
 // A sale that tells which thread freed it.

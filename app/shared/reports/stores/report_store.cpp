@@ -1,6 +1,7 @@
 #include "app/shared/reports/stores/report_store.h"
 
 #include <QPointer>
+#include <QWidget>
 
 void ReportStore::setLoadingReport(bool value) { set(loadingReport_, value); }
 
@@ -23,7 +24,8 @@ QCoro::Task<> ReportStore::exportarParaPdf() {
 }
 
 QCoro::Task<> ReportStore::exportarParaCsv(QWidget* origem) {
-    // Named before it is awaited, as every capturing lambda of a flow (see AsyncResult).
-    auto exportacao = [origem](IReport& r) { return r.exportarParaCsv(origem); };
+    // Named before it is awaited, as every capturing lambda of a flow (see AsyncResult). The
+    // screen may close while the rows are read: the report then gets none rather than a freed one.
+    auto exportacao = [origem = QPointer<QWidget>(origem)](IReport& r) { return r.exportarParaCsv(origem); };
     co_await exportar(std::move(exportacao));
 }
