@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
+#include <atomic>
 
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+// A row that counts the rows alive, moved by its bytes as the joined list moves its rows.
+struct Viva {
+    inline static std::atomic<int> vivas = 0;
+    Viva() { ++vivas; }
+    Viva(const Viva& outra) : texto(outra.texto) { ++vivas; }
+    Viva& operator=(const Viva&) = default;
+    ~Viva() { --vivas; }
+    QString texto;
+};
+}  // namespace
+Q_DECLARE_TYPEINFO(Viva, Q_RELOCATABLE_TYPE);
 
 namespace {
 
@@ -20,16 +35,25 @@ protected:
     const QDateTime inicio{QDate(2024, 1, 1), QTime(0, 0)};
     const QDateTime fim{QDate(2024, 1, 9), QTime(0, 0)};
 
-    // The rows of the period, newest first, read in the ranges.
-    QStringList lerEmFaixas(const PeriodRanges& faixas) {
-        return faixas.read<QString>([](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
-            QStringList linhas;
-            db.forEachRow("SELECT n, t FROM tempos WHERE " + faixa.condition + " ORDER BY t DESC, n DESC",
-                          faixa.arguments, [&](const SqlRowCursor& row) { linhas << row.text(1) + "#" + row.text(0); });
-            return linhas;
+    static qsizetype contar(DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+        return db.rawQuery("SELECT count(*) AS n FROM tempos WHERE " + faixa.condition, faixa.arguments)
+            .first()
+            .value("n")
+            .toLongLong();
+    }
+
+    // The rows of the period, newest first, read in the ranges, each range given the room
+    // `contagem` counts for it.
+    template <typename Contagem = decltype(&contar)>
+    QStringList lerEmFaixas(const PeriodRanges& faixas, Contagem&& contagem = &contar) {
+        return faixas.read<QString>(contagem, [](qsizetype, auto& linhas, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+            db.forEachRow(QStringLiteral("SELECT n, t FROM tempos%1 ORDER BY t DESC, n DESC")
+                              .arg(faixa.condition.isEmpty() ? QString() : " WHERE " + faixa.condition),
+                          faixa.arguments, [&](const SqlRowCursor& row) { linhas.emplaceBack() = row.text(1) + "#" + row.text(0); });
         });
     }
 };
+
 
 // Every stored text of the period, of any form, lies in one range: the texts at and beside the
 // days the eight days split at, a time twice, the period's own ends and just outside them.
@@ -95,6 +119,53 @@ TEST_F(PeriodRangesTest, RangesReadAtOnceOnConnectionsOfTheirOwn) {
     };
     EXPECT_THROW(faixas.forEach(falhar), FormatException);
     EXPECT_EQ(lidas, 3);
+}
+
+// A range that meets more rows than its count gave (rows written between the count and the
+// read) is counted and read again, with the other ranges: the list still holds each row once.
+// The rows of a round left, or of a read that fails, are destroyed.
+TEST_F(PeriodRangesTest, ARangeThatMeetsMoreRowsThanCountedIsReadAgain) {
+    for (int dia = 1; dia <= 8; ++dia)
+        for (int hora = 0; hora < 3; ++hora)
+            db()->execute("INSERT INTO tempos (t) VALUES (?)", {QStringLiteral("2024-01-0%1T0%2:00:00.000").arg(dia).arg(hora)});
+    const PeriodRanges faixas("t", inicio, fim, 4);
+    ASSERT_EQ(faixas.ranges().size(), 4);
+    const QStringList esperadas = lerEmFaixas(faixas);
+    ASSERT_EQ(esperadas.size(), 24);
+    // Range `curta` counted `menos` short in the first round.
+    std::atomic<int> contagens = 0;
+    const auto contagemCurta = [&](qsizetype curta, qsizetype menos) {
+        contagens = 0;
+        return [&, curta, menos](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+            const qsizetype n = contar(db, faixa);
+            const bool primeiraVolta = contagens++ < 4;
+            return primeiraVolta && faixa.arguments == faixas.ranges().at(curta).arguments ? std::max<qsizetype>(n - menos, 0) : n;
+        };
+    };
+    for (const qsizetype curta : {0, 1, 3})
+        for (const qsizetype menos : {1, 3}) {
+            EXPECT_EQ(lerEmFaixas(faixas, contagemCurta(curta, menos)), esperadas) << curta << " " << menos;
+            EXPECT_EQ(contagens, 8) << "every range counted again";
+        }
+
+    const auto lerVivas = [&](auto&& contagem, qsizetype falhar) {
+        return faixas.read<Viva>(contagem, [&](qsizetype i, auto& linhas, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+            db.forEachRow("SELECT t FROM tempos WHERE " + faixa.condition + " ORDER BY t DESC", faixa.arguments,
+                          [&](const SqlRowCursor& row) {
+                              linhas.emplaceBack().texto = row.text(0);
+                              if (i == falhar && linhas.size() == 2) throw FormatException("Data inválida: \"x\".");
+                          });
+        });
+    };
+    {
+        const QList<Viva> lidas = lerVivas(contagemCurta(1, 2), -1);
+        ASSERT_EQ(lidas.size(), 24);
+        for (qsizetype i = 0; i < lidas.size(); ++i) EXPECT_EQ(lidas.at(i).texto, esperadas.at(i).section('#', 0, 0));
+        EXPECT_EQ(Viva::vivas, 24) << "the first round's rows are destroyed";
+    }
+    EXPECT_EQ(Viva::vivas, 0);
+    EXPECT_THROW(lerVivas(&contar, 2), FormatException);
+    EXPECT_EQ(Viva::vivas, 0) << "the rows read before the failure are destroyed";
 }
 
 }  // namespace

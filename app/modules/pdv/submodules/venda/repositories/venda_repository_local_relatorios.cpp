@@ -119,11 +119,10 @@ void linhaComum(const SqlRowCursor& row, const ColunasComuns& c, TextosRepetidos
     v.vendaCancelada = row.flag(c.cancelada);
 }
 
-// Reads the rows of a list by position: `Colunas` finds its columns on the first row and
-// `ler` fills the row's record from them, its repeated texts shared through the read's `textos`.
-template <typename Colunas, typename Ler>
-QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const QVariantList& args, Ler&& ler) {
-    QList<VendaSimpleDto> vendas;
+// Reads the rows of a list by position into `vendas`: `Colunas` finds its columns on the first row
+// and `ler` fills the row's record from them, its repeated texts shared through the read's `textos`.
+template <typename Colunas, typename Linhas, typename Ler>
+void lerLista(Linhas& vendas, DatabaseExecutor& db, const QString& sql, const QVariantList& args, Ler&& ler) {
     std::optional<ColunasComuns> comuns;
     std::optional<Colunas> colunas;
     TextosRepetidosDaLeitura textos;
@@ -136,7 +135,6 @@ QList<VendaSimpleDto> lerLista(DatabaseExecutor& db, const QString& sql, const Q
         linhaComum(row, *comuns, textos, v);
         ler(row, *colunas, textos, v);
     });
-    return vendas;
 }
 
 struct ColunasListaVendas {
@@ -216,10 +214,11 @@ const QString& primeiraSessaoDaVenda() {
 
 // The report's rows of one range, a sale once with its first table session however many it had;
 // without `comSessoes`, their sessions' columns are there, empty, for a pass of their own.
-QList<VendaSimpleDto> lerRelatorio(DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
-                                   const PeriodRanges::Range& faixa, bool comSessoes) {
-    return lerLista<ColunasRelatorioVendas>(
-        db,
+template <typename Linhas>
+void lerRelatorio(Linhas& vendas, DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
+                  const PeriodRanges::Range& faixa, bool comSessoes) {
+    lerLista<ColunasRelatorioVendas>(
+        vendas, db,
         QStringLiteral("SELECT venda.id_venda, venda.codigo_venda, venda.codigo_dispositivo, venda.tipo_venda, %3"
                        "venda.valor_total_liquido, venda.data_hora_criado, "
                        "venda.data_hora_finalizada, venda.cancelada_pelo_usuario, venda.nome_cliente FROM venda "
@@ -327,7 +326,8 @@ struct PagamentoLido {
 class VendasDaFaixa {
 public:
     VendasDaFaixa() = default;
-    explicit VendasDaFaixa(const QList<VendaSimpleDto>& vendas) : linhas_(vendas.size()) {
+    template <typename Linhas>
+    explicit VendasDaFaixa(const Linhas& vendas) : linhas_(vendas.size()) {
         std::size_t lugares = 2;
         while (lugares < std::size_t(linhas_) * 2) lugares *= 2;
         lugares_.esvaziar(lugares);
@@ -590,6 +590,18 @@ void sessoesDeUmaVez(QList<VendaSimpleDto>& vendas, const std::vector<VendasDaFa
         }
 }
 
+// The most rows a range's read of the sales can give: the sales made in it, counted off the
+// creation-time index alone.
+qsizetype vendasFeitasNaFaixa(DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+    return db
+        .rawQuery(QStringLiteral("SELECT count(*) AS vendas FROM venda%1")
+                      .arg(onde(faixa.condition.isEmpty() ? QStringList() : QStringList{faixa.condition})),
+                  faixa.arguments)
+        .value(0)
+        .value(QStringLiteral("vendas"))
+        .toLongLong();
+}
+
 // The rows `aParte` reads on several connections, each as of the start of its own read: a commit
 // among them (a payment replaced by another in a later part, a total changed beside its
 // payments, a session added) would show a sale as it never was. A commit by any other
@@ -660,7 +672,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     const bool documentosAParte = situacaoVenda != EnumVendaSituacao::desvinculada;
     std::vector<VendasDaFaixa> vendasDasFaixas(std::size_t(faixas.ranges().size()));
     std::vector<DocumentosDaFaixa> documentosDasFaixas(std::size_t(faixas.ranges().size()));
-    const auto lerFaixa = [&](qsizetype indice, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
+    const auto lerFaixa = [&](qsizetype indice, auto& vendas, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
         const QString pagamentoColunas =
             pagamentosAParte ? QString() : QStringLiteral(", pagamento.forma_pagamento, pagamento.valor");
         const QString pagamentoJuncao =
@@ -706,7 +718,6 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             todas.prepend(faixa.condition);
             todosArgs = faixa.arguments + args;
         }
-        QList<VendaSimpleDto> vendas;
         std::optional<ColunasComuns> comuns;
         std::optional<ColunasListaVendas> c;
         qint64 vendaAtual = 0;
@@ -771,12 +782,11 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
             documentos.inverter();
             documentosDasFaixas[std::size_t(indice)] = std::move(documentos);
         }
-        return vendas;
     };
-    if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(lerFaixa);
+    if (!pagamentosAParte) return faixas.read<VendaSimpleDto>(vendasFeitasNaFaixa, lerFaixa);
     return lidasSemCommitNoMeio(
         [&] {
-            QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(lerFaixa);
+            QList<VendaSimpleDto> lidas = faixas.read<VendaSimpleDto>(vendasFeitasNaFaixa, lerFaixa);
             pagamentosDeUmaVez(lidas, vendasDasFaixas, *ultimoPagamento);
             sessoesDeUmaVez(lidas, vendasDasFaixas);
             if (documentosAParte) documentosDeUmaVez(lidas, documentosDasFaixas);
@@ -784,7 +794,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
         },
         [&] {
             pagamentosAParte = false;
-            return faixas.read<VendaSimpleDto>(lerFaixa);
+            return faixas.read<VendaSimpleDto>(vendasFeitasNaFaixa, lerFaixa);
         });
 }
 
@@ -800,8 +810,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltro
     const VendaFiltrosWhereParametersDto where = semPeriodo.whereParams();
     const PeriodRanges faixas = filtro.periodoCriado();
     const auto juntas = [&] {
-        return faixas.read<VendaSimpleDto>([&](DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
-            return lerRelatorio(db, where, faixa, true);
+        return faixas.read<VendaSimpleDto>(vendasFeitasNaFaixa, [&](qsizetype, auto& vendas, DatabaseExecutor& db,
+                                                                     const PeriodRanges::Range& faixa) {
+            lerRelatorio(vendas, db, where, faixa, true);
         });
     };
     // A period of most of the file's sales reads their sessions after them in one pass, as the
@@ -811,10 +822,10 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioVendas(const VendaFiltro
         [&] {
             std::vector<VendasDaFaixa> vendasDasFaixas(std::size_t(faixas.ranges().size()));
             QList<VendaSimpleDto> lidas =
-                faixas.read<VendaSimpleDto>([&](qsizetype i, DatabaseExecutor& db, const PeriodRanges::Range& faixa) {
-                    QList<VendaSimpleDto> vendas = lerRelatorio(db, where, faixa, false);
+                faixas.read<VendaSimpleDto>(vendasFeitasNaFaixa, [&](qsizetype i, auto& vendas, DatabaseExecutor& db,
+                                                                     const PeriodRanges::Range& faixa) {
+                    lerRelatorio(vendas, db, where, faixa, false);
                     vendasDasFaixas[std::size_t(i)] = VendasDaFaixa(vendas);
-                    return vendas;
                 });
             sessoesDeUmaVez(lidas, vendasDasFaixas);
             return lidas;
@@ -830,8 +841,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QD
     igual(condicoes, args, QStringLiteral("venda.id_cliente"), idCliente);
     situacao(condicoes, args, situacaoVenda, QString());
     periodo(condicoes, args, QStringLiteral("venda.data_hora_criado"), inicio, fim);
-    return lerLista<ColunasDevolucoes>(
-        *database(),
+    QList<VendaSimpleDto> vendas;
+    lerLista<ColunasDevolucoes>(
+        vendas, *database(),
         QStringLiteral("SELECT id_venda, codigo_venda, codigo_dispositivo, valor_total_liquido_devolucoes, "
                        "data_hora_criado, data_hora_finalizada, nome_cliente, cancelada_pelo_usuario FROM venda%1 "
                        "ORDER BY data_hora_criado DESC, codigo_venda DESC")
@@ -839,6 +851,7 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getRelatorioDevolucaoVendas(const QD
         args, [](const SqlRowCursor& row, const ColunasDevolucoes& c, TextosRepetidosDaLeitura&, VendaSimpleDto& v) {
             v.valorTotalDevolucoes = row.real(c.devolucoes);
         });
+    return vendas;
 }
 
 std::pair<int, double> VendaRepositoryLocal::getTotalVendasHoje() const {
