@@ -213,7 +213,7 @@ const QString& primeiraSessaoDaVenda() {
 }
 
 // The report's rows of one range, a sale once with its first table session however many it had;
-// without `comSessoes`, their sessions' columns are there, empty, for a pass of their own.
+// without `comSessoes`, their sessions' columns are left out, read as NULL, for a pass of their own.
 template <typename Linhas>
 void lerRelatorio(Linhas& vendas, DatabaseExecutor& db, const VendaFiltrosWhereParametersDto& where,
                   const PeriodRanges::Range& faixa, bool comSessoes) {
@@ -229,7 +229,7 @@ void lerRelatorio(Linhas& vendas, DatabaseExecutor& db, const VendaFiltrosWhereP
                             : QString(),
                  comSessoes ? QStringLiteral("venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config "
                                              "AS id_comanda, venda_atendimento.identificador, ")
-                            : QStringLiteral("NULL AS id_mesa, NULL AS id_comanda, NULL AS identificador, ")),
+                            : QString()),
         where.parametros + faixa.arguments,
         [](const SqlRowCursor& row, const ColunasRelatorioVendas& c, TextosRepetidosDaLeitura& textos, VendaSimpleDto& v) {
             v.valorTotalLiquido = row.real(c.liquido);
@@ -681,23 +681,22 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
                                               "venda.id_venda AND ") +
                                    pagamentosQueContam();
         const QString pagamentoOrdem = pagamentosAParte ? QString() : QStringLiteral(", pagamento.rowid");
-        // Read apart with the payments, the sessions' columns are there, empty, for the row's reading.
+        // Read apart with the payments, the sessions' columns are left out, and read as NULL.
         const QString sessaoColunas =
             pagamentosAParte
-                ? QStringLiteral("NULL AS atendimento_rowid, NULL AS identificador, NULL AS id_mesa, NULL AS id_comanda, ")
+                ? QString()
                 : QStringLiteral("venda_atendimento.rowid AS atendimento_rowid, venda_atendimento.identificador, "
                                  "venda_atendimento.id_mesa_config AS id_mesa, venda_atendimento.id_comanda_config AS "
                                  "id_comanda, ");
         const QString sessaoJuncao =
             pagamentosAParte ? QString() : QStringLiteral("LEFT JOIN venda_atendimento ON ") + primeiraSessao + u' ';
         const QString sessaoOrdem = pagamentosAParte ? QString() : QStringLiteral(", venda_atendimento.rowid");
-        // Read apart with the payments, the documents' columns are there, empty, and the sale's
-        // document id beside them for their own pass.
+        // Read apart with the payments, the documents' columns are left out, and read as NULL,
+        // and the sale's document id is read for their own pass.
         const bool semDocumentos = pagamentosAParte && documentosAParte;
         const QString documentoColunas =
             semDocumentos
-                ? QStringLiteral("venda.id_nota_fiscal AS id_documento_da_venda, NULL AS nfce_serie, NULL AS nfce_numero, "
-                                 "NULL AS nfce_modelo, NULL AS nfe_serie, NULL AS nfe_numero, NULL AS nfe_modelo")
+                ? QStringLiteral("venda.id_nota_fiscal AS id_documento_da_venda")
                 : QStringLiteral(
                       "nota_fiscal.serie AS nfce_serie, nota_fiscal.numero AS nfce_numero, nota_fiscal.modelo AS nfce_modelo, "
                       "nota_fiscal_referenciada.serie AS nfe_serie, nota_fiscal_referenciada.numero AS nfe_numero, "
