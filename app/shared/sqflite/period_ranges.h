@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -56,6 +57,7 @@ private:
 template <typename Row>
 class JoinedRows {
     static_assert(QTypeInfo<Row>::isRelocatable, "rows are moved by their bytes");
+    static_assert(alignof(Row) <= alignof(std::max_align_t), "realloc keeps no stricter alignment");
 
 public:
     explicit JoinedRows(const std::vector<qsizetype>& rooms) {
@@ -78,10 +80,21 @@ public:
     QList<Row> list() {
         qsizetype size = 0;
         for (const std::unique_ptr<RangeRows<Row>>& range : ranges_) {
+            if (range->size_ == 0) continue;
             std::memmove(static_cast<void*>(storage_.rows.second + size), static_cast<const void*>(range->rows_),
                          std::size_t(range->size_) * sizeof(Row));
             size += range->size_;
             range->size_ = 0;
+        }
+        if (size == 0) return {};
+        // A read with filters of its own gives far fewer rows than its range's count: the room
+        // it left is given back, or a client's few sales of a year would hold the year's room.
+        // Shrunk in place by realloc, as QList grows a relocatable row's storage; if refused,
+        // the room stays.
+        if (size < storage_.rows.first->allocatedCapacity()) {
+            const QPair<QTypedArrayData<Row>*, Row*> shrunk = QTypedArrayData<Row>::reallocateUnaligned(
+                storage_.rows.first, storage_.rows.second, size, QArrayData::KeepSize);
+            if (shrunk.first) storage_.rows = shrunk;
         }
         // The list's own storage form: the header and rows QList allocates, and their count.
         return QList<Row>(QArrayDataPointer<Row>(std::exchange(storage_.rows, {}), size));

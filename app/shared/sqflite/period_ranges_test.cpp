@@ -168,4 +168,21 @@ TEST_F(PeriodRangesTest, ARangeThatMeetsMoreRowsThanCountedIsReadAgain) {
     EXPECT_EQ(Viva::vivas, 0) << "the rows read before the failure are destroyed";
 }
 
+// A read that gives fewer rows than its range's count (a read with filters of its own) leaves
+// the list no room for the rows it did not give: a year's sales' room is not held for a few.
+TEST_F(PeriodRangesTest, TheListHoldsNoRoomForRowsCountedButNotGiven) {
+    for (int dia = 1; dia <= 8; ++dia)
+        db()->execute("INSERT INTO tempos (t) VALUES (?)", {QStringLiteral("2024-01-0%1T01:00:00.000").arg(dia)});
+    const PeriodRanges faixas("t", inicio, fim, 4);
+    ASSERT_EQ(faixas.ranges().size(), 4);
+    const auto contarDeMais = [](DatabaseExecutor& db, const PeriodRanges::Range& faixa) { return contar(db, faixa) + 10000; };
+    const QStringList lidas = lerEmFaixas(faixas, contarDeMais);
+    EXPECT_EQ(lidas, lerEmFaixas(faixas));
+    EXPECT_EQ(lidas.capacity(), lidas.size());
+    db()->execute("DELETE FROM tempos");
+    const QStringList nenhuma = lerEmFaixas(faixas, contarDeMais);
+    EXPECT_TRUE(nenhuma.isEmpty());
+    EXPECT_EQ(nenhuma.capacity(), 0);
+}
+
 }  // namespace
