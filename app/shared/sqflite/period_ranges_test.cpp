@@ -54,7 +54,6 @@ protected:
     }
 };
 
-
 // Every stored text of the period, of any form, lies in one range: the texts at and beside the
 // days the eight days split at, a time twice, the period's own ends and just outside them.
 TEST_F(PeriodRangesTest, RangesReadTheRowsOfTheOneReadInItsOrder) {
