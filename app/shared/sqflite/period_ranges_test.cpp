@@ -179,6 +179,7 @@ TEST_F(PeriodRangesTest, TheListHoldsNoRoomForRowsCountedButNotGiven) {
     EXPECT_EQ(lidas, lerEmFaixas(faixas));
     EXPECT_EQ(lidas.capacity(), lidas.size());
     db()->execute("DELETE FROM tempos");
+    EXPECT_TRUE(lerEmFaixas(faixas).isEmpty());
     const QStringList nenhuma = lerEmFaixas(faixas, contarDeMais);
     EXPECT_TRUE(nenhuma.isEmpty());
     EXPECT_EQ(nenhuma.capacity(), 0);
