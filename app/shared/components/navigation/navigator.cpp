@@ -64,6 +64,15 @@ QString semBarraFinal(QString nome) {
 bool Navigator::popUntil(const QString& name) {
     if (!mainWindow_) return false;
     const QString alvo = navigator::semBarraFinal(name);
+    for (auto it = dialogs_.crbegin(); it != dialogs_.crend(); ++it) {
+        const QPointer<DialogRoute> rota = *it;
+        if (!rota || rota->isClosed() || navigator::semBarraFinal(rota->objectName()) != alvo) continue;
+        while (DialogRoute* dialog = topDialog()) {
+            if (!rota || rota->isClosed() || dialog == rota) break;
+            dialog->closeRoute(std::nullopt);
+        }
+        return true;
+    }
     bool existe = false;
     for (int i = 0; i < mainWindow_->pageCount() && !existe; ++i)
         existe = navigator::semBarraFinal(mainWindow_->pageName(i)) == alvo;

@@ -35,9 +35,10 @@ public:
     // Closes the top-most route with `result`, whatever guards it carries.
     void popRoute(std::optional<QVariant> result = std::nullopt);
 
-    // Closes every dialog and every page above the page of the route `name` (a trailing "/"
-    // aside), whatever guards they carry; nothing goes when no page of the stack has it.
-    // Whether a page of the stack has it.
+    // Closes every dialog and every page above the route `name` (a trailing "/" aside),
+    // whatever guards they carry; nothing goes when no open route has it. A page opened over a
+    // dialog is itself a dialog route, so the newest open dialog of that name counts first.
+    // Whether an open route has it.
     bool popUntil(const QString& name);
 
     // The dialog on top, null when none is open.

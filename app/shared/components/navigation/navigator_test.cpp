@@ -83,6 +83,28 @@ TEST_F(NavigatorTest, PoppingUntilARouteClosesTheDialogAndPagesAboveItOnly) {
     EXPECT_EQ(window().currentPageName(), QStringLiteral("/pdv/"));
 }
 
+// Pages opened over a dialog are dialog routes themselves: the one named is found among them,
+// and only the routes above it close.
+TEST_F(NavigatorTest, PoppingUntilARouteOpenedOverADialogClosesOnlyTheRoutesAboveIt) {
+    Navigator& navigator = Navigator::instance();
+    window().replaceAll(samplePage(), QStringLiteral("/pdv/"));
+    QCoro::Task<bool> menu = ConfirmDialog::confirm(window().currentPage(), QStringLiteral("Menu"), QStringLiteral("Menu?"));
+    RouteResult listagem = navigator.push(labelPage(QStringLiteral("PaginaA")), QStringLiteral("/pdv/buscar/"));
+    RouteResult resumo = navigator.push(labelPage(QStringLiteral("PaginaB")), QStringLiteral("/pdv/resumo"));
+    ASSERT_EQ(navigator.currentRouteName(), QStringLiteral("/pdv/resumo"));
+
+    EXPECT_TRUE(navigator.popUntil(QStringLiteral("/pdv/buscar/")));
+    EXPECT_EQ(ScreenTest::await(resumo), std::nullopt);
+    EXPECT_EQ(navigator.currentRouteName(), QStringLiteral("/pdv/buscar/"));
+    EXPECT_FALSE(listagem.isGiven()) << "the route named stays open";
+    EXPECT_EQ(window().pageCount(), 1);
+
+    EXPECT_TRUE(navigator.popUntil(QStringLiteral("/pdv")));
+    EXPECT_EQ(ScreenTest::await(listagem), std::nullopt);
+    EXPECT_FALSE(ScreenTest::await(std::move(menu)));
+    EXPECT_EQ(navigator.currentRouteName(), QStringLiteral("/pdv/"));
+}
+
 TEST_F(NavigatorTest, ClosingTheOuterRouteUnderAnOpenDialogEndsThePageFlowWithoutDeliveringToIt) {
     struct Case {
         const char* outer;
