@@ -391,8 +391,15 @@ void PdvVendaResumoController::validarExclusao() const {
 QCoro::Task<VendaDto> PdvVendaResumoController::excluir(QWidget* context) {
     validarExclusao();
     if (!s_.excluirNegociacao) co_return venda_;
+    QPointer<PdvVendaResumoController> self(this);
     QCoro::Task<VendaDto> exclusao = s_.excluirNegociacao(context, venda_);
-    co_return co_await std::move(exclusao);
+    VendaDto resultado = co_await std::move(exclusao);
+    // The summary may outlive the deletion (its route left open): it shows the sale as it now is.
+    if (self && resultado.vendaCancelada.value_or(false)) {
+        venda_ = resultado;
+        notify();
+    }
+    co_return resultado;
 }
 
 bool PdvVendaResumoController::mostraOpcaoNotaFiscal() const {
@@ -408,7 +415,8 @@ bool PdvVendaResumoController::notaFiscalCancelada() const {
 }
 
 bool PdvVendaResumoController::podeEmitirNotaFiscal() const {
-    return (!notaFiscal_ || notaFiscalCancelada()) && mostraOpcaoNotaFiscal() && !vendaDeletada();
+    return (!notaFiscal_ || notaFiscalCancelada()) && mostraOpcaoNotaFiscal() && !vendaDeletada() &&
+           !venda_.vendaCancelada.value_or(false);
 }
 
 bool PdvVendaResumoController::mostrarImprimirDanfeNotaFiscal() const {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/app_controller.h"
+#include "app/modules/pdv/components/menu_lateral_resumo_venda/menu_lateral_resumo_venda_selecionada_widget.h"
 #include "app/modules/administrativo/impressora_config/testdata/print_settings_root.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
@@ -247,6 +249,54 @@ TEST_F(PdvVendaResumoPageTest, PrintingWithoutAPrinterOpensThePrinterSettingsAnd
     EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
     EXPECT_EQ(janela->currentPage(), page);
     EXPECT_TRUE(page->isVisible());
+}
+
+// "Excluir" brings the operator back to the listing, wherever it stands: a page of its own, or
+// (opened from the counter's side menu, which stays open under it) a route over that menu. The
+// deleted sale's summary, while it lasts, offers neither its deletion nor an NFC-e again.
+TEST_F(PdvVendaResumoPageTest, DeletingTheSaleReturnsToTheListingAndOffersNoDeletionOrNfceAgain) {
+    for (const bool sobreOMenu : {false, true}) {
+        SCOPED_TRACE(sobreOMenu ? "listing over the counter's menu" : "listing as a page");
+        if (sobreOMenu) {
+            janela->replaceAll(new QWidget, QStringLiteral("/pdv/"));
+            auto* menu = new DialogRoute(janela.get());
+            menu->setObjectName(QStringLiteral("MenuLateralRoute"));
+            menu->setEndDrawer(new QWidget, 300);
+            DialogRoute::launch(menu);
+            Navigator::instance().push(new QWidget, QStringLiteral("/pdv/buscar/"));
+        }
+        VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20)});
+        v = vendas->saveOrUpdate(v);
+        PdvVendaResumoController::Servicos s;
+        s.vendaService = vendas;
+        s.notaFiscalService = notaFiscalService;
+        s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
+        s.clienteService = std::make_shared<ClienteService>();
+        s.appController = &app;
+        s.excluirNegociacao = [this](QWidget*, VendaDto venda) -> QCoro::Task<VendaDto> {
+            venda.vendaCancelada = true;
+            vendas->cancelar(venda);
+            co_return venda;
+        };
+        controller = std::make_shared<PdvVendaResumoController>(s);
+        MenuLateraResumoVendaSelecionadaWidget::Acoes acoes;
+        acoes.voltarParaListagem = [] { Navigator::instance().popUntil(QStringLiteral("/pdv/buscar/")); };
+        QPointer<PdvVendaResumoPage> page = new PdvVendaResumoPage(controller, &app, v.base->id, std::nullopt, std::move(acoes));
+        Navigator::instance().push(page, QStringLiteral("/pdv/pdv_venda_resumo"));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->venda().base.has_value(); }));
+        // Not settled: an open route counts as work in progress.
+        ASSERT_TRUE(ScreenTest::waitFor([] { return entrada("Excluir") && entrada("Excluir")->isEnabled(); }));
+        ASSERT_TRUE(entrada("Emitir nota fiscal") && entrada("Emitir nota fiscal")->isEnabled());
+
+        ScreenTest::click(entrada("Excluir"));
+        EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().currentRouteName() == QStringLiteral("/pdv/buscar/"); }))
+            << Navigator::instance().currentRouteName().toStdString();
+        EXPECT_TRUE(ScreenTest::waitFor([&page] { return page.isNull() || !page->isVisible(); }));
+        EXPECT_TRUE(controller->venda().vendaCancelada.value_or(false));
+        EXPECT_FALSE(controller->podeEmitirNotaFiscal());
+        closeOpenDialogs();
+        ScreenTest::settle();
+    }
 }
 
 }  // namespace pdv_venda_resumo_page_test
