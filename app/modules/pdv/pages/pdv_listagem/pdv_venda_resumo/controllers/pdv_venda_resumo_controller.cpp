@@ -454,7 +454,7 @@ bool PdvVendaResumoController::podeEmitirNotaFiscalSubstituta() const {
     using namespace pdv_venda_resumo_controller;
     return mostraOpcoesNotaFiscalSubstituta() &&
            (!notaFiscalSubstituta_ || em(notaFiscalSubstituta_, S::cancelada) || em(notaFiscalSubstituta_, S::indefinida)) &&
-           !vendaDeletada();
+           !vendaDeletada() && !venda_.vendaCancelada.value_or(false);
 }
 
 bool PdvVendaResumoController::podeCancelarNotaFiscalSubstituta() const {

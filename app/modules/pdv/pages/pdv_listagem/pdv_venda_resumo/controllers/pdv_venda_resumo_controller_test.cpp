@@ -257,6 +257,12 @@ TEST_F(PdvVendaResumoControllerTest, TheMenuFollowsTheDocumentItsSubstituteAndTh
              ligar(v, "l" + v);
              db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-03T10:00:00.000' WHERE id_venda = ?", {v});
          }, {false, false, true, false, false, false, false}},
+        // As the summary holds it right after its deletion, before it is read again.
+        {"cancelled sale not yet read as deleted, with an authorised NFC-e", [&](const QString& v) {
+             nota("m" + v, EnumModelo::NFCe, S::autorizada);
+             ligar(v, "m" + v);
+             db()->execute("UPDATE venda SET cancelada_pelo_usuario = 1 WHERE id_venda = ?", {v});
+         }, {false, false, true, false, false, false, false}},
         {"sale cancelled by the user", [&](const QString& v) {
              db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-03T10:00:00.000', cancelada_pelo_usuario = 1 "
                            "WHERE id_venda = ?", {v});
