@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "app/app_controller.h"
-#include "app/modules/pdv/components/menu_lateral_resumo_venda/menu_lateral_resumo_venda_selecionada_widget.h"
 #include "app/modules/administrativo/impressora_config/testdata/print_settings_root.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
+#include "app/modules/pdv/components/menu_lateral_resumo_venda/menu_lateral_resumo_venda_selecionada_widget.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/pages/pdv_venda_resumo_page.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
