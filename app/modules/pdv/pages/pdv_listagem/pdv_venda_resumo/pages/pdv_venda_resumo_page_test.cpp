@@ -48,13 +48,19 @@ protected:
         VendaNotaFiscalTest::TearDown();
     }
 
-    PdvVendaResumoPage* abrir(const QString& idVenda, std::optional<bool> menu = std::nullopt) {
+    // The services every summary of these tests is built on.
+    PdvVendaResumoController::Servicos servicos() {
         PdvVendaResumoController::Servicos s;
         s.vendaService = vendas;
         s.notaFiscalService = notaFiscalService;
         s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
         s.clienteService = std::make_shared<ClienteService>();
         s.appController = &app;
+        return s;
+    }
+
+    PdvVendaResumoPage* abrir(const QString& idVenda, std::optional<bool> menu = std::nullopt) {
+        PdvVendaResumoController::Servicos s = servicos();
         s.autorizarCancelamento = []() -> QCoro::Task<bool> { co_return true; };
         s.dadosEmpresaService = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());
         s.imprimirComprovantes = imprimirComprovantes;
@@ -267,12 +273,7 @@ TEST_F(PdvVendaResumoPageTest, DeletingTheSaleReturnsToTheListingAndOffersNoDele
         }
         VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {pagamento(EnumFormaPagamento::dinheiro, 20)});
         v = vendas->saveOrUpdate(v);
-        PdvVendaResumoController::Servicos s;
-        s.vendaService = vendas;
-        s.notaFiscalService = notaFiscalService;
-        s.nfeConfigService = std::make_shared<NfeConfigService>(nfeConfig);
-        s.clienteService = std::make_shared<ClienteService>();
-        s.appController = &app;
+        PdvVendaResumoController::Servicos s = servicos();
         s.excluirNegociacao = [this](QWidget*, VendaDto venda) -> QCoro::Task<VendaDto> {
             venda.vendaCancelada = true;
             vendas->cancelar(venda);
