@@ -415,8 +415,7 @@ bool PdvVendaResumoController::notaFiscalCancelada() const {
 }
 
 bool PdvVendaResumoController::podeEmitirNotaFiscal() const {
-    return (!notaFiscal_ || notaFiscalCancelada()) && mostraOpcaoNotaFiscal() && !vendaDeletada() &&
-           !venda_.vendaCancelada.value_or(false);
+    return (!notaFiscal_ || notaFiscalCancelada()) && mostraOpcaoNotaFiscal() && !vendaExcluida();
 }
 
 bool PdvVendaResumoController::mostrarImprimirDanfeNotaFiscal() const {
@@ -432,7 +431,7 @@ bool PdvVendaResumoController::podeCancelarNotaFiscal() const {
 }
 
 bool PdvVendaResumoController::podeImprimirVenda() const {
-    if (venda_.vendaCancelada.value_or(false) || vendaDeletada()) return false;
+    if (vendaExcluida()) return false;
     if (venda_.idNotaFiscal.isEmpty()) return true;
     if (notaFiscal_ && notaFiscal_->offline) return true;
     return podeCancelarNotaFiscal();
@@ -454,7 +453,7 @@ bool PdvVendaResumoController::podeEmitirNotaFiscalSubstituta() const {
     using namespace pdv_venda_resumo_controller;
     return mostraOpcoesNotaFiscalSubstituta() &&
            (!notaFiscalSubstituta_ || em(notaFiscalSubstituta_, S::cancelada) || em(notaFiscalSubstituta_, S::indefinida)) &&
-           !vendaDeletada() && !venda_.vendaCancelada.value_or(false);
+           !vendaExcluida();
 }
 
 bool PdvVendaResumoController::podeCancelarNotaFiscalSubstituta() const {
