@@ -19,6 +19,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/cartao_configuracao.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/scroll_area.h"
 
 namespace config_dispositivo_page {
@@ -56,6 +57,9 @@ ConfigDispositivoPage::ConfigDispositivoPage(std::shared_ptr<ConfigDispositivoCo
     coluna->addStretch();
     pilha_->addWidget(newScrollArea(corpo));
     outer->addWidget(pilha_, 1);
+    auto* mensagem = new QLabel(QStringLiteral("Gerando relatório"));
+    mensagem->setProperty("role", QStringLiteral("bodyLarge"));
+    gerandoRelatorio_ = new LoadWidget(false, mensagem, false, this);
 
     connect(controller_.get(), &ObservableStore::changed, this, [this] { refresh(); });
     refresh();
@@ -146,6 +150,13 @@ void ConfigDispositivoPage::refresh() {
     liberar_->setEnabled(!c.loadingButton() && !display.isEmpty());
     auditoria_->setChecked(c.configStore().auditoriaHabilitada);
     csv_->setEnabled(c.configStore().auditoriaHabilitada && !c.loadingReport());
+    gerandoRelatorio_->setShown(c.loadingReport());
+}
+
+void ConfigDispositivoPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    gerandoRelatorio_->setGeometry(rect());
+    gerandoRelatorio_->raise();
 }
 
 QCoro::Task<> ConfigDispositivoPage::carregar(QPointer<ConfigDispositivoPage> page) {

@@ -22,6 +22,9 @@ public:
 
     static QCoro::Task<> carregar(QPointer<ConfigDispositivoPage> page);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* cartaoLimpeza();
     QWidget* cartaoAuditoria();
@@ -37,4 +40,5 @@ private:
     QPushButton* liberar_ = nullptr;
     QCheckBox* auditoria_ = nullptr;
     QPushButton* csv_ = nullptr;
+    LoadWidget* gerandoRelatorio_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "app/app_controller.h"
@@ -13,8 +14,11 @@
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/shared/components/buttons/default_segmented_button.h"
+#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/extensions/async_result.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
+#include "app/shared/utils/export_target.h"
 #include "app/testdata/app_database_test.h"
 
 namespace config_dispositivo_page_test {
@@ -167,6 +171,45 @@ TEST_F(ConfigDispositivoPageTest, TheAuditSwitchAsksFirstAndAFullStorageOffersTo
         Navigator::instance().popRoute();
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal WHERE xml_enviado_autorizacao IS NOT NULL"), 0);
+}
+
+// The caption of the overlay lying over the whole page; empty while none is shown.
+QString legendaDaEspera(QWidget* pagina) {
+    for (LoadWidget* overlay : pagina->findChildren<LoadWidget*>()) {
+        if (!overlay->shown() || overlay->geometry() != pagina->rect()) continue;
+        for (const QLabel* l : overlay->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) return l->text();
+    }
+    return QString();
+}
+
+TEST_F(ConfigDispositivoPageTest, TheAuditExportShowsItsOverlayUntilTheReportIsDone) {
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    const auto restaura = qScopeGuard([&] { ambiente = antes; });
+    // The operator takes a while to choose where the file goes, then dismisses the choice.
+    AsyncResult<bool> escolhido;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = [escolhido]() -> QCoro::Task<std::optional<EnumSharingMode>> {
+        co_await escolhido;
+        co_return std::nullopt;
+    };
+    naPagina(QStringLiteral("ConfigDispositivoPage"), abrir, [&](QWidget* pagina) {
+        ASSERT_NE(carregada(), nullptr);
+        ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"))->click();
+        clicarBotao(QStringLiteral("HABILITAR"));
+        auto* csv = ScreenTest::find<QPushButton>(QStringLiteral("Exportar para CSV"));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return csv->isEnabled(); }));
+        EXPECT_EQ(legendaDaEspera(pagina), "");
+
+        ScreenTest::click(csv);
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return legendaDaEspera(pagina) == "Gerando relatório"; }))
+            << legendaDaEspera(pagina).toStdString();
+        ScreenTest::saveScreenshot(QStringLiteral("config_dispositivo_gerando_relatorio"));
+        escolhido.give(true);
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return legendaDaEspera(pagina).isEmpty() && csv->isEnabled(); }));
+        Navigator::instance().popRoute();
+    });
 }
 
 TEST(AvisoArmazenamentoStatusCardTest, ShowsFromNinetyFivePercentWithTwoDecimals) {
