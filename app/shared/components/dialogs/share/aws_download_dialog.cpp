@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -85,12 +86,14 @@ QWidget* content(const QString& link, const QString& documentName, const AwsDown
     formLayout->setContentsMargins(0, 0, 0, 0);
     auto* phone = new TelefoneFormFieldWidget(TelefoneFormFieldWidget::Options{.required = true}, form);
     formLayout->addWidget(phone, 1);
-    auto* send = new QPushButton(QStringLiteral("Enviar"), form);
+    // Inside the end of the box, so it stays level with the number whatever message shows under it.
+    auto* send = new QPushButton(QStringLiteral("Enviar"), phone->lineEdit());
     send->setObjectName(QStringLiteral("Btn enviar whatsapp"));
     send->setFlat(true);
     send->setCursor(Qt::PointingHandCursor);
     send->setIcon(AppIcons::send(20, primary));
-    formLayout->addWidget(send, 0, Qt::AlignBottom);
+    phone->trailingRow()->addWidget(send);
+    phone->lineEdit()->setTextMargins(0, 0, send->sizeHint().width(), 0);
     QObject::connect(send, &QPushButton::clicked, form, [form, phone, link, documentName, empresa] {
         if (!form->validate()) {
             form->setAutovalidate(true);

@@ -105,7 +105,11 @@ TEST_F(AwsDownloadDialogTest, ShowsTheLinksQrCopiesItAndSendsItByWhatsApp) {
     // The phone is checked first, and the messages follow the typing from then on.
     auto* phone = ScreenTest::find<QLineEdit>(QStringLiteral("Telefone"));
     auto* send = ScreenTest::find<QPushButton>(QStringLiteral("Btn enviar whatsapp"));
+    // "Enviar" stands level with the number it sends to, with a message under the box or not.
+    const auto centreOf = [dialog](QWidget* w) { return w->mapTo(dialog, w->rect().center()).y(); };
+    EXPECT_EQ(centreOf(send), centreOf(phone));
     ScreenTest::click(send);
+    EXPECT_EQ(centreOf(send), centreOf(phone));
     TelefoneFormFieldWidget* field = nullptr;
     for (QWidget* w = phone; w && !field; w = w->parentWidget()) field = qobject_cast<TelefoneFormFieldWidget*>(w);
     ASSERT_TRUE(field);
