@@ -86,7 +86,8 @@ QCoro::Task<bool> ConfirmarEmailDialog::show(QWidget* context, QString codigo, Q
     DefaultDialogOptions options;
     options.key = QStringLiteral("ConfirmarEmailDialog");
     options.title = QStringLiteral("Verifique seu e-mail!");
-    options.width = 420;
+    // Wide enough for its three actions to stand in one row.
+    options.width = 460;
     options.onKey = [confirmar](QKeyEvent* event) {
         if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
         confirmar();

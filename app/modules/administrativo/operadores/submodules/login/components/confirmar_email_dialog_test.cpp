@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "testing/flow_testing.h"
@@ -74,12 +75,18 @@ TEST_F(ConfirmarEmailDialogTest, OnlyTheLastCodeSentConfirms) {
 }
 
 TEST_F(ConfirmarEmailDialogTest, ClosingWithoutTheCodeAnswersFalse) {
-    ScreenTest::whenShown(QStringLiteral("ConfirmarEmailDialog"), [](QWidget*) {
+    QList<int> alturasDosBotoes;
+    ScreenTest::whenShown(QStringLiteral("ConfirmarEmailDialog"), [&](QWidget* dialog) {
         ScreenTest::saveScreenshot(QStringLiteral("confirmar_email"));
+        // Its three actions fit side by side, so they stand in one row.
+        for (QWidget* botao : dialog->findChildren<DialogTextButton*>())
+            alturasDosBotoes << botao->mapTo(dialog, QPoint()).y();
         QTest::keyClick(Navigator::instance().topDialog(), Qt::Key_Escape);
     });
     EXPECT_FALSE(ScreenTest::await(ConfirmarEmailDialog::show(page(), QStringLiteral("4821"), QStringLiteral("loja@x.com"),
                                             [] { return QStringLiteral("1111"); })));
+    ASSERT_EQ(alturasDosBotoes.size(), 3);
+    EXPECT_EQ(alturasDosBotoes.count(alturasDosBotoes.first()), 3);
 }
 
 }  // namespace
