@@ -36,8 +36,8 @@ public:
         auto* backdropLayout = new QVBoxLayout(this);
         backdropLayout->setContentsMargins(0, 0, 0, 0);
         backdropLayout->addWidget(backdrop);
-        auto* outer = new QVBoxLayout(backdrop);
-        outer->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
+        shadowRoom_ = new QVBoxLayout(backdrop);
+        shadowRoom_->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
         auto* card = new QFrame(backdrop);
         card->setObjectName(QStringLiteral("PopupMenuCard"));
         card->setStyleSheet(QStringLiteral("QFrame#PopupMenuCard { background: %1; border-radius: %2px; }")
@@ -49,7 +49,7 @@ public:
         shadow->setOffset(0, 3);
         shadow->setColor(QColor(0, 0, 0, 60));
         card->setGraphicsEffect(shadow);
-        outer->addWidget(card);
+        shadowRoom_->addWidget(card);
 
         // The shortcuts of ShortcutButton contents act inside this scope while the menu is open.
         auto* scope = new QWidget(card);
@@ -82,7 +82,16 @@ public:
     // action picked, or none.
     AsyncResult<std::function<QVariant()>> open(const QPoint& position) {
         adjustSize();
-        move(placed(position));
+        const QRect area = windowArea(position);
+        const QRect card = placed(position, area);
+        // The shadow's room stops at the window's edge: past it, it would lie over the title
+        // bar's buttons or another window, which this popup cannot paint as what is beneath.
+        const QMargins shadow(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
+        const QRect menu = (card.marginsAdded(shadow) & area) | card;
+        shadowRoom_->setContentsMargins(card.left() - menu.left(), card.top() - menu.top(), menu.right() - card.right(),
+                                        menu.bottom() - card.bottom());
+        setFixedSize(menu.size());
+        move(menu.topLeft());
         show();
         activateWindow();
         return picked_;
@@ -134,26 +143,25 @@ private:
         }
     }
 
-    // The card's corner at the point; flipped to the left or above where it would leave the
-    // window, and kept inside it.
-    QPoint placed(const QPoint& anchor) const {
-        QRect area;
-        if (parentWidget()) {
-            area = QRect(parentWidget()->mapToGlobal(QPoint(0, 0)), parentWidget()->size());
-        } else if (QScreen* screen = QApplication::screenAt(anchor)) {
-            area = screen->availableGeometry();
-        } else {
-            area = QApplication::primaryScreen()->availableGeometry();
-        }
-        const QPoint shadow(kShadowMargin, kShadowMargin);
+    // Where the menu may show, in global coordinates: its window, or the screen without one.
+    QRect windowArea(const QPoint& anchor) const {
+        if (parentWidget()) return QRect(parentWidget()->mapToGlobal(QPoint(0, 0)), parentWidget()->size());
+        if (QScreen* screen = QApplication::screenAt(anchor)) return screen->availableGeometry();
+        return QApplication::primaryScreen()->availableGeometry();
+    }
+
+    // The card, its corner at the point; flipped to the left or above where it would leave
+    // the area, and kept inside it.
+    QRect placed(const QPoint& anchor, const QRect& area) const {
         QRect card(anchor, size() - QSize(2 * kShadowMargin, 2 * kShadowMargin));
         if (card.right() > area.right()) card.moveRight(anchor.x());
         if (card.bottom() > area.bottom()) card.moveBottom(anchor.y());
         card.moveLeft(std::max(area.left(), std::min(card.left(), area.right() - card.width() + 1)));
         card.moveTop(std::max(area.top(), std::min(card.top(), area.bottom() - card.height() + 1)));
-        return card.topLeft() - shadow;
+        return card;
     }
 
+    QVBoxLayout* shadowRoom_;
     QList<PopupMenuEntry*> entries_;
     AsyncResult<std::function<QVariant()>> picked_;
     bool closed_ = false;

@@ -122,20 +122,39 @@ TEST_F(PopupMenuTest, ShortcutOfAnEntrysButtonActsWhileTheMenuIsOpen) {
 
 TEST_F(PopupMenuTest, MenuNearTheWindowsEdgeOpensInsideIt) {
     const QRect windowArea(window().mapToGlobal(QPoint(0, 0)), window().size());
-    QRect card;
-    whenMenuOpens([&card](QWidget* menu, QList<PopupMenuEntry*>) {
-        QWidget* frame = menu->findChild<QWidget*>(QStringLiteral("PopupMenuCard"));
-        card = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
-        ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
-    });
-    ScreenTest::await(showPopupMenu(page(),
-                  {DefaultPopupMenuItem::text(QStringLiteral("Imprimir comprovante")),
-                   DefaultPopupMenuItem::text(QStringLiteral("Enviar por WhatsApp"))},
-                  windowArea.bottomRight() - QPoint(2, 2)));
-    EXPECT_TRUE(windowArea.contains(card)) << card.x() << "," << card.y();
-    // Flipped: the menu ends at the point instead of starting there.
-    EXPECT_NEAR(card.right(), windowArea.right() - 2, 2);
-    EXPECT_NEAR(card.bottom(), windowArea.bottom() - 2, 2);
+    struct Case {
+        const char* name;
+        QPoint point;
+        QPoint cardCorner;  // where the card's flipped corner lands
+    };
+    const Case cases[] = {
+        {"near the bottom right", windowArea.bottomRight() - QPoint(2, 2), windowArea.bottomRight() - QPoint(2, 2)},
+        // The options menu of the payment page opens at (window width, 0).
+        {"at the top right corner", windowArea.topRight() + QPoint(1, 0), windowArea.topRight()},
+    };
+    for (const Case& c : cases) {
+        QRect card;
+        QRect menuArea;
+        whenMenuOpens([&card, &menuArea](QWidget* menu, QList<PopupMenuEntry*>) {
+            QWidget* frame = menu->findChild<QWidget*>(QStringLiteral("PopupMenuCard"));
+            card = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            menuArea = menu->geometry();
+            ScreenTest::press(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        ScreenTest::await(showPopupMenu(page(),
+                                        {DefaultPopupMenuItem::text(QStringLiteral("Imprimir comprovante")),
+                                         DefaultPopupMenuItem::text(QStringLiteral("Enviar por WhatsApp"))},
+                                        c.point));
+        EXPECT_TRUE(windowArea.contains(card)) << c.name << ": " << card.x() << "," << card.y();
+        // Nor does its shadow's room cross the window's edge (onto the title bar's buttons).
+        EXPECT_TRUE(windowArea.contains(menuArea)) << c.name << ": " << menuArea.x() << "," << menuArea.y();
+        // Flipped: the menu ends at the point instead of starting there.
+        EXPECT_NEAR(card.right(), c.cardCorner.x(), 2) << c.name;
+        if (c.cardCorner.y() == windowArea.top())
+            EXPECT_EQ(card.top(), windowArea.top()) << c.name;
+        else
+            EXPECT_NEAR(card.bottom(), c.cardCorner.y(), 2) << c.name;
+    }
 }
 
 class PopupMenuLooksTest : public DialogLooksTest {};
