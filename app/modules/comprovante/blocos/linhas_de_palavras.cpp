@@ -26,13 +26,26 @@ QStringList pedacosDaPalavra(const QString& palavra, int colunas) {
     return pedacos;
 }
 
+// The paragraph's words, a label ("CEP:") or a lone dash joined to the word after it: each is
+// read with what follows ("- CEP: 01001-000").
+QStringList palavrasDoParagrafo(const QString& paragrafo) {
+    QStringList palavras;
+    for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
+        if (!palavras.isEmpty() && (palavras.last().endsWith(u':') || palavras.last() == u"-"))
+            palavras.last() += u' ' + palavra;
+        else
+            palavras << palavra;
+    }
+    return palavras;
+}
+
 }  // namespace
 
 QString emLinhasDePalavras(const QString& texto, int colunas) {
     QStringList linhas;
     for (const QString& paragrafo : texto.split(u'\n')) {
         QString linha;
-        for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& palavra : palavrasDoParagrafo(paragrafo)) {
             // The pieces of a cut word never share a line: each filled the line before the next.
             for (const QString& pedaco : pedacosDaPalavra(palavra, colunas)) {
                 const qsizetype largura = larguraImpressa(linha) + (linha.isEmpty() ? 0 : 1) + larguraImpressa(pedaco);

@@ -193,12 +193,24 @@ TEST(ComprovanteServiceTest, TheHeaderPrintsOnlyTheAddressLinesThatHoldSomething
     soRua.logradouro = QStringLiteral("Rua das Flores");
     EnderecoDto soReferencia;
     soReferencia.pontoReferencia = QStringLiteral("Perto da praça");
+    // Its district line is wider than the 32 columns just after "CEP:".
+    EnderecoDto cepNaQuebra = completo;
+    cepNaQuebra.pontoReferencia.clear();
+    cepNaQuebra.bairro = QStringLiteral("Centro");
+    CidadeDto saoPaulo;
+    saoPaulo.codigoCidade = 3550308;
+    saoPaulo.descricao = QStringLiteral("São Paulo");
+    saoPaulo.siglaEstado = QStringLiteral("SP");
+    cepNaQuebra.cidade = saoPaulo;
     const QList<Caso> casos = {
         {"three lines", completo,
          {QStringLiteral("Rua das Flores, 100"), QStringLiteral("CEP: 01001-000"),
           QStringLiteral("Referencia: Ao lado do banco")}},
         {"street only", soRua, {QStringLiteral("Rua das Flores")}},
         {"reference only", soReferencia, {QStringLiteral("Referencia: Perto da praca")}},
+        {"the postcode's label kept with it", cepNaQuebra,
+         {QStringLiteral("Rua das Flores, 100"), QStringLiteral("Centro, Sao Paulo, SP,"),
+          QStringLiteral("- CEP: 01001-000")}},
         {"no address", EnderecoDto(), {}},
     };
     for (const Caso& caso : casos) {
