@@ -27,11 +27,13 @@ QStringList pedacosDaPalavra(const QString& palavra, int colunas) {
 }
 
 // The paragraph's words, a label ("CEP:") or a lone dash joined to the word after it: each is
-// read with what follows ("- CEP: 01001-000").
-QStringList palavrasDoParagrafo(const QString& paragrafo) {
+// read with what follows ("- CEP: 01001-000"). Only while the two fit a line together: a group
+// wider than the line would run past its end, the blank inside it being no place to break.
+QStringList palavrasDoParagrafo(const QString& paragrafo, int colunas) {
     QStringList palavras;
     for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
-        if (!palavras.isEmpty() && (palavras.last().endsWith(u':') || palavras.last() == u"-"))
+        const bool ligada = !palavras.isEmpty() && (palavras.last().endsWith(u':') || palavras.last() == u"-");
+        if (ligada && larguraImpressa(palavras.last()) + 1 + larguraImpressa(palavra) <= colunas)
             palavras.last() += u' ' + palavra;
         else
             palavras << palavra;
@@ -45,7 +47,7 @@ QString emLinhasDePalavras(const QString& texto, int colunas) {
     QStringList linhas;
     for (const QString& paragrafo : texto.split(u'\n')) {
         QString linha;
-        for (const QString& palavra : palavrasDoParagrafo(paragrafo)) {
+        for (const QString& palavra : palavrasDoParagrafo(paragrafo, colunas)) {
             // The pieces of a cut word never share a line: each filled the line before the next.
             for (const QString& pedaco : pedacosDaPalavra(palavra, colunas)) {
                 const qsizetype largura = larguraImpressa(linha) + (linha.isEmpty() ? 0 : 1) + larguraImpressa(pedaco);

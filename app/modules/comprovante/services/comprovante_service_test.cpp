@@ -202,6 +202,9 @@ TEST(ComprovanteServiceTest, TheHeaderPrintsOnlyTheAddressLinesThatHoldSomething
     saoPaulo.descricao = QStringLiteral("São Paulo");
     saoPaulo.siglaEstado = QStringLiteral("SP");
     cepNaQuebra.cidade = saoPaulo;
+    // A reference that fills a line alone, too wide to share one with its label.
+    EnderecoDto referenciaLonga;
+    referenciaLonga.pontoReferencia = QStringLiteral("Condomínio-Parque-das-Árvores");
     const QList<Caso> casos = {
         {"three lines", completo,
          {QStringLiteral("Rua das Flores, 100"), QStringLiteral("CEP: 01001-000"),
@@ -211,6 +214,8 @@ TEST(ComprovanteServiceTest, TheHeaderPrintsOnlyTheAddressLinesThatHoldSomething
         {"the postcode's label kept with it", cepNaQuebra,
          {QStringLiteral("Rua das Flores, 100"), QStringLiteral("Centro, Sao Paulo, SP,"),
           QStringLiteral("- CEP: 01001-000")}},
+        {"a label apart from a value that fills the line", referenciaLonga,
+         {QStringLiteral("Referencia:"), QStringLiteral("Condominio-Parque-das-Arvores")}},
         {"no address", EnderecoDto(), {}},
     };
     for (const Caso& caso : casos) {
