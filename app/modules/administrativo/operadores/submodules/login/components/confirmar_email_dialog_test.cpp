@@ -74,7 +74,7 @@ TEST_F(ConfirmarEmailDialogTest, OnlyTheLastCodeSentConfirms) {
     EXPECT_EQ(reenvios, 1);
 }
 
-TEST_F(ConfirmarEmailDialogTest, ClosingWithoutTheCodeAnswersFalse) {
+TEST_F(ConfirmarEmailDialogTest, ItsThreeActionsStandInOneRowAndClosingWithoutTheCodeAnswersFalse) {
     QList<int> alturasDosBotoes;
     ScreenTest::whenShown(QStringLiteral("ConfirmarEmailDialog"), [&](QWidget* dialog) {
         ScreenTest::saveScreenshot(QStringLiteral("confirmar_email"));
