@@ -312,9 +312,11 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
                              if (!controller || !menu) co_return;
                              QCoro::Task<VendaDto> exclusao = controller->excluirNegociacao(menu, controller->venda()->toDto());
                              const VendaDto registro = co_await std::move(exclusao);
-                             // A cancelled table or tab is gone: back to the grid.
-                             if (menu && registro.vendaCancelada.value_or(false))
-                                 Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
+                             // A cancelled table or tab is gone: back to the grid, with the
+                             // screens it was opened from still under it.
+                             const QString grade = QStringLiteral("/mesas_comandas/");
+                             if (menu && registro.vendaCancelada.value_or(false) && !Navigator::instance().popUntil(grade))
+                                 Modular::instance().navigate(grade);
                          });
                      },
                      kCaixaAdminGerente};

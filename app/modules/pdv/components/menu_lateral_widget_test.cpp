@@ -6,6 +6,8 @@
 
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 
 namespace menu_lateral_widget_test {
@@ -118,6 +120,40 @@ TEST_F(MenuLateralTest, ValuesShowBesideTheirEntriesAndLeavingAnUnchangedSaleGoe
     QWidget* inicio = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(inicio, nullptr);
     EXPECT_EQ(inicio->property("titulo").toString(), "Início");
+}
+
+// A table's bill deleted through the menu leaves the operator on the grid of tables with the
+// home still under it, as the tables were opened: never on a grid with no way back.
+TEST_F(MenuLateralTest, DeletingATablesBillGoesBackToTheTablesOverTheHome) {
+    abrirCaixaNoBanco();
+    rotaAbaixoDoPdv = QStringLiteral("/mesas_comandas/");
+    PdvPage* page = abrir(ScreenTest::kLandscape, {{QStringLiteral("tipoVenda"), int(EnumTipoVenda::atendimento)}});
+    ASSERT_NE(page, nullptr);
+    PdvController* c = page->controller();
+    ScreenTest::await(c->adicionarProduto(c->produtos().first()));
+    VendaDto nova = c->venda()->toDto();
+    const VendaDto salva = Modular::get<IVendaService>()->saveOrUpdate(nova);
+    c->setVenda(VendaStoreFactory::fromDto(salva));
+
+    QWidget* menu = abrirMenu();
+    ASSERT_NE(menu, nullptr);
+    QWidget* excluir = menu->findChild<QWidget*>(QStringLiteral("BtnExcluirNegociacaoMenuLateral"));
+    ASSERT_TRUE(excluir && excluir->isEnabled());
+    ScreenTest::click(excluir);
+    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("BtnConfirmarExclusaoNegociacao")));
+    // The deletion's steps close by themselves a moment after the last one.
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        relogio.advance(100);
+        return !ScreenTest::find(QStringLiteral("PdvPage"));
+    }, 10000));
+    EXPECT_EQ(Navigator::instance().currentRouteName(), "/mesas_comandas/");
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("MenuLateralWidget")));
+    EXPECT_EQ(db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ? AND data_hora_deletado IS NOT NULL", {salva.base->id}).size(), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_mesa_excluida"));
+    ASSERT_TRUE(Navigator::instance().canPop()) << "the home is gone from under the tables";
+    Navigator::instance().popRoute();
+    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().currentRouteName() == QStringLiteral("/dashboard/"); }))
+        << Navigator::instance().currentRouteName().toStdString();
 }
 
 TEST_F(MenuLateralTest, TheWithdrawalOpensOverTheCashInTheOpenRegisterAndTheMenuServesAgain) {

@@ -103,7 +103,7 @@ protected:
     }
 
     // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does; opened from
-    // `rotaAbaixoDoPdv` when one is set (the tables screen, say).
+    // `rotaAbaixoDoPdv` when one is set (the tables screen, say), itself opened from the home.
     void navegarAoPdv(QSize size, const QVariantMap& dados = {}) {
         Modular::instance().start(std::make_shared<RootModule>(app));
         window = std::make_unique<MainWindow>();
@@ -113,7 +113,8 @@ protected:
             Modular::instance().navigate(QStringLiteral("/pdv/"), dados);
             return;
         }
-        Modular::instance().navigate(rotaAbaixoDoPdv);
+        Modular::instance().navigate(QStringLiteral("/dashboard/"));
+        Modular::instance().pushNamed(rotaAbaixoDoPdv);
         aberturaDoPdv = Modular::instance().pushNamed(QStringLiteral("/pdv/"), dados);
     }
 
