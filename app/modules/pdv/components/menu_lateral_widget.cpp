@@ -18,17 +18,16 @@
 #include "app/modules/pdv/components/atendente_conferencia/atendente_conferencia_dialog.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_justificativa_nfce_offline_dialog.h"
 #include "app/modules/pdv/components/status_sincronizacao_caixa.h"
+#include "app/modules/pdv/interfaces/i_pdv_dialogos.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/time/clock.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/plugins/fullscreen_plugin.h"
-#include "app/shared/router/modular.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace {
@@ -308,15 +307,14 @@ QList<MenuLateralWidget::Item> MenuLateralWidget::itensNegociacao() {
                      [this, c] {
                          QPointer<PdvController> controller(c);
                          QPointer<MenuLateralWidget> menu(this);
-                         executar([controller, menu]() -> QCoro::Task<> {
+                         executar([controller, menu, dialogos = p_.dialogos]() -> QCoro::Task<> {
                              if (!controller || !menu) co_return;
                              QCoro::Task<VendaDto> exclusao = controller->excluirNegociacao(menu, controller->venda()->toDto());
                              const VendaDto registro = co_await std::move(exclusao);
                              // A cancelled table or tab is gone: back to the grid, with the
                              // screens it was opened from still under it.
-                             const QString grade = QStringLiteral("/mesas_comandas/");
-                             if (menu && registro.vendaCancelada.value_or(false) && !Navigator::instance().popUntil(grade))
-                                 Modular::instance().navigate(grade);
+                             if (menu && registro.vendaCancelada.value_or(false) && dialogos)
+                                 dialogos->voltarPara(QStringLiteral("/mesas_comandas/"));
                          });
                      },
                      kCaixaAdminGerente};

@@ -13,6 +13,7 @@
 #include "app/shared/router/route_result.h"
 
 class AppController;
+class IPdvDialogos;
 class PdvController;
 class QVBoxLayout;
 
@@ -28,6 +29,8 @@ public:
         // Both may go before the panel does (the counter screen left underneath it).
         QPointer<PdvController> controller;
         QPointer<AppController> app;
+        // The counter's way back to the screens it was opened from.
+        std::shared_ptr<IPdvDialogos> dialogos;
     };
 
     // The panel, 350 wide, over the counter screen `context`; it answers once it closed.

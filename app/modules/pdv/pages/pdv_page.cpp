@@ -177,7 +177,7 @@ void PdvPage::montarLayout() {
             QPointer<PdvPage> page(this);
             AcaoPdv::executar(this, [page]() -> QCoro::Task<> {
                 if (!page) co_return;
-                MenuLateralWidget::Partes partes{page->controller_.get(), page->app_};
+                MenuLateralWidget::Partes partes{page->controller_.get(), page->app_, page->dialogos_};
                 const RouteResult menu = MenuLateralWidget::show(page, std::move(partes));
                 co_await menu;
                 // The counter takes the keys again once the menu is gone.
