@@ -118,6 +118,14 @@ protected:
         aberturaDoPdv = Modular::instance().pushNamed(QStringLiteral("/pdv/"), dados);
     }
 
+    // The app closed and the register with it, so the next case of a table opens the counter afresh.
+    void fecharBalcao() {
+        Modular::instance().stop();
+        Navigator::instance().setMainWindow(nullptr);
+        window.reset();
+        db()->execute("DELETE FROM fechamento_caixa");
+    }
+
     // Opens "/pdv/" with `dados` in a window of `size` and waits until the counter loaded; the
     // offer to open the register is cancelled when it comes.
     PdvPage* abrir(QSize size, const QVariantMap& dados = {}) {

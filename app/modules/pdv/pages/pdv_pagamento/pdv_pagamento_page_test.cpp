@@ -172,12 +172,6 @@ TEST_F(PdvPagamentoPageTest, FinishingAPixSaleShowsTheStaticCodeFirstAndItsCance
 // the finishing dialog's buttons. A sale that could not be saved keeps the cashier on its
 // message and drops what was typed meanwhile.
 TEST_F(PdvPagamentoPageTest, AScanTypedWhileTheSaleIsFinishingGoesToTheNextSaleOnlyWhenItIsSaved) {
-    const auto fecharBalcao = [this] {
-        Modular::instance().stop();
-        Navigator::instance().setMainWindow(nullptr);
-        window.reset();
-        db()->execute("DELETE FROM fechamento_caixa");
-    };
     for (const bool salva : {false, true}) {
         SCOPED_TRACE(salva ? "saved" : "not saved");
         db()->execute(salva ? "DROP TRIGGER IF EXISTS recusa_venda"
@@ -927,11 +921,8 @@ TEST_F(PdvPagamentoPageTest, ATablesBillFinishedOrSavedGoesBackToTheTables) {
             db()->rawQuery("SELECT data_hora_finalizada IS NOT NULL AS f FROM venda WHERE id_venda = ?", {idVenda});
         ASSERT_EQ(finalizada.size(), 1);
         EXPECT_EQ(finalizada.first().value("f").toInt(), caso.finalizada ? 1 : 0);
-        Modular::instance().stop();
-        Navigator::instance().setMainWindow(nullptr);
-        window.reset();
+        fecharBalcao();
         aberturaDoPdv.reset();
-        db()->execute("DELETE FROM fechamento_caixa");
     }
 }
 
