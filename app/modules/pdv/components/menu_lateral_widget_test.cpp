@@ -123,37 +123,44 @@ TEST_F(MenuLateralTest, ValuesShowBesideTheirEntriesAndLeavingAnUnchangedSaleGoe
 }
 
 // A table's bill deleted through the menu leaves the operator on the grid of tables with the
-// home still under it, as the tables were opened: never on a grid with no way back.
-TEST_F(MenuLateralTest, DeletingATablesBillGoesBackToTheTablesOverTheHome) {
-    abrirCaixaNoBanco();
-    rotaAbaixoDoPdv = QStringLiteral("/mesas_comandas/");
-    PdvPage* page = abrir(ScreenTest::kLandscape, {{QStringLiteral("tipoVenda"), int(EnumTipoVenda::atendimento)}});
-    ASSERT_NE(page, nullptr);
-    PdvController* c = page->controller();
-    ScreenTest::await(c->adicionarProduto(c->produtos().first()));
-    VendaDto nova = c->venda()->toDto();
-    const VendaDto salva = Modular::get<IVendaService>()->saveOrUpdate(nova);
-    c->setVenda(VendaStoreFactory::fromDto(salva));
+// home still under it, as the tables were opened: never on a grid with no way back. A counter
+// not opened from the tables still ends on them, not on the deleted bill.
+TEST_F(MenuLateralTest, DeletingATablesBillGoesBackToTheTablesWithWhatWasUnderThem) {
+    for (const bool dasMesas : {true, false}) {
+        SCOPED_TRACE(dasMesas ? "aberto das mesas" : "aberto direto");
+        abrirCaixaNoBanco();
+        rotaAbaixoDoPdv = dasMesas ? QStringLiteral("/mesas_comandas/") : QString();
+        PdvPage* page = abrir(ScreenTest::kLandscape, {{QStringLiteral("tipoVenda"), int(EnumTipoVenda::atendimento)}});
+        ASSERT_NE(page, nullptr);
+        PdvController* c = page->controller();
+        ScreenTest::await(c->adicionarProduto(c->produtos().first()));
+        VendaDto nova = c->venda()->toDto();
+        const VendaDto salva = Modular::get<IVendaService>()->saveOrUpdate(nova);
+        c->setVenda(VendaStoreFactory::fromDto(salva));
 
-    QWidget* menu = abrirMenu();
-    ASSERT_NE(menu, nullptr);
-    QWidget* excluir = menu->findChild<QWidget*>(QStringLiteral("BtnExcluirNegociacaoMenuLateral"));
-    ASSERT_TRUE(excluir && excluir->isEnabled());
-    ScreenTest::click(excluir);
-    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("BtnConfirmarExclusaoNegociacao")));
-    // The deletion's steps close by themselves a moment after the last one.
-    ASSERT_TRUE(ScreenTest::waitFor([this] {
-        relogio.advance(100);
-        return !ScreenTest::find(QStringLiteral("PdvPage"));
-    }, 10000));
-    EXPECT_EQ(Navigator::instance().currentRouteName(), "/mesas_comandas/");
-    EXPECT_FALSE(ScreenTest::find(QStringLiteral("MenuLateralWidget")));
-    EXPECT_EQ(db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ? AND data_hora_deletado IS NOT NULL", {salva.base->id}).size(), 1);
-    ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_mesa_excluida"));
-    ASSERT_TRUE(Navigator::instance().canPop()) << "the home is gone from under the tables";
-    Navigator::instance().popRoute();
-    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().currentRouteName() == QStringLiteral("/dashboard/"); }))
-        << Navigator::instance().currentRouteName().toStdString();
+        QWidget* menu = abrirMenu();
+        ASSERT_NE(menu, nullptr);
+        QWidget* excluir = menu->findChild<QWidget*>(QStringLiteral("BtnExcluirNegociacaoMenuLateral"));
+        ASSERT_TRUE(excluir && excluir->isEnabled());
+        ScreenTest::click(excluir);
+        ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("BtnConfirmarExclusaoNegociacao")));
+        // The deletion's steps close by themselves a moment after the last one.
+        ASSERT_TRUE(ScreenTest::waitFor([this] {
+            relogio.advance(100);
+            return !ScreenTest::find(QStringLiteral("PdvPage"));
+        }, 10000));
+        EXPECT_EQ(Navigator::instance().currentRouteName(), "/mesas_comandas/");
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("MenuLateralWidget")));
+        EXPECT_EQ(db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = ? AND data_hora_deletado IS NOT NULL", {salva.base->id}).size(), 1);
+        if (dasMesas) {
+            ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_mesa_excluida"));
+            ASSERT_TRUE(Navigator::instance().canPop()) << "the home is gone from under the tables";
+            Navigator::instance().popRoute();
+            EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().currentRouteName() == QStringLiteral("/dashboard/"); }))
+                << Navigator::instance().currentRouteName().toStdString();
+        }
+        fecharBalcao();
+    }
 }
 
 TEST_F(MenuLateralTest, TheWithdrawalOpensOverTheCashInTheOpenRegisterAndTheMenuServesAgain) {
