@@ -109,4 +109,7 @@ public:
     // What the driver brings back from that cash, to the cent; 0 when no change is due.
     double trocoNaEntrega() const;
     bool criadoPeloProprioDispositivo() const;
+    // Deleted, or marked cancelled by the operator (a deletion just made, before the sale is
+    // read again): nothing of it is printed, shared or issued any more.
+    bool excluida() const { return (base && base->isDeleted()) || vendaCancelada.value_or(false); }
 };

@@ -154,8 +154,7 @@ public:
     bool podeImprimirDanfeNotaFiscalSubstituta() const { return podeCancelarNotaFiscalSubstituta(); }
     int qtdItens() const;
     bool vendaDeletada() const { return venda_.base && !venda_.base->dataHoraDeletado.isNull(); }
-    // Deleted, or marked cancelled (a deletion just made here is, before the sale is read again).
-    bool vendaExcluida() const { return vendaDeletada() || venda_.vendaCancelada.value_or(false); }
+    bool vendaExcluida() const { return venda_.excluida(); }
 
 private:
     // Busy with `mensagem` while `trabalho` runs on a worker; idle again however it ends.
