@@ -707,6 +707,10 @@ private:
     // when a confirmation was declined or the saved sale is gone.
     QCoro::Task<bool> atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento);
     QCoro::Task<> sangriaSuprimentoDialog(SangriaSuprimentoType tipo);
+    // Lets go of the banner's sale when the database holds it deleted (read on a worker, as its
+    // summary reads it) and then refuses `acaoRecusada` ("imprimir", "compartilhar") when one is
+    // given: a cancelled NFC-e is never handed out again as if it stood.
+    QCoro::Task<> descartarUltimaVendaExcluida(QString acaoRecusada = {});
 
     Servicos s_;
     ServicosAdicionais a_;

@@ -274,7 +274,29 @@ QCoro::Task<> PdvController::imprimirOptionMenu() {
     co_await std::move(dialogo);
 }
 
+QCoro::Task<> PdvController::descartarUltimaVendaExcluida(QString acaoRecusada) {
+    const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
+    if (!ultima || ultima->base().id.isEmpty() || !a_.vendaService) co_return;
+    QPointer<PdvController> self(this);
+    auto excluida = std::make_shared<bool>(false);
+    std::function<void()> leitura = [servico = a_.vendaService, id = ultima->base().id, excluida] {
+        const std::optional<VendaDto> lida = servico->getById(id, true);
+        *excluida = lida && lida->excluida();
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
+    if (falha) std::rethrow_exception(falha);
+    if (!self || !*excluida) co_return;
+    // A sale finished while it was read takes the banner: that one stays.
+    if (ultimaVendaStore_.venda() == ultima) ultimaVendaStore_.reset();
+    if (!acaoRecusada.isEmpty())
+        throw AppException(QStringLiteral("Não é possível ") + acaoRecusada + QStringLiteral(" uma negociação excluída."));
+}
+
 QCoro::Task<> PdvController::reimprimir() {
+    QPointer<PdvController> self(this);
+    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("imprimir"));
+    co_await std::move(conferencia);
+    if (!self) co_return;
     IPdvDialogos::ComprovantesDaVenda comprovantes;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
     const std::function<void()> buscar = [this, &comprovantes, ultima] {
@@ -666,6 +688,10 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharVenda
     // The records are read here; the files are built and shared on a worker, the share
     // dialog coming back to this thread, so the screen never waits on them.
     if (!a_.vendaService) throw AppException(QStringLiteral("Não há comprovantes para serem compartilhados."));
+    QPointer<PdvController> self(this);
+    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("compartilhar"));
+    co_await std::move(conferencia);
+    if (!self) co_return std::nullopt;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
     const VendaDto venda = ultima ? ultima->toDto() : venda_->toDto();
     const QString idUltima = ultima ? ultima->base().id : QString();
@@ -685,6 +711,10 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharVenda
 }
 
 QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharNFCe() {
+    QPointer<PdvController> self(this);
+    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("compartilhar"));
+    co_await std::move(conferencia);
+    if (!self) co_return std::nullopt;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
     if (!ultima || !a_.vendaService) throw AppException(QStringLiteral("Nenhuma venda finalizada para compartilhar."));
     const VendaDto venda = ultima->toDto();

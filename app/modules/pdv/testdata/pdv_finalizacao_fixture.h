@@ -137,6 +137,12 @@ public:
         co_return;
     }
     void voltarPara(QString rota) override { rotas << QStringLiteral("voltar ") + rota; }
+    // What reached the receipt-printing dialog.
+    QList<ComprovantesDaVenda> impressoes;
+    QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override {
+        impressoes << comprovantes;
+        co_return;
+    }
     QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& texto,
                                                                EnumTipoAutenticacao tipo) override {
         pedidos << EnumTipoAutenticacaoExtension::toString(tipo) + ": " + mensagem + " | " + texto;
