@@ -707,6 +707,10 @@ private:
     // when a confirmation was declined or the saved sale is gone.
     QCoro::Task<bool> atualizarEmFechamentoOperacoes(VendaAtendimentoDto atendimento);
     QCoro::Task<> sangriaSuprimentoDialog(SangriaSuprimentoType tipo);
+    // A route whose sale summaries can delete a sale (the sales listing, the customer's last
+    // orders). They delete through a counter controller of their own, so the banner is checked
+    // once the route closes.
+    QCoro::Task<std::optional<QVariant>> abrirRotaDeVendas(QString rota, QVariantMap argumentos);
     // Lets go of the banner's sale when the database holds it deleted (read on a worker, as its
     // summary reads it) and then refuses `acaoRecusada` ("imprimir", "compartilhar") when one is
     // given: a cancelled NFC-e is never handed out again as if it stood.

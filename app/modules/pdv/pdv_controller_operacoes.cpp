@@ -292,6 +292,17 @@ QCoro::Task<> PdvController::descartarUltimaVendaExcluida(QString acaoRecusada) 
         throw AppException(QStringLiteral("Não é possível ") + acaoRecusada + QStringLiteral(" uma negociação excluída."));
 }
 
+QCoro::Task<std::optional<QVariant>> PdvController::abrirRotaDeVendas(QString rota, QVariantMap argumentos) {
+    QPointer<PdvController> self(this);
+    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(std::move(rota), std::move(argumentos));
+    std::optional<QVariant> resposta = co_await std::move(pagina);
+    if (self) {
+        QCoro::Task<> conferencia = descartarUltimaVendaExcluida();
+        co_await std::move(conferencia);
+    }
+    co_return resposta;
+}
+
 QCoro::Task<> PdvController::reimprimir() {
     QPointer<PdvController> self(this);
     QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("imprimir"));
@@ -364,7 +375,7 @@ QCoro::Task<> PdvController::observacaoVendaOptionMenu() {
 }
 
 QCoro::Task<> PdvController::buscarVendasOptionMenu() {
-    QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/"), {});
+    QCoro::Task<std::optional<QVariant>> pagina = abrirRotaDeVendas(QStringLiteral("/pdv/buscar/"), {});
     co_await std::move(pagina);
 }
 
@@ -582,7 +593,7 @@ QCoro::Task<bool> PdvController::ultimasNegociacoesOptionMenu() {
                                                                                             : venda->cliente()->idCliente},
                            {QStringLiteral("controller"), QVariant::fromValue(this)}};
     QCoro::Task<std::optional<QVariant>> pagina =
-        s_.dialogos->abrirRota(QStringLiteral("/pdv/buscar/pedidos_cliente"), std::move(argumentos));
+        abrirRotaDeVendas(QStringLiteral("/pdv/buscar/pedidos_cliente"), std::move(argumentos));
     const std::optional<QVariant> escolhido = co_await std::move(pagina);
     if (!self || !escolhido || escolhido->metaType() != QMetaType::fromType<std::shared_ptr<VendaStore>>()) co_return false;
     const std::shared_ptr<VendaStore> pedido = escolhido->value<std::shared_ptr<VendaStore>>();

@@ -147,4 +147,53 @@ TEST_F(UltimaVendaTest, ThePrintAndShareOfTheBannerRefuseASaleDeletedMeanwhileAn
     }
 }
 
+// Each way the counter reaches a deletion of the banner's sale leaves no banner offering it
+// once the counter is back: the sales listing and the customer's last orders, whose summaries
+// delete through controllers of their own, and the counter's own deletion of its current sale.
+// A listing closed without a deletion keeps the banner.
+TEST_F(UltimaVendaTest, ACounterBackFromADeletionOfTheBannersSaleShowsNoBanner) {
+    ClienteDto ana;
+    ana.base = BaseDtoFields{"cli1", QDateTime(QDate(2026, 1, 1), QTime(8, 0)), {}, {}};
+    ana.nome = "Ana";
+    paginas->clienteBuscado = ana;
+    const struct Caso {
+        const char* entrada;
+        bool exclui;
+        std::function<QCoro::Task<>(PdvController&)> abrir;
+    } casos[] = {
+        {"Buscar negociações", true, [](PdvController& c) { return c.buscarVendasOptionMenu(); }},
+        {"Últimas negociações", true,
+         [](PdvController& c) -> QCoro::Task<> {
+             QCoro::Task<bool> pagina = c.ultimasNegociacoesOptionMenu();
+             co_await std::move(pagina);
+         }},
+        {"Buscar negociações sem excluir", false, [](PdvController& c) { return c.buscarVendasOptionMenu(); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        const QString id = finalizadaNoBanner(true);
+        ASSERT_FALSE(id.isEmpty());
+        QStringList rotas;
+        paginas->naRota = [&, id, exclui = caso.exclui](QString rota) -> QCoro::Task<> {
+            rotas << rota;
+            if (exclui) co_await excluirPeloResumo(id);
+        };
+        ScreenTest::await(caso.abrir(*controller));
+        paginas->naRota = nullptr;
+        EXPECT_EQ(rotas.size(), 1);
+        EXPECT_EQ(excluidaNoBanco(id), caso.exclui);
+        EXPECT_EQ(controller->ultimaVendaStore().temVenda(), !caso.exclui);
+    }
+
+    // The counter's own deletion ("Excluir negociação") given the banner's sale.
+    const QString id = finalizadaNoBanner(true);
+    ASSERT_FALSE(id.isEmpty());
+    const std::optional<VendaDto> salva = vendas->getById(id);
+    ASSERT_TRUE(salva);
+    dialogosTransacao->exclusoes = {true};
+    ScreenTest::await(controller->excluirNegociacao(janela->pagina(), *salva));
+    EXPECT_TRUE(excluidaNoBanco(id));
+    EXPECT_FALSE(controller->ultimaVendaStore().temVenda());
+}
+
 }  // namespace pdv_controller_ultima_venda_test

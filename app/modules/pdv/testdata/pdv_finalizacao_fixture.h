@@ -137,6 +137,13 @@ public:
         co_return;
     }
     void voltarPara(QString rota) override { rotas << QStringLiteral("voltar ") + rota; }
+    // What the page opened at a route does before it closes (a sale deleted on the listing's
+    // summary); it answers nothing.
+    std::function<QCoro::Task<>(QString rota)> naRota;
+    QCoro::Task<std::optional<QVariant>> abrirRota(QString rota, QVariantMap) override {
+        if (naRota) co_await naRota(rota);
+        co_return std::nullopt;
+    }
     // What reached the receipt-printing dialog.
     QList<ComprovantesDaVenda> impressoes;
     QCoro::Task<> imprimirComprovantes(ComprovantesDaVenda comprovantes) override {
