@@ -712,9 +712,11 @@ private:
     // once the route closes.
     QCoro::Task<std::optional<QVariant>> abrirRotaDeVendas(QString rota, QVariantMap argumentos);
     // Lets go of the banner's sale when the database holds it deleted (read on a worker, as its
-    // summary reads it) and then refuses `acaoRecusada` ("imprimir", "compartilhar") when one is
-    // given: a cancelled NFC-e is never handed out again as if it stood.
-    QCoro::Task<> descartarUltimaVendaExcluida(QString acaoRecusada = {});
+    // summary reads it) and then fails with `recusa` when one is given: a cancelled NFC-e is
+    // never handed out again as if it stood.
+    QCoro::Task<> descartarUltimaVendaExcluida(QString recusa = {});
+    // `ultima`, read deleted, leaves the banner unless a newer sale took it; then `recusa`.
+    void largarUltimaVendaExcluida(const std::shared_ptr<VendaStore>& ultima, const QString& recusa);
 
     Servicos s_;
     ServicosAdicionais a_;

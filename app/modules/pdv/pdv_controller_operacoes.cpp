@@ -26,6 +26,15 @@ const QString kRotaFinalizarComandas = QStringLiteral("/mesas_comandas/finalizar
 
 bool vendaSalvaOperacoes(const VendaStore& venda) { return !venda.base().id.isEmpty() && venda.dataHoraCriado().isValid(); }
 
+const QString kRecusaCompartilhar = QStringLiteral("Não é possível compartilhar uma negociação excluída.");
+
+// Whether the database holds the banner's sale deleted (its summary's own check); on a worker.
+bool excluidaNoBanco(const IVendaService* servico, const VendaStore* ultima) {
+    if (!servico || !ultima || ultima->base().id.isEmpty()) return false;
+    const std::optional<VendaDto> lida = servico->getById(ultima->base().id, true);
+    return lida && lida->excluida();
+}
+
 }  // namespace
 
 QCoro::Task<bool> PdvController::sairCaixaOptionMenu(bool requestConfirmation) {
@@ -274,22 +283,23 @@ QCoro::Task<> PdvController::imprimirOptionMenu() {
     co_await std::move(dialogo);
 }
 
-QCoro::Task<> PdvController::descartarUltimaVendaExcluida(QString acaoRecusada) {
+void PdvController::largarUltimaVendaExcluida(const std::shared_ptr<VendaStore>& ultima, const QString& recusa) {
+    // A sale finished while it was read takes the banner: that one stays.
+    if (ultimaVendaStore_.venda() == ultima) ultimaVendaStore_.reset();
+    if (!recusa.isEmpty()) throw AppException(recusa);
+}
+
+QCoro::Task<> PdvController::descartarUltimaVendaExcluida(QString recusa) {
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
     if (!ultima || ultima->base().id.isEmpty() || !a_.vendaService) co_return;
     QPointer<PdvController> self(this);
     auto excluida = std::make_shared<bool>(false);
-    std::function<void()> leitura = [servico = a_.vendaService, id = ultima->base().id, excluida] {
-        const std::optional<VendaDto> lida = servico->getById(id, true);
-        *excluida = lida && lida->excluida();
+    std::function<void()> leitura = [servico = a_.vendaService, ultima, excluida] {
+        *excluida = excluidaNoBanco(servico.get(), ultima.get());
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
     if (falha) std::rethrow_exception(falha);
-    if (!self || !*excluida) co_return;
-    // A sale finished while it was read takes the banner: that one stays.
-    if (ultimaVendaStore_.venda() == ultima) ultimaVendaStore_.reset();
-    if (!acaoRecusada.isEmpty())
-        throw AppException(QStringLiteral("Não é possível ") + acaoRecusada + QStringLiteral(" uma negociação excluída."));
+    if (self && *excluida) largarUltimaVendaExcluida(ultima, recusa);
 }
 
 QCoro::Task<std::optional<QVariant>> PdvController::abrirRotaDeVendas(QString rota, QVariantMap argumentos) {
@@ -305,18 +315,22 @@ QCoro::Task<std::optional<QVariant>> PdvController::abrirRotaDeVendas(QString ro
 
 QCoro::Task<> PdvController::reimprimir() {
     QPointer<PdvController> self(this);
-    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("imprimir"));
-    co_await std::move(conferencia);
-    if (!self) co_return;
     IPdvDialogos::ComprovantesDaVenda comprovantes;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
-    const std::function<void()> buscar = [this, &comprovantes, ultima] {
+    // Whether the sale still stands is read under the same waiting overlay: a press waiting
+    // behind the database shows it at once, and cannot be pressed again meanwhile.
+    bool excluida = false;
+    const std::function<void()> buscar = [this, &comprovantes, &excluida, ultima] {
+        excluida = excluidaNoBanco(a_.vendaService.get(), ultima.get());
+        if (excluida) return;
         comprovantes.dadosEmpresa = s_.dadosEmpresaService->get();
         if (ultima && !ultima->idNotaFiscal().isEmpty() && a_.notaFiscalService)
             comprovantes.notaFiscal = a_.notaFiscalService->getById(ultima->idNotaFiscal());
     };
     QCoro::Task<> busca = s_.dialogos->carregando(QStringLiteral("Buscando dados da venda..."), buscar);
     co_await std::move(busca);
+    if (!self) co_return;
+    if (excluida) largarUltimaVendaExcluida(ultima, QStringLiteral("Não é possível imprimir uma negociação excluída."));
     if (ultima) comprovantes.venda = ultima->toDto();
     comprovantes.contas = ultimaVendaStore_.contasPagarReceber;
     comprovantes.configComprovantes = configComprovantes_;
@@ -700,7 +714,7 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharVenda
     // dialog coming back to this thread, so the screen never waits on them.
     if (!a_.vendaService) throw AppException(QStringLiteral("Não há comprovantes para serem compartilhados."));
     QPointer<PdvController> self(this);
-    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("compartilhar"));
+    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(kRecusaCompartilhar);
     co_await std::move(conferencia);
     if (!self) co_return std::nullopt;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();
@@ -723,7 +737,7 @@ QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharVenda
 
 QCoro::Task<std::optional<SharePluginResponse>> PdvController::compartilharNFCe() {
     QPointer<PdvController> self(this);
-    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(QStringLiteral("compartilhar"));
+    QCoro::Task<> conferencia = descartarUltimaVendaExcluida(kRecusaCompartilhar);
     co_await std::move(conferencia);
     if (!self) co_return std::nullopt;
     const std::shared_ptr<VendaStore> ultima = ultimaVendaStore_.venda();

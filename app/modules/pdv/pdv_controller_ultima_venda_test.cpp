@@ -147,6 +147,24 @@ TEST_F(UltimaVendaTest, ThePrintAndShareOfTheBannerRefuseASaleDeletedMeanwhileAn
     }
 }
 
+// The print's check is read under its waiting overlay, with the company data: a press waiting
+// behind the database shows it at once (and cannot be pressed again meanwhile), so a sale
+// deleted while the overlay comes up is still refused.
+TEST_F(UltimaVendaTest, ThePrintOfTheBannerReadsTheSaleUnderItsWaitingOverlay) {
+    const QString id = finalizadaNoBanner(true);
+    ASSERT_FALSE(id.isEmpty());
+    paginas->impressoes.clear();
+    paginas->aoCarregar = [this, id] {
+        db()->execute("UPDATE venda SET data_hora_deletado = '2026-12-02T10:00:00.000', cancelada_pelo_usuario = 1 "
+                      "WHERE id_venda = ?",
+                      {id});
+    };
+    EXPECT_EQ(acaoDoBanner(QStringLiteral("Imprimir")), "Não é possível imprimir uma negociação excluída.");
+    paginas->aoCarregar = nullptr;
+    EXPECT_TRUE(paginas->impressoes.isEmpty());
+    EXPECT_FALSE(controller->ultimaVendaStore().temVenda());
+}
+
 // Each way the counter reaches a deletion of the banner's sale leaves no banner offering it
 // once the counter is back: the sales listing and the customer's last orders, whose summaries
 // delete through controllers of their own, and the counter's own deletion of its current sale.

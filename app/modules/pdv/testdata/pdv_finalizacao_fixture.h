@@ -131,8 +131,11 @@ public:
         pedidos << QStringLiteral("buscar cliente");
         co_return std::optional<ClienteDto>(clienteBuscado);
     }
+    // What happens elsewhere once the waiting overlay shows, before its work runs.
+    std::function<void()> aoCarregar;
     QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override {
         pedidos << mensagem;
+        if (aoCarregar) aoCarregar();
         trabalho();
         co_return;
     }
