@@ -306,3 +306,16 @@ TEST_F(MessageDialogsTest, LoadOverlayHoldsThePageOnlyWhileShown) {
     overlay->setShown(false);
     EXPECT_TRUE(PopScopeWidget::routeMayPop(page()));
 }
+
+// A page that words its wait by what runs changes the message of an overlay laid out already;
+// the longer one still shows whole.
+TEST_F(MessageDialogsTest, LoadOverlaysCardFollowsAMessageThatGrowsAfterItWasLaidOut) {
+    auto* message = new QLabel(QStringLiteral("Gerando relatório"));
+    auto* overlay = new LoadWidget(true, message, false, page());
+    overlay->setGeometry(page()->rect());
+    overlay->show();
+    const auto inteira = [message] { return message->isVisible() && message->width() >= message->sizeHint().width(); };
+    ASSERT_TRUE(ScreenTest::waitFor(inteira));
+    message->setText(QStringLiteral("Buscando sangrias/suprimentos"));
+    EXPECT_TRUE(ScreenTest::waitFor(inteira)) << message->width() << " < " << message->sizeHint().width();
+}

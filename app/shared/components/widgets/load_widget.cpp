@@ -28,6 +28,7 @@ LoadWidget::LoadWidget(bool visible, QWidget* message, bool transparent, QWidget
         message = text;
     }
     column->addWidget(message, 0, Qt::AlignHCenter);
+    card_->installEventFilter(this);
     setShown(visible);
 }
 
@@ -45,8 +46,19 @@ void LoadWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }
 
+bool LoadWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The message may change once the card is placed (a page that words its wait by what runs);
+    // the card then takes the size the new one needs.
+    if (watched == card_ && event->type() == QEvent::LayoutRequest) placeCard();
+    return QWidget::eventFilter(watched, event);
+}
+
 void LoadWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeCard();
+}
+
+void LoadWidget::placeCard() {
     const int maxWidth = qMax(200, static_cast<int>(window()->width() * 0.8));
     card_->setMaximumWidth(maxWidth);
     const QSize size = card_->sizeHint().boundedTo(QSize(maxWidth, height()));

@@ -20,10 +20,13 @@ public:
     bool shown() const { return shown_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeCard();
+
     bool shown_;
     bool transparent_;
     PopScopeWidget* guard_;
