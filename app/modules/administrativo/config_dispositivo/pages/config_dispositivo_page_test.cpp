@@ -14,7 +14,7 @@
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/shared/components/buttons/default_segmented_button.h"
-#include "app/shared/components/widgets/load_widget.h"
+#include "app/shared/components/widgets/testdata/legenda_da_espera.h"
 #include "app/shared/extensions/async_result.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -171,16 +171,6 @@ TEST_F(ConfigDispositivoPageTest, TheAuditSwitchAsksFirstAndAFullStorageOffersTo
         Navigator::instance().popRoute();
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM nota_fiscal WHERE xml_enviado_autorizacao IS NOT NULL"), 0);
-}
-
-// The caption of the overlay lying over the whole page; empty while none is shown.
-QString legendaDaEspera(QWidget* pagina) {
-    for (LoadWidget* overlay : pagina->findChildren<LoadWidget*>()) {
-        if (!overlay->shown() || overlay->geometry() != pagina->rect()) continue;
-        for (const QLabel* l : overlay->findChildren<QLabel*>())
-            if (l->isVisible() && !l->text().isEmpty()) return l->text();
-    }
-    return QString();
 }
 
 TEST_F(ConfigDispositivoPageTest, TheAuditExportShowsItsOverlayUntilTheReportIsDone) {
