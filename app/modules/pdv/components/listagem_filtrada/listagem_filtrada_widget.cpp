@@ -12,6 +12,7 @@
 #include "app/shared/components/filtros/filtros_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/helpers/layout_manager.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -46,10 +47,6 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
     lista_->setResizeMode(QListView::Adjust);
     lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
     corpo_->addWidget(lista_);
-    carregando_ = new QLabel;
-    carregando_->setObjectName(QStringLiteral("LoadWidget"));
-    carregando_->setAlignment(Qt::AlignCenter);
-    corpo_->addWidget(carregando_);
 
     rodape_ = new QWidget(lista_);
     rodape_->setObjectName(QStringLiteral("RodapeTotalizadores"));
@@ -98,14 +95,15 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
     coluna->setSpacing(0);
     coluna->addWidget(barra);
     coluna->addWidget(corpo_, 1);
+    textoCarregando_ = new QLabel;
+    textoCarregando_->setProperty("role", QStringLiteral("bodyLarge"));
+    carregando_ = new LoadWidget(false, textoCarregando_, false, this);
 }
 
 void ListagemFiltradaWidget::mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas) {
-    carregando_->setText(textoOcupado);
-    if (ocupado)
-        corpo_->setCurrentWidget(carregando_);
-    else
-        corpo_->setCurrentIndex(semLinhas ? 0 : 1);
+    textoCarregando_->setText(textoOcupado);
+    carregando_->setShown(ocupado);
+    corpo_->setCurrentIndex(semLinhas && !ocupado ? 0 : 1);
     dispor();
 }
 
@@ -138,6 +136,8 @@ void ListagemFiltradaWidget::dispor() {
     corpo_->setContentsMargins(0, 0, telaGrande ? kLarguraFiltros : 0, 0);
     const int margem = 15;
     rodape_->setGeometry(margem, lista_->height() - kAlturaRodape + 5, std::max(0, lista_->width() - 2 * margem), 80);
+    carregando_->setGeometry(rect());
+    carregando_->raise();
 }
 
 QCoro::Task<> ListagemFiltradaWidget::alternarTotais() {

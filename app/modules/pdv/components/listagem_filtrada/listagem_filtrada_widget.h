@@ -7,13 +7,15 @@
 
 class AppController;
 class FiltrosWidget;
+class LoadWidget;
 class QLabel;
 class QListView;
 class QStackedWidget;
 class QToolButton;
 
 // The frame the counter's listings share: the app bar with the filter button on a narrow
-// screen, the list with its empty and busy states, the totals card lying over the list's end
+// screen, the list with its empty state, the waiting overlay over the whole page while busy,
+// the totals card lying over the list's end
 // with the eye that masks it ("R$ •••••") behind the operator's permission, the export pieces,
 // and the filter panel beside the list on a wide screen or as a drawer on a narrow one. The
 // page keeps its filters, rows and actions; the frame only lays them out.
@@ -44,8 +46,9 @@ public:
     explicit ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent = nullptr);
 
     QListView* lista() const { return lista_; }
-    // The busy text while searching or writing a report; else the list, or the empty state
-    // without rows.
+    // While busy (searching or writing a report) the waiting overlay with `textoOcupado` lies
+    // over the whole page, filters included, and the list keeps the rows it had under it; the
+    // empty state shows only without rows once nothing runs.
     void mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas);
     // The total as money, or masked; the eye only where the operator may flip it.
     void setTotal(double valor, bool oculto, bool exibirOlho);
@@ -67,5 +70,6 @@ private:
     QWidget* rodape_;
     QLabel* total_;
     QToolButton* olho_;
-    QLabel* carregando_;
+    QLabel* textoCarregando_;
+    LoadWidget* carregando_;
 };

@@ -3,15 +3,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/pdv/components/listagem_filtrada/testdata/espera_da_listagem.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/components/vendas_listagem_model.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem/pages/pdv_listagem_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/relatorios/components/exportar_button_widget.h"
 #include "testing/flow_testing.h"
 
 namespace pdv_listagem_page_test {
@@ -61,10 +64,12 @@ protected:
 
     QStringList rotas;
     RouteResult resumo;
+    ConsultaRetida consulta;
     std::shared_ptr<PdvListagemController> listagem = std::make_shared<PdvListagemController>(
         PdvListagemController::Servicos{std::make_shared<VendaService>(VendaService::Dependencias{
                                             .repository = std::make_shared<VendaRepositoryLocal>()}),
-                                        &AppController::instance(), recibos.comprovantes, permissoes});
+                                        &AppController::instance(), recibos.comprovantes, permissoes,
+                                        consulta.executor()});
 };
 
 TEST_F(PdvListagemPageTest, TodaysSalesWithTheirTotalTheCancelledOneMarkedAndTheSummaryOnATap) {
@@ -110,6 +115,17 @@ TEST_F(PdvListagemPageTest, TodaysSalesWithTheirTotalTheCancelledOneMarkedAndThe
     ASSERT_TRUE(ScreenTest::waitFor([this] { return listagem->vendas().isEmpty() && !listagem->filtrando(); }));
     EXPECT_TRUE(visivel(QStringLiteral("NenhumRegistroWidget")));
     EXPECT_FALSE(visivel(QStringLiteral("ExportarButtonWidget")));
+}
+
+TEST_F(PdvListagemPageTest, SearchingAndExportingWaitOverTheWholePageWithTheRowsFoundBefore) {
+    vendaDe("v1", EnumFormaPagamento::dinheiro, 42, dia(3, 9));
+    PdvListagemPage* page = abrir();
+    const auto exportarPdf = [] {
+        auto* botao = ScreenTest::find<ExportarButtonWidget>(QStringLiteral("ExportarButtonWidget"));
+        botao->opcoes()->actions().at(0)->trigger();
+    };
+    verificarEsperaDaListagem(page, consulta, QStringLiteral("Lista Negociacoes"),
+                              QStringLiteral("Buscando negociações"), exportarPdf, QStringLiteral("negociacoes"));
 }
 
 TEST_F(PdvListagemPageTest, ACashierSearchesHisOwnSalesWithTheTotalMasked) {

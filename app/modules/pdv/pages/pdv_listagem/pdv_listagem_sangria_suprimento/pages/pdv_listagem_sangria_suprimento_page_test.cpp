@@ -10,6 +10,7 @@
 #include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/pdv/components/listagem_filtrada/testdata/espera_da_listagem.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_sangria_suprimento/pages/pdv_listagem_sangria_suprimento_page.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/testdata/caixa_database_test.h"
 #include "app/shared/components/busca/busca_widget.h"
@@ -56,11 +57,12 @@ protected:
         return page;
     }
 
+    ConsultaRetida consulta;
     std::shared_ptr<PdvListagemSangriaSuprimentoController> listagem =
         std::make_shared<PdvListagemSangriaSuprimentoController>(PdvListagemSangriaSuprimentoController::Servicos{
             std::make_shared<SangriaService>(std::make_shared<SangriaRepositoryLocal>()),
             std::make_shared<SuprimentoService>(std::make_shared<SuprimentoRepositoryLocal>()), service,
-            &AppController::instance(), comprovantesCaixa, permissoes, recibos.empresa});
+            &AppController::instance(), comprovantesCaixa, permissoes, recibos.empresa, consulta.executor()});
 };
 
 TEST_F(ListagemPageTest, TodaysOperationsWithTheirBalanceAndTheCancelledOneStruckThrough) {
@@ -86,6 +88,15 @@ TEST_F(ListagemPageTest, TodaysOperationsWithTheirBalanceAndTheCancelledOneStruc
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
     ASSERT_TRUE(ScreenTest::waitFor([this] { return listagem->operacoes().size() == 1; }));
     EXPECT_EQ(semNbsp(ScreenTest::find<QLabel>(QStringLiteral("Saldo"))->text()), "-R$ 50,00");
+}
+
+TEST_F(ListagemPageTest, SearchingAndExportingWaitOverTheWholePageWithTheRowsFoundBefore) {
+    movimento("sangria", "sg1", -50, dia(3, 9));
+    PdvListagemSangriaSuprimentoPage* page = abrir();
+    const auto exportarPdf = [] { ScreenTest::click(ScreenTest::find(QStringLiteral("Btn Exportar PDF"))); };
+    verificarEsperaDaListagem(page, consulta, QStringLiteral("Lista Sangrias Suprimentos"),
+                              QStringLiteral("Buscando sangrias/suprimentos"), exportarPdf,
+                              QStringLiteral("sangrias_suprimentos"));
 }
 
 TEST_F(ListagemPageTest, ACashierSeesOnlyHisOwnOperationsMaskedUntilTheEye) {
