@@ -19,8 +19,8 @@
 // On a listing page that shows rows: a search held on its worker, then a PDF export held where
 // the operator picks its target, each lie over the whole page with their caption at every
 // window size while the rows found before stay listed under them, and leave when they end; a
-// search after the export shows its own caption whole. `consulta` runs the page's searches;
-// `exportarPdf` starts the export as its button does.
+// search after the export shows its own caption whole, and one that fails leaves the page
+// usable. `consulta` runs the page's searches; `exportarPdf` starts the export as its button does.
 inline void verificarEsperaDaListagem(QWidget* pagina, ConsultaRetida& consulta, const QString& chaveLista,
                                       const QString& legendaDaBusca, const std::function<void()>& exportarPdf,
                                       const QString& nomeCaptura) {
@@ -88,4 +88,17 @@ inline void verificarEsperaDaListagem(QWidget* pagina, ConsultaRetida& consulta,
     EXPECT_TRUE(ScreenTest::waitFor([&] { return legendaDaEspera(pagina) == legendaDaBusca; }))
         << legendaDaEspera(pagina).toStdString();
     ScreenTest::saveScreenshot(nomeCaptura + QStringLiteral("_buscando_apos_relatorio"));
+
+    // A search that fails leaves no dead end: the overlay goes, the error is told above the page,
+    // and once it is dismissed nothing covers the page.
+    consulta.reter = false;
+    consulta.soltar(true);
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_TRUE(erro);
+    EXPECT_EQ(legendaDaEspera(pagina), "");
+    QWidget* tocado = erro->window()->childAt(erro->mapTo(erro->window(), erro->rect().center()));
+    EXPECT_TRUE(tocado == erro || erro->isAncestorOf(tocado));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
+    EXPECT_EQ(legendaDaEspera(pagina), "");
 }
