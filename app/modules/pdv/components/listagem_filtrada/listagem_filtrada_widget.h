@@ -15,10 +15,10 @@ class QToolButton;
 
 // The frame the counter's listings share: the app bar with the filter button on a narrow
 // screen, the list with its empty state, the waiting overlay over the whole page while busy,
-// the totals card lying over the list's end
-// with the eye that masks it ("R$ •••••") behind the operator's permission, the export pieces,
-// and the filter panel beside the list on a wide screen or as a drawer on a narrow one. The
-// page keeps its filters, rows and actions; the frame only lays them out.
+// the totals card lying over the list's end with the eye that masks it ("R$ •••••") behind the
+// operator's permission, the export pieces, and the filter panel beside the list on a wide
+// screen or as a drawer on a narrow one. The page keeps its filters, rows and actions; the
+// frame only lays them out.
 class ListagemFiltradaWidget : public QWidget {
     Q_OBJECT
 public:
