@@ -14,7 +14,6 @@ flags="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover
 start=$(date +%s)
 "$root/scripts/configure.sh" "$build" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
   -DOSKEL_BUILD_BENCHMARKS=OFF -DOSKEL_FUZZ=ON

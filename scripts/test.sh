@@ -15,13 +15,9 @@ read_cpu() {
   cpu=$(awk -F'[ms ]+' 'NR == 2 { printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' "$times_file")
 }
 start=$(date +%s)
-# With the program's screen driver, for the test that walks a new shop through it.
-# CI's run leaves the benchmarks out: compiled one file each and run by no test, they took a tenth
-# of its cold build's processor time. Every other build (scripts/configure.sh's, which every
-# landing makes) keeps them, so they still compile, warning-free, before any change lands.
-benchmarks=ON
-[ "${CI:-}" = "true" ] && benchmarks=OFF
-"$root/scripts/configure.sh" "$build" -DOSKEL_SCREEN_DRIVER=ON -DOSKEL_BUILD_BENCHMARKS=$benchmarks
+# With the program's screen driver, for the test that walks a new shop through it, and with the
+# benchmarks, so they still compile, warning-free, before any change lands.
+"$root/scripts/configure.sh" "$build" -DOSKEL_SCREEN_DRIVER=ON -DOSKEL_BUILD_BENCHMARKS=ON
 cmake --build "$build" --parallel "$jobs"
 built=$(date +%s)
 read_cpu

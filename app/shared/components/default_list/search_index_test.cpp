@@ -140,7 +140,7 @@ TEST(SearchIndexTest, FindsAWholeTermOfTheTermsColumnAndNeverAPartOfOne) {
         SCOPED_TRACE(caso.term.toStdString());
         EXPECT_EQ(index.withTerm(caso.term), caso.rows);
     }
-    EXPECT_TRUE(SearchIndex({{"agua", "\n789001\n"}}).withTerm("789001").isEmpty()) << "no terms column, no terms";
+    EXPECT_TRUE(SearchIndex(QList<QStringList>{{"agua", "\n789001\n"}}).withTerm("789001").isEmpty()) << "no terms column, no terms";
     const SearchIndex copia = [] { return SearchIndex({{"agua", "\n789001\n"}}, 1); }();
     EXPECT_EQ(copia.withTerm("789001"), QList<qsizetype>{0}) << "the terms outlive the index they were made in";
     // A list keeps a copy of its index while the one it was copied from is replaced and dropped.
