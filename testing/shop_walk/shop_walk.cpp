@@ -265,6 +265,31 @@ protected:
         p.waitKey(QStringLiteral("MenuLateralRoute"));
     }
 
+    // The counter left through its menu, for the page that opened it, showing `next`.
+    static void leaveCounter(DrivenProgram& p, const QString& next) {
+        openCounterMenu(p);
+        p.click(QStringLiteral("MenuLateral Sair"));
+        p.waitKey(next, kSlowMs);
+    }
+
+    // One of the payment page's actions: on its own button on a wide page, under its options on
+    // a narrow one.
+    static void paymentPageAction(DrivenProgram& p, const QString& action) {
+        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
+            p.click(QStringLiteral("Btn OPCOES"));
+            p.clickWithin(QStringLiteral("Menu ") + action, QStringLiteral("PopupMenu"));
+        } else {
+            p.click(QStringLiteral("Btn ") + action);
+        }
+    }
+
+    // Table 1 opened from the tables' page, shown `status`.
+    static void openTable1(DrivenProgram& p, const char* status) {
+        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesa 1"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", status}, {"timeout", kSlowMs}});
+    }
+
     // A sale's menu: beside its summary on a wide window, behind its button on a narrow one.
     static void openSaleMenu(DrivenProgram& p) {
         p.waitKey(QStringLiteral("ValorTotal"), kSlowMs);
@@ -595,13 +620,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
     if (!step(QStringLiteral("A discount, card and cash with change, the customer's CPF"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("pdv pagamento button"));
         p.waitKey(QStringLiteral("Btn Finalizar"));
-        // A narrow payment page keeps the discount under its options.
-        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
-            p.click(QStringLiteral("Btn OPCOES"));
-            p.clickWithin(QStringLiteral("Menu Desconto na venda"), QStringLiteral("PopupMenu"));
-        } else {
-            p.click(QStringLiteral("Btn Desconto na venda"));
-        }
+        paymentPageAction(p, QStringLiteral("Desconto na venda"));
         p.type(QStringLiteral("input real"), QStringLiteral("435"), true);
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Desconto total"}, {"text", "R$ 45,00"}});
         p.click(QStringLiteral("Btn Confirmar"));
@@ -825,17 +844,13 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.click(QStringLiteral("btn proxima cobranca pix"));
         p.waitKeyGone(QStringLiteral("QrCodePixContaDigitalDialog"), kSlowMs);
         expectSold(p, "R$ 18,00");
-        openCounterMenu(p);
-        p.click(QStringLiteral("MenuLateral Sair"));
-        p.waitKey(QStringLiteral("BtnMesasComandas"), kSlowMs);
+        leaveCounter(p, QStringLiteral("BtnMesasComandas"));
     })) return;
 
     if (!step(QStringLiteral("Table 1 opened with two items"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("BtnMesasComandas"));
         p.waitKey(QStringLiteral("MesasComandasPage"));
-        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesa 1"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", "Livre"}});
+        openTable1(p, "Livre");
         p.clickText(QStringLiteral("Sanduíche natural"));
         p.clickText(QStringLiteral("Leite condensado 395g"));
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Badge Resumo"}, {"text", "2"}});
@@ -844,29 +859,21 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
     })) return;
 
     if (!step(QStringLiteral("Table 1's bill closed, its fee on it"), [&](DrivenProgram& p) {
-        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", "Ocupada"}, {"timeout", kSlowMs}});
+        openTable1(p, "Ocupada");
         p.click(QStringLiteral("pdv pagamento button"));
         p.waitKey(QStringLiteral("Btn Finalizar"));
         // R$ 18,00 and R$ 7,50, and 10% of them.
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_subtotal_widget"}, {"text", "R$ 25,50"}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_taxas_widget"}, {"text", "R$ 2,55"}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", "R$ 28,05"}});
-        // A narrow payment page keeps the bill's closing under its options.
-        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
-            p.click(QStringLiteral("Btn OPCOES"));
-            p.clickWithin(QStringLiteral("Menu Fechar conta"), QStringLiteral("PopupMenu"));
-        } else {
-            p.click(QStringLiteral("Btn Fechar conta"));
-        }
+        paymentPageAction(p, QStringLiteral("Fechar conta"));
         p.waitText(QStringLiteral("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."));
         p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ConfirmDialogRoute"));
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesas"}, {"timeout", kSlowMs}});
     })) return;
 
     if (!step(QStringLiteral("Table 1 paid in cash and free again"), [&](DrivenProgram& p) {
-        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", "Em Fechamento"}, {"timeout", kSlowMs}});
+        openTable1(p, "Em Fechamento");
         p.click(QStringLiteral("pdv pagamento button"));
         p.waitKey(QStringLiteral("Btn Finalizar"));
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", "R$ 28,05"}});
@@ -874,11 +881,8 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         finishWithoutCpf(p);
         p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesas"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", "Livre"}, {"timeout", kSlowMs}});
-        openCounterMenu(p);
-        p.click(QStringLiteral("MenuLateral Sair"));
-        p.waitKey(QStringLiteral("MesasComandasPage"));
+        openTable1(p, "Livre");
+        leaveCounter(p, QStringLiteral("MesasComandasPage"));
         p.click(QStringLiteral("AppBarBack"));
     })) return;
 
@@ -988,11 +992,7 @@ TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
                 p.click(QStringLiteral("BtnCaixa"));
                 p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
             },
-            [&] {
-                openCounterMenu(p);
-                p.click(QStringLiteral("MenuLateral Sair"));
-                p.waitKey(QStringLiteral("BtnCaixa"), kSlowMs);
-            });
+            [&] { leaveCounter(p, QStringLiteral("BtnCaixa")); });
         sellAtTheCounter(p, QStringLiteral("Pão de queijo"), "R$ 6,50");
         payInCash(p, QStringLiteral("1000"), "R$ 3,50");
         finishWithoutCpf(p);
