@@ -838,10 +838,10 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "PixContaDigitalValor"}, {"text", "R$ 18,00"}});
         // Pending on the account's first answers: the charge cannot be finished yet.
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "btn proxima cobranca pix"}, {"enabled", false}});
-        // Paid on a later one: the dialog counts down to finishing, which the operator hastens.
+        // Paid on a later one: the dialog counts down to finishing and closes by itself. The walk
+        // lets it: a press racing the countdown on a busy machine would find the dialog gone.
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "PixContaDigitalSituacao"}, {"contains", "Finalizando em"},
                                    {"timeout", kSlowMs}});
-        p.click(QStringLiteral("btn proxima cobranca pix"));
         p.waitKeyGone(QStringLiteral("QrCodePixContaDigitalDialog"), kSlowMs);
         expectSold(p, "R$ 18,00");
         leaveCounter(p, QStringLiteral("BtnMesasComandas"));
