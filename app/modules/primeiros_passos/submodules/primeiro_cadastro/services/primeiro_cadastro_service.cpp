@@ -1,5 +1,6 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/primeiro_cadastro_service.h"
 
+#include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
@@ -23,10 +24,17 @@ bool pessoaJuridica(const QString& cpfCnpj) { return StringExtension::removerMas
 
 PrimeiroCadastroService::PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                                                  std::shared_ptr<IAppConfigService> appConfigService,
-                                                 std::shared_ptr<ICidadeService> cidadeService)
+                                                 std::shared_ptr<ICidadeService> cidadeService,
+                                                 std::shared_ptr<INcmConfigService> ncmConfigService)
     : BaseConfigService(std::move(repository)),
       appConfigService_(std::move(appConfigService)),
-      cidadeService_(std::move(cidadeService)) {}
+      cidadeService_(std::move(cidadeService)),
+      ncmConfigService_(std::move(ncmConfigService)) {}
+
+void PrimeiroCadastroService::salvarEmpresa(const DadosEmpresaDto& dadosEmpresa) {
+    saveOrUpdate(dadosEmpresa);
+    if (ncmConfigService_) ncmConfigService_->initializeData();
+}
 
 void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome,
                                                        const QString& telefone, const QString& email,
@@ -45,7 +53,7 @@ void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, c
     dadosEmpresa.email = RespostaOskelApi::texto(answer, "email_cliente").value_or(QString());
     dadosEmpresa.razaoSocial = dadosEmpresa.isPessoaJuridica() ? dadosEmpresa.nome : QString();
     dadosEmpresa.endereco = enderecoDaCidade(cidade);
-    saveOrUpdate(dadosEmpresa);
+    salvarEmpresa(dadosEmpresa);
 }
 
 void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
@@ -70,7 +78,7 @@ void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
     dadosEmpresa.email = email.value_or(QString());
     dadosEmpresa.endereco =
         enderecoDaCidade(cidades.isEmpty() ? std::nullopt : std::optional<CidadeDto>(cidades.first()));
-    saveOrUpdate(dadosEmpresa);
+    salvarEmpresa(dadosEmpresa);
 
     std::optional<AppConfigDto> config = appConfigService_->get();
     const json enviado = OskelApi::post(QStringLiteral("oskel/enviar_email_verificacao"),

@@ -8,6 +8,7 @@
 
 class IAppConfigService;
 class ICidadeService;
+class INcmConfigService;
 
 // The onboarding's company-data service. Its operations call the public API and the local
 // database only, so they run off the user-interface thread.
@@ -16,7 +17,8 @@ class PrimeiroCadastroService : public BaseConfigService<DadosEmpresaDto, IDados
 public:
     PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                             std::shared_ptr<IAppConfigService> appConfigService,
-                            std::shared_ptr<ICidadeService> cidadeService);
+                            std::shared_ptr<ICidadeService> cidadeService,
+                            std::shared_ptr<INcmConfigService> ncmConfigService);
 
     std::optional<DadosEmpresaDto> get() const override { return BaseConfigService::get(); }
     void cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome, const QString& telefone,
@@ -24,6 +26,11 @@ public:
     void usarContaExistente(const QString& cpfCnpj) override;
 
 private:
+    // Stores the company and loads its state's tax table at once, so the first receipt of a new
+    // shop already carries its tax estimate instead of waiting for the next start.
+    void salvarEmpresa(const DadosEmpresaDto& dadosEmpresa);
+
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<ICidadeService> cidadeService_;
+    std::shared_ptr<INcmConfigService> ncmConfigService_;
 };
