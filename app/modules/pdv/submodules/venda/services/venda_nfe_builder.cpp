@@ -643,7 +643,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         v.vProd = valor;
         v.vDesc = d;
         v.vTotTrib = vTotTrib.value_or(0);
-        m.adicionar(Prod({.cProd = m.proximoItem(),
+        // A product's code is its number: a fee line numbered like one would read as that product.
+        m.adicionar(Prod({.cProd = QStringLiteral("TAXA-SERVICO-") + m.proximoItem(),
                           .xProd = m.nomeLinha(taxa.nome),
                           .NCM = QStringLiteral("00000000"),
                           .CFOP = cfop,
@@ -667,7 +668,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         Montagem::Valores v;
         v.vProd = m.taxaEntrega;
         v.vDesc = d;
-        m.adicionar(Prod({.cProd = m.proximoItem(),
+        m.adicionar(Prod({.cProd = QStringLiteral("TAXA-ENTREGA"),
                           .xProd = m.nomeLinha(QStringLiteral("Taxa de entrega")),
                           .NCM = QStringLiteral("00000000"),
                           .CFOP = QStringLiteral("5102"),
