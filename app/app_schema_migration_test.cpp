@@ -476,6 +476,51 @@ TEST_F(LadderStepTest, LastImportedOrderIsTheLargestOrderNumber) {
     }
 }
 
+TEST_F(LadderStepTest, EveryStoredTimeTakesTheOneFormTheDaysReadsCompare) {
+    struct Caso {
+        const char* antes;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"2026-03-05", "2026-03-05T00:00:00.000"},
+        {"2026-03-05 14:07:09", "2026-03-05T14:07:09.000"},
+        {"2026-03-05 14:07:09.250", "2026-03-05T14:07:09.250"},
+        {"2026-03-05T14:07:09", "2026-03-05T14:07:09.000"},
+        {"2026-03-05T14:07:09.250", "2026-03-05T14:07:09.250"},
+        {"ontem", "ontem"},
+    };
+    QStringList before;
+    int n = 0;
+    for (const Caso& caso : casos)
+        before << QStringLiteral("INSERT INTO venda (id_venda, codigo_venda, codigo_dispositivo, id_dispositivo, "
+                                 "valor_total_bruto_itens, valor_total_complementos_itens, "
+                                 "valor_total_desconto_reais_itens, valor_total_liquido_itens, desconto_percentual, "
+                                 "desconto_reais, informado_desconto_percentual_ou_reais, valor_total_liquido, "
+                                 "valor_total_liquido_recebimentos, valor_total, valor_pago, valor_troco, "
+                                 "data_hora_criado, data_hora_finalizada) VALUES ('v%1', %1, 1, 'd', 0, 0, 0, 0, 0, "
+                                 "0, 0, 0, 0, 0, 0, 0, '%2', '%2')")
+                      .arg(++n)
+                      .arg(QLatin1String(caso.antes));
+    auto db = runStep(152, before);
+    n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        const SqlRow row = db->rawQuery(QStringLiteral("SELECT data_hora_criado, data_hora_finalizada FROM venda "
+                                                       "WHERE id_venda = 'v%1'")
+                                            .arg(++n))
+                               .first();
+        EXPECT_EQ(row.value(QStringLiteral("data_hora_criado")).toString(), QLatin1String(caso.depois));
+        EXPECT_EQ(row.value(QStringLiteral("data_hora_finalizada")).toString(), QLatin1String(caso.depois));
+    }
+    // The day's read takes every sale of that day.
+    EXPECT_EQ(db->rawQuery("SELECT COUNT(*) FROM venda WHERE data_hora_criado >= '2026-03-05T00:00:00.000' AND "
+                           "data_hora_criado < '2026-03-06T00:00:00.000'")
+                  .first()
+                  .first()
+                  .toInt(),
+              5);
+}
+
 TEST(TimeZoneSuffixTest, CarriesSignHoursAndMinutes) {
     const QDate day(2024, 5, 1);
     struct Case {
