@@ -7,6 +7,7 @@
 QString EditarNcmDialog::validar(const QString& ncm) {
     const QString obrigatorio = InputValidator::required(ncm);
     if (!obrigatorio.isNull()) return obrigatorio;
+    if (ncm.trimmed().size() != 8) return QStringLiteral("NCM deve conter 8 dígitos.");
     return CamposFiscaisProduto::validarNcm(ncm);
 }
 

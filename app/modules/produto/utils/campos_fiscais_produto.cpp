@@ -13,7 +13,8 @@ bool CamposFiscaisProduto::vazioOuDigitos(const QString& texto, qsizetype minimo
 }
 
 QString CamposFiscaisProduto::validarNcm(const QString& ncm) {
-    return vazioOuDigitos(ncm, 8, 8) ? QString() : QStringLiteral("NCM deve conter 8 dígitos.");
+    // The document takes a chapter (2 digits, "00" for what is not goods) as well as a full code.
+    return vazioOuDigitos(ncm, 2, 2) || vazioOuDigitos(ncm, 8, 8) ? QString() : QStringLiteral("NCM deve conter 8 dígitos.");
 }
 
 QString CamposFiscaisProduto::validarExTipi(const QString& exTipi) {

@@ -359,6 +359,7 @@ TEST_F(ProdutoCadastroControllerTest, FiscalCodesTheDocumentsRefuseOrLackAreRefu
         {"EX TIPI of four digits", false, false, "", "102", false, "", "1234", "", "EX TIPI deve conter 2 ou 3 dígitos"},
         {"NCM of 7 digits", false, false, "", "102", false, "1234567", "", "", "NCM deve conter 8 dígitos."},
         {"NCM with a dot", false, false, "", "102", false, "2202.100", "", "", "NCM deve conter 8 dígitos."},
+        {"NCM of a chapter, as the document takes it", false, false, "", "102", false, "00", "", "", ""},
         {"CEST of 6 digits", false, false, "", "102", false, "", "", "123456", "CEST deve conter 7 dígitos."},
         {"well-formed codes", false, false, "", "102", false, "22021000", "01", "0300700", ""},
         {"no codes without emission", false, false, "500", "102", false, "", "", "", ""},
