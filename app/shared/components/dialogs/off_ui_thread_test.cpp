@@ -250,4 +250,43 @@ TEST(OffUiThreadStep, AWorkerAwaitingAFlowIsLetGoWhenTheFlowsLoopEnds) {
     EXPECT_TRUE(gone);
 }
 
+// Run only by the check failed_test_ends_its_program, which asks for it: a failed test that
+// leaves a worker stepping onto this thread after the tests have ended, as a sync page's
+// worker, holding its controller, went on telling the screen what it did. The program must
+// still end at once.
+TEST(OffUiThreadAtExit, DISABLED_AFailedTestsWorkerKeepsSteppingOntoThisThread) {
+    auto controller = std::make_shared<QObject>();
+    OffUiThread::run(
+        qApp,
+        [controller] {
+            for (;;) OffUiThread::runOnThreadOf(controller.get(), [] {});
+        },
+        {});
+    FAIL() << "Deliberately failed, leaving its worker running.";
+}
+
+// Run only by the check closing_the_window_ends_the_workers, as it ends this thread's loop for
+// good: the window closes (the application's loop returns) while a worker steps onto this
+// thread, and this thread then waits for the worker, as the shell's destructors wait for the
+// work they started (the sync's cycle). The worker is let go rather than both waiting for ever.
+TEST(OffUiThreadAtExit, DISABLED_ClosingTheWindowWhileAWorkerStepsOntoThisThreadLetsItGo) {
+    std::atomic<bool> gone{false};
+    OffUiThread::run(
+        qApp,
+        [&gone] {
+            try {
+                for (int step = 0;; ++step)
+                    OffUiThread::runOnThreadOf(qApp, [step] {
+                        if (step == 3) QCoreApplication::exit(0);
+                    });
+            } catch (const OwnerThreadGoneException&) {
+                gone = true;
+            }
+        },
+        {});
+    QCoreApplication::exec();
+    workerPool()->waitForDone();
+    EXPECT_TRUE(gone.load());
+}
+
 }  // namespace

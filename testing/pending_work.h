@@ -1,0 +1,11 @@
+#pragma once
+
+// The work a test started on the application's pools (a worker still finishing, what it hands
+// back to this thread, what that starts in turn), let end as the application's own event loop
+// would carry it on: this thread runs what the workers post to it meanwhile.
+namespace PendingWork {
+
+// Whether it all ended within `limitMs`.
+bool endWithin(int limitMs);
+
+}  // namespace PendingWork
