@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "pkg_utils/utils/worker_pool.h"
+#include "testing/screen_testing.h"
 
 namespace PendingWork {
 namespace {
@@ -29,6 +30,11 @@ bool endWithin(int limitMs) {
     // What the last ones handed back, and what that starts in turn.
     for (int round = 0; round < 3; ++round) runQueued();
     return done;
+}
+
+bool endAfterFailure(int limitMs) {
+    ScreenTest::stopWatching();
+    return endWithin(limitMs);
 }
 
 }  // namespace PendingWork

@@ -8,4 +8,9 @@ namespace PendingWork {
 // Whether it all ended within `limitMs`.
 bool endWithin(int limitMs);
 
+// The same once a failed assertion has ended a test mid-flow, after dropping the test's
+// watchers for screens it never reached: they refer into its ended frame, and would act on the
+// next test's screens or abort the run over them.
+bool endAfterFailure(int limitMs);
+
 }  // namespace PendingWork

@@ -18,11 +18,13 @@ namespace {
 // event loop would carry it on, instead of staying suspended until the process exits.
 class PendingWorkEndsWithItsTest : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
         constexpr int kWorkersMs = 10000;
+        const bool ended = test.result()->Failed() ? PendingWork::endAfterFailure(kWorkersMs)
+                                                   : PendingWork::endWithin(kWorkersMs);
         // Work still running this long after its test is a hang the test would otherwise pass
         // with, only slowly.
-        if (!PendingWork::endWithin(kWorkersMs))
+        if (!ended)
             ADD_FAILURE() << "work the test started was still running " << kWorkersMs / 1000 << " s after it ended";
     }
 };
