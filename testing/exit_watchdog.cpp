@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,19 @@ namespace ExitWatchdog {
 namespace {
 
 sem_t traced;
+
+// Set once the destructors of everything made after the program started have run (the pools,
+// the application object, the statics of the features). What comes after them was registered
+// by the runtimes before the program started (LeakSanitizer's leak check, which may take long
+// on a loaded machine, and a coverage run's writing of its counts): it is no hang, and cutting
+// it would lose its report.
+std::atomic<bool> staticsGone{false};
+
+// Made before main, so its handler runs after the destructors registered since, and before
+// the runtimes' own.
+struct StopsOnceTheStaticsHaveGone {
+    StopsOnceTheStaticsHaveGone() { std::atexit([] { staticsGone = true; }); }
+} stopsOnceTheStaticsHaveGone;
 
 void writeError(const std::string& text) { (void)!::write(STDERR_FILENO, text.data(), text.size()); }
 
@@ -66,6 +80,7 @@ void start(std::chrono::seconds limit) {
     ::sem_init(&traced, 0, 0);
     std::thread([limit] {
         std::this_thread::sleep_for(limit);
+        if (staticsGone) return;
         writeError("The test program had not ended " + std::to_string(limit.count()) +
                    " s after its tests; it is ended with what each thread was doing:\n");
         traceEveryThread();
