@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
@@ -71,9 +72,12 @@ protected:
         app->carregarDadosEmpresa();
         return app;
     }
-    // The sync screen's controller over the test's services and `app`, which must outlive it.
-    std::shared_ptr<SincronizacaoBaseCentralizadaController> controllerDaTela(AppController& app) {
-        return std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, app, catalogo);
+    // The sync screen's controller over the test's services and `app`, which the fixture keeps
+    // until it goes: when a failed assertion ends the test mid-flow, the screen's worker still
+    // steps onto the application's state until the fixture's TearDown has let it end.
+    std::shared_ptr<SincronizacaoBaseCentralizadaController> controllerDaTela(std::shared_ptr<AppController> app) {
+        aplicacoesDasTelas_.push_back(app);
+        return std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
     }
     void cadastrarOperador() {
         db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
@@ -98,9 +102,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(interromperDownload());
         tela.app = appSobre();
         tela.app->atualizarInstanciaBaseCentralizada(*service->get());
-        tela.controller = controllerDaTela(*tela.app);
+        tela.controller = controllerDaTela(tela.app);
     }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
+
+private:
+    std::vector<std::shared_ptr<AppController>> aplicacoesDasTelas_;
 };
 
 TEST_F(AmbienteServidorPageTest, TheLocalServersAddressIsTestedAndShowsConnectedForFiveSeconds) {
@@ -145,7 +152,7 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     cadastrarOperador();
     auto app = appComOperadores();
     app->setOperador(OperadorService(std::make_shared<OperadorRepositoryLocal>()).getAll().first());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     bool sucesso = false;
     int loginsPedidos = 0;
     bool loginDepoisDoSucesso = false;
@@ -207,7 +214,7 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
     // logged in on this device.
     aoIniciarCiclo = [this] { cadastrarOperador(); };
     auto app = appComOperadores();
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1366, 768));
@@ -270,7 +277,7 @@ TEST_F(AmbienteServidorPageTest, ABrokenOffDownloadOffersItsRetryAtOnceAndTheCar
         if (const std::shared_ptr<AppController> a = vivo.lock())
             OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
     };
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
@@ -324,7 +331,7 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
 
     auto app = appSobre();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
     ScreenTest::showAt(page.get(), QSize(768, 1366));
     // Offered as the page shows; put away (a tap outside), it comes again on leaving.
@@ -420,7 +427,7 @@ TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin)
 
     auto app = appComOperadores();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1024, 768));
@@ -473,7 +480,7 @@ TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst)
 // colour, so the shop never saw it.
 TEST_F(AmbienteServidorPageTest, TheHelpButtonStandsOutOnTheBar) {
     auto app = appComOperadores();
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1366, 768));
     ASSERT_TRUE(ScreenTest::settle(30000));
