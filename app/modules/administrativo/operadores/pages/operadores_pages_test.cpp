@@ -53,6 +53,14 @@ protected:
             return pagina && pagina->property("titulo").toString() == QStringLiteral("Início");
         });
     }
+    // The role whose tile shows chosen; none when no tile does.
+    static std::optional<F> funcaoEscolhida() {
+        for (const F funcao : EnumFuncaoOperadorExtension::values()) {
+            QWidget* tile = ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
+            if (tile && tile->findChild<QRadioButton*>()->isChecked()) return funcao;
+        }
+        return std::nullopt;
+    }
     static QStringList linhas(OperadorBuscaPage* page) {
         QStringList rows;
         for (int i = 0; i < page->model().rowCount(); ++i) {
@@ -211,6 +219,7 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
             << "no hand over a role that takes no tap";
     }
     EXPECT_EQ(visivel(QStringLiteral("Excluir")), nullptr);
+    EXPECT_EQ(funcaoEscolhida(), F::admin);
     digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Lucia"));
     digitar(QStringLiteral("Login-Operador"), QStringLiteral(" ana "));
     digitar(QStringLiteral("Senha-Operador"), QStringLiteral("segredo"));
@@ -231,12 +240,41 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
     EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "segredo"));
     ScreenTest::saveScreenshot(QStringLiteral("usuarios_1366x768"));
 
-    // The next one, added on the same visit of the list, may have any role.
+    // The next one, added on the same visit of the list, may have any role and starts as a
+    // cashier: an administrator is chosen, never given by default.
     clicar(QStringLiteral("FAB"));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     for (const F funcao : EnumFuncaoOperadorExtension::values())
         EXPECT_TRUE(ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
                         ->isEnabled());
+    EXPECT_EQ(funcaoEscolhida(), F::caixa);
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Bruno"));
+    digitar(QStringLiteral("Login-Operador"), QStringLiteral("bruno"));
+    digitar(QStringLiteral("Senha-Operador"), QStringLiteral("b"));
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("b"));
+    clicar(QStringLiteral("Salvar"));
+    lista = ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage"),
+                                                     [](OperadorBuscaPage* p) { return p->model().rowCount() == 2; });
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(linhas(lista), (QStringList{"A Ana Lucia/Administrador/Logado", "B Bruno/Caixa/"}));
+}
+
+// The onboarding has no role card: the shop's first operator, made there, is its administrator
+// and is logged in as one, so the settings stay within his reach.
+TEST_F(OperadoresPagesTest, TheOnboardingsFirstOperatorAdministersTheShop) {
+    Modular::instance().navigate(QStringLiteral("/operador/primeiros_passos"),
+                                 {{QStringLiteral("pode_salvar_somente_administrador"), true}});
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    marcar(QStringLiteral("Habilitar controle de usuários"));
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Dona Rosa"));
+    digitar(QStringLiteral("Login-Operador"), QStringLiteral("rosa"));
+    digitar(QStringLiteral("Senha-Operador"), QStringLiteral("r"));
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("r"));
+    clicar(QStringLiteral("ScaffoldFormButton"));
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM operador WHERE login = 'rosa' AND funcao = 0"), 1);
+    ASSERT_TRUE(app->operador());
+    EXPECT_TRUE(app->operadorAdmin());
 }
 
 TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilANewOneIsTyped) {
