@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/operadores/submodules/login/pages/login_page.h"
 #include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
@@ -450,7 +451,9 @@ TEST_F(OperadoresPagesTest, TheOnboardingsUserControlSwitchNeverSitsOnTheIdentif
     }
 }
 
-TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyIn) {
+// The page saves the new password and closes with true; the login that opened it logs the
+// operator in (below). Leaving without saving logs nobody in.
+TEST_F(OperadoresPagesTest, AResetPasswordIsSavedAndLeavingLogsNobodyIn) {
     OperadorDto ana = cadastrar("Ana", "ana", "velha");
     const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(ana)}};
     app->setOperador(ana);
@@ -475,9 +478,66 @@ TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyI
     ASSERT_TRUE(ScreenTest::waitFor([&salvo] { return salvo.isGiven(); }));
     ASSERT_TRUE(salvo.value().has_value());
     EXPECT_TRUE(salvo.value()->toBool());
-    ASSERT_TRUE(app->operador());
-    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("nova"));
+    EXPECT_FALSE(app->operador()) << "the login that opened the page logs him in";
     EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "nova"));
+}
+
+// A password recovery is a way in like the login: before the operator takes over the register
+// another operator left open, it asks; declining logs nobody in (the new password stays), going
+// on logs him in as the login does, the one who logged in last now being him.
+TEST_F(OperadoresPagesTest, APasswordRecoveryAsksBeforeTakingOverTheRegisterAnotherOperatorLeftOpen) {
+    OskelApiStandIn api;
+    const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
+    api.serveTestCompany(empresa);
+    DadosEmpresaDto dados;
+    dados.cpfCnpj = empresa.cnpj;
+    app->setDadosEmpresa(dados);
+    const OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    const OperadorDto bruno = cadastrar("Bruno", "bruno", "b", F::caixa);
+    lembrar(ana);
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) "
+                  "VALUES ('c1', '2026-03-02T08:00:00.000', ?)",
+                  {BaseCentralizadaState::idDispositivo()});
+    ASSERT_NE(abrirLogin(), nullptr);
+    escolher(QStringLiteral("bruno"));
+
+    for (const bool assumir : {false, true}) {
+        SCOPED_TRACE(assumir);
+        const QString nova = assumir ? QStringLiteral("nova2") : QStringLiteral("nova1");
+        ScreenTest::whenShown(QStringLiteral("ConfirmarEmailDialog"), [&empresa](QWidget*) {
+            ScreenTest::type(ScreenTest::find(QStringLiteral("Código")), empresa.codigoEmail);
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar codigo")));
+        });
+        clicar(QStringLiteral("RecuperarSenhaButton"));
+        ASSERT_TRUE(paginaAtual(QStringLiteral("RecuperarSenhaPage")));
+        digitar(QStringLiteral("RecuperarSenhaSenha"), nova);
+        digitar(QStringLiteral("RecuperarSenhaConfirmacao"), nova);
+        QString pergunta;
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
+            pergunta = mensagemDoErro(dialogo);
+            if (assumir)
+                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
+            else
+                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
+        });
+        clicar(QStringLiteral("Salvar"));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
+            << pergunta.toStdString();
+        EXPECT_TRUE(operadorService->getByLoginAndSenha("bruno", nova)) << "the new password is saved either way";
+        if (!assumir) {
+            EXPECT_FALSE(app->operador());
+            EXPECT_NE(visivel(QStringLiteral("LoginPage")), nullptr);
+            EXPECT_EQ(localAppControllerServices().appConfig->get()->idOperador, ana.base->id);
+        }
+    }
+    ASSERT_TRUE(noInicio());
+    ASSERT_TRUE(app->operador());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("bruno"));
+    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("nova2"));
+    const AppConfigDto config = *localAppControllerServices().appConfig->get();
+    EXPECT_EQ(config.idOperador, bruno.base->id) << "the one who logged in last";
+    EXPECT_TRUE(config.senhaOperadorLogado.isEmpty()) << "Ana's remembered password is not his";
 }
 
 }  // namespace operadores_pages_test
