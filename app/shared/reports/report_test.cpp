@@ -146,7 +146,6 @@ TEST_F(ReportTest, ARecordLeftOutOfTheTotalsIsListedWithItsValueAndNotSummed) {
     EXPECT_TRUE(pdf.contains("1.234,50")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains("9,00")) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains("1.243,50")) << pdf.toStdString();
-
 }
 
 TEST_F(ReportTest, ThePdfIsAnA4WithTheHeaderFiltersRowsAndTotals) {
