@@ -86,7 +86,7 @@ QCoro::Task<bool> PdvController::salvarAtendimento() {
     co_return true;
 }
 
-QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
+QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes(QString mensagem, QString textoPermissao) {
     std::optional<QString> recusa;
     try {
         if (s_.appController) PermissoesOperadorUtils::verificaOperadorPodeCancelar(*s_.appController);
@@ -95,7 +95,9 @@ QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
     }
     if (!recusa) co_return true;
     QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
-        *recusa, QStringLiteral("Permissão concedida para cancelar a venda."), EnumTipoAutenticacao::cancelamentoVenda);
+        mensagem.isEmpty() ? *recusa : mensagem,
+        textoPermissao.isEmpty() ? QStringLiteral("Permissão concedida para cancelar a venda.") : textoPermissao,
+        EnumTipoAutenticacao::cancelamentoVenda);
     const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
     co_return autorizado.has_value();
 }
