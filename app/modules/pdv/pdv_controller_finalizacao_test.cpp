@@ -20,6 +20,20 @@
 
 namespace pdv_controller_finalizacao_test {
 
+// Hands back `quantidade` of product p1 at `preco` (from an exchange voucher when `cupom` is
+// given) on the counter's sale.
+void devolverArroz(PdvController& controller, double preco, double quantidade, const QString& cupom = QString()) {
+    VendaItemDevolvidoStore::Campos devolvido;
+    devolvido.idVenda = controller.venda()->base().id;
+    devolvido.idProduto = QStringLiteral("p1");
+    devolvido.idCupomTroca = cupom;
+    devolvido.descricao = QStringLiteral("Arroz");
+    devolvido.unidade = QStringLiteral("UN");
+    devolvido.precoVenda = preco;
+    devolvido.quantidade = quantidade;
+    controller.venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+}
+
 using namespace pdv_finalizacao_fixture;
 
 TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpensTheDrawer) {
@@ -88,14 +102,7 @@ TEST_F(PdvControllerFinalizacaoTest, FinishingASaleWithTheStockShownDoesNotWaitF
 // the sale is saved and the returned units are back in stock.
 TEST_F(PdvControllerFinalizacaoTest, ARefundLeavingTheSaleNegativeFinishesOnlyPastTheCancellationCheck) {
     controller->load(EnumTipoVenda::negociacao);
-    VendaItemDevolvidoStore::Campos devolvido;
-    devolvido.idVenda = controller->venda()->base().id;
-    devolvido.idProduto = QStringLiteral("p1");
-    devolvido.descricao = QStringLiteral("Arroz");
-    devolvido.unidade = QStringLiteral("UN");
-    devolvido.precoVenda = 10;
-    devolvido.quantidade = 2;
-    controller->venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+    devolverArroz(*controller, 10, 2);
     ASSERT_DOUBLE_EQ(controller->venda()->valorTotal(), -20);
     OperadorDto caixa;
     caixa.nome = QStringLiteral("Bia");
@@ -168,15 +175,7 @@ TEST_F(PdvControllerFinalizacaoTest, AReturnAtAPriceOfTheCashiersOwnOrPaidOutInC
         app.setOperador(operador);
         controller->load(EnumTipoVenda::negociacao);
         if (c.comMercadoria) controller->venda()->setItens({linhaDeVenda(Uuid::v1(), "p2", "Refrigerante", 1, 30)});
-        VendaItemDevolvidoStore::Campos devolvido;
-        devolvido.idVenda = controller->venda()->base().id;
-        devolvido.idProduto = QStringLiteral("p1");
-        devolvido.idCupomTroca = c.cupom;
-        devolvido.descricao = QStringLiteral("Arroz");
-        devolvido.unidade = QStringLiteral("UN");
-        devolvido.precoVenda = c.preco;
-        devolvido.quantidade = 1;
-        controller->venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+        devolverArroz(*controller, c.preco, 1, c.cupom);
         if (controller->venda()->valorRestante() > 0)
             ScreenTest::await(
                 controller->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, controller->venda()->valorRestante()));
@@ -207,14 +206,7 @@ TEST_F(PdvControllerFinalizacaoTest, ACashRefundIsTheRegistersOwnLineApartFromTh
     dialogos->respostas = {true};
     ASSERT_TRUE(finalizar());
     controller->load(EnumTipoVenda::negociacao);
-    VendaItemDevolvidoStore::Campos devolvido;
-    devolvido.idVenda = controller->venda()->base().id;
-    devolvido.idProduto = QStringLiteral("p1");
-    devolvido.descricao = QStringLiteral("Arroz");
-    devolvido.unidade = QStringLiteral("UN");
-    devolvido.precoVenda = 20;
-    devolvido.quantidade = 1;
-    controller->venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+    devolverArroz(*controller, 20, 1);
     dialogos->respostas = {true};
     ASSERT_TRUE(finalizar());
 

@@ -54,6 +54,17 @@ protected:
             return pagina && pagina->property("titulo").toString() == QStringLiteral("Início");
         });
     }
+    // Answers the question about taking over a register another operator left open, once it
+    // shows, keeping its text in `pergunta`.
+    static void responderTomadaDoCaixa(QString& pergunta, bool assumir) {
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
+            pergunta = mensagemDoErro(dialogo);
+            if (assumir)
+                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
+            else
+                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
+        });
+    }
     // The role whose tile shows chosen; none when no tile does.
     static std::optional<F> funcaoEscolhida() {
         for (const F funcao : EnumFuncaoOperadorExtension::values()) {
@@ -119,13 +130,7 @@ TEST_F(OperadoresPagesTest, TakingOverTheRegisterAnotherOperatorLeftOpenIsAskedA
     for (const bool assumir : {false, true}) {
         SCOPED_TRACE(assumir);
         QString pergunta;
-        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
-            pergunta = mensagemDoErro(dialogo);
-            if (assumir)
-                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
-            else
-                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
-        });
+        responderTomadaDoCaixa(pergunta, assumir);
         ScreenTest::press(senha(), Qt::Key_Return);
         ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
@@ -513,13 +518,7 @@ TEST_F(OperadoresPagesTest, APasswordRecoveryAsksBeforeTakingOverTheRegisterAnot
         digitar(QStringLiteral("RecuperarSenhaSenha"), nova);
         digitar(QStringLiteral("RecuperarSenhaConfirmacao"), nova);
         QString pergunta;
-        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
-            pergunta = mensagemDoErro(dialogo);
-            if (assumir)
-                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
-            else
-                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
-        });
+        responderTomadaDoCaixa(pergunta, assumir);
         clicar(QStringLiteral("Salvar"));
         ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
