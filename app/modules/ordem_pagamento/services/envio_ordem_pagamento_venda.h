@@ -16,11 +16,22 @@ struct Enviada {
     VendaOrdemPagamentoDto ordem;
 };
 
-// Sends the order of a bill's sale to `pos` and saves the sale with the order pending. A sale
-// that already holds a pending order sends no second one (none is answered), so a retry after
-// a failed save of the bill never leaves two orders of one bill on a POS. When the sale cannot
-// be saved, the order just sent is withdrawn at the service before the failure goes on: an
-// unrecorded order would wait on the POS unseen. Blocking: the service takes up to its 15 s.
+// The operator's message when the service's answer to a send never came (late, cut) or had no
+// order number: the order may be waiting on the POS, and the retry asks the service about it.
+inline const QString kEnvioNaoConfirmado = QStringLiteral(
+    "O serviço de ordens de pagamento não confirmou o envio da ordem ao POS. Tente novamente: a ordem enviada será "
+    "conferida com o serviço, sem enviar outra.");
+
+// Sends the order of a bill's sale to `pos` and saves the sale with the order pending. The
+// order is recorded on the sale, pending without a number, before it is sent, under the
+// record's id as its key at the service; the number the service answers is saved then. An
+// answer that never came or had no number leaves the record for the retry (kEnvioNaoConfirmado),
+// which sends the order under the same key: the service answers the order it already made, or
+// makes it now, and the record takes its number. A send the service refused leaves the record
+// cancelled. A sale that already holds a confirmed pending order sends no second one (none is
+// answered), so a retry after a failed save of the bill never leaves two orders of one bill on
+// a POS. When the sale cannot be saved after a confirmed send, that order is withdrawn at the
+// service before the failure goes on. Blocking: the service takes up to its 15 s.
 std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaService& vendas, VendaDto venda,
                               const OrdemPagamentoConfigPosDto& pos);
 

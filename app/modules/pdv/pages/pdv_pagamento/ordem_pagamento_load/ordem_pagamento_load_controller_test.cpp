@@ -113,7 +113,7 @@ TEST_F(OrdemPagamentoLoadTest, AnOrderSentToAPosThatPaysOnTheSecondQueryComesInP
     OrdemPagamentoDto pedido = OrdemPagamentoDto::fromJson(nlohmann::ordered_json::parse(ordemPendente(0).toStdString()));
     pedido.id.reset();
     pedido.pagamentos.clear();
-    const OrdemPagamentoDto enviada = OrdemPagamentoApiService(OrdemPagamentoStandIn::api()).enviarOrdemPagamento(pedido);
+    const OrdemPagamentoDto enviada = OrdemPagamentoApiService(OrdemPagamentoStandIn::api()).enviarOrdemPagamento(pedido, QStringLiteral("op-2"));
     ASSERT_TRUE(enviada.id);
     ordem = std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields(QStringLiteral("op-2")), *enviada.id,
                                                       controller->venda()->base().id, EnumStatusOrdemPagamento::pendente,
