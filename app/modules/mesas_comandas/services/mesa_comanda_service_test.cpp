@@ -189,6 +189,55 @@ TEST_F(MesaComandaServiceTest, AnOrderWhoseAnswerNeverCameIsRecordedAndTheRetryS
     }
 }
 
+// Reopening a bill whose order was never confirmed settles it with the service first: the
+// order the service made is the one withdrawn, so none is left waiting on the POS; one whose
+// POS is no longer linked here can wait nowhere and is cancelled without a call.
+TEST_F(MesaComandaServiceTest, ReopeningABillWithAnUnconfirmedOrderWithdrawsTheOrderTheServiceMade) {
+    servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));
+    const struct {
+        const char* nome;
+        bool posDesvinculado;
+    } casos[] = {
+        {"the POS still linked", false},
+        {"the POS unlinked since", true},
+    };
+    int numero = 1;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
+        VendaDto v = abrirMesa(QStringLiteral("m%1").arg(numero), numero);
+        const QString titulo = QStringLiteral("Mesa %1").arg(numero++);
+        const std::shared_ptr<MesaComandaService> s = servico();
+        QStringList perguntas;
+        VendaAtendimentoDto fechar = *v.atendimento;
+        fechar.emFechamento = true;
+        servicoOrdens.faultNextPaymentOrderAnswer(OskelApiServer::PaymentOrderAnswerFault::withoutId);
+        EXPECT_EQ(appExceptionMessage([&] { s->updateEmFechamento(fechar, fecharCom(pos->terminais[0], perguntas)); }),
+                  EnvioOrdemPagamentoVenda::kEnvioNaoConfirmado);
+        ASSERT_EQ(servicoOrdens.livePaymentOrders(titulo), 1);
+        if (caso.posDesvinculado) pos->terminais.clear();
+        const qsizetype enviosAntes = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).size();
+
+        v = *vendaService->getById(v.base->id);
+        VendaAtendimentoDto reabrir = *v.atendimento;
+        reabrir.emFechamento = false;
+        IMesaComandaService::Perguntas sim;
+        sim.reabrir = [](const VendaDto&) { return true; };
+        ASSERT_TRUE(s->updateEmFechamento(reabrir, sim));
+        if (!caso.posDesvinculado) EXPECT_EQ(servicoOrdens.livePaymentOrders(titulo), 0) << "the order made was withdrawn";
+        EXPECT_EQ(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).size(),
+                  enviosAntes + (caso.posDesvinculado ? 0 : 1));
+        const QList<SqlRow> linhas =
+            db()->rawQuery("SELECT id_ordem_pagamento, status FROM venda_ordem_pagamento WHERE id_venda = ?", {v.base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas.first()["status"].toInt(), 2) << "cancelled, and so no longer pending";
+        EXPECT_EQ(linhas.first()["id_ordem_pagamento"].toLongLong() != VendaOrdemPagamentoDto::kNumeroNaoConfirmado,
+                  !caso.posDesvinculado)
+            << "the number the service answered is kept";
+    }
+}
+
 TEST_F(MesaComandaServiceTest, ClosingWithoutAPosOrIgnoringItSendsNothingAndGivingUpSavesNothing) {
     servicoOrdens.acceptPaymentOrders();
     const VendaDto v = abrirMesa(QStringLiteral("m5"), 5);

@@ -29,7 +29,42 @@ bool talvezCriada(const std::exception& falha) {
            !(codigo && HttpNetworkException::isNetworkUnreachableCode(*codigo));
 }
 
+// A send the service answered with a refusal made no order.
+bool recusada(const std::exception& falha) {
+    const auto* api = dynamic_cast<const ApiException*>(&falha);
+    if (!api || api->isUnanswered()) return false;
+    const std::optional<int> codigo = api->statusCode();
+    return codigo && *codigo >= 400 && *codigo < 500;
+}
+
 }  // namespace
+
+std::optional<int> numeroNoServico(const IOrdemPagamentoApiService& api, const IOrdemPagamentoConfigPosService* terminais,
+                                   const VendaDto& venda, const VendaOrdemPagamentoDto& registro) {
+    if (registro.idOrdemPagamento != VendaOrdemPagamentoDto::kNumeroNaoConfirmado) return int(registro.idOrdemPagamento);
+    const QString chave = registro.base ? registro.base->id : QString();
+    const QList<OrdemPagamentoConfigPosDto> ligados = terminais ? terminais->getAll() : QList<OrdemPagamentoConfigPosDto>();
+    const auto pos = std::find_if(ligados.cbegin(), ligados.cend(),
+                                  [&registro](const OrdemPagamentoConfigPosDto& p) { return p.nome == registro.nomePOS; });
+    // Unlinking a POS unlinks it at the service, where no order then waits on it.
+    if (chave.isEmpty() || pos == ligados.cend()) {
+        Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem número, do POS \"%2\" não mais vinculado: tida como retirada.")
+                                .arg(chave, registro.nomePOS));
+        return std::nullopt;
+    }
+    try {
+        return *api.enviarOrdemPagamento(OrdemPagamentoFactory::fromVendaDto(pos->idPos, pos->serial, venda), chave).id;
+    } catch (const std::exception& falha) {
+        if (recusada(falha)) {
+            Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem número, recusada pelo serviço: tida como retirada. %2")
+                                    .arg(chave, AppException::logTextOf(falha)));
+            return std::nullopt;
+        }
+        if (!talvezCriada(falha)) throw;
+        Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem confirmação do serviço: %2").arg(chave, AppException::logTextOf(falha)));
+        throw AppException(kEnvioNaoConfirmado);
+    }
+}
 
 std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaService& vendas, VendaDto venda,
                               const OrdemPagamentoConfigPosDto& pos) {

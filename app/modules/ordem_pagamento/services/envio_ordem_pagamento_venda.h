@@ -4,6 +4,7 @@
 
 #include "app/modules/ordem_pagamento/repositories/ordem_pagamento_config_pos_repository_local.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
 class IVendaService;
@@ -34,5 +35,14 @@ inline const QString kEnvioNaoConfirmado = QStringLiteral(
 // service before the failure goes on. Blocking: the service takes up to its 15 s.
 std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaService& vendas, VendaDto venda,
                               const OrdemPagamentoConfigPosDto& pos);
+
+// The number at the service of the sale's order `registro`, so it can be followed or withdrawn.
+// One still unconfirmed (kNumeroNaoConfirmado) is sent again under its key to the POS it went to,
+// as `enviar`'s retry does: the service answers the order it made then, or makes it now. None
+// when nothing can wait on a POS for it: that POS is no longer linked (`terminais`), or the
+// service refused the send. An answer that again never came fails with kEnvioNaoConfirmado.
+// Blocking, as `enviar`.
+std::optional<int> numeroNoServico(const IOrdemPagamentoApiService& api, const IOrdemPagamentoConfigPosService* terminais,
+                                   const VendaDto& venda, const VendaOrdemPagamentoDto& registro);
 
 }  // namespace EnvioOrdemPagamentoVenda
