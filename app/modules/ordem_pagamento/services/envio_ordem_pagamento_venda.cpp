@@ -29,12 +29,20 @@ bool talvezCriada(const std::exception& falha) {
            !(codigo && HttpNetworkException::isNetworkUnreachableCode(*codigo));
 }
 
-// A send the service answered with a refusal made no order.
+// A send the service answered with a refusal of the order made none. One of the caller (no
+// access, too many requests, too slow) says nothing of the order.
 bool recusada(const std::exception& falha) {
     const auto* api = dynamic_cast<const ApiException*>(&falha);
     if (!api || api->isUnanswered()) return false;
     const std::optional<int> codigo = api->statusCode();
-    return codigo && *codigo >= 400 && *codigo < 500;
+    return codigo && *codigo >= 400 && *codigo < 500 && *codigo != 401 && *codigo != 403 && *codigo != 408 &&
+           *codigo != 429;
+}
+
+// The service may hold the order `chave` names, but its answer did not say: the retry asks it.
+[[noreturn]] void semConfirmacao(const QString& chave, const std::exception& falha) {
+    Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem confirmação do serviço: %2").arg(chave, AppException::logTextOf(falha)));
+    throw AppException(kEnvioNaoConfirmado);
 }
 
 }  // namespace
@@ -61,8 +69,7 @@ std::optional<int> numeroNoServico(const IOrdemPagamentoApiService& api, const I
             return std::nullopt;
         }
         if (!talvezCriada(falha)) throw;
-        Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem confirmação do serviço: %2").arg(chave, AppException::logTextOf(falha)));
-        throw AppException(kEnvioNaoConfirmado);
+        semConfirmacao(chave, falha);
     }
 }
 
@@ -100,11 +107,7 @@ std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaServic
         // Asked again, the service answers the order it made first, on the POS it went to then.
         if (criada.serial == pos.serial) doEnvio().nomePOS = pos.nome;
     } catch (const std::exception& falha) {
-        if (talvezCriada(falha)) {
-            Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 sem confirmação do serviço: %2")
-                                    .arg(chave, AppException::logTextOf(falha)));
-            throw AppException(kEnvioNaoConfirmado);
-        }
+        if (talvezCriada(falha)) semConfirmacao(chave, falha);
         // Refused: nothing waits on the POS, and the record says so (a deletion would keep the
         // row's pending status, which the delivery board counts).
         doEnvio().status = EnumStatusOrdemPagamento::cancelada;
