@@ -353,6 +353,9 @@ void PdvPagamentoPage::montar() {
         coluna->addLayout(corpo, 1);
     }
     raiz_->addWidget(conteudo);
+    // Rebuilt while a screen above hides the page (the sale changed under the POS charge), the
+    // new content would stay hidden when the page shows again: only an explicit show keeps it.
+    conteudo->show();
     conteudo_ = conteudo;
     mostrarHabilitado();
     if (auto* area = conteudo->findChild<QScrollArea*>(QStringLiteral("RolagemPagamentos")))
