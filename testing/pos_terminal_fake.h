@@ -28,8 +28,6 @@ public:
         bool falhaImpressao = false;
         EnumBandeiraCartaoPos bandeira = EnumBandeiraCartaoPos::mastercard;
         QString cnpjInstituicaoFinanceira = QStringLiteral("01425787000104");
-        // The acquirer the terminal works for, as a real one reports it.
-        EnumModeloPOS modeloPos = EnumModeloPOS::stone;
     };
 
     void roteirizar(Roteiro roteiro) { roteiros_.push_back(std::move(roteiro)); }
@@ -66,7 +64,6 @@ public:
         t.valor = cobranca.pagamento.valor;
         t.cnpjInstituicaoFinanceira = roteiro.cnpjInstituicaoFinanceira;
         t.bandeiraCartao = roteiro.bandeira;
-        t.modeloPos = roteiro.modeloPos;
         t.formaPagamento = cobranca.pagamento.formaPagamento;
         if (roteiro.falhaImpressao && cobranca.aoFalharImpressao)
             cobranca.aoFalharImpressao(t, std::make_exception_ptr(PlatformException(

@@ -486,13 +486,6 @@ public:
     QCoro::Task<> alterarValorPagamentoPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     // A row's "Informações POS".
     QCoro::Task<> alterarInformacoesPosPdv(std::shared_ptr<VendaFormaPagamentoStore> pagamento);
-    // Whether this device is itself a card terminal: only then does a card row offer its charge.
-    bool possuiTerminalPosNoDispositivo() const;
-    // A card row's "Cobrar no POS": the instalments of a credit card outside the kiosk, then the
-    // charge on this device's own terminal ("/pdv/transacao/"), which fills the payment with its
-    // transaction when it goes through. A closed instalment choice charges nothing; a payment
-    // already charged is refused.
-    QCoro::Task<> cobrarNoTerminalDoDispositivo(QWidget* context, std::shared_ptr<VendaFormaPagamentoStore> pagamento);
     // After the sale's total moved by `variacao` (a discount or the fees): a lone payment not
     // fixed takes the new total, else the floating payments share their sum plus `variacao`.
     void acompanharPagamentos(double variacao);

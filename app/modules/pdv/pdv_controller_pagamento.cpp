@@ -439,38 +439,6 @@ QCoro::Task<> PdvController::alterarInformacoesPosPdv(std::shared_ptr<VendaForma
     co_await std::move(dialogo);
 }
 
-bool PdvController::possuiTerminalPosNoDispositivo() const { return s_.appController && s_.appController->pos(); }
-
-QCoro::Task<> PdvController::cobrarNoTerminalDoDispositivo(QWidget* context,
-                                                          std::shared_ptr<VendaFormaPagamentoStore> pagamento) {
-    if (pagamento->transacaoAtiva())
-        throw AppException(QStringLiteral("Não é possível cobrar novamente um pagamento já efetuado."));
-    QPointer<PdvController> self(this);
-    QVariantMap argumentos{{QStringLiteral("pagamento"), QVariant::fromValue(pagamento)},
-                           {QStringLiteral("info_forma_pagamento"), QString()},
-                           {QStringLiteral("numero_parcelas"), 1},
-                           {QStringLiteral("id_transacao_pendente"), 0},
-                           {QStringLiteral("tipo_venda"), static_cast<int>(venda_->tipoVenda())}};
-    if (pagamento->formaPagamento() == EnumFormaPagamento::cartaoCredito && !isAutoatendimento() && t_.dialogos) {
-        QCoro::Task<std::optional<PdvPagamentoIntegradoTransacao::Parcelamento>> escolha =
-            t_.dialogos->escolhasCobranca().parcelamento(context, 1, 1);
-        const std::optional<PdvPagamentoIntegradoTransacao::Parcelamento> parcelamento = co_await std::move(escolha);
-        if (!self || !parcelamento) co_return;
-        // The screen shows how the charge is split under the payment: "Parcelado pelo lojista em 3x".
-        QString informacao;
-        if (parcelamento->tipoParcelamento) {
-            argumentos.insert(QStringLiteral("tipo_parcelamento"),
-                              EnumTipoParcelamentoPosValues::value(*parcelamento->tipoParcelamento));
-            informacao = EnumTipoParcelamentoPosValues::descricao(*parcelamento->tipoParcelamento);
-        }
-        if (parcelamento->numeroParcelas > 1) informacao += QStringLiteral(" em %1x").arg(parcelamento->numeroParcelas);
-        argumentos.insert(QStringLiteral("info_forma_pagamento"), informacao.trimmed());
-        argumentos.insert(QStringLiteral("numero_parcelas"), parcelamento->numeroParcelas);
-    }
-    QCoro::Task<std::optional<QVariant>> cobranca = s_.dialogos->abrirRota(QStringLiteral("/pdv/transacao/"), argumentos);
-    co_await std::move(cobranca);
-}
-
 void PdvController::digitarValorUltimoPagamento(qint64 centavos, bool modificar) {
     if (!venda_->temPagamento()) return;
     const std::shared_ptr<VendaFormaPagamentoStore> ultimo = venda_->pagamento()->formasPagamentos().last();

@@ -353,9 +353,6 @@ void PdvPagamentoPage::montar() {
         coluna->addLayout(corpo, 1);
     }
     raiz_->addWidget(conteudo);
-    // Rebuilt while a screen above hides the page (the sale changed under the POS charge), the
-    // new content would stay hidden when the page shows again: only an explicit show keeps it.
-    conteudo->show();
     conteudo_ = conteudo;
     mostrarHabilitado();
     if (auto* area = conteudo->findChild<QScrollArea*>(QStringLiteral("RolagemPagamentos")))
@@ -795,8 +792,6 @@ void PdvPagamentoPage::alterar(std::shared_ptr<VendaFormaPagamentoStore> pagamen
             entradas.last().icon = AppIcons::calendar(20, AppTheme::muted());
         } else {
             entradas << DefaultPopupMenuItem::text(QStringLiteral("Informações POS"), [] { return QVariant(2); });
-            if (c->possuiTerminalPosNoDispositivo())
-                entradas << DefaultPopupMenuItem::text(QStringLiteral("Cobrar no POS"), [] { return QVariant(4); });
         }
         QCoro::Task<std::optional<QVariant>> menu = showPopupMenu(self, entradas, posicao);
         const std::optional<QVariant> escolha = co_await std::move(menu);
@@ -807,9 +802,6 @@ void PdvPagamentoPage::alterar(std::shared_ptr<VendaFormaPagamentoStore> pagamen
         } else if (escolha->toInt() == 3) {
             QCoro::Task<> vencimento = self->alterarVencimento(pagamento);
             co_await std::move(vencimento);
-        } else if (escolha->toInt() == 4) {
-            QCoro::Task<> cobranca = c->cobrarNoTerminalDoDispositivo(self, pagamento);
-            co_await std::move(cobranca);
         } else {
             QCoro::Task<> pos = c->alterarInformacoesPosPdv(pagamento);
             co_await std::move(pos);

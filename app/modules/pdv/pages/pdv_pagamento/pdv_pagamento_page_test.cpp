@@ -31,8 +31,6 @@
 #include "app/shared/router/shortcut_manager_custom.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
 #include "pkg_utils/extensions/double_extension.h"
-#include "testing/pos_terminal_fake.h"
-#include "testing/wakelock_plugin_fake.h"
 
 namespace pdv_pagamento_page_test {
 
@@ -667,106 +665,6 @@ TEST_F(PdvPagamentoPageTest, ACustomerCreditPaymentsMenuChangesItsDueDayKeepingI
     EXPECT_EQ(entradas, (QStringList{"Alterar valor", "Alterar vencimento"}));
     EXPECT_EQ(mostrado, antes.date()) << "the calendar opens on the due date";
     EXPECT_EQ(crediario->vencimento().time(), antes.time());
-}
-
-// The entries of the menu a press on the first payment row opens; `escolher` is pressed.
-static QStringList entradasDoMenuDoPagamento(const QString& escolher) {
-    auto entradas = std::make_shared<QStringList>();
-    ScreenTest::whenShown(QStringLiteral("PopupMenuShortcutListener"), [entradas, escolher](QWidget* listener) {
-        PopupMenuEntry* escolhida = nullptr;
-        for (PopupMenuEntry* e : listener->window()->findChildren<PopupMenuEntry*>())
-            for (QLabel* l : e->findChildren<QLabel*>()) {
-                if (l->text().isEmpty()) continue;
-                *entradas << l->text();
-                if (l->text() == escolher) escolhida = e;
-            }
-        ScreenTest::saveScreenshot(QStringLiteral("pdv_pagamento_menu_cartao"));
-        if (escolhida) ScreenTest::click(escolhida);
-        else ScreenTest::press(listener, Qt::Key_Escape);
-    });
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Pagamento 0")));
-    ScreenTest::waitFor([entradas] { return !entradas->isEmpty(); });
-    ScreenTest::settle(2000);
-    entradas->sort();
-    return *entradas;
-}
-
-// A computer that is no card terminal (every one this build runs on) has no charge to offer on
-// a card row.
-TEST_F(PdvPagamentoPageTest, ACardRowOffersNoChargeOnADeviceWithoutItsOwnTerminal) {
-    PdvPagamentoPage* page = pagar();
-    ASSERT_TRUE(page);
-    pronto(page);
-    controller->venda()->pagamento()->formasPagamentos().first()->setFormaPagamento(EnumFormaPagamento::cartaoDebito);
-    ScreenTest::settle(2000);
-    EXPECT_EQ(entradasDoMenuDoPagamento(QString()), (QStringList{"Alterar valor", "Informações POS"}));
-}
-
-// A device that is itself a card terminal.
-class PdvPagamentoNoTerminalTest : public PdvPagamentoPageTest {
-protected:
-    PdvPagamentoNoTerminalTest() {
-        AppController::Services servicos;
-        servicos.wakelock = wakelock;
-        servicos.inicializaPOS = [t = terminal]() -> std::shared_ptr<IPOS> { return t; };
-        app = std::make_shared<AppController>(std::move(servicos));
-        app->configurePOS();
-    }
-    std::shared_ptr<PosTerminalFake> terminal = std::make_shared<PosTerminalFake>();
-    std::shared_ptr<WakelockPluginFake> wakelock = std::make_shared<WakelockPluginFake>();
-};
-
-// There a card row's menu charges the payment on it: a credit card's instalments are asked
-// first, the transaction screen takes the charge, and the payment page shows again, whole, with
-// the terminal's transaction and card brand on the payment; a second charge of it is refused.
-TEST_F(PdvPagamentoNoTerminalTest, ACardRowChargesThePaymentOnTheDevicesOwnTerminal) {
-    struct Caso {
-        const char* nome;
-        EnumFormaPagamento forma;
-        std::optional<EnumTipoParcelamentoPos> tipo;
-    };
-    for (const Caso& caso : {Caso{"debit", EnumFormaPagamento::cartaoDebito, std::nullopt},
-                             Caso{"credit in one payment", EnumFormaPagamento::cartaoCredito, EnumTipoParcelamentoPos::aVista}}) {
-        SCOPED_TRACE(caso.nome);
-        terminal->cobrancas.clear();
-        PdvPagamentoPage* page = pagar();
-        ASSERT_TRUE(page);
-        pronto(page);
-        const auto cartao = controller->venda()->pagamento()->formasPagamentos().first();
-        cartao->setFormaPagamento(caso.forma);
-        ScreenTest::settle(2000);
-        bool parcelamentoPerguntado = false;
-        if (caso.tipo)
-            ScreenTest::whenShown(QStringLiteral("ParcelamentoDialog"), [&parcelamentoPerguntado](QWidget*) {
-                parcelamentoPerguntado = true;
-                ScreenTest::click(ScreenTest::find(QStringLiteral("À vista")));
-            });
-        EXPECT_EQ(entradasDoMenuDoPagamento(QStringLiteral("Cobrar no POS")),
-                  (QStringList{"Alterar valor", "Cobrar no POS", "Informações POS"}));
-        ASSERT_TRUE(ScreenTest::waitFor([&] { return cartao->transacaoAtiva(); }));
-        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName().endsWith("pdv_pagamento"); }))
-            << "the transaction screen closed back onto the payment";
-        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Pagamento 0")), nullptr)
-            << "the page rebuilt under the charge shows its rows again";
-        EXPECT_EQ(parcelamentoPerguntado, caso.tipo.has_value());
-        ASSERT_EQ(terminal->cobrancas.size(), 1);
-        EXPECT_EQ(terminal->cobrancas.first().tipoParcelamento, caso.tipo);
-        EXPECT_EQ(terminal->cobrancas.first().numeroParcelas, 1);
-        EXPECT_DOUBLE_EQ(terminal->cobrancas.first().pagamento.valor, 9);
-        EXPECT_EQ(cartao->bandeiraCartao(), EnumBandeiraCartao::mastercard);
-        EXPECT_TRUE(wakelock->pedidos.size() >= 2 && !wakelock->pedidos.back()) << "the screen lock put back";
-
-        entradasDoMenuDoPagamento(QStringLiteral("Cobrar no POS"));
-        QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
-        ASSERT_NE(erro, nullptr) << "a payment charged once is not charged again";
-        QStringList textos;
-        for (QLabel* l : erro->findChildren<QLabel*>()) textos << l->text();
-        EXPECT_TRUE(textos.join('|').contains("Não é possível cobrar novamente um pagamento já efetuado."))
-            << textos.join('|').toStdString();
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
-        EXPECT_EQ(terminal->cobrancas.size(), 1);
-        fecharBalcao();
-    }
 }
 
 TEST_F(PdvPagamentoPageTest, TheOptionsMenuShowsEachEntrysKeyAndTheKeyPicksItWhileTheMenuIsOpen) {
