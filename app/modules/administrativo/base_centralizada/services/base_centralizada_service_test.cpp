@@ -125,16 +125,16 @@ TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
     EXPECT_EQ(base.requestsTo("empresas/carga-inicial/" + cadastro.idEmpresa + "/concluir").size(), 1);
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
     // The queue was emptied; this device's new row waits in it, for the other devices, and then
-    // what the load leaves to the queue, in its order.
+    // what the load leaves to the queue, in its order. The start of sync (which registers this
+    // device once here) opens no cash register: nothing else is queued.
     QStringList fila;
     for (const SqlRow& linha : db()->rawQuery("SELECT nome_entidade, id_entidade, operacao FROM sincronizacao ORDER BY id_sincronizacao"))
         fila << linha.value("nome_entidade").toString() + " " + linha.value("id_entidade").toString() + " " +
                     linha.value("operacao").toString();
-    // (The cash session after them is the one the start of sync opens for this device.)
-    ASSERT_EQ(fila.size(), 4) << fila.join(", ").toStdString();
+    ASSERT_EQ(fila.size(), 3) << fila.join(", ").toStdString();
     EXPECT_TRUE(fila[0].startsWith("dispositivo_cliente ") && fila[0].endsWith(" insert")) << fila[0].toStdString();
     EXPECT_EQ(fila.mid(1, 2), QStringList({"venda v-finalizada insert", "cupom_troca c-1 insert"}));
-    EXPECT_TRUE(fila[3].startsWith("fechamento_caixa ")) << fila[3].toStdString();
+    EXPECT_FALSE(caixas->getCurrent(row.idDispositivo));
     EXPECT_EQ(ciclosIniciados, 1);
 
     // A second device of the company now downloads instead.
@@ -194,7 +194,7 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
     EXPECT_TRUE(row.tabelasSincronizadas.isEmpty());
     EXPECT_EQ(row.ultimoIdSincronizado, 77);
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
-    EXPECT_TRUE(caixas->getCurrent(row.idDispositivo));
+    EXPECT_FALSE(caixas->getCurrent(row.idDispositivo)) << "a register opens only through its opening screen";
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
@@ -383,7 +383,7 @@ TEST_F(BaseCentralizadaServiceTest, StartingSyncRegistersTheDeviceOnceAndWaitsFo
     const BaseCentralizadaDto registrado = *service->get();
     EXPECT_NE(registrado.idDispositivo, IBaseCentralizada::kIdDispositivoZero);
     EXPECT_TRUE(dispositivos->getByIdDispositivo(registrado.idDispositivo));
-    EXPECT_TRUE(caixas->getCurrent(registrado.idDispositivo));
+    EXPECT_FALSE(caixas->getCurrent(registrado.idDispositivo)) << "a register opens only through its opening screen";
 
     // Later starts only start the cycle.
     const qsizetype chamadas = base.requestsTo().size();
