@@ -47,3 +47,20 @@ void ProdutoSincService::antesDeSalvar(ProdutoDto& produto) {
         f::buscar(r.pontoImpressaoSinc, QStringLiteral("config_ponto_impressao"), produto.pontoImpressao->base.id,
                   SincronizacaoDto::kInsert);
 }
+
+void ProdutoSincService::gravarNovo(ProdutoDto& produto, DatabaseExecutor& txn) {
+    RecordSincService::gravarNovo(produto, txn);
+    gravarAjustesEstoque(produto, txn);
+}
+
+void ProdutoSincService::gravarSobre(ProdutoDto& produto, DatabaseExecutor& txn) {
+    RecordSincService::gravarSobre(produto, txn);
+    gravarAjustesEstoque(produto, txn);
+}
+
+void ProdutoSincService::gravarAjustesEstoque(const ProdutoDto& produto, DatabaseExecutor& txn) const {
+    for (ProdAjusteEstoqueDto ajuste : produto.ajustesEstoques) {
+        if (!ajuste.base || referencias_.ajustesEstoque->dataExists(ajuste.base->id, &txn)) continue;
+        referencias_.ajustesEstoque->saveInTransaction(ajuste, txn, true);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/grupo/services/grupo_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_composicao_item/services/prod_composicao_item_sinc_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/unidade/services/unidade_sinc_service.h"
@@ -179,6 +180,41 @@ TEST_F(ProdutoSincServiceTest, ThePizzaIdsCleanUpWritesNothingHereWhenTheBaseRef
               "c");
     EXPECT_TRUE(chamadas().contains(QStringLiteral("PATCH ComposicoesItens"))) << chamadas().join(", ").toStdString();
     EXPECT_FALSE(chamadas().contains(QStringLiteral("PUT grupos"))) << chamadas().join(", ").toStdString();
+}
+
+// A product's stock never travels as a figure: the adjustments it carries are stored with it
+// and move this device's stock through their triggers, each once, however often the feed
+// brings the product back.
+TEST_F(ProdutoSincServiceTest, ADownloadedProductBringsItsStockAsTheAdjustmentsItCarriesEachAppliedOnce) {
+    EXPECT_TRUE(sinc.afetaEstoque()) << "another device's product moves this one's stock";
+    const auto ajuste = [](const char* id, double quantidade) {
+        ProdAjusteEstoqueDto a;
+        a.base = criado(QString::fromLatin1(id));
+        a.idProduto = QStringLiteral("p1");
+        a.idDispositivo = kOutro;
+        a.qtdAjuste = quantidade;
+        return ProdAjusteEstoqueContract(a, kOutro).toJson();
+    };
+    const auto estoque = [this] {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'")).first().first();
+    };
+    Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
+    p1["ajustesEstoques"] = Json::array({ajuste("a-abertura", 10.0)});
+    naNuvem(QStringLiteral("produtos"), p1);
+
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+    EXPECT_EQ(estoque().toDouble(), 10.0) << estoque().toString().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_dispositivo = ?"), {kOutro}), 1);
+
+    // The feed's echo of the insert, and a later change that adds an adjustment of its own.
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+    p1["ajustesEstoques"].push_back(ajuste("a-perda", -3.0));
+    naNuvem(QStringLiteral("produtos"), p1);
+    for (int vez = 0; vez < 2; ++vez)
+        sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kUpdate));
+    EXPECT_EQ(estoque().toDouble(), 7.0);
+    EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
 }
 
 // A soft-deleted unit is still the product's: it is not fetched again.
