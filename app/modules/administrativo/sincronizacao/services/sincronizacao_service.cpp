@@ -117,12 +117,20 @@ void SincronizacaoService::espelhar(std::function<void(BaseCentralizadaStore&, S
     BaseCentralizadaStore* base = deps_.baseCentralizada;
     SincronizacaoStore* info = deps_.sincInfo;
     if (QThread::currentThread() == base->thread()) {
-        change(*base, *info);
+        espelharSeAtiva(*base, *info, change);
         return;
     }
     // Both stores belong to the application's state, which outlives every cycle; the call is
     // dropped if the centralised-base store went first.
-    QMetaObject::invokeMethod(base, [base, info, change = std::move(change)] { change(*base, *info); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(base, [base, info, change = std::move(change)] { espelharSeAtiva(*base, *info, change); },
+                              Qt::QueuedConnection);
+}
+
+// Sync switched off while the cycle ran has reset both stores: what the cycle still tells them
+// (its feed position, its error, its times) belongs to the sync that ended, and is dropped.
+void SincronizacaoService::espelharSeAtiva(BaseCentralizadaStore& base, SincronizacaoStore& info,
+                                           const std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)>& change) {
+    if (base.ativada()) change(base, info);
 }
 
 void SincronizacaoService::setStatus(EnumStatusCloud status) const {
@@ -192,9 +200,12 @@ void SincronizacaoService::persistir(const BaseCentralizadaDto& registro, Databa
     }
     const QString id = registro.base ? registro.base->id : QString();
     auto db = SQFLiteHelper().getDb();
+    // Only while sync is on: a row that sync switched off meanwhile keeps the reset the switch-off
+    // wrote, and the cycle's old position, error and times never come back over it. The check
+    // is the write's own, under the database's lock, so no switch-off slips in between.
     (txn ? *txn : *db)
         .update(deps_.baseCentralizadaRepository->getTableName(), proprios,
-                deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ?"), {id});
+                deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ? AND ativada = 1"), {id});
 }
 
 void SincronizacaoService::verificarVersaoMinimaApi(const BaseCentralizadaDto& registro) {

@@ -118,10 +118,13 @@ private:
     // rows this device lacks.
     static void registrarReferenciasAusentes(DatabaseExecutor& db);
     // Writes the cycle's own fields of the record (error, feed position and times, the
-    // environment flag) to its row, inside `txn` when given.
+    // environment flag) to its row, inside `txn` when given, while the row says sync is on.
     void persistir(const BaseCentralizadaDto& registro, DatabaseExecutor* txn = nullptr) const;
-    // Runs `change` on the stores' thread: at once when called there, else queued.
+    // Runs `change` on the stores' thread: at once when called there, else queued; either way
+    // only while the centralised base is still active when it runs.
     void espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const;
+    static void espelharSeAtiva(BaseCentralizadaStore& base, SincronizacaoStore& info,
+                                const std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)>& change);
     void setStatus(EnumStatusCloud status) const;
     // After a stop: the status the cycle found, unless something else changed it meanwhile.
     void restaurarStatus(const Ciclo& ciclo) const;

@@ -332,6 +332,57 @@ TEST_F(SincronizacaoServiceTest, ACycleKeepsWhatChangedInTheRecordMeanwhile) {
     EXPECT_TRUE(naFila().isEmpty());
 }
 
+// Switching sync off while a cycle runs (the settings screen stops it, resets the record and
+// saves it) is final: the cycle, sending or applying the feed when it came, writes neither its
+// old feed position nor its error nor its times back over the reset, to the row or the store.
+TEST_F(SincronizacaoServiceTest, SwitchingSyncOffDuringACycleIsNotWrittenOverByTheCycle) {
+    struct Caso {
+        const char* nome;
+        bool aplicando;
+    };
+    auto venda = gravado(QStringLiteral("venda"));
+    BaseCentralizadaDto desligada;
+    venda->aoChamar = [&] {
+        engine().stop_sync();
+        store.setAtributosSincronizacaoDesativada();
+        desligada = store.toDto();
+        baseRepository->update(desligada, true);
+    };
+    int n = 0;
+    for (const Caso& caso : {Caso{"sending", false}, Caso{"applying the feed", true}}) {
+        SCOPED_TRACE(caso.nome);
+        // The record as earlier cycles left it: a feed position, a failure and their times.
+        BaseCentralizadaDto ligada = gravada();
+        ligada.ativada = true;
+        base.withStore([&](FakeCentralizedBaseStore& s) { ligada.ultimoIdSincronizado = s.lastFeedId(); });
+        ligada.mensagemErro = QStringLiteral("Erro ao buscar dados da nuvem.");
+        ligada.dataUltimaSincronizacao = ligada.dataUltimaVerificacao = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+        baseRepository->update(ligada, true);
+        store.fromDto(ligada);
+        const QString id = QStringLiteral("v%1").arg(++n);
+        if (caso.aplicando)
+            noFeed(QStringLiteral("venda"), id);
+        else
+            enfileirar(QStringLiteral("venda"), id);
+        engine().start_sync();
+
+        engine().sync();
+
+        ASSERT_FALSE(desligada.ativada);
+        const auto datas = [](const BaseCentralizadaDto& r) {
+            return r.dataUltimaSincronizacao.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                   r.dataUltimaVerificacao.toString(Qt::ISODateWithMs);
+        };
+        for (const BaseCentralizadaDto& depois : {gravada(), store.toDto()}) {
+            EXPECT_FALSE(depois.ativada);
+            EXPECT_EQ(depois.ultimoIdSincronizado, 0);
+            EXPECT_TRUE(depois.mensagemErro.isEmpty()) << depois.mensagemErro.toStdString();
+            EXPECT_EQ(datas(depois), datas(desligada));
+        }
+        EXPECT_EQ(store.status(), EnumStatusCloud::desabilitado);
+    }
+}
+
 TEST_F(SincronizacaoServiceTest, AFailingEntryIsFetchedAgainAndStockIsNotifiedOncePerCycle) {
     auto estoque = gravado(QStringLiteral("prod_ajuste_estoque"), true);
     const qint64 primeira = noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a1"));
