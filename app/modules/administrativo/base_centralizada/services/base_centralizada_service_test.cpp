@@ -9,6 +9,7 @@
 
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
@@ -200,6 +201,53 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
 
 // The operator reads the failure in Portuguese; SQLite's own words, which say what went wrong,
 // are in the log, since no screen that shows the failure keeps them.
+// A device joining a company whose centralised base holds no financial settings (its first
+// device never sent any) keeps its own settings row, values and all; one whose base holds them
+// takes the company's in place of its own.
+TEST_F(BaseCentralizadaServiceTest, AJoiningDeviceKeepsItsOwnFinancialSettingsOnlyWhenTheCompanysBaseHoldsNone) {
+    sincServices = {std::make_shared<FinanceiroConfigSincService>(std::make_shared<FinanceiroConfigRepositoryLocal>())};
+    base.registerCompany(kCnpj, true);
+    base.withStore([](FakeCentralizedBaseStore& s) {
+        s.serveEntity(QStringLiteral("financeiroconfigs"), QStringLiteral("financeiro_config"));
+    });
+    const FinanceiroConfigRepositoryLocal configuracoes;
+    FinanceiroConfigDto proprias = configuracoes.get().value();
+    proprias.jurosPercentual = 2.5;
+    proprias.multaPercentual = 2;
+    proprias.carencia = 5;
+    configuracoes.update(proprias, true);
+    FinanceiroConfigDto daEmpresa = proprias;
+    daEmpresa.base = BaseDtoFields{QStringLiteral("fc-empresa"), QDateTime(QDate(2026, 12, 1), QTime(8, 0)), {}, {}};
+    daEmpresa.jurosPercentual = 1;
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    LoadingDialogController dialog{QStringLiteral("Ativando sincronização com a nuvem...")};
+
+    service->realizarSincronizacaoInicial(dialog, cadastro);
+
+    ASSERT_TRUE(service->get()->ativada);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM financeiro_config"), 1);
+    std::optional<FinanceiroConfigDto> depois = configuracoes.get();
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->base->id, proprias.base->id);
+    EXPECT_EQ(depois->jurosPercentual, 2.5);
+    EXPECT_EQ(depois->multaPercentual, 2);
+    EXPECT_EQ(depois->carencia, 5);
+
+    // The same device joining again, the company's base now holding its settings.
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.put(QStringLiteral("financeiroconfigs"), FinanceiroConfigContract(daEmpresa, QStringLiteral("outro")).toJson());
+    });
+    BaseCentralizadaDto denovo = *service->get();
+    denovo.ativada = false;
+    service->realizarSincronizacaoInicial(dialog, service->saveOrUpdate(denovo));
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM financeiro_config"), 1);
+    depois = configuracoes.get();
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->base->id, QStringLiteral("fc-empresa"));
+    EXPECT_EQ(depois->jurosPercentual, 1);
+}
+
 TEST_F(CargaInicialTest, AFailedDownloadLogsTheDatabasesOwnWords) {
     base.registerCompany(kCnpj, true);
     base.script("GET", "sangrias/count", {corpo({{"value", 0}})});
