@@ -61,6 +61,8 @@ void ProdutoSincService::gravarSobre(ProdutoDto& produto, DatabaseExecutor& txn)
 void ProdutoSincService::gravarAjustesEstoque(const ProdutoDto& produto, DatabaseExecutor& txn) const {
     for (ProdAjusteEstoqueDto ajuste : produto.ajustesEstoques) {
         if (!ajuste.base || referencias_.ajustesEstoque->dataExists(ajuste.base->id, &txn)) continue;
+        if (!ajuste.idEntrada.isEmpty() && !referencias_.entradas->dataExists(ajuste.idEntrada, &txn))
+            ajuste.idEntrada.clear();
         referencias_.ajustesEstoque->saveInTransaction(ajuste, txn, true);
     }
 }

@@ -68,6 +68,19 @@ public:
         }
         naNuvem(QStringLiteral("grupos"), GrupoContract(g, kOutro).toJson());
     }
+    // A stock adjustment of product p1 as another device made it, inside the product object.
+    static Json ajuste(const char* id, double quantidade, const QString& idEntrada = QString()) {
+        ProdAjusteEstoqueDto a;
+        a.base = criado(QString::fromLatin1(id));
+        a.idProduto = QStringLiteral("p1");
+        a.idDispositivo = kOutro;
+        a.qtdAjuste = quantidade;
+        a.idEntrada = idEntrada;
+        return ProdAjusteEstoqueContract(a, kOutro).toJson();
+    }
+    QVariant estoque() {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'")).first().first();
+    }
     qint64 comId(const char* tabela, const QString& id) {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_%1 = ?").arg(QString::fromLatin1(tabela)), {id});
     }
@@ -187,17 +200,6 @@ TEST_F(ProdutoSincServiceTest, ThePizzaIdsCleanUpWritesNothingHereWhenTheBaseRef
 // brings the product back.
 TEST_F(ProdutoSincServiceTest, ADownloadedProductBringsItsStockAsTheAdjustmentsItCarriesEachAppliedOnce) {
     EXPECT_TRUE(sinc.afetaEstoque()) << "another device's product moves this one's stock";
-    const auto ajuste = [](const char* id, double quantidade) {
-        ProdAjusteEstoqueDto a;
-        a.base = criado(QString::fromLatin1(id));
-        a.idProduto = QStringLiteral("p1");
-        a.idDispositivo = kOutro;
-        a.qtdAjuste = quantidade;
-        return ProdAjusteEstoqueContract(a, kOutro).toJson();
-    };
-    const auto estoque = [this] {
-        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'")).first().first();
-    };
     Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
     p1["ajustesEstoques"] = Json::array({ajuste("a-abertura", 10.0)});
     naNuvem(QStringLiteral("produtos"), p1);
@@ -215,6 +217,30 @@ TEST_F(ProdutoSincServiceTest, ADownloadedProductBringsItsStockAsTheAdjustmentsI
     EXPECT_EQ(estoque().toDouble(), 7.0);
     EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
     EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
+// An adjustment made by a stock entry this device does not hold (its feed entry comes later, or
+// the entry is gone) still moves the stock, stored without the link: the product is never
+// refused for it, which would hold the feed at the product for ever, the entry's own feed entry
+// behind it. One naming an entry that is here keeps its link.
+TEST_F(ProdutoSincServiceTest, AnAdjustmentFromAStockEntryThisDeviceLacksMovesTheStockWithoutTheLink) {
+    inserirLinhaMinima(*db(), QStringLiteral("entrada"), {{"id_entrada", "e-aqui"}});
+    Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
+    p1["ajustesEstoques"] = Json::array({ajuste("a-ausente", 4.0, QStringLiteral("e-ausente")),
+                                         ajuste("a-aqui", 6.0, QStringLiteral("e-aqui"))});
+    naNuvem(QStringLiteral("produtos"), p1);
+
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+
+    EXPECT_EQ(comId("produto", QStringLiteral("p1")), 1);
+    EXPECT_EQ(estoque().toDouble(), 10.0) << estoque().toString().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'a-ausente' "
+                                   "AND id_entrada IS NULL")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'a-aqui' "
+                                   "AND id_entrada = 'e-aqui'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check('prod_ajuste_estoque')")), 0);
 }
 
 // A soft-deleted unit is still the product's: it is not fetched again.
