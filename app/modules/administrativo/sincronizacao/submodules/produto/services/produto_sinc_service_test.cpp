@@ -69,10 +69,11 @@ public:
         naNuvem(QStringLiteral("grupos"), GrupoContract(g, kOutro).toJson());
     }
     // A stock adjustment of product p1 as another device made it, inside the product object.
-    static Json ajuste(const char* id, double quantidade, const QString& idEntrada = QString()) {
+    static Json ajuste(const char* id, double quantidade, const QString& idEntrada = QString(),
+                       const QString& idProduto = QStringLiteral("p1")) {
         ProdAjusteEstoqueDto a;
         a.base = criado(QString::fromLatin1(id));
-        a.idProduto = QStringLiteral("p1");
+        a.idProduto = idProduto;
         a.idDispositivo = kOutro;
         a.qtdAjuste = quantidade;
         a.idEntrada = idEntrada;
@@ -222,12 +223,14 @@ TEST_F(ProdutoSincServiceTest, ADownloadedProductBringsItsStockAsTheAdjustmentsI
 // An adjustment made by a stock entry this device does not hold (its feed entry comes later, or
 // the entry is gone) still moves the stock, stored without the link: the product is never
 // refused for it, which would hold the feed at the product for ever, the entry's own feed entry
-// behind it. One naming an entry that is here keeps its link.
+// behind it. One naming an entry that is here keeps its link; one of another product is not
+// this product's to apply (here that product is missing too) and is left out.
 TEST_F(ProdutoSincServiceTest, AnAdjustmentFromAStockEntryThisDeviceLacksMovesTheStockWithoutTheLink) {
     inserirLinhaMinima(*db(), QStringLiteral("entrada"), {{"id_entrada", "e-aqui"}});
     Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
     p1["ajustesEstoques"] = Json::array({ajuste("a-ausente", 4.0, QStringLiteral("e-ausente")),
-                                         ajuste("a-aqui", 6.0, QStringLiteral("e-aqui"))});
+                                         ajuste("a-aqui", 6.0, QStringLiteral("e-aqui")),
+                                         ajuste("a-outro", 5.0, QString(), QStringLiteral("p-ausente"))});
     naNuvem(QStringLiteral("produtos"), p1);
 
     sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
@@ -240,6 +243,7 @@ TEST_F(ProdutoSincServiceTest, AnAdjustmentFromAStockEntryThisDeviceLacksMovesTh
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'a-aqui' "
                                    "AND id_entrada = 'e-aqui'")),
               1);
+    EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check('prod_ajuste_estoque')")), 0);
 }
 
