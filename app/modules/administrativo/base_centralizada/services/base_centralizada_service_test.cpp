@@ -199,8 +199,6 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
 }
 
-// The operator reads the failure in Portuguese; SQLite's own words, which say what went wrong,
-// are in the log, since no screen that shows the failure keeps them.
 // A device joining a company whose centralised base holds no financial settings (its first
 // device never sent any) keeps its own settings row, values and all; one whose base holds them
 // takes the company's in place of its own.
@@ -248,6 +246,8 @@ TEST_F(BaseCentralizadaServiceTest, AJoiningDeviceKeepsItsOwnFinancialSettingsOn
     EXPECT_EQ(depois->jurosPercentual, 1);
 }
 
+// The operator reads the failure in Portuguese; SQLite's own words, which say what went wrong,
+// are in the log, since no screen that shows the failure keeps them.
 TEST_F(CargaInicialTest, AFailedDownloadLogsTheDatabasesOwnWords) {
     base.registerCompany(kCnpj, true);
     base.script("GET", "sangrias/count", {corpo({{"value", 0}})});
