@@ -12,6 +12,7 @@
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -182,7 +183,7 @@ private:
     QString anterior_;
 };
 
-// A product made on B with a stock of 10 and one sale on each installation: each sale's stock
+// A product made on B with a stock of 10 (and edited once more), and one sale on each installation: each sale's stock
 // movement reaches the other installation once and the product's stock arrives with it, so
 // both end at 8, further cycles move nothing again, and a third installation joining later
 // downloads the same 8.
@@ -195,6 +196,11 @@ TEST_F(DuasInstalacoesTest, AProductsStockAndEachSalesMovementReachTheOtherInsta
     na(b, [&] {
         abrirCaixa();
         produto = produtoComEstoque(QStringLiteral("Pão de queijo"), 10);
+        // Edited again before any cycle: the edit carries no adjustment of its own.
+        ProdutoService& produtos = *injector().get<ProdutoService>();
+        ProdutoDto editado = produtos.getById(produto).value();
+        editado.precoVenda = 6;
+        produtos.saveOrUpdate(editado);
         motor()->sync();
         EXPECT_EQ(estoque(produto), 10);
     });

@@ -46,4 +46,15 @@ void FakeCentralizedBaseStore::guardarAjustesDoProduto(const LoopbackRequest& re
         guardado["dataHoraUltimaAlteracao"] = produto.value("dataHoraUltimaAlteracao", Json());
         ajustes->records.push_back(std::move(guardado));
     }
+    // A later edit sends the product without the adjustments it was made with: the stored
+    // product keeps every one the base holds for it, so a device fetching it still gets them.
+    Entity* produtos = entityOf(QStringLiteral("produtos"));
+    Json* guardadoProduto = produtos && produto.contains("id") && produto.at("id").is_string()
+                                ? find(*produtos, produto.at("id").get<std::string>())
+                                : nullptr;
+    if (!guardadoProduto) return;
+    Json todos = Json::array();
+    for (const Json& ajuste : ajustes->records)
+        if (ajuste.value("idProduto", Json()) == produto.at("id")) todos.push_back(ajuste);
+    (*guardadoProduto)["ajustesEstoques"] = std::move(todos);
 }
