@@ -164,6 +164,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
     if (std::optional<LoopbackResponse> gerados = answerGerados(request, path.split(QLatin1Char('/')))) return gerados;
     const std::optional<LoopbackRequest> numerado = comCodigoDeProduto(request, path);
     std::optional<LoopbackResponse> response = answerStored(numerado ? *numerado : request, path);
+    if (response) guardarAjustesDoProduto(request, path, *response);
     const QString endPoint = path.section(QLatin1Char('/'), 0, 0);
     if (response)
         *response = inPosAnswerForm(endPoint, inAnswerForm(endPoint, inLinkedAnswerForm(endPoint, std::move(*response))));

@@ -145,6 +145,12 @@ private:
     // POST "produtos/atualizar-sequencia-codigo" (no body) -> 204: the product codes continue
     // from the highest the store holds.
     static std::optional<LoopbackResponse> answerProdutos(const LoopbackRequest& request, const QStringList& parts);
+    // The stock adjustments a product the base took (POST or PUT "produtos") carries, each kept
+    // among the "AjusteEstoque" records when that end point is served and the record is new to
+    // it, as the base keeps them: a device that downloads the company later rebuilds the stock
+    // from them. They get no feed entry of their own: the product's names them, and the stored
+    // product carries every adjustment kept for it, whatever a later edit sent.
+    void guardarAjustesDoProduto(const LoopbackRequest& request, const QString& path, const LoopbackResponse& response);
     // A product POSTed without its "codigo" (or with a null one) as the base numbers it: with the
     // code after the highest the store holds; none for any other request.
     std::optional<LoopbackRequest> comCodigoDeProduto(const LoopbackRequest& request, const QString& path) const;
