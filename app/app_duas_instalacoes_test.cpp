@@ -183,9 +183,9 @@ private:
     QString anterior_;
 };
 
-// A product made on B with a stock of 10 (and edited once more), and one sale on each installation: each sale's stock
-// movement reaches the other installation once and the product's stock arrives with it, so
-// both end at 8, further cycles move nothing again, and a third installation joining later
+// A product made on B with a stock of 10 (and edited once more), and one sale on each
+// installation: each sale's stock movement reaches the other installation once and the
+// product's stock arrives with it, so both end at 8, further cycles move nothing again, and a third installation joining later
 // downloads the same 8.
 TEST_F(DuasInstalacoesTest, AProductsStockAndEachSalesMovementReachTheOtherInstallationOnce) {
     for (Instalacao* instalacao : {&a, &b}) na(*instalacao, [&] { empresaLocal(); });

@@ -37,14 +37,16 @@ void FakeCentralizedBaseStore::guardarAjustesDoProduto(const LoopbackRequest& re
     Entity* ajustes = entityOf(QStringLiteral("AjusteEstoque"));
     if (!ajustes) return;
     const Json produto = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
-    const auto lista = produto.is_object() ? produto.find("ajustesEstoques") : produto.end();
-    if (lista == produto.end() || !lista->is_array()) return;
-    for (const Json& ajuste : *lista) {
-        if (!ajuste.is_object() || !ajuste.contains("id") || !ajuste.at("id").is_string()) continue;
-        if (find(*ajustes, ajuste.at("id").get<std::string>())) continue;
-        Json guardado = ajuste;
-        guardado["dataHoraUltimaAlteracao"] = produto.value("dataHoraUltimaAlteracao", Json());
-        ajustes->records.push_back(std::move(guardado));
+    if (!produto.is_object()) return;
+    const auto lista = produto.find("ajustesEstoques");
+    if (lista != produto.end() && lista->is_array()) {
+        for (const Json& ajuste : *lista) {
+            if (!ajuste.is_object() || !ajuste.contains("id") || !ajuste.at("id").is_string()) continue;
+            if (find(*ajustes, ajuste.at("id").get<std::string>())) continue;
+            Json guardado = ajuste;
+            guardado["dataHoraUltimaAlteracao"] = produto.value("dataHoraUltimaAlteracao", Json());
+            ajustes->records.push_back(std::move(guardado));
+        }
     }
     // A later edit sends the product without the adjustments it was made with: the stored
     // product keeps every one the base holds for it, so a device fetching it still gets them.
@@ -55,6 +57,6 @@ void FakeCentralizedBaseStore::guardarAjustesDoProduto(const LoopbackRequest& re
     if (!guardadoProduto) return;
     Json todos = Json::array();
     for (const Json& ajuste : ajustes->records)
-        if (ajuste.value("idProduto", Json()) == produto.at("id")) todos.push_back(ajuste);
+        if (ajuste.is_object() && ajuste.value("idProduto", Json()) == produto.at("id")) todos.push_back(ajuste);
     (*guardadoProduto)["ajustesEstoques"] = std::move(todos);
 }
