@@ -27,9 +27,8 @@ void AmbienteServidorCloudController::setIpTestado(bool value) {
 QCoro::Task<> AmbienteServidorCloudController::testarConexaoIpServidorLocal(const QString& ip) {
     QPointer<AmbienteServidorCloudController> self(this);
     setTestandoIp(true);
-    const std::shared_ptr<IBaseCentralizadaService> service = service_;
-    const std::exception_ptr falha =
-        co_await OffUiThread::outcomeOf([service, ip] { service->testarConexaoIpServidorLocal(ip); });
+    std::function<void()> testar = [service = service_, ip] { service->testarConexaoIpServidorLocal(ip); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(testar));
     if (!self) co_return;
     if (!falha) {
         setIpTestado(true);
