@@ -10,7 +10,9 @@ AmbienteServidorCloudController::AmbienteServidorCloudController(std::shared_ptr
                                                                  BaseCentralizadaStore& aplicacao)
     : service_(std::move(service)), aplicacao_(aplicacao), store_(aplicacao.clone()) {}
 
-void AmbienteServidorCloudController::load(const BaseCentralizadaStore& store) { store_ = store.clone(); }
+void AmbienteServidorCloudController::load(const BaseCentralizadaStore& store) {
+    store_->fromDto(store.toDto(), store.status());
+}
 
 void AmbienteServidorCloudController::setTestandoIp(bool value) {
     if (testandoIp_ == value) return;

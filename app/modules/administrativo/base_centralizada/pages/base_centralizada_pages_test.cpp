@@ -193,6 +193,29 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     EXPECT_TRUE(loginDepoisDoSucesso);
 }
 
+// A working copy loaded while its screen shows it (onboarding loads the application's state into
+// the environment's controller): the screen follows the load. The load had put a new store in
+// the old one's place, and the screen was still tied to the old one.
+TEST_F(AmbienteServidorPageTest, TheEnvironmentScreenFollowsALoadOfItsWorkingCopy) {
+    auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
+    auto page = std::make_unique<AmbienteServidorCloudPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+
+    const std::unique_ptr<BaseCentralizadaStore> carregado = BaseCentralizadaFactory::newStore();
+    carregado->setAmbienteServidorCloud(EnumAmbienteServidorCloud::redeLocalComReplicacao);
+    carregado->setIpServidorLocal(QStringLiteral("192.168.0.10"));
+    controller->load(*carregado);
+    ASSERT_TRUE(ScreenTest::settle());
+
+    EXPECT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Rede local"))->isChecked());
+    EXPECT_FALSE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+    auto* ip = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm ip servidor"));
+    ASSERT_TRUE(ip);
+    EXPECT_EQ(ip->text(), QStringLiteral("192.168.0.10"));
+    EXPECT_TRUE(ip->isEnabled());
+}
+
 // The sync screen left open after "Habilitar": the sync cycle's first run, on a worker 20 seconds
 // on, changes the status under it, and the screen follows with the device's name. Built by GCC
 // 12, the screen's own flows released their controller once too often, and the status change
