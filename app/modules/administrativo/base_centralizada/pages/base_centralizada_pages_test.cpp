@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <atomic>
@@ -197,6 +198,86 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     EXPECT_FALSE(app->operador().has_value());
     EXPECT_EQ(loginsPedidos, 1);
     EXPECT_TRUE(loginDepoisDoSucesso);
+}
+
+// A working copy loaded while its screen shows it (onboarding loads the application's state into
+// the environment's controller): the screen follows the load. The load had put a new store in
+// the old one's place, and the screen was still tied to the old one.
+TEST_F(AmbienteServidorPageTest, TheEnvironmentScreenFollowsALoadOfItsWorkingCopy) {
+    auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
+    auto page = std::make_unique<AmbienteServidorCloudPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+
+    const std::unique_ptr<BaseCentralizadaStore> carregado = BaseCentralizadaFactory::newStore();
+    carregado->setAmbienteServidorCloud(EnumAmbienteServidorCloud::redeLocalComReplicacao);
+    carregado->setIpServidorLocal(QStringLiteral("192.168.0.10"));
+    controller->load(*carregado);
+    ASSERT_TRUE(ScreenTest::settle());
+
+    EXPECT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Rede local"))->isChecked());
+    EXPECT_FALSE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+    auto* ip = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm ip servidor"));
+    ASSERT_TRUE(ip);
+    EXPECT_EQ(ip->text(), QStringLiteral("192.168.0.10"));
+    EXPECT_TRUE(ip->isEnabled());
+}
+
+// The sync screen left open after "Habilitar": the sync cycle's first run, on a worker 20 seconds
+// on, changes the status under it, and the screen follows with the device's name. Built by GCC
+// 12, the screen's own flows released their controller once too often, and the status change
+// reached a controller already gone.
+TEST_F(AmbienteServidorPageTest, TheSyncScreenLeftOpenFollowsTheFirstCycleAfterSwitchingOn) {
+    ManualClock relogio;
+    auto app = appSobre();
+    aoPublicar = [vivo = std::weak_ptr<AppController>(app)](const BaseCentralizadaDto& record) {
+        if (const std::shared_ptr<AppController> a = vivo.lock())
+            OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
+    };
+    // The application's sync engine, on its own state, started as the shell starts it.
+    SincronizacaoService::Dependencias deps;
+    deps.baseCentralizadaRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
+    deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+    deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+    deps.baseCentralizada = &app->baseCentralizada();
+    deps.sincInfo = &app->sincInfo();
+    SincronizacaoService motorDoApp(std::move(deps));
+    aoIniciarCiclo = [&motorDoApp] { OffUiThread::runOnThreadOf(&motorDoApp, [&motorDoApp] { motorDoApp.start_sync(); }); };
+    auto controller = controllerDaTela(*app);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
+    ASSERT_TRUE(chave);
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ENVIAR")));
+    });
+    ScreenTest::whenShown(QStringLiteral("dialog carga inicial concluida"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok dialog carga inicial concluida")));
+    });
+    ScreenTest::click(chave);
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    ASSERT_EQ(ciclosIniciados, 1);
+
+    int mudancasDeStatus = 0;
+    QObject::connect(&app->baseCentralizada(), &BaseCentralizadaStore::statusChanged, page.get(),
+                     [&mudancasDeStatus] { ++mudancasDeStatus; });
+    QSignalSpy ciclos(&motorDoApp, &SincronizacaoService::cicloConcluido);
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    ASSERT_TRUE(ciclos.wait(20000));
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    motorDoApp.stop_sync();
+
+    EXPECT_GT(mudancasDeStatus, 0);
+    const BaseCentralizadaDto row = *service->get();
+    const std::optional<DispositivoClienteDto> dispositivo = dispositivos->getByIdDispositivo(row.idDispositivo);
+    ASSERT_TRUE(dispositivo && dispositivo->nome && !dispositivo->nome->isEmpty());
+    auto* nome = ScreenTest::find<QLabel>(QStringLiteral("Identificação subtitulo"));
+    ASSERT_TRUE(nome);
+    EXPECT_EQ(nome->text(), *dispositivo->nome);
+    auto* descricao = ScreenTest::find<QLabel>(QStringLiteral("Status descricao"));
+    ASSERT_TRUE(descricao);
+    EXPECT_EQ(descricao->text(), QStringLiteral("Habilitada")) << app->baseCentralizada().mensagemErro().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_aberta_apos_o_primeiro_ciclo"));
 }
 
 // A second device of a company whose data is in the cloud: "BAIXAR" replaces this device's
