@@ -243,7 +243,7 @@ TEST_F(AmbienteServidorPageTest, TheSyncScreenLeftOpenFollowsTheFirstCycleAfterS
     deps.sincInfo = &app->sincInfo();
     SincronizacaoService motorDoApp(std::move(deps));
     aoIniciarCiclo = [&motorDoApp] { OffUiThread::runOnThreadOf(&motorDoApp, [&motorDoApp] { motorDoApp.start_sync(); }); };
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
