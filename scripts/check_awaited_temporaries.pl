@@ -14,24 +14,13 @@
 use strict;
 use warnings;
 use File::Find;
+use FindBin;
+use lib $FindBin::Bin;
+use CppText qw(without_comments_and_literals);
 
 my $root = $ARGV[0] // do { my $d = $0; $d =~ s{/[^/]*$}{}; "$d/.." };
 chdir $root or die "check_awaited_temporaries: cannot enter $root\n";
 
-# The text the compiler parses, with comments and literals blanked but every newline kept, so
-# that line numbers still hold.
-sub code_of {
-    my ($text) = @_;
-    my $keep_lines = sub { my $n = ($_[0] =~ tr/\n//); ' ' . ("\n" x $n) };
-    $text =~ s{
-        ( //[^\n]* )
-      | ( /\*.*?\*/ )
-      | ( R"([^(\s"\\]{0,16})\(.*?\)\4" )
-      | ( (?<![0-9A-Fa-f])'(?:\\.|[^'\\\n])*' )
-      | ( "(?:\\.|[^"\\\n])*" )
-    }{ defined $1 ? ' ' : defined $5 ? "''" : defined $6 ? '""' : $keep_lines->($2 // $3) }gsex;
-    return $text;
-}
 
 # The awaited operand starting at `$start`: up to the `;` or the bracket that closes around it.
 sub operand_at {
@@ -108,7 +97,7 @@ find({ no_chdir => 1, wanted => sub {
 
 for my $path (sort @sources) {
     open my $fh, '<', $path or die "check_awaited_temporaries: cannot read $path\n";
-    my $code = code_of(do { local $/; <$fh> });
+    my $code = without_comments_and_literals(do { local $/; <$fh> });
     close $fh;
     while ($code =~ /\bco_(?:await|yield)\b/g) {
         my $at = pos $code;
