@@ -985,7 +985,10 @@ TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
     })) return;
 
     if (!stepOn(*second_, QStringLiteral("The product sells on the second installation"), [&](DrivenProgram& p) {
-        // The counter reads the products as it opens; its register was opened as the device joined.
+        // Joining opened no register: the cashier opens one with its amount. The counter reads the
+        // products as it opens.
+        openCashRegister(p, QStringLiteral("2000"), "R$ 20,00");
+        leaveCounter(p, QStringLiteral("BtnCaixa"));
         waitAcrossVisits(
             p, DrivenProgram::Json{{"text", "Pão de queijo"}},
             [&] {
@@ -1000,8 +1003,8 @@ TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
     })) return;
 
     if (!step(QStringLiteral("The second installation's sale listed on the first"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("BtnCaixa"));
-        p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
+        // Switching sync on opened no register here either.
+        openCashRegister(p, QStringLiteral("2000"), "R$ 20,00");
         // Numbered by the second device's code; the listing reads the sales as it opens.
         waitAcrossVisits(
             p, DrivenProgram::Json{{"contains", "Nº 002.1 | R$ 6,50"}},

@@ -157,6 +157,7 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
     // power cut can only take pages back from an entity not yet recorded, which starts over,
     // and the commit that records it writes every page before it through. Each page takes the
     // shared connection afresh, so one closed between pages gives way to a new one.
+    if (total == 0 && mantemOsLocaisSemNenhumNaBase()) return;
     repository_->deleteAll();
     QString cursorCriado;
     QString cursorId;

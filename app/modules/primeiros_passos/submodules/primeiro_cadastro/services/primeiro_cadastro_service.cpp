@@ -1,6 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/primeiro_cadastro_service.h"
 
 #include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
@@ -25,11 +26,17 @@ bool pessoaJuridica(const QString& cpfCnpj) { return StringExtension::removerMas
 PrimeiroCadastroService::PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                                                  std::shared_ptr<IAppConfigService> appConfigService,
                                                  std::shared_ptr<ICidadeService> cidadeService,
-                                                 std::shared_ptr<INcmConfigService> ncmConfigService)
+                                                 std::shared_ptr<INcmConfigService> ncmConfigService,
+                                                 std::shared_ptr<IPermissoesService> permissoesService)
     : BaseConfigService(std::move(repository)),
       appConfigService_(std::move(appConfigService)),
       cidadeService_(std::move(cidadeService)),
-      ncmConfigService_(std::move(ncmConfigService)) {}
+      ncmConfigService_(std::move(ncmConfigService)),
+      permissoesService_(std::move(permissoesService)) {}
+
+void PrimeiroCadastroService::restricoesDeLojaNova() {
+    if (!permissoesService_->get()) permissoesService_->saveOrUpdate(PermissoesDto::lojaNova());
+}
 
 void PrimeiroCadastroService::salvarEmpresa(const DadosEmpresaDto& dadosEmpresa) {
     saveOrUpdate(dadosEmpresa);
@@ -53,6 +60,7 @@ void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, c
     dadosEmpresa.email = RespostaOskelApi::texto(answer, "email_cliente").value_or(QString());
     dadosEmpresa.razaoSocial = dadosEmpresa.isPessoaJuridica() ? dadosEmpresa.nome : QString();
     dadosEmpresa.endereco = enderecoDaCidade(cidade);
+    restricoesDeLojaNova();
     salvarEmpresa(dadosEmpresa);
 }
 
@@ -78,6 +86,7 @@ void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
     dadosEmpresa.email = email.value_or(QString());
     dadosEmpresa.endereco =
         enderecoDaCidade(cidades.isEmpty() ? std::nullopt : std::optional<CidadeDto>(cidades.first()));
+    restricoesDeLojaNova();
     salvarEmpresa(dadosEmpresa);
 
     std::optional<AppConfigDto> config = appConfigService_->get();

@@ -9,16 +9,19 @@
 class IAppConfigService;
 class ICidadeService;
 class INcmConfigService;
+class IPermissoesService;
 
 // The onboarding's company-data service. Its operations call the public API and the local
-// database only, so they run off the user-interface thread.
+// database only, so they run off the user-interface thread. A shop set up here without
+// permission settings of its own gets a new shop's restrictions.
 class PrimeiroCadastroService : public BaseConfigService<DadosEmpresaDto, IDadosEmpresaRepositoryLocal>,
                                 public IPrimeiroCadastroService {
 public:
     PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                             std::shared_ptr<IAppConfigService> appConfigService,
                             std::shared_ptr<ICidadeService> cidadeService,
-                            std::shared_ptr<INcmConfigService> ncmConfigService);
+                            std::shared_ptr<INcmConfigService> ncmConfigService,
+                            std::shared_ptr<IPermissoesService> permissoesService);
 
     std::optional<DadosEmpresaDto> get() const override { return BaseConfigService::get(); }
     void cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome, const QString& telefone,
@@ -26,6 +29,9 @@ public:
     void usarContaExistente(const QString& cpfCnpj) override;
 
 private:
+    // Saved only while the shop has no permission settings: an administrator's choice, or
+    // the settings a device brought along, are never overwritten.
+    void restricoesDeLojaNova();
     // Stores the company and loads its state's tax table at once, so the first receipt of a new
     // shop already carries its tax estimate instead of waiting for the next start.
     void salvarEmpresa(const DadosEmpresaDto& dadosEmpresa);
@@ -33,4 +39,5 @@ private:
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<ICidadeService> cidadeService_;
     std::shared_ptr<INcmConfigService> ncmConfigService_;
+    std::shared_ptr<IPermissoesService> permissoesService_;
 };
