@@ -25,8 +25,16 @@ QString CamposFiscaisProduto::validarCest(const QString& cest) {
     return vazioOuDigitos(cest, 7, 7) ? QString() : QStringLiteral("CEST deve conter 7 dígitos.");
 }
 
+QString CamposFiscaisProduto::validarCBenef(const QString& cBenef) {
+    const qsizetype tamanho = cBenef.trimmed().size();
+    return tamanho == 0 || tamanho == 8 || tamanho == 10
+               ? QString()
+               : QStringLiteral("Código de benefício fiscal (cBenef) deve conter 8 ou 10 caracteres.");
+}
+
 void CamposFiscaisProduto::validar(const ProdutoDto& produto, const Emissao& emissao) {
-    for (const QString& erro : {validarNcm(produto.ncm), validarExTipi(produto.exTipi), validarCest(produto.cest)})
+    for (const QString& erro : {validarNcm(produto.ncm), validarExTipi(produto.exTipi), validarCest(produto.cest),
+                                validarCBenef(produto.cBenef)})
         if (!erro.isNull()) throw AppException(erro);
     // A financial line carries fixed codes, as the builder writes it; a multi-flavour product
     // has no fiscal fields on the form to fill, and the fiscal step's own editor serves it.

@@ -14,6 +14,8 @@ public:
     static QString validarNcm(const QString& ncm);
     static QString validarExTipi(const QString& exTipi);
     static QString validarCest(const QString& cest);
+    // The document takes a benefit code of 8 or 10 characters only.
+    static QString validarCBenef(const QString& cBenef);
 
     // What the company's documents need of a product.
     struct Emissao {

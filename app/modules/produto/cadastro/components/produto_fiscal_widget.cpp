@@ -89,6 +89,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
     TextFormFieldOptions cBenef{.label = QStringLiteral("Código de benefício fiscal - cBenef"),
                                 .maxLength = 10,
                                 .key = QStringLiteral("TextForm cbenef")};
+    cBenef.validator = &CamposFiscaisProduto::validarCBenef;
     cBenef.onSaved = [this](const QString& t) { controller_->produto()->setCBenef(t.trimmed()); };
     cBenef_ = new TextFormFieldWidget(cBenef);
     cBenef_->lineEdit()->setValidator(new MaiusculasValidator(QRegularExpression(QStringLiteral("[A-Z0-9]{0,10}")), cBenef_));

@@ -399,6 +399,33 @@ TEST_F(ProdutoCadastroControllerTest, FiscalCodesTheDocumentsRefuseOrLackAreRefu
     }
 }
 
+// The document takes a benefit code of 8 or 10 characters: any other length is refused at save,
+// naming the field, and nothing is stored.
+TEST_F(ProdutoCadastroControllerTest, ABenefitCodeOfAnotherLengthThanEightOrTenIsRefusedAtSave) {
+    const QString erro = QStringLiteral("Código de benefício fiscal (cBenef) deve conter 8 ou 10 caracteres.");
+    struct Caso {
+        const char* cBenef;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"", true},          {"R", false},          {"RS05299", false},      {"RS052999", true},
+        {"RS0529990", false}, {"RS05299901", true}, {"RS052999012", false}, {"SEM CBENEF", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.cBenef);
+        auto c = controller();
+        c->load();
+        auto p = c->produto();
+        p->setDescricao(QStringLiteral("Produto ") + QString::fromLatin1(caso.cBenef));
+        p->setCBenef(QString::fromLatin1(caso.cBenef));
+        const int antes = contar("SELECT COUNT(*) FROM produto");
+        EXPECT_EQ(falha([&] { c->save(); }), caso.aceito ? QString() : erro);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM produto"), antes + (caso.aceito ? 1 : 0));
+        if (caso.aceito)
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM produto WHERE IFNULL(c_benef, '') = ?", {QString::fromLatin1(caso.cBenef)}), 1);
+    }
+}
+
 TEST_F(ProdutoCadastroControllerTest, CloneCopiesTheProductWithoutItsIdentityAndCodes) {
     ProdutoDto origem = armazenado("Refrigerante", 6);
     ProdCodBarrasDto codigo;
