@@ -726,7 +726,10 @@ TEST_F(MigrationLadderTest, AFileMigratedFromVersionOneHasTheSchemaARestoreAccep
     auto migrated = db();
     SqfliteHotPathIndexes::criar(*migrated);
     auto referencia = SQFLiteHelper::criarArquivoDeReferencia(folder().file("referencia.db"));
-    EXPECT_EQ(SqliteSchemaComparison::diferencas(*migrated, *referencia).join('\n').toStdString(), "");
+    EXPECT_EQ(SqliteSchemaComparison::diferencas(*migrated, *referencia, SQFLiteHelper::formasHerdadas())
+                  .join('\n')
+                  .toStdString(),
+              "");
     referencia->close();
 }
 
@@ -734,7 +737,10 @@ TEST_F(MigrationLadderTest, AFileMigratedFromVersionOneHasTheSchemaARestoreAccep
 TEST_F(MigrationLadderTest, ANewLiveFileHasTheSchemaARestoreAccepts) {
     auto novo = db();
     auto referencia = SQFLiteHelper::criarArquivoDeReferencia(folder().file("referencia.db"));
-    EXPECT_EQ(SqliteSchemaComparison::diferencas(*novo, *referencia).join('\n').toStdString(), "");
+    EXPECT_EQ(SqliteSchemaComparison::diferencas(*novo, *referencia, SQFLiteHelper::formasHerdadas())
+                  .join('\n')
+                  .toStdString(),
+              "");
     referencia->close();
 }
 
@@ -777,7 +783,10 @@ TEST_F(MigrationLadderTest, AFileCreatedNewAtAnOlderVersionHasTheSchemaARestoreA
         }
         auto atualizado = SQFLiteHelper::abrirArquivoAvulso(arquivo);
         SqfliteHotPathIndexes::criar(*atualizado);
-        EXPECT_EQ(SqliteSchemaComparison::diferencas(*atualizado, *referencia).join('\n').toStdString(), "");
+        EXPECT_EQ(SqliteSchemaComparison::diferencas(*atualizado, *referencia, SQFLiteHelper::formasHerdadas())
+                      .join('\n')
+                      .toStdString(),
+                  "");
         atualizado->close();
     }
     referencia->close();

@@ -702,8 +702,9 @@ QCoro::Task<> PdvController::cpfCnpjNotaOptionMenu() {
 QCoro::Task<> PdvController::numeroAtendimentoOptionMenu() {
     validarCaixaAberto();
     QPointer<PdvController> self(this);
-    const std::function<void(const ConfigComprovantesDto&)> aoSalvar = [self](const ConfigComprovantesDto& config) {
-        if (self) self->salvarConfigNumeroAtendimento(config);
+    const std::function<void(const ConfigComprovantesDto&, bool)> aoSalvar = [self](const ConfigComprovantesDto& config,
+                                                                                     bool gravarProximoNumero) {
+        if (self) self->salvarConfigNumeroAtendimento(config, gravarProximoNumero);
     };
     QVariantMap argumentos{{QStringLiteral("onSaved"), QVariant::fromValue(aoSalvar)}};
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(
@@ -711,9 +712,9 @@ QCoro::Task<> PdvController::numeroAtendimentoOptionMenu() {
     co_await std::move(pagina);
 }
 
-void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config) {
+void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config, bool gravarProximoNumero) {
     if (!a_.configComprovantesService) throw AppException(QStringLiteral("Não foi possível salvar as configurações."));
-    configComprovantes_ = a_.configComprovantesService->saveOrUpdate(config);
+    configComprovantes_ = a_.configComprovantesService->salvar(config, gravarProximoNumero);
     notify();
     s_.dialogos->fecharPagina();
 }

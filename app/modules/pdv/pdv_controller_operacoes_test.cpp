@@ -719,16 +719,21 @@ TEST_F(PdvControllerOperacoesTest, TheAttendanceNumberPageSavesThroughTheCounter
     a.configComprovantesService = comprovantes;
     controller = std::make_unique<PdvController>(servicos(telas), a);
     controller->load(EnumTipoVenda::negociacao);
-    telas->responder = [comprovantes](const QString&, const QVariantMap& argumentos) -> std::optional<QVariant> {
+    db()->execute("UPDATE config_comprovantes SET proximo_numero_atendimento = 7");
+    telas->responder = [this, comprovantes](const QString&, const QVariantMap& argumentos) -> std::optional<QVariant> {
         ConfigComprovantesDto editado = *comprovantes->get();
         editado.habilitadoNumeroAtendimento = true;
-        argumentos.value("onSaved").value<std::function<void(const ConfigComprovantesDto&)>>()(editado);
+        // A sale stored while the page was open raised the number the page read.
+        db()->execute("UPDATE config_comprovantes SET proximo_numero_atendimento = 8");
+        argumentos.value("onSaved").value<std::function<void(const ConfigComprovantesDto&, bool)>>()(editado, false);
         return std::nullopt;
     };
     ScreenTest::await(controller->numeroAtendimentoOptionMenu());
     EXPECT_EQ(telas->rotas, (QStringList{"abrir /configuracoes/config_comprovantes/config_numero_atendimento", "fechar"}));
     EXPECT_TRUE(controller->configComprovantes().habilitadoNumeroAtendimento);
     EXPECT_TRUE(comprovantes->get()->habilitadoNumeroAtendimento) << "stored";
+    EXPECT_EQ(comprovantes->get()->proximoNumeroAtendimento, 8) << "the number untouched on the page stays as sales left it";
+    EXPECT_EQ(controller->configComprovantes().proximoNumeroAtendimento, 8);
 }
 
 TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAndFollowsWhatIsLeft) {

@@ -56,6 +56,8 @@ public:
     // A new file at path holding the tables and indexes a new live file gets (without the
     // seed rows), for a file from outside to be compared with.
     static std::shared_ptr<SqliteDatabase> criarArquivoDeReferencia(const QString& path);
+    // The types and defaults an upgraded file keeps where that new file declares others.
+    static QList<SqliteSchemaComparison::FormaHerdada> formasHerdadas();
     inline static const QString kMensagemVersaoMaisNova = QStringLiteral(
         "Este banco de dados foi gerado por uma versão mais nova do aplicativo. Atualize o aplicativo e tente novamente.");
     inline static const QString kMensagemSemVersao =
