@@ -19,9 +19,9 @@ void ProdFotoRepositoryLocal::createTriggers(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_foto_delete AFTER UPDATE OF data_hora_deletado ON produto
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE prod_foto SET data_hora_deletado = datetime('now', 'localtime'), foto = NULL
+        UPDATE prod_foto SET data_hora_deletado = %1, foto = NULL
         WHERE id_prod_foto = new.id_produto AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdFotoDto ProdFotoRepositoryLocal::fromMap(const SqlRow& row) const {
