@@ -362,8 +362,8 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
 // A shop's file made before a trigger changed keeps the old one until an upgrade recreates it:
 // without one, a device in a centralised base whose feed brings a cashier before the
 // administrator stays stuck on that entry, a sale is checked against every register session
-// the device ever had instead of its newest, and every stock movement runs the label-scale
-// code's generation.
+// the device ever had instead of its newest, every stock movement runs the label-scale
+// code's generation, and a deleted product keeps the photos added to it.
 TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVersion) {
     struct Caso {
         const char* nome;
@@ -403,6 +403,14 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
                          "BEGIN UPDATE produto SET codigo_produto_balanca_etiquetadora = 1 WHERE id_produto = new.id_produto; END")},
          {QStringLiteral("gerar_codigo_produto_balanca_etiquetadora_automatico_update")},
          QStringLiteral("AFTER UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado ON produto")},
+        {"the photos of a deleted product",
+         151,
+         {QStringLiteral("CREATE TRIGGER prod_foto_delete AFTER UPDATE OF data_hora_deletado ON produto "
+                         "WHEN new.data_hora_deletado IS NOT NULL "
+                         "BEGIN UPDATE prod_foto SET data_hora_deletado = datetime('now', 'localtime'), foto = NULL "
+                         "WHERE id_prod_foto = new.id_produto AND data_hora_deletado IS NULL; END")},
+         {QStringLiteral("prod_foto_delete")},
+         QStringLiteral("WHERE id_produto = new.id_produto")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
