@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include "app/modules/administrativo/instituicao_financeira/components/adicionar_instituicao_financeira_dialog.h"
 #include "app/modules/administrativo/instituicao_financeira/repositories/instituicao_financeira_repository_local.h"
@@ -71,14 +73,22 @@ TEST_F(InstituicaoFinanceiraRepositoryTest, EveryListIsOrderedByNameWhateverTheC
 
 class AdicionarInstituicaoFinanceiraDialogTest : public DialogScreenTest {};
 
-TEST_F(AdicionarInstituicaoFinanceiraDialogTest, TheNameStartsWithACapitalEnterGoesOnToTheCnpjAndEnterThereConfirms) {
+TEST_F(AdicionarInstituicaoFinanceiraDialogTest, AClickOutsideKeepsItTheNameStartsWithACapitalAndEnterGoesOnThenConfirms) {
     bool focoNoCnpj = false;
-    ScreenTest::whenShown(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"), [&focoNoCnpj](QWidget*) {
+    bool ficouAberto = false;
+    ScreenTest::whenShown(QStringLiteral("AdicionarInstituicaoFinanceiraDialog"), [&focoNoCnpj, &ficouAberto](QWidget* rota) {
         auto* nome = ScreenTest::find<QLineEdit>(QStringLiteral("Nome"));
         auto* cnpj = ScreenTest::find<QLineEdit>(QStringLiteral("CNPJ"));
         ASSERT_NE(nome, nullptr);
         ASSERT_NE(cnpj, nullptr);
         ScreenTest::type(nome, QStringLiteral("banco do povo"));
+        // A stray click beside the card keeps the dialog and what was typed.
+        const QPointer<QWidget> aberta(rota);
+        QTest::mouseClick(rota, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        ficouAberto = aberta && aberta->isVisible();
+        if (!ficouAberto) return;
+        EXPECT_EQ(nome->text(), QStringLiteral("Banco do povo"));
         ScreenTest::press(nome, Qt::Key_Return);
         focoNoCnpj = ScreenTest::waitFor([cnpj] { return cnpj->hasFocus(); });
         ScreenTest::type(cnpj, QStringLiteral("16501555000157"));
@@ -86,6 +96,7 @@ TEST_F(AdicionarInstituicaoFinanceiraDialogTest, TheNameStartsWithACapitalEnterG
     });
     const std::shared_ptr<InstituicaoFinanceiraStore> confirmada =
         ScreenTest::await(AdicionarInstituicaoFinanceiraDialog::show(page(), nullptr, {}));
+    EXPECT_TRUE(ficouAberto);
     EXPECT_TRUE(focoNoCnpj);
     ASSERT_NE(confirmada, nullptr) << "Enter in the CNPJ confirms";
     EXPECT_EQ(confirmada->nome(), QStringLiteral("Banco do povo"));

@@ -10,6 +10,7 @@
 #include "app/shared/components/form_fields/checkbox_form_field.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/masked/input_masked.h"
 #include "pkg_utils/validators/cnpj_validator.h"
@@ -61,6 +62,9 @@ QCoro::Task<std::shared_ptr<InstituicaoFinanceiraStore>> AdicionarInstituicaoFin
     column->addWidget(nomeCampo);
     column->addWidget(cnpjCampo);
     column->addWidget(padrao);
+    // A tap outside (and Escape) is refused, so a stray click never loses what was typed;
+    // "CANCELAR" closes it from code.
+    column->addWidget(new PopScopeWidget(nullptr, false));
 
     FormEntryDialogOptions options;
     options.routeKey = QStringLiteral("AdicionarInstituicaoFinanceiraDialog");
