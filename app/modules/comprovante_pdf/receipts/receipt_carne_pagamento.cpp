@@ -23,7 +23,7 @@ void ReceiptCarnePagamento::corpo(ReceiptPagina& pagina) const {
     for (const ContaPagarReceberDto& conta : contas_) {
         ReceiptVendaBlocos::linhaTresCelulas(pagina, conta.documento, ReceiptVendaBlocos::data(conta.vencimento),
                                              DoubleExtension::moneyWithoutSymbol(conta.valor));
-        centavos += qRound64(conta.valor * 100);
+        centavos += DoubleExtension::toCents(conta.valor);
     }
     pagina.divisor();
     ReceiptVendaBlocos::linhaValor(pagina, QStringLiteral("Parcelas"), QString::number(contas_.size()));

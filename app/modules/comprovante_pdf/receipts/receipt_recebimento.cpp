@@ -9,8 +9,9 @@ namespace receipt_recebimento {
 // The labels' column and the 15-point gap before the values'.
 constexpr double kColunaRotulos = 140 + 15;
 
+// Amounts are compared and summed in whole cents.
+using DoubleExtension::toCents;
 QString semSimbolo(double valor) { return DoubleExtension::moneyWithoutSymbol(valor); }
-qint64 centavos(double valor) { return qRound64(valor * 100); }
 
 void bloco(ReceiptPagina& pagina, const RecebimentoPagamentoDto& recebimento) {
     const auto entrada = [&pagina](const QString& rotulo, const QString& valor) {
@@ -20,10 +21,10 @@ void bloco(ReceiptPagina& pagina, const RecebimentoPagamentoDto& recebimento) {
     pagina.espaco(6);
     entrada(QStringLiteral("Documento:"), recebimento.contaPagarReceber.documento);
     entrada(QStringLiteral("Vencimento:"), ReceiptVendaBlocos::data(recebimento.contaPagarReceber.vencimento));
-    if (centavos(recebimento.valor) != centavos(recebimento.valorLiquido))
+    if (toCents(recebimento.valor) != toCents(recebimento.valorLiquido))
         entrada(QStringLiteral("Valor original:"), semSimbolo(recebimento.valor));
-    if (centavos(recebimento.jurosReais) > 0) entrada(QStringLiteral("Juros:"), semSimbolo(recebimento.jurosReais));
-    if (centavos(recebimento.multaReais) > 0) entrada(QStringLiteral("Multa:"), semSimbolo(recebimento.multaReais));
+    if (toCents(recebimento.jurosReais) > 0) entrada(QStringLiteral("Juros:"), semSimbolo(recebimento.jurosReais));
+    if (toCents(recebimento.multaReais) > 0) entrada(QStringLiteral("Multa:"), semSimbolo(recebimento.multaReais));
     entrada(QStringLiteral("Valor:"), semSimbolo(recebimento.valorLiquido));
     pagina.espaco(6);
     pagina.divisor();
@@ -51,11 +52,11 @@ void ReceiptRecebimento::corpo(ReceiptPagina& pagina) const {
     qint64 pago = 0;
     for (const VendaFormaPagamentoDto& f : venda_.pagamento.formasPagamento()) {
         // A removed payment was never paid.
-        if ((f.base && f.base->isDeleted()) || centavos(f.valorRecebimento) <= 0) continue;
+        if ((f.base && f.base->isDeleted()) || toCents(f.valorRecebimento) <= 0) continue;
         ReceiptVendaBlocos::linhaValor(pagina, f.formaPagamento ? EnumFormaPagamentoExtension::descricao(*f.formaPagamento) : QString(),
                                        semSimbolo(f.valorRecebimento));
-        pago += centavos(f.valorRecebimento);
+        pago += toCents(f.valorRecebimento);
     }
-    const qint64 troco = pago - centavos(venda_.valorTotalLiquidoRecebimentos);
+    const qint64 troco = pago - toCents(venda_.valorTotalLiquidoRecebimentos);
     if (troco > 0) ReceiptVendaBlocos::linhaValor(pagina, QStringLiteral("TROCO R$"), semSimbolo(double(troco) / 100));
 }
