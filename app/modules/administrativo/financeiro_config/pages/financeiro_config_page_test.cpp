@@ -107,7 +107,7 @@ TEST_F(FinanceiroConfigPageTest, TheFieldsReachTheRowOnSaveWithTheLocalMessageWh
         EXPECT_EQ(tipo()->currentText(), QStringLiteral("Simples")) << "an unknown stored kind shows simple interest";
         EXPECT_EQ(texto(QStringLiteral("Multa")), QStringLiteral("0,00"));
         EXPECT_EQ(texto(QStringLiteral("Dias de carência")), QStringLiteral("0"));
-        for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768)}) {
+        for (const QSize tamanho : {ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait}) {
             ScreenTest::showAt(window.get(), tamanho);
             ScreenTest::saveScreenshot(QStringLiteral("financeiro_config_%1x%2").arg(tamanho.width()).arg(tamanho.height()));
         }
