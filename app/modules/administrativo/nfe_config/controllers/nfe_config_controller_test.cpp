@@ -290,7 +290,9 @@ TEST_F(NfeConfigControllerTest, ARequiredInstitutionNeedsOneListedAndTheListsAre
     auto depois = aberto();
     ASSERT_EQ(depois->instituicoesFinanceiras().size(), 2);
     ASSERT_EQ(depois->instituicoesAutorizadas().size(), 1);
-    depois->removerInstituicaoFinanceira(depois->instituicoesFinanceiras().last());
+    // Read back in the order of their names.
+    ASSERT_EQ(depois->instituicoesFinanceiras().first()->nome(), QStringLiteral("Cielo"));
+    depois->removerInstituicaoFinanceira(depois->instituicoesFinanceiras().first());
     EXPECT_EQ(depois->instituicoesFinanceirasDeletada().size(), 1);
     EXPECT_FALSE(depois->instituicoesFinanceiras().first()->padrao()) << "removing the default leaves none";
     const auto nunca = instituicao(QStringLiteral("Rede"), QStringLiteral("01.425.787/0001-04"));
