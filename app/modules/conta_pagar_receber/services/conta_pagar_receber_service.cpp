@@ -1,8 +1,16 @@
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 
+#include <QSet>
 #include <algorithm>
 
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/dtos/uuid.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+ContaPagarReceberService::ContaPagarReceberService(std::shared_ptr<ContaPagarReceberRepositoryLocal> repository,
+                                                   std::shared_ptr<VendaRepositoryLocal> vendas)
+    : BaseService(std::move(repository)),
+      vendas_(vendas ? std::move(vendas) : std::make_shared<VendaRepositoryLocal>()) {}
 
 QList<ContaPagarReceberDto> ContaPagarReceberService::get(const QString& idCliente, const QString& idVenda,
                                                           DatabaseExecutor* txn) const {
@@ -51,4 +59,35 @@ void ContaPagarReceberService::desfazerContasPagarReceberVenda(const VendaDto& v
     if (!venda.base || venda.base->id.isEmpty()) return;
     for (const ContaPagarReceberDto& conta : get(QString(), venda.base->id, &txn))
         repository().deleteInTransaction(conta, txn);
+}
+
+bool ContaPagarReceberService::temContasVenda(const QString& idVenda, DatabaseExecutor* txn) const {
+    if (idVenda.isEmpty()) return false;
+    ReadOptions<ContaPagarReceberDto> options;
+    options.txn = txn;
+    options.where = QStringLiteral("id_venda = ?");
+    options.whereArgs = {idVenda};
+    options.limit = 1;
+    return !repository().getAll(options).isEmpty();
+}
+
+void ContaPagarReceberService::validarContasPagarReceberSelecionadas(const QList<ContaPagarReceberDto>& contas) const {
+    QStringList ids;
+    for (const ContaPagarReceberDto& conta : contas)
+        if (!conta.idVenda.isEmpty() && !ids.contains(conta.idVenda)) ids << conta.idVenda;
+    if (ids.isEmpty()) return;
+    QHash<QString, VendaSimpleDto> vendas;
+    for (const VendaSimpleDto& venda : vendas_->getVendasSimpleByIdList(ids)) vendas.insert(venda.id, venda);
+    const QString negociacao = EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao).toLower();
+    for (const ContaPagarReceberDto& conta : contas) {
+        const auto venda = vendas.constFind(conta.idVenda);
+        if (conta.idVenda.isEmpty() || venda == vendas.constEnd()) continue;
+        if (venda->tipoVenda == EnumTipoVenda::delivery && venda->statusDelivery != EnumDeliveryPedidoStatus::finalizado)
+            throw AppException(QStringLiteral("Não é possível selecionar um recebimento de um delivery não finalizado.\n"
+                                              "Recebimento: ") +
+                               conta.documento + QLatin1Char('.'));
+        if (venda->dataHoraFinalizada.isNull())
+            throw AppException(QStringLiteral("Não é possível selecionar um recebimento de uma ") + negociacao +
+                               QStringLiteral(" não finalizada.\nRecebimento: ") + conta.documento + QLatin1Char('.'));
+    }
 }
