@@ -126,9 +126,7 @@ VendaDto VendaService::finalizarAtendimentos(VendaDto& venda, const QList<VendaD
         repository().setDataHoraDeletadoInParentAndChildDtos(finalizada);
         VendaRepositoryLocal::incrementarVersao(&finalizada);
     }
-    if (!venda.dataHoraFinalizada.isNull() && venda.contasPagarReceber.isEmpty() &&
-        !(venda.base && !isNew(venda) && d_.contaPagarReceberService->temContasVenda(venda.base->id)))
-        venda.contasPagarReceber = ContaPagarReceberService::gerarContasReceberVenda(venda);
+    prepararContas(venda, nullptr);
 
     // The merged sale is checked with the rules that refuse before the central server hears of it.
     repository().validate(venda, false);
