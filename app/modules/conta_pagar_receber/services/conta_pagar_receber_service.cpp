@@ -17,13 +17,20 @@ QList<ContaPagarReceberDto> ContaPagarReceberService::get(const QString& idClien
     if (idCliente.isEmpty() && idVenda.isEmpty()) return {};
     ReadOptions<ContaPagarReceberDto> options;
     options.txn = txn;
-    options.where = QStringLiteral(
-        "(? IS NULL OR id_cliente = ?) AND (? IS NULL OR id_venda = ?) AND NOT EXISTS (SELECT 1 FROM "
-        "recebimento_pagamento r WHERE r.id_conta_pagar_receber = conta_pagar_receber.id_conta_pagar_receber "
-        "AND r.data_hora_deletado IS NULL)");
-    const QVariant cliente = idCliente.isEmpty() ? QVariant() : QVariant(idCliente);
-    const QVariant venda = idVenda.isEmpty() ? QVariant() : QVariant(idVenda);
-    options.whereArgs = {cliente, cliente, venda, venda};
+    // Only the conditions given, so the sale's or the customer's index finds the rows.
+    QStringList condicoes;
+    if (!idVenda.isEmpty()) {
+        condicoes << QStringLiteral("id_venda = ?");
+        options.whereArgs << idVenda;
+    }
+    if (!idCliente.isEmpty()) {
+        condicoes << QStringLiteral("id_cliente = ?");
+        options.whereArgs << idCliente;
+    }
+    condicoes << QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM recebimento_pagamento r WHERE r.id_conta_pagar_receber = "
+        "conta_pagar_receber.id_conta_pagar_receber AND r.data_hora_deletado IS NULL)");
+    options.where = condicoes.join(QStringLiteral(" AND "));
     options.orderBy = QStringLiteral("vencimento");
     return repository().getAll(options);
 }
