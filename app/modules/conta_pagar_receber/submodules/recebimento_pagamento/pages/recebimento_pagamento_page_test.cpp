@@ -8,7 +8,9 @@
 
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
+#include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "testing/screen_testing.h"
@@ -107,6 +109,43 @@ TEST_F(RecebimentoPagamentoPageTest, TheOverdueInstalmentShowsItsChargesAndTicke
         fecharBalcao();
         abrirCaixaNoBanco();
     }
+}
+
+// The received instalment is paid with the sale in cash on the payment page; the finished sale
+// writes its receipt with the charges of the moment it was prepared, and the instalment is no
+// longer open.
+TEST_F(RecebimentoPagamentoPageTest, TheTickedInstalmentIsPaidWithTheSaleAndSettled) {
+    RecebimentoPagamentoPage* page = abrirRecebimentos(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-1/2"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Confirmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !pdv->controller()->venda()->recebimentos().isEmpty(); }));
+    ScreenTest::settle(2000);
+
+    std::optional<QCoro::Task<>> pagamento = pdv->controller()->pagamento();
+    auto* pagina = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    ASSERT_NE(pagina, nullptr);
+    relogio.advance(PdvPagamentoPage::kAtrasoProntoMs);
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->pronto(); }));
+    ScreenTest::settle(2000);
+    ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : pagina, Qt::Key_F9);
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        relogio.advance(100);
+        return !Navigator::instance().topDialog() && !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+    }));
+    const QList<SqlRow> recebidos = db()->rawQuery(
+        "SELECT id_conta_pagar_receber, valor, juros_reais, multa_reais, valor_liquido, valor_liquidado "
+        "FROM recebimento_pagamento WHERE data_hora_deletado IS NULL");
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_EQ(recebidos.first().value("id_conta_pagar_receber").toString(), "atrasada");
+    EXPECT_DOUBLE_EQ(recebidos.first().value("juros_reais").toDouble(), 2.13);
+    EXPECT_DOUBLE_EQ(recebidos.first().value("multa_reais").toDouble(), 2.00);
+    EXPECT_DOUBLE_EQ(recebidos.first().value("valor_liquido").toDouble(), 104.13);
+    EXPECT_DOUBLE_EQ(recebidos.first().value("valor_liquidado").toDouble(), 104.13);
+    ContaPagarReceberService contas(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    const QList<ContaPagarReceberDto> abertas = contas.get(QStringLiteral("ana"), QString());
+    ASSERT_EQ(abertas.size(), 1);
+    EXPECT_EQ(abertas.first().documento, "001.5-2/2");
 }
 
 // The sale's receipts come first and ticked; untick them and the choice is empty again, which a
