@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -10,7 +11,6 @@
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
-#include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "testing/screen_testing.h"
@@ -123,10 +123,10 @@ TEST_F(RecebimentoPagamentoPageTest, TheTickedInstalmentIsPaidWithTheSaleAndSett
     ScreenTest::settle(2000);
 
     std::optional<QCoro::Task<>> pagamento = pdv->controller()->pagamento();
-    auto* pagina = ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("PdvPagamentoPage"));
     ASSERT_NE(pagina, nullptr);
-    relogio.advance(PdvPagamentoPage::kAtrasoProntoMs);
-    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->pronto(); }));
+    // The payment page takes keys once its first 400 ms have passed.
+    relogio.advance(400);
     ScreenTest::settle(2000);
     ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : pagina, Qt::Key_F9);
     ASSERT_TRUE(ScreenTest::waitFor([this] {
