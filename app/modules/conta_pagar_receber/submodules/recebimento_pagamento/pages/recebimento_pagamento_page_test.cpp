@@ -148,6 +148,39 @@ TEST_F(RecebimentoPagamentoPageTest, TheTickedInstalmentIsPaidWithTheSaleAndSett
     EXPECT_EQ(abertas.first().documento, "001.5-2/2");
 }
 
+// Opened again for a sale that already carries Ana's February instalment: it comes first and
+// ticked, the other follows unticked, and nothing is to confirm until the ticks change;
+// unticking it and confirming takes the receipt off the sale.
+TEST_F(RecebimentoPagamentoPageTest, TheSalesOwnReceiptsComeFirstTickedAndUntickedLeaveTheSale) {
+    RecebimentoPagamentoPage* page = abrirRecebimentos(ScreenTest::kLandscape);
+    ASSERT_NE(page, nullptr);
+    ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-2/2"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Confirmar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !pdv->controller()->venda()->recebimentos().isEmpty(); }));
+    ScreenTest::settle(2000);
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")));
+    QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
+    ASSERT_NE(menu, nullptr);
+    ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Recebimentos")));
+    page = ScreenTest::shownWhen<RecebimentoPagamentoPage>(QStringLiteral("RecebimentoPagamentoPage"));
+    ASSERT_NE(page, nullptr);
+    const RecebimentoPagamentoStores& linhas = page->controller()->recebimentosPagamentos();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0]->contaPagarReceber.documento, "001.5-2/2");
+    EXPECT_TRUE(linhas[0]->selecionado());
+    EXPECT_EQ(linhas[1]->contaPagarReceber.documento, "001.5-1/2");
+    EXPECT_FALSE(linhas[1]->selecionado());
+    auto* confirmar = ScreenTest::find<QAbstractButton>(QStringLiteral("Confirmar"));
+    EXPECT_FALSE(confirmar->isEnabled());
+    EXPECT_EQ(totais(page), "R$ 50,00 | R$ 0,00 | R$ 0,00 | R$ 50,00");
+
+    ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-2/2"));
+    ASSERT_TRUE(confirmar->isEnabled());
+    ScreenTest::click(confirmar);
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return pdv->controller()->venda()->recebimentos().isEmpty(); }));
+}
+
 // The sale's receipts come first and ticked; untick them and the choice is empty again, which a
 // closed register does not stop, while ticking one with the register closed is refused.
 TEST_F(RecebimentoPagamentoPageTest, AClosedRegisterRefusesASelectionButNotAnEmptyOne) {
