@@ -3,9 +3,10 @@
 // SELECT of the same 500 open rows with SQLite's C API on the same connection. Goal: within 2x.
 
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 #include <time.h>
+
+#include <QEventLoop>
 
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
@@ -107,8 +108,20 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
     for (auto _ : state) {
         RecebimentoPagamentoController controller(contasService, financeiro, nullptr);
         controller.setVenda(venda);
+        // The reads run on a worker, whose time the process clock counts too.
         const double inicio = cpuSeconds();
-        controller.load();
+        QEventLoop laco;
+        const auto carregar = [&]() -> QCoro::Task<> {
+            QCoro::Task<> carga = controller.load();
+            try {
+                co_await std::move(carga);
+            } catch (const std::exception& e) {
+                state.SkipWithError(e.what());
+            }
+            laco.quit();
+        };
+        QCoro::Task<> carregando = carregar();
+        if (!carregando.isReady()) laco.exec();
         const double meio = cpuSeconds();
         const qint64 linhas = selectCru(*db);
         const double fim = cpuSeconds();

@@ -1,11 +1,13 @@
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 
 #include <QHashFunctions>
+#include <QPointer>
 
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 
 RecebimentoPagamentoController::RecebimentoPagamentoController(std::shared_ptr<ContaPagarReceberService> contas,
                                                                std::shared_ptr<FinanceiroConfigService> financeiro,
@@ -14,29 +16,35 @@ RecebimentoPagamentoController::RecebimentoPagamentoController(std::shared_ptr<C
 
 RecebimentoPagamentoController::~RecebimentoPagamentoController() = default;
 
-void RecebimentoPagamentoController::load() {
+QCoro::Task<> RecebimentoPagamentoController::load() {
+    QPointer<RecebimentoPagamentoController> self(this);
     isLoading_ = true;
-    struct FimDaCarga {
-        RecebimentoPagamentoController& c;
-        ~FimDaCarga() {
-            c.hashInicial_ = c.hashAtual_ = c.hashLinhas();
-            c.isLoading_ = false;
-            emit c.changed();
-        }
-    } fim{*this};
-    const FinanceiroConfigDto config = financeiro_->get().value_or(FinanceiroConfigDto());
+    emit changed();
+    const QString idCliente = venda_ ? venda_->idCliente() : QString();
+    auto config = std::make_shared<std::optional<FinanceiroConfigDto>>();
+    auto contas = std::make_shared<QList<ContaPagarReceberDto>>();
+    // Named before it is awaited: GCC 12 destroys a function built inside the awaited call twice.
+    std::function<void()> leitura = [financeiro = financeiro_, servico = contas_, idCliente, config, contas] {
+        *config = financeiro->get().value_or(FinanceiroConfigDto());
+        if (!idCliente.isEmpty()) *contas = servico->get(idCliente, QString());
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(leitura));
+    if (!self) co_return;
+    // The lines are made here, where they live; without the settings nothing was read.
     QStringList naVenda;
-    if (venda_)
+    if (*config && venda_)
         for (const RecebimentoPagamentoDto& recebimento : venda_->recebimentosPagamentos) {
             auto linha = RecebimentoPagamentoStoreFactory::fromDto(recebimento);
             linha->setSelecionado(true);
             if (recebimento.contaPagarReceber.base) naVenda << recebimento.contaPagarReceber.base->id;
             adicionar(std::move(linha));
         }
-    const QString idCliente = venda_ ? venda_->idCliente() : QString();
-    if (idCliente.isEmpty()) return;
-    for (const ContaPagarReceberDto& conta : contas_->get(idCliente, QString()))
-        if (!conta.base || !naVenda.contains(conta.base->id)) adicionar(RecebimentoPagamentoStoreFactory::novo(conta, config));
+    for (const ContaPagarReceberDto& conta : *contas)
+        if (!conta.base || !naVenda.contains(conta.base->id)) adicionar(RecebimentoPagamentoStoreFactory::novo(conta, **config));
+    hashInicial_ = hashAtual_ = hashLinhas();
+    isLoading_ = false;
+    emit changed();
+    if (falha) std::rethrow_exception(falha);
 }
 
 void RecebimentoPagamentoController::adicionar(std::shared_ptr<RecebimentoPagamentoStore> recebimento) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -23,9 +24,9 @@ public:
     ~RecebimentoPagamentoController() override;
 
     void setVenda(std::optional<VendaDto> venda) { venda_ = std::move(venda); }
-    // Reads the settings and the customer's open instalments; on a failure the lines read
-    // before it stay.
-    void load();
+    // Reads the settings and the customer's open instalments off the user-interface thread,
+    // `isLoading` meanwhile; on a failure the lines read before it stay and the failure passes on.
+    QCoro::Task<> load();
 
     const RecebimentoPagamentoStores& recebimentosPagamentos() const { return recebimentos_; }
     bool isLoading() const { return isLoading_; }
@@ -47,7 +48,7 @@ public:
     RecebimentoPagamentoStores confirmar() const;
 
 signals:
-    // A line was ticked or unticked, or the lines were loaded.
+    // A line was ticked or unticked, or the loading began or ended.
     void changed();
 
 private:

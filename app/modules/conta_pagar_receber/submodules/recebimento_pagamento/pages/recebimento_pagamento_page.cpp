@@ -19,6 +19,7 @@
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -68,6 +69,10 @@ RecebimentoPagamentoPage::RecebimentoPagamentoPage(std::shared_ptr<RecebimentoPa
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(guarda);
+    auto* mensagem = new QLabel(QStringLiteral("Carregando recebimentos"));
+    mensagem->setObjectName(QStringLiteral("Carregando recebimentos"));
+    mensagem->setAlignment(Qt::AlignCenter);
+    carregando_ = new LoadWidget(false, mensagem, false, this);
     connect(controller_.get(), &RecebimentoPagamentoController::changed, this, &RecebimentoPagamentoPage::atualizar);
 }
 
@@ -77,18 +82,30 @@ void RecebimentoPagamentoPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (carregada_) return;
     carregada_ = true;
+    carregar();
+}
+
+QCoro::Task<> RecebimentoPagamentoPage::carregar() {
+    QPointer<RecebimentoPagamentoPage> self(this);
+    const std::shared_ptr<RecebimentoPagamentoController> controller = controller_;
+    std::exception_ptr falha;
     try {
-        controller_->load();
+        QCoro::Task<> carga = controller->load();
+        co_await std::move(carga);
     } catch (...) {
-        ErrorDialog::show(this, std::current_exception());
+        falha = std::current_exception();
     }
+    if (!self) co_return;
     lista_ = lista();
     dispor();
     atualizar();
+    if (falha) ErrorDialog::show(this, falha);
 }
 
 void RecebimentoPagamentoPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    carregando_->setGeometry(rect());
+    carregando_->raise();
     const bool paisagem = width() > height();
     if (lista_ && paisagem != (corpo_->direction() == QBoxLayout::LeftToRight)) dispor();
 }
@@ -192,6 +209,7 @@ void RecebimentoPagamentoPage::dispor() {
 }
 
 void RecebimentoPagamentoPage::atualizar() {
+    carregando_->setShown(controller_->isLoading());
     subtotal_->setText(DoubleExtension::money(controller_->totalRecebimentos()));
     juros_->setText(DoubleExtension::money(controller_->totalJuros()));
     multa_->setText(DoubleExtension::money(controller_->totalMulta()));

@@ -12,12 +12,14 @@ class QCheckBox;
 class QLabel;
 class QVBoxLayout;
 class ButtonWidget;
+class LoadWidget;
 class RecebimentoPagamentoController;
 
 // "Recebimentos": the customer's open instalments to receive with the counter's sale, overdue
 // ones tagged "Vencido", their totals and "Confirmar", which closes with the ticked ones. In
 // landscape the list takes the left half (at least 320) and the totals stand at the right; in
-// portrait the totals and the button sit under the list. Leaving after a change asks first.
+// portrait the totals and the button sit under the list. "Carregando recebimentos" covers it
+// while the lines are read. Leaving after a change asks first.
 class RecebimentoPagamentoPage : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ private:
     QWidget* totais();
     void dispor();
     void atualizar();
+    QCoro::Task<> carregar();
     QCoro::Task<> confirmar();
     QCoro::Task<> sair(bool didPop);
 
@@ -51,4 +54,5 @@ private:
     QLabel* multa_ = nullptr;
     QLabel* total_ = nullptr;
     ButtonWidget* confirmar_ = nullptr;
+    LoadWidget* carregando_ = nullptr;
 };

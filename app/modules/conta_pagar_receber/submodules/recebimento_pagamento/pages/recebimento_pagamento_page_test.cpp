@@ -9,10 +9,12 @@
 
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
+#include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/pdv/components/menu_lateral_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
+#include "app/shared/components/widgets/load_widget.h"
 #include "testing/screen_testing.h"
 
 namespace recebimento_pagamento_page_test {
@@ -56,7 +58,17 @@ protected:
         QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
         if (!menu) return nullptr;
         ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Recebimentos")));
-        return ScreenTest::shownWhen<RecebimentoPagamentoPage>(QStringLiteral("RecebimentoPagamentoPage"));
+        return carregada();
+    }
+
+    // The receipt page once its lines are read and shown.
+    static RecebimentoPagamentoPage* carregada() {
+        auto* page = ScreenTest::shownWhen<RecebimentoPagamentoPage>(QStringLiteral("RecebimentoPagamentoPage"));
+        const auto mostrada = [page] {
+            auto* confirmar = page->findChild<QWidget*>(QStringLiteral("Confirmar"));
+            return !page->controller()->isLoading() && confirmar && confirmar->isVisible();
+        };
+        return page && ScreenTest::waitFor(mostrada) ? page : nullptr;
     }
 
     static QString texto(QWidget* page, const QString& chave) {
@@ -163,7 +175,7 @@ TEST_F(RecebimentoPagamentoPageTest, TheSalesOwnReceiptsComeFirstTickedAndUntick
     QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
     ASSERT_NE(menu, nullptr);
     ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Recebimentos")));
-    page = ScreenTest::shownWhen<RecebimentoPagamentoPage>(QStringLiteral("RecebimentoPagamentoPage"));
+    page = carregada();
     ASSERT_NE(page, nullptr);
     const RecebimentoPagamentoStores& linhas = page->controller()->recebimentosPagamentos();
     ASSERT_EQ(linhas.size(), 2);
@@ -211,6 +223,31 @@ TEST_F(RecebimentoPagamentoPageTest, AClosedRegisterRefusesASelectionButNotAnEmp
     ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-1/2"));
     EXPECT_FALSE(c.temAlteracao());
     EXPECT_FALSE(ScreenTest::find<QAbstractButton>(QStringLiteral("Confirmar"))->isEnabled());
+}
+
+// "Carregando recebimentos" covers the page while the lines are read, and goes once they are
+// there.
+TEST_F(RecebimentoPagamentoPageTest, TheLoadingOverlayCoversThePageWhileTheLinesAreRead) {
+    auto controller = std::make_shared<RecebimentoPagamentoController>(
+        std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>()),
+        std::make_shared<FinanceiroConfigService>(std::make_shared<FinanceiroConfigRepositoryLocal>(), nullptr), nullptr);
+    VendaDto venda;
+    venda.cliente = VendaClienteDto();
+    venda.cliente->idCliente = QStringLiteral("ana");
+    RecebimentoPagamentoPage page(controller, venda);
+    // Whether the overlay with its text covered the page at each change the page was told of.
+    QList<bool> coberta;
+    QObject::connect(controller.get(), &RecebimentoPagamentoController::changed, &page, [&] {
+        auto* carregando = page.findChild<LoadWidget*>();
+        auto* texto = carregando ? carregando->findChild<QLabel*>(QStringLiteral("Carregando recebimentos")) : nullptr;
+        coberta << (carregando && carregando->shown() && texto && texto->text() == QStringLiteral("Carregando recebimentos"));
+    });
+    page.resize(ScreenTest::kLandscape);
+    page.show();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return coberta.size() == 2; }));
+    EXPECT_EQ(coberta, (QList<bool>{true, false}));
+    EXPECT_EQ(controller->recebimentosPagamentos().size(), 2);
+    EXPECT_NE(linha(&page, "atrasada"), nullptr);
 }
 
 }  // namespace recebimento_pagamento_page_test
