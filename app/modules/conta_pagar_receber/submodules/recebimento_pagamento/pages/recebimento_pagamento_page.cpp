@@ -223,11 +223,12 @@ QCoro::Task<> RecebimentoPagamentoPage::confirmar() {
     QPointer<RecebimentoPagamentoPage> self(this);
     const RecebimentoPagamentoStores escolhidos = controller_->selecionados();
     try {
-        // The checks read the database off this thread; the lines stay here.
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Validando recebimentos..."),
-                                           [controller = controller_, escolhidos](LoadingDialogController&) {
-                                               controller->validar(escolhidos);
-                                           });
+        // The checks read the database off this thread; the lines stay here. Named before it
+        // is awaited: GCC 12 destroys a lambda built inside the awaited call twice.
+        auto validacao = [controller = controller_, escolhidos](LoadingDialogController&) {
+            controller->validar(escolhidos);
+        };
+        co_await LoadingDialog::inProgress(this, QStringLiteral("Validando recebimentos..."), std::move(validacao));
     } catch (...) {
         if (self) ErrorDialog::show(this, std::current_exception());
         co_return;
