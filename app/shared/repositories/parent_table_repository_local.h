@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -98,12 +99,16 @@ public:
         RepositoryTable::deleteAll();
     }
 
-    // Stores the records and their children exactly as they come (cloud imports).
+    // Stores the records and their children exactly as they come (cloud imports): every parent
+    // first, then the children of every parent list after list, so the rows of one table follow
+    // one another and the batch writes many in one statement. A child still finds its parent
+    // written before it, and the batch is whole or undone.
     void saveInBatch(QList<T>& records, Batch& batch) const {
-        for (T& record : records) {
-            const QString id = this->addInsertToBatch(record, batch);
-            for (const auto& child : children_) child->addChildrenToBatch(record, id, batch);
-        }
+        QStringList ids;
+        ids.reserve(records.size());
+        for (const T& record : records) ids << this->addInsertToBatch(record, batch);
+        for (const auto& child : children_)
+            for (qsizetype i = 0; i < records.size(); ++i) child->addChildrenToBatch(records[i], ids.at(i), batch);
     }
 
 protected:

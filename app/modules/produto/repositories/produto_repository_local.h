@@ -30,6 +30,8 @@ public:
     QList<ProdutoDto> getFull(const ReadOptions<ProdutoDto>& options, const QString& join) const;
     ProdutoDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ProdutoDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ProdutoDto& record) const override;
     void validate(const ProdutoDto& record, bool validacaoTolerante) const override;
 
     // A product without a code gets the next one, read inside the inserting transaction;
