@@ -1,5 +1,6 @@
 #include "pkg_utils/utils/json_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -38,8 +39,14 @@ public:
     void key(Json::string_t& name) {
         Open& open = open_.back();
         auto& fields = static_cast<Json::object_t::Container&>(open.value->get_ref<Json::object_t&>());
-        // Room is made at the first key, so an empty object costs no more than nlohmann's own.
-        if (fields.empty()) fields.reserve(kRecordKeys);
+        // Room is made at the first key, so an empty object costs no more than nlohmann's own:
+        // as much as the last object closed at this depth held, the records of an answer (and
+        // their lines) being mostly alike, so a record of a hundred keys is not moved whole as it
+        // grows.
+        if (fields.empty()) {
+            const std::size_t depth = open_.size();
+            fields.reserve(std::max(kRecordKeys, depth <= keysAtDepth_.size() ? keysAtDepth_[depth - 1] : 0));
+        }
         // A key is compared with those before it only when one of them has its mark: a record of
         // sixty keys would otherwise compare each with all before it, though keys repeat hardly ever.
         const std::size_t mark = markOf(name);
@@ -57,7 +64,12 @@ public:
         fields.emplace_back(std::move(name), nullptr);
         element_ = &fields.back().second;
     }
-    void end_object() { open_.pop_back(); }
+    void end_object() {
+        const std::size_t depth = open_.size();
+        if (keysAtDepth_.size() < depth) keysAtDepth_.resize(depth, 0);
+        keysAtDepth_[depth - 1] = open_.back().value->size();
+        open_.pop_back();
+    }
     void start_array() { open_.push_back({place(Json::value_t::array), {}}); }
     void end_array() { open_.pop_back(); }
 
@@ -100,6 +112,8 @@ private:
 
     Json& result_;
     std::vector<Open> open_;
+    // How many keys the last object closed at each depth held.
+    std::vector<std::size_t> keysAtDepth_;
     Json* element_ = nullptr;
 };
 
