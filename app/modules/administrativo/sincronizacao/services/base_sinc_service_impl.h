@@ -202,7 +202,8 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
         Pagina pagina = seguinte ? seguinte->tomar() : ler(QString(), QString());
         seguinte.reset();
         if (pagina.lidos == 0) break;
-        if (baixados + pagina.lidos < total)
+        // Not once the operator cancelled: the download stops at the next page, asking no more.
+        if (baixados + pagina.lidos < total && !loading.cancelado())
             seguinte = std::make_unique<PedidoAdiante<Pagina>>(
                 [ler, criado = pagina.cursorCriado, id = pagina.cursorId] { return ler(criado, id); });
         if (saveOverride) saveOverride(pagina.records, pagina.batch);
