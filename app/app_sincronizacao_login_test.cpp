@@ -131,7 +131,7 @@ protected:
 
 // The cycle never runs behind the login screen: start-up leaves it stopped, a login starts it
 // through the centralised-base service (whose first start registers this device on the server
-// once and records that), and opening the login page again stops it.
+// once and records that, opening no cash register), and opening the login page again stops it.
 TEST_F(SincronizacaoNoLoginTest, TheCycleRunsFromALoginUntilTheLoginScreenOpensAgainAndTheDeviceIsRegisteredOnce) {
     EXPECT_FALSE(engine->sincronizacaoAtiva()) << "running from start-up";
     abrirLogin();
@@ -150,7 +150,8 @@ TEST_F(SincronizacaoNoLoginTest, TheCycleRunsFromALoginUntilTheLoginScreenOpensA
                            {row.idDispositivo}).first().first().toInt(), 1);
     EXPECT_EQ(db->rawQuery(QStringLiteral("SELECT COUNT(*) FROM fechamento_caixa WHERE id_dispositivo = ? AND "
                                           "data_fechamento IS NULL"),
-                           {row.idDispositivo}).first().first().toInt(), 1);
+                           {row.idDispositivo}).first().first().toInt(), 0)
+        << "a register opens only through its opening screen, with its opening amount";
 
     abrirLogin();
     EXPECT_FALSE(engine->sincronizacaoAtiva()) << "running on the login screen after a logout";

@@ -229,3 +229,13 @@ function(oskel_add_test_program name)
     endforeach()
   endif()
 endfunction()
+
+# oskel_program_end_check(<name> <test program> <gtest filter> <exit code>)
+# Registers the check <name>: the test program runs its disabled tests <gtest filter> and must
+# end by itself within 60 s with <exit code> (testing/program_end_check.cmake).
+function(oskel_program_end_check name program filter expected)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DFILTER=${filter} -DEXPECTED=${expected}
+            -DLIMIT=60 -P ${CMAKE_SOURCE_DIR}/testing/program_end_check.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()

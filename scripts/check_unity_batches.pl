@@ -16,6 +16,9 @@
 use strict;
 use warnings;
 use File::Find;
+use FindBin;
+use lib $FindBin::Bin;
+use CppText qw(without_comments_and_literals);
 
 my $root = $ARGV[0] // do { my $d = $0; $d =~ s{/[^/]*$}{}; "$d/.." };
 chdir $root or die "check_unity_batches: cannot enter $root\n";
@@ -39,15 +42,7 @@ sub target_of {
 # The text the compiler parses, with comments, literals and preprocessor lines blanked but
 # every newline kept, so that line numbers still hold.
 sub code_of {
-    my ($text) = @_;
-    my $keep_lines = sub { my $n = ($_[0] =~ tr/\n//); ' ' . ("\n" x $n) };
-    $text =~ s{
-        ( //[^\n]* )
-      | ( /\*.*?\*/ )
-      | ( R"([^(\s"\\]{0,16})\(.*?\)\4" )
-      | ( (?<![0-9A-Fa-f])'(?:\\.|[^'\\\n])*' )
-      | ( "(?:\\.|[^"\\\n])*" )
-    }{ defined $1 ? ' ' : defined $5 ? "''" : defined $6 ? '""' : $keep_lines->($2 // $3) }gsex;
+    my $text = without_comments_and_literals($_[0]);
     # Preprocessor lines, with their continuations.
     $text =~ s{^[ \t]*\#(?:[^\n]*\\\n)*[^\n]*}{ my $n = ($& =~ tr/\n//); "\n" x $n }gme;
     return $text;

@@ -127,6 +127,8 @@ this machine.
   code is $conta_digital_codigo. A PIX charge at the counter is paid by itself after its third status query.
   "Ordem de Pagamento" links the company's POS with the code $codigo_pos; a table's bill
   closed on it is paid there by credit card once its card is checked again ("Tentar novamente").
+  "Pagamento Integrado" links the payment hub's POS with any code; it approves every card and
+  PIX charge the counter sends it.
   On a product's form, "Importar produto através do código de barras" finds $produto_com_foto
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the
@@ -192,6 +194,9 @@ app_pid=$!
 if [ -n "$duas" ]; then
   echo "  A second installation (its own data folder, $sandbox/data-b) opens beside the first:"
   echo "  activate the same company there, then Configurações → \"Sincronização\" → \"Habilitar\"."
+  echo "  A device joining a shop keeps its own NFC-e series and environment, and starts in production:"
+  echo "  before it sells, give it a series of its own and tick \"Ambiente de homologação\" in"
+  echo "  Configurações → \"Nota fiscal\"."
   # A screen driver asked for (OSKEL_SCREEN_DRIVER_SOCKET) listens beside the first one's
   # socket, so a script can drive both windows.
   OSKEL_DATA_DIR="$sandbox/data-b" OSKEL_SCREEN_DRIVER_SOCKET="${OSKEL_SCREEN_DRIVER_SOCKET:+$OSKEL_SCREEN_DRIVER_SOCKET-b}" \

@@ -191,7 +191,44 @@ void answer(const LoopbackResponse& response, httplib::Response& res) {
     const int status = response.status;
     if ((status >= 100 && status < 200) || status == 204 || status == 304) return;
     const std::string contentType = response.contentType.toStdString();
+    if (response.generatedBodyBytes > 0) {
+        // {"x":"xxx…"} of exactly that length, written a megabyte at a time.
+        const size_t total = size_t(std::max<qint64>(response.generatedBodyBytes, 8));
+        const auto piece = [total](size_t offset) {
+            static constexpr char kHead[] = "{\"x\":\"";
+            static constexpr char kTail[] = "\"}";
+            std::string bytes(std::min<size_t>(size_t(1) << 20, total - offset), 'x');
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                const size_t at = offset + i;
+                if (at < 6) bytes[i] = kHead[at];
+                if (at + 2 >= total) bytes[i] = kTail[at + 2 - total];
+            }
+            return bytes;
+        };
+        if (response.chunked) {
+            res.set_chunked_content_provider(contentType, [piece, total](size_t offset, httplib::DataSink& sink) {
+                const std::string bytes = piece(offset);
+                if (!sink.write(bytes.data(), bytes.size())) return false;
+                if (offset + bytes.size() >= total) sink.done();
+                return true;
+            });
+        } else {
+            res.set_content_provider(total, contentType, [piece](size_t offset, size_t, httplib::DataSink& sink) {
+                const std::string bytes = piece(offset);
+                return sink.write(bytes.data(), bytes.size());
+            });
+        }
+        return;
+    }
     const auto body = std::make_shared<std::string>(response.body.toStdString());
+    if (response.trickleMs > 0) {
+        const int pause = response.trickleMs;
+        res.set_content_provider(body->size(), contentType, [body, pause](size_t offset, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            return sink.is_writable() && sink.write(body->data() + offset, 1);
+        });
+        return;
+    }
     if (response.dropAfterBytes >= 0) {
         const size_t keep = std::min(body->size(), size_t(response.dropAfterBytes));
         res.set_content_provider(body->size(), contentType,

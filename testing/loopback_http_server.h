@@ -33,6 +33,13 @@ struct LoopbackResponse {
     // Closes the connection before the status line, as a server that dies on the request
     // (HTTPS only: the TLS session is ended cleanly, so the client reads an empty answer).
     bool closeWithoutAnswer = false;
+    // Sends the body one byte at a time, this long apart, under its declared length: a server
+    // that trickles its answer. It stops when the client hangs up.
+    int trickleMs = 0;
+    // Sends a body of this many bytes (JSON text: a string of "x" in an object) made as it is
+    // written, instead of `body`, under its declared length, or in chunks when `chunked`: an
+    // answer too large to hold. It stops when the client hangs up.
+    qint64 generatedBodyBytes = 0;
 
     // A JSON answer with this status and body.
     static LoopbackResponse of(int status, QByteArray body = {}) {

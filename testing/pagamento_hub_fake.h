@@ -53,6 +53,10 @@ public:
         QString cnpjInstituicaoFinanceira = QStringLiteral("01027058000191");
         std::optional<EnumModeloPOS> modeloPos = EnumModeloPOS::rede;
         int parcelas = 1;
+        // An approval that confirms another amount than charged, or a cancelled transaction (the
+        // counter must refuse it).
+        std::optional<double> valorConfirmado;
+        bool confirmaCancelada = false;
     };
 
     enum class DesfechoCancelamento {
@@ -148,9 +152,10 @@ public:
         t.cnpjInstituicaoFinanceira = roteiro.cnpjInstituicaoFinanceira;
         t.tipoParcelamento = cobranca.pedido.tipoParcelamento;
         t.parcelas = cobranca.pedido.numeroParcelas;
-        t.valor = cobranca.pedido.valor;
+        t.valor = roteiro.valorConfirmado.value_or(cobranca.pedido.valor);
         t.modeloPos = roteiro.modeloPos;
         t.dataHoraTransacao = QDateTime::currentDateTime();
+        if (roteiro.confirmaCancelada) t.dataHoraCancelada = t.dataHoraTransacao;
         co_return t;
     }
 

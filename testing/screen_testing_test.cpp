@@ -22,4 +22,17 @@ TEST(ScreenTestSettle, WaitsForTheWorkOfEveryPoolOfOurs) {
     }
 }
 
+// Run only by the check failed_tests_watchers_go_with_it: the first test fails before the
+// dialog its watcher waits for could show, and the next turns the event loop past that
+// watcher's time. The watcher went with its test, which refers into its ended frame, rather
+// than abort the run inside the next.
+TEST(ScreenTestWatchersOfAFailedTest, DISABLED_AFailedTestLeavesAWatcherWaiting) {
+    ScreenTest::whenShown(QStringLiteral("Nunca mostrado"), [](QWidget*) {}, 10);
+    FAIL() << "Deliberately failed before what its watcher waits for could show.";
+}
+
+TEST(ScreenTestWatchersOfAFailedTest, DISABLED_TheNextTestTurnsTheLoopPastThatWatchersTime) {
+    EXPECT_FALSE(ScreenTest::waitFor([] { return false; }, 200));
+}
+
 }  // namespace screen_testing_test

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <QThreadPool>
+#include <chrono>
 
-#include "pkg_utils/utils/worker_pool.h"
 #include "pkg_utils/utils/working_folder.h"
+#include "testing/exit_watchdog.h"
 #include "testing/kill_test_harness.h"
+#include "testing/pending_work.h"
 
 namespace {
 
@@ -18,28 +18,14 @@ namespace {
 // event loop would carry it on, instead of staying suspended until the process exits.
 class PendingWorkEndsWithItsTest : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
         constexpr int kWorkersMs = 10000;
-        QElapsedTimer waited;
-        waited.start();
-        // A worker may be waiting on this thread, so its events go on meanwhile.
-        bool done = false;
-        do {
-            runQueued();
-            const bool workers = workerPool()->waitForDone(10);
-            done = computePool()->waitForDone(10) && workers;
-        } while (!done && waited.elapsed() < kWorkersMs);
+        const bool ended = test.result()->Failed() ? PendingWork::endAfterFailure(kWorkersMs)
+                                                   : PendingWork::endWithin(kWorkersMs);
         // Work still running this long after its test is a hang the test would otherwise pass
         // with, only slowly.
-        if (!done) ADD_FAILURE() << "work the test started was still running " << kWorkersMs / 1000 << " s after it ended";
-        // What the last ones handed back, and what that starts in turn.
-        for (int round = 0; round < 3; ++round) runQueued();
-    }
-
-private:
-    static void runQueued() {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!ended)
+            ADD_FAILURE() << "work the test started was still running " << kWorkersMs / 1000 << " s after it ended";
     }
 };
 
@@ -60,5 +46,9 @@ int main(int argc, char** argv) {
     WorkingFolder::setPath(pastaDoProcesso.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PendingWorkEndsWithItsTest);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What is left to end now (the folder, the application object, the pools waiting for their
+    // workers) takes moments; a failed test must not leave its program hanging here.
+    ExitWatchdog::start(std::chrono::seconds(15));
+    return result;
 }

@@ -43,6 +43,9 @@ struct Transfer {
     CURL* curl = nullptr;
     ClientIdentity identity;
     std::exception_ptr callbackFailure;
+    // The most of the body read, and whether the answer had more.
+    qint64 maxBodyBytes = HttpRequest::kMaxBodyBytes;
+    bool tooLarge = false;
 };
 
 namespace {
@@ -228,6 +231,11 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
 size_t receiveBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t length = size * count;
+    // An answer that would not end within the bound is not read on: returning short stops it.
+    if (qint64(transfer->response.body.size()) + qint64(length) > transfer->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;
+    }
     transfer->response.body.append(data, qsizetype(length));
     if (transfer->request->progress) {
         curl_off_t declared = -1;
@@ -359,7 +367,8 @@ struct SteadyOptions {
     bool operator==(const SteadyOptions&) const = default;
 
     static SteadyOptions of(const HttpRequest& request, bool https, const HttpClient::CancellationScope* cancelled) {
-        return {https, request.followRedirects, long(request.connectTimeoutMs), long(request.timeoutMs), cancelled};
+        const auto bounded = [](int ms) { return long(ms > 0 ? ms : HttpRequest::kTimeoutMs); };
+        return {https, request.followRedirects, bounded(request.connectTimeoutMs), bounded(request.timeoutMs), cancelled};
     }
 };
 
@@ -558,6 +567,7 @@ HttpResponse send(const HttpRequest& request) {
     transfer.request = &request;
     transfer.curl = c;
     transfer.identity = hc::readIdentity(request);
+    transfer.maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : HttpRequest::kMaxBodyBytes;
     kept.errorText[0] = '\0';
 
     const QByteArray method = request.method.toUpper();
@@ -575,6 +585,8 @@ HttpResponse send(const HttpRequest& request) {
     kept.steady.reset();
     hc::setHeaders(kept, request.headers, !setUp);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    // A declared length beyond the bound ends the request before its body is read.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.maxBodyBytes));
 
     // libcurl sends a request once more, on a new connection, when a kept one closes before any
     // answer; the server may have carried it out by then, which only a request whose repetition
@@ -613,6 +625,9 @@ HttpResponse send(const HttpRequest& request) {
 
     const CURLcode result = curl_easy_perform(c);
     if (transfer.callbackFailure) std::rethrow_exception(transfer.callbackFailure);
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        throw HttpNetworkException(HttpNetworkFailure::TooLarge,
+                                   QStringLiteral("%1: resposta acima de %2 bytes").arg(request.url).arg(transfer.maxBodyBytes));
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled && cancelled->cancelled())
         throw HttpNetworkException(HttpNetworkFailure::Cancelled, request.url);
     // libcurl reads the address before it sends a byte, and refuses it as malformed then; once

@@ -23,6 +23,11 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 typedef struct ssl_ctx_st SSL_CTX;
 
 struct HttpRequest {
+    // The bounds every request has unless it names its own: an outside answer never holds a
+    // worker longer, nor fills more memory.
+    static constexpr int kTimeoutMs = 30000;
+    static constexpr qint64 kMaxBodyBytes = qint64(16) * 1024 * 1024;
+
     QByteArray method = "GET";
     QString url;
     HttpHeaders headers;
@@ -30,9 +35,15 @@ struct HttpRequest {
     // When set, the body is this file's content, read while it is sent (never held whole in
     // memory), with its size as the declared length; `body` is then ignored.
     QString bodyFile;
-    // 0 means no limit.
-    int connectTimeoutMs = 30000;
-    int timeoutMs = 0;
+    // The time to connect, and the time of the whole request, from connecting to the answer's
+    // last byte (a server that trickles its answer is cut there). A value of 0 or less is the
+    // default: there is no request without a limit. Longer ones are for what a caller's own
+    // rule names (a file download, the fiscal web services' setting, the cloud's 180 s).
+    int connectTimeoutMs = kTimeoutMs;
+    int timeoutMs = kTimeoutMs;
+    // The most of an answer's body that is read (0 or less: the default); a longer one, declared
+    // or sent, ends the request with HttpNetworkFailure::TooLarge instead of being read whole.
+    qint64 maxBodyBytes = kMaxBodyBytes;
     bool followRedirects = true;
     // Client certificate for mutual TLS, taken from memory: PEM certificate (leaf first, then
     // any intermediates) and its PEM private key.

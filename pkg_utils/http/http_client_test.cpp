@@ -310,6 +310,55 @@ TEST(HttpClient, MapsEachNetworkFailureToItsCode) {
     }
 }
 
+// An answer is read only up to its bound, declared or sent, and only within the request's
+// time: a hostile server can neither fill the memory nor hold the worker with a trickle.
+TEST(HttpClient, AnAnswerIsReadWithinItsSizeAndTheRequestsTime) {
+    constexpr qint64 k100MiB = qint64(100) * 1024 * 1024;
+    LoopbackHttpServer server;
+    LoopbackResponse declarada;
+    declarada.generatedBodyBytes = k100MiB;
+    LoopbackResponse enviada = declarada;
+    enviada.chunked = true;
+    LoopbackResponse gotejada = LoopbackResponse::of(200, QByteArray(200, 'x'));
+    gotejada.trickleMs = 20;
+    server.route(QStringLiteral("GET"), QStringLiteral("/declarada"), declarada);
+    server.route(QStringLiteral("GET"), QStringLiteral("/enviada"), enviada);
+    server.route(QStringLiteral("GET"), QStringLiteral("/gotejada"), gotejada);
+    server.route(QStringLiteral("GET"), QStringLiteral("/mil"), LoopbackResponse::of(200, QByteArray(1000, 'x')));
+    server.start();
+
+    const struct {
+        const char* nome;
+        const char* caminho;
+        qint64 maxBodyBytes;  // 0: the default
+        int timeoutMs;        // 0: the default
+        std::optional<HttpNetworkFailure> falha;
+    } casos[] = {
+        {"100 MiB declared", "/declarada", 0, 0, HttpNetworkFailure::TooLarge},
+        {"100 MiB in chunks", "/enviada", 0, 0, HttpNetworkFailure::TooLarge},
+        {"one byte past a bound of its own", "/mil", 999, 0, HttpNetworkFailure::TooLarge},
+        {"exactly a bound of its own", "/mil", 1000, 0, std::nullopt},
+        {"a trickle past the request's time", "/gotejada", 0, 300, HttpNetworkFailure::TimedOut},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        HttpRequest request;
+        request.url = server.baseUrl() + QString::fromLatin1(caso.caminho);
+        request.maxBodyBytes = caso.maxBodyBytes;
+        request.timeoutMs = caso.timeoutMs;
+        if (!caso.falha) {
+            EXPECT_EQ(HttpClient::send(request).body.size(), 1000);
+            continue;
+        }
+        const auto failure = networkFailureOf(request);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->failure(), *caso.falha) << failure->detail().toStdString();
+        EXPECT_TRUE(failure->detail().contains(request.url)) << failure->detail().toStdString();
+    }
+    EXPECT_EQ(HttpRequest().maxBodyBytes, qint64(16) * 1024 * 1024);
+    EXPECT_EQ(HttpRequest().timeoutMs, 30000) << "every request has a limit";
+}
+
 // A server whose answer is not HTTP at all, on a well-formed address, is a broken connection
 // the operator reads as one, never an address to mend; the address stays in the detail for
 // the log.

@@ -16,6 +16,7 @@ std::optional<int> HttpNetworkException::codeOf(HttpNetworkFailure failure) {
     case HttpNetworkFailure::ConnectionLost: return kConnectionLost;
     case HttpNetworkFailure::InsecureConnection:
     case HttpNetworkFailure::Cancelled:
+    case HttpNetworkFailure::TooLarge:
     case HttpNetworkFailure::Other: break;
     }
     return std::nullopt;
@@ -32,6 +33,7 @@ QString HttpNetworkException::messageOf(HttpNetworkFailure failure) {
     case HttpNetworkFailure::InsecureConnection:
         return QStringLiteral("Não foi possível estabelecer uma conexão segura com o servidor.");
     case HttpNetworkFailure::Cancelled: return QStringLiteral("Comunicação com o servidor interrompida.");
+    case HttpNetworkFailure::TooLarge: return QStringLiteral("A resposta do servidor é maior que o tamanho permitido.");
     case HttpNetworkFailure::Other: break;
     }
     return QStringLiteral("Falha na comunicação com o servidor.");

@@ -13,6 +13,7 @@ enum class HttpNetworkFailure {
     ConnectionLost,      // 10054: reset, closed early, or the answer arrived cut short
     InsecureConnection,  // TLS handshake or server certificate refused; no code
     Cancelled,           // the caller stopped waiting (HttpClient::CancellationScope); no code
+    TooLarge,            // the answer's body was longer than the request reads; no code
     Other,               // anything else libcurl reports; no code
 };
 

@@ -1,5 +1,6 @@
 #include "pkg_utils/masked/decimal_input_formatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pkg_utils/exceptions/app_exception.h"
@@ -22,12 +23,15 @@ TextEditingValue DecimalInputFormatter::shiftIn(const TextEditingValue& newValue
     QString digits = newValue.text;
     digits.remove(QLatin1Char('.'));
     digits.remove(QLatin1Char(','));
+    const auto invalido = [&newValue] {
+        return FormatException(QStringLiteral("Formato inválido: \"%1\" não é um número.").arg(newValue.text));
+    };
+    // Only digits: the number reader would also take a sign, an exponent, "NaN" or "Infinity",
+    // and an amount typed here is never negative (a withdrawal's sign is the program's own).
+    if (std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c < u'0' || c > u'9'; })) throw invalido();
     const double number = StringExtension::convertToDouble(digits);
-    // The reader also takes "NaN" and "Infinity"; neither is an amount, and the "∞" one would
-    // show could not be read back by the field's owner.
-    if (!std::isfinite(number)) {
-        throw FormatException(QStringLiteral("Formato inválido: \"%1\" não é um número.").arg(newValue.text));
-    }
+    // So many digits that they overflow a double: the "∞" one would show could not be read back.
+    if (!std::isfinite(number)) throw invalido();
     const int decimals = std::max(fractionDigits, 0);
     return TextEditingValue::atEnd(
         DoubleExtension::numberFormat(number / std::pow(10.0, decimals), decimals));

@@ -4,7 +4,7 @@
 
 // Quantities typed as on a calculator with `fractionDigits` decimals (with 3: "0,001",
 // "0,012", "0,123", "1,234"). Throws FormatException for a text holding anything but
-// digits and separators.
+// digits and separators (a sign, an exponent).
 class DecimalInputFormatter : public TextInputFormatter {
 public:
     explicit DecimalInputFormatter(int fractionDigits = 2);

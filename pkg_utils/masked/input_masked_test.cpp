@@ -206,6 +206,35 @@ TEST(InputMaskedTest, AnAmountThatIsNoFiniteNumberIsRefused) {
     EXPECT_THROW(MaskedField(*InputMasked::currency()).paste(QStringLiteral("Infinity")), FormatException);
 }
 
+// A field that does not filter its keys (the ECONF payment's amount) still never holds a
+// negative amount, or one written with a sign or an exponent: the edit is refused.
+TEST(InputMaskedTest, AnAmountWithASignOrAnExponentIsRefused) {
+    const struct {
+        const char* nome;
+        const char* antes;
+        qsizetype caret;
+        const char* inserido;
+    } casos[] = {
+        {"minus typed before the amount", "0,05", 0, "-"},
+        {"minus pasted with the amount", "", 0, "-12,34"},
+        {"plus pasted with the amount", "", 0, "+12,34"},
+        {"exponent pasted", "", 0, "1e3"},
+        {"a space typed after the amount", "0,01", 4, " "},
+    };
+    for (const int decimals : {2, 3}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + " with " + std::to_string(decimals) + " decimals");
+            const auto formatter = InputMasked::decimal(decimals);
+            MaskedField campo(*formatter, TextEditingValue::atEnd(QString::fromUtf8(caso.antes)));
+            EXPECT_THROW(campo.moveCaret(caso.caret).paste(QString::fromUtf8(caso.inserido)), FormatException);
+        }
+    }
+    const auto currency = InputMasked::currency();
+    EXPECT_THROW(MaskedField(*currency).paste(QStringLiteral("-12,34")), FormatException);
+    EXPECT_EQ(MaskedField(*currency).paste(QStringLiteral("1.234,56")).text(), QStringLiteral("1.234,56"))
+        << "separators still pass";
+}
+
 TEST(InputMaskedTest, QuantitiesWithTheirDecimals) {
     const struct {
         int decimals;

@@ -1,10 +1,13 @@
 // A new shop from nothing, through the running program's screens only: the built program on an
 // empty data folder against the stand-ins of the outside services, driven by its screen driver
 // the way the shop's people would, from "Ativar conta" to a closed cash register; then killed
-// and started again on the same folder. Only the final checks read the database file.
+// and started again on the same folder for a second day of tables, a card charged on the
+// payment hub's POS and a PIX paid at the digital account. Apart, two installations of a shop
+// converge through the centralised base. Only the final checks read the database files.
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,6 +30,12 @@ constexpr int kStandInsMs = 60000;
 constexpr const char* kMotivoCancelamento = "Operação cancelada pelo cliente";
 // Waits that cross the network to a stand-in, or start the program.
 constexpr int kSlowMs = 30000;
+// What one installation writes reaches another on their sync cycles (every 20 s each), on a
+// loaded machine later.
+constexpr int kSyncMs = 150000;
+// How long a screen opened anew is given to show what it read, before it is left and opened
+// again.
+constexpr int kLookMs = 3000;
 
 // The database file, read once the program is gone.
 class Database {
@@ -64,6 +73,7 @@ protected:
         ASSERT_FALSE(settings_.isEmpty()) << "the stand-ins did not start";
     }
     void TearDown() override {
+        second_.reset();
         program_.reset();
         standIns_.closeWriteChannel();
         standIns_.waitForFinished(kStandInsMs);
@@ -73,8 +83,9 @@ protected:
     QString data() const { return folder_.file(QStringLiteral("data")); }
     QString setting(const char* name) const { return settings_.value(QString::fromLatin1(name)); }
 
-    // The program as a shop's try runs it: only the stand-ins' settings and throw-away secrets.
-    void startProgram() {
+    // The program as a shop's try runs it, on `dataFolder`: only the stand-ins' settings and
+    // throw-away secrets. Its driver's socket, its errors and its pictures go to `socketFolder`.
+    std::unique_ptr<DrivenProgram> launch(const QString& dataFolder, const QString& socketFolder) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : environment.keys()) {
             if (name.startsWith(QLatin1String("OSKEL_"))) environment.remove(name);
@@ -93,31 +104,123 @@ protected:
             {"OSKEL_FENMAR_URL", "https://fenmar.invalid/"},
         };
         for (const auto& [name, value] : secrets) environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
-        environment.insert(QStringLiteral("OSKEL_DATA_DIR"), data());
+        environment.insert(QStringLiteral("OSKEL_DATA_DIR"), dataFolder);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program_.reset();
-        program_ = std::make_unique<DrivenProgram>(qEnvironmentVariable("OSKEL_WALK_PROGRAM"), environment, folder_.path());
+        QDir().mkpath(socketFolder);
+        return std::make_unique<DrivenProgram>(qEnvironmentVariable("OSKEL_WALK_PROGRAM"), environment, socketFolder);
     }
 
-    // Runs one step of the walk; a failure names it, shows what the screen showed and keeps a
-    // picture of it.
+    void startProgram() {
+        program_.reset();
+        program_ = launch(data(), folder_.path());
+    }
+
+    // Runs one step of the walk on the (first) program; a failure names it, shows what the
+    // screen showed and keeps a picture of it.
     bool step(const QString& name, const std::function<void(DrivenProgram&)>& actions) {
+        return stepOn(*program_, name, actions);
+    }
+
+    bool stepOn(DrivenProgram& program, const QString& name, const std::function<void(DrivenProgram&)>& actions) {
         ++steps_;
         try {
-            actions(*program_);
+            actions(program);
             return true;
         } catch (const DrivenProgram::Refused& refused) {
-            // The program saves its pictures in the test's folder only; this one outlives it.
-            const QString file = QStringLiteral("shop_walk_%1.png").arg(steps_, 2, 10, QLatin1Char('0'));
-            const QString taken = program_->screenshot(file);
+            // The program saves its pictures in its socket's folder only; this one outlives it,
+            // named apart from those of the walks run beside this one.
+            const QString file = QStringLiteral("shop_walk_%1_%2.png")
+                                     .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                     .arg(steps_, 2, 10, QLatin1Char('0'));
+            const QString taken = program.screenshot(file);
             const QString picture = screenshotPath(file);
             QFile::remove(picture);
             const bool saved = !taken.isEmpty() && QFile::copy(taken, picture);
             ADD_FAILURE() << "step \"" << name.toStdString() << "\" failed: " << refused.what() << "\nOn screen:\n  "
-                          << (refused.texts.isEmpty() ? program_->texts() : refused.texts).join(QStringLiteral("\n  ")).toStdString()
+                          << (refused.texts.isEmpty() ? program.texts() : refused.texts).join(QStringLiteral("\n  ")).toStdString()
                           << "\n" << (saved ? "Screenshot: " + picture.toStdString() : std::string("No screenshot"))
-                          << "\nThe program's output:\n" << programOutput().toStdString();
+                          << "\nThe program's output:\n" << programOutput(program).toStdString();
             return false;
+        }
+    }
+
+    // The account activated with the test company's CNPJ and the code e-mailed to it.
+    void activate(DrivenProgram& p) const {
+        p.click(QStringLiteral("Btn ativar conta"));
+        p.type(QStringLiteral("TextForm CPF/CNPJ"), setting("TEST_COMPANY_CNPJ"));
+        p.click(QStringLiteral("Btn ativar conta cpf/cnpj"));
+        for (const QChar digit : setting("TEST_COMPANY_EMAIL_CODE")) {
+            p.click(QStringLiteral("btn teclado ") + digit, kSlowMs);
+        }
+    }
+
+    // A new shop on the first program, as its first run walks it: the account activated, NF-e
+    // in homologation, the company's data and its operator logged in.
+    bool openShop() {
+        return step(QStringLiteral("Ativar conta"), [&](DrivenProgram& p) {
+            activate(p);
+            p.waitText(QStringLiteral("Configuração da nota fiscal"), kSlowMs);
+        }) && step(QStringLiteral("NF-e settings in homologation"), [&](DrivenProgram& p) {
+            // Turning emission on takes the company's certificate from the maker's copy.
+            p.click(QStringLiteral("Habilitar emissão de notas"));
+            p.waitContains(QStringLiteral(":") + setting("TEST_COMPANY_CNPJ"), kSlowMs);
+            p.choose(QStringLiteral("QR Code"), QStringLiteral("Versão 2.0"));
+            p.type(QStringLiteral("Id CSC"), QStringLiteral("1"), true);
+            p.type(QStringLiteral("CSC"), QStringLiteral("CSC-LOJA-NOVA-0001"), true);
+            p.type(QStringLiteral("Série NFC-e"), QStringLiteral("1"), true);
+            p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
+            // The reason a cancelled NFC-e gives SEFAZ: the new shop's default.
+            p.send(DrivenProgram::Json{{"do", "read"}, {"key", "Motivo de cancelamento"}, {"text", kMotivoCancelamento}});
+            p.clickText(QStringLiteral("Continuar"));
+            p.waitText(QStringLiteral("Dados da empresa"), kSlowMs);
+        }) && step(QStringLiteral("Company data"), [&](DrivenProgram& p) {
+            p.click(QStringLiteral("Varejo em geral"));
+            p.type(QStringLiteral("IE"), QStringLiteral("110042490114"));
+            p.type(QStringLiteral("Cep"), setting("TEST_CEP"));
+            // The postcode fills the street, district and city.
+            p.waitText(QStringLiteral("Praça da Sé"), kSlowMs);
+            p.type(QStringLiteral("Número"), QStringLiteral("100"));
+            p.clickText(QStringLiteral("Continuar"));
+            p.waitText(QStringLiteral("Habilitar controle de usuários"), kSlowMs);
+        }) && step(QStringLiteral("Operator created and logged in"), [&](DrivenProgram& p) {
+            p.click(QStringLiteral("Habilitar controle de usuários"));
+            p.type(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Caixa"));
+            p.type(QStringLiteral("Login-Operador"), QStringLiteral("ana"));
+            p.type(QStringLiteral("Senha-Operador"), QStringLiteral("senha123"));
+            p.type(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("senha123"));
+            p.clickText(QStringLiteral("Continuar"));
+            p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
+        });
+    }
+
+    // The shop's operator logs in on the login screen.
+    static void logIn(DrivenProgram& p) {
+        p.waitText(QStringLiteral("ana"), kSlowMs);
+        p.type(QStringLiteral("CampoSenhaFormField"), QStringLiteral("senha123"));
+        p.click(QStringLiteral("btn entrar"));
+        p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
+    }
+
+    // Another installation's records show on a screen when it is opened after they came: the
+    // screen is opened with `open`, given kLookMs to show `target`, left with `leave` and opened
+    // again, until it shows it or kSyncMs have passed.
+    static void waitAcrossVisits(DrivenProgram& p, const DrivenProgram::Json& target, const std::function<void()>& open,
+                                 const std::function<void()>& leave) {
+        DrivenProgram::Json look = target;
+        look["do"] = "wait";
+        look["timeout"] = kLookMs;
+        QDeadlineTimer deadline(kSyncMs);
+        while (true) {
+            open();
+            try {
+                p.send(look);
+                return;
+            } catch (const DrivenProgram::Refused& refused) {
+                if (deadline.hasExpired()) {
+                    throw DrivenProgram::Refused("not shown within the sync's time: " + target.dump(), refused.texts);
+                }
+            }
+            leave();
         }
     }
 
@@ -162,6 +265,31 @@ protected:
         p.waitKey(QStringLiteral("MenuLateralRoute"));
     }
 
+    // The counter left through its menu, for the page that opened it, showing `next`.
+    static void leaveCounter(DrivenProgram& p, const QString& next) {
+        openCounterMenu(p);
+        p.click(QStringLiteral("MenuLateral Sair"));
+        p.waitKey(next, kSlowMs);
+    }
+
+    // One of the payment page's actions: on its own button on a wide page, under its options on
+    // a narrow one.
+    static void paymentPageAction(DrivenProgram& p, const QString& action) {
+        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
+            p.click(QStringLiteral("Btn OPCOES"));
+            p.clickWithin(QStringLiteral("Menu ") + action, QStringLiteral("PopupMenu"));
+        } else {
+            p.click(QStringLiteral("Btn ") + action);
+        }
+    }
+
+    // Table 1 opened from the tables' page, shown `status`.
+    static void openTable1(DrivenProgram& p, const char* status) {
+        p.send(DrivenProgram::Json{{"do", "click"}, {"key", "GridMesasComandas"}, {"text", "1"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesa 1"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "StatusMesaComandaBadge"}, {"text", status}, {"timeout", kSlowMs}});
+    }
+
     // A sale's menu: beside its summary on a wide window, behind its button on a narrow one.
     static void openSaleMenu(DrivenProgram& p) {
         p.waitKey(QStringLiteral("ValorTotal"), kSlowMs);
@@ -172,6 +300,73 @@ protected:
     // Types an amount on a dialog's keypad, digit by digit.
     static void keypad(DrivenProgram& p, const QString& digits) {
         for (const QChar digit : digits) p.click(QStringLiteral("btn teclado ") + digit);
+    }
+
+    // The register opened from the dashboard with `digits` typed on its keypad, shown as `amount`.
+    static void openCashRegister(DrivenProgram& p, const QString& digits, const char* amount) {
+        p.click(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("AberturaCaixaDialog"));
+        keypad(p, digits);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Abertura"}, {"text", amount}});
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("AberturaCaixaDialog"), kSlowMs);
+        p.waitKey(QStringLiteral("pdv pagamento button"));
+    }
+
+    // The register's totals from the counter's menu, each shown, and the register closed.
+    static void closeCashRegister(DrivenProgram& p, const QList<const char*>& totals, const char* total) {
+        p.click(QStringLiteral("BtnTotaisCaixa"));
+        p.waitKey(QStringLiteral("Btn Fechar caixa"), kSlowMs);
+        for (const char* value : totals) p.waitText(QString::fromUtf8(value));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Total"}, {"text", total}});
+        p.click(QStringLiteral("Btn Fechar caixa"));
+        p.click(QStringLiteral("Btn Confirmar fechamento"));
+        p.waitKeyGone(QStringLiteral("ConfirmDialogRoute"));
+        p.waitText(QStringLiteral("Caixa fechado"), kSlowMs);
+        p.click(QStringLiteral("btn fechar step"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("StepperLoadingDialog"));
+    }
+
+    // The NFC-e of a sale being finished goes to SEFAZ's homologation, as the operator confirms.
+    static void confirmHomologation(DrivenProgram& p) {
+        p.waitText(QStringLiteral("NFC-e será transmitida em ambiente de homologação."));
+        p.clickWithin(QStringLiteral("Btn Confirmar"), QStringLiteral("DialogConfirmarHomologacao"));
+    }
+
+    // A sale finished on its payment page with no CPF on its NFC-e.
+    static void finishWithoutCpf(DrivenProgram& p) {
+        p.click(QStringLiteral("Btn Finalizar"));
+        p.waitKey(QStringLiteral("InformarCpfCnpjNotaDialog"));
+        p.clickWithin(QStringLiteral("Btn Confirmar"), QStringLiteral("InformarCpfCnpjNotaDialog"));
+        p.waitKeyGone(QStringLiteral("InformarCpfCnpjNotaDialog"));
+        confirmHomologation(p);
+    }
+
+    // The counter shows the sale just finished (its NFC-e authorised) as the last one.
+    static void expectSold(DrivenProgram& p, const char* total) {
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Ultima venda total"}, {"text", total}, {"timeout", kSlowMs}});
+        p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
+    }
+
+    // One product on the counter's grid put in the sale, which then shows `subtotal`, and the
+    // payment page opened.
+    static void sellAtTheCounter(DrivenProgram& p, const QString& product, const char* subtotal) {
+        p.clickText(product, kSlowMs);
+        // A narrow counter keeps the sale's lines on a tab of their own.
+        if (p.isShown(QStringLiteral("Aba Resumo"))) p.click(QStringLiteral("Aba Resumo"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_subtotal_widget"}, {"text", subtotal}});
+        p.click(QStringLiteral("pdv pagamento button"));
+        p.waitKey(QStringLiteral("Btn Finalizar"));
+    }
+
+    // The rest of the sale in cash, `digits` handed over on the keypad, giving back `change`.
+    static void payInCash(DrivenProgram& p, const QString& digits, const char* change) {
+        p.click(QStringLiteral("Btn Dinheiro"));
+        p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        keypad(p, digits);
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Troco"}, {"text", change}});
     }
 
     // The access key a printed receipt's QR code carries: the receipts are pictures the printer
@@ -205,8 +400,8 @@ protected:
 
     // The end of what the program wrote, without the offscreen platform's notes on what it
     // cannot do.
-    QString programOutput() const {
-        QStringList lines = program_->output().split(u'\n');
+    static QString programOutput(DrivenProgram& program) {
+        QStringList lines = program.output().split(u'\n');
         lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("This plugin does not support")); });
         return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(u'\n');
     }
@@ -222,6 +417,8 @@ protected:
     QProcess standIns_;
     QMap<QString, QString> settings_;
     std::unique_ptr<DrivenProgram> program_;
+    // A second installation of the shop, on a data folder of its own.
+    std::unique_ptr<DrivenProgram> second_;
     int steps_ = 0;
 };
 
@@ -275,54 +472,10 @@ TEST_F(ShopWalk, TheScreenDriverActsOnAPageOnlyOnceNoDialogStandsOverIt) {
     })) return;
 }
 
-TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
+TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) {
     ASSERT_NO_THROW(startProgram());
 
-    if (!step(QStringLiteral("Ativar conta"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("Btn ativar conta"));
-        p.type(QStringLiteral("TextForm CPF/CNPJ"), setting("TEST_COMPANY_CNPJ"));
-        p.click(QStringLiteral("Btn ativar conta cpf/cnpj"));
-        for (const QChar digit : setting("TEST_COMPANY_EMAIL_CODE")) {
-            p.click(QStringLiteral("btn teclado ") + digit, kSlowMs);
-        }
-        p.waitText(QStringLiteral("Configuração da nota fiscal"), kSlowMs);
-    })) return;
-
-    if (!step(QStringLiteral("NF-e settings in homologation"), [&](DrivenProgram& p) {
-        // Turning emission on takes the company's certificate from the maker's copy.
-        p.click(QStringLiteral("Habilitar emissão de notas"));
-        p.waitContains(QStringLiteral(":") + setting("TEST_COMPANY_CNPJ"), kSlowMs);
-        p.choose(QStringLiteral("QR Code"), QStringLiteral("Versão 2.0"));
-        p.type(QStringLiteral("Id CSC"), QStringLiteral("1"), true);
-        p.type(QStringLiteral("CSC"), QStringLiteral("CSC-LOJA-NOVA-0001"), true);
-        p.type(QStringLiteral("Série NFC-e"), QStringLiteral("1"), true);
-        p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
-        // The reason a cancelled NFC-e gives SEFAZ: the new shop's default.
-        p.send(DrivenProgram::Json{{"do", "read"}, {"key", "Motivo de cancelamento"}, {"text", kMotivoCancelamento}});
-        p.clickText(QStringLiteral("Continuar"));
-        p.waitText(QStringLiteral("Dados da empresa"), kSlowMs);
-    })) return;
-
-    if (!step(QStringLiteral("Company data"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("Varejo em geral"));
-        p.type(QStringLiteral("IE"), QStringLiteral("110042490114"));
-        p.type(QStringLiteral("Cep"), setting("TEST_CEP"));
-        // The postcode fills the street, district and city.
-        p.waitText(QStringLiteral("Praça da Sé"), kSlowMs);
-        p.type(QStringLiteral("Número"), QStringLiteral("100"));
-        p.clickText(QStringLiteral("Continuar"));
-        p.waitText(QStringLiteral("Habilitar controle de usuários"), kSlowMs);
-    })) return;
-
-    if (!step(QStringLiteral("Operator created and logged in"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("Habilitar controle de usuários"));
-        p.type(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Caixa"));
-        p.type(QStringLiteral("Login-Operador"), QStringLiteral("ana"));
-        p.type(QStringLiteral("Senha-Operador"), QStringLiteral("senha123"));
-        p.type(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("senha123"));
-        p.clickText(QStringLiteral("Continuar"));
-        p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
-    })) return;
+    if (!openShop()) return;
 
     if (!step(QStringLiteral("Network printer and its test page"), [&](DrivenProgram& p) {
         const QString address = setting("TEST_PRINTER_ADDRESS");
@@ -449,13 +602,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     })) return;
 
     if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("BtnCaixa"));
-        p.waitKey(QStringLiteral("AberturaCaixaDialog"));
-        keypad(p, QStringLiteral("10000"));
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Abertura"}, {"text", "R$ 100,00"}});
-        p.click(QStringLiteral("Btn Confirmar"));
-        p.waitKeyGone(QStringLiteral("AberturaCaixaDialog"), kSlowMs);
-        p.waitKey(QStringLiteral("pdv pagamento button"));
+        openCashRegister(p, QStringLiteral("10000"), "R$ 100,00");
     })) return;
 
     if (!step(QStringLiteral("A sale of the three, the bread from the scale"), [&](DrivenProgram& p) {
@@ -473,13 +620,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     if (!step(QStringLiteral("A discount, card and cash with change, the customer's CPF"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("pdv pagamento button"));
         p.waitKey(QStringLiteral("Btn Finalizar"));
-        // A narrow payment page keeps the discount under its options.
-        if (p.isShown(QStringLiteral("Btn OPCOES"))) {
-            p.click(QStringLiteral("Btn OPCOES"));
-            p.clickWithin(QStringLiteral("Menu Desconto na venda"), QStringLiteral("PopupMenu"));
-        } else {
-            p.click(QStringLiteral("Btn Desconto na venda"));
-        }
+        paymentPageAction(p, QStringLiteral("Desconto na venda"));
         p.type(QStringLiteral("input real"), QStringLiteral("435"), true);
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Desconto total"}, {"text", "R$ 45,00"}});
         p.click(QStringLiteral("Btn Confirmar"));
@@ -498,12 +639,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         p.click(QStringLiteral("Btn Confirmar"));
         p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
         // The rest in cash, paid with a R$ 50,00 note.
-        p.click(QStringLiteral("Btn Dinheiro"));
-        p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
-        keypad(p, QStringLiteral("5000"));
-        p.click(QStringLiteral("Btn Confirmar"));
-        p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Troco"}, {"text", "R$ 25,00"}});
+        payInCash(p, QStringLiteral("5000"), "R$ 25,00");
         p.click(QStringLiteral("Btn Finalizar"));
         p.waitKey(QStringLiteral("InformarCpfCnpjNotaDialog"));
         p.type(QStringLiteral("TextForm CPF/CNPJ"), QStringLiteral("52998224725"));
@@ -512,8 +648,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     })) return;
 
     if (!step(QStringLiteral("NFC-e authorised in homologation"), [&](DrivenProgram& p) {
-        p.waitText(QStringLiteral("NFC-e será transmitida em ambiente de homologação."));
-        p.clickWithin(QStringLiteral("Btn Confirmar"), QStringLiteral("DialogConfirmarHomologacao"));
+        confirmHomologation(p);
         p.waitKey(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
         p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
     })) return;
@@ -555,33 +690,16 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     })) return;
 
     if (!step(QStringLiteral("The cash register closed"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("BtnTotaisCaixa"));
-        // R$ 100,00 opened, R$ 25,00 of the sale kept in cash, R$ 30,00 withdrawn; the card's
-        // R$ 20,00. Cancelling the document left the sale standing.
-        const QList<std::pair<const char*, const char*>> totals = {
-            {"Dinheiro", "R$ 95,00"}, {"Suprimento", "R$ 100,00"}, {"Sangria", "-R$ 30,00"},
-            {"Cartão de débito", "R$ 20,00"}, {"Valor Total", "R$ 115,00"}};
-        p.waitKey(QStringLiteral("Btn Fechar caixa"), kSlowMs);
-        for (const auto& [what, value] : totals) p.waitText(QString::fromUtf8(value));
-        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor Total"}, {"text", "R$ 115,00"}});
-        p.click(QStringLiteral("Btn Fechar caixa"));
-        p.click(QStringLiteral("Btn Confirmar fechamento"));
-        p.waitKeyGone(QStringLiteral("ConfirmDialogRoute"));
-        p.waitText(QStringLiteral("Caixa fechado"), kSlowMs);
-        p.click(QStringLiteral("btn fechar step"), kSlowMs);
-        p.waitKeyGone(QStringLiteral("StepperLoadingDialog"));
+        // Dinheiro: R$ 100,00 opened, R$ 25,00 of the sale kept in cash, R$ 30,00 withdrawn;
+        // Suprimento, Sangria, the card's R$ 20,00. Cancelling the document left the sale standing.
+        closeCashRegister(p, {"R$ 95,00", "R$ 100,00", "-R$ 30,00", "R$ 20,00"}, "R$ 115,00");
     })) return;
 
     // A power cut: nothing gets to close the database.
     program_->kill();
     ASSERT_NO_THROW(startProgram());
 
-    if (!step(QStringLiteral("After a kill: the operator logs in"), [&](DrivenProgram& p) {
-        p.waitText(QStringLiteral("ana"), kSlowMs);
-        p.type(QStringLiteral("CampoSenhaFormField"), QStringLiteral("senha123"));
-        p.click(QStringLiteral("btn entrar"));
-        p.waitText(QStringLiteral("Ana Caixa"), kSlowMs);
-    })) return;
+    if (!step(QStringLiteral("After a kill: the operator logs in"), logIn)) return;
 
     if (!step(QStringLiteral("After a kill: the closed register and the sale with its cancelled NFC-e"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("BtnCaixa"));
@@ -603,6 +721,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
     program_->kill();
 
     // What the screens showed is what the file holds, whole.
+    {
     Database db(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
     EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "1");
@@ -619,6 +738,305 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndBackAfterAKill) {
         << "the cancellation carries the settings' reason";
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
+    }
+
+    // The next day the till is switched on again, and the shop takes on tables and the
+    // payment services.
+    ASSERT_NO_THROW(startProgram());
+    if (!step(QStringLiteral("Second day: the operator logs in"), logIn)) return;
+
+    if (!step(QStringLiteral("Tables and a service fee of 10%"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnConfig"));
+        p.clickText(QStringLiteral("Mesas e comandas"));
+        p.waitKey(QStringLiteral("ConfigMesasComandasPage"));
+        p.click(QStringLiteral("Habilitar"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Radio Mesas"}, {"checked", true}, {"enabled", true}});
+        p.click(QStringLiteral("Configurar taxas de serviço"));
+        p.waitKey(QStringLiteral("ConfigTaxaServicoBuscaPage"));
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ConfigTaxaServicoCadastroPage"));
+        p.type(QStringLiteral("Nome"), QStringLiteral("Serviço"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Percentual"}, {"checked", true}});
+        p.type(QStringLiteral("Valor"), QStringLiteral("1000"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor"}, {"text", "10,00"}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ConfigTaxaServicoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Serviço"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("Configurar mesas"));
+        p.waitKey(QStringLiteral("MesaConfigPage"));
+        p.click(QStringLiteral("Adicionar mesas"));
+        p.waitKey(QStringLiteral("RangeMesasComandasDialog"));
+        p.type(QStringLiteral("Final"), QStringLiteral("4"), true);
+        p.click(QStringLiteral("btn confirmar faixa"));
+        p.waitKeyGone(QStringLiteral("RangeMesasComandasDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Remover mesas"}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("MesaConfigPage"), kSlowMs);
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ConfigMesasComandasPage"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("A POS linked through the payment hub"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Pagamento Integrado"));
+        p.waitKey(QStringLiteral("PagamentoIntegradoPOSPage"));
+        p.click(QStringLiteral("Vincular POS"));
+        p.waitKey(QStringLiteral("AdicionarNovoDispositivoDialog"));
+        // The code the POS app shows; the hub's POS answers any code with its own name.
+        p.type(QStringLiteral("Código de vinculação"), QStringLiteral("BALC01"));
+        p.click(QStringLiteral("VINCULAR"));
+        p.waitKey(QStringLiteral("NomearAplicativoConectadoDialog"), kSlowMs);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Nome"}, {"text", "POS Balcão"}});
+        p.click(QStringLiteral("SALVAR"));
+        p.waitKeyGone(QStringLiteral("NomearAplicativoConectadoDialog"));
+        p.waitText(QStringLiteral("POS Balcão"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKeyGone(QStringLiteral("PagamentoIntegradoPOSPage"));
+    })) return;
+
+    if (!step(QStringLiteral("PIX at the counter through the digital account"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Pix PDV"));
+        p.waitKey(QStringLiteral("PixPdvPage"));
+        p.click(QStringLiteral("Habilitar"));
+        p.click(QStringLiteral("Caixa"));
+        p.type(QStringLiteral("chave-pix-cpfOuCnpj"), setting("TEST_COMPANY_CNPJ"));
+        p.click(QStringLiteral("Usar dados da empresa"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Razão social"}, {"contains", "Mercado Exemplo"}});
+        p.type(QStringLiteral("Nome do responsável"), QStringLiteral("Ana Caixa"));
+        p.type(QStringLiteral("CPF do responsável"), QStringLiteral("52998224725"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKey(QStringLiteral("PixPdvConfirmarDadosDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Confirmar Responsável"}, {"text", "Ana Caixa - 529.982.247-25"}});
+        p.click(QStringLiteral("Btn confirmar dados pix"));
+        // Saving signs the shop up at the digital account.
+        p.waitKeyGone(QStringLiteral("PixPdvPage"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+    })) return;
+
+    if (!step(QStringLiteral("Second day: the register opened with R$ 50,00"), [&](DrivenProgram& p) {
+        openCashRegister(p, QStringLiteral("5000"), "R$ 50,00");
+    })) return;
+
+    if (!step(QStringLiteral("A debit card charged on the POS through the hub"), [&](DrivenProgram& p) {
+        sellAtTheCounter(p, QStringLiteral("Leite condensado 395g"), "R$ 7,50");
+        p.click(QStringLiteral("Btn Cartão"));
+        p.click(QStringLiteral("Btn cartao D"));
+        p.waitKeyGone(QStringLiteral("CreditoOuDebitoDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Descricao pagamento 0"}, {"text", "Cartão de débito"}});
+        finishWithoutCpf(p);
+        // The charge runs on the POS, which asks for the card and approves it.
+        p.waitText(QStringLiteral("Pagamento 1/1 de R$ 7,50"), kSlowMs);
+        expectSold(p, "R$ 7,50");
+    })) return;
+
+    if (!step(QStringLiteral("A PIX charge paid at the digital account"), [&](DrivenProgram& p) {
+        sellAtTheCounter(p, QStringLiteral("Sanduíche natural"), "R$ 18,00");
+        p.click(QStringLiteral("Btn Pix"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Descricao pagamento 0"}, {"text", "Pix"}});
+        finishWithoutCpf(p);
+        p.waitKey(QStringLiteral("QrCodePixContaDigitalDialog"), kSlowMs);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "PixContaDigitalValor"}, {"text", "R$ 18,00"}});
+        // Pending on the account's first answers: the charge cannot be finished yet.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "btn proxima cobranca pix"}, {"enabled", false}});
+        // Paid on a later one: the dialog counts down to finishing and closes by itself. The walk
+        // lets it: a press racing the countdown on a busy machine would find the dialog gone.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "PixContaDigitalSituacao"}, {"contains", "Finalizando em"},
+                                   {"timeout", kSlowMs}});
+        p.waitKeyGone(QStringLiteral("QrCodePixContaDigitalDialog"), kSlowMs);
+        expectSold(p, "R$ 18,00");
+        leaveCounter(p, QStringLiteral("BtnMesasComandas"));
+    })) return;
+
+    if (!step(QStringLiteral("Table 1 opened with two items"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnMesasComandas"));
+        p.waitKey(QStringLiteral("MesasComandasPage"));
+        openTable1(p, "Livre");
+        p.clickText(QStringLiteral("Sanduíche natural"));
+        p.clickText(QStringLiteral("Leite condensado 395g"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Badge Resumo"}, {"text", "2"}});
+        p.click(QStringLiteral("pdv salvar atendimento button"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesas"}, {"timeout", kSlowMs}});
+    })) return;
+
+    if (!step(QStringLiteral("Table 1's bill closed, its fee on it"), [&](DrivenProgram& p) {
+        openTable1(p, "Ocupada");
+        p.click(QStringLiteral("pdv pagamento button"));
+        p.waitKey(QStringLiteral("Btn Finalizar"));
+        // R$ 18,00 and R$ 7,50, and 10% of them.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_subtotal_widget"}, {"text", "R$ 25,50"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_taxas_widget"}, {"text", "R$ 2,55"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", "R$ 28,05"}});
+        paymentPageAction(p, QStringLiteral("Fechar conta"));
+        p.waitText(QStringLiteral("Enquanto o atendimento estiver fechado, nenhum item poderá ser inserido."));
+        p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ConfirmDialogRoute"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesas"}, {"timeout", kSlowMs}});
+    })) return;
+
+    if (!step(QStringLiteral("Table 1 paid in cash and free again"), [&](DrivenProgram& p) {
+        openTable1(p, "Em Fechamento");
+        p.click(QStringLiteral("pdv pagamento button"));
+        p.waitKey(QStringLiteral("Btn Finalizar"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", "R$ 28,05"}});
+        payInCash(p, QStringLiteral("3000"), "R$ 1,95");
+        finishWithoutCpf(p);
+        p.waitKeyGone(QStringLiteral("StepperFinalizarNegociacaoDialog"), kSlowMs);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Mesas"}, {"timeout", kSlowMs}});
+        openTable1(p, "Livre");
+        leaveCounter(p, QStringLiteral("MesasComandasPage"));
+        p.click(QStringLiteral("AppBarBack"));
+    })) return;
+
+    // A table's sale is no cash register: the register's operations are the counter's.
+    if (!step(QStringLiteral("Second day: the cash register closed"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
+        openCounterMenu(p);
+        // Dinheiro: R$ 50,00 opened and the table's R$ 28,05; Suprimento; the POS's debit card;
+        // the digital account's PIX.
+        closeCashRegister(p, {"R$ 78,05", "R$ 50,00", "R$ 7,50", "R$ 18,00"}, "R$ 103,55");
+    })) return;
+    program_->kill();
+
+    Database db(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
+    EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "4");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
+                      "WHERE n.protocolo_autorizacao IS NOT NULL"),
+              "4")
+        << "every sale with its NFC-e authorised";
+    EXPECT_EQ(db.text("SELECT printf('%s|%.2f|%s|%.2f', a.identificador, v.valor_total, t.nome, t.valor_total) "
+                      "FROM venda v JOIN venda_atendimento a ON a.id_venda = v.id_venda "
+                      "JOIN venda_taxa_servico t ON t.id_venda = v.id_venda WHERE v.data_hora_finalizada IS NOT NULL"),
+              "1|28.05|Serviço|2.55")
+        << "table 1's sale finished with its fee";
+    EXPECT_EQ(db.text("SELECT printf('%s|%s|%s|%s', f.bandeira_cartao, f.cnpj_instituicao, t.codigo_autorizacao, "
+                      "t.serial_pagamento_integrado_aplicativo) FROM venda v "
+                      "JOIN venda_forma_pagamento f ON f.id_venda = v.id_venda "
+                      "JOIN venda_forma_pagamento_transacao t ON t.id_venda_forma_pagamento = f.id_venda_forma_pagamento "
+                      "WHERE v.valor_total = 7.5"),
+              "2|16501555000157|AUT101|POS-SERIAL-01")
+        << "the card charged as the POS answered through the hub";
+    EXPECT_EQ(db.text("SELECT printf('%s|%s|%s', f.nome_instituicao, t.id_fatura_conta_digital, t.nsu_transacao) FROM venda v "
+                      "JOIN venda_forma_pagamento f ON f.id_venda = v.id_venda "
+                      "JOIN venda_forma_pagamento_transacao t ON t.id_venda_forma_pagamento = f.id_venda_forma_pagamento "
+                      "WHERE v.valor_total = 18"),
+              "Banco Conta Digital S.A.|1001|E18236120202612281016s01001")
+        << "the PIX paid at the digital account, with its end-to-end id";
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "2");
+}
+
+// Two installations of one shop, each on its data folder (so each its own device), meet at the
+// centralised base's stand-in as scripts/try.sh --duas-instalacoes runs them: the first sends
+// the shop's data, the second joins and downloads it; then a product made on the first sells on
+// the second, and the sale comes back to the first.
+TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
+    ASSERT_NO_THROW(startProgram());
+    if (!openShop()) return;
+
+    if (!step(QStringLiteral("Sync switched on, the shop's data sent"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnConfig"));
+        p.click(QStringLiteral("btn sincronizacao"));
+        p.waitKey(QStringLiteral("SincronizacaoBaseCentralizadaPage"));
+        p.click(QStringLiteral("btn switch sincronizacao"), kSlowMs);
+        p.waitText(QStringLiteral("Ao continuar, os dados salvos neste dispositivo serão enviados para nuvem."), kSlowMs);
+        p.clickWithin(QStringLiteral("btn confirmar"), QStringLiteral("ConfirmDialogRoute"));
+        p.click(QStringLiteral("btn ok dialog carga inicial concluida"), kSlowMs);
+        // Switching on logs the operator out.
+        logIn(p);
+    })) return;
+
+    ASSERT_NO_THROW(second_ = launch(folder_.file(QStringLiteral("data-segunda")), folder_.file(QStringLiteral("segunda"))));
+    if (!stepOn(*second_, QStringLiteral("The second installation joins the shop and downloads it"), [&](DrivenProgram& p) {
+        activate(p);
+        // The shop's operator came with its data.
+        logIn(p);
+    })) return;
+
+    if (!stepOn(*second_, QStringLiteral("The second installation's NFC-e: its own series, in homologation"), [&](DrivenProgram& p) {
+        // A device keeps its own series, numbers and environment: a joining one starts in production.
+        p.click(QStringLiteral("BtnConfig"));
+        p.clickText(QStringLiteral("Nota fiscal"));
+        p.waitKey(QStringLiteral("NfeConfigPage"));
+        p.type(QStringLiteral("Série NFC-e"), QStringLiteral("2"), true);
+        p.clickWithin(QStringLiteral("Checkbox"), QStringLiteral("Ambiente de homologação"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Checkbox"}, {"within", "Ambiente de homologação"}, {"checked", true}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("NfeConfigPage"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
+    if (!step(QStringLiteral("A product made on the first installation"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnProdutos"));
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ProdutoCadastroPage"));
+        p.click(QStringLiteral("TourGuiado"));
+        p.waitKeyGone(QStringLiteral("TourGuiado"));
+        p.type(QStringLiteral("TextForm descricao"), QStringLiteral("Pão de queijo"));
+        p.type(QStringLiteral("TextForm preco venda"), QStringLiteral("650"), true);
+        setTaxCodes(p, QStringLiteral("19059090"), QStringLiteral("1706200"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ProdutoCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Pão de queijo"));
+        p.click(QStringLiteral("Btn limpar busca"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
+    if (!stepOn(*second_, QStringLiteral("The product sells on the second installation"), [&](DrivenProgram& p) {
+        // Joining opened no register: the cashier opens one with its amount. The counter reads the
+        // products as it opens.
+        openCashRegister(p, QStringLiteral("2000"), "R$ 20,00");
+        leaveCounter(p, QStringLiteral("BtnCaixa"));
+        waitAcrossVisits(
+            p, DrivenProgram::Json{{"text", "Pão de queijo"}},
+            [&] {
+                p.click(QStringLiteral("BtnCaixa"));
+                p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
+            },
+            [&] { leaveCounter(p, QStringLiteral("BtnCaixa")); });
+        sellAtTheCounter(p, QStringLiteral("Pão de queijo"), "R$ 6,50");
+        payInCash(p, QStringLiteral("1000"), "R$ 3,50");
+        finishWithoutCpf(p);
+        expectSold(p, "R$ 6,50");
+    })) return;
+
+    if (!step(QStringLiteral("The second installation's sale listed on the first"), [&](DrivenProgram& p) {
+        // Switching sync on opened no register here either.
+        openCashRegister(p, QStringLiteral("2000"), "R$ 20,00");
+        // Numbered by the second device's code; the listing reads the sales as it opens.
+        waitAcrossVisits(
+            p, DrivenProgram::Json{{"contains", "Nº 002.1 | R$ 6,50"}},
+            [&] {
+                openCounterMenu(p);
+                p.click(QStringLiteral("MenuLateral Buscar negociações"));
+                p.waitKey(QStringLiteral("/pdv/buscar/"));
+            },
+            [&] {
+                p.click(QStringLiteral("AppBarBack"));
+                p.waitKeyGone(QStringLiteral("/pdv/buscar/"));
+                p.clickWithin(QStringLiteral("Btn fechar"), QStringLiteral("MenuLateralRoute"));
+                p.waitKeyGone(QStringLiteral("MenuLateralRoute"));
+            });
+    })) return;
+    second_->kill();
+    program_->kill();
+
+    // Both files hold the one product and the one sale, with the same ids.
+    Database primeira(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
+    Database segunda(folder_.file(QStringLiteral("data-segunda/databases/oskel_db.db")));
+    const char* produto = "SELECT id_produto FROM produto WHERE descricao = 'Pão de queijo'";
+    EXPECT_FALSE(primeira.text(produto).empty());
+    EXPECT_EQ(segunda.text(produto), primeira.text(produto));
+    const char* venda = "SELECT printf('%s|%s|%.2f|%s|%s', v.id_venda, v.id_dispositivo, v.valor_total, i.id_produto, "
+                        "n.serie) FROM venda v JOIN venda_item i ON i.id_venda = v.id_venda "
+                        "JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal WHERE n.protocolo_autorizacao IS NOT NULL";
+    const std::string vendida = segunda.text(venda);
+    EXPECT_EQ(vendida.substr(vendida.find('|') + 1),
+              segunda.text("SELECT id_dispositivo FROM base_centralizada") + "|6.50|" + primeira.text(produto) + "|2")
+        << "sold on the second device, its NFC-e authorised on its own series";
+    EXPECT_EQ(primeira.text(venda), vendida);
 }
 
 }  // namespace

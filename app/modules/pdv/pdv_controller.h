@@ -648,8 +648,9 @@ public:
     // telling whether it was cancelled; backing out returns it untouched.
     QCoro::Task<VendaDto> excluirNegociacao(QWidget* context, VendaDto venda);
     // The cancellation check: the operator's permission to cancel or, without it, a
-    // supervisor's authorisation of a sale's cancellation; true lets it go on.
-    QCoro::Task<bool> autorizarCancelamentoOperacoes();
+    // supervisor's authorisation of kind cancelamentoVenda; true lets it go on. The dialog
+    // shows `mensagem` and logs `textoPermissao`, those of a sale's cancellation when empty.
+    QCoro::Task<bool> autorizarCancelamentoOperacoes(QString mensagem = {}, QString textoPermissao = {});
     // Leaving the payment page: cancels the running PIX charges and POS transactions of the
     // current sale (`apenasNovos`: of its unsaved payments, which are then removed) under a
     // progress dialog; ends when it closes, whatever the outcome.

@@ -4,6 +4,7 @@
 #include "app/modules/integracoes/conta_digital/components/step_cancelar_pix_store.h"
 #include "app/modules/integracoes/conta_digital/enums/enum_status_analytics.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
+#include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/step_cancelar_transacao_pos_store.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/stepper_excluir_negociacao_dialog.h"
@@ -96,15 +97,19 @@ QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDt
         for (VendaOrdemPagamentoDto& ordem : venda.ordensPagamento) {
             if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
             const std::shared_ptr<IOrdemPagamentoApiService> api = t_.ordemPagamentoApiService;
-            const int id = static_cast<int>(ordem.idOrdemPagamento);
+            // An order never confirmed is settled with the service first: it is the number it
+            // answers that is cancelled, or none waits on a POS.
+            auto numero = std::make_shared<std::optional<int>>();
             // Named before it is awaited: GCC 12 destroys the captures of a lambda written inside an
             // awaited call twice.
-            auto cancelamento = [api, id] {
+            auto cancelamento = [api, terminais = a_.ordemPagamentoConfigPosService, venda, ordem, numero] {
                 if (!api) throw AppException(QStringLiteral("Serviço de ordens de pagamento não configurado."));
-                api->cancelarOrdemPagamento(id);
+                *numero = EnvioOrdemPagamentoVenda::numeroNoServico(*api, terminais.get(), venda, ordem);
+                if (*numero) api->cancelarOrdemPagamento(**numero);
             };
             const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(cancelamento));
             if (falha) std::rethrow_exception(falha);
+            if (*numero) ordem.idOrdemPagamento = **numero;
             ordem.status = EnumStatusOrdemPagamento::cancelada;
         }
         if (!self) co_return venda;

@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/modules/ordem_pagamento/factories/ordem_pagamento_factory.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
+#include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
 #include "app/modules/pdv/components/pdv_pagamento_dialogos.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_forma_pagamento_transacao_store_factory.h"
 #include "app/modules/pdv/testdata/pdv_controller_transacao_fixture.h"
@@ -116,6 +120,39 @@ TEST_F(ExcluirNegociacaoTest, BackingOutOfAQuestionLeavesTheRecordAsItWas) {
         EXPECT_EQ(depois.ordensPagamento.first().status, EnumStatusOrdemPagamento::pendente);
         EXPECT_FALSE(ScreenTest::find(QStringLiteral("StepperLoadingDialog")));
     }
+}
+
+// A tab whose order went to a POS but was never confirmed (no number) is deleted all the same:
+// the order is settled with the service under its key and the one it made is cancelled there.
+TEST_F(ExcluirNegociacaoTest, ATabWithAnUnconfirmedOrderSettlesItAndCancelsTheOrderTheServiceMade) {
+    OrdemPagamentoStandIn servicoOrdens;
+    servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-7"));
+    VendaBancoFixture::inserir(*db(), "config_ordem_pagamento_pos",
+                               {{"id_config_ordem_pagamento_pos", "p7"}, {"id_pos", 7}, {"nome", "Balcão"}, {"serial", "SN-7"}});
+    ordensApi = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
+    terminaisOrdens = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
+    criarController(false);
+    dialogos->exclusoes = {true};
+    dialogos->confirmacoes = {true};
+    venda(30, {}, EnumTipoVenda::atendimento);
+    VendaDto registro = salvar();
+    const VendaOrdemPagamentoDto ordem(std::nullopt, VendaOrdemPagamentoDto::kNumeroNaoConfirmado, registro.base->id,
+                                       EnumStatusOrdemPagamento::pendente, QStringLiteral("Balcão"));
+    // The service made it, under the record's key; its answer never reached the sale.
+    const int feita = *ordensApi->enviarOrdemPagamento(OrdemPagamentoFactory::fromVendaDto(7, QStringLiteral("SN-7"), registro),
+                                                       ordem.base->id).id;
+    registro.ordensPagamento << ordem;
+    registro = vendas->saveOrUpdate(registro);
+    ASSERT_EQ(servicoOrdens.livePaymentOrders(), 1);
+
+    const VendaDto excluida = excluir(registro);
+    EXPECT_EQ(excluida.vendaCancelada, std::optional<bool>(true));
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0) << "no order left waiting on the POS";
+    ASSERT_EQ(excluida.ordensPagamento.size(), 1);
+    EXPECT_EQ(excluida.ordensPagamento.first().idOrdemPagamento, feita);
+    EXPECT_EQ(excluida.ordensPagamento.first().status, EnumStatusOrdemPagamento::cancelada);
+    EXPECT_TRUE(salvaCancelada(registro));
 }
 
 TEST_F(ExcluirNegociacaoTest, ASaleWithoutChargesShowsTheSaleStepAloneAndIsCancelled) {

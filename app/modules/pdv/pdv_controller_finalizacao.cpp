@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
@@ -58,6 +59,21 @@ void relatarVendaFinalizada(const VendaDto& venda, bool produtosEmGrid) {
     }
 }
 
+// A return typed in at a unit price other than its product's, as the counter sells it now (a
+// product the counter no longer offers has no price to match). A voucher's return is credited
+// at what its own sale charged, and needs nobody.
+bool devolucaoForaDoPreco(const VendaStore& venda, const QList<ProdutoPdv>& produtos) {
+    for (const std::shared_ptr<VendaItemDevolvidoStore>& item : venda.itensDevolvidos()) {
+        if (item->temCupom()) continue;
+        const auto produto = std::find_if(produtos.cbegin(), produtos.cend(),
+                                          [&item](const ProdutoPdv& p) { return p && p->id == item->idProduto; });
+        if (produto == produtos.cend() ||
+            DoubleExtension::toCents(item->precoVenda()) != DoubleExtension::toCents((*produto)->precoVenda))
+            return true;
+    }
+    return false;
+}
+
 // A payment this run added: it has its id but was never stored.
 bool pagamentoNovo(const VendaFormaPagamentoStore& pagamento) {
     return !pagamento.base().id.isEmpty() && !pagamento.base().dataHoraCriado.isValid();
@@ -101,10 +117,14 @@ QCoro::Task<bool> PdvController::finalizarVenda(bool finalizar, QWidget* context
     if (venda->valorTroco() > kTrocoMaximoFinalizacao)
         throw AppException(QStringLiteral("Não é possível finalizar a venda com troco maior que R$ 300.000,00."));
     if (!a_.vendaService) throw AppException(QStringLiteral("Não foi possível salvar a venda."));
-    // Returns worth more than the goods pay money out of the drawer: that is the same right
-    // as cancelling a sale, and refused the sale stays open.
-    if (finalizar && venda->valorTotal() < 0) {
-        QCoro::Task<bool> permissao = autorizarCancelamentoOperacoes();
+    // Returns worth more than the goods pay money out of the drawer, and a return at a price of
+    // the operator's own credits what he chose: either is the same right as cancelling a sale,
+    // and refused the sale stays open.
+    if (finalizar && (venda->valorTotal() < 0 || devolucaoForaDoPreco(*venda, produtos_))) {
+        QCoro::Task<bool> permissao = autorizarCancelamentoOperacoes(
+            QStringLiteral("Usuário sem permissão para efetuar a devolução."),
+            QStringLiteral("Permissão concedida para finalizar a devolução de ") +
+                DoubleExtension::money(venda->valorTotalLiquidoDevolucoes()) + QStringLiteral("."));
         const bool autorizado = co_await std::move(permissao);
         if (!self || !autorizado) co_return false;
     }

@@ -20,6 +20,20 @@
 
 namespace pdv_controller_finalizacao_test {
 
+// Hands back `quantidade` of product p1 at `preco` (from an exchange voucher when `cupom` is
+// given) on the counter's sale.
+void devolverArroz(PdvController& controller, double preco, double quantidade, const QString& cupom = QString()) {
+    VendaItemDevolvidoStore::Campos devolvido;
+    devolvido.idVenda = controller.venda()->base().id;
+    devolvido.idProduto = QStringLiteral("p1");
+    devolvido.idCupomTroca = cupom;
+    devolvido.descricao = QStringLiteral("Arroz");
+    devolvido.unidade = QStringLiteral("UN");
+    devolvido.precoVenda = preco;
+    devolvido.quantidade = quantidade;
+    controller.venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+}
+
 using namespace pdv_finalizacao_fixture;
 
 TEST_F(PdvControllerFinalizacaoTest, AFinishedSaleIsSavedAuthorisedPrintedAndOpensTheDrawer) {
@@ -88,14 +102,7 @@ TEST_F(PdvControllerFinalizacaoTest, FinishingASaleWithTheStockShownDoesNotWaitF
 // the sale is saved and the returned units are back in stock.
 TEST_F(PdvControllerFinalizacaoTest, ARefundLeavingTheSaleNegativeFinishesOnlyPastTheCancellationCheck) {
     controller->load(EnumTipoVenda::negociacao);
-    VendaItemDevolvidoStore::Campos devolvido;
-    devolvido.idVenda = controller->venda()->base().id;
-    devolvido.idProduto = QStringLiteral("p1");
-    devolvido.descricao = QStringLiteral("Arroz");
-    devolvido.unidade = QStringLiteral("UN");
-    devolvido.precoVenda = 10;
-    devolvido.quantidade = 2;
-    controller->venda()->setItensDevolvidos({std::make_shared<VendaItemDevolvidoStore>(devolvido)});
+    devolverArroz(*controller, 10, 2);
     ASSERT_DOUBLE_EQ(controller->venda()->valorTotal(), -20);
     OperadorDto caixa;
     caixa.nome = QStringLiteral("Bia");
@@ -109,8 +116,9 @@ TEST_F(PdvControllerFinalizacaoTest, ARefundLeavingTheSaleNegativeFinishesOnlyPa
     const double antes = estoque();
 
     EXPECT_FALSE(finalizar());
-    EXPECT_EQ(paginas->pedidos, QStringList{"EnumTipoAutenticacao.cancelamentoVenda: Usuário sem permissão para efetuar o "
-                                            "cancelamento. | Permissão concedida para cancelar a venda."});
+    EXPECT_EQ(paginas->pedidos, QStringList{"EnumTipoAutenticacao.cancelamentoVenda: Usuário sem permissão para efetuar a "
+                                            "devolução. | Permissão concedida para finalizar a devolução de " +
+                                            DoubleExtension::money(20) + "."});
     EXPECT_EQ(vendasSalvas(), 0);
     EXPECT_FALSE(controller->venda()->dataHoraFinalizada().isValid());
     EXPECT_EQ(controller->venda()->itensDevolvidos().size(), 1);
@@ -120,6 +128,104 @@ TEST_F(PdvControllerFinalizacaoTest, ARefundLeavingTheSaleNegativeFinishesOnlyPa
     ASSERT_TRUE(finalizar());
     EXPECT_EQ(vendasSalvas(), 1);
     EXPECT_DOUBLE_EQ(estoque(), antes + 2);
+}
+
+// A return typed in at a price other than its product's, or one that pays money out of the
+// drawer, needs the cancellation right; at its product's own price inside an exchange, or
+// through an exchange voucher (credited at what its sale charged), it needs nobody. A refused
+// sale stays open, and a supervisor lets it through.
+TEST_F(PdvControllerFinalizacaoTest, AReturnAtAPriceOfTheCashiersOwnOrPaidOutInCashNeedsTheCancellationRight) {
+    db()->execute("UPDATE produto SET preco_venda = 6.99 WHERE id_produto = 'p1'");
+    db()->execute("UPDATE produto SET preco_venda = 30 WHERE id_produto = 'p2'");
+    // An earlier sale, whose Arroz line an exchange voucher names.
+    venda({{EnumFormaPagamento::dinheiro, 50}});
+    dialogos->respostas = {true};  // the homologation notice
+    ASSERT_TRUE(finalizar());
+    const QString linhaArroz =
+        db()->rawQuery("SELECT id_venda_item FROM venda_item WHERE id_produto = 'p1'").first().value("id_venda_item").toString();
+    db()->execute("INSERT INTO cupom_troca (id_cupom_troca, codigo_barras, codigo_cupom, quantidade, id_venda_item) "
+                  "VALUES ('cupom', '2000001', 1, 1, ?)",
+                  {linhaArroz});
+    // The counter's catalogue, as its screen loads it.
+    controller->filtrarProdutos();
+    db()->execute("INSERT INTO permissoes_operadores (id_permissoes_operadores, validar_cancelamento) VALUES ('perm', 1)");
+    app.setPermissoesService(std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>()));
+
+    struct Caso {
+        const char* nome;
+        bool comMercadoria;  // a Refrigerante of 30,00 sold with the return
+        double preco;
+        QString cupom;
+        EnumFuncaoOperador funcao;
+        bool pede;
+    };
+    const Caso casos[] = {
+        {"its product's price in an exchange", true, 6.99, {}, EnumFuncaoOperador::caixa, false},
+        {"a price of the cashier's own", true, 20, {}, EnumFuncaoOperador::caixa, true},
+        {"a voucher at what its sale charged", true, 10, QStringLiteral("cupom"), EnumFuncaoOperador::caixa, false},
+        {"paid out in cash", false, 6.99, {}, EnumFuncaoOperador::caixa, true},
+        {"a manager pays out in cash", false, 6.99, {}, EnumFuncaoOperador::gerente, true},
+        {"an administrator", false, 20, {}, EnumFuncaoOperador::admin, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        OperadorDto operador;
+        operador.nome = QStringLiteral("Bia");
+        operador.funcao = c.funcao;
+        app.setOperador(operador);
+        controller->load(EnumTipoVenda::negociacao);
+        if (c.comMercadoria) controller->venda()->setItens({linhaDeVenda(Uuid::v1(), "p2", "Refrigerante", 1, 30)});
+        devolverArroz(*controller, c.preco, 1, c.cupom);
+        if (controller->venda()->valorRestante() > 0)
+            ScreenTest::await(
+                controller->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, controller->venda()->valorRestante()));
+        paginas->pedidos.clear();
+        paginas->autorizador.reset();
+        const int antes = vendasSalvas();
+
+        dialogos->respostas = {true};
+        EXPECT_EQ(finalizar(), !c.pede);
+        const QStringList pedido{"EnumTipoAutenticacao.cancelamentoVenda: Usuário sem permissão para efetuar a devolução. | "
+                                 "Permissão concedida para finalizar a devolução de " +
+                                 DoubleExtension::money(c.preco) + "."};
+        EXPECT_EQ(paginas->pedidos, c.pede ? pedido : QStringList());
+        EXPECT_EQ(vendasSalvas(), antes + (c.pede ? 0 : 1));
+        if (!c.pede) continue;
+        EXPECT_FALSE(controller->venda()->dataHoraFinalizada().isValid()) << "the sale stays open";
+        paginas->autorizador = OperadorDto();
+        dialogos->respostas = {true};
+        EXPECT_TRUE(finalizar());
+        EXPECT_EQ(vendasSalvas(), antes + 1);
+    }
+}
+
+// The money a return hands back over the goods leaves the drawer as a line of its own,
+// "Devolução", beside the change the sales gave: the register's totals show what was refunded.
+TEST_F(PdvControllerFinalizacaoTest, ACashRefundIsTheRegistersOwnLineApartFromTheChangeGiven) {
+    venda({{EnumFormaPagamento::dinheiro, 60}});  // 50,00 of goods, 10,00 of change
+    dialogos->respostas = {true};
+    ASSERT_TRUE(finalizar());
+    controller->load(EnumTipoVenda::negociacao);
+    devolverArroz(*controller, 20, 1);
+    dialogos->respostas = {true};
+    ASSERT_TRUE(finalizar());
+
+    FechamentoCaixaService caixas(std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                                  FechamentoCaixaService::Fontes{std::make_shared<SuprimentoRepositoryLocal>(),
+                                                                 std::make_shared<SangriaRepositoryLocal>(),
+                                                                 std::make_shared<VendaRepositoryLocal>()});
+    const std::optional<FechamentoCaixaDto> caixa = caixas.getCurrent(QStringLiteral("d1"));
+    ASSERT_TRUE(caixa);
+    QStringList linhas;
+    for (const FechamentoCaixaOperacaoItem& soma : caixa->operacoesEmDinheiroSomadas())
+        linhas << TipoOperacaoFechamentoCaixaEnumExtension::descricao(soma.tipoOperacao) + " " +
+                      DoubleExtension::moneyWithoutSymbol(soma.valor);
+    EXPECT_EQ(linhas, (QStringList{"Negociação 50,00", "Devolução " + DoubleExtension::moneyWithoutSymbol(-20),
+                                   "Suprimento 0,00", "Sangria 0,00"}));
+    double dinheiro = 0;
+    for (const FechamentoCaixaFormaPagamentoDto& forma : caixa->fechamentoCaixaFormaPagamentos)
+        if (forma.formaPagamento == EnumFormaPagamento::dinheiro) dinheiro = forma.valor;
+    EXPECT_DOUBLE_EQ(dinheiro, 30);
 }
 
 // "Salvar" of a table's service stores it unfinished, with its session, and goes back to the

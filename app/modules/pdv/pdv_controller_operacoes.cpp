@@ -86,7 +86,7 @@ QCoro::Task<bool> PdvController::salvarAtendimento() {
     co_return true;
 }
 
-QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
+QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes(QString mensagem, QString textoPermissao) {
     std::optional<QString> recusa;
     try {
         if (s_.appController) PermissoesOperadorUtils::verificaOperadorPodeCancelar(*s_.appController);
@@ -95,7 +95,9 @@ QCoro::Task<bool> PdvController::autorizarCancelamentoOperacoes() {
     }
     if (!recusa) co_return true;
     QCoro::Task<std::optional<OperadorDto>> pedido = s_.dialogos->solicitarPermissao(
-        *recusa, QStringLiteral("Permissão concedida para cancelar a venda."), EnumTipoAutenticacao::cancelamentoVenda);
+        mensagem.isEmpty() ? *recusa : mensagem,
+        textoPermissao.isEmpty() ? QStringLiteral("Permissão concedida para cancelar a venda.") : textoPermissao,
+        EnumTipoAutenticacao::cancelamentoVenda);
     const std::optional<OperadorDto> autorizado = co_await std::move(pedido);
     co_return autorizado.has_value();
 }
@@ -205,7 +207,8 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
     // sale saved on the worker, under the dialog, before the flag.
     const std::function<void()> gravar = [ordens = a_.vendaOrdemPagamentoService, vendas = a_.vendaService,
                                           atendimentos = s_.vendaAtendimentoService, api = t_.ordemPagamentoApiService,
-                                          idVenda = venda_->base().id, atendimento, ordensARetirar, posDaOrdem]() mutable {
+                                          terminais = a_.ordemPagamentoConfigPosService, idVenda = venda_->base().id,
+                                          atendimento, ordensARetirar, posDaOrdem]() mutable {
         // The order goes with the sale as stored, and before the flag: a failed flag write
         // leaves the bill open with its order recorded, and a retry sends no second one.
         if (posDaOrdem) {
@@ -222,7 +225,13 @@ QCoro::Task<bool> PdvController::atualizarEmFechamentoOperacoes(VendaAtendimento
             VendaDto venda = *ordensARetirar;
             for (VendaOrdemPagamentoDto& ordem : venda.ordensPagamento) {
                 if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
-                ordens->retirarOrdemPendente(static_cast<int>(ordem.idOrdemPagamento));
+                const std::optional<int> numero =
+                    api ? EnvioOrdemPagamentoVenda::numeroNoServico(*api, terminais.get(), venda, ordem)
+                        : std::optional<int>(int(ordem.idOrdemPagamento));
+                if (numero) {
+                    ordem.idOrdemPagamento = *numero;
+                    ordens->retirarOrdemPendente(*numero);
+                }
                 ordem.status = EnumStatusOrdemPagamento::cancelada;
                 if (ordem.base) ordem.base->dataHoraUltimaAlteracao = Clock::current().now();
             }

@@ -382,7 +382,9 @@ TEST_F(PdvControllerOperacoesTest, ClosingTheBillWithLinkedTerminalsSendsTheOrde
         EXPECT_EQ(venda->atendimento()->emFechamento(), c.fechada);
         EXPECT_EQ(emFechamentoNoBanco(), c.fechada ? 1 : 0);
         EXPECT_EQ(telas->rotas, c.fechada ? QStringList{"voltar /mesas_comandas/"} : QStringList{});
-        const QList<SqlRow> ordens = db()->rawQuery("SELECT id_ordem_pagamento, nome_pos, status FROM venda_ordem_pagamento");
+        // An order the service refused stays recorded as it went out, cancelled: no order.
+        const QList<SqlRow> ordens =
+            db()->rawQuery("SELECT id_ordem_pagamento, nome_pos, status FROM venda_ordem_pagamento WHERE status <> 2");
         ASSERT_EQ(ordens.size(), c.ordens);
         if (c.ordens) {
             EXPECT_EQ(ordens[0].value("nome_pos").toString(), "Varanda");

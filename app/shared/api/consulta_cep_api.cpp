@@ -2,9 +2,10 @@
 
 #include "app/shared/api/api.h"
 
-ConsultaCepApi::ConsultaCepApi(QString baseUrl, QString apiKey)
+ConsultaCepApi::ConsultaCepApi(QString baseUrl, QString apiKey, int timeoutMs)
     : baseUrl_(baseUrl.isEmpty() ? qEnvironmentVariable(kBaseUrlSetting) : std::move(baseUrl)),
-      apiKey_(apiKey.isEmpty() ? qEnvironmentVariable(kApiKeySetting) : std::move(apiKey)) {}
+      apiKey_(apiKey.isEmpty() ? qEnvironmentVariable(kApiKeySetting) : std::move(apiKey)),
+      timeoutMs_(timeoutMs) {}
 
 nlohmann::ordered_json ConsultaCepApi::get(const QString& cepDigits) const {
     if (baseUrl_.isEmpty()) {
@@ -22,5 +23,7 @@ nlohmann::ordered_json ConsultaCepApi::get(const QString& cepDigits) const {
         api.keyHeaderName = QString::fromLatin1(kApiKeyHeader);
         api.keyValue = apiKey_;
     }
-    return api.get(digits);
+    Api::Options options;
+    options.timeoutMs = timeoutMs_;
+    return api.get(digits, options);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include "pkg_utils/http/http_client.h"
+
 // The postal-code (CEP) lookup service.
 class IConsultaCepApi {
 public:
@@ -21,12 +23,17 @@ public:
     static constexpr const char* kApiKeySetting = "OSKEL_CEP_API_KEY";
     static constexpr const char* kApiKeyHeader = "Chave";
 
+    // The operator waits on the lookup in an address form: the whole of it, a server that
+    // trickles its answer included, ends within this.
+    static constexpr int kTimeoutMs = HttpRequest::kTimeoutMs;
+
     // Empty arguments take the environment settings.
-    explicit ConsultaCepApi(QString baseUrl = QString(), QString apiKey = QString());
+    explicit ConsultaCepApi(QString baseUrl = QString(), QString apiKey = QString(), int timeoutMs = kTimeoutMs);
 
     nlohmann::ordered_json get(const QString& cepDigits) const override;
 
 private:
     QString baseUrl_;
     QString apiKey_;
+    int timeoutMs_;
 };

@@ -139,6 +139,8 @@ void AutoUpdatePluginLinux::update(const UpdateProgressStream& progress) {
     request.url = pathDownload();
     if (!request.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw AppException(QStringLiteral("O link de download da atualização não é seguro (https)."));
+    request.maxBodyBytes = kMaxInstallerBytes;
+    request.timeoutMs = kDownloadTimeoutMs;
     request.progress = [&progress](qint64 received, qint64 declared) {
         if (!progress.add) return;
         QVariantMap report;

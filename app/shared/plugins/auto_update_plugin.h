@@ -53,6 +53,10 @@ struct AutoUpdateEnvironment {
 // and the operator is told where.
 class AutoUpdatePluginLinux : public AutoUpdatePlugin {
 public:
+    // The installer is a file download, not an API answer.
+    static constexpr qint64 kMaxInstallerBytes = qint64(512) * 1024 * 1024;
+    static constexpr int kDownloadTimeoutMs = 30 * 60 * 1000;
+
     explicit AutoUpdatePluginLinux(AutoUpdateEnvironment environment);
 
     QString latestVersionAvailable() override;

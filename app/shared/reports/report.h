@@ -65,6 +65,8 @@ public:
     QList<ReportFilter> filters;
     QList<ReportColumn> columns;
     std::function<QVariantList(const T&)> rowMapper;
+    // A record listed but left out of every total (a cancelled sale); unset leaves none out.
+    std::function<bool(const T&)> foraDosTotais;
     QList<T> data;
     std::optional<QString> footnote;
     QByteArray logo;  // the picture's file bytes
@@ -88,12 +90,13 @@ public:
         pdf.filters = filters;
         pdf.columns = columns;
         pdf.rows = rows();
+        pdf.rowsLeftOutOfTotals = linhasForaDosTotais();
         pdf.logo = logo;
         pdf.showLogo = showLogo;
         return pdf;
     }
 
-    CsvReport csvReport() const { return CsvReport{title, columns, rows()}; }
+    CsvReport csvReport() const { return CsvReport{title, columns, rows(), linhasForaDosTotais()}; }
 
     QCoro::Task<> exportarParaPdf() override {
         // Named before it is awaited: GCC 12 frees the captures of a lambda written inside the
@@ -111,6 +114,14 @@ public:
 
 private:
     ShareEnvironment& ambiente();
+    // The positions of the records `foraDosTotais` leaves out.
+    QSet<qsizetype> linhasForaDosTotais() const {
+        QSet<qsizetype> fora;
+        if (!foraDosTotais) return fora;
+        for (qsizetype i = 0; i < data.size(); ++i)
+            if (foraDosTotais(data[i])) fora.insert(i);
+        return fora;
+    }
 };
 
 ShareEnvironment& reportProcessEnvironment();

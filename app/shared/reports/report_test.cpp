@@ -133,6 +133,21 @@ TEST_F(ReportTest, ANonNumberInATotalledColumnWritesNoFile) {
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
 }
 
+// A record the report leaves out of its totals is still a row of the table, its value shown,
+// in both files.
+TEST_F(ReportTest, ARecordLeftOutOfTheTotalsIsListedWithItsValueAndNotSummed) {
+    Report<Venda> r = vendas();
+    r.foraDosTotais = [](const Venda& v) { return v.cliente == QStringLiteral("Silva, João"); };
+    const QStringList csv = QString::fromUtf8(r.csvReport().texto()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(csv.size(), 5);
+    EXPECT_EQ(csv[1], "\"Silva, João\",2,\"1.234,50\"");
+    EXPECT_EQ(csv.last(), ",,\"9,00\"");
+    const QString pdf = pdfTexto(r.pdfReport().generate(), true);
+    EXPECT_TRUE(pdf.contains("1.234,50")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("9,00")) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains("1.243,50")) << pdf.toStdString();
+}
+
 TEST_F(ReportTest, ThePdfIsAnA4WithTheHeaderFiltersRowsAndTotals) {
     const QString caminho = vendas().pdfReport().generate();
     EXPECT_EQ(QFileInfo(caminho).fileName(), "vendas20261214221503.pdf");

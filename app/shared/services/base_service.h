@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -68,18 +69,25 @@ public:
                 repository_->deleteRecord(record);
             return;
         }
-        T marked = record;
-        if constexpr (!std::is_base_of_v<ISincTriggerDto, T>) {
-            if (BaseDtoFields* base = RecordBase::of(marked)) base->dataHoraDeletado = BaseDtoTime::now();
-        }
-        const std::optional<T> answered = onDeleteBaseCentralizada(marked);
-        if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));
+        const T answered = exclusaoNaBaseCentralizada(record);
         if (txn) {
-            repository_->deleteInTransaction(*answered, *txn);
+            repository_->deleteInTransaction(answered, *txn);
         } else {
-            SQFLiteHelper().getDb()->transaction(
-                [&](Transaction& t) { repository_->deleteInTransaction(*answered, t); });
+            SQFLiteHelper().getDb()->transaction([&](Transaction& t) { repository_->deleteInTransaction(answered, t); });
         }
+    }
+
+    // `delete` behind a check that must read the database as the deletion finds it: `verificar`
+    // runs inside the deletion's own local transaction, before the soft delete; a throw writes
+    // nothing locally. The central server, while active, hears of the deletion first, before
+    // that transaction opens, so the caller checks once beforehand too.
+    void deleteRecordVerificando(const T& record, const std::function<void(DatabaseExecutor&)>& verificar) {
+        const std::optional<T> answered =
+            BaseCentralizadaState::ativada() ? std::optional<T>(exclusaoNaBaseCentralizada(record)) : std::nullopt;
+        SQFLiteHelper().getDb()->transaction([&](Transaction& t) {
+            verificar(t);
+            repository_->deleteInTransaction(answered ? *answered : record, t);
+        });
     }
 
     // Sends a partial update to the central server; writes nothing locally.
@@ -106,6 +114,17 @@ public:
     void dispose() override { repository_->dispose(); }
 
 protected:
+    // The deletion as the central server answered it, the record marked deleted now.
+    T exclusaoNaBaseCentralizada(const T& record) {
+        T marked = record;
+        if constexpr (!std::is_base_of_v<ISincTriggerDto, T>) {
+            if (BaseDtoFields* base = RecordBase::of(marked)) base->dataHoraDeletado = BaseDtoTime::now();
+        }
+        const std::optional<T> answered = onDeleteBaseCentralizada(marked);
+        if (!answered) throw ArgumentError::notNull(QStringLiteral("record"));
+        return *answered;
+    }
+
     // Write-through hooks: the entity services send the record to the central server and
     // give back what it stored. No record back means nothing is written.
     virtual std::optional<T> onPostBaseCentralizada(const T& record) { return record; }

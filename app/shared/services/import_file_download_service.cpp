@@ -34,6 +34,8 @@ std::optional<QString> ImportFileDownloadService::download(const QString& url) {
                                           "ativa, esta operação não pode ser realizada no momento."));
     HttpRequest request;
     request.url = url;
+    request.maxBodyBytes = kMaxBytes;
+    request.timeoutMs = kTimeoutMs;
     HttpResponse response;
     try {
         response = HttpClient::send(request);

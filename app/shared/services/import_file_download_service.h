@@ -10,6 +10,10 @@
 // a PNG or JPEG image, a zip or an XML file.
 class ImportFileDownloadService : public IImportFileDownloadService {
 public:
+    // A file is no API answer: a shop's database or archive may be large and slow to come.
+    static constexpr qint64 kMaxBytes = qint64(512) * 1024 * 1024;
+    static constexpr int kTimeoutMs = 30 * 60 * 1000;
+
     using OnlineCheck = std::function<bool()>;
     explicit ImportFileDownloadService(OnlineCheck online = {});
 

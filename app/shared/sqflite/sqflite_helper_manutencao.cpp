@@ -28,12 +28,14 @@ constexpr SqfliteColunaDispositivo kSqfliteColunasDispositivo[] = {
     {"config_dorvak", "id_dispositivo_polling"},
 };
 
-// Device and company settings survive when the device takes the company's data.
+// Device and company settings survive when the device takes the company's data. The financial
+// settings' row is replaced by the company's only when the company's base holds one.
 const QStringList kSqfliteTabelasMantidas = {
     QStringLiteral("app_config"),     QStringLiteral("config_negociacao"),
     QStringLiteral("base_centralizada"), QStringLiteral("dados_empresa"),
     QStringLiteral("impressora_config"), QStringLiteral("ncm_config"),
     QStringLiteral("nfe_web_service"),   QStringLiteral("app_config_default_uf"),
+    QStringLiteral("financeiro_config"),
 };
 
 }  // namespace

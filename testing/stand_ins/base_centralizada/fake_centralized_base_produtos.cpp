@@ -29,3 +29,34 @@ std::optional<LoopbackRequest> FakeCentralizedBaseStore::comCodigoDeProduto(cons
     numerado.body = QByteArray::fromStdString(corpo.dump());
     return numerado;
 }
+
+void FakeCentralizedBaseStore::guardarAjustesDoProduto(const LoopbackRequest& request, const QString& path,
+                                                       const LoopbackResponse& response) {
+    const bool escrita = request.method == QLatin1String("POST") || request.method == QLatin1String("PUT");
+    if (!escrita || path != QLatin1String("produtos") || response.status != 200) return;
+    Entity* ajustes = entityOf(QStringLiteral("AjusteEstoque"));
+    if (!ajustes) return;
+    const Json produto = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
+    if (!produto.is_object()) return;
+    const auto lista = produto.find("ajustesEstoques");
+    if (lista != produto.end() && lista->is_array()) {
+        for (const Json& ajuste : *lista) {
+            if (!ajuste.is_object() || !ajuste.contains("id") || !ajuste.at("id").is_string()) continue;
+            if (find(*ajustes, ajuste.at("id").get<std::string>())) continue;
+            Json guardado = ajuste;
+            guardado["dataHoraUltimaAlteracao"] = produto.value("dataHoraUltimaAlteracao", Json());
+            ajustes->records.push_back(std::move(guardado));
+        }
+    }
+    // A later edit sends the product without the adjustments it was made with: the stored
+    // product keeps every one the base holds for it, so a device fetching it still gets them.
+    Entity* produtos = entityOf(QStringLiteral("produtos"));
+    Json* guardadoProduto = produtos && produto.contains("id") && produto.at("id").is_string()
+                                ? find(*produtos, produto.at("id").get<std::string>())
+                                : nullptr;
+    if (!guardadoProduto) return;
+    Json todos = Json::array();
+    for (const Json& ajuste : ajustes->records)
+        if (ajuste.is_object() && ajuste.value("idProduto", Json()) == produto.at("id")) todos.push_back(ajuste);
+    (*guardadoProduto)["ajustesEstoques"] = std::move(todos);
+}

@@ -164,6 +164,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
     if (std::optional<LoopbackResponse> gerados = answerGerados(request, path.split(QLatin1Char('/')))) return gerados;
     const std::optional<LoopbackRequest> numerado = comCodigoDeProduto(request, path);
     std::optional<LoopbackResponse> response = answerStored(numerado ? *numerado : request, path);
+    if (response) guardarAjustesDoProduto(request, path, *response);
     const QString endPoint = path.section(QLatin1Char('/'), 0, 0);
     if (response)
         *response = inPosAnswerForm(endPoint, inAnswerForm(endPoint, inLinkedAnswerForm(endPoint, std::move(*response))));
@@ -200,6 +201,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
     if (std::optional<LoopbackResponse> contas = answerContas(*entity, request, parts)) return contas;
     const auto body = [&] { return Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false); };
     if (parts.size() == 1) {
+        if (method == QLatin1String("PATCH")) return answerPatch(*entity, parts[0], body());
         if (method == QLatin1String("GET")) {
             Json all = Json::array();
             for (const Json& record : entity->records) all.push_back(record);
@@ -208,7 +210,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         Json record = body();
         if (!record.is_object()) return FakeCentralizedBaseStore::jsonAnswer(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
         const std::string id = s::text(record, "id");
-        Json* existing = find(*entity, id);
+        Json* existing = guardado(*entity, parts[0], id);
         record["dataHoraUltimaAlteracao"] = s::nowText();
         if (method == QLatin1String("POST")) {
             if (existing)
@@ -228,7 +230,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
     if (parts.size() == 2 && method == QLatin1String("GET")) {
         if (parts[1] == QLatin1String("count"))
             return FakeCentralizedBaseStore::jsonAnswer(200, {{"value", static_cast<qint64>(entity->records.size())}});
-        const Json* record = find(*entity, parts[1].toStdString());
+        const Json* record = guardado(*entity, parts[0], parts[1].toStdString());
         return record ? FakeCentralizedBaseStore::jsonAnswer(200, *record) : s::notFound();
     }
     if (parts.size() == 2 && parts[1] == QLatin1String("carga-inicial") && method == QLatin1String("POST")) {

@@ -13,7 +13,7 @@
 
 // The records of the centralised base's double, one store per end point served, each record
 // kept as the client sent it (ordered_json, so 3.0 stays 3.0) and keyed by its "id"; and the
-// company's change feed, which every accepted POST and PUT extends with
+// company's change feed, which every accepted POST, PUT and PATCH extends with
 // {id, dataHora, nomeEntidade, idEntidade, idDispositivo, operacao 0/1/2}. Not thread-safe:
 // the double calls it under its own lock.
 //
@@ -41,6 +41,13 @@
 //     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
 //     line whose counted quantity differs from its previous stock, by the sending device}.
 //     Its other forms (no "ajustesEstoque", 204) are scripted.
+// PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
+// position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
+// "value"}]}, property names in any case (the server model's "EmFechamento" is the record's
+// "emFechamento"), and answers the array of the records patched, in the order first named, each
+// stamped and in the feed; an unknown id is 404 and a malformed body or path 400, both before
+// any record changes. A table or tab sale's service record, kept inside its sale, is also the
+// "vendaAtendimento" record of its id for GET, PUT and PATCH, as the base keeps one row of it.
 // Every answer holding "entrada" or "devolucaoFornecedor" records gives each, in place of its
 // "idFornecedor", the whole "fornecedor" record the store holds under "fornecedores", and an
 // entry in place of its "idNotaFiscalCompra" the whole "notaFiscalCompra" record (null when the
@@ -138,6 +145,12 @@ private:
     // POST "produtos/atualizar-sequencia-codigo" (no body) -> 204: the product codes continue
     // from the highest the store holds.
     static std::optional<LoopbackResponse> answerProdutos(const LoopbackRequest& request, const QStringList& parts);
+    // The stock adjustments a product the base took (POST or PUT "produtos") carries, each kept
+    // among the "AjusteEstoque" records when that end point is served and the record is new to
+    // it, as the base keeps them: a device that downloads the company later rebuilds the stock
+    // from them. They get no feed entry of their own: the product's names them, and the stored
+    // product carries every adjustment kept for it, whatever a later edit sent.
+    void guardarAjustesDoProduto(const LoopbackRequest& request, const QString& path, const LoopbackResponse& response);
     // A product POSTed without its "codigo" (or with a null one) as the base numbers it: with the
     // code after the highest the store holds; none for any other request.
     std::optional<LoopbackRequest> comCodigoDeProduto(const LoopbackRequest& request, const QString& path) const;
@@ -151,6 +164,10 @@ private:
     static std::optional<LoopbackResponse> answerContas(const Entity& entity, const LoopbackRequest& request,
                                                         const QStringList& parts);
     static Json* find(Entity& entity, const std::string& id);
+    // The record of `endPoint` under `id` as its routes reach it (fake_centralized_base_patch.cpp).
+    Json* guardado(Entity& entity, const QString& endPoint, const std::string& id);
+    // PATCH `endPoint` (fake_centralized_base_patch.cpp).
+    LoopbackResponse answerPatch(Entity& entity, const QString& endPoint, const Json& corpo);
 
     std::map<QString, Entity> entities_;
     std::map<QString, RegistrosGerados> gerados_;

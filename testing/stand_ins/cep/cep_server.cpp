@@ -43,6 +43,20 @@ void CepServer::responder(const QString& cep, const LoopbackResponse& resposta) 
     state_->respostas.insert(cep, resposta);
 }
 
+void CepServer::gotejar(const QString& cep, int msPorByte) {
+    QMutexLocker lock(&state_->mutex);
+    LoopbackResponse& resposta = state_->respostas[cep];
+    if (resposta.body.isEmpty()) resposta = LoopbackResponse::of(200, R"({"data":{"logradouro":"Rua Lenta"}})");
+    resposta.trickleMs = msPorByte;
+}
+
+void CepServer::responderEnorme(const QString& cep, qint64 bytes, bool emPartes) {
+    LoopbackResponse enorme;
+    enorme.generatedBodyBytes = bytes;
+    enorme.chunked = emPartes;
+    responder(cep, enorme);
+}
+
 void CepServer::atrasar(int ms) {
     QMutexLocker lock(&state_->mutex);
     state_->atrasoMs = ms;

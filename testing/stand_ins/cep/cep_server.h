@@ -25,6 +25,10 @@ public:
     void responder(const QString& cep, const LoopbackResponse& resposta);
     // Every answer waits this long first (a slow service: the lookup's waiting layer shows).
     void atrasar(int ms);
+    // The postcode's address comes one byte every `msPorByte` (a service that trickles it).
+    void gotejar(const QString& cep, int msPorByte);
+    // The postcode answers a JSON body of `bytes` bytes, declared or in chunks (a hostile one).
+    void responderEnorme(const QString& cep, qint64 bytes, bool emPartes);
     // How many lookups reached the service.
     int consultas() const;
 

@@ -35,6 +35,7 @@ struct ContaDigitalServer::Charges {
     QList<qint64> createdOrder;
     qint64 nextNumber = kPrimeiraFatura;
     int creationsUntilFailure = 0;
+    std::optional<Tampering> tampering;
     int latencyMs = 0;
     int pollsUntilPaid = -1;
 };
@@ -153,7 +154,13 @@ void ContaDigitalServer::serveEncryptedMessages() {
                 charges->createdOrder.append(number);
                 charges->open.insert(number);
                 serveCreatedCharge(number);
-                body = QByteArray::fromStdString(createdChargeJson(number, content).dump());
+                json created = createdChargeJson(number, content);
+                if (const std::optional<Tampering> t = std::exchange(charges->tampering, std::nullopt)) {
+                    if (t->amount) created["valor_cobrado"] = *t->amount;
+                    if (t->externalCode) created["codigo_externo"] = t->externalCode->toStdString();
+                    if (t->status) created["pagamentos"][0]["status"] = t->status->toStdString();
+                }
+                body = QByteArray::fromStdString(created.dump());
             }
         }
         if (encryptAnswer && (!scripted || scripted->plain || scripted->encrypted)) {
@@ -280,6 +287,11 @@ QList<qint64> ContaDigitalServer::createdCharges() const {
 void ContaDigitalServer::failCreation(int k) {
     const std::lock_guard lock(charges_->mutex);
     charges_->creationsUntilFailure = k;
+}
+
+void ContaDigitalServer::tamperNextCreation(const Tampering& tampering) {
+    const std::lock_guard lock(charges_->mutex);
+    charges_->tampering = tampering;
 }
 
 void ContaDigitalServer::setLatency(int ms) {

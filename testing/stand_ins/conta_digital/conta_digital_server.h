@@ -87,6 +87,15 @@ public:
     QList<qint64> createdCharges() const;
     // The `k`-th charge created from now (1 the next) answers 500 kFalhaCriacao instead.
     void failCreation(int k);
+    // What the next created charge answers unlike its request, as a faulty or hostile account
+    // would: another amount, another payment code, another status (its first payment's). The
+    // charge is created and open all the same.
+    struct Tampering {
+        std::optional<double> amount;
+        std::optional<QString> externalCode;
+        std::optional<QString> status;
+    };
+    void tamperNextCreation(const Tampering& tampering);
     // Every answer of the charge routes comes `ms` late (the answers of one group overlap).
     void setLatency(int ms);
     // A created charge's status answers are paid after `polls` pending ones; -1 (at first):

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace oskel_api_server {
 namespace {
@@ -121,9 +122,12 @@ struct OskelApiServer::PaymentOrders {
         int delayMs = 0;
     };
     QHash<int, Failure> failures;
-    // Creations: the last id handed out and the title of each created order still live.
+    // Creations: the last id handed out, the title of each created order still live, the order
+    // each idempotency key created, and the fault of the next creation's answer.
     int lastId = 0;
     QHash<int, QString> titleOf;
+    QHash<QByteArray, int> idOfKey;
+    std::optional<std::pair<PaymentOrderAnswerFault, int>> answerFault;
     // From which status query a created order is found paid on its POS (0: never), and the
     // queries each has had.
     int paidOnQuery = 0;
@@ -218,6 +222,13 @@ void OskelApiServer::acceptPaymentOrders(int status) {
               if (sent != keys || !body["idPOS"].is_number_integer() || !body["total"].is_number_float() ||
                   !body["titulo"].is_string())
                   return s::jsonResponse({{"message", "Ordem de pagamento inválida."}}, 400);
+              const QByteArray key = request.header("Idempotency-Key");
+              if (const auto known = state->idOfKey.constFind(key);
+                  !key.isEmpty() && known != state->idOfKey.constEnd() && state->titleOf.contains(*known)) {
+                  LoopbackResponse again;
+                  again.body = state->orders.value(*known);
+                  return again;
+              }
               const int idPos = body["idPOS"].get<int>();
               if (!state->pos.contains(idPos) || !state->pos.value(idPos).linked)
                   return s::jsonResponse({{"message", "POS não vinculado à empresa."}}, 400);
@@ -228,8 +239,25 @@ void OskelApiServer::acceptPaymentOrders(int status) {
               order["pos"] = {{"id", idPos}, {"serial", s::text(state->pos.value(idPos).serial)}};
               servePaymentOrder(id, QByteArray::fromStdString(order.dump()));
               state->titleOf.insert(id, QString::fromStdString(body["titulo"].get<std::string>()));
-              return s::jsonResponse(order);
+              if (!key.isEmpty()) state->idOfKey.insert(key, id);
+              LoopbackResponse created = s::jsonResponse(order);
+              if (const auto fault = std::exchange(state->answerFault, std::nullopt)) {
+                  switch (fault->first) {
+                  case PaymentOrderAnswerFault::withoutId:
+                      order.erase("id");
+                      created = s::jsonResponse(order);
+                      break;
+                  case PaymentOrderAnswerFault::cut: created.dropAfterBytes = int(created.body.size() / 2); break;
+                  case PaymentOrderAnswerFault::late: created.delayMs = fault->second; break;
+                  }
+              }
+              return created;
           });
+}
+
+void OskelApiServer::faultNextPaymentOrderAnswer(PaymentOrderAnswerFault fault, int delayMs) {
+    // Set between calls, while no handler runs, as the other payment-order switches are.
+    paymentOrders_->answerFault = std::pair{fault, delayMs};
 }
 
 void OskelApiServer::payPaymentOrdersOnQuery(int query) { paymentOrders_->paidOnQuery = query; }

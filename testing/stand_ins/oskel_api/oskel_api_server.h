@@ -125,9 +125,14 @@ public:
     // order's own keys, no more, with "idPOS" naming a POS the service knows (knowPos) and
     // "total" a floating number; it answers the order whole, numbered from 1 up, with its
     // "dataHoraCriada" and its POS under "pos", and the order then answers GET and DELETE as a
-    // served one. A `status` of 400 or more makes the creations fail with the service's message
-    // instead.
+    // served one. A POST whose "Idempotency-Key" header names an order it created and still
+    // holds answers that order and creates none. A `status` of 400 or more makes the creations
+    // fail with the service's message instead.
     void acceptPaymentOrders(int status = 200);
+    // How the next creation's answer goes wrong after the order was created, as a service in
+    // trouble answers: without its "id", cut half-way, or after `delayMs` (a client's time-out).
+    enum class PaymentOrderAnswerFault { withoutId, cut, late };
+    void faultNextPaymentOrderAnswer(PaymentOrderAnswerFault fault, int delayMs = 0);
     // A created order is answered paid from its `query`-th GET on: finished, with its total
     // paid by credit card on its POS, as if the customer paid it between two looks of the
     // operator's. 0 (the start) leaves every order waiting.

@@ -137,6 +137,16 @@ LoopbackResponse ProdutoConsultaCatalogo::resposta(const QString& codigoBarras) 
         resposta["descricao"] = nullptr;
         return jsonAnswer(resposta);
     }
+    const auto foraDaFaixa = [](const char* chave, json valor) {
+        json resposta = sabonete();
+        resposta[chave] = std::move(valor);
+        return jsonAnswer(resposta);
+    };
+    if (codigo == kCasasDecimaisNegativas) return foraDaFaixa("numero_casas_decimais", -3);
+    if (codigo == kCasasDecimaisEnormes) return foraDaFaixa("numero_casas_decimais", 2147483647);
+    if (codigo == kNcmCurto) return foraDaFaixa("ncm", "0402990");
+    if (codigo == kAliquotaAcimaDe100) return jsonAnswer(comIcms(sabonete(), {{"csosn", "102"}, {"p_aliq", "150"}}));
+    if (codigo == kAliquotaNegativa) return foraDaFaixa("p_aliq_cbs", -1);
     if (codigo == kComCaracteresDeCaminho)
         return jsonAnswer({{"descricao", "Segmento único"}, {"unidade", "UN"}, {"numero_casas_decimais", 0}, {"grupo", "Geral"}});
     for (const int status : {204, 401, 403, 404, 426, 500})
@@ -151,6 +161,16 @@ LoopbackResponse ProdutoConsultaCatalogo::resposta(const QString& codigoBarras) 
         LoopbackResponse cortada = respostaLeiteCondensado();
         cortada.dropAfterBytes = int(cortada.body.size() / 2);
         return cortada;
+    }
+    if (codigo == kGotejada) {
+        LoopbackResponse gotejada = jsonAnswer(sabonete());
+        gotejada.trickleMs = kGotejoMs;
+        return gotejada;
+    }
+    if (codigo == kEnorme) {
+        LoopbackResponse enorme;
+        enorme.generatedBodyBytes = qint64(100) * 1024 * 1024;
+        return enorme;
     }
     if (codigo == kAtrasada) {
         json maior = leiteCondensado();

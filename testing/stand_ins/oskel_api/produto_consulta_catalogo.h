@@ -37,13 +37,21 @@ inline constexpr const char* kSemUnidade = "7891000900909";
 inline constexpr const char* kDescricaoNula = "7891000800802";
 // {}: nothing known.
 inline constexpr const char* kDesconhecido = "7891001000007";
+// Out of range, the rest as kSemIcms: a unit of -3 and of 2147483647 decimal places, a
+// 7-digit NCM, an ICMS rate "150" and a CBS rate of -1.
+inline constexpr const char* kCasasDecimaisNegativas = "7891001100104";
+inline constexpr const char* kCasasDecimaisEnormes = "7891001200101";
+inline constexpr const char* kNcmCurto = "7891001300108";
+inline constexpr const char* kAliquotaAcimaDe100 = "7891001400105";
+inline constexpr const char* kAliquotaNegativa = "7891001500102";
 // A barcode holding "/", ".." and "?" that reaches the service whole answers
 // "Segmento único"; split, it would meet no route.
 inline constexpr const char* kComCaracteresDeCaminho = "1234567/../x?y=1";
 
 // Faults: the status in the name; kFecharSemResposta closes before the status line, kCortada
 // declares its body and closes half-way through it, kAtrasada answers kComFoto's data as
-// "Leite condensado 790g" after kAtrasoMs.
+// "Leite condensado 790g" after kAtrasoMs, kGotejada answers kSemIcms's one byte every
+// kGotejoMs, kEnorme a JSON body of 100 MiB.
 inline constexpr const char* kStatus204 = "7890000000204";
 inline constexpr const char* kStatus401 = "7890000000401";
 inline constexpr const char* kStatus403 = "7890000000403";
@@ -54,6 +62,9 @@ inline constexpr const char* kFecharSemResposta = "7890000000011";
 inline constexpr const char* kCortada = "7890000000022";
 inline constexpr const char* kAtrasada = "7890000000033";
 inline constexpr int kAtrasoMs = 1500;
+inline constexpr const char* kGotejada = "7890000000044";
+inline constexpr int kGotejoMs = 20;
+inline constexpr const char* kEnorme = "7890000000055";
 
 // The answer for `codigoBarras`, decoded.
 LoopbackResponse resposta(const QString& codigoBarras);

@@ -234,8 +234,8 @@ ordered_json PagamentoHubServer::decifrar(const QString& envelope) {
     return claro ? ordered_json::parse(claro->toStdString(), nullptr, false) : ordered_json();
 }
 
-PagamentoHubServer::Pos PagamentoHubServer::posAprovando(int esperaMs) {
-    return [esperaMs](PagamentoHubServer& hub, const Invocacao& invocacao) {
+PagamentoHubServer::Pos PagamentoHubServer::posAprovando(int esperaMs, Confirmacao confirmacao) {
+    return [esperaMs, confirmacao](PagamentoHubServer& hub, const Invocacao& invocacao) {
         const ordered_json m = invocacao.mensagem;
         QPointer<PagamentoHubServer> servidor(&hub);
         const auto depois = [servidor, esperaMs](int passo, std::function<void(PagamentoHubServer&)> acao) {
@@ -257,17 +257,19 @@ PagamentoHubServer::Pos PagamentoHubServer::posAprovando(int esperaMs) {
                          {{"mensagem", pix ? "Aguardando pagamento do PIX" : "Insira ou aproxime o cartão"}});
             });
             depois(2, [](PagamentoHubServer& h) { h.enviar(QStringLiteral("StatusPagamento"), {{"mensagem", "Processando..."}}); });
-            depois(3, [m, agora](PagamentoHubServer& h) {
+            depois(3, [m, agora, confirmacao](PagamentoHubServer& h) {
                 static int sequencia = 0;
                 ++sequencia;
+                const ordered_json cancelada = confirmacao.cancelada ? ordered_json(agora.toStdString()) : ordered_json();
                 h.enviar(QStringLiteral("PagamentoEfetuado"),
                          {{"serialPOS", m.value("serialPOS", "")}, {"serialCliente", m.value("serialCliente", "")},
-                          {"origemConexaoId", m.value("origemConexaoId", "")}, {"valor", m.value("valor", 0.0)},
+                          {"origemConexaoId", m.value("origemConexaoId", "")},
+                          {"valor", confirmacao.valor ? ordered_json(*confirmacao.valor) : m.value("valor", ordered_json(0.0))},
                           {"id", "TX-" + std::to_string(sequencia)}, {"codigoAutorizacao", "AUT" + std::to_string(100 + sequencia)},
                           {"codigoTransacao", "CT-" + std::to_string(sequencia)}, {"nsu", "NSU" + std::to_string(1000 + sequencia)},
                           {"tipoParcelamento", m.value("tipoParcelamento", ordered_json())}, {"parcelas", m.value("numeroParcelas", 1)},
                           {"nomeAdquirente", "Stone"}, {"bandeiraCartao", 2}, {"codigoExterno", m.value("codigoExterno", "")},
-                          {"cnpjInstituicaoFinanceira", "16501555000157"}, {"dataHoraCancelada", nullptr},
+                          {"cnpjInstituicaoFinanceira", "16501555000157"}, {"dataHoraCancelada", cancelada},
                           {"dataHoraCriado", agora.toStdString()}, {"tipo", m.value("tipo", 1)}, {"pdv", m.value("pdv", ordered_json())},
                           {"serialDispositivo", "POS-DEVICE-01"}, {"tipoVenda", m.value("tipoVenda", ordered_json())}});
             });

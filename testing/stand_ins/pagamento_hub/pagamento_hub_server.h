@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "testing/loopback_http_server.h"
@@ -55,10 +56,17 @@ public:
     QSslConfiguration sslCliente() const;
 
     void setPos(Pos pos) { pos_ = std::move(pos); }
+    // What an approving POS puts in its confirmation instead of the charge's own values, as a
+    // faulty or hostile app would: another amount, or a cancellation time.
+    struct Confirmacao {
+        std::optional<double> valor;
+        bool cancelada = false;
+    };
     // A POS that approves every charge (a status text as for its kind, card or PIX, then the
-    // confirmation of the request), deletes every transaction asked for and answers every link
-    // code with one app.
-    static Pos posAprovando(int esperaMs = 300);
+    // confirmation of the request, with `confirmacao`'s values), deletes every transaction
+    // asked for and answers every link code with one app.
+    static Pos posAprovando(int esperaMs, Confirmacao confirmacao);
+    static Pos posAprovando(int esperaMs = 300) { return posAprovando(esperaMs, Confirmacao{}); }
     // The charge kind of a PIX payment.
     static constexpr int kTipoPix = 3;
 

@@ -32,18 +32,12 @@ ClienteDto ClienteService::saveOrUpdate(const ClienteDto& cliente) {
 }
 
 void ClienteService::deleteCliente(const ClienteDto& cliente) {
-    // The central server's answer is awaited before the local transaction opens, so that nobody
-    // waits on the database meanwhile: the receivables are read just before it.
-    if (BaseCentralizadaState::ativada()) {
-        recusarComContasAReceber(cliente, nullptr);
-        deleteRecord(cliente);
-        return;
-    }
-    // Read inside the deletion's own transaction, so no instalment written in between is missed.
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        recusarComContasAReceber(cliente, &txn);
-        deleteRecord(cliente, &txn);
-    });
+    // The receivables decide inside the deletion's own transaction, so no instalment written
+    // in between is missed. While the centralised base is active its answer comes before that
+    // transaction opens (nobody waits on the database meanwhile), so they are read before it
+    // too: a customer with one is never deleted there.
+    if (BaseCentralizadaState::ativada()) recusarComContasAReceber(cliente, nullptr);
+    deleteRecordVerificando(cliente, [&](DatabaseExecutor& txn) { recusarComContasAReceber(cliente, &txn); });
 }
 
 void ClienteService::recusarComContasAReceber(const ClienteDto& cliente, DatabaseExecutor* txn) const {

@@ -375,10 +375,13 @@ public:
     ClienteDto put(const ClienteDto& cliente) override { return guardar(QStringLiteral("PUT"), cliente); }
 
     QList<std::pair<QString, ClienteDto>> enviados;
+    // What happens on this device while the cloud answers.
+    std::function<void()> enquantoResponde;
 
 private:
     ClienteDto guardar(const QString& metodo, const ClienteDto& cliente) {
         enviados << std::pair{metodo, cliente};
+        if (enquantoResponde) enquantoResponde();
         ClienteDto resposta = cliente;
         resposta.base->dataHoraUltimaAlteracao = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
         return resposta;
@@ -500,6 +503,29 @@ TEST_F(ClienteServiceTest, ACustomerIsNotDeletedWhileTheDatabaseHoldsAnOpenInsta
     EXPECT_EQ(appExceptionMessage([&] { nuvem.deleteCliente(aberto); }), recusa);
     EXPECT_TRUE(sinc->enviados.isEmpty());
     EXPECT_TRUE(nuvem.getById(aberto.base->id));
+}
+
+// With the centralised base on, the cloud hears of a deletion before the local transaction
+// opens; an instalment of the customer written on this device while it answers is still read
+// inside that transaction, and keeps the customer and its addresses here.
+TEST_F(ClienteServiceTest, AnInstalmentWrittenWhileTheCloudAnswersKeepsTheCustomer) {
+    const ClienteDto lido = novo("Ana", "", {enderecoDeCliente("Casa", "Rua A", true, "sp")});
+    setBaseCentralizada(true);
+    auto sinc = std::make_shared<ClienteSincFake>();
+    sinc->enquantoResponde = [&] {
+        db()->execute("INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, id_cliente, tipo_conta, "
+                      "positiva_negativa, valor, vencimento) VALUES ('aberta', '2026-11-02T10:00:00.000', ?, 0, 1, 25.5, "
+                      "'2026-12-10T00:00:00.000')",
+                      {lido.base->id});
+    };
+    ClienteService nuvem(std::make_shared<ClienteRepositoryLocal>(), sinc);
+    EXPECT_EQ(appExceptionMessage([&] { nuvem.deleteCliente(lido); }), "Existem contas a receber deste cliente.");
+    EXPECT_EQ(sinc->enviados.size(), 1);
+    EXPECT_TRUE(nuvem.getById(lido.base->id));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cliente_endereco WHERE id_cliente = '%1' AND "
+                                   "data_hora_deletado IS NULL")
+                        .arg(lido.base->id)),
+              1);
 }
 
 // The first versions kept no creation time on customers, and their addresses moved out of

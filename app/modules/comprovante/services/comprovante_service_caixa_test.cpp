@@ -86,6 +86,34 @@ TEST(ComprovanteServiceCaixaTest, TheClosingBreaksCashDownByKindAndCreditByInsta
     }
 }
 
+// A cash refund of returns prints as its own line under "Dinheiro", apart from the change of
+// the sales, and the lines still add up to the drawer's cash: opening + sales - change -
+// refunds - withdrawals.
+TEST(ComprovanteServiceCaixaTest, TheClosingPrintsACashRefundAsItsOwnLineAndTheCashStillAddsUp) {
+    NetworkPrinterCapture impressora;
+    Servico s;
+    s.impressora->dados = impressoraDeRede(impressora.endereco());
+    FechamentoCaixaDto fechamento = caixa();
+    fechamento.fechamentoCaixaFormaPagamentos = {total(EnumFormaPagamento::dinheiro, 91.99)};
+    fechamento.operacoes = {
+        operacao(TipoOperacaoFechamentoCaixaEnum::suprimento, EnumFormaPagamento::dinheiro, 100),
+        operacao(TipoOperacaoFechamentoCaixaEnum::venda, EnumFormaPagamento::dinheiro, 50, QStringLiteral("001.4")),
+        operacao(TipoOperacaoFechamentoCaixaEnum::venda, EnumFormaPagamento::dinheiro, -8, QStringLiteral("001.4")),
+        operacao(TipoOperacaoFechamentoCaixaEnum::devolucao, EnumFormaPagamento::dinheiro, -20.01, QStringLiteral("001.5")),
+        operacao(TipoOperacaoFechamentoCaixaEnum::sangria, EnumFormaPagamento::dinheiro, -30)};
+    s.servico.imprimirFechamentoCaixa(fechamento, QString(), false);
+    const QStringList linhas = linhasDoJob(impressora);
+    const qsizetype dinheiro = linhas.indexOf(QRegularExpression(QStringLiteral("Dinheiro .*")));
+    ASSERT_GE(dinheiro, 0);
+    ASSERT_GT(linhas.size(), dinheiro + 4);
+    const QStringList esperadas{QStringLiteral("Suprimento 100,00"), QStringLiteral("Negociacao 42,00"),
+                                QStringLiteral("Devolucao - 20,01"), QStringLiteral("Sangria - 30,00")};
+    for (qsizetype i = 0; i < esperadas.size(); ++i)
+        EXPECT_EQ(linhas[dinheiro + 1 + i].simplified(), esperadas[i]) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas[dinheiro].endsWith(QStringLiteral("91,99")));
+    EXPECT_TRUE(temPar(linhas, QStringLiteral("TOTAL R$"), QStringLiteral("91,99")));
+}
+
 TEST(ComprovanteServiceCaixaTest, TheCashCheckListsTheMethodsOperationsAndRefusesAMethodWithoutTotal) {
     NetworkPrinterCapture impressora;
     Servico s;

@@ -441,7 +441,10 @@ TEST_F(MesasComandasControllerTest, ASendTheServiceRefusesLeavesTheBillOpenAndRe
     EXPECT_ANY_THROW(ScreenTest::await(c->fecharConta(card, fechaNo(pos->terminais.first()))));
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::ocupada);
     EXPECT_FALSE(card->ordemPagamento());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_ordem_pagamento"), 0);
+    // The order recorded before it went is kept as what it is: refused, no order waiting.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_ordem_pagamento WHERE status = 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM venda_ordem_pagamento WHERE status = 2"), 1);
+    EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda_atendimento WHERE em_fechamento = 1"), 0);
 }
 

@@ -194,7 +194,11 @@ std::optional<VendaAtendimentoDto> MesaComandaService::updateEmFechamento(VendaA
             for (int i = 0; i < venda->ordensPagamento.size(); ++i) {
                 VendaOrdemPagamentoDto& ordem = venda->ordensPagamento[i];
                 if (ordem.status != EnumStatusOrdemPagamento::pendente) continue;
-                d_.ordensPagamento->retirarOrdemPendente(int(ordem.idOrdemPagamento));
+                if (const std::optional<int> numero =
+                        EnvioOrdemPagamentoVenda::numeroNoServico(*d_.ordensPagamento, d_.posLinks.get(), *venda, ordem)) {
+                    ordem.idOrdemPagamento = *numero;
+                    d_.ordensPagamento->retirarOrdemPendente(*numero);
+                }
                 ordem.status = EnumStatusOrdemPagamento::cancelada;
                 if (!ordem.base) ordem.base = BaseDtoFields();
                 ordem.base->dataHoraDeletado = Clock::current().now();

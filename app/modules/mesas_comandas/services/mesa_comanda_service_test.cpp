@@ -2,6 +2,7 @@
 
 #include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
+#include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/shared/api/api_exception.h"
 #include "testing/app_exception_message.h"
@@ -130,6 +131,111 @@ TEST_F(MesaComandaServiceTest, ClosingABillOnAPosSendsOneOrderAndARetrySendsNoSe
     s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas));
     EXPECT_EQ(servicoOrdens.livePaymentOrders(), 1) << "a bill already waiting on a POS sends no second order";
     EXPECT_EQ(perguntas, (QStringList{"fechar", "pos"}));
+}
+
+// The service made the order but its answer never came, or came without the order's number:
+// the sale already holds the order, recorded before it went, and the retry asks the service under
+// its key, which answers the order it made; no second order waits on the POS.
+TEST_F(MesaComandaServiceTest, AnOrderWhoseAnswerNeverCameIsRecordedAndTheRetrySettlesItWithoutASecond) {
+    using Falha = OskelApiServer::PaymentOrderAnswerFault;
+    servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));
+    pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
+    // Shortened for the late answer: the real time-out is the client's 15 s.
+    tempoLimiteOrdensMs = 300;
+    const struct {
+        const char* nome;
+        Falha falha;
+        int esperaMs;
+    } casos[] = {
+        {"an answer without the order's number", Falha::withoutId, 0},
+        {"an answer cut half-way", Falha::cut, 0},
+        {"an answer past the time-out", Falha::late, 1500},
+    };
+    int numero = 1;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const VendaDto v = abrirMesa(QStringLiteral("m%1").arg(numero), numero);
+        const QString titulo = QStringLiteral("Mesa %1").arg(numero++);
+        const auto registros = [&] {
+            return db()->rawQuery("SELECT id_venda_ordem_pagamento, id_ordem_pagamento FROM venda_ordem_pagamento "
+                                  "WHERE id_venda = ? AND status = 0 AND data_hora_deletado IS NULL",
+                                  {v.base->id});
+        };
+        const std::shared_ptr<MesaComandaService> s = servico();
+        QStringList perguntas;
+        VendaAtendimentoDto pedido = *v.atendimento;
+        pedido.emFechamento = true;
+        const qsizetype enviosAntes = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).size();
+
+        servicoOrdens.faultNextPaymentOrderAnswer(caso.falha, caso.esperaMs);
+        EXPECT_EQ(appExceptionMessage([&] { s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas)); }),
+                  EnvioOrdemPagamentoVenda::kEnvioNaoConfirmado);
+        EXPECT_EQ(servicoOrdens.livePaymentOrders(titulo), 1) << "the order waits on the POS";
+        ASSERT_EQ(registros().size(), 1) << "and the sale holds it";
+        EXPECT_EQ(registros().first()["id_ordem_pagamento"].toLongLong(), VendaOrdemPagamentoDto::kNumeroNaoConfirmado);
+        EXPECT_FALSE(s->getById(v.atendimento->base->id)->venda->atendimento.emFechamento);
+
+        const std::optional<VendaAtendimentoDto> salvo = s->updateEmFechamento(pedido, fecharCom(pos->terminais[0], perguntas));
+        ASSERT_TRUE(salvo);
+        EXPECT_TRUE(salvo->emFechamento);
+        EXPECT_EQ(servicoOrdens.livePaymentOrders(titulo), 1) << "the retry sent no second order";
+        ASSERT_EQ(registros().size(), 1);
+        EXPECT_NE(registros().first()["id_ordem_pagamento"].toLongLong(), VendaOrdemPagamentoDto::kNumeroNaoConfirmado);
+        const QString chave = registros().first()["id_venda_ordem_pagamento"].toString();
+        const QList<LoopbackRequest> envios = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento"));
+        for (qsizetype i = enviosAntes; i < envios.size(); ++i)
+            EXPECT_EQ(envios[i].header("Idempotency-Key"), chave.toUtf8()) << "every send names the order recorded";
+    }
+}
+
+// Reopening a bill whose order was never confirmed settles it with the service first: the
+// order the service made is the one withdrawn, so none is left waiting on the POS; one whose
+// POS is no longer linked here can wait nowhere and is cancelled without a call.
+TEST_F(MesaComandaServiceTest, ReopeningABillWithAnUnconfirmedOrderWithdrawsTheOrderTheServiceMade) {
+    servicoOrdens.acceptPaymentOrders();
+    servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));
+    const struct {
+        const char* nome;
+        bool posDesvinculado;
+    } casos[] = {
+        {"the POS still linked", false},
+        {"the POS unlinked since", true},
+    };
+    int numero = 1;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
+        VendaDto v = abrirMesa(QStringLiteral("m%1").arg(numero), numero);
+        const QString titulo = QStringLiteral("Mesa %1").arg(numero++);
+        const std::shared_ptr<MesaComandaService> s = servico();
+        QStringList perguntas;
+        VendaAtendimentoDto fechar = *v.atendimento;
+        fechar.emFechamento = true;
+        servicoOrdens.faultNextPaymentOrderAnswer(OskelApiServer::PaymentOrderAnswerFault::withoutId);
+        EXPECT_EQ(appExceptionMessage([&] { s->updateEmFechamento(fechar, fecharCom(pos->terminais[0], perguntas)); }),
+                  EnvioOrdemPagamentoVenda::kEnvioNaoConfirmado);
+        ASSERT_EQ(servicoOrdens.livePaymentOrders(titulo), 1);
+        if (caso.posDesvinculado) pos->terminais.clear();
+        const qsizetype enviosAntes = servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).size();
+
+        v = *vendaService->getById(v.base->id);
+        VendaAtendimentoDto reabrir = *v.atendimento;
+        reabrir.emFechamento = false;
+        IMesaComandaService::Perguntas sim;
+        sim.reabrir = [](const VendaDto&) { return true; };
+        ASSERT_TRUE(s->updateEmFechamento(reabrir, sim));
+        if (!caso.posDesvinculado) EXPECT_EQ(servicoOrdens.livePaymentOrders(titulo), 0) << "the order made was withdrawn";
+        EXPECT_EQ(servicoOrdens.paymentOrderRequestsTo(QStringLiteral("ordemPagamento")).size(),
+                  enviosAntes + (caso.posDesvinculado ? 0 : 1));
+        const QList<SqlRow> linhas =
+            db()->rawQuery("SELECT id_ordem_pagamento, status FROM venda_ordem_pagamento WHERE id_venda = ?", {v.base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas.first()["status"].toInt(), 2) << "cancelled, and so no longer pending";
+        EXPECT_EQ(linhas.first()["id_ordem_pagamento"].toLongLong() != VendaOrdemPagamentoDto::kNumeroNaoConfirmado,
+                  !caso.posDesvinculado)
+            << "the number the service answered is kept";
+    }
 }
 
 TEST_F(MesaComandaServiceTest, ClosingWithoutAPosOrIgnoringItSendsNothingAndGivingUpSavesNothing) {

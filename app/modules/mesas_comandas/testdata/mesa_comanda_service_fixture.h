@@ -58,9 +58,9 @@ protected:
         d.mesaSinc = mesaSinc;
         d.atendimentos = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
                                                                    std::make_shared<TaxaServicoRepositoryLocal>());
-        d.ordensPagamento = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi([] {
-            return OrdemPagamentoEmpresa{QStringLiteral("Mercado Exemplo Ltda"), QStringLiteral("11222333000181"), QString()};
-        }));
+        d.ordensPagamento = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoApi(
+            [] { return OrdemPagamentoEmpresa{QStringLiteral("Mercado Exemplo Ltda"), QStringLiteral("11222333000181"), QString()}; },
+            tempoLimiteOrdensMs));
         d.vendaService = vendaService;
         d.vendaSinc = sinc;
         d.posLinks = pos;
@@ -111,6 +111,8 @@ protected:
     }
 
     ConfigMesasComandasDto config;
+    // The payment-order client's time-out, which a test shortens.
+    int tempoLimiteOrdensMs = OrdemPagamentoApi::kTimeoutMs;
     bool semConfig = false;
     bool baseAtiva = false;
     std::function<void()> respostaBase;

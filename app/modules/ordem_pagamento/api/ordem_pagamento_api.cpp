@@ -25,9 +25,9 @@ Api api() {
     return client;
 }
 
-Api::Options options() {
+Api::Options options(int timeoutMs) {
     Api::Options o;
-    o.timeoutMs = OrdemPagamentoApi::kTimeoutMs;
+    o.timeoutMs = timeoutMs;
     return o;
 }
 
@@ -43,7 +43,8 @@ Api::Options options() {
 
 namespace op = ordem_pagamento_api;
 
-OrdemPagamentoApi::OrdemPagamentoApi(std::function<OrdemPagamentoEmpresa()> empresa) : empresa_(std::move(empresa)) {}
+OrdemPagamentoApi::OrdemPagamentoApi(std::function<OrdemPagamentoEmpresa()> empresa, int timeoutMs)
+    : empresa_(std::move(empresa)), timeoutMs_(timeoutMs) {}
 
 QString OrdemPagamentoApi::baseUrl() {
     QMutexLocker lock(&op::stateMutex);
@@ -69,7 +70,7 @@ nlohmann::ordered_json OrdemPagamentoApi::autenticar() const {
                                           {"idCliente", empresa.idCliente.isNull()
                                                             ? nlohmann::ordered_json()
                                                             : nlohmann::ordered_json(empresa.idCliente.toStdString())}};
-        const nlohmann::ordered_json answer = op::api().post(path, body, op::options());
+        const nlohmann::ordered_json answer = op::api().post(path, body, op::options(timeoutMs_));
         op::heldToken.set(TokenRenewal::tokenOf(answer));
         return answer;
     } catch (const std::exception& failure) {
@@ -82,7 +83,7 @@ nlohmann::ordered_json OrdemPagamentoApi::call(
     const std::function<nlohmann::ordered_json(const Api&, const Api::Options&)>& send) const {
     try {
         return TokenRenewal::renewing(
-            tentativas, [&] { return send(op::api(), op::options()); }, [this] { autenticar(); });
+            tentativas, [&] { return send(op::api(), op::options(timeoutMs_)); }, [this] { autenticar(); });
     } catch (const std::exception& failure) {
         op::logAndRethrow(path, failure);
     }
@@ -93,9 +94,15 @@ nlohmann::ordered_json OrdemPagamentoApi::get(const QString& path, int tentativa
 }
 
 nlohmann::ordered_json OrdemPagamentoApi::post(const QString& path, const nlohmann::ordered_json& body,
-                                               int tentativasAutenticacao) const {
-    return call(path, tentativasAutenticacao,
-                [&](const Api& api, const Api::Options& o) { return api.post(path, body, o); });
+                                               int tentativasAutenticacao, const QString& chaveIdempotencia) const {
+    return call(path, tentativasAutenticacao, [&](const Api& api, Api::Options o) {
+        if (!chaveIdempotencia.isEmpty()) {
+            o.headers = Api::deviceInformation();
+            o.headers->append({QByteArrayLiteral("Idempotency-Key"), chaveIdempotencia.toUtf8()});
+            o.safeToRepeat = true;
+        }
+        return api.post(path, body, o);
+    });
 }
 
 void OrdemPagamentoApi::remove(const QString& path, int tentativasAutenticacao) const {

@@ -28,7 +28,7 @@ public:
     static constexpr int kTimeoutMs = 15000;
 
     // `empresa` is asked each time a token is needed, so it reads the company data then.
-    explicit OrdemPagamentoApi(std::function<OrdemPagamentoEmpresa()> empresa);
+    explicit OrdemPagamentoApi(std::function<OrdemPagamentoEmpresa()> empresa, int timeoutMs = kTimeoutMs);
 
     // The base address: the one set for this process, else the environment setting.
     static QString baseUrl();
@@ -37,8 +37,10 @@ public:
     static void forgetToken();
 
     nlohmann::ordered_json get(const QString& path, int tentativasAutenticacao = 0) const;
+    // With a `chaveIdempotencia`, sent in the header "Idempotency-Key": the service answers a
+    // repeat of the key with what it made for it the first time, so the request may be sent again.
     nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& body,
-                                int tentativasAutenticacao = 0) const;
+                                int tentativasAutenticacao = 0, const QString& chaveIdempotencia = QString()) const;
     // A DELETE (named so as `delete` is the language's); once the service accepted it, what
     // it answers is not read.
     void remove(const QString& path, int tentativasAutenticacao = 0) const;
@@ -50,4 +52,5 @@ private:
                                 const std::function<nlohmann::ordered_json(const Api&, const Api::Options&)>& send) const;
 
     std::function<OrdemPagamentoEmpresa()> empresa_;
+    int timeoutMs_;
 };

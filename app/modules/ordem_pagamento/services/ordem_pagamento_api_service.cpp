@@ -21,8 +21,8 @@ void IOrdemPagamentoApiService::retirarOrdemPendente(int id) const {
     }
 }
 
-OrdemPagamentoDto OrdemPagamentoApiService::enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const {
-    const nlohmann::ordered_json resposta = api_.post(QStringLiteral("ordemPagamento"), ordem.toJson());
+OrdemPagamentoDto OrdemPagamentoApiService::enviarOrdemPagamento(const OrdemPagamentoDto& ordem, const QString& chave) const {
+    const nlohmann::ordered_json resposta = api_.post(QStringLiteral("ordemPagamento"), ordem.toJson(), 0, chave);
     OrdemPagamentoDto criada = OrdemPagamentoDto::fromJson(resposta);
     // The sale records the order by this number; without it the order could never be followed
     // or withdrawn.

@@ -9,7 +9,7 @@ public:
     explicit OrdemPagamentoApiService(OrdemPagamentoApi api);
 
     OrdemPagamentoDto getById(int id) const override;
-    OrdemPagamentoDto enviarOrdemPagamento(const OrdemPagamentoDto& ordem) const override;
+    OrdemPagamentoDto enviarOrdemPagamento(const OrdemPagamentoDto& ordem, const QString& chave) const override;
     void cancelarOrdemPagamento(int id) const override;
 
 private:

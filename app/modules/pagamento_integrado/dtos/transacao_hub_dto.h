@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/modules/pagamento_integrado/dtos/pagamento_hub_dto.h"
 #include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
 #include "app/modules/pagamento_integrado/dtos/pdv_hub_dto.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
@@ -43,4 +44,8 @@ struct TransacaoHubDto {
     // The sale payment's transaction record of this confirmed charge, made on `pos`: a new
     // record whose payment is the one the charge was for.
     VendaFormaPagamentoTransacaoDto toDto(const PagamentoIntegradoPOSDto& pos) const;
+
+    // Why this confirmation of `pedido`'s payment does not pay it, for the operator: it confirms
+    // another amount (to the cent), or a transaction the POS cancelled. Empty when it pays it.
+    QString recusaComoConfirmacaoDe(const PagamentoHubDto& pedido) const;
 };

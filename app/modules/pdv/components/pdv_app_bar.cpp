@@ -17,8 +17,10 @@ PdvAppBar::PdvAppBar(Partes partes, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     const bool kiosk = controller_ && controller_->isAutoatendimento();
 
+    // The bar's back arrow, shown while the counter was opened over another screen, is a back
+    // request like Esc: the page asks what it must before the sale goes (a touch-only till has
+    // no Esc).
     AppBarOptions o;
-    o.automaticallyImplyLeading = false;
     o.key = p_.chave;
     editar_ = AppBarWidget::iconButton(AppIcons::edit(20, Qt::black), QStringLiteral("Editar identificador"),
                                        QStringLiteral("Btn editar identificador comanda"));
@@ -71,8 +73,8 @@ void PdvAppBar::refresh() {
     if (badge_ && c.statusMesaComanda()) badge_->setStatus(*c.statusMesaComanda());
     if (buscar_)
         buscar_->setVisible(!c.showTextFieldBuscaProduto() && (!p_.retrato || c.pageViewItemActive() == 0));
-    // Its click asks the page to go back, which the counter turns into the pager's move.
-    if (p_.retrato) barra_->backButton()->setVisible(c.voltaDoResumoAosProdutos());
+    // On the kiosk's summary page the same arrow moves the pager back to the products.
+    if (p_.retrato) barra_->backButton()->setVisible(barra_->voltaImplicita() || c.voltaDoResumoAosProdutos());
 }
 
 void PdvAppBar::editarIdentificador() {

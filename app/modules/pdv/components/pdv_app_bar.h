@@ -10,10 +10,11 @@ class PdvController;
 class QToolButton;
 class StatusMesaComandaBadge;
 
-// The counter's title bar, the same in both layouts: the sale's title (a table, a tab, a
-// walk-in tab's name or the kind of sale), the table's status badge when the counter was
-// opened with one, a pencil renaming a walk-in tab, and the menu button; in the kiosk a search
-// button instead of the menu while the search field is hidden.
+// The counter's title bar, the same in both layouts: the back arrow while the counter was
+// opened over another screen, the sale's title (a table, a tab, a walk-in tab's name or the kind
+// of sale), the table's status badge when the counter was opened with one, a pencil renaming a
+// walk-in tab, and the menu button; in the kiosk a search button instead of the menu while the
+// search field is hidden.
 class PdvAppBar : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -69,6 +70,52 @@ TEST_F(PdvPageTest, TheCounterOpensBehindItsRouteAndSwitchesLayoutWithTheWindows
     ASSERT_TRUE(ScreenTest::waitFor([page] { return page->layoutLandscape() != nullptr; }));
     EXPECT_EQ(page->controller()->venda()->itens().size(), 2) << "the sale outlives the layout";
     ScreenTest::saveScreenshot(QStringLiteral("pdv_page_landscape_1024x768"));
+}
+
+// Opened from the home, the counter's title bar carries the back arrow a touch-only till needs
+// in place of Esc, in both layouts. It is the same back request: a changed sale is asked about
+// first and kept when the operator says so; then the home that opened the counter is on top
+// again, the same page, with the register still open.
+TEST_F(PdvPageTest, TheBackArrowOfACounterOpenedFromTheHomeAsksAsEscDoesAndGoesBackToIt) {
+    rotaAbaixoDoPdv = QStringLiteral("/dashboard/");
+    for (const QSize size : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
+        const QString nome = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(nome.toStdString());
+        abrirCaixaNoBanco();
+        PdvPage* page = abrir(size);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(window->pageCount(), 2);
+        QPointer<QWidget> inicio = window->findChild<QWidget*>(QStringLiteral("Pagina provisoria"));
+        ASSERT_NE(inicio, nullptr);
+        const auto seta = [page] {
+            QAbstractButton* voltar = nullptr;
+            for (auto* b : page->findChildren<QAbstractButton*>(QStringLiteral("AppBarBack")))
+                if (b->isVisible()) voltar = b;
+            return voltar;
+        };
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return seta() != nullptr; })) << "no way back but Esc";
+        ScreenTest::saveScreenshot(QStringLiteral("pdv_voltar_") + nome);
+
+        relogio.advance(600);  // the sale takes its fingerprint
+        ScreenTest::await(page->controller()->adicionarProduto(page->controller()->produtos().first()));
+        ScreenTest::click(seta());
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PerguntaFolhaPdv")), nullptr) << "a changed sale is asked about";
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFolhaCancelar")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ModalBottomSheetConfiguration")); }));
+        EXPECT_EQ(window->currentPage(), page);
+        EXPECT_EQ(page->controller()->venda()->itens().size(), 1) << "kept";
+
+        ScreenTest::click(seta());
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PerguntaFolhaPdv")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFolhaConfirmar")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return window->pageCount() == 1; }));
+        EXPECT_EQ(window->currentPage(), inicio.data()) << "the home that opened the counter, not a new one";
+        EXPECT_EQ(window->currentPageName(), QStringLiteral("/dashboard/"));
+        EXPECT_EQ(inicio->property("titulo").toString(), "Início");
+        EXPECT_EQ(db()->rawQuery("SELECT 1 FROM fechamento_caixa WHERE data_fechamento IS NULL").size(), 1)
+            << "the register stays open";
+        fecharBalcao();
+    }
 }
 
 TEST_F(PdvPageTest, TheCounterOffersToOpenTheRegisterAndTheBarFollowsIt) {

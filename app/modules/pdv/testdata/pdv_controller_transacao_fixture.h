@@ -54,7 +54,9 @@ protected:
         a.vendaService = vendas;
         a.configComprovantesService = impressao.comprovantes;
         a.contaDigitalConfigService = std::make_shared<ContaDigitalConfigService>();
+        a.ordemPagamentoConfigPosService = terminaisOrdens;
         PdvController::ServicosTransacao t;
+        t.ordemPagamentoApiService = ordensApi;
         t.novoHub = novoHub ? novoHub : [hub = hub] { return std::shared_ptr<IPagamentoHub>(hub); };
         t.pagamentoIntegradoPOSService = std::make_shared<PagamentoIntegradoPOSService>();
         t.comprovanteService = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &impressao.servico);
@@ -114,6 +116,9 @@ protected:
         return std::make_shared<VendaService>(d);
     }();
     std::shared_ptr<PagamentoHubFake> hub = std::make_shared<PagamentoHubFake>();
+    // Set before `criarController`: the payment-order service and its linked POS terminals.
+    std::shared_ptr<IOrdemPagamentoApiService> ordensApi;
+    std::shared_ptr<IOrdemPagamentoConfigPosService> terminaisOrdens;
     // Set before `criarController`: another hub than the fake.
     std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
     std::shared_ptr<PdvTransacaoDialogosRoteirizados> dialogos = std::make_shared<PdvTransacaoDialogosRoteirizados>();

@@ -103,7 +103,7 @@ protected:
     }
 
     // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does; opened from
-    // `rotaAbaixoDoPdv` when one is set (the tables screen, say), itself opened from the home.
+    // `rotaAbaixoDoPdv` when one is set (the home itself, or the tables screen opened from it).
     void navegarAoPdv(QSize size, const QVariantMap& dados = {}) {
         Modular::instance().start(std::make_shared<RootModule>(app));
         window = std::make_unique<MainWindow>();
@@ -114,7 +114,7 @@ protected:
             return;
         }
         Modular::instance().navigate(QStringLiteral("/dashboard/"));
-        Modular::instance().pushNamed(rotaAbaixoDoPdv);
+        if (rotaAbaixoDoPdv != QStringLiteral("/dashboard/")) Modular::instance().pushNamed(rotaAbaixoDoPdv);
         aberturaDoPdv = Modular::instance().pushNamed(QStringLiteral("/pdv/"), dados);
     }
 

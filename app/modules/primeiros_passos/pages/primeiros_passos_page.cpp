@@ -83,13 +83,11 @@ QCoro::Task<> PrimeirosPassosPage::retomarSincronizacaoInicial() {
     try {
         const QString message = QStringLiteral("Retomando a carga inicial que foi interrompida.\nAguarde...");
         const std::shared_ptr<PrimeirosPassosController> controller = controller_;
-        co_await LoadingDialog::inProgress(
-            this, message,
-            [controller](LoadingDialogController& dialog) {
-                QThread::sleep(2);
-                controller->retomarSincronizacaoInicial(dialog);
-            },
-            {}, true);
+        auto retomar = [controller](LoadingDialogController& dialog) {
+            QThread::sleep(2);
+            controller->retomarSincronizacaoInicial(dialog);
+        };
+        co_await LoadingDialog::inProgress(this, message, std::move(retomar), {}, true);
     } catch (...) {
         failure = std::current_exception();
     }

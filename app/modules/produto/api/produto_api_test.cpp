@@ -70,6 +70,15 @@ TEST_F(ProdutoApiTest, ALateAnswerIsNoAnswerPastTheTimeOutButArrivesWithinTheSer
     EXPECT_EQ(ProdutoApi::get(caminho(Catalogo::kAtrasada)).value("descricao", ""), "Leite condensado 790g");
 }
 
+// A lookup that trickles its answer ends with the lookup's time (shortened here: the real one is
+// the client's default of 30 s), and one of 100 MiB is not read.
+TEST_F(ProdutoApiTest, ATrickleOrAHugeAnswerIsNoAnswer) {
+    EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kGotejada), 300); }),
+              QStringLiteral("Sem resposta do servidor."));
+    EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kEnorme)); }),
+              QStringLiteral("A resposta do servidor é maior que o tamanho permitido."));
+}
+
 TEST_F(ProdutoApiTest, AServiceThatIsNotListeningCannotBeReached) {
     server.stop();
     EXPECT_EQ(appExceptionMessage([] { ProdutoApi::get(caminho(Catalogo::kComFoto)); }),

@@ -182,6 +182,22 @@ TEST(ProdutoDorvakContract, WritesEveryKeyInOrderAndReadsAMissingListAsEmpty) {
     json textoNoLugar = written;
     textoNoLugar["aliquotaIcms"] = "18";
     EXPECT_THROW(ProdutoDorvakContract::fromJson(textoNoLugar), DorvakJson::TypeException);
+    // Tax data out of its range never reaches a product.
+    const struct {
+        const char* chave;
+        json valor;
+    } foraDaFaixa[] = {{"ncm", "2202100"}, {"ncm", "220210001"}, {"ncm", "2202100a"}, {"aliquotaIcms", 100.5},
+                       {"reducaoBcIcms", -0.01}, {"aliquotaCbs", 1e9}, {"fcp", -2.0}, {"aliquotaIbsMun", 101.0}};
+    for (const auto& caso : foraDaFaixa) {
+        json recusado = written;
+        recusado[caso.chave] = caso.valor;
+        EXPECT_THROW(ProdutoDorvakContract::fromJson(recusado), DorvakJson::TypeException) << caso.chave << caso.valor.dump();
+    }
+    json nosLimites = written;
+    nosLimites["ncm"] = "22021000";
+    nosLimites["aliquotaIcms"] = 100.0;
+    nosLimites["reducaoBcIcms"] = 0.0;
+    EXPECT_EQ(ProdutoDorvakContract::fromJson(nosLimites).ncm, QStringLiteral("22021000"));
 
     for (const auto& [codigo, id] : {std::pair{"produto_P-7", "P-7"}, std::pair{"P-8", "P-8"},
                                      std::pair{"x_produto_9", "x_9"}}) {

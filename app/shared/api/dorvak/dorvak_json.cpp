@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "pkg_utils/validators/limites_de_resposta.h"
+
 namespace DorvakJson {
 
 namespace {
@@ -32,6 +34,18 @@ std::optional<double> optionalDecimal(const nlohmann::ordered_json& object, cons
     if (!value) return std::nullopt;
     if (!value->is_number()) throw TypeException(QString::fromLatin1(key));
     return value->get<double>();
+}
+
+std::optional<double> optionalPercent(const nlohmann::ordered_json& object, const char* key) {
+    const std::optional<double> value = optionalDecimal(object, key);
+    if (value && !LimitesDeResposta::percentual(*value)) throw TypeException(QString::fromLatin1(key));
+    return value;
+}
+
+std::optional<QString> optionalNcm(const nlohmann::ordered_json& object, const char* key) {
+    const std::optional<QString> value = optionalText(object, key);
+    if (value && !LimitesDeResposta::ncm(*value)) throw TypeException(QString::fromLatin1(key));
+    return value;
 }
 
 std::optional<int> optionalInteger(const nlohmann::ordered_json& object, const char* key) {

@@ -25,6 +25,10 @@ private:
 std::optional<QString> optionalText(const nlohmann::ordered_json& object, const char* key);
 QString requiredText(const nlohmann::ordered_json& object, const char* key);
 std::optional<double> optionalDecimal(const nlohmann::ordered_json& object, const char* key);
+// As optionalDecimal, within 0 to 100 (a rate or a reduction); outside them fails as another type.
+std::optional<double> optionalPercent(const nlohmann::ordered_json& object, const char* key);
+// As optionalText, eight digits (an NCM code); any other text fails as another type.
+std::optional<QString> optionalNcm(const nlohmann::ordered_json& object, const char* key);
 std::optional<int> optionalInteger(const nlohmann::ordered_json& object, const char* key);
 // An absent or null list reads as empty.
 QStringList texts(const nlohmann::ordered_json& object, const char* key);

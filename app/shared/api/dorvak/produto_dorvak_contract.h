@@ -40,6 +40,7 @@ struct ProdutoDorvakContract {
     QString codigoExternoId() const;
 
     nlohmann::ordered_json toJson() const;
-    // Throws DorvakJson::TypeException for a key of another type or a required one missing.
+    // Throws DorvakJson::TypeException for a key of another type or a required one missing, an
+    // NCM that is not eight digits or a rate outside 0 to 100.
     static ProdutoDorvakContract fromJson(const nlohmann::ordered_json& json);
 };

@@ -285,6 +285,56 @@ TEST(ConsultaCepApiCodes, NetworkFailuresCarryTheCodesTheScreensTestFor) {
     }
 }
 
+// A postcode service that trickles its answer holds the form no longer than the lookup's
+// time, and one that answers 100 MiB is not read whole.
+TEST(ConsultaCepApiCodes, ATrickleOrAHugeAnswerEndsTheLookup) {
+    LoopbackHttpServer server;
+    CepServer cep(server);
+    cep.gotejar(QStringLiteral("01310100"), 20);
+    cep.responderEnorme(QStringLiteral("20040002"), qint64(100) * 1024 * 1024, false);
+    cep.responderEnorme(QStringLiteral("20040003"), qint64(100) * 1024 * 1024, true);
+    server.start();
+    const struct {
+        const char* cep;
+        int timeoutMs;
+        std::optional<int> code;
+        QString message;
+    } cases[] = {
+        // The time-out shortened: the real one is the client's default of 30 s.
+        {"01310100", 300, 10060, QStringLiteral("Tempo limite de conexão excedido.")},
+        {"20040002", ConsultaCepApi::kTimeoutMs, std::nullopt,
+         QStringLiteral("A resposta do servidor é maior que o tamanho permitido.")},
+        {"20040003", ConsultaCepApi::kTimeoutMs, std::nullopt,
+         QStringLiteral("A resposta do servidor é maior que o tamanho permitido.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cep);
+        try {
+            ConsultaCepApi(cep.url(), QString(), c.timeoutMs).get(QString::fromLatin1(c.cep));
+            ADD_FAILURE() << "no failure";
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.statusCode(), c.code);
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
+// The real limit: an address that would take 41 s to trickle in ends the lookup at 30 s (the
+// cloud client's 180 s once held the form that long).
+TEST(ConsultaCepApiCodes, ATrickleEndsTheLookupAtItsRealTime) {
+    LoopbackHttpServer server;
+    CepServer cep(server);
+    cep.responder(QStringLiteral("01310100"), LoopbackResponse::of(200, R"({"data":{"logradouro":"Rua Muito Lenta"}})"));
+    cep.gotejar(QStringLiteral("01310100"), 1000);
+    server.start();
+    try {
+        ConsultaCepApi(cep.url(), QString()).get(QStringLiteral("01310100"));
+        ADD_FAILURE() << "no failure";
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.statusCode(), 10060);
+    }
+}
+
 TEST(ConsultaCepApiCodes, AnswerIsTheDataMemberOrTheWholeBodyAndOnlyDigitsReachThePath) {
     LoopbackHttpServer server;
     CepServer cep(server);

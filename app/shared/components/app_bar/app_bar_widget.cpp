@@ -75,10 +75,10 @@ void AppBarWidget::showEvent(QShowEvent* event) {
     // Whether there is somewhere to go back to is only known once the page is on the stack. A
     // page opened from a dialog is a route above that dialog, so it can always go back.
     MainWindow* window = Navigator::instance().mainWindow();
-    bool podeVoltar = window && window->pageCount() > 1 && window->isAncestorOf(this);
-    for (QWidget* ancestor = parentWidget(); ancestor && !podeVoltar; ancestor = ancestor->parentWidget())
-        podeVoltar = qobject_cast<DialogRoute*>(ancestor) != nullptr;
-    const bool mostrar = implyLeading_ && podeVoltar;
+    podeVoltar_ = window && window->pageCount() > 1 && window->isAncestorOf(this);
+    for (QWidget* ancestor = parentWidget(); ancestor && !podeVoltar_; ancestor = ancestor->parentWidget())
+        podeVoltar_ = qobject_cast<DialogRoute*>(ancestor) != nullptr;
+    const bool mostrar = voltaImplicita();
     if (back_->isVisibleTo(this) == mostrar) return;
     back_->setVisible(mostrar);
     // The layout already placed the title for the bar without the arrow: placed again now, the

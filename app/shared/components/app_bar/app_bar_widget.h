@@ -26,6 +26,9 @@ public:
     // A title that follows what the page shows (a tab renamed).
     void setTitle(const QString& title);
     QToolButton* backButton() const { return back_; }
+    // Whether the bar shows its back arrow by itself: it implies one and, once shown, found
+    // somewhere to go back to. A bar that adds its own reasons to go back keeps these.
+    bool voltaImplicita() const { return implyLeading_ && podeVoltar_; }
 
     // The round icon button the bars use for their actions.
     static QToolButton* iconButton(const QPixmap& icon, const QString& tooltip, const QString& key,
@@ -40,6 +43,7 @@ private:
 
     QString title_;
     bool implyLeading_;
+    bool podeVoltar_ = false;
     QToolButton* back_;
     QLabel* titleLabel_;
 };

@@ -266,9 +266,7 @@ QCoro::Task<> ScaffoldForm::confirmLeave() {
     FormConfirmationWidget sheet;
     sheet.showSave = true;
     sheet.onSave = [self, task = storeTask(), askFirst, &started, &stored, &failure] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [self, &started] { started = self && self->beginSave(); },
-            Qt::BlockingQueuedConnection);
+        OffUiThread::runOnThreadOf(QCoreApplication::instance(), [self, &started] { started = self && self->beginSave(); });
         if (!started || askFirst) return;
         try {
             stored = task([](const QString&) {});

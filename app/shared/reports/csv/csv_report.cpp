@@ -22,11 +22,13 @@ QByteArray CsvReport::texto() const {
     bool totaliza = false;
     QList<double> totais(columns.size(), 0.0);
     for (const ReportColumn& coluna : columns) totaliza = totaliza || coluna.totalizar;
-    for (const QVariantList& linha : rows) {
+    for (qsizetype posicao = 0; posicao < rows.size(); ++posicao) {
+        const QVariantList& linha = rows[posicao];
+        const bool somada = !rowsLeftOutOfTotals.contains(posicao);
         campos.clear();
         const qsizetype n = std::min(linha.size(), columns.size());
         for (qsizetype i = 0; i < n; ++i) {
-            if (columns[i].totalizar) totais[i] += TypeFormatExtension::numero(linha[i]);
+            if (columns[i].totalizar && somada) totais[i] += TypeFormatExtension::numero(linha[i]);
             campos << campo(columns[i].texto(linha[i]));
         }
         saida += QStringLiteral("\r\n") + campos.join(u',');

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -16,6 +17,8 @@ public:
     QString title;  // names the file only
     QList<ReportColumn> columns;
     QList<QVariantList> rows;  // one raw value per column
+    // Positions in `rows` listed but left out of the totals line (a cancelled sale).
+    QSet<qsizetype> rowsLeftOutOfTotals;
 
     QByteArray texto() const;
     // Writes the file in the temporary folder as <title, lower case, blanks as "_"> followed by

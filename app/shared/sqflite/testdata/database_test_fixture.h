@@ -2,6 +2,7 @@
 
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/testdata/log_text.h"
+#include "testing/pending_work.h"
 #include "testing/temp_folder.h"
 
 // A fresh working folder whose database is built from the test's own schema; the shared
@@ -17,6 +18,10 @@ protected:
     }
 
     void TearDown() override {
+        // A failed assertion may have ended the test mid-flow: its workers end before the
+        // database they still write is taken away, or what they leave of it breaks the next
+        // test's.
+        if (HasFailure()) PendingWork::endAfterFailure(kFailedTestsWorkMs);
         SQFLiteHelper::closeDb();
         SQFLiteHelper::setBancoBloqueado(false);
         SQFLiteHelper::setSchemaForTesting(std::nullopt);
@@ -24,6 +29,8 @@ protected:
     }
 
     virtual SqfliteSchema schema() const { return {}; }
+
+    static constexpr int kFailedTestsWorkMs = 10000;
 
     std::shared_ptr<SqliteDatabase> db() { return SQFLiteHelper().getDb(); }
 

@@ -96,8 +96,8 @@ QCoro::Task<> InformarIpServidorWidget::continuar() {
     QPointer<InformarIpServidorWidget> self(this);
     try {
         AmbienteServidorCloudController& controller = controller_;
-        co_await LoadingDialog::inProgress(this, QStringLiteral("Salvando ambiente do servidor..."),
-                                           [&controller, self](LoadingDialogController&) { controller.save(self); });
+        auto salvar = [&controller, self](LoadingDialogController&) { controller.save(self); };
+        co_await LoadingDialog::inProgress(this, QStringLiteral("Salvando ambiente do servidor..."), std::move(salvar));
         if (self) closeRoute(true);
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());

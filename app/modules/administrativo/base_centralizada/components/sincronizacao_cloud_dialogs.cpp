@@ -29,9 +29,8 @@ QCoro::Task<> tentarNovamente(QPointer<QWidget> context, CancelarSincronizacaoDi
                               std::function<void(bool)> depois) {
     std::exception_ptr falha;
     try {
-        co_await LoadingDialog::inProgress(
-            context, QStringLiteral("Ativando sincronização com a nuvem..."),
-            [acao](LoadingDialogController& loading) { acao(loading); }, {}, true);
+        co_await LoadingDialog::inProgress(context, QStringLiteral("Ativando sincronização com a nuvem..."),
+                                           std::move(acao), {}, true);
     } catch (...) {
         falha = std::current_exception();
     }
@@ -86,8 +85,9 @@ QCoro::Task<> CancelarSincronizacaoDialog::show(QWidget* context, Abortar onAbor
             [self, onAbortar]() -> void {
                 [](QPointer<DialogRoute> dialogo, Abortar acao) -> QCoro::Task<> {
                     try {
+                        auto liberar = [acao](LoadingDialogController&) { acao(); };
                         co_await LoadingDialog::inProgress(dialogo, QStringLiteral("Liberando o aplicativo, um momento..."),
-                                                           [acao](LoadingDialogController&) { acao(); });
+                                                           std::move(liberar));
                         if (dialogo) dialogo->closeRoute(true);
                     } catch (...) {
                         if (dialogo) ErrorDialog::show(dialogo, std::current_exception());

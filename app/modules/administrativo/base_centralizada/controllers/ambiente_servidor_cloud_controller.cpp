@@ -10,7 +10,9 @@ AmbienteServidorCloudController::AmbienteServidorCloudController(std::shared_ptr
                                                                  BaseCentralizadaStore& aplicacao)
     : service_(std::move(service)), aplicacao_(aplicacao), store_(aplicacao.clone()) {}
 
-void AmbienteServidorCloudController::load(const BaseCentralizadaStore& store) { store_ = store.clone(); }
+void AmbienteServidorCloudController::load(const BaseCentralizadaStore& store) {
+    store_->fromDto(store.toDto(), store.status());
+}
 
 void AmbienteServidorCloudController::setTestandoIp(bool value) {
     if (testandoIp_ == value) return;
@@ -27,9 +29,8 @@ void AmbienteServidorCloudController::setIpTestado(bool value) {
 QCoro::Task<> AmbienteServidorCloudController::testarConexaoIpServidorLocal(const QString& ip) {
     QPointer<AmbienteServidorCloudController> self(this);
     setTestandoIp(true);
-    const std::shared_ptr<IBaseCentralizadaService> service = service_;
-    const std::exception_ptr falha =
-        co_await OffUiThread::outcomeOf([service, ip] { service->testarConexaoIpServidorLocal(ip); });
+    std::function<void()> testar = [service = service_, ip] { service->testarConexaoIpServidorLocal(ip); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(testar));
     if (!self) co_return;
     if (!falha) {
         setIpTestado(true);

@@ -20,7 +20,8 @@ public:
     // `aplicacao` is the application's own state: the environment in force.
     AmbienteServidorCloudController(std::shared_ptr<IBaseCentralizadaService> service, BaseCentralizadaStore& aplicacao);
 
-    // The working copy becomes a copy of `store`; nothing is written to `store`.
+    // The working copy takes `store`'s values and status; nothing is written to `store`. It stays
+    // the same object, so a screen built on it follows the load.
     void load(const BaseCentralizadaStore& store);
     BaseCentralizadaStore& store() const { return *store_; }
     BaseCentralizadaStore& aplicacao() const { return aplicacao_; }
@@ -49,7 +50,7 @@ signals:
 private:
     std::shared_ptr<IBaseCentralizadaService> service_;
     BaseCentralizadaStore& aplicacao_;
-    std::unique_ptr<BaseCentralizadaStore> store_;
+    const std::unique_ptr<BaseCentralizadaStore> store_;
     bool testandoIp_ = false;
     bool ipTestado_ = false;
 };

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include "app/modules/administrativo/base_centralizada/components/informar_ip_servidor_widget.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
@@ -71,9 +73,12 @@ protected:
         app->carregarDadosEmpresa();
         return app;
     }
-    // The sync screen's controller over the test's services and `app`, which must outlive it.
-    std::shared_ptr<SincronizacaoBaseCentralizadaController> controllerDaTela(AppController& app) {
-        return std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, app, catalogo);
+    // The sync screen's controller over the test's services and `app`, which the fixture keeps
+    // until it goes: when a failed assertion ends the test mid-flow, the screen's worker still
+    // steps onto the application's state until the fixture's TearDown has let it end.
+    std::shared_ptr<SincronizacaoBaseCentralizadaController> controllerDaTela(std::shared_ptr<AppController> app) {
+        aplicacoesDasTelas_.push_back(app);
+        return std::make_shared<SincronizacaoBaseCentralizadaController>(service, dispositivos, *app, catalogo);
     }
     void cadastrarOperador() {
         db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('ana', 'Ana', 'ana', 'x', 0)");
@@ -98,9 +103,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(interromperDownload());
         tela.app = appSobre();
         tela.app->atualizarInstanciaBaseCentralizada(*service->get());
-        tela.controller = controllerDaTela(*tela.app);
+        tela.controller = controllerDaTela(tela.app);
     }
     std::unique_ptr<BaseCentralizadaStore> aplicacao = BaseCentralizadaFactory::newStore();
+
+private:
+    std::vector<std::shared_ptr<AppController>> aplicacoesDasTelas_;
 };
 
 TEST_F(AmbienteServidorPageTest, TheLocalServersAddressIsTestedAndShowsConnectedForFiveSeconds) {
@@ -145,7 +153,7 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     cadastrarOperador();
     auto app = appComOperadores();
     app->setOperador(OperadorService(std::make_shared<OperadorRepositoryLocal>()).getAll().first());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     bool sucesso = false;
     int loginsPedidos = 0;
     bool loginDepoisDoSucesso = false;
@@ -192,6 +200,86 @@ TEST_F(AmbienteServidorPageTest, TheFirstDeviceSwitchesSyncOnBySendingItsDataAnd
     EXPECT_TRUE(loginDepoisDoSucesso);
 }
 
+// A working copy loaded while its screen shows it (onboarding loads the application's state into
+// the environment's controller): the screen follows the load. The load had put a new store in
+// the old one's place, and the screen was still tied to the old one.
+TEST_F(AmbienteServidorPageTest, TheEnvironmentScreenFollowsALoadOfItsWorkingCopy) {
+    auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
+    auto page = std::make_unique<AmbienteServidorCloudPage>(controller);
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+
+    const std::unique_ptr<BaseCentralizadaStore> carregado = BaseCentralizadaFactory::newStore();
+    carregado->setAmbienteServidorCloud(EnumAmbienteServidorCloud::redeLocalComReplicacao);
+    carregado->setIpServidorLocal(QStringLiteral("192.168.0.10"));
+    controller->load(*carregado);
+    ASSERT_TRUE(ScreenTest::settle());
+
+    EXPECT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Rede local"))->isChecked());
+    EXPECT_FALSE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
+    auto* ip = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm ip servidor"));
+    ASSERT_TRUE(ip);
+    EXPECT_EQ(ip->text(), QStringLiteral("192.168.0.10"));
+    EXPECT_TRUE(ip->isEnabled());
+}
+
+// The sync screen left open after "Habilitar": the sync cycle's first run, on a worker 20 seconds
+// on, changes the status under it, and the screen follows with the device's name. Built by GCC
+// 12, the screen's own flows released their controller once too often, and the status change
+// reached a controller already gone.
+TEST_F(AmbienteServidorPageTest, TheSyncScreenLeftOpenFollowsTheFirstCycleAfterSwitchingOn) {
+    ManualClock relogio;
+    auto app = appSobre();
+    aoPublicar = [vivo = std::weak_ptr<AppController>(app)](const BaseCentralizadaDto& record) {
+        if (const std::shared_ptr<AppController> a = vivo.lock())
+            OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
+    };
+    // The application's sync engine, on its own state, started as the shell starts it.
+    SincronizacaoService::Dependencias deps;
+    deps.baseCentralizadaRepository = std::make_shared<BaseCentralizadaRepositoryLocal>();
+    deps.sincronizacaoSincService = std::make_shared<SincronizacaoSincService>();
+    deps.sincronizacaoRepository = std::make_shared<SincronizacaoRepositoryLocal>();
+    deps.baseCentralizada = &app->baseCentralizada();
+    deps.sincInfo = &app->sincInfo();
+    SincronizacaoService motorDoApp(std::move(deps));
+    aoIniciarCiclo = [&motorDoApp] { OffUiThread::runOnThreadOf(&motorDoApp, [&motorDoApp] { motorDoApp.start_sync(); }); };
+    auto controller = controllerDaTela(app);
+    auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
+    ScreenTest::showAt(page.get(), QSize(1024, 768));
+    auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
+    ASSERT_TRUE(chave);
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("ENVIAR")));
+    });
+    ScreenTest::whenShown(QStringLiteral("dialog carga inicial concluida"), [](QWidget*) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("btn ok dialog carga inicial concluida")));
+    });
+    ScreenTest::click(chave);
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    ASSERT_EQ(ciclosIniciados, 1);
+
+    int mudancasDeStatus = 0;
+    QObject::connect(&app->baseCentralizada(), &BaseCentralizadaStore::statusChanged, page.get(),
+                     [&mudancasDeStatus] { ++mudancasDeStatus; });
+    QSignalSpy ciclos(&motorDoApp, &SincronizacaoService::cicloConcluido);
+    relogio.advance(SincronizacaoService::kIntervaloMs);
+    ASSERT_TRUE(ciclos.wait(20000));
+    ASSERT_TRUE(ScreenTest::settle(30000));
+    motorDoApp.stop_sync();
+
+    EXPECT_GT(mudancasDeStatus, 0);
+    const BaseCentralizadaDto row = *service->get();
+    const std::optional<DispositivoClienteDto> dispositivo = dispositivos->getByIdDispositivo(row.idDispositivo);
+    ASSERT_TRUE(dispositivo && dispositivo->nome && !dispositivo->nome->isEmpty());
+    auto* nome = ScreenTest::find<QLabel>(QStringLiteral("Identificação subtitulo"));
+    ASSERT_TRUE(nome);
+    EXPECT_EQ(nome->text(), *dispositivo->nome);
+    auto* descricao = ScreenTest::find<QLabel>(QStringLiteral("Status descricao"));
+    ASSERT_TRUE(descricao);
+    EXPECT_EQ(descricao->text(), QStringLiteral("Habilitada")) << app->baseCentralizada().mensagemErro().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("sincronizacao_aberta_apos_o_primeiro_ciclo"));
+}
+
 // A second device of a company whose data is in the cloud: "BAIXAR" replaces this device's
 // rows with the cloud's and switches sync on.
 TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompanysData) {
@@ -207,7 +295,7 @@ TEST_F(AmbienteServidorPageTest, ALaterDeviceSwitchesSyncOnByDownloadingTheCompa
     // logged in on this device.
     aoIniciarCiclo = [this] { cadastrarOperador(); };
     auto app = appComOperadores();
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1366, 768));
@@ -270,7 +358,7 @@ TEST_F(AmbienteServidorPageTest, ABrokenOffDownloadOffersItsRetryAtOnceAndTheCar
         if (const std::shared_ptr<AppController> a = vivo.lock())
             OffUiThread::runOnThreadOf(a.get(), [&] { a->atualizarInstanciaBaseCentralizada(record); });
     };
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1024, 768));
     auto* chave = ScreenTest::shownWhen<QCheckBox>(QStringLiteral("btn switch sincronizacao"));
@@ -324,7 +412,7 @@ TEST_F(AmbienteServidorPageTest, LeavingAnInterruptedLoadOffersToAbortItAndAbort
 
     auto app = appSobre();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller);
     ScreenTest::showAt(page.get(), QSize(768, 1366));
     // Offered as the page shows; put away (a tap outside), it comes again on leaving.
@@ -420,7 +508,7 @@ TEST_F(AmbienteServidorPageTest, ARetriedLoadThatBringsOperatorsLeadsToTheLogin)
 
     auto app = appComOperadores();
     app->atualizarInstanciaBaseCentralizada(*service->get());
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     int loginsPedidos = 0;
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [&loginsPedidos] { ++loginsPedidos; });
     ScreenTest::showAt(page.get(), QSize(1024, 768));
@@ -473,7 +561,7 @@ TEST_F(AmbienteServidorPageTest, SkippingTheLocalServersAddressIsConfirmedFirst)
 // colour, so the shop never saw it.
 TEST_F(AmbienteServidorPageTest, TheHelpButtonStandsOutOnTheBar) {
     auto app = appComOperadores();
-    auto controller = controllerDaTela(*app);
+    auto controller = controllerDaTela(app);
     auto page = std::make_unique<SincronizacaoBaseCentralizadaPage>(controller, [] {});
     ScreenTest::showAt(page.get(), QSize(1366, 768));
     ASSERT_TRUE(ScreenTest::settle(30000));

@@ -119,7 +119,8 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::carregar() {
     QPointer<SincronizacaoBaseCentralizadaPage> self(this);
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
     c->setLoading(true);
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c] { c->load(); });
+    std::function<void()> ler = [c] { c->load(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
     if (falha) {
         ErrorDialog::show(self, falha);
@@ -237,12 +238,13 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::baseCentralizadaSwitchStatusCha
 QCoro::Task<> SincronizacaoBaseCentralizadaPage::ativar() {
     QPointer<SincronizacaoBaseCentralizadaPage> self(this);
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
+    auto verificar = [c](LoadingDialogController& loading) {
+        c->invalidarCachesEmpresa();
+        loading.setMessage(QStringLiteral("Verificando cadastro..."));
+        c->verificaCadastroCloud();
+    };
     co_await LoadingDialog::inProgress(this, QStringLiteral("Verificando ambiente do servidor da empresa..."),
-                                       [c](LoadingDialogController& loading) {
-                                           c->invalidarCachesEmpresa();
-                                           loading.setMessage(QStringLiteral("Verificando cadastro..."));
-                                           c->verificaCadastroCloud();
-                                       });
+                                       std::move(verificar));
     if (!self) co_return;
     const bool envia = !c->empresaCadastrada || !c->cargaInicialRealizada;
     bool confirmado = false;
@@ -260,9 +262,9 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::ativar() {
             QStringLiteral("BAIXAR"));
     }
     if (!self || !confirmado) co_return;
-    co_await LoadingDialog::inProgress(
-        self, QStringLiteral("Ativando sincronização com a nuvem..."),
-        [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); }, {}, true);
+    auto ativacao = [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); };
+    co_await LoadingDialog::inProgress(self, QStringLiteral("Ativando sincronização com a nuvem..."), std::move(ativacao),
+                                       {}, true);
     if (self && envia) co_await SincronizacaoHabilitadaSuccessDialog::show(self);
     if (self) loginSeExigido();
 }
@@ -292,7 +294,7 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {
     const bool continuar = co_await ConfirmDialog::confirm(self, QStringLiteral("Atenção"), texto, options);
     if (!self || !continuar) co_return;
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf([c, self] {
+    std::function<void()> desativacao = [c, self] {
         c->resetarBaseCentralizada([c, self]() -> std::optional<bool> {
             std::optional<bool> resposta;
             OffUiThread::awaitOnThreadOf(c.get(), [&resposta, self]() -> QCoro::Task<> {
@@ -308,7 +310,8 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::desativar() {
             });
             return resposta;
         });
-    });
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(desativacao));
     if (falha) std::rethrow_exception(falha);
 }
 
@@ -319,16 +322,18 @@ QCoro::Task<> SincronizacaoBaseCentralizadaPage::cancelarSincronizacao() {
     escolhaAberta_ = true;
     const std::shared_ptr<SincronizacaoBaseCentralizadaController> c = controller_;
     QPointer<SincronizacaoBaseCentralizadaPage> self(this);
-    co_await CancelarSincronizacaoDialog::show(
-        this, [c] { c->abortarSincronizacao(); },
-        [c](LoadingDialogController& loading) { c->ativarBaseCentralizada(loading); },
-        [self](bool sucesso) {
-            if (!self) return;
-            if (sucesso)
-                self->loginSeExigido();
-            else
-                self->oferecerCargaInterrompida();
-        });
+    CancelarSincronizacaoDialog::Abortar abortar = [c] { c->abortarSincronizacao(); };
+    CancelarSincronizacaoDialog::TentarNovamente tentar = [c](LoadingDialogController& loading) {
+        c->ativarBaseCentralizada(loading);
+    };
+    std::function<void(bool)> depois = [self](bool sucesso) {
+        if (!self) return;
+        if (sucesso)
+            self->loginSeExigido();
+        else
+            self->oferecerCargaInterrompida();
+    };
+    co_await CancelarSincronizacaoDialog::show(this, std::move(abortar), std::move(tentar), std::move(depois));
     if (self) escolhaAberta_ = false;
 }
 

@@ -364,7 +364,7 @@ void BaseCentralizadaService::enviarCargaInicial(LoadingDialogController& dialog
     // next activation finds the load on the server and downloads it back, the rows this
     // device sent included.
     postCargaInicialConcluir(record.idEmpresa);
-    concluirCargaLocal(record, Carga::enviada, true, false);
+    concluirCargaLocal(record, Carga::enviada, true);
     start_sync();
 }
 
@@ -393,19 +393,16 @@ void BaseCentralizadaService::buscarCargaInicial(LoadingDialogController& dialog
     record.dataUltimaSincronizacao = record.dataUltimaVerificacao = BaseDtoTime::now();
     record.cargaInicial = true;
     const bool semDispositivo = !dep_.dispositivos || !dep_.dispositivos->getByIdDispositivo(record.idDispositivo);
-    const bool semCaixa = !dep_.caixas || !dep_.caixas->getCurrent(record.idDispositivo);
-    concluirCargaLocal(record, Carga::baixada, semDispositivo, semCaixa);
+    concluirCargaLocal(record, Carga::baixada, semDispositivo);
     start_sync();
 }
 
-void BaseCentralizadaService::concluirCargaLocal(const BaseCentralizadaDto& original, Carga carga,
-                                                 bool criarDispositivo, bool criarCaixa) {
+void BaseCentralizadaService::concluirCargaLocal(const BaseCentralizadaDto& original, Carga carga, bool criarDispositivo) {
     BaseCentralizadaDto record = original;
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         record = saveOrUpdateInTransaction(record, txn);
         SQFLiteHelper::limparTabelaDeSincronizacao(txn);
         if (criarDispositivo) cadastrarDispositivoCliente(record, txn);
-        if (criarCaixa) criarFechamentoCaixaDispositivo(record, txn);
         if (carga == Carga::enviada) {
             const ISincronizacaoRepositoryLocal& fila = *dep_.fila;
             fila.criarSincronizacaoInicialFotos(txn);
@@ -446,13 +443,6 @@ void BaseCentralizadaService::cadastrarDispositivoCliente(const BaseCentralizada
     dep_.dispositivos->saveOrUpdateInTransaction(dispositivo, txn);
 }
 
-void BaseCentralizadaService::criarFechamentoCaixaDispositivo(const BaseCentralizadaDto& record,
-                                                              DatabaseExecutor& txn) {
-    if (!dep_.caixas) throw AppException(QStringLiteral("Caixas indisponíveis."));
-    FechamentoCaixaDto caixa = FechamentoCaixaDto::novo(record.idDispositivo);
-    dep_.caixas->saveInTransaction(caixa, txn, true);
-}
-
 void BaseCentralizadaService::start_sync() {
     if (dep_.estadoAtual && dep_.estadoAtual().ambienteAlteradoRequerReativacao) return;
     if (!dep_.appConfig) throw AppException(QStringLiteral("AppConfig não cadastrado."));
@@ -466,13 +456,11 @@ void BaseCentralizadaService::start_sync() {
         record.codigoDispositivo = dispositivo.first;
         record.idDispositivo = dispositivo.second;
         const bool semDispositivo = !dep_.dispositivos || !dep_.dispositivos->getByIdDispositivo(record.idDispositivo);
-        const bool semCaixa = !dep_.caixas || !dep_.caixas->getCurrent(record.idDispositivo);
         config->migracaoSerialRealizada = true;
         SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
             record = saveOrUpdateInTransaction(record, txn);
             dep_.appConfig->saveOrUpdateInTransaction(*config, txn);
             if (semDispositivo) cadastrarDispositivoCliente(record, txn);
-            if (semCaixa) criarFechamentoCaixaDispositivo(record, txn);
         });
         avisarRegistro(record);
     }

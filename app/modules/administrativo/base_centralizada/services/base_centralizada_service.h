@@ -101,10 +101,10 @@ public:
     void postCargaInicialConcluir(const QString& idEmpresa);
     qint64 buscarUltimoIdSincronizado();
     void cadastrarDispositivoCliente(const BaseCentralizadaDto& record, DatabaseExecutor& txn);
-    void criarFechamentoCaixaDispositivo(const BaseCentralizadaDto& record, DatabaseExecutor& txn);
 
-    // Starts the periodic sync, registering the device once per installation first; does
-    // nothing while a change of environment waits for a new activation.
+    // Starts the periodic sync, registering the device once per installation first (its
+    // device row, never a cash register); does nothing while a change of environment waits for
+    // a new activation.
     void start_sync();
     void stop_sync();
 
@@ -126,12 +126,13 @@ private:
     SincronizacaoService& motor() const;
     BaseCentralizadaDto registroAtual() const;
     void avisarRegistro(const BaseCentralizadaDto& record) const;
-    // The local steps that end a load in one transaction: the row, the emptied queue, this
-    // device's row and a cash session when missing; after an upload, the records that reach
-    // the centralised base through the queue rather than the load (photos, loose receivables,
-    // sales, their links, exchange coupons) queued.
+    // The local steps that end a load in one transaction: the row, the emptied queue and this
+    // device's row when missing; after an upload, the records that reach the centralised base
+    // through the queue rather than the load (photos, loose receivables, sales, their links,
+    // exchange coupons) queued. No cash register is opened: one opens only through its opening
+    // screen, with the amount the operator counts into it.
     enum class Carga { enviada, baixada };
-    void concluirCargaLocal(const BaseCentralizadaDto& record, Carga carga, bool criarDispositivo, bool criarCaixa);
+    void concluirCargaLocal(const BaseCentralizadaDto& record, Carga carga, bool criarDispositivo);
 
     Dependencias dep_;
 };

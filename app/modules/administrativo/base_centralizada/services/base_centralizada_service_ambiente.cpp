@@ -144,6 +144,7 @@ void BaseCentralizadaService::testarConexaoIpServidorLocal(const QString& ip) {
                 throw AppException(QStringLiteral("Não foi possível se conectar com o servidor"));
             case HttpNetworkFailure::InsecureConnection:
             case HttpNetworkFailure::Cancelled:
+            case HttpNetworkFailure::TooLarge:
             case HttpNetworkFailure::Other: break;
         }
         throw AppException(QStringLiteral("Não foi possível se conectar com o servidor: ") + e.detail());

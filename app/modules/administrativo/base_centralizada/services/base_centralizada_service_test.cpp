@@ -9,6 +9,7 @@
 
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_pagar_receber/services/conta_pagar_receber_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sangria_sinc_de_teste.h"
 #include "app/shared/components/dialogs/loading_dialog_cancel_exception.h"
@@ -125,16 +126,16 @@ TEST_F(CargaInicialTest, TheFirstDeviceRegistersTheCompanyAndSendsItsData) {
     EXPECT_EQ(base.requestsTo("empresas/carga-inicial/" + cadastro.idEmpresa + "/concluir").size(), 1);
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
     // The queue was emptied; this device's new row waits in it, for the other devices, and then
-    // what the load leaves to the queue, in its order.
+    // what the load leaves to the queue, in its order. The start of sync (which registers this
+    // device once here) opens no cash register: nothing else is queued.
     QStringList fila;
     for (const SqlRow& linha : db()->rawQuery("SELECT nome_entidade, id_entidade, operacao FROM sincronizacao ORDER BY id_sincronizacao"))
         fila << linha.value("nome_entidade").toString() + " " + linha.value("id_entidade").toString() + " " +
                     linha.value("operacao").toString();
-    // (The cash session after them is the one the start of sync opens for this device.)
-    ASSERT_EQ(fila.size(), 4) << fila.join(", ").toStdString();
+    ASSERT_EQ(fila.size(), 3) << fila.join(", ").toStdString();
     EXPECT_TRUE(fila[0].startsWith("dispositivo_cliente ") && fila[0].endsWith(" insert")) << fila[0].toStdString();
     EXPECT_EQ(fila.mid(1, 2), QStringList({"venda v-finalizada insert", "cupom_troca c-1 insert"}));
-    EXPECT_TRUE(fila[3].startsWith("fechamento_caixa ")) << fila[3].toStdString();
+    EXPECT_FALSE(caixas->getCurrent(row.idDispositivo));
     EXPECT_EQ(ciclosIniciados, 1);
 
     // A second device of the company now downloads instead.
@@ -194,8 +195,55 @@ TEST_F(CargaInicialTest, AnInterruptedDownloadResumesAfterTheTablesAlreadyFetche
     EXPECT_TRUE(row.tabelasSincronizadas.isEmpty());
     EXPECT_EQ(row.ultimoIdSincronizado, 77);
     EXPECT_EQ(dispositivos->getByIdDispositivo(row.idDispositivo)->nome, QStringLiteral("Dispositivo 01"));
-    EXPECT_TRUE(caixas->getCurrent(row.idDispositivo));
+    EXPECT_FALSE(caixas->getCurrent(row.idDispositivo)) << "a register opens only through its opening screen";
     EXPECT_EQ(db()->rawQuery("PRAGMA integrity_check").first().first().toString(), "ok");
+}
+
+// A device joining a company whose centralised base holds no financial settings (its first
+// device never sent any) keeps its own settings row, values and all; one whose base holds them
+// takes the company's in place of its own.
+TEST_F(BaseCentralizadaServiceTest, AJoiningDeviceKeepsItsOwnFinancialSettingsOnlyWhenTheCompanysBaseHoldsNone) {
+    sincServices = {std::make_shared<FinanceiroConfigSincService>(std::make_shared<FinanceiroConfigRepositoryLocal>())};
+    base.registerCompany(kCnpj, true);
+    base.withStore([](FakeCentralizedBaseStore& s) {
+        s.serveEntity(QStringLiteral("financeiroconfigs"), QStringLiteral("financeiro_config"));
+    });
+    const FinanceiroConfigRepositoryLocal configuracoes;
+    FinanceiroConfigDto proprias = configuracoes.get().value();
+    proprias.jurosPercentual = 2.5;
+    proprias.multaPercentual = 2;
+    proprias.carencia = 5;
+    configuracoes.update(proprias, true);
+    FinanceiroConfigDto daEmpresa = proprias;
+    daEmpresa.base = BaseDtoFields{QStringLiteral("fc-empresa"), QDateTime(QDate(2026, 12, 1), QTime(8, 0)), {}, {}};
+    daEmpresa.jurosPercentual = 1;
+    const BaseCentralizadaDto cadastro = service->buscarCadastroNoCloud(deviceInfo);
+    LoadingDialogController dialog{QStringLiteral("Ativando sincronização com a nuvem...")};
+
+    service->realizarSincronizacaoInicial(dialog, cadastro);
+
+    ASSERT_TRUE(service->get()->ativada);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM financeiro_config"), 1);
+    std::optional<FinanceiroConfigDto> depois = configuracoes.get();
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->base->id, proprias.base->id);
+    EXPECT_EQ(depois->jurosPercentual, 2.5);
+    EXPECT_EQ(depois->multaPercentual, 2);
+    EXPECT_EQ(depois->carencia, 5);
+
+    // The same device joining again, the company's base now holding its settings.
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.put(QStringLiteral("financeiroconfigs"), FinanceiroConfigContract(daEmpresa, QStringLiteral("outro")).toJson());
+    });
+    BaseCentralizadaDto denovo = *service->get();
+    denovo.ativada = false;
+    service->realizarSincronizacaoInicial(dialog, service->saveOrUpdate(denovo));
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM financeiro_config"), 1);
+    depois = configuracoes.get();
+    ASSERT_TRUE(depois);
+    EXPECT_EQ(depois->base->id, QStringLiteral("fc-empresa"));
+    EXPECT_EQ(depois->jurosPercentual, 1);
 }
 
 // The operator reads the failure in Portuguese; SQLite's own words, which say what went wrong,
@@ -383,7 +431,7 @@ TEST_F(BaseCentralizadaServiceTest, StartingSyncRegistersTheDeviceOnceAndWaitsFo
     const BaseCentralizadaDto registrado = *service->get();
     EXPECT_NE(registrado.idDispositivo, IBaseCentralizada::kIdDispositivoZero);
     EXPECT_TRUE(dispositivos->getByIdDispositivo(registrado.idDispositivo));
-    EXPECT_TRUE(caixas->getCurrent(registrado.idDispositivo));
+    EXPECT_FALSE(caixas->getCurrent(registrado.idDispositivo)) << "a register opens only through its opening screen";
 
     // Later starts only start the cycle.
     const qsizetype chamadas = base.requestsTo().size();

@@ -228,7 +228,7 @@ TEST_F(CargaInicialKillTest, ADownloadKilledAtAnyMomentKeepsOnlyWholeTablesListe
     for (auto tabela = tabelas.cbegin(); tabela != tabelas.cend(); ++tabela)
         EXPECT_EQ(ids(tabela.value()), noServidor.value(tabela.key())) << tabela.key().toStdString();
     EXPECT_TRUE(dispositivos->getByIdDispositivo(row.idDispositivo));
-    EXPECT_TRUE(caixas->getCurrent(row.idDispositivo));
+    EXPECT_FALSE(caixas->getCurrent(row.idDispositivo));
     EXPECT_EQ(db()->rawQuery(QStringLiteral("PRAGMA integrity_check")).first().first().toString(), "ok");
 }
 

@@ -92,13 +92,14 @@ QCoro::Task<> PixPdvController::carregarInformacoes() {
     QPointer<PixPdvController> self(this);
     const QString token = contaDigitalConfig_->token().trimmed();
     std::shared_ptr<IContaDigitalConfigService> service = service_;
-    const auto resposta = co_await QtConcurrent::run([service, token]() -> std::pair<std::optional<QString>, QString> {
+    auto buscar = [service, token]() -> std::pair<std::optional<QString>, QString> {
         try {
             return {service->getInfo(token).info, QString()};
         } catch (const std::exception& falha) {
             return {std::nullopt, AppException::logTextOf(falha)};
         }
-    });
+    };
+    const auto resposta = co_await QtConcurrent::run(std::move(buscar));
     if (!self) co_return;
     if (resposta.first) {
         informacoes_ = *resposta.first;

@@ -22,6 +22,10 @@ void OperadorCadastroController::abrir(const std::optional<OperadorDto>& operado
     if (operador) {
         operador_ = *operador;
         operador_.logado = false;
+    } else {
+        // A new operator is a cashier unless he is the shop's first, who administers it.
+        operador_.funcao = podeSalvarSomenteAdministrador || primeirosPassos ? EnumFuncaoOperador::admin
+                                                                             : EnumFuncaoOperador::caixa;
     }
     podeSalvarSomenteAdministrador_ = podeSalvarSomenteAdministrador;
     primeirosPassos_ = primeirosPassos;

@@ -7,7 +7,8 @@
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
-// The form "Usuário": a new operator (an administrator with empty texts) or a copy of the one
+// The form "Usuário": a new operator (a cashier with empty texts; an administrator when he is
+// the shop's first, in the onboarding or with no operator yet) or a copy of the one
 // being edited, saved or deleted by an administrator (or by anybody while nobody is logged
 // in). Saving one's own record, or the first operator while nobody is logged in, logs that
 // operator in again with the new values; an administrator editing another stays himself.

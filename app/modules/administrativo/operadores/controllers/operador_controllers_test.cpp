@@ -168,7 +168,7 @@ TEST_F(RecuperarSenhaTest, TheNewPasswordReachesEveryPlaceThatHoldsTheOperatorsP
         EXPECT_TRUE(operadorService->getByLoginAndSenha(c.operador.login, "nova"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM login WHERE senha = ?", {nova}), c.lembradosNovos);
         EXPECT_EQ(appConfig->get()->senhaOperadorLogado == nova, c.daAplicacao);
-        EXPECT_EQ(app->operador()->base->id, c.operador.base->id);
+        EXPECT_FALSE(app->operador()) << "the login that opened the page logs him in, asking first";
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao"), 0);
 }

@@ -35,7 +35,6 @@ void RecuperarSenhaController::save() {
 }
 
 void RecuperarSenhaController::afterSave() {
-    app_.setOperador(operador_);
     trocouSenha_ = true;
     Navigator::instance().popRoute(true);
 }

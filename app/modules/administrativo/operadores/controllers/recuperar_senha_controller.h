@@ -11,7 +11,9 @@ class AppController;
 
 // The page "Redefinir senha": the new password of an operator who forgot his, saved in every
 // place that holds it (the operator, his remembered login, the application's remembered login
-// when it is his). Saving logs him in; leaving without saving logs nobody in.
+// when it is his). Saving closes the page with true and the login that opened it logs him in,
+// asking first, as every way in does, before he takes over a register another operator left
+// open; leaving without saving logs nobody in.
 class RecuperarSenhaController : public IFormController {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ public:
     void save() override;
     void deleteRecord() override {}
     bool canDelete() const override { return false; }
-    // Logs the operator in and closes the page with true.
+    // Closes the page with true.
     void afterSave() override;
     // The page is left: unless the password was changed, nobody stays logged in.
     void sair();

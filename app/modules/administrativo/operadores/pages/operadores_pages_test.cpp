@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/operadores/submodules/login/pages/login_page.h"
 #include "app/modules/administrativo/operadores/submodules/login/services/login_service.h"
 #include "app/modules/administrativo/operadores/testdata/operadores_screen_test.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/components/form_fields/senha_form_field_widget.h"
@@ -52,6 +53,25 @@ protected:
             QWidget* pagina = ScreenTest::find(QStringLiteral("Pagina provisoria"));
             return pagina && pagina->property("titulo").toString() == QStringLiteral("Início");
         });
+    }
+    // Answers the question about taking over a register another operator left open, once it
+    // shows, keeping its text in `pergunta`.
+    static void responderTomadaDoCaixa(QString& pergunta, bool assumir) {
+        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
+            pergunta = mensagemDoErro(dialogo);
+            if (assumir)
+                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
+            else
+                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
+        });
+    }
+    // The role whose tile shows chosen; none when no tile does.
+    static std::optional<F> funcaoEscolhida() {
+        for (const F funcao : EnumFuncaoOperadorExtension::values()) {
+            QWidget* tile = ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao));
+            if (tile && tile->findChild<QRadioButton*>()->isChecked()) return funcao;
+        }
+        return std::nullopt;
     }
     static QStringList linhas(OperadorBuscaPage* page) {
         QStringList rows;
@@ -110,13 +130,7 @@ TEST_F(OperadoresPagesTest, TakingOverTheRegisterAnotherOperatorLeftOpenIsAskedA
     for (const bool assumir : {false, true}) {
         SCOPED_TRACE(assumir);
         QString pergunta;
-        ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [&pergunta, assumir](QWidget* dialogo) {
-            pergunta = mensagemDoErro(dialogo);
-            if (assumir)
-                ScreenTest::click(ScreenTest::find(QStringLiteral("btn confirmar")));
-            else
-                QTest::keyClick(dialogo->window(), Qt::Key_Escape);
-        });
+        responderTomadaDoCaixa(pergunta, assumir);
         ScreenTest::press(senha(), Qt::Key_Return);
         ASSERT_TRUE(ScreenTest::settle());
         EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
@@ -211,6 +225,7 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
             << "no hand over a role that takes no tap";
     }
     EXPECT_EQ(visivel(QStringLiteral("Excluir")), nullptr);
+    EXPECT_EQ(funcaoEscolhida(), F::admin);
     digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Ana Lucia"));
     digitar(QStringLiteral("Login-Operador"), QStringLiteral(" ana "));
     digitar(QStringLiteral("Senha-Operador"), QStringLiteral("segredo"));
@@ -231,12 +246,41 @@ TEST_F(OperadoresPagesTest, TheFirstOperatorIsAnAdministratorLoggedInAtOnceAndMa
     EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "segredo"));
     ScreenTest::saveScreenshot(QStringLiteral("usuarios_1366x768"));
 
-    // The next one, added on the same visit of the list, may have any role.
+    // The next one, added on the same visit of the list, may have any role and starts as a
+    // cashier: an administrator is chosen, never given by default.
     clicar(QStringLiteral("FAB"));
     ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
     for (const F funcao : EnumFuncaoOperadorExtension::values())
         EXPECT_TRUE(ScreenTest::find(QStringLiteral("Operador-") + EnumFuncaoOperadorExtension::descricao(funcao))
                         ->isEnabled());
+    EXPECT_EQ(funcaoEscolhida(), F::caixa);
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Bruno"));
+    digitar(QStringLiteral("Login-Operador"), QStringLiteral("bruno"));
+    digitar(QStringLiteral("Senha-Operador"), QStringLiteral("b"));
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("b"));
+    clicar(QStringLiteral("Salvar"));
+    lista = ScreenTest::shownWhen<OperadorBuscaPage>(QStringLiteral("OperadorBuscaPage"),
+                                                     [](OperadorBuscaPage* p) { return p->model().rowCount() == 2; });
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(linhas(lista), (QStringList{"A Ana Lucia/Administrador/Logado", "B Bruno/Caixa/"}));
+}
+
+// The onboarding has no role card: the shop's first operator, made there, is its administrator
+// and is logged in as one, so the settings stay within his reach.
+TEST_F(OperadoresPagesTest, TheOnboardingsFirstOperatorAdministersTheShop) {
+    Modular::instance().navigate(QStringLiteral("/operador/primeiros_passos"),
+                                 {{QStringLiteral("pode_salvar_somente_administrador"), true}});
+    ASSERT_TRUE(paginaAtual(QStringLiteral("OperadorCadastroPage")));
+    marcar(QStringLiteral("Habilitar controle de usuários"));
+    digitar(QStringLiteral("Nome-Operador"), QStringLiteral("Dona Rosa"));
+    digitar(QStringLiteral("Login-Operador"), QStringLiteral("rosa"));
+    digitar(QStringLiteral("Senha-Operador"), QStringLiteral("r"));
+    digitar(QStringLiteral("Confirmar senha - Operador"), QStringLiteral("r"));
+    clicar(QStringLiteral("ScaffoldFormButton"));
+    ASSERT_TRUE(noInicio());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM operador WHERE login = 'rosa' AND funcao = 0"), 1);
+    ASSERT_TRUE(app->operador());
+    EXPECT_TRUE(app->operadorAdmin());
 }
 
 TEST_F(OperadoresPagesTest, OnesOwnRecordKeepsItsRoleAndItsStoredPasswordUntilANewOneIsTyped) {
@@ -412,7 +456,9 @@ TEST_F(OperadoresPagesTest, TheOnboardingsUserControlSwitchNeverSitsOnTheIdentif
     }
 }
 
-TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyIn) {
+// The page saves the new password and closes with true; the login that opened it logs the
+// operator in (below). Leaving without saving logs nobody in.
+TEST_F(OperadoresPagesTest, AResetPasswordIsSavedAndLeavingLogsNobodyIn) {
     OperadorDto ana = cadastrar("Ana", "ana", "velha");
     const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(ana)}};
     app->setOperador(ana);
@@ -437,9 +483,60 @@ TEST_F(OperadoresPagesTest, AResetPasswordLogsTheOperatorInAndLeavingLogsNobodyI
     ASSERT_TRUE(ScreenTest::waitFor([&salvo] { return salvo.isGiven(); }));
     ASSERT_TRUE(salvo.value().has_value());
     EXPECT_TRUE(salvo.value()->toBool());
-    ASSERT_TRUE(app->operador());
-    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("nova"));
+    EXPECT_FALSE(app->operador()) << "the login that opened the page logs him in";
     EXPECT_TRUE(operadorService->getByLoginAndSenha("ana", "nova"));
+}
+
+// A password recovery is a way in like the login: before the operator takes over the register
+// another operator left open, it asks; declining logs nobody in (the new password stays), going
+// on logs him in as the login does, the one who logged in last now being him.
+TEST_F(OperadoresPagesTest, APasswordRecoveryAsksBeforeTakingOverTheRegisterAnotherOperatorLeftOpen) {
+    OskelApiStandIn api;
+    const OskelApiTestCompany empresa = OskelApiTestCompany::mercadoExemplo();
+    api.serveTestCompany(empresa);
+    DadosEmpresaDto dados;
+    dados.cpfCnpj = empresa.cnpj;
+    app->setDadosEmpresa(dados);
+    const OperadorDto ana = cadastrar("Ana", "ana", "segredo");
+    const OperadorDto bruno = cadastrar("Bruno", "bruno", "b", F::caixa);
+    lembrar(ana);
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) "
+                  "VALUES ('c1', '2026-03-02T08:00:00.000', ?)",
+                  {BaseCentralizadaState::idDispositivo()});
+    ASSERT_NE(abrirLogin(), nullptr);
+    escolher(QStringLiteral("bruno"));
+
+    for (const bool assumir : {false, true}) {
+        SCOPED_TRACE(assumir);
+        const QString nova = assumir ? QStringLiteral("nova2") : QStringLiteral("nova1");
+        ScreenTest::whenShown(QStringLiteral("ConfirmarEmailDialog"), [&empresa](QWidget*) {
+            ScreenTest::type(ScreenTest::find(QStringLiteral("Código")), empresa.codigoEmail);
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar codigo")));
+        });
+        clicar(QStringLiteral("RecuperarSenhaButton"));
+        ASSERT_TRUE(paginaAtual(QStringLiteral("RecuperarSenhaPage")));
+        digitar(QStringLiteral("RecuperarSenhaSenha"), nova);
+        digitar(QStringLiteral("RecuperarSenhaConfirmacao"), nova);
+        QString pergunta;
+        responderTomadaDoCaixa(pergunta, assumir);
+        clicar(QStringLiteral("Salvar"));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(pergunta.contains(QStringLiteral("O caixa deste dispositivo foi deixado aberto por Ana. Deseja continuar com esse caixa?")))
+            << pergunta.toStdString();
+        EXPECT_TRUE(operadorService->getByLoginAndSenha("bruno", nova)) << "the new password is saved either way";
+        if (!assumir) {
+            EXPECT_FALSE(app->operador());
+            EXPECT_NE(visivel(QStringLiteral("LoginPage")), nullptr);
+            EXPECT_EQ(localAppControllerServices().appConfig->get()->idOperador, ana.base->id);
+        }
+    }
+    ASSERT_TRUE(noInicio());
+    ASSERT_TRUE(app->operador());
+    EXPECT_EQ(app->operador()->login, QStringLiteral("bruno"));
+    EXPECT_EQ(app->operador()->senha, OperadorSenha::armazenada("nova2"));
+    const AppConfigDto config = *localAppControllerServices().appConfig->get();
+    EXPECT_EQ(config.idOperador, bruno.base->id) << "the one who logged in last";
+    EXPECT_TRUE(config.senhaOperadorLogado.isEmpty()) << "Ana's remembered password is not his";
 }
 
 }  // namespace operadores_pages_test

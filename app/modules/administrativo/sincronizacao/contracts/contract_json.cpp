@@ -8,6 +8,7 @@
 #include "app/shared/time/clock.h"
 #include "pkg_utils/utils/date_time_utils.h"
 #include "pkg_utils/utils/local_time_converter.h"
+#include "pkg_utils/validators/limites_de_resposta.h"
 
 namespace ContractJson {
 
@@ -137,6 +138,18 @@ std::optional<int> Leitor::inteiro(const char* key) const {
     if (!v) return std::nullopt;
     if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) falhar(key);
     return static_cast<int>(*v);
+}
+
+std::optional<int> Leitor::casasDecimais(const char* key) const {
+    const auto v = inteiro64(key);
+    if (v && !LimitesDeResposta::casasDecimais(*v)) falhar(key);
+    return v ? std::optional<int>(int(*v)) : std::nullopt;
+}
+
+int Leitor::casasDecimaisObrigatorias(const char* key) const {
+    const auto v = casasDecimais(key);
+    if (!v) falhar(key);
+    return *v;
 }
 
 int Leitor::inteiroObrigatorio(const char* key) const {

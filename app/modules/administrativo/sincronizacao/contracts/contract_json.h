@@ -64,6 +64,10 @@ public:
     // (4294967298 never reads as 2), as a floating number or a text does.
     std::optional<int> inteiro(const char* key) const;
     int inteiroObrigatorio(const char* key) const;
+    // A unit's decimal places: only an integer from 0 to 6; another fails as a value of another
+    // type does, so the formatters are never asked for billions of decimals.
+    std::optional<int> casasDecimais(const char* key) const;
+    int casasDecimaisObrigatorias(const char* key) const;
     std::optional<qint64> inteiro64(const char* key) const;
     qint64 inteiro64Obrigatorio(const char* key) const;
     // Only a JSON number in floating form: an integral number fails, as text does.

@@ -137,6 +137,10 @@ protected:
     virtual bool guardaDoFeed(const T& /*record*/) const { return true; }
     // Completes a record read from the local table before it is sent.
     virtual void onSincToCloud(T& /*record*/) {}
+    // Whether an initial download that finds the company's base holding none of the entity
+    // leaves this device's own rows in place (a settings row the download keeps) instead of
+    // emptying the table.
+    virtual bool mantemOsLocaisSemNenhumNaBase() const { return false; }
     // A change that this device made and the feed hands back is not applied again: the local
     // row is already newer or equal. The sale's service applies its own sales too, since the
     // centralised base completes them.

@@ -159,6 +159,7 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
     // shared connection afresh, so one closed between pages gives way to a new one. The page
     // after one is asked for, read and made into its batch on a thread of its own as soon as
     // that one is read (its last row is the cursor), so all that runs while that one is written.
+    if (total == 0 && mantemOsLocaisSemNenhumNaBase()) return;
     repository_->deleteAll();
     // One page as the download writes it: its records, or the batch that writes them where no
     // override stores them, how many it held, and its last row as the centralised base wrote it,

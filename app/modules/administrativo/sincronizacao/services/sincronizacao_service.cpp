@@ -1,6 +1,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QThread>
 #include <QVersionNumber>
 #include <QtConcurrent/QtConcurrentRun>
@@ -16,7 +17,9 @@
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/exceptions/log_text_of.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "app/shared/time/app_timer.h"
 #include "app/shared/time/clock.h"
@@ -117,12 +120,20 @@ void SincronizacaoService::espelhar(std::function<void(BaseCentralizadaStore&, S
     BaseCentralizadaStore* base = deps_.baseCentralizada;
     SincronizacaoStore* info = deps_.sincInfo;
     if (QThread::currentThread() == base->thread()) {
-        change(*base, *info);
+        espelharSeAtiva(*base, *info, change);
         return;
     }
     // Both stores belong to the application's state, which outlives every cycle; the call is
     // dropped if the centralised-base store went first.
-    QMetaObject::invokeMethod(base, [base, info, change = std::move(change)] { change(*base, *info); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(base, [base, info, change = std::move(change)] { espelharSeAtiva(*base, *info, change); },
+                              Qt::QueuedConnection);
+}
+
+// Sync switched off while the cycle ran has reset both stores: what the cycle still tells them
+// (its feed position, its error, its times) belongs to the sync that ended, and is dropped.
+void SincronizacaoService::espelharSeAtiva(BaseCentralizadaStore& base, SincronizacaoStore& info,
+                                           const std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)>& change) {
+    if (base.ativada()) change(base, info);
 }
 
 void SincronizacaoService::setStatus(EnumStatusCloud status) const {
@@ -192,9 +203,12 @@ void SincronizacaoService::persistir(const BaseCentralizadaDto& registro, Databa
     }
     const QString id = registro.base ? registro.base->id : QString();
     auto db = SQFLiteHelper().getDb();
+    // Only while sync is on: a row that sync switched off meanwhile keeps the reset the switch-off
+    // wrote, and the cycle's old position, error and times never come back over it. The check
+    // is the write's own, under the database's lock, so no switch-off slips in between.
     (txn ? *txn : *db)
         .update(deps_.baseCentralizadaRepository->getTableName(), proprios,
-                deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ?"), {id});
+                deps_.baseCentralizadaRepository->getIdColumnName() + QStringLiteral(" = ? AND ativada = 1"), {id});
 }
 
 void SincronizacaoService::verificarVersaoMinimaApi(const BaseCentralizadaDto& registro) {
@@ -448,7 +462,8 @@ void SincronizacaoService::enviarCargaInicial(LoadingDialogController& loading, 
     }
 }
 
-void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record) {
+SincronizacaoService::CargaInicialBaixada SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading,
+                                                                                  BaseCentralizadaDto& record) {
     // The shared connection is taken afresh at each use: one closed under the load (a
     // ROLLBACK SQLite refused) gives way to a new one, with the foreign keys still off.
     SQFLiteHelper::suspenderForeignKeys();
@@ -490,35 +505,75 @@ void SincronizacaoService::buscarCargaInicial(LoadingDialogController& loading, 
     // off on every connection this process opens from then on.
     retomar([] { SQFLiteHelper::retomarForeignKeys(); });
     if (falha) std::rethrow_exception(falha);
-    registrarReferenciasAusentes(*SQFLiteHelper().getDb());
+    return CargaInicialBaixada{.referenciasAusentes = registrarReferenciasAusentes(*SQFLiteHelper().getDb())};
 }
 
-void SincronizacaoService::registrarReferenciasAusentes(DatabaseExecutor& db) {
+qint64 SincronizacaoService::registrarReferenciasAusentes(DatabaseExecutor& db) {
     // The pages went in with the foreign keys off, so a record the base holds pointing at one
     // it no longer has is stored as it came; such a row is refused on its next edit. The load
-    // goes on (a check that failed it would block the device for good on the base's fault),
-    // but the log says which tables point where, so the row can be found and mended.
-    // The rows are counted inside SQLite: a base whose sales all point at one lost customer
-    // would otherwise bring a million rows into memory only to count them. On a large shop
-    // (a million sales with their items and payments) the check costs a few seconds once.
+    // goes on and nothing is deleted (a check that failed or emptied it would punish the device
+    // for the base's fault), but the log names each such row by its table and key, what it
+    // points with and where, so it can be found and mended. The rows are read one at a time
+    // and written to the log a thousand at a time: a base whose sales all point at one lost
+    // customer must not bring a million rows into memory at once. On a large shop (a million
+    // sales with their items and payments) the check costs a few seconds once.
+    static const QString kCabecalho =
+        QStringLiteral("Carga inicial: registros que apontam para outros ausentes neste dispositivo\n");
+    constexpr qsizetype kLinhasPorRegistro = 1000;
     QStringList linhas;
+    qint64 total = 0;
+    const auto descarregar = [&linhas] {
+        if (linhas.isEmpty()) return;
+        Logger::saveLogFile(kCabecalho + linhas.join(u'\n'));
+        linhas.clear();
+    };
+    // One table's rows: each named by its primary key (its rowid in a table without one) and by
+    // the columns of the foreign key it breaks, with the values they hold.
+    const auto registrarTabela = [&](const QString& tabela) {
+        QStringList chave;
+        for (const SqlRow& row :
+             db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"), {tabela}))
+            chave << QStringLiteral("t.") + SqlText::identifier(row.value(QStringLiteral("name")).toString());
+        if (chave.isEmpty()) chave << QStringLiteral("fk.rowid");
+        QHash<qint64, QStringList> colunasDaChave;
+        QString valores;
+        for (const SqlRow& row : db.rawQuery(
+                 QStringLiteral("SELECT id, \"from\" AS coluna FROM pragma_foreign_key_list(?) ORDER BY id, seq"), {tabela})) {
+            const QString coluna = row.value(QStringLiteral("coluna")).toString();
+            colunasDaChave[row.value(QStringLiteral("id")).toLongLong()] << coluna;
+            valores += QStringLiteral(", t.") + SqlText::identifier(coluna) + QStringLiteral(" AS ") +
+                       SqlText::identifier(QStringLiteral("valor_") + coluna);
+        }
+        const QString sql = QStringLiteral("SELECT fk.parent, fk.fkid, %1%2 FROM pragma_foreign_key_check(?) fk "
+                                           "LEFT JOIN %3 t ON t.rowid = fk.rowid")
+                                .arg(chave.join(QStringLiteral(" || ', ' || ")), valores, SqlText::identifier(tabela));
+        db.forEachRow(sql, {tabela}, [&](const SqlRowCursor& row) {
+            QStringList aponta;
+            for (const QString& coluna : colunasDaChave.value(row.integer(1).value_or(-1)))
+                aponta << coluna + QStringLiteral(" = ") + row.text(row.column(QStringLiteral("valor_") + coluna));
+            linhas << QStringLiteral("%1 %2: %3 → %4").arg(tabela, row.text(2), aponta.join(QStringLiteral(", ")), row.text(0));
+            ++total;
+            if (linhas.size() >= kLinhasPorRegistro) descarregar();
+        });
+    };
     try {
-        for (const SqlRow& ausentes :
-             db.rawQuery(QStringLiteral("SELECT \"table\" AS tabela, parent AS referenciada, COUNT(*) AS linhas "
-                                        "FROM pragma_foreign_key_check GROUP BY 1, 2 ORDER BY 1, 2")))
-            linhas << QStringLiteral("%1 → %2: %3 linha(s)")
-                          .arg(ausentes.value(QStringLiteral("tabela")).toString(),
-                               ausentes.value(QStringLiteral("referenciada")).toString())
-                          .arg(ausentes.value(QStringLiteral("linhas")).toLongLong());
+        QStringList tabelas;
+        for (const SqlRow& row :
+             db.rawQuery(QStringLiteral("SELECT DISTINCT \"table\" FROM pragma_foreign_key_check ORDER BY 1")))
+            tabelas << row.value(QStringLiteral("table")).toString();
+        for (const QString& tabela : tabelas) registrarTabela(tabela);
     } catch (const std::exception& e) {
         // The load is done and stays done: only its report is lost.
+        descarregar();
         Logger::saveLogFile(QStringLiteral("Carga inicial: as referências ausentes não puderam ser verificadas: ") +
                             AppException::logTextOf(e));
-        return;
+        return total;
     }
-    if (linhas.isEmpty()) return;
-    Logger::saveLogFile(QStringLiteral("Carga inicial: registros que apontam para outros ausentes neste dispositivo\n") +
-                        linhas.join(u'\n'));
+    descarregar();
+    if (total > 0)
+        Logger::saveLogFile(
+            QStringLiteral("Carga inicial: %1 registro(s) apontam para outros ausentes neste dispositivo.").arg(total));
+    return total;
 }
 
 void SincronizacaoService::habilitarTriggers() {

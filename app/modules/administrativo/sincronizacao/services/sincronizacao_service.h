@@ -71,11 +71,18 @@ public:
     // The first service of that entity, or none; shows its description (or "") as the operation.
     ISincService* getSincServiceFromNomeEntidade(const QString& nomeEntidade);
 
+    // What an initial download left: the rows it stored pointing at a row this device lacks
+    // (its pages go in with the foreign keys off), each logged with its table and key and none
+    // deleted; the load does not fail for them.
+    struct CargaInicialBaixada {
+        qint64 referenciasAusentes = 0;
+    };
+
     // The initial upload and download of every entity, skipping and then adding each one's end
     // point to the record's tabelasSincronizadas (persisted after each), so an interrupted load
     // resumes after the last finished entity.
     void enviarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record);
-    void buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record);
+    CargaInicialBaixada buscarCargaInicial(LoadingDialogController& loading, BaseCentralizadaDto& record);
 
     // Recreate or drop every trigger of the database; each is idempotent.
     void habilitarTriggers();
@@ -114,14 +121,17 @@ private:
     void sincToCloud(Ciclo& ciclo);
     void sincFromCloud(Ciclo& ciclo);
     void bloquearSincronizacaoPorMudancaDeAmbiente();
-    // Logs, per table and referenced table, the rows an initial download stored pointing at
-    // rows this device lacks.
-    static void registrarReferenciasAusentes(DatabaseExecutor& db);
+    // Logs each row an initial download stored pointing at a row this device lacks (PRAGMA
+    // foreign_key_check), with its table, its key and what it points at; answers how many.
+    static qint64 registrarReferenciasAusentes(DatabaseExecutor& db);
     // Writes the cycle's own fields of the record (error, feed position and times, the
-    // environment flag) to its row, inside `txn` when given.
+    // environment flag) to its row, inside `txn` when given, while the row says sync is on.
     void persistir(const BaseCentralizadaDto& registro, DatabaseExecutor* txn = nullptr) const;
-    // Runs `change` on the stores' thread: at once when called there, else queued.
+    // Runs `change` on the stores' thread: at once when called there, else queued; either way
+    // only while the centralised base is still active when it runs.
     void espelhar(std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)> change) const;
+    static void espelharSeAtiva(BaseCentralizadaStore& base, SincronizacaoStore& info,
+                                const std::function<void(BaseCentralizadaStore&, SincronizacaoStore&)>& change);
     void setStatus(EnumStatusCloud status) const;
     // After a stop: the status the cycle found, unless something else changed it meanwhile.
     void restaurarStatus(const Ciclo& ciclo) const;

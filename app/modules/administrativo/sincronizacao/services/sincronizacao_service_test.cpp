@@ -332,6 +332,57 @@ TEST_F(SincronizacaoServiceTest, ACycleKeepsWhatChangedInTheRecordMeanwhile) {
     EXPECT_TRUE(naFila().isEmpty());
 }
 
+// Switching sync off while a cycle runs (the settings screen stops it, resets the record and
+// saves it) is final: the cycle, sending or applying the feed when it came, writes neither its
+// old feed position nor its error nor its times back over the reset, to the row or the store.
+TEST_F(SincronizacaoServiceTest, SwitchingSyncOffDuringACycleIsNotWrittenOverByTheCycle) {
+    struct Caso {
+        const char* nome;
+        bool aplicando;
+    };
+    auto venda = gravado(QStringLiteral("venda"));
+    BaseCentralizadaDto desligada;
+    venda->aoChamar = [&] {
+        engine().stop_sync();
+        store.setAtributosSincronizacaoDesativada();
+        desligada = store.toDto();
+        baseRepository->update(desligada, true);
+    };
+    int n = 0;
+    for (const Caso& caso : {Caso{"sending", false}, Caso{"applying the feed", true}}) {
+        SCOPED_TRACE(caso.nome);
+        // The record as earlier cycles left it: a feed position, a failure and their times.
+        BaseCentralizadaDto ligada = gravada();
+        ligada.ativada = true;
+        base.withStore([&](FakeCentralizedBaseStore& s) { ligada.ultimoIdSincronizado = s.lastFeedId(); });
+        ligada.mensagemErro = QStringLiteral("Erro ao buscar dados da nuvem.");
+        ligada.dataUltimaSincronizacao = ligada.dataUltimaVerificacao = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+        baseRepository->update(ligada, true);
+        store.fromDto(ligada);
+        const QString id = QStringLiteral("v%1").arg(++n);
+        if (caso.aplicando)
+            noFeed(QStringLiteral("venda"), id);
+        else
+            enfileirar(QStringLiteral("venda"), id);
+        engine().start_sync();
+
+        engine().sync();
+
+        ASSERT_FALSE(desligada.ativada);
+        const auto datas = [](const BaseCentralizadaDto& r) {
+            return r.dataUltimaSincronizacao.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                   r.dataUltimaVerificacao.toString(Qt::ISODateWithMs);
+        };
+        for (const BaseCentralizadaDto& depois : {gravada(), store.toDto()}) {
+            EXPECT_FALSE(depois.ativada);
+            EXPECT_EQ(depois.ultimoIdSincronizado, 0);
+            EXPECT_TRUE(depois.mensagemErro.isEmpty()) << depois.mensagemErro.toStdString();
+            EXPECT_EQ(datas(depois), datas(desligada));
+        }
+        EXPECT_EQ(store.status(), EnumStatusCloud::desabilitado);
+    }
+}
+
 TEST_F(SincronizacaoServiceTest, AFailingEntryIsFetchedAgainAndStockIsNotifiedOncePerCycle) {
     auto estoque = gravado(QStringLiteral("prod_ajuste_estoque"), true);
     const qint64 primeira = noFeed(QStringLiteral("prod_ajuste_estoque"), QStringLiteral("a1"));
@@ -627,21 +678,44 @@ TEST_F(SincronizacaoServiceTest, TheTimerRunsACycleEveryTwentySeconds) {
 }
 
 // A record the base holds pointing at one it no longer has is stored as it came (the pages go
-// in with the foreign keys off) and the load finishes; the log says which table points where.
-TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsTheRowsPointingAtRowsThisDeviceLacks) {
+// in with the foreign keys off) and the load finishes: the check at its end logs each such row
+// with its table, its key and what it points at, deletes none, and counts them in the load's
+// result.
+TEST_F(SincronizacaoServiceTest, AnInitialDownloadLogsAndCountsEachRowPointingAtARowThisDeviceLacks) {
     auto produtos = gravado(QStringLiteral("produto"));
     produtos->aoBuscar = [this] {
+        const SqlRow grupo = db()->rawQuery(QStringLiteral("SELECT id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo LIMIT 1")).first();
         for (const char* id : {"p1", "p2"})
-            inserirLinhaMinima(*db(), QStringLiteral("produto"), {{"id_produto", id}, {"id_prod_unidade", "u-ausente"}});
+            inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                               {{"id_produto", id}, {"id_prod_unidade", "u-ausente"},
+                                {"id_prod_grupo", grupo.value(QStringLiteral("id_prod_grupo"))},
+                                {"id_prod_subgrupo", grupo.value(QStringLiteral("id_prod_subgrupo"))}});
+        inserirLinhaMinima(*db(), QStringLiteral("prod_cod_barras"),
+                           {{"id_prod_cod_barras", "cb1"}, {"codigo_barra", "789"}, {"id_produto", "p-ausente"}});
     };
     LoadingDialogController loading{QStringLiteral("Carregando")};
     BaseCentralizadaDto record = gravada();
 
-    engine().buscarCargaInicial(loading, record);
+    const SincronizacaoService::CargaInicialBaixada carga = engine().buscarCargaInicial(loading, record);
 
+    EXPECT_EQ(carga.referenciasAusentes, 3);
     EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE id_produto IN ('p1', 'p2')")), 2);
-    EXPECT_TRUE(logText().contains(QStringLiteral("produto → prod_unidade: 2 linha(s)"))) << logText().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_cod_barras WHERE id_prod_cod_barras = 'cb1'")), 1);
+    for (const char* linha : {"produto p1: id_prod_unidade = u-ausente → prod_unidade",
+                              "produto p2: id_prod_unidade = u-ausente → prod_unidade",
+                              "prod_cod_barras cb1: id_produto = p-ausente → produto",
+                              "3 registro(s) apontam para outros ausentes"})
+        EXPECT_TRUE(logText().contains(QString::fromUtf8(linha))) << linha << "\n" << logText().toStdString();
+    EXPECT_EQ(count(QStringLiteral("PRAGMA foreign_keys")), 1);
+
+    // A download that finds nothing of the kind counts none and logs none.
+    produtos->aoBuscar = [this] { db()->execute(QStringLiteral("DELETE FROM prod_cod_barras")); };
+    db()->execute(QStringLiteral("UPDATE produto SET id_prod_unidade = (SELECT id_prod_unidade FROM prod_unidade LIMIT 1)"));
+    record.tabelasSincronizadas.clear();
+    const qsizetype antes = logText().size();
+    EXPECT_EQ(engine().buscarCargaInicial(loading, record).referenciasAusentes, 0);
+    EXPECT_EQ(logText().size(), antes) << logText().mid(antes).toStdString();
 }
 
 // The shared connection closed during the load (a ROLLBACK of the counter's that SQLite refused
@@ -769,7 +843,7 @@ TEST_F(SincronizacaoServiceTest, AnInitialDownloadWhoseReferenceCheckFailsStillF
     LoadingDialogController loading{QStringLiteral("Carregando")};
     BaseCentralizadaDto record = gravada();
 
-    engine().buscarCargaInicial(loading, record);
+    EXPECT_EQ(engine().buscarCargaInicial(loading, record).referenciasAusentes, 0);
 
     EXPECT_EQ(gravada().tabelasSincronizadas, QStringList{"produtos"});
     EXPECT_TRUE(logText().contains(QStringLiteral("foreign key mismatch"))) << logText().toStdString();

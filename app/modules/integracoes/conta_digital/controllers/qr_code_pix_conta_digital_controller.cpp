@@ -10,6 +10,7 @@
 #include "app/shared/utils/coleta_dados_util.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace qr_code_pix_conta_digital_controller {
 namespace {
@@ -225,10 +226,13 @@ QCoro::Task<> QrCodePixContaDigitalController::consultar(QWidget* context) {
             co_return;
         }
         if (falha) std::rethrow_exception(falha);
+        // A paid charge pays only the payment it was made for: without one, it stays pending.
+        const std::shared_ptr<VendaFormaPagamentoStore> pago =
+            resposta->status == qcd::Status::pago ? pagamentoDa(*consultada) : nullptr;
         consultada->setStatus(resposta->status);
         if (resposta->pixEndToEndId && !resposta->pixEndToEndId->isEmpty())
             consultada->setPixEndToEndId(*resposta->pixEndToEndId);
-        if (resposta->status == qcd::Status::pago) confirmarPagamento(*consultada, *resposta);
+        if (pago) confirmarPagamento(*consultada, *pago, *resposta);
         consultando_ = false;
     } catch (...) {
         falha = std::current_exception();
@@ -261,31 +265,39 @@ QCoro::Task<> QrCodePixContaDigitalController::consultar(QWidget* context) {
     consultando_ = false;
 }
 
-void QrCodePixContaDigitalController::confirmarPagamento(ContaDigitalCobrancaStore& cobranca,
-                                                         const ContaDigitalCobrancaStatusDto& status) {
-    iniciarContadorProximaCobranca(contexto_);
-    std::shared_ptr<VendaFormaPagamentoStore> pagamento;
+std::shared_ptr<VendaFormaPagamentoStore> QrCodePixContaDigitalController::pagamentoDa(
+    const ContaDigitalCobrancaStore& cobranca) const {
     if (venda_ && venda_->pagamento()) {
         for (const std::shared_ptr<VendaFormaPagamentoStore>& p : venda_->pagamento()->formasPagamentos()) {
-            if (p->formaPagamento() == EnumFormaPagamento::pix && p->base().id == cobranca.codigoExterno()) {
-                pagamento = p;
-                break;
-            }
+            if (p->formaPagamento() != EnumFormaPagamento::pix || p->base().id != cobranca.codigoExterno()) continue;
+            if (DoubleExtension::toCents(p->valor()) == DoubleExtension::toCents(cobranca.valorCobrado())) return p;
+            break;
         }
     }
-    if (!pagamento) throw AppException(QStringLiteral("Não foi possível encontrar a forma de pagamento vinculada a cobrança."));
-    pagamento->setCnpjInstituicaoFinanceira(cobranca.instituicaoFinanceiraCnpj());
-    pagamento->setNomeInstituicaoFinanceira(cobranca.instituicaoFinanceiraNome());
+    Logger::saveLogFile(QStringLiteral("Conta Digital: fatura %1 paga sem pagamento Pix da venda com o código \"%2\" e o "
+                                       "valor %3.")
+                            .arg(cobranca.idFatura())
+                            .arg(cobranca.codigoExterno(), DoubleExtension::shortestText(cobranca.valorCobrado())),
+                        QString(), true);
+    throw AppException(QStringLiteral("Não foi possível encontrar a forma de pagamento vinculada a cobrança."));
+}
+
+void QrCodePixContaDigitalController::confirmarPagamento(ContaDigitalCobrancaStore& cobranca,
+                                                         VendaFormaPagamentoStore& pagamento,
+                                                         const ContaDigitalCobrancaStatusDto& status) {
+    iniciarContadorProximaCobranca(contexto_);
+    pagamento.setCnpjInstituicaoFinanceira(cobranca.instituicaoFinanceiraCnpj());
+    pagamento.setNomeInstituicaoFinanceira(cobranca.instituicaoFinanceiraNome());
     VendaFormaPagamentoTransacaoStore transacao;
     transacao.idTransacao = QStringLiteral("");
     transacao.codigoAutorizacao = QStringLiteral("");
     transacao.nsuTransacao = cobranca.pixEndToEndId();
     transacao.parcelas = 1;
-    transacao.idVendaFormaPagamento = pagamento->base().id;
+    transacao.idVendaFormaPagamento = pagamento.base().id;
     transacao.idFaturaContaDigital = cobranca.idFatura();
     transacao.dataHoraTransacao = qcd::dataHoraDe(cobranca.dataHoraCriado());
-    pagamento->setTransacao(transacao);
-    pagamento->setModificado(true);
+    pagamento.setTransacao(transacao);
+    pagamento.setModificado(true);
     if (status.faturadoEm)
         ColetaDadosUtil::pixPDV(EnumStatusAnalyticsHelper::evento(EnumStatusAnalytics::pixPdvPago), rotuloCobrancaAtiva(),
                                 0, cobranca.valorCobrado(), ColetaDadosUtil::PixPdvPago{status.faturadoEm->toLocalTime(),

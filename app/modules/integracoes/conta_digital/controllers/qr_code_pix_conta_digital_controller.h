@@ -22,7 +22,8 @@ class VendaStore;
 // The state behind one opening of the digital-account PIX dialog: a charge for every PIX
 // payment of the sale that still needs one, shown one at a time; the active one is asked for
 // every second, one query at a time, and a paid one writes its confirmation into its payment
-// and moves on after a 5-second countdown. Every change is told by `changed`; the dialog
+// (the sale's PIX payment of the charge's code and amount; without one the charge stays
+// pending and the failed-query question is asked) and moves on after a 5-second countdown. Every change is told by `changed`; the dialog
 // closes on `fechar` (and the options dialog on `fecharOpcoes`). Stale answers (after dispose,
 // while loading, cancelling or skipping, or for a charge no longer active and pending) are
 // dropped.
@@ -97,7 +98,12 @@ signals:
 
 private:
     QCoro::Task<> consultar(QWidget* context);
-    void confirmarPagamento(ContaDigitalCobrancaStore& cobranca, const ContaDigitalCobrancaStatusDto& status);
+    // The sale's PIX payment the charge was made for: its id is the charge's code and its amount
+    // the charge's, to the cent. None fails (logged) with "Não foi possível encontrar a forma de
+    // pagamento vinculada a cobrança.".
+    std::shared_ptr<VendaFormaPagamentoStore> pagamentoDa(const ContaDigitalCobrancaStore& cobranca) const;
+    void confirmarPagamento(ContaDigitalCobrancaStore& cobranca, VendaFormaPagamentoStore& pagamento,
+                            const ContaDigitalCobrancaStatusDto& status);
     // Cancels the pending and undetermined charges; each is marked cancelled as soon as its own
     // cancellation succeeded, and the first failure is raised.
     QCoro::Task<> cancelarAbertas();

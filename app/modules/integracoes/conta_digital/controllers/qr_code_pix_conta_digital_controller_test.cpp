@@ -223,17 +223,62 @@ TEST_F(QrCodePixContaDigitalControllerTest, AFailedQueryAsksTheOperatorAtTheCoun
     }
 }
 
-TEST_F(QrCodePixContaDigitalControllerTest, APaidChargeWhosePaymentIsGoneAsksButStillCountsDown) {
-    vender({10.0});
-    abrir();
-    pagamento(0)->setBase(BaseStoreFields(QStringLiteral("outro")));
-    conta.scriptStatus(numero(0), {ContaDigitalServer::statusAnswer(QStringLiteral("pago"), QStringLiteral("E1"))});
-    segundo();
-    ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(controller->segundosRestantesProximaCobranca(), 5);
-    EXPECT_EQ(controller->cobrancaAtiva()->status(), Status::pago);
-    for (int i = 0; i < 6; ++i) segundo();
-    EXPECT_EQ(resultado, Resultado::paga);
+// A charge the account reports paid pays only the sale's payment of its code and amount: with the
+// payment gone or changed since the charge, the operator is asked, the charge stays pending and
+// nothing counts down to a paid sale.
+TEST_F(QrCodePixContaDigitalControllerTest, APaidChargeWhosePaymentIsGoneOrChangedPaysNothing) {
+    const struct {
+        const char* nome;
+        std::function<void(VendaFormaPagamentoStore&)> mudanca;
+    } casos[] = {
+        {"another id", [](VendaFormaPagamentoStore& p) { p.setBase(BaseStoreFields(QStringLiteral("outro"))); }},
+        {"another amount", [](VendaFormaPagamentoStore& p) { p.setValor(12.0); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        perguntas.clear();
+        resultado.reset();
+        vender({10.0});
+        abrir();
+        caso.mudanca(*pagamento(0));
+        conta.scriptStatus(numero(0), {ContaDigitalServer::statusAnswer(QStringLiteral("pago"), QStringLiteral("E1"))});
+        segundo();
+        ASSERT_EQ(perguntas.size(), 1);
+        EXPECT_TRUE(perguntas[0].startsWith(QStringLiteral("Não foi possível consultar o status do QR Code.")));
+        EXPECT_EQ(controller->cobrancaAtiva()->status(), Status::pendente);
+        EXPECT_EQ(controller->segundosRestantesProximaCobranca(), 0);
+        EXPECT_FALSE(controller->podeIrParaProximaCobranca());
+        for (int i = 0; i < 6; ++i) segundo();
+        EXPECT_FALSE(resultado.has_value());
+        EXPECT_FALSE(pagamento(0)->transacao().has_value());
+    }
+}
+
+// The account creates a charge unlike the one asked for: nothing is shown to pay, the charge
+// is cancelled, and the sale's payment stays unpaid.
+TEST_F(QrCodePixContaDigitalControllerTest, AChargeCreatedUnlikeItsPaymentIsRefused) {
+    const struct {
+        const char* nome;
+        ContaDigitalServer::Tampering adulteracao;
+    } casos[] = {
+        {"R$ 0,01 of R$ 10,00", {0.01, std::nullopt, std::nullopt}},
+        {"paid at creation", {std::nullopt, std::nullopt, QStringLiteral("pago")}},
+        {"another payment's code", {std::nullopt, QStringLiteral("pag-9"), std::nullopt}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        resultado.reset();
+        vender({10.0});
+        conta.tamperNextCreation(caso.adulteracao);
+        abrir();
+        EXPECT_TRUE(controller->isError());
+        EXPECT_EQ(controller->mensagemError(), ContaDigitalService::kCobrancaDivergente);
+        EXPECT_TRUE(controller->contaDigitalCobrancasStore().isEmpty());
+        EXPECT_FALSE(controller->pollingAtivo());
+        EXPECT_FALSE(pagamento(0)->transacao().has_value());
+        EXPECT_FALSE(resultado.has_value());
+        EXPECT_EQ(conta.cancelled(), conta.createdCharges()) << "no charge the operator never saw stays open";
+    }
 }
 
 TEST_F(QrCodePixContaDigitalControllerTest, AnAnswerThatComesAfterTheCancelIsIgnored) {

@@ -1,5 +1,9 @@
 #include "app/modules/integracoes/conta_digital/dtos/conta_digital_criar_cobranca_dto.h"
 
+#include <QStringList>
+
+#include "pkg_utils/extensions/double_extension.h"
+
 namespace conta_digital_criar_cobranca_dto {
 namespace {
 nlohmann::ordered_json textoOuNulo(const std::optional<QString>& texto) {
@@ -32,4 +36,16 @@ nlohmann::ordered_json ContaDigitalCriarCobrancaDto::toJson() const {
         {"pagamentos", json::array({json{{"forma_pagamento", "pix"}}})},
         {"divisoes", json::array()},
     };
+}
+
+QString ContaDigitalCriarCobrancaDto::divergenciaDe(const ContaDigitalCobrancaDto& criada) const {
+    QStringList diferencas;
+    if (DoubleExtension::toCents(criada.valorCobrado) != DoubleExtension::toCents(valorCobrado))
+        diferencas << QStringLiteral("valor %1 em vez de %2")
+                          .arg(DoubleExtension::shortestText(criada.valorCobrado), DoubleExtension::shortestText(valorCobrado));
+    if (criada.codigoExterno != codigoExterno)
+        diferencas << QStringLiteral("código externo \"%1\" em vez de \"%2\"").arg(criada.codigoExterno, codigoExterno);
+    if (criada.status != EnumStatusContaDigitalConbranca::pendente)
+        diferencas << QStringLiteral("status %1 em vez de pendente").arg(EnumStatusContaDigitalConbrancaHelper::value(criada.status));
+    return diferencas.join(QStringLiteral(", "));
 }

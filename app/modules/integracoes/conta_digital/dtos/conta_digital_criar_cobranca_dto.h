@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/modules/integracoes/conta_digital/dtos/conta_digital_cobranca_dto.h"
+
 // Who pays a new charge; without a customer the name is "Cliente não identificado".
 struct ContaDigitalCriarCobrancaClienteDto {
     QString nome;
@@ -35,4 +37,8 @@ struct ContaDigitalCriarCobrancaDto {
 
     // The keys in the account's order; one item, one "pix" payment, no divisions.
     nlohmann::ordered_json toJson() const;
+
+    // How the charge the account answered for this request differs from it (another amount to
+    // the cent, another payment code, or not pending), for the log; empty when it is this one.
+    QString divergenciaDe(const ContaDigitalCobrancaDto& criada) const;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/modules/integracoes/conta_digital/api/conta_digital_api.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 QList<ContaDigitalCobrancaDto> ContaDigitalService::criarCobrancas(const QList<ContaDigitalCriarCobrancaDto>& cobrancas,
                                                                   const QString& token) const {
@@ -17,11 +19,20 @@ QList<ContaDigitalCobrancaDto> ContaDigitalService::criarCobrancas(const QList<C
                     ContaDigitalApi::post(QStringLiteral("/faturas"), token, corpo, true, true));
             }));
         }
-        // Every request of the group ends before the group's outcome is known.
+        // Every request of the group ends before the group's outcome is known. A charge unlike
+        // its request fails the group as a refused one, and is cancelled with the others.
         std::exception_ptr falha;
-        for (std::future<ContaDigitalCobrancaDto>& pedido : grupo) {
+        for (std::size_t k = 0; k < grupo.size(); ++k) {
             try {
-                criadas << pedido.get();
+                criadas << grupo[k].get();
+                const ContaDigitalCriarCobrancaDto& pedido = cobrancas[inicio + qsizetype(k)];
+                if (const QString divergencia = pedido.divergenciaDe(criadas.last()); !divergencia.isEmpty()) {
+                    Logger::saveLogFile(QStringLiteral("Conta Digital: fatura %1 recusada, diferente da solicitada para o "
+                                                       "pagamento \"%2\": %3.")
+                                            .arg(criadas.last().id)
+                                            .arg(pedido.codigoExterno, divergencia));
+                    throw AppException(kCobrancaDivergente);
+                }
             } catch (...) {
                 if (!falha) falha = std::current_exception();
             }

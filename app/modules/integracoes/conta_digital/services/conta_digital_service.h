@@ -6,6 +6,9 @@
 class ContaDigitalService : public IContaDigitalService {
 public:
     static constexpr int kCobrancasPorVez = 3;
+    static inline const QString kCobrancaDivergente = QStringLiteral(
+        "A Conta Digital criou a cobrança diferente da solicitada (valor, pagamento ou situação). Nenhum pagamento foi "
+        "registrado; gere o QR Code novamente.");
 
     QList<ContaDigitalCobrancaDto> criarCobrancas(const QList<ContaDigitalCriarCobrancaDto>& cobrancas,
                                                   const QString& token) const override;

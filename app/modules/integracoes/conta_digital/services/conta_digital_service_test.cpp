@@ -154,6 +154,37 @@ TEST_F(ContaDigitalServiceTest, AFailedGroupCancelsEveryChargeCreatedSoFarInclud
     }
 }
 
+// The account answers a charge unlike the one asked for: it is refused and cancelled, as a
+// failed creation, and the charges of its group with it.
+TEST_F(ContaDigitalServiceTest, ACreatedChargeUnlikeItsRequestIsRefusedAndCancelled) {
+    const struct {
+        const char* nome;
+        ContaDigitalServer::Tampering adulteracao;
+    } casos[] = {
+        {"R$ 0,01 of R$ 10,00", {0.01, std::nullopt, std::nullopt}},
+        {"R$ 10,01 of R$ 10,00", {10.01, std::nullopt, std::nullopt}},
+        {"paid at creation", {std::nullopt, std::nullopt, QStringLiteral("pago")}},
+        {"another payment's code", {std::nullopt, QStringLiteral("pag-9"), std::nullopt}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ContaDigitalStandIn servidor;
+        ContaDigitalApi::forgetJwks();
+        servidor.tamperNextCreation(caso.adulteracao);
+        // One request alone, so the unlike charge is the first created.
+        EXPECT_EQ(falhaDe([&] { servico.criarCobrancas(pedidos(1), token); }), ContaDigitalService::kCobrancaDivergente);
+        EXPECT_EQ(servidor.createdCharges().size(), 1);
+        EXPECT_EQ(servidor.cancelled(), servidor.createdCharges()) << "no charge the operator never saw stays open";
+    }
+    // One of a group of three is unlike its request: all three are cancelled.
+    ContaDigitalStandIn servidor;
+    ContaDigitalApi::forgetJwks();
+    servidor.tamperNextCreation({0.01, std::nullopt, std::nullopt});
+    EXPECT_EQ(falhaDe([&] { servico.criarCobrancas(pedidos(3), token); }), ContaDigitalService::kCobrancaDivergente);
+    EXPECT_EQ(servidor.createdCharges().size(), 3);
+    EXPECT_EQ(servidor.cancelled().size(), 3);
+}
+
 TEST_F(ContaDigitalServiceTest, AStatusAnswerIsReadWithItsOptionalFieldsAndOnlyKnownTexts) {
     const qint64 numero = servico.criarCobrancas(pedidos(1), token).first().id;
     struct Caso {

@@ -15,9 +15,11 @@ public:
     using Cancelada = std::function<void(qint64 numero)>;
 
     virtual ~IContaDigitalService() = default;
-    // One charge per request, answered in the requests' order; sent three at a time. When a
-    // request fails, every charge created so far (of the earlier groups and of its own) is
-    // cancelled and the failure raised; a failing clean-up raises its own failure instead.
+    // One charge per request, answered in the requests' order; sent three at a time. Each
+    // answer is compared with its request: another amount, payment code or a status other than
+    // pending fails that request (logged). When a request fails, every charge created so far (of
+    // the earlier groups and of its own, an unlike one among them) is cancelled and the failure
+    // raised; a failing clean-up raises its own failure instead.
     virtual QList<ContaDigitalCobrancaDto> criarCobrancas(const QList<ContaDigitalCriarCobrancaDto>& cobrancas,
                                                           const QString& token) const = 0;
     virtual ContaDigitalCobrancaStatusDto consultarCobranca(qint64 numero, const QString& token) const = 0;

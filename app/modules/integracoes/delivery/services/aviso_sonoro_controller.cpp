@@ -1,49 +1,18 @@
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 
-#include <QApplication>
 #include <QPointer>
 
+#include "app/modules/integracoes/delivery/services/reprodutor_aviso_sonoro.h"
 #include "app/shared/time/app_timer.h"
-
-namespace aviso_sonoro_controller {
-namespace {
-
-// The system's alert sound, rung again every two seconds while it repeats. A single ring has
-// ended as soon as it was rung, yet its player still counts as playing until it is stopped:
-// a request in the 5 seconds before its release must not start a second sound.
-class ReprodutorDoSistema : public IReprodutorAvisoSonoro {
-public:
-    void tocar(bool repetir, std::function<void()> terminou) override {
-        tocando_ = true;
-        QApplication::beep();
-        if (repetir) {
-            QObject::connect(&repeticao_, &AppTimer::timeout, [] { QApplication::beep(); });
-            repeticao_.start(kIntervaloMs);
-            return;
-        }
-        AppTimer::singleShot(0, &repeticao_, std::move(terminou));
-    }
-    void parar() override {
-        tocando_ = false;
-        repeticao_.stop();
-    }
-    bool tocando() const override { return tocando_; }
-
-private:
-    static constexpr int kIntervaloMs = 2000;
-    bool tocando_ = false;
-    AppTimer repeticao_;
-};
-
-}  // namespace
-}  // namespace aviso_sonoro_controller
+#include "pkg_utils/utils/assets.h"
 
 AvisoSonoroController::AvisoSonoroController(QList<EnumIntegrador> integradores, NovoReprodutor novoReprodutor,
                                              QObject* parent)
     : QObject(parent), integradores_(std::move(integradores)), novoReprodutor_(std::move(novoReprodutor)) {
-    if (!novoReprodutor_)
-        novoReprodutor_ = [] { return std::make_unique<aviso_sonoro_controller::ReprodutorDoSistema>(); };
+    if (!novoReprodutor_) novoReprodutor_ = [] { return std::make_unique<ReprodutorAvisoSonoro>(); };
 }
+
+QString AvisoSonoroController::som() { return Assets::path(QStringLiteral("sounds/aviso_sonoro.wav")); }
 
 AvisoSonoroController::~AvisoSonoroController() = default;
 
@@ -54,7 +23,7 @@ void AvisoSonoroController::play(bool continuo, EnumIntegrador integrador) {
     repetindo_ = continuo;
     QPointer<AvisoSonoroController> self(this);
     IReprodutorAvisoSonoro* tocado = reprodutor_.get();
-    reprodutor_->tocar(continuo, [self, tocado] {
+    reprodutor_->tocar(som(), continuo, [self, tocado] {
         // Only for the player still held: one stopped and replaced meanwhile has nothing left.
         if (self && self->reprodutor_.get() == tocado) self->stop();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -12,9 +13,9 @@
 class IReprodutorAvisoSonoro {
 public:
     virtual ~IReprodutorAvisoSonoro() = default;
-    // Starts the sound, repeating it until `parar` when `repetir`; otherwise `terminou` runs,
-    // on the interface thread, once the single sound has ended.
-    virtual void tocar(bool repetir, std::function<void()> terminou) = 0;
+    // Starts the sound file `arquivo`, repeating it until `parar` when `repetir`; otherwise
+    // `terminou` runs, on the interface thread, once the single sound has ended.
+    virtual void tocar(const QString& arquivo, bool repetir, std::function<void()> terminou) = 0;
     virtual void parar() = 0;
     // From `tocar` until `parar`, also after a single sound has ended.
     virtual bool tocando() const = 0;
@@ -27,7 +28,7 @@ class AvisoSonoroController : public QObject {
 public:
     using NovoReprodutor = std::function<std::unique_ptr<IReprodutorAvisoSonoro>()>;
 
-    // Without a player factory, this computer's own (the system's alert sound).
+    // Without a player factory, this computer's own (Qt Multimedia on the default output).
     explicit AvisoSonoroController(QList<EnumIntegrador> integradores = {}, NovoReprodutor novoReprodutor = {},
                                    QObject* parent = nullptr);
     ~AvisoSonoroController() override;
@@ -47,6 +48,8 @@ public:
 
     // The pause between the end of a single sound and its player's release.
     static constexpr int kEsperaParadaMs = 5000;
+    // The shipped sound every alert plays.
+    static QString som();
 
 private:
     void parar(std::optional<EnumIntegrador> integrador, bool integradorDesabilitado);

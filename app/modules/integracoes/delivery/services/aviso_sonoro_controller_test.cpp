@@ -1,40 +1,23 @@
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 #include <vector>
 
+#include "app/modules/integracoes/delivery/services/reprodutor_aviso_sonoro.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "testing/reprodutor_aviso_sonoro_fake.h"
+#include "testing/screen_testing.h"
 
 namespace aviso_sonoro_controller_test {
-
-// Players that sound nothing: each remembers how it was started and whether it was stopped,
-// and ends its single sound when the test says so.
-struct Tocado {
-    bool repetir = false;
-    bool parado = false;
-    std::function<void()> terminou;
-};
-
-class ReprodutorDeTeste : public IReprodutorAvisoSonoro {
-public:
-    explicit ReprodutorDeTeste(std::shared_ptr<Tocado> tocado) : tocado_(std::move(tocado)) {}
-    void tocar(bool repetir, std::function<void()> terminou) override {
-        tocado_->repetir = repetir;
-        tocado_->terminou = std::move(terminou);
-    }
-    void parar() override { tocado_->parado = true; }
-    bool tocando() const override { return !tocado_->parado; }
-
-private:
-    std::shared_ptr<Tocado> tocado_;
-};
 
 class AvisoSonoroControllerTest : public ::testing::Test {
 protected:
     ManualClock relogio;
-    QList<std::shared_ptr<Tocado>> tocados;
+    QList<std::shared_ptr<SomTocado>> tocados;
     AvisoSonoroController aviso{{}, [this] {
-                                    tocados << std::make_shared<Tocado>();
+                                    tocados << std::make_shared<SomTocado>();
                                     return std::make_unique<ReprodutorDeTeste>(tocados.last());
                                 }};
 };
@@ -45,6 +28,8 @@ TEST_F(AvisoSonoroControllerTest, ASingleSoundIsReleasedFiveSecondsAfterItEnded)
     aviso.play(false, EnumIntegrador::iFood);
     ASSERT_EQ(tocados.size(), 1);
     EXPECT_FALSE(tocados[0]->repetir);
+    EXPECT_EQ(tocados[0]->arquivo, AvisoSonoroController::som());
+    EXPECT_TRUE(QFileInfo(tocados[0]->arquivo).isFile()) << "the sound ships with the application";
     EXPECT_TRUE(aviso.integradores().isEmpty()) << "a single sound keeps no integrator";
 
     aviso.play(true, EnumIntegrador::catalogoOnline);
@@ -61,6 +46,7 @@ TEST_F(AvisoSonoroControllerTest, ASingleSoundIsReleasedFiveSecondsAfterItEnded)
     aviso.play(true, EnumIntegrador::iFood);
     ASSERT_EQ(tocados.size(), 2) << "a player is never reused";
     EXPECT_TRUE(tocados[1]->repetir);
+    EXPECT_EQ(tocados[1]->arquivo, AvisoSonoroController::som());
 }
 
 // Switching off one integration keeps another's continuous alert sounding; a plain stop, or
@@ -104,26 +90,30 @@ TEST_F(AvisoSonoroControllerTest, AContinuousAlertStopsForItsLastIntegratorOrAPl
     }
 }
 
-// This computer's own ring ends as soon as it is rung, yet it counts as playing until its
-// release 5 seconds later: a continuous request meanwhile only records its integrator, and a
-// continuous ring goes on until it is stopped.
-TEST(AvisoSonoroDoSistemaTest, ARingCountsAsPlayingUntilItsRelease) {
-    ManualClock relogio;
-    AvisoSonoroController aviso;
-    aviso.play(false, EnumIntegrador::iFood);
-    relogio.advance(0);
-    EXPECT_TRUE(aviso.tocando()) << "rung, not yet released";
-    aviso.play(true, EnumIntegrador::catalogoOnline);
-    EXPECT_EQ(aviso.integradores(), QList<EnumIntegrador>{EnumIntegrador::catalogoOnline});
-    relogio.advance(AvisoSonoroController::kEsperaParadaMs);
-    EXPECT_FALSE(aviso.tocando()) << "the single ring is released; no second sound was started";
-
-    aviso.play(true, EnumIntegrador::catalogoOnline);
-    relogio.advance(60000);
-    EXPECT_TRUE(aviso.tocando());
-    aviso.stop(EnumIntegrador::catalogoOnline);
-    EXPECT_FALSE(aviso.tocando());
-    EXPECT_TRUE(aviso.integradores().isEmpty());
+// The real player reads the shipped sound whole. Its single sound ends by itself (at once where
+// the computer has no audio output, as in a test run), and it counts as playing until stopped;
+// a file it cannot read ends the sound too, so the alert is released as usual.
+TEST(ReprodutorAvisoSonoroTest, TheShippedSoundLoadsAndASingleSoundEndsByItself) {
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        QSoundEffect::Status status;
+    };
+    for (const Caso& caso : {Caso{"shipped", AvisoSonoroController::som(), QSoundEffect::Ready},
+                             Caso{"missing", AvisoSonoroController::som() + ".ausente", QSoundEffect::Error}}) {
+        SCOPED_TRACE(caso.nome);
+        ReprodutorAvisoSonoro reprodutor;
+        bool terminou = false;
+        reprodutor.tocar(caso.arquivo, false, [&terminou] { terminou = true; });
+        ASSERT_TRUE(ScreenTest::waitFor([&] {
+            return reprodutor.status() == QSoundEffect::Ready || reprodutor.status() == QSoundEffect::Error;
+        }));
+        EXPECT_EQ(reprodutor.status(), caso.status);
+        ASSERT_TRUE(ScreenTest::waitFor([&terminou] { return terminou; }));
+        EXPECT_TRUE(reprodutor.tocando()) << "until it is stopped";
+        reprodutor.parar();
+        EXPECT_FALSE(reprodutor.tocando());
+    }
 }
 
 }  // namespace aviso_sonoro_controller_test

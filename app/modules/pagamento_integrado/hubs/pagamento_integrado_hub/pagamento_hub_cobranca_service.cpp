@@ -8,6 +8,7 @@
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/time/app_timer.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace pagamento_hub_cobranca_service {
 
@@ -107,6 +108,17 @@ QCoro::Task<TransacaoHubDto> PagamentoHubCobrancaService::executar(std::shared_p
         // Another payment's confirmation on this connection is not this charge's.
         if (transacao.codigoExterno != k->pedido.codigoExterno) {
             Logger::saveLogFile(QStringLiteral("Hub de pagamentos: confirmação de outro pagamento ignorada."), QString(), true);
+            return;
+        }
+        // This payment's, but not for what was charged: nothing is paid, and the operator is told.
+        if (const QString recusa = transacao.recusaComoConfirmacaoDe(k->pedido); !recusa.isEmpty()) {
+            Logger::saveLogFile(QStringLiteral("Hub de pagamentos: confirmação recusada da transação %1 (valor %2, cobrado %3, "
+                                               "cancelada em \"%4\").")
+                                    .arg(transacao.idTransacao, DoubleExtension::shortestText(transacao.valor),
+                                         DoubleExtension::shortestText(k->pedido.valor),
+                                         transacao.dataHoraCancelada.toString(Qt::ISODateWithMs)),
+                                QString(), true);
+            k->resultado.falhar(recusa);
             return;
         }
         k->resultado.resolver(transacao);

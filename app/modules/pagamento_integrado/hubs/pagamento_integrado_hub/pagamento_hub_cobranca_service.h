@@ -11,7 +11,8 @@ class PagamentoHub;
 // transaction the app confirmed. News from the app (status texts) keeps it waiting window after
 // window; a quiet window asks the counter's question. The operator's cancel asks the app to
 // abort and ends the charge only when the app answers or 18 seconds pass. Only a confirmation
-// of this very payment settles it. The connection is closed at the end, whatever the outcome.
+// of this very payment settles it, and only for the amount charged and uncancelled: one of
+// another amount, or cancelled, ends the charge with the operator's message, nothing paid. The connection is closed at the end, whatever the outcome.
 class PagamentoHubCobrancaService {
 public:
     static inline const QString kTempoCancelamento =

@@ -166,7 +166,10 @@ TransacaoHubDto transacaoFromJson(const ordered_json& json) {
     t.bandeira = QString::number(inteiro(json, "bandeiraCartao"));
     t.codigoExterno = texto(json, "codigoExterno");
     t.cnpjInstituicaoFinanceira = texto(json, "cnpjInstituicaoFinanceira");
-    t.dataHoraCancelada = dataHora(textoOpcional(json, "dataHoraCancelada"));
+    // A cancellation time that does not read is no proof the transaction stands.
+    const QString cancelada = textoOpcional(json, "dataHoraCancelada");
+    t.dataHoraCancelada = dataHora(cancelada);
+    if (!cancelada.isEmpty() && !t.dataHoraCancelada.isValid()) chaveInvalida("dataHoraCancelada");
     // Only a text is a time; anything else the app sent is read as now, as a missing one.
     const ordered_json* criado = campo(json, "dataHoraCriado");
     t.dataHoraTransacao = criado && criado->is_string() ? dataHora(QString::fromStdString(criado->get<std::string>()))

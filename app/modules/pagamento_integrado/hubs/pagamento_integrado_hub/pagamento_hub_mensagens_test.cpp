@@ -114,6 +114,10 @@ TEST(PagamentoHubMensagensTest, AMissingOrMistypedRequiredKeyMakesTheMessageUnre
     }
     EXPECT_THROW(PagamentoHubMensagens::posFromJson(ordered_json::parse(R"({"nome":"A","status":1,"serial":"S"})")),
                  FormatException);
+    // A cancellation time that does not read could hide a cancelled transaction.
+    ordered_json canceladaIlegivel = transacaoConfirmada();
+    canceladaIlegivel["dataHoraCancelada"] = "ontem";
+    EXPECT_THROW(PagamentoHubMensagens::transacaoFromJson(canceladaIlegivel), FormatException);
 }
 
 TEST(PagamentoHubMensagensTest, ThePosEventsReadAsTheHubSendsThem) {

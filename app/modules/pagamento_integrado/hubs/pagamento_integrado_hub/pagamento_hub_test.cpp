@@ -413,6 +413,47 @@ TEST_F(PagamentoHubTest, TheApprovingStandInPosSpeaksOfTheChargesKind) {
     }
 }
 
+// A POS app that confirms this payment, from this counter, for another amount or as a cancelled
+// transaction pays nothing: the charge ends with the operator's message.
+TEST_F(PagamentoHubTest, AConfirmationOfAnotherAmountOrACancelledTransactionPaysNothing) {
+    const struct {
+        const char* nome;
+        PagamentoHubServer::Confirmacao confirmacao;
+        QString falha;  // empty: paid
+    } casos[] = {
+        {"R$ 1,00 de R$ 100,00", {1.0, false},
+         QStringLiteral("O POS confirmou R$\u00A01,00, valor diferente do cobrado (R$\u00A0100,00). O pagamento não foi "
+                        "registrado; verifique a transação no POS.")},
+        {"R$ 0,00 de R$ 100,00", {0.0, false},
+         QStringLiteral("O POS confirmou R$\u00A00,00, valor diferente do cobrado (R$\u00A0100,00). O pagamento não foi "
+                        "registrado; verifique a transação no POS.")},
+        {"R$ 99,99 de R$ 100,00", {99.99, false},
+         QStringLiteral("O POS confirmou R$\u00A099,99, valor diferente do cobrado (R$\u00A0100,00). O pagamento não "
+                        "foi registrado; verifique a transação no POS.")},
+        {"cancelada", {std::nullopt, true},
+         QStringLiteral("O POS informou a transação como cancelada. O pagamento não foi registrado; verifique a "
+                        "transação no POS.")},
+        {"o valor cobrado", {100.0, false}, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servidor.setPos(PagamentoHubServer::posAprovando(30, caso.confirmacao));
+        LoadingDialogController loading(QStringLiteral("Aguardando o POS..."));
+        IPagamentoHub::Cobranca cobranca;
+        cobranca.pedido.valor = 100;
+        cobranca.pedido.tipo = 1;
+        cobranca.pedido.codigoExterno = QStringLiteral("pag-100");
+        cobranca.pos.serial = QStringLiteral("POS-SERIAL-01");
+        cobranca.loading = &loading;
+        cobranca.aoExpirar = []() -> QCoro::Task<bool> { co_return false; };
+        Andamento<TransacaoHubDto> cobrando(PagamentoHubCobrancaService(novoHub()).cobrar(cobranca));
+        ASSERT_TRUE(cobrando.terminou());
+        EXPECT_EQ(cobrando.falha(), caso.falha);
+        EXPECT_EQ(cobrando.outcome->value.has_value(), caso.falha.isEmpty()) << "a refused confirmation answers nothing";
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return servidor.conexoesAbertas() == 0; }, 5000));
+    }
+}
+
 TEST_F(PagamentoHubTest, ReconnectsAfter0_2_10And30SecondsThenGivesUp) {
     auto hub = novoHub();
     QSignalSpy desconexoes(hub.get(), &PagamentoHub::desconectado);

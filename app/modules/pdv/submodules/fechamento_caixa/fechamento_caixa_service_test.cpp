@@ -62,12 +62,13 @@ protected:
                       {QStringLiteral("%1-%2").arg(tabela).arg(++n), BaseDtoTime::toColumn(quando), valor, dispositivo});
     }
 
-    // A sale of this device with one payment per (method, value) and its change.
-    void venda(const QString& id, const QList<QPair<F, double>>& pagamentos, double troco, const QDateTime& quando) {
+    // A sale of this device with one payment per (method, value), its change and its total.
+    void venda(const QString& id, const QList<QPair<F, double>>& pagamentos, double troco, const QDateTime& quando,
+               double total = 0) {
         static int codigo = 0;
         VendaBancoFixture::inserir(*db(), "venda",
                                    {{"id_venda", id}, {"codigo_venda", ++codigo}, {"codigo_dispositivo", 1},
-                                    {"id_dispositivo", "d1"}, {"valor_troco", troco},
+                                    {"id_dispositivo", "d1"}, {"valor_troco", troco}, {"valor_total", total},
                                     {"data_hora_criado", BaseDtoTime::toColumn(quando)},
                                     {"data_hora_finalizada", BaseDtoTime::toColumn(quando)}});
         int i = 0;
@@ -123,6 +124,28 @@ TEST_F(FechamentoCaixaServiceTest, AnOpenSessionTotalsEachPaymentMethodFromItsMo
     const auto store = FechamentoCaixaStore::fromDto(caixa);
     EXPECT_DOUBLE_EQ(store->valorEmCaixaDinheiro(), 120);
     EXPECT_DOUBLE_EQ(store->valorTotal(), 160);
+}
+
+// What a sale hands back over its goods is a refund: its own cash line "Devolução", apart from
+// the change; the drawer's cash total takes both out.
+TEST_F(FechamentoCaixaServiceTest, ARefundOfReturnsOverTheGoodsIsItsOwnCashLine) {
+    sessao("c1", hoje(8));
+    venda("troco", {{F::dinheiro, 50}}, 8, hoje(9), 42);
+    venda("reembolso", {}, 20, hoje(10), -20);
+    venda("reembolso e troco", {{F::dinheiro, 10}}, 15, hoje(11), -5);
+    const std::optional<FechamentoCaixaDto> caixa = service.getCurrent("d1");
+    ASSERT_TRUE(caixa);
+    QStringList linhas;
+    for (const FechamentoCaixaOperacaoItem& l : caixa->operacoes)
+        if (l.valor < 0)
+            linhas << TipoOperacaoFechamentoCaixaEnumExtension::descricao(l.tipoOperacao) + QLatin1Char(' ') +
+                          QString::number(l.valor);
+    EXPECT_EQ(linhas, (QStringList{"Negociação -8", "Devolução -20", "Negociação -10", "Devolução -5"}));
+    QList<QPair<T, double>> somadas;
+    for (const FechamentoCaixaOperacaoItem& l : caixa->operacoesEmDinheiroSomadas()) somadas << qMakePair(l.tipoOperacao, l.valor);
+    EXPECT_EQ(somadas, (QList<QPair<T, double>>{{T::venda, 42}, {T::devolucao, -25}, {T::suprimento, 0}, {T::sangria, 0}}));
+    EXPECT_DOUBLE_EQ(totais(*caixa)[F::dinheiro], 17);
+    EXPECT_EQ(TipoOperacaoFechamentoCaixaEnumExtension::getByDescription(QStringLiteral("Devolução")), T::devolucao);
 }
 
 // Added one by one as doubles, 300 sales of 0,10 come to 30.000000000000156 and a drawer of

@@ -111,6 +111,48 @@ TEST_F(PrimeiroCadastroTest, RegistrationSendsTheFormStoresTheAnswerAndLeavesOnl
     }
 }
 
+// A shop set up here starts with a sale's deletion, a fiscal document's cancellation and a cash
+// return behind a supervisor's authorisation, by either way in; settings the shop already holds
+// stay as they are.
+TEST_F(PrimeiroCadastroTest, ANewShopStartsWithTheCancellationRestrictionOnAndKeepsSettingsItHas) {
+    api.answer(QStringLiteral("oskel/cadastrar"),
+               R"({"data":{"nome":"Mercado Bom Preço","cnpj":"12345678000195","telefone":"(11) 987654321"}})");
+    api.answer(QStringLiteral("oskel/verificar_conta"), R"({"data":{"existe":true}})");
+    api.answer(QStringLiteral("oskel/consultar"),
+               R"({"data":{"conta_ativada":true,"cnpj":"12345678000195","codigo_cidade":3509502,"nome":"Mercado"}})");
+    api.answer(QStringLiteral("oskel/enviar_email_verificacao"), R"({"data":{"code":"4821"}})");
+    struct Caso {
+        const char* nome;
+        const char* antes;  // a row the shop already holds, or none
+        QString rota;
+        void (PrimeiroCadastroController::*operacao)(PrimeiroCadastroController::Concluido);
+        int cancelamento;
+    };
+    const Caso casos[] = {
+        {"new account", nullptr, "/primeiro_cadastro/", &PrimeiroCadastroController::cadastrar, 1},
+        {"existing account", nullptr, "/primeiro_cadastro/conta_existente", &PrimeiroCadastroController::entrarUsandoCnpj, 1},
+        {"settings already chosen", "INSERT INTO permissoes_operadores (id_permissoes_operadores, data_hora_criado, "
+                                    "validar_cancelamento) VALUES ('escolhida', '2026-01-05T10:00:00.000', 0)",
+         "/primeiro_cadastro/", &PrimeiroCadastroController::cadastrar, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        execute("DELETE FROM dados_empresa");
+        execute("DELETE FROM permissoes_operadores");
+        if (c.antes) execute(c.antes);
+        abrir(c.rota, {{QStringLiteral("cpfCnpj"), QStringLiteral("12.345.678/0001-95")}});
+        preencher(QStringLiteral("12.345.678/0001-95"));
+        EXPECT_EQ(esperar(c.operacao), QString());
+        const QList<SqlRow> permissoes = rows("SELECT * FROM permissoes_operadores WHERE data_hora_deletado IS NULL");
+        ASSERT_EQ(permissoes.size(), 1);
+        EXPECT_EQ(permissoes.first().value("validar_cancelamento").toInt(), c.cancelamento);
+        EXPECT_EQ(permissoes.first().value("validar_cancelamento_itens_nao_salvos").toInt(), 0);
+        if (c.antes) EXPECT_EQ(permissoes.first().value("id_permissoes_operadores").toString(), QStringLiteral("escolhida"));
+        Modular::instance().stop();
+        window.reset();
+    }
+}
+
 TEST_F(PrimeiroCadastroTest, AFailedRegistrationStoresNothingAndKeepsThePage) {
     struct Case {
         int status;

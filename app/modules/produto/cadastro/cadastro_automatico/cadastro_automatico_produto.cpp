@@ -6,6 +6,7 @@
 #include "app/modules/produto/exceptions/cadastro_automatico_produto_nao_encontrado_exception.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/validators/limites_de_resposta.h"
 
 namespace cadastro_automatico_produto {
 namespace {
@@ -32,13 +33,25 @@ std::optional<double> decimal(const QString& texto) {
     return ok ? std::optional(valor) : std::nullopt;
 }
 
+[[noreturn]] void percentualInvalido(const Json& valor) {
+    throw AppException(QStringLiteral("O servidor respondeu um percentual inválido: ") + QString::fromStdString(valor.dump()));
+}
+
+// A rate read, within 0 to 100 or the lookup fails.
+double percentual(double lido, const Json& valor) {
+    if (!LimitesDeResposta::percentual(lido)) percentualInvalido(valor);
+    return lido;
+}
+
 // A rate the service sends either as a number or as a text; unreadable counts as not given.
 std::optional<double> numeroTolerante(const Json& objeto, const char* nome) {
     const Json* valor = membro(objeto, nome);
     if (!valor) return std::nullopt;
-    if (valor->is_number()) return valor->get<double>();
-    if (valor->is_string()) return decimal(QString::fromStdString(valor->get<std::string>()));
-    return std::nullopt;
+    std::optional<double> lido;
+    if (valor->is_number()) lido = valor->get<double>();
+    if (valor->is_string()) lido = decimal(QString::fromStdString(valor->get<std::string>()));
+    if (lido) percentual(*lido, *valor);
+    return lido;
 }
 
 // A rate the service always sends as a decimal text: anything else fails the lookup, so a
@@ -47,8 +60,9 @@ double numeroEstrito(const Json& objeto, const char* nome) {
     const Json* valor = membro(objeto, nome);
     if (!valor) return 0;
     if (valor->is_string())
-        if (const std::optional<double> lido = decimal(QString::fromStdString(valor->get<std::string>()))) return *lido;
-    throw AppException(QStringLiteral("O servidor respondeu um percentual inválido: ") + QString::fromStdString(valor->dump()));
+        if (const std::optional<double> lido = decimal(QString::fromStdString(valor->get<std::string>())))
+            return percentual(*lido, *valor);
+    percentualInvalido(*valor);
 }
 
 QString textoObrigatorio(const Json& resposta, const char* nome, const QString& falta) {
@@ -169,6 +183,13 @@ std::shared_ptr<ProdutoStore> CadastroAutomaticoProduto::produtoFromResponse(con
     const Json* casas = membro(resposta, "numero_casas_decimais");
     if (!casas || !casas->is_number_integer())
         throw AppException(QStringLiteral("O servidor não informou as casas decimais da unidade do produto."));
+    if (casas->is_number_unsigned() ? casas->get<quint64>() > quint64(LimitesDeResposta::kCasasDecimaisMaximas)
+                                    : !LimitesDeResposta::casasDecimais(casas->get<qint64>()))
+        throw AppException(QStringLiteral("O servidor informou casas decimais inválidas para a unidade do produto: ") +
+                           QString::fromStdString(casas->dump()));
+    const QString ncm = texto(resposta, "ncm");
+    if (!ncm.isEmpty() && !LimitesDeResposta::ncm(ncm))
+        throw AppException(QStringLiteral("O servidor respondeu um NCM inválido: ") + ncm);
     std::shared_ptr<ProdUnidadeStore> prodUnidade =
         ProdUnidadeStoreFactory::fromDto(servicos.unidades.getUnidadeFromResponse(unidade, casas->get<int>()));
     const QString grupo = textoObrigatorio(resposta, "grupo", QStringLiteral("O servidor não informou o grupo do produto."));
@@ -196,7 +217,7 @@ std::shared_ptr<ProdutoStore> CadastroAutomaticoProduto::produtoFromResponse(con
         c.sitTribPisCofins = membro(resposta, "cst_pis_cofins")
                                  ? std::optional(SituacaoTributariaPisCofinsDto::getByCodigo(texto(resposta, "cst_pis_cofins")))
                                  : std::nullopt;
-        c.ncm = texto(resposta, "ncm");
+        c.ncm = ncm;
         c.exTipi = texto(resposta, "ex_tipi");
         c.cest = texto(resposta, "cest");
         c.cBenef = texto(icms, "cbenef");

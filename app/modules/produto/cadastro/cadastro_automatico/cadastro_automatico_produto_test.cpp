@@ -240,6 +240,28 @@ TEST_F(CadastroAutomaticoProdutoTest, ARefusedLookupSaysWhyAndLeavesTheEditedPro
     EXPECT_EQ(server.produtoConsultaRequests().size(), 10);
 }
 
+// A value out of its range refuses the whole answer: no unit of -3 or two billion decimals, no
+// NCM but of eight digits and no rate outside 0 to 100 reaches the product.
+TEST_F(CadastroAutomaticoProdutoTest, AnAnswerWithAValueOutOfItsRangeReachesNoProduct) {
+    const struct {
+        const char* codigo;
+        QString mensagem;
+    } casos[] = {
+        {Catalogo::kCasasDecimaisNegativas, "O servidor informou casas decimais inválidas para a unidade do produto: -3"},
+        {Catalogo::kCasasDecimaisEnormes,
+         "O servidor informou casas decimais inválidas para a unidade do produto: 2147483647"},
+        {Catalogo::kNcmCurto, "O servidor respondeu um NCM inválido: 0402990"},
+        {Catalogo::kAliquotaAcimaDe100, "O servidor respondeu um percentual inválido: \"150\""},
+        {Catalogo::kAliquotaNegativa, "O servidor respondeu um percentual inválido: -1"},
+    };
+    const QStringList antes = codigos();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        EXPECT_EQ(recusa(QString::fromLatin1(caso.codigo)), caso.mensagem);
+        EXPECT_EQ(codigos(), antes) << "the edited product is left as it was";
+    }
+}
+
 TEST_F(CadastroAutomaticoProdutoTest, ACodeStoredOnTheEditedProductPassesAndARemovedEntryComesBackOnlyWithAUsableAnswer) {
     controller->abrir(armazenado("Próprio", {Catalogo::kSemIcms, Catalogo::kCsosnDesconhecido}));
     const auto entrada = [this](int i) { return controller->produto()->codigosBarras().at(i); };

@@ -193,15 +193,17 @@ public:
         fluxo_.linha(colunas_, larguras_, celulas, true, false);
     }
 
-    // The rows, striped from the first; their totalled values go to `parciais` and the grand totals.
-    void linhas(const QList<QVariantList>& linhas, Totais* parciais) {
+    // The rows, striped from the first; their totalled values go to `parciais` and the grand
+    // totals, but for the rows at the positions in `foraDosTotais`.
+    void linhas(const QList<QVariantList>& linhas, Totais* parciais, const QSet<qsizetype>& foraDosTotais = {}) {
         QList<Celula> celulas(colunas_.size());
         for (qsizetype n = 0; n < linhas.size(); ++n) {
             const QVariantList& valores = linhas[n];
+            const bool somada = !foraDosTotais.contains(n);
             for (const ReportColumn& c : colunas_) {
                 const QVariant raw = valores.value(c.index);
                 if (c.totalizar) {
-                    const double v = TypeFormatExtension::numero(raw);
+                    const double v = somada ? TypeFormatExtension::numero(raw) : 0;
                     totais_[c.index] += v;
                     if (parciais) (*parciais)[c.index] += v;
                 }
@@ -298,7 +300,7 @@ QByteArray PdfReport::generatePdfDocument() const {
     Tabela tabela(fluxo, columns);
     if (!groups) {
         tabela.cabecalho();
-        tabela.linhas(rows, nullptr);
+        tabela.linhas(rows, nullptr, rowsLeftOutOfTotals);
         tabela.totais(tabela.gerais());
     } else {
         for (const PdfReportTableGroup& grupo : *groups) {

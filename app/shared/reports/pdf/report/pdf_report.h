@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     QList<ReportFilter> filters;
     QList<ReportColumn> columns;
     QList<QVariantList> rows;  // the flat table: one raw value per column
+    // Positions in `rows` listed but left out of every total (a cancelled sale).
+    QSet<qsizetype> rowsLeftOutOfTotals;
     std::optional<QList<PdfReportTableGroup>> groups;
     std::optional<ReportOrientation> orientation;
     QByteArray logo;  // the picture's file bytes

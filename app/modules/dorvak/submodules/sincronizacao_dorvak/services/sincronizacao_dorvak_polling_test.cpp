@@ -15,6 +15,16 @@ using json = nlohmann::ordered_json;
 
 const QDateTime kAgoraCiclo(QDate(2026, 12, 28), QTime(10, 0));
 
+// The service's record of this store's product `id`, as a change pulled from it.
+json registro(const QString& id) {
+    return json{{"idProduto", nullptr}, {"idCliente", nullptr}, {"codigoExterno", ("produto_" + id).toStdString()},
+                {"codigosBarras", json::array()}, {"nome", "Produto"}, {"grupo", "G"}, {"subgrupo", "S"},
+                {"ncm", "22021000"}, {"cest", "0300700"}, {"cstIcms", nullptr}, {"csosnIcms", "500"},
+                {"aliquotaIcms", nullptr}, {"reducaoBcIcms", nullptr}, {"cstPisCofins", "04"}, {"cBenef", nullptr},
+                {"cstCbsIbs", "000"}, {"codClassTribCbsIbs", "000001"}, {"reducaoCbs", 0.0}, {"reducaoIbs", 0.0},
+                {"aliquotaCbs", 0.9}, {"aliquotaIbsUf", 0.1}, {"aliquotaIbsMun", 0.0}, {"fcp", nullptr}, {"motivoRestricao", nullptr}};
+}
+
 // The poller on a real database file with the whole trigger set, a local base, the service
 // linked on this device, against the tax-data double; its console lines are kept.
 class SincronizacaoDorvakPollingTest : public ProdutoDatabaseTest {
@@ -189,14 +199,6 @@ TEST_F(SincronizacaoDorvakPollingTest, ThePullStopsAfterThreePassesWithTheSameWa
 TEST_F(SincronizacaoDorvakPollingTest, PulledChangesAreAppliedAcknowledgedAndNotSentBack) {
     const QStringList ids = produtos(2);
     agendar(ids[1], "post", -5);
-    const auto registro = [](const QString& id) {
-        return json{{"idProduto", nullptr}, {"idCliente", nullptr}, {"codigoExterno", ("produto_" + id).toStdString()},
-                    {"codigosBarras", json::array()}, {"nome", "Produto"}, {"grupo", "G"}, {"subgrupo", "S"},
-                    {"ncm", "22021000"}, {"cest", "0300700"}, {"cstIcms", nullptr}, {"csosnIcms", "500"},
-                    {"aliquotaIcms", nullptr}, {"reducaoBcIcms", nullptr}, {"cstPisCofins", "04"}, {"cBenef", nullptr},
-                    {"cstCbsIbs", "000"}, {"codClassTribCbsIbs", "000001"}, {"reducaoCbs", 0.0}, {"reducaoIbs", 0.0},
-                    {"aliquotaCbs", 0.9}, {"aliquotaIbsUf", 0.1}, {"aliquotaIbsMun", 0.0}, {"fcp", nullptr}, {"motivoRestricao", nullptr}};
-    };
     dorvak().setSincronizacoes(json::array({{{"idSincronizacao", "s-1"}, {"produto", registro(ids[0])}},
                                             {{"idSincronizacao", "s-2"}, {"produto", registro(QStringLiteral("outro-lugar"))}}}));
 
@@ -216,6 +218,31 @@ TEST_F(SincronizacaoDorvakPollingTest, PulledChangesAreAppliedAcknowledgedAndNot
     EXPECT_EQ(linhasDe(ids[0]), QStringList());
     EXPECT_EQ(linhasDe(ids[1]), QStringList({"post"}));
     EXPECT_EQ(pedidos("Sincronizacoes/Produtos"), 1);
+}
+
+// The service pulls tax data out of its range (an NCM not of eight digits, a rate outside 0 to
+// 100): the answer is refused whole and no product takes any of it.
+TEST_F(SincronizacaoDorvakPollingTest, PulledTaxDataOutOfItsRangeChangesNoProduct) {
+    const QStringList ids = produtos(1);
+    const auto gravado = [&] {
+        return db()->rawQuery("SELECT ncm, p_cbs FROM produto WHERE id_produto = ?", {ids[0]}).first();
+    };
+    const SqlRow antes = gravado();
+    const struct {
+        const char* chave;
+        json valor;
+    } casos[] = {{"ncm", "2202100"}, {"aliquotaCbs", 150.0}, {"reducaoIbs", -1.0}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.chave);
+        json recusado = registro(ids[0]);
+        recusado[caso.chave] = caso.valor;
+        dorvak().setSincronizacoes(json::array({{{"idSincronizacao", "s-1"}, {"produto", recusado}}}));
+        poller->executarCiclo();
+        EXPECT_EQ(gravado()["ncm"].toString(), antes["ncm"].toString());
+        EXPECT_EQ(gravado()["p_cbs"], antes["p_cbs"]);
+        EXPECT_TRUE(dorvak().requestsTo(QStringLiteral("Sincronizacoes/Produtos/Processados")).isEmpty())
+            << "nothing refused is acknowledged";
+    }
 }
 
 TEST_F(SincronizacaoDorvakPollingTest, SettingsThatNoLongerNameThisDeviceStopThePollerWithoutARequest) {

@@ -16,6 +16,11 @@ FinalizarAtendimentosService::FinalizarAtendimentosService(std::shared_ptr<IFina
     : repository_(std::move(repository)), vendaService_(std::move(vendaService)) {}
 
 QList<VendaDto> FinalizarAtendimentosService::vendasParaFinalizar(const QList<FinalizacaoAtendimentoDto>& atendimentos) const {
+    return lerVendas(atendimentos, nullptr);
+}
+
+QList<VendaDto> FinalizarAtendimentosService::lerVendas(const QList<FinalizacaoAtendimentoDto>& atendimentos,
+                                                        DatabaseExecutor* txn) const {
     QStringList ids;
     for (const FinalizacaoAtendimentoDto& a : atendimentos)
         if (a.venda) ids << a.venda->idVenda;
@@ -24,7 +29,7 @@ QList<VendaDto> FinalizarAtendimentosService::vendasParaFinalizar(const QList<Fi
     if (!ids.isEmpty() && BaseCentralizadaState::ativada())
         throw AppException(QStringLiteral(
             "A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
-    return ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids);
+    return ids.isEmpty() ? QList<VendaDto>() : vendaService_->getVendasById(ids, txn);
 }
 
 std::shared_ptr<VendaStore> FinalizarAtendimentosService::juntarVendas(const QList<VendaDto>& vendas) const {
@@ -121,13 +126,14 @@ std::shared_ptr<VendaStore> FinalizarAtendimentosService::juntarVendas(const QLi
 
 void FinalizarAtendimentosService::finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) {
     if (atendimentos.isEmpty()) throw AppException(QStringLiteral("Nenhum atendimento para finalizar."));
-    QList<VendaDto> vendas = vendasParaFinalizar(atendimentos);
-    // Read again just now: a line added meanwhile is never deleted with the "empty" services.
-    for (const VendaDto& venda : vendas)
-        if (venda.valorTotalLiquido > 0)
-            throw AppException(QStringLiteral(
-                "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente."));
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        // Read again inside the deletion's own transaction: a line added since the screen read
+        // them is never deleted with the "empty" services, nor one added while this runs.
+        QList<VendaDto> vendas = lerVendas(atendimentos, &txn);
+        for (const VendaDto& venda : vendas)
+            if (venda.valorTotalLiquido > 0)
+                throw AppException(QStringLiteral(
+                    "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente."));
         for (VendaDto& venda : vendas) vendaService_->deleteVenda(venda, &txn);
         return 0;
     });

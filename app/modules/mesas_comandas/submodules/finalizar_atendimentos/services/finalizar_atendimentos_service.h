@@ -37,6 +37,8 @@ public:
     void finalizarAtendimentosSemItens(const QList<FinalizacaoAtendimentoDto>& atendimentos) override;
 
 private:
+    // The services' sales, inside `txn` when given.
+    QList<VendaDto> lerVendas(const QList<FinalizacaoAtendimentoDto>& atendimentos, DatabaseExecutor* txn) const;
 
     std::shared_ptr<IFinalizarAtendimentosRepository> repository_;
     std::shared_ptr<IVendaService> vendaService_;

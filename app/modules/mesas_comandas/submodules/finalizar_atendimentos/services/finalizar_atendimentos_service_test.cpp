@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <sqlite3.h>
 
 namespace finalizar_atendimentos_service_test {
 
@@ -171,6 +172,38 @@ TEST_F(FinalizarAtendimentosServiceTest, ServicesWithoutValueAreDeletedTogetherU
               "Um dos atendimentos recebeu itens enquanto era finalizado. Busque os atendimentos novamente.");
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 0);
     servico().finalizarAtendimentosSemItens({entrada(um), entrada(dois)});
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 2);
+}
+
+// The sales as the database holds them, with another screen of this device adding a line to
+// one of the services right after each read, whenever the database lets it (not while a
+// transaction holds it).
+class VendasComOutraTela : public VendaService {
+public:
+    using VendaService::VendaService;
+    QList<VendaDto> getVendasById(const QStringList& ids, DatabaseExecutor* txn) const override {
+        QList<VendaDto> lidas = VendaService::getVendasById(ids, txn);
+        const std::shared_ptr<SqliteDatabase> db = SQFLiteHelper().getDb();
+        const auto trava = db->lock();
+        if (sqlite3_get_autocommit(db->handle()) && !idComLinha.isEmpty())
+            db->execute("UPDATE venda SET valor_total_liquido = 12 WHERE id_venda = ?", {idComLinha});
+        return lidas;
+    }
+    QString idComLinha;
+};
+
+// The emptiness that lets the services go is read inside their deletion's own transaction: no
+// line can come between that reading and the deletion, so a service with one is never deleted
+// as empty.
+TEST_F(FinalizarAtendimentosServiceTest, TheEmptinessThatLetsTheServicesGoIsReadInsideTheirDeletion) {
+    const VendaDto um = aberto(1, {});
+    const VendaDto dois = aberto(2, {});
+    auto comOutraTela = std::make_shared<VendasComOutraTela>(dependencias());
+    comOutraTela->idComLinha = dois.base->id;
+    FinalizarAtendimentosService servico(std::make_shared<FinalizarAtendimentosRepository>(), comOutraTela);
+    servico.finalizarAtendimentosSemItens({entrada(um), entrada(dois)});
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL AND valor_total_liquido > 0").toInt(), 0)
+        << "a service with a line was deleted as empty";
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NOT NULL").toInt(), 2);
 }
 

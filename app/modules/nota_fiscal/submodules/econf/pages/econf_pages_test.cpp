@@ -231,4 +231,24 @@ TEST_F(EconfPagesTest, AnEmptiedAmountReadsAsNoAmount) {
     EXPECT_DOUBLE_EQ(pagina.pagamento().valor(), 0.05);
 }
 
+// The amount's keys are not filtered: a minus typed before, after or over the amount is refused,
+// so the line never holds a negative payment.
+TEST_F(EconfPagesTest, AMinusTypedInTheAmountIsRefused) {
+    auto linha = EconfPagamentoStoreFactory::novo();
+    EconfPagamentoPage pagina(linha, true);
+    pagina.show();
+    auto* valor = ScreenTest::find<QLineEdit>(QStringLiteral("Valor"));
+    ASSERT_TRUE(valor);
+    valor->setFocus();
+    valor->selectAll();
+    ScreenTest::type(valor, QStringLiteral("-5"));
+    EXPECT_EQ(valor->text(), QStringLiteral("0,05"));
+    ScreenTest::type(valor, QStringLiteral("-"));
+    EXPECT_EQ(valor->text(), QStringLiteral("0,05"));
+    QTest::keyClick(valor, Qt::Key_Home);
+    ScreenTest::type(valor, QStringLiteral("-"));
+    EXPECT_EQ(valor->text(), QStringLiteral("0,05"));
+    EXPECT_DOUBLE_EQ(pagina.pagamento().valor(), 0.05);
+}
+
 }  // namespace econf_pages_test

@@ -59,15 +59,24 @@ QCoro::Task<> OrdemPagamentoLoadController::load(std::shared_ptr<VendaStore> ven
         const std::shared_ptr<VendaOrdemPagamentoStore> pendente = primeiraOrdemPendente(*venda);
         if (!pendente) co_return;
         const std::shared_ptr<IVendaOrdemPagamentoService> servico = self->s_.vendaOrdemPagamentoService;
-        const int id = static_cast<int>(pendente->idOrdemPagamento);
+        auto numero = std::make_shared<std::optional<int>>();
         auto buscada = std::make_shared<OrdemPagamentoDto>();
-        auto consulta = [servico, id, buscada] {
+        auto consulta = [servico, terminais = self->s_.ordemPagamentoConfigPosService, registroVenda = venda->toDto(),
+                         registro = pendente->toDto(), numero, buscada] {
             EsperaNoRelogio::pausar(kEsperaAntesDaConsultaMs);
-            *buscada = servico->buscarOrdensPagamentoApi(id);
+            *numero = servico->numeroNoServico(registroVenda, registro, terminais.get());
+            if (*numero) *buscada = servico->buscarOrdensPagamentoApi(**numero);
         };
         const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(consulta));
         if (falha) std::rethrow_exception(falha);
         if (!self) co_return;
+        if (!*numero) {
+            pendente->setStatus(EnumStatusOrdemPagamento::cancelada);
+            self->set(self->erro_, QString());
+            self->alterarStatus(*pendente);
+            co_return;
+        }
+        pendente->idOrdemPagamento = **numero;
         std::shared_ptr<VendaOrdemPagamentoStore> ordem;
         for (const std::shared_ptr<VendaOrdemPagamentoStore>& o : venda->ordensPagamento())
             if (buscada->id && o->idOrdemPagamento == *buscada->id) ordem = o;
@@ -141,11 +150,16 @@ QCoro::Task<> OrdemPagamentoLoadController::removerOrdem(std::shared_ptr<VendaSt
         const std::shared_ptr<VendaOrdemPagamentoStore> ordem = primeiraOrdemPendente(*venda);
         if (!ordem) co_return;
         const std::shared_ptr<IVendaOrdemPagamentoService> servico = self->s_.vendaOrdemPagamentoService;
-        const int id = static_cast<int>(ordem->idOrdemPagamento);
-        auto remocao = [servico, id] { servico->removerOrdemPagamentoApi(id); };
+        auto numero = std::make_shared<std::optional<int>>();
+        auto remocao = [servico, terminais = self->s_.ordemPagamentoConfigPosService, registroVenda = venda->toDto(),
+                        registro = ordem->toDto(), numero] {
+            *numero = servico->numeroNoServico(registroVenda, registro, terminais.get());
+            if (*numero) servico->removerOrdemPagamentoApi(**numero);
+        };
         const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(remocao));
         if (falha) std::rethrow_exception(falha);
         if (!self) co_return;
+        if (*numero) ordem->idOrdemPagamento = **numero;
         ordem->setStatus(EnumStatusOrdemPagamento::cancelada);
         VendaDto registro = venda->toDto();
         if (!venda->isDelivery()) registro = self->s_.vendaService->saveOrUpdate(registro);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "app/modules/ordem_pagamento/factories/ordem_pagamento_factory.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
@@ -113,7 +114,7 @@ TEST_F(OrdemPagamentoLoadTest, AnOrderSentToAPosThatPaysOnTheSecondQueryComesInP
     OrdemPagamentoDto pedido = OrdemPagamentoDto::fromJson(nlohmann::ordered_json::parse(ordemPendente(0).toStdString()));
     pedido.id.reset();
     pedido.pagamentos.clear();
-    const OrdemPagamentoDto enviada = OrdemPagamentoApiService(OrdemPagamentoStandIn::api()).enviarOrdemPagamento(pedido);
+    const OrdemPagamentoDto enviada = OrdemPagamentoApiService(OrdemPagamentoStandIn::api()).enviarOrdemPagamento(pedido, QStringLiteral("op-2"));
     ASSERT_TRUE(enviada.id);
     ordem = std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields(QStringLiteral("op-2")), *enviada.id,
                                                       controller->venda()->base().id, EnumStatusOrdemPagamento::pendente,
@@ -129,6 +130,36 @@ TEST_F(OrdemPagamentoLoadTest, AnOrderSentToAPosThatPaysOnTheSecondQueryComesInP
     EXPECT_EQ(pagamentos(), QStringLiteral("Cartão de crédito 27.5"));
     carregar();
     EXPECT_EQ(pagamentos(), QStringLiteral("Cartão de crédito 27.5")) << "an imported order is not checked again";
+}
+
+// An order recorded but never confirmed (no number) is settled with the service under its key
+// before the page checks or deletes it: the page follows the order the service made, sends no
+// second one, and deletes that one.
+TEST_F(OrdemPagamentoLoadTest, AnUnconfirmedOrderIsSettledBeforeItIsCheckedOrDeleted) {
+    servico.acceptPaymentOrders();
+    servico.knowPos(3, QStringLiteral("POS Balcão"), QStringLiteral("PB0123"));
+    ordem = std::make_shared<VendaOrdemPagamentoStore>(BaseStoreFields(QStringLiteral("op-3")),
+                                                      VendaOrdemPagamentoDto::kNumeroNaoConfirmado,
+                                                      controller->venda()->base().id, EnumStatusOrdemPagamento::pendente,
+                                                      QStringLiteral("POS Balcão"));
+    controller->venda()->setOrdensPagamento({ordem});
+    // The service made it under the record's key; its answer never reached the sale.
+    const int feita = *OrdemPagamentoApiService(OrdemPagamentoStandIn::api())
+                           .enviarOrdemPagamento(OrdemPagamentoFactory::fromVendaDto(3, QStringLiteral("PB0123"),
+                                                                                    controller->venda()->toDto()),
+                                                 QStringLiteral("op-3"))
+                           .id;
+
+    carregar();
+    EXPECT_EQ(carga->status(), QStringLiteral("Pendente")) << carga->erro().toStdString();
+    EXPECT_EQ(ordem->idOrdemPagamento, feita);
+    EXPECT_EQ(servico.livePaymentOrders(), 1) << "no second order";
+
+    ordem->idOrdemPagamento = VendaOrdemPagamentoDto::kNumeroNaoConfirmado;
+    ScreenTest::await(carga->removerOrdem(controller->venda()));
+    EXPECT_EQ(carga->status(), QStringLiteral("Excluida")) << carga->erro().toStdString();
+    EXPECT_EQ(ordem->idOrdemPagamento, feita);
+    EXPECT_EQ(servico.livePaymentOrders(), 0);
 }
 
 TEST_F(OrdemPagamentoLoadTest, WithoutTheServicesAddressTheCardTellsASentenceAndOnlyTheLogNamesTheSetting) {

@@ -7,13 +7,14 @@ QString descricao(TipoOperacaoFechamentoCaixaEnum t) {
         case TipoOperacaoFechamentoCaixaEnum::venda: return QStringLiteral("Negociação");
         case TipoOperacaoFechamentoCaixaEnum::sangria: return QStringLiteral("Sangria");
         case TipoOperacaoFechamentoCaixaEnum::suprimento: return QStringLiteral("Suprimento");
+        case TipoOperacaoFechamentoCaixaEnum::devolucao: return QStringLiteral("Devolução");
     }
     return QString();
 }
 
 std::optional<TipoOperacaoFechamentoCaixaEnum> getByDescription(const QString& texto) {
     for (auto t : {TipoOperacaoFechamentoCaixaEnum::venda, TipoOperacaoFechamentoCaixaEnum::sangria,
-                   TipoOperacaoFechamentoCaixaEnum::suprimento})
+                   TipoOperacaoFechamentoCaixaEnum::suprimento, TipoOperacaoFechamentoCaixaEnum::devolucao})
         if (descricao(t) == texto) return t;
     return std::nullopt;
 }

@@ -4,12 +4,13 @@
 #include <optional>
 
 // The kind of a cash-register movement line. The descriptions are distinct: the cash summary
-// groups lines by them.
-enum class TipoOperacaoFechamentoCaixaEnum { venda = 0, sangria = 1, suprimento = 2 };
+// groups lines by them. `devolucao` is the money a sale whose returns outweigh its goods paid
+// out of the drawer to the customer, kept apart from the change of `venda`.
+enum class TipoOperacaoFechamentoCaixaEnum { venda = 0, sangria = 1, suprimento = 2, devolucao = 3 };
 
 namespace TipoOperacaoFechamentoCaixaEnumExtension {
 inline int codigo(TipoOperacaoFechamentoCaixaEnum t) { return static_cast<int>(t); }
-// "Negociação", "Sangria", "Suprimento".
+// "Negociação", "Sangria", "Suprimento", "Devolução".
 QString descricao(TipoOperacaoFechamentoCaixaEnum t);
 // The first kind whose description is exactly `descricao`; none otherwise.
 std::optional<TipoOperacaoFechamentoCaixaEnum> getByDescription(const QString& descricao);

@@ -8,8 +8,9 @@
 // session's movement lines.
 namespace FechamentoCaixaOperacaoFactory {
 
-// The cash lines summed per kind: exactly one line per kind, in the order of their first line,
-// kinds without lines last in the order venda, suprimento, sangria.
+// The cash lines summed per kind, in the order of their first line: one line for each of venda,
+// suprimento and sangria, those without lines last in that order, and one for devolucao only
+// when the session paid a return out.
 QList<FechamentoCaixaOperacaoItem> operacoesEmDinheiroSomadas(const QList<FechamentoCaixaOperacaoItem>& operacoes);
 
 // The credit-card lines summed per credit kind: à vista, parcelado, indefinido, each present.

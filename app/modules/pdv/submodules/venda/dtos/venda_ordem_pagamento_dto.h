@@ -13,6 +13,10 @@ public:
     VendaOrdemPagamentoDto(std::optional<BaseDtoFields> base, qint64 idOrdemPagamento, QString idVenda,
                            EnumStatusOrdemPagamento status, QString nomePOS);
 
+    // Recorded before the order is sent: until the service confirms it, its number is this, and
+    // the order is settled by asking the service again under the record's id.
+    static constexpr qint64 kNumeroNaoConfirmado = 0;
+
     // The order's number at the payment-order service.
     qint64 idOrdemPagamento;
     QString idVenda;

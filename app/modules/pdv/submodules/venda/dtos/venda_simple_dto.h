@@ -62,6 +62,8 @@ public:
     void setIdMesa(QString valor) { setRaro(&Raros::idMesa, std::move(valor)); }
     void setIdComanda(QString valor) { setRaro(&Raros::idComanda, std::move(valor)); }
 
+    // Deleted or cancelled by the user: a listing shows it marked and leaves it out of its totals.
+    bool cancelada() const { return !dataHoraDeletado.isNull() || vendaCancelada; }
     // "001.25".
     QString codigoVendaDisplay() const;
     // The CNPJ when there is one, else the CPF (may be absent).

@@ -43,6 +43,13 @@ VendaOrdemPagamentoDto VendaOrdemPagamentoRepositoryLocal::fromMap(const SqlRow&
                                   required(row, QStringLiteral("nome_pos")).toString());
 }
 
+ColumnMap VendaOrdemPagamentoRepositoryLocal::generateDeleteMap(const VendaOrdemPagamentoDto& ordem) const {
+    ColumnMap map = ChildTableRepositoryLocal::generateDeleteMap(ordem);
+    map.insert(QStringLiteral("status"), EnumStatusOrdemPagamentoExtension::value(ordem.status));
+    map.insert(QStringLiteral("id_ordem_pagamento"), ordem.idOrdemPagamento);
+    return map;
+}
+
 VendaOrdemPagamentoDto VendaOrdemPagamentoRepositoryLocal::fromMapVenda(const SqlRow& row) const {
     return fromMap(AliasedColumns::unaliased(row, colunasVenda()));
 }

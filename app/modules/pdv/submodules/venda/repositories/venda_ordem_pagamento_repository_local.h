@@ -24,6 +24,9 @@ public:
     QList<VendaOrdemPagamentoDto>& getItens(VendaDto& venda) const override { return venda.ordensPagamento; }
     ColumnMap toMap(const VendaOrdemPagamentoDto& ordem) const override;
     VendaOrdemPagamentoDto fromMap(const SqlRow& row) const override;
+    // A withdrawn order is deleted with its status and the number it was settled under: the row
+    // would otherwise stay pending, which the pending check (soft-deleted rows included) counts.
+    ColumnMap generateDeleteMap(const VendaOrdemPagamentoDto& ordem) const override;
 
     bool ordemPagamentoPendenteByIdVenda(const QString& idVenda) const override;
     void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const override;

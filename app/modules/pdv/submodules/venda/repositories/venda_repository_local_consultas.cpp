@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
@@ -6,6 +8,7 @@
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace {
 int status(EnumDeliveryPedidoStatus s) { return EnumDeliveryPedidoStatusHelper::value(s); }
@@ -243,19 +246,30 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
                                                                     : EnumFormaPagamentoCartaoCredito::parcelado;
             itens.append(std::move(item));
         });
+    // What a sale hands back in cash is its change, and, when its returns outweigh its goods
+    // (a negative total), the refund of that difference: a line of its own, so the drawer's
+    // refunds are seen apart from the change given.
     db->forEachRow(
         QStringLiteral("SELECT venda.valor_troco, COALESCE(MAX(venda_forma_pagamento.data_hora_criado), venda.data_hora_criado) "
-                       "AS data_hora_criado, venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda "
-                       "FROM venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
+                       "AS data_hora_criado, venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda, "
+                       "venda.valor_total FROM venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
                        "WHERE %1 GROUP BY venda.id_venda ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
             .arg(condicoesTroco.join(QStringLiteral(" AND "))),
         argsTroco, [&](const SqlRowCursor& row) {
-            FechamentoCaixaOperacaoItem item;
-            item.identificadorVenda = row.text(2);
-            item.dataHoraCriado = row.dateTime(1);
-            item.formaPagamento = EnumFormaPagamento::dinheiro;
-            item.valor = -row.real(0).value_or(0);
-            itens.append(std::move(item));
+            const qint64 saida = DoubleExtension::toCents(row.real(0).value_or(0));
+            const qint64 reembolso = std::clamp(-DoubleExtension::toCents(row.real(3).value_or(0)), qint64(0), saida);
+            const auto linha = [&](TipoOperacaoFechamentoCaixaEnum tipo, qint64 centavos) {
+                if (centavos <= 0) return;
+                FechamentoCaixaOperacaoItem item;
+                item.tipoOperacao = tipo;
+                item.identificadorVenda = row.text(2);
+                item.dataHoraCriado = row.dateTime(1);
+                item.formaPagamento = EnumFormaPagamento::dinheiro;
+                item.valor = -double(centavos) / 100;
+                itens.append(std::move(item));
+            };
+            linha(TipoOperacaoFechamentoCaixaEnum::venda, saida - reembolso);
+            linha(TipoOperacaoFechamentoCaixaEnum::devolucao, reembolso);
         });
     return itens;
 }

@@ -87,7 +87,8 @@ public:
     virtual void reimprimirVenda(const VendaDto& venda) = 0;
 
     virtual std::optional<VendaDto> getById(const QString& id, bool deleted = false) const = 0;
-    virtual QList<VendaDto> getVendasById(const QStringList& ids) const = 0;
+    // Inside `txn` when given, so a check reads what the transaction then writes over.
+    virtual QList<VendaDto> getVendasById(const QStringList& ids, DatabaseExecutor* txn = nullptr) const = 0;
     virtual std::optional<VendaDto> getByIdIFood(const QString& idIFood) const = 0;
     virtual int getQtdVendasPorCliente(const QString& idCliente) const = 0;
     virtual QList<VendaDto> getVendasPorCliente(const QString& idCliente) const = 0;

@@ -8,6 +8,7 @@
 #include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
+#include "app/shared/utils/logger.h"
 
 namespace {
 const QString kTituloPagamentoIntegrado = QStringLiteral("Pagamento Integrado");
@@ -94,6 +95,10 @@ QCoro::Task<PdvPagamentoIntegradoTransacao::Resultado> PdvPagamentoIntegradoTran
         transacao = co_await hub.cobrar(std::move(cobranca));
         if (transacao.serialCliente != hub.serialCliente() || transacao.codigoExterno != pedido.codigoExterno)
             throw AppException(QStringLiteral("Transação recebida diferente da transação esperada."));
+        if (const QString recusa = transacao.recusaComoConfirmacaoDe(pedido); !recusa.isEmpty()) {
+            Logger::saveLogFile(QStringLiteral("Pagamento integrado: transação %1 recusada: %2").arg(transacao.idTransacao, recusa));
+            throw AppException(recusa);
+        }
     } catch (...) {
         falha = std::current_exception();
     }

@@ -52,8 +52,9 @@ public:
     };
 
     // Throws OperationCanceledException when the operator gives up a choice (nothing is sent),
-    // the hub's failures as they come, and "Transação recebida diferente da transação
-    // esperada." for a transaction of another counter or another payment.
+    // the hub's failures as they come, "Transação recebida diferente da transação esperada."
+    // for a transaction of another counter or another payment, and the refusal of one for
+    // another amount or cancelled (TransacaoHubDto::recusaComoConfirmacaoDe), which is logged.
     static QCoro::Task<Resultado> cobrar(IPagamentoHub& hub, Escolhas escolhas, Argumentos argumentos);
 
     // "O pagamento está demorando para responder. Deseja continuar aguardando?": "SIM" (key

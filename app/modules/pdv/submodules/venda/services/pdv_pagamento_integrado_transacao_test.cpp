@@ -129,6 +129,38 @@ TEST_F(PagamentoIntegradoTest, ATransactionOfAnotherCounterIsRefusedAndTheHubsFa
     }
 }
 
+// Whatever hub answers, a confirmation of this payment for another amount, or cancelled, pays
+// nothing.
+TEST_F(PagamentoIntegradoTest, AConfirmationOfAnotherAmountOrCancelledIsRefused) {
+    const struct {
+        std::optional<double> valor;
+        bool cancelada;
+        QString mensagem;
+    } casos[] = {
+        {1.0, false,
+         QStringLiteral("O POS confirmou R$\u00A01,00, valor diferente do cobrado (R$\u00A042,50). O pagamento não foi "
+                        "registrado; verifique a transação no POS.")},
+        {0.0, false,
+         QStringLiteral("O POS confirmou R$\u00A00,00, valor diferente do cobrado (R$\u00A042,50). O pagamento não foi "
+                        "registrado; verifique a transação no POS.")},
+        {std::nullopt, true,
+         QStringLiteral("O POS informou a transação como cancelada. O pagamento não foi registrado; verifique a "
+                        "transação no POS.")},
+    };
+    for (const auto& caso : casos) {
+        PagamentoHubFake::Roteiro roteiro;
+        roteiro.valorConfirmado = caso.valor;
+        roteiro.confirmaCancelada = caso.cancelada;
+        hub.roteirizar(roteiro);
+        try {
+            cobrar(argumentos(EnumFormaPagamento::cartaoDebito));
+            ADD_FAILURE() << caso.mensagem.toStdString();
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), caso.mensagem);
+        }
+    }
+}
+
 TEST_F(PagamentoIntegradoTest, TheHubsStatusTextsReachTheLoadingDialogAndAnAbortEndsTheChargeAtTheNextOne) {
     PagamentoHubFake::Roteiro roteiro;
     roteiro.status = {QStringLiteral("Aguardando cartão..."), QStringLiteral("Processando...")};

@@ -14,6 +14,8 @@ public:
     OrdemPagamentoDto buscarOrdensPagamentoApi(int idOrdemPagamento) const override;
     void removerOrdemPagamentoApi(int idOrdemPagamento) const override;
     void retirarOrdemPendente(int idOrdemPagamento) const override;
+    std::optional<int> numeroNoServico(const VendaDto& venda, const VendaOrdemPagamentoDto& registro,
+                                       const IOrdemPagamentoConfigPosService* terminais) const override;
     bool ordemPagamentoPendenteByIdVenda(const QString& idVenda) const override;
 
 private:

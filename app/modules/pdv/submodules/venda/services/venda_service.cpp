@@ -258,8 +258,9 @@ void VendaService::deleteInTransaction(VendaDto& venda, DatabaseExecutor& txn, c
     repository().updateVersao(apagada, txn);
 }
 
-QList<VendaDto> VendaService::getVendasById(const QStringList& ids) const {
+QList<VendaDto> VendaService::getVendasById(const QStringList& ids, DatabaseExecutor* txn) const {
     ReadOptions<VendaDto> options;
+    options.txn = txn;
     QStringList marcas;
     for (const QString& id : ids) {
         marcas << QStringLiteral("?");

@@ -98,7 +98,7 @@ public:
     std::optional<VendaDto> getById(const QString& id, bool deleted = false) const override {
         return BaseService::getById(id, deleted);
     }
-    QList<VendaDto> getVendasById(const QStringList& ids) const override;
+    QList<VendaDto> getVendasById(const QStringList& ids, DatabaseExecutor* txn = nullptr) const override;
     std::optional<VendaDto> getByIdIFood(const QString& idIFood) const override {
         return repository().getByIdIFood(idIFood);
     }

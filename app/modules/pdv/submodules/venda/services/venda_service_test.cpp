@@ -1,4 +1,5 @@
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_ordem_pagamento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/utils/testdata/coleta_dados_stand_in.h"
@@ -428,6 +429,22 @@ TEST_F(VendaServiceTest, RecordingAnOrdersStatusLeavesTheTableSessionOnItsStored
     EXPECT_EQ(salva.versao, versao + 1);
     EXPECT_EQ(salva.atendimento->versao, sessao);
     EXPECT_EQ(coluna("SELECT versao FROM venda_atendimento WHERE id_venda = ?", {salva.base->id}).toInt(), sessao);
+}
+
+// A reopened bill withdraws its order and deletes it in one save: the row keeps the status it
+// was deleted with, so the pending check, which counts deleted rows, no longer finds it.
+TEST_F(VendaServiceTest, AnOrderDeletedAsCancelledIsNoLongerPending) {
+    VendaService servico(dependencias());
+    VendaDto mesa = venda(EnumTipoVenda::atendimento);
+    mesa.ordensPagamento << VendaOrdemPagamentoDto(std::nullopt, 0, mesa.base->id, EnumStatusOrdemPagamento::pendente, "POS");
+    VendaDto salva = servico.saveOrUpdate(mesa);
+    VendaOrdemPagamentoDto& ordem = salva.ordensPagamento.first();
+    ordem.idOrdemPagamento = 13;
+    ordem.status = EnumStatusOrdemPagamento::cancelada;
+    ordem.base->dataHoraDeletado = QDateTime(QDate(2026, 1, 2), QTime(10, 0));
+    servico.saveOrUpdate(salva);
+    EXPECT_FALSE(VendaOrdemPagamentoRepositoryLocal().ordemPagamentoPendenteByIdVenda(salva.base->id));
+    EXPECT_EQ(coluna("SELECT id_ordem_pagamento FROM venda_ordem_pagamento WHERE id_venda = ?", {salva.base->id}).toInt(), 13);
 }
 
 TEST_F(VendaServiceTest, AStatusChangeWithoutTheCentralisedBaseIsWrittenLocallyWithItsVersion) {

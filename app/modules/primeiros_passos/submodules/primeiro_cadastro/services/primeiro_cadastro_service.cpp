@@ -1,5 +1,6 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/primeiro_cadastro_service.h"
 
+#include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/resposta_oskel_api.h"
@@ -23,10 +24,16 @@ bool pessoaJuridica(const QString& cpfCnpj) { return StringExtension::removerMas
 
 PrimeiroCadastroService::PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                                                  std::shared_ptr<IAppConfigService> appConfigService,
-                                                 std::shared_ptr<ICidadeService> cidadeService)
+                                                 std::shared_ptr<ICidadeService> cidadeService,
+                                                 std::shared_ptr<IPermissoesService> permissoesService)
     : BaseConfigService(std::move(repository)),
       appConfigService_(std::move(appConfigService)),
-      cidadeService_(std::move(cidadeService)) {}
+      cidadeService_(std::move(cidadeService)),
+      permissoesService_(std::move(permissoesService)) {}
+
+void PrimeiroCadastroService::restricoesDeLojaNova() {
+    if (!permissoesService_->get()) permissoesService_->saveOrUpdate(PermissoesDto::lojaNova());
+}
 
 void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome,
                                                        const QString& telefone, const QString& email,
@@ -45,6 +52,7 @@ void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, c
     dadosEmpresa.email = RespostaOskelApi::texto(answer, "email_cliente").value_or(QString());
     dadosEmpresa.razaoSocial = dadosEmpresa.isPessoaJuridica() ? dadosEmpresa.nome : QString();
     dadosEmpresa.endereco = enderecoDaCidade(cidade);
+    restricoesDeLojaNova();
     saveOrUpdate(dadosEmpresa);
 }
 
@@ -70,6 +78,7 @@ void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
     dadosEmpresa.email = email.value_or(QString());
     dadosEmpresa.endereco =
         enderecoDaCidade(cidades.isEmpty() ? std::nullopt : std::optional<CidadeDto>(cidades.first()));
+    restricoesDeLojaNova();
     saveOrUpdate(dadosEmpresa);
 
     std::optional<AppConfigDto> config = appConfigService_->get();

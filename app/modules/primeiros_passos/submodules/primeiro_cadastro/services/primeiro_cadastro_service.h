@@ -8,15 +8,18 @@
 
 class IAppConfigService;
 class ICidadeService;
+class IPermissoesService;
 
 // The onboarding's company-data service. Its operations call the public API and the local
-// database only, so they run off the user-interface thread.
+// database only, so they run off the user-interface thread. A shop set up here without
+// permission settings of its own gets a new shop's restrictions.
 class PrimeiroCadastroService : public BaseConfigService<DadosEmpresaDto, IDadosEmpresaRepositoryLocal>,
                                 public IPrimeiroCadastroService {
 public:
     PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                             std::shared_ptr<IAppConfigService> appConfigService,
-                            std::shared_ptr<ICidadeService> cidadeService);
+                            std::shared_ptr<ICidadeService> cidadeService,
+                            std::shared_ptr<IPermissoesService> permissoesService);
 
     std::optional<DadosEmpresaDto> get() const override { return BaseConfigService::get(); }
     void cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome, const QString& telefone,
@@ -24,6 +27,11 @@ public:
     void usarContaExistente(const QString& cpfCnpj) override;
 
 private:
+    // Saved only while the shop has no permission settings: an administrator's choice, or
+    // the settings a device brought along, are never overwritten.
+    void restricoesDeLojaNova();
+
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<ICidadeService> cidadeService_;
+    std::shared_ptr<IPermissoesService> permissoesService_;
 };

@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
@@ -52,7 +53,8 @@ protected:
                                 [](Batch& b) { DadosEmpresaRepositoryLocal().create(b); },
                                 [](Batch& b) { AppConfigRepositoryLocal().create(b); },
                                 [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
-                                [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); }};
+                                [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
+                                [](Batch& b) { PermissoesRepositoryLocal().create(b); }};
         SQFLiteHelper::setSchemaForTesting(schema);
         execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");
         execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "

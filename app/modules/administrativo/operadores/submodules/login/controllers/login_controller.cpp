@@ -161,7 +161,22 @@ OperadorDto LoginController::concluirLogin(const OperadorDto& operador) {
         config.senhaOperadorLogado.clear();
     }
     settings_ = appConfigService_->saveOrUpdate(config);
+    return entrarComo(operador);
+}
 
+OperadorDto LoginController::concluirLoginAposRecuperarSenha(const OperadorDto& operador) {
+    // Read again: the recovery may have changed the remembered password since the list loaded.
+    std::optional<AppConfigDto> config = appConfigService_->get();
+    if (!config) throw AppException(QStringLiteral("Não foi possível carregar as informações."));
+    if (config->idOperador != operador.base->id) {
+        config->idOperador = operador.base->id;
+        config->senhaOperadorLogado.clear();
+    }
+    settings_ = appConfigService_->saveOrUpdate(*config);
+    return entrarComo(operador);
+}
+
+OperadorDto LoginController::entrarComo(const OperadorDto& operador) {
     app_.setOperador(operador);
     ColetaDadosUtil::realizouLogin();
     // Every session starts on the permissions as they are saved now.

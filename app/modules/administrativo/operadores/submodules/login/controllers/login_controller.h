@@ -78,6 +78,10 @@ public:
     // The rest of the login, on the screen thread: the remembered password, the settings, the
     // application's operator and its permissions.
     OperadorDto concluirLogin(const OperadorDto& operador);
+    // The same after a password recovery, which already put the new password wherever one was
+    // remembered: the settings only learn who logged in last (dropping another operator's
+    // remembered password).
+    OperadorDto concluirLoginAposRecuperarSenha(const OperadorDto& operador);
     // Forgets the remembered password of the operator with this login and the current
     // password; nothing changes for an operator without one.
     void esquecerOperador();
@@ -94,6 +98,8 @@ signals:
 
 private:
     void usarEntrada(const std::optional<LoginStore>& entrada);
+    // The operator becomes the application's, with the permissions as saved now.
+    OperadorDto entrarComo(const OperadorDto& operador);
     AppConfigDto& settings();
     // The recovery's own reading of the settings, from the database: may run on a worker.
     AppConfigDto registroDeEnvio() const;

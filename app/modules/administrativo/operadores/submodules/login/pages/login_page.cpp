@@ -220,11 +220,9 @@ QCoro::Task<> LoginPage::entrar() {
         };
         const OperadorDto operador =
             co_await LoadingDialog::inProgress(this, QStringLiteral("Realizando login..."), std::move(conferir));
-        // Another operator's open register is taken over only knowingly; declining logs nobody in.
-        const std::optional<QString> pergunta = self ? controller_->perguntaAssumirCaixa(operador) : std::nullopt;
-        if (pergunta) {
-            QCoro::Task<bool> resposta = ConfirmDialog::confirm(this, QStringLiteral("Caixa aberto"), *pergunta);
-            assumir = co_await std::move(resposta);
+        if (self) {
+            QCoro::Task<bool> pergunta = assumirCaixa(operador);
+            assumir = co_await std::move(pergunta);
         }
         if (self && assumir) controller_->concluirLogin(operador);
     } catch (...) {
@@ -269,13 +267,26 @@ QCoro::Task<> LoginPage::redefinirSenha() {
                                                                     empresa ? empresa->email : QString(), reenviar);
         if (!self || !confirmado) co_return;
         const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(enviado.first)}};
-        co_await Modular::instance().pushNamed(QStringLiteral("/operador/recuperar_senha"), argumentos);
+        const RouteAnswer trocada = co_await Modular::instance().pushNamed(QStringLiteral("/operador/recuperar_senha"), argumentos);
         if (!self) co_return;
-        if (!app_.operador()) throw AppException(QStringLiteral("Sua senha não foi alterada."));
+        if (!trocada || !trocada->toBool()) throw AppException(QStringLiteral("Sua senha não foi alterada."));
+        // Read again, with the password just saved.
+        const OperadorDto operador = controller_->getOperador(enviado.first.login);
+        QCoro::Task<bool> pergunta = assumirCaixa(operador);
+        const bool assumir = co_await std::move(pergunta);
+        if (!self || !assumir) co_return;
+        controller_->concluirLoginAposRecuperarSenha(operador);
         Modular::instance().pushReplacementNamed(QStringLiteral("/dashboard/"));
     } catch (...) {
         if (self) ErrorDialog::show(this, std::current_exception(), ErrorDialog::EnterKey::closes);
     }
+}
+
+// Another operator's open register is taken over only knowingly; declining logs nobody in.
+QCoro::Task<bool> LoginPage::assumirCaixa(const OperadorDto& operador) {
+    const std::optional<QString> pergunta = controller_->perguntaAssumirCaixa(operador);
+    if (!pergunta) co_return true;
+    co_return co_await ConfirmDialog::confirm(this, QStringLiteral("Caixa aberto"), *pergunta);
 }
 
 void LoginPage::resizeEvent(QResizeEvent* event) {

@@ -37,6 +37,9 @@ private:
     QCoro::Task<> entrar();
     QCoro::Task<> esquecerSenha();
     QCoro::Task<> redefinirSenha();
+    // Whether `operador` goes in: asked only while this device's register is open and another
+    // operator was the last to log in here.
+    QCoro::Task<bool> assumirCaixa(const OperadorDto& operador);
     // Follows the controller: the entries, the chosen one, the password and the remember row.
     void atualizar();
     void dimensionar();

@@ -7,3 +7,9 @@ PermissoesDto PermissoesDto::novo() {
     permissoes.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
     return permissoes;
 }
+
+PermissoesDto PermissoesDto::lojaNova() {
+    PermissoesDto permissoes = novo();
+    permissoes.validarCancelamentos = true;
+    return permissoes;
+}

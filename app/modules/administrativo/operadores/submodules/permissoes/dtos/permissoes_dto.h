@@ -19,4 +19,8 @@ public:
 
     // A new record: a version-1 UUID id and no times, so its first save inserts it.
     static PermissoesDto novo();
+    // The record a new shop starts with: deleting a sale, cancelling a fiscal document and
+    // paying a return out of the drawer need a supervisor's authorisation (the cancellation
+    // restriction governs all three); its administrator may switch that off.
+    static PermissoesDto lojaNova();
 };

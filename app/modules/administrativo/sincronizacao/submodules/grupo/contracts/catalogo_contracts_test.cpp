@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/contracts/contract_type_exception.h"
 #include "app/modules/administrativo/sincronizacao/submodules/complemento/contracts/complemento_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/complemento_item/contracts/complemento_item_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/grupo/contracts/grupo_contract.h"
@@ -134,6 +135,17 @@ TEST(CatalogoContractsTest, EachObjectWritesItsKeysInOrderAndReadsThemBack) {
     EXPECT_TRUE(casos[2].json["complementos"].is_null()) << "a subgroup read without its add-on groups";
     EXPECT_EQ(casos[5].json["foto"], "iVBORw0K");
     EXPECT_EQ(casos[7].json["idProdutoItem"], "calabresa");
+}
+
+// A unit's decimal places from the feed reach the product and its quantities' texts: only 0 to 6.
+TEST(CatalogoContractsTest, AUnitsDecimalPlacesOutOfRangeAreRefused) {
+    for (const Json& casas : {Json(-3), Json(7), Json(2147483647), Json(4294967298LL)}) {
+        SCOPED_TRACE(casas.dump());
+        EXPECT_THROW(UnidadeContract().fromJson(Json{{"descricao", "UN"}, {"numeroCasasDecimais", casas}}), ContractTypeException);
+    }
+    for (const int casas : {0, 6})
+        EXPECT_EQ(UnidadeContract().fromJson(Json{{"descricao", "KG"}, {"numeroCasasDecimais", casas}}).record()->numeroCasasDecimais,
+                  casas);
 }
 
 TEST(CatalogoContractsTest, ReadersFillTheirDefaultsAndRefuseWhatTheyRequire) {

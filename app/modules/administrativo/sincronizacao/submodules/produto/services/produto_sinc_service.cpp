@@ -2,6 +2,7 @@
 
 #include "app/modules/administrativo/sincronizacao/services/busca_referencia.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/shared/utils/logger.h"
 
 namespace produto_sinc_service {
 namespace {
@@ -46,4 +47,30 @@ void ProdutoSincService::antesDeSalvar(ProdutoDto& produto) {
         !r.pontosImpressao->dataExists(produto.pontoImpressao->base.id))
         f::buscar(r.pontoImpressaoSinc, QStringLiteral("config_ponto_impressao"), produto.pontoImpressao->base.id,
                   SincronizacaoDto::kInsert);
+}
+
+void ProdutoSincService::gravarNovo(ProdutoDto& produto, DatabaseExecutor& txn) {
+    RecordSincService::gravarNovo(produto, txn);
+    gravarAjustesEstoque(produto, txn);
+}
+
+void ProdutoSincService::gravarSobre(ProdutoDto& produto, DatabaseExecutor& txn) {
+    RecordSincService::gravarSobre(produto, txn);
+    gravarAjustesEstoque(produto, txn);
+}
+
+void ProdutoSincService::gravarAjustesEstoque(const ProdutoDto& produto, DatabaseExecutor& txn) const {
+    for (ProdAjusteEstoqueDto ajuste : produto.ajustesEstoques) {
+        if (!ajuste.base || referencias_.ajustesEstoque->dataExists(ajuste.base->id, &txn)) continue;
+        // Another product's adjustment is not this one's to apply: it could move a product the
+        // feed brings later, or fail this one for a product this device lacks.
+        if (ajuste.idProduto != produto.base->id) {
+            Logger::saveLogFile(QStringLiteral("Produto %1 da base centralizada: ajuste de estoque %2 do produto %3 ignorado.")
+                                    .arg(produto.base->id, ajuste.base->id, ajuste.idProduto));
+            continue;
+        }
+        if (!ajuste.idEntrada.isEmpty() && !referencias_.entradas->dataExists(ajuste.idEntrada, &txn))
+            ajuste.idEntrada.clear();
+        referencias_.ajustesEstoque->saveInTransaction(ajuste, txn, true);
+    }
 }

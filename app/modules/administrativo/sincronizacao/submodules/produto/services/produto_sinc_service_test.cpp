@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/ponto_impressao_config/repositories/ponto_impressao_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/grupo/services/grupo_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_composicao_item/services/prod_composicao_item_sinc_service.h"
 #include "app/modules/produto/submodules/prod_complemento/services/prod_complemento_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/unidade/services/unidade_sinc_service.h"
@@ -66,6 +67,20 @@ public:
             g.prodSubgrupos << s;
         }
         naNuvem(QStringLiteral("grupos"), GrupoContract(g, kOutro).toJson());
+    }
+    // A stock adjustment of product p1 as another device made it, inside the product object.
+    static Json ajuste(const char* id, double quantidade, const QString& idEntrada = QString(),
+                       const QString& idProduto = QStringLiteral("p1")) {
+        ProdAjusteEstoqueDto a;
+        a.base = criado(QString::fromLatin1(id));
+        a.idProduto = idProduto;
+        a.idDispositivo = kOutro;
+        a.qtdAjuste = quantidade;
+        a.idEntrada = idEntrada;
+        return ProdAjusteEstoqueContract(a, kOutro).toJson();
+    }
+    QVariant estoque() {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p1'")).first().first();
     }
     qint64 comId(const char* tabela, const QString& id) {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_%1 = ?").arg(QString::fromLatin1(tabela)), {id});
@@ -179,6 +194,57 @@ TEST_F(ProdutoSincServiceTest, ThePizzaIdsCleanUpWritesNothingHereWhenTheBaseRef
               "c");
     EXPECT_TRUE(chamadas().contains(QStringLiteral("PATCH ComposicoesItens"))) << chamadas().join(", ").toStdString();
     EXPECT_FALSE(chamadas().contains(QStringLiteral("PUT grupos"))) << chamadas().join(", ").toStdString();
+}
+
+// A product's stock never travels as a figure: the adjustments it carries are stored with it
+// and move this device's stock through their triggers, each once, however often the feed
+// brings the product back.
+TEST_F(ProdutoSincServiceTest, ADownloadedProductBringsItsStockAsTheAdjustmentsItCarriesEachAppliedOnce) {
+    EXPECT_TRUE(sinc.afetaEstoque()) << "another device's product moves this one's stock";
+    Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
+    p1["ajustesEstoques"] = Json::array({ajuste("a-abertura", 10.0)});
+    naNuvem(QStringLiteral("produtos"), p1);
+
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+    EXPECT_EQ(estoque().toDouble(), 10.0) << estoque().toString().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_dispositivo = ?"), {kOutro}), 1);
+
+    // The feed's echo of the insert, and a later change that adds an adjustment of its own.
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+    p1["ajustesEstoques"].push_back(ajuste("a-perda", -3.0));
+    naNuvem(QStringLiteral("produtos"), p1);
+    for (int vez = 0; vez < 2; ++vez)
+        sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kUpdate));
+    EXPECT_EQ(estoque().toDouble(), 7.0);
+    EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
+    EXPECT_EQ(integrityCheck(), QStringLiteral("ok"));
+}
+
+// An adjustment made by a stock entry this device does not hold (its feed entry comes later, or
+// the entry is gone) still moves the stock, stored without the link: the product is never
+// refused for it, which would hold the feed at the product for ever, the entry's own feed entry
+// behind it. One naming an entry that is here keeps its link; one of another product is not
+// this product's to apply (here that product is missing too) and is left out.
+TEST_F(ProdutoSincServiceTest, AnAdjustmentFromAStockEntryThisDeviceLacksMovesTheStockWithoutTheLink) {
+    inserirLinhaMinima(*db(), QStringLiteral("entrada"), {{"id_entrada", "e-aqui"}});
+    Json p1 = produto(QStringLiteral("p1"), unidadeLocal, grupoLocal, subgrupoLocal);
+    p1["ajustesEstoques"] = Json::array({ajuste("a-ausente", 4.0, QStringLiteral("e-ausente")),
+                                         ajuste("a-aqui", 6.0, QStringLiteral("e-aqui")),
+                                         ajuste("a-outro", 5.0, QString(), QStringLiteral("p-ausente"))});
+    naNuvem(QStringLiteral("produtos"), p1);
+
+    sinc.sincFromCloud(entrada(QStringLiteral("produto"), QStringLiteral("p1"), SincronizacaoDto::kInsert));
+
+    EXPECT_EQ(comId("produto", QStringLiteral("p1")), 1);
+    EXPECT_EQ(estoque().toDouble(), 10.0) << estoque().toString().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'a-ausente' "
+                                   "AND id_entrada IS NULL")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'a-aqui' "
+                                   "AND id_entrada = 'e-aqui'")),
+              1);
+    EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check('prod_ajuste_estoque')")), 0);
 }
 
 // A soft-deleted unit is still the product's: it is not fetched again.

@@ -20,7 +20,7 @@ UnidadeContract& UnidadeContract::fromJson(const nlohmann::ordered_json& json) {
     ProdUnidadeDto r;
     r.base = l.base();
     r.descricao = l.texto("descricao");
-    r.numeroCasasDecimais = l.inteiro("numeroCasasDecimais");
+    r.numeroCasasDecimais = l.casasDecimais("numeroCasasDecimais");
     r.pesadaNoCaixa = l.flag("pesadaNoCaixa").value_or(false);
     idDispositivo_ = l.texto("idDispositivo");
     record_ = std::move(r);

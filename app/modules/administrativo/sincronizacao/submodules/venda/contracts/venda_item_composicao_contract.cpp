@@ -40,7 +40,7 @@ VendaItemComposicaoContract& VendaItemComposicaoContract::fromJson(const nlohman
     d.idVenda = l.texto("idVenda");
     d.descricao = l.texto("descricao");
     d.unidade = l.texto("unidade");
-    d.casasDecimaisUnidade = l.inteiroObrigatorio("casasDecimaisUnidade");
+    d.casasDecimaisUnidade = l.casasDecimaisObrigatorias("casasDecimaisUnidade");
     const auto tipo = EnumTipoProdutoComposicaoHelper::getByValue(l.inteiroObrigatorio("tipoProdutoComposicao"));
     if (!tipo) l.falhar("tipoProdutoComposicao");
     d.tipoProdutoComposicao = *tipo;

@@ -64,7 +64,7 @@ VendaItemContract& VendaItemContract::fromJson(const nlohmann::ordered_json& jso
     d.base = l.base();
     d.descricao = l.texto("descricao");
     d.unidade = l.texto("unidade");
-    d.casasDecimaisUnidade = l.inteiroObrigatorio("casasDecimaisUnidade");
+    d.casasDecimaisUnidade = l.casasDecimaisObrigatorias("casasDecimaisUnidade");
     d.precoCustoUnitario = l.numero("precoCustoUnitario").value_or(0);
     d.outrosCustosUnitario = l.numero("outrosCustosUnitario").value_or(0);
     d.margem = l.numero("margem").value_or(0);

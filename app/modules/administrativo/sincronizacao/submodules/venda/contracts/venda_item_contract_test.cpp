@@ -138,6 +138,8 @@ TEST(VendaItemContractTest, NewRecordsEmptyListsAndDefaults) {
                                          {"vendaItemComplementoItems", Json::array({1})}}},
         {"a malformed date", {{"casasDecimaisUnidade", 0}, {"qtd", 1.0}, {"descontoPercentual", 0.0},
                               {"dataHoraCriado", "ontem"}}},
+        {"negative decimal places", {{"casasDecimaisUnidade", -3}, {"qtd", 1.0}, {"descontoPercentual", 0.0}}},
+        {"two billion decimal places", {{"casasDecimaisUnidade", 2147483647}, {"qtd", 1.0}, {"descontoPercentual", 0.0}}},
     };
     for (const Case& c : recusados) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,7 @@ VendaItemDevolvidoContract& VendaItemDevolvidoContract::fromJson(const nlohmann:
     d.precoVenda = l.numeroObrigatorio("precoVenda");
     d.descricao = l.textoObrigatorio("descricao");
     d.unidade = l.textoObrigatorio("unidade");
-    d.casasDecimaisUnidade = l.inteiroObrigatorio("casasDecimaisUnidade");
+    d.casasDecimaisUnidade = l.casasDecimaisObrigatorias("casasDecimaisUnidade");
     d.idCupomTroca = l.texto("idCupomTroca");
     record_ = d;
     idDispositivo_ = l.texto("idDispositivo");

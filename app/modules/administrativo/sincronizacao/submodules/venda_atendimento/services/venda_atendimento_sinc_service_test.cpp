@@ -81,6 +81,26 @@ TEST_F(VendaAtendimentoSincServiceTest, AnAnswerWithoutItsBooleanFailsTheCheck) 
     EXPECT_THROW(sinc.existsAtendimentoAbertoEmMesaOuComanda(), AppException);
 }
 
+// A patch the base refuses, for a record it lacks or a position no id stands at, leaves every
+// session it named as it was, the one kept inside its sale too.
+TEST_F(VendaAtendimentoSincServiceTest, ARefusedPatchChangesNoSession) {
+    naNuvem(QStringLiteral("vendas"), venda(QStringLiteral("v1"), atendimento(QStringLiteral("a1"), QStringLiteral("v1"),
+                                                                              QStringLiteral("3"), QStringLiteral("mesa-3"))));
+    const Json antes = naNuvem(QStringLiteral("vendas")).at(0);
+    struct Caso {
+        const char* nome;
+        QStringList ids;
+        int posicaoDaVersao;
+    };
+    for (const Caso& caso : {Caso{"an unknown id", {"a1", "a9"}, 1}, Caso{"a position past the ids", {"a1", "a1"}, 2}}) {
+        const QList<Operations> operacoes{Operations(QStringLiteral("EmFechamento"), true, caso.ids[0], 0),
+                                          Operations(QStringLiteral("Versao"), 2, caso.ids[1], caso.posicaoDaVersao)};
+        EXPECT_THROW(sinc.updatePatch(JsonPatchDocument(caso.ids, operacoes)), AppException) << caso.nome;
+        EXPECT_EQ(naNuvem(QStringLiteral("vendas")).at(0), antes) << caso.nome;
+    }
+    EXPECT_EQ(pedidos("vendaAtendimento").size(), 2);
+}
+
 // Every listener hears of each session a download handled; one that ends its subscription
 // leaves the others listening.
 TEST_F(VendaAtendimentoSincServiceTest, EverySessionADownloadHandledReachesEachListenerStillListening) {

@@ -53,10 +53,11 @@ QCoro::Task<> PdvListagemController::filtrar(Filtros filtros) {
 }
 
 // In whole cents, each amount rounded as it is added: a day of sales added as doubles drifts
-// off the cent.
+// off the cent. A cancelled sale stays listed but holds no money of the shop's.
 double PdvListagemController::valorTotalNegociacoes() const {
     qint64 centavos = 0;
-    for (const VendaSimpleDto& v : vendas_) centavos += DoubleExtension::toCents(v.valorTotal.value_or(0));
+    for (const VendaSimpleDto& v : vendas_)
+        if (!v.cancelada()) centavos += DoubleExtension::toCents(v.valorTotal.value_or(0));
     return double(centavos) / 100;
 }
 
@@ -174,12 +175,13 @@ Report<VendaSimpleDto> PdvListagemController::relatorio() const {
             negociacao += QStringLiteral(" (delivery)");
         else if (v.tipoVenda == EnumTipoVenda::atendimento)
             negociacao += QLatin1Char(' ') + v.tipoVendaDisplay();
-        if (!v.dataHoraDeletado.isNull() || v.vendaCancelada) negociacao += QStringLiteral(" Canc.");
+        if (v.cancelada()) negociacao += QStringLiteral(" Canc.");
         return QVariantList{negociacao,
                             v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
                             v.nomeCliente,
                             resumoPagamentos(v).join(QStringLiteral("\r\n")), v.valorTotal.value_or(0)};
     };
+    relatorio.foraDosTotais = [](const VendaSimpleDto& v) { return v.cancelada(); };
     relatorio.data = vendas_;
     return relatorio;
 }

@@ -135,7 +135,8 @@ protected:
         std::make_shared<PermissoesService>(std::make_shared<PermissoesRepositoryLocal>());
 };
 
-// Who is listed under which situation and filter, newest first, and the total of what is listed.
+// Who is listed under which situation and filter, newest first, and the total of what is listed
+// and still the shop's: a cancelled sale is listed, marked, and adds nothing.
 TEST_F(PdvListagemControllerTest, TheSearchFollowsTheFiltersAndTotalsWhatItLists) {
     venda("manhã", 42, {{F::dinheiro, 50}}, dia(3, 9));
     venda("tarde", 40, {{F::cartaoCredito, 30}, {F::dinheiro, 15}}, dia(3, 15), "ana");
@@ -147,7 +148,7 @@ TEST_F(PdvListagemControllerTest, TheSearchFollowsTheFiltersAndTotalsWhatItLists
 
     ScreenTest::await(c.filtrar(periodo(3, 3)));
     EXPECT_EQ(observacoes(c), (QStringList{"tarde", "cancelada", "manhã"}));
-    EXPECT_DOUBLE_EQ(c.valorTotalNegociacoes(), 92);
+    EXPECT_DOUBLE_EQ(c.valorTotalNegociacoes(), 82);
     EXPECT_FALSE(c.filtrando());
     // The payments as the database gives them back.
     EXPECT_EQ(PdvListagemController::resumoPagamentos(c.vendas()[0]),
@@ -157,23 +158,25 @@ TEST_F(PdvListagemControllerTest, TheSearchFollowsTheFiltersAndTotalsWhatItLists
         const char* caso;
         std::function<void(Filtros&)> ajuste;
         QStringList listadas;
+        double total;
     };
     ClienteDto ana;
     ana.base = BaseDtoFields{QStringLiteral("ana"), {}, {}, {}};
     ana.nome = QStringLiteral("Ana");
     const Caso casos[] = {
-        {"active", [](Filtros& f) { f.situacao = EnumVendaSituacao::ativa; }, {"tarde", "manhã"}},
-        {"cancelled", [](Filtros& f) { f.situacao = EnumVendaSituacao::cancelada; }, {"cancelada"}},
+        {"active", [](Filtros& f) { f.situacao = EnumVendaSituacao::ativa; }, {"tarde", "manhã"}, 82},
+        {"cancelled", [](Filtros& f) { f.situacao = EnumVendaSituacao::cancelada; }, {"cancelada"}, 0},
         {"no document: deleted ones too", [](Filtros& f) { f.situacao = EnumVendaSituacao::desvinculada; },
-         {"tarde", "apagada", "cancelada", "manhã"}},
-        {"customer", [&](Filtros& f) { f.cliente = ana; }, {"tarde"}},
-        {"only an end", [](Filtros& f) { f.dataHoraInicial = {}; }, {"tarde", "cancelada", "manhã", "ontem"}},
+         {"tarde", "apagada", "cancelada", "manhã"}, 82},
+        {"customer", [&](Filtros& f) { f.cliente = ana; }, {"tarde"}, 40},
+        {"only an end", [](Filtros& f) { f.dataHoraInicial = {}; }, {"tarde", "cancelada", "manhã", "ontem"}, 89},
     };
     for (const Caso& k : casos) {
         Filtros f = periodo(3, 3);
         k.ajuste(f);
         ScreenTest::await(c.filtrar(f));
         EXPECT_EQ(observacoes(c), k.listadas) << k.caso;
+        EXPECT_DOUBLE_EQ(c.valorTotalNegociacoes(), k.total) << k.caso;
     }
 }
 
@@ -202,13 +205,16 @@ TEST_F(PdvListagemControllerTest, TheReportPrintsTheRowsAndTheFiltersThatFoundTh
     EXPECT_EQ(linhas[1][3].toString(), "Dinheiro (2) " + dinheiro("42,00"));
     // The quantity wraps inside its narrow column; read as text its lines follow each other.
     const QString pdf = pdfTexto(r.pdfReport().generate()).simplified();
+    // The cancelled sale is a row with its amount, but the totals are the shop's: 42,00.
     for (const char* texto : {"Negociações", "Qtd. de negociações: 2", "Período:", "03/03/2026 00:00 até 03/03/2026 23:59",
-                              "Situação da venda:", "Qualquer", "52,50"})
+                              "Situação da venda:", "Qualquer", "001.2 Canc.", "10,50", "42,00"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(texto))) << texto << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("52,50"))) << pdf.toStdString();
     const QString csv = QString::fromUtf8(r.csvReport().texto());
     EXPECT_TRUE(csv.contains("001.2 Canc.")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("03/03/2026 09:00")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("42,00")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("10,50")) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(",,,,\"42,00\"")) << csv.toStdString();
 
     // Every filter line, from the search that listed.
     ScreenTest::await(c.filtrar(f));

@@ -78,7 +78,7 @@ TEST_F(PdvListagemPageTest, TodaysSalesWithTheirTotalTheCancelledOneMarkedAndThe
     vendaDe("ontem", EnumFormaPagamento::pix, 500, dia(2, 10));
     abrir();
     ASSERT_EQ(listagem->vendas().size(), 2);
-    EXPECT_EQ(total(), "R$ 52,00");
+    EXPECT_EQ(total(), "R$ 42,00") << "the cancelled sale is listed, not totalled";
     EXPECT_TRUE(visivel(QStringLiteral("ExportarButtonWidget")));
     EXPECT_FALSE(visivel(QStringLiteral("IconBtnVisualizarTotaisCaixa")));
     auto* lista = ScreenTest::find<QListView>(QStringLiteral("Lista Negociacoes"));

@@ -1,0 +1,116 @@
+#!/usr/bin/env perl
+# GCC 12 destroys twice a lambda's closure, or a braced aggregate, that is made inside an awaited
+# expression: `co_await OffUiThread::outcomeOf([controller] { ... })` releases `controller` once
+# too often, so a shared_ptr frees its object while others still hold it, and a QString or a
+# QPointer that shares its data with another loses a count and frees it under its owner. Clang
+# builds the same source right, so the tests pass there and the program built by GCC corrupts its
+# heap. A flow names such a lambda in a variable first and passes it moved:
+#     std::function<void()> ler = [c] { c->load(); };
+#     co_await OffUiThread::outcomeOf(std::move(ler));
+# Fails on every awaited expression (after co_await or co_yield) that holds a lambda capturing
+# anything by value (`this` and captures by reference copy nothing that has a destructor) or a
+# designated-initializer temporary.
+# Usage: scripts/check_awaited_temporaries.pl [repository root]
+use strict;
+use warnings;
+use File::Find;
+use FindBin;
+use lib $FindBin::Bin;
+use CppText qw(without_comments_and_literals);
+
+my $root = $ARGV[0] // do { my $d = $0; $d =~ s{/[^/]*$}{}; "$d/.." };
+chdir $root or die "check_awaited_temporaries: cannot enter $root\n";
+
+
+# The awaited operand starting at `$start`: up to the `;` or the bracket that closes around it.
+sub operand_at {
+    my ($code, $start) = @_;
+    my $depth = 0;
+    for (my $i = $start; $i < length $code; $i++) {
+        my $c = substr($code, $i, 1);
+        if ($c =~ /[(\[{]/) { $depth++ }
+        elsif ($c =~ /[)\]}]/) { return substr($code, $start, $i - $start) if --$depth < 0 }
+        elsif ($c eq ';' && $depth == 0) { return substr($code, $start, $i - $start) }
+    }
+    return substr($code, $start);
+}
+
+# The captures of a capture list, split at its top-level commas.
+sub captures_of {
+    my ($list) = @_;
+    my @captures;
+    my ($current, $depth) = ('', 0);
+    for my $c (split //, $list) {
+        $depth++ if $c =~ /[(\[{]/;
+        $depth-- if $c =~ /[)\]}]/;
+        if ($c eq ',' && $depth == 0) { push @captures, $current; $current = ''; next }
+        $current .= $c;
+    }
+    push @captures, $current;
+    return grep { /\S/ } map { s/^\s+|\s+$//gr } @captures;
+}
+
+# Where the body of the lambda whose capture list ends at `$at` ends: past its parameters, its
+# specifiers and its braces.
+sub end_of_body {
+    my ($text, $at) = @_;
+    my $depth = 0;
+    for (my $i = $at; $i < length $text; $i++) {
+        my $c = substr($text, $i, 1);
+        if ($c eq '(') { $depth++ }
+        elsif ($c eq ')') { $depth-- }
+        elsif ($c eq '{' && $depth == 0) {
+            my $braces = 0;
+            for (my $j = $i; $j < length $text; $j++) {
+                my $b = substr($text, $j, 1);
+                $braces++ if $b eq '{';
+                return $j + 1 if $b eq '}' && --$braces == 0;
+            }
+            return length $text;
+        }
+    }
+    return length $text;
+}
+
+# What in one awaited operand GCC 12 would destroy twice.
+sub faults_of {
+    my ($operand) = @_;
+    my @faults;
+    # A capture list opens where an expression may start (not a subscript, not an attribute).
+    while ($operand =~ /(?:^|[(,{=?:]|\breturn)\s*(\[((?:[^\[\]]++|(?1))*)\])\s*(?=[({]|mutable\b|constexpr\b|noexcept\b|->)/g) {
+        my @copied = grep { !/^&/ && $_ ne 'this' } captures_of($2);
+        push @faults, 'a lambda that copies ' . join(', ', @copied) if @copied;
+        # What its body holds is made when it runs, outside the awaited expression.
+        pos($operand) = end_of_body($operand, pos $operand);
+    }
+    push @faults, 'a designated-initializer temporary' if $operand =~ /\{\s*\.\w+\s*=/;
+    return @faults;
+}
+
+my @found;
+my @sources;
+find({ no_chdir => 1, wanted => sub {
+    return unless -f && /\.(?:cpp|h)$/;
+    (my $p = $File::Find::name) =~ s{^\./}{};
+    push @sources, $p;
+} }, grep { -d } ('app', 'testing', 'bench', glob('pkg_*')));
+
+for my $path (sort @sources) {
+    open my $fh, '<', $path or die "check_awaited_temporaries: cannot read $path\n";
+    my $code = without_comments_and_literals(do { local $/; <$fh> });
+    close $fh;
+    while ($code =~ /\bco_(?:await|yield)\b/g) {
+        my $at = pos $code;
+        my $line = 1 + (substr($code, 0, $at) =~ tr/\n//);
+        push @found, "$path:$line: $_ inside the awaited expression" for faults_of(operand_at($code, $at));
+        pos($code) = $at;
+    }
+}
+
+if (@found) {
+    print "Awaited expressions whose temporaries GCC 12 destroys twice (name the lambda or the value in a\n"
+        . "variable before the co_await and pass it moved):\n";
+    print "  $_\n" for @found;
+    exit 1;
+}
+exit 0;

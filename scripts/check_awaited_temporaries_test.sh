@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Plants sources in a throw-away tree and checks that scripts/check_awaited_temporaries.pl lets
+# through what GCC 12 builds right and fails on each temporary it destroys twice.
+set -euo pipefail
+check="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/check_awaited_temporaries.pl"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+failures=0
+
+plant() {  # plant <file> <text>
+  mkdir -p "$(dirname "$tree/$1")"
+  printf '%s\n' "$2" >"$tree/$1"
+}
+reset_tree() {
+  rm -rf "${tree:?}"/*
+  plant app/modules/cidade/pages/cidade_page.cpp '// co_await OffUiThread::outcomeOf([c] { c->load(); }); in a comment counts for nothing
+QCoro::Task<> CidadePage::carregar() {
+    const auto c = controller_;
+    std::function<void()> ler = [c] { c->load(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    co_await LoadingDialog::inProgress(this, QStringLiteral("co_await f([c] {})"), [&c, this](LoadingDialogController&) {
+        c->salvar(this);
+    });
+    co_await OffUiThread::outcomeOf([] { recarregar(); });
+    const QString nome = co_await nomes[indice];
+    auto depois = [c]() -> QCoro::Task<> {
+        co_await OffUiThread::outcomeOf(std::function<void()>(std::bind(&Controller::load, c)));
+    };
+}'
+  plant pkg_pos/src/pos.cpp 'QCoro::Task<Resultado> Pos::ler() {
+    auto tarefa = [this, &fila]() mutable { return fila.take(); };
+    co_await QtConcurrent::run(std::move(tarefa));
+    co_return Resultado{.valor = 1, .nome = QString()};
+}'
+}
+expect() {  # expect <pass|fail> <what> [text the report must hold]
+  local want="$1" what="$2" text="${3:-}" out status=0
+  out=$(perl "$check" "$tree" 2>&1) || status=$?
+  local got=pass; [ $status -ne 0 ] && got=fail
+  if [ "$got" != "$want" ] || { [ -n "$text" ] && ! grep -qF -- "$text" <<<"$out"; }; then
+    echo "FAIL: $what: expected $want${text:+ reporting '$text'}, got $got:"
+    sed 's/^/    /' <<<"$out"
+    failures=$((failures + 1))
+  else
+    echo "ok: $what"
+  fi
+}
+
+reset_tree
+expect pass "named lambdas, captures by reference or of this, none at all, a subscript, a lambda's own body, co_return"
+
+reset_tree
+plant app/modules/cidade/pages/cidade_flow.cpp 'QCoro::Task<> CidadeFlow::depois() {
+    co_await OffUiThread::outcomeOf([c = std::move(depois)]() -> void {}, {});
+}'
+expect fail "an init-capture that moves a value in" \
+  "app/modules/cidade/pages/cidade_flow.cpp:2: a lambda that copies c = std::move(depois) inside the awaited expression"
+
+reset_tree
+plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar() {
+    co_await LoadingDialog::inProgress(
+        this, mensagem,
+        [servico, self](LoadingDialogController& dialogo) { servico->enviar(dialogo); }, {}, true);
+}'
+expect fail "a lambda copying a shared pointer and a QPointer, over several lines" \
+  "app/shared/services/envio.cpp:2: a lambda that copies servico, self inside"
+
+reset_tree
+plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar() {
+    const auto r = co_await QtConcurrent::run([=]() { return servico->enviar(token); });
+    co_await f(1, [&, copia = lista[0]] { usar(copia); });
+}'
+expect fail "a default capture by copy" "envio.cpp:2: a lambda that copies ="
+expect fail "an init-capture with brackets of its own beside a default by reference" \
+  "envio.cpp:3: a lambda that copies copia = lista[0]"
+
+reset_tree
+plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar() {
+    co_await DialogRoute::showCard(context, new DefaultDialog(conteudo, DefaultDialogOptions{.key = chave}));
+}'
+expect fail "a designated-initializer temporary" "envio.cpp:2: a designated-initializer temporary inside"
+
+reset_tree
+plant testing/stand_ins/fila.h 'inline QCoro::Generator<int> itens() { co_yield proximo([estado] { return estado->n; }); }'
+expect fail "a lambda in what co_yield gives" "testing/stand_ins/fila.h:1: a lambda that copies estado"
+
+[ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
