@@ -42,10 +42,13 @@ public:
         // Room is made at the first key, so an empty object costs no more than nlohmann's own:
         // as much as the last object closed at this depth held, the records of an answer (and
         // their lines) being mostly alike, so a record of a hundred keys is not moved whole as it
-        // grows.
+        // grows. Never more than a record holds: one huge object followed by many small ones
+        // must not make each of them as large, which would let an answer take memory out of all
+        // proportion to its size.
         if (fields.empty()) {
             const std::size_t depth = open_.size();
-            fields.reserve(std::max(kRecordKeys, depth <= keysAtDepth_.size() ? keysAtDepth_[depth - 1] : 0));
+            const std::size_t last = depth <= keysAtDepth_.size() ? keysAtDepth_[depth - 1] : 0;
+            fields.reserve(std::clamp(last, kRecordKeys, kMostRecordKeys));
         }
         // A key is compared with those before it only when one of them has its mark: a record of
         // sixty keys would otherwise compare each with all before it, though keys repeat hardly ever.
@@ -76,6 +79,8 @@ public:
 private:
     // Room a new object makes for its keys: a record of a sync answer has about that many.
     static constexpr std::size_t kRecordKeys = 16;
+    // The most room an object makes at once, above the hundred keys of a sale.
+    static constexpr std::size_t kMostRecordKeys = 128;
     static constexpr std::size_t kMarks = 256;
 
     // An open container, and for an object the marks of the keys it holds.
