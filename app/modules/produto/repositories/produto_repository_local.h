@@ -98,6 +98,10 @@ public:
     void salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const;
     void deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras, DatabaseExecutor& txn) const;
 
+protected:
+    // The barcodes' and the platform prices' triggers each check only their own table.
+    bool childrenTableByTable(const QList<ProdutoDto>& /*records*/) const override { return true; }
+
 private:
     ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,
                            std::shared_ptr<ProdPrecoPlataformaRepositoryLocal> precos);
