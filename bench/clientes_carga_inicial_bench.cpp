@@ -1,7 +1,8 @@
 // The initial download of 100,000 customers, each with one address, in pages of 1,000 from the
-// centralised base's double over loopback TLS through the customers' own sync service, beside a
-// raw SQLite batch insert of the same customers and addresses in one transaction plus a
-// nlohmann parse of the same pages' bytes, in the same run. Goal: "download_over_raw" at most 2.
+// centralised base's double over loopback TLS through the customers' own sync service, beside
+// the floor of that work in the same run: a simdjson parse of the same pages' bytes and a raw
+// SQLite insert of the same customers and addresses through the schema's triggers, many rows a
+// statement, in one transaction. Goal: "download_over_raw" at most 2.
 // The pages are scripted ahead, so the double's own work is only sending them.
 
 #include <benchmark/benchmark.h>
@@ -61,56 +62,33 @@ QList<QByteArray> clientesPaginas(int linhas, const std::string& idCidade) {
     return paginas;
 }
 
-void bindTexto(sqlite3_stmt* stmt, int coluna, const nlohmann::ordered_json& objeto, const char* chave) {
-    const auto& valor = objeto.at(chave);
-    if (valor.is_null())
-        sqlite3_bind_null(stmt, coluna);
-    else
-        sqlite3_bind_text(stmt, coluna, valor.get_ref<const std::string&>().c_str(), -1, SQLITE_TRANSIENT);
-}
-
-void passo(sqlite3* db, sqlite3_stmt* stmt) {
-    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(stmt);
-}
-
-// What the download does at the least: parse every page and insert its customers and addresses
-// with two prepared statements in one transaction.
+// The floor of what the download does: parse every page and insert its customers, then their
+// addresses, many rows a statement, in one transaction.
 void clientesReferencia(sqlite3* db, const QList<QByteArray>& paginas) {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* cliente = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO cliente (id_cliente, data_hora_criado, data_hora_deletado, nome, email, cnpj, cpf, rg, "
-                       "fone, inscricao_estadual) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &cliente, nullptr);
-    sqlite3_stmt* endereco = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO cliente_endereco (id_cliente_endereco, data_hora_criado, data_hora_deletado, "
-                       "data_hora_ultima_alteracao, logradouro, numero, cep, complemento, ponto_referencia, bairro, id_cidade, "
-                       "id_cliente, principal, nome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &endereco, nullptr);
-    for (const QByteArray& bytes : paginas) {
-        const nlohmann::ordered_json pagina = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
-        for (const auto& c : pagina) {
-            int coluna = 1;
-            for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "nome", "email", "cnpj", "cpf", "rg", "fone",
-                                      "inscricaoEstadual"})
-                bindTexto(cliente, coluna++, c, chave);
-            passo(db, cliente);
-            for (const auto& e : c.at("clienteEnderecos")) {
-                coluna = 1;
-                for (const char* chave : {"id", "dataHoraCriado", "dataHoraDeletado", "dataHoraUltimaAlteracao", "logradouro",
-                                          "numero", "cep", "complemento", "pontoReferencia", "bairro", "idCidade", "idCliente"})
-                    bindTexto(endereco, coluna++, e, chave);
-                sqlite3_bind_int(endereco, coluna++, e.at("principal").get<bool>() ? 1 : 0);
-                bindTexto(endereco, coluna, e, "nome");
-                passo(db, endereco);
-            }
+    using namespace InsercaoCrua;
+    executar(db, "BEGIN IMMEDIATE");
+    {
+        EmLotes clientes(db, "cliente",
+                         {{"id", "id_cliente"}, {"dataHoraCriado", "data_hora_criado"}, {"dataHoraDeletado", "data_hora_deletado"},
+                          {"nome", "nome"}, {"email", "email"}, {"cnpj", "cnpj"}, {"cpf", "cpf"}, {"rg", "rg"}, {"fone", "fone"},
+                          {"inscricaoEstadual", "inscricao_estadual"}});
+        EmLotes enderecos(db, "cliente_endereco",
+                          {{"id", "id_cliente_endereco"}, {"dataHoraCriado", "data_hora_criado"},
+                           {"dataHoraDeletado", "data_hora_deletado"}, {"dataHoraUltimaAlteracao", "data_hora_ultima_alteracao"},
+                           {"logradouro", "logradouro"}, {"numero", "numero"}, {"cep", "cep"}, {"complemento", "complemento"},
+                           {"pontoReferencia", "ponto_referencia"}, {"bairro", "bairro"}, {"idCidade", "id_cidade"},
+                           {"idCliente", "id_cliente"}, {"principal", "principal"}, {"nome", "nome"}});
+        simdjson::dom::parser parser;
+        for (const QByteArray& bytes : paginas) {
+            const simdjson::dom::array registros = pagina(parser, bytes.constData(), std::size_t(bytes.size()));
+            for (const simdjson::dom::object cliente : registros) clientes.inserir(cliente);
+            clientes.terminar();
+            for (const simdjson::dom::object cliente : registros)
+                for (const simdjson::dom::object endereco : lista(cliente, "clienteEnderecos")) enderecos.inserir(endereco);
+            enderecos.terminar();
         }
     }
-    sqlite3_finalize(cliente);
-    sqlite3_finalize(endereco);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    executar(db, "COMMIT");
 }
 
 void BM_CustomersInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& state) {
@@ -176,6 +154,10 @@ void BM_CustomersInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& 
         rawNs += timer.nsecsElapsed();
 
         state.PauseTiming();
+        if (contar("cliente") != linhas || contar("cliente_endereco") != linhas) {
+            state.SkipWithError("the reference did not store every customer with its address");
+            break;
+        }
         limpar();
         state.ResumeTiming();
     }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <simdjson.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-// The raw references of the initial-download benchmarks: JSON records inserted with the C API,
-// each key of a record bound to the column that stores it.
+// The raw references of the initial-download benchmarks: the pages parsed by simdjson and their
+// records inserted with the C API through prepared statements of many rows each, so the schema's
+// triggers fire for every row but a statement (and the undo SQLite keeps for it) serves many
+// rows; each key of a record bound to the column that stores it.
 namespace InsercaoCrua {
 
 using Colunas = std::vector<std::pair<std::string, std::string>>;
@@ -30,54 +36,123 @@ inline Conexao abrir(const char* caminho) {
     return {db, sqlite3_close};
 }
 
-inline sqlite3_stmt* preparar(sqlite3* db, const char* tabela, const Colunas& colunas) {
-    std::string nomes;
-    std::string marcas;
-    for (const auto& [chave, coluna] : colunas) {
-        nomes += (nomes.empty() ? "" : ", ") + coluna;
-        marcas += marcas.empty() ? "?" : ", ?";
-    }
-    const std::string sql = "INSERT INTO " + std::string(tabela) + " (" + nomes + ") VALUES (" + marcas + ")";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-    return stmt;
+inline void executar(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-// Each key is looked for from where the one before it was found: the records of a page name
-// their keys in one order, so each is found at once (the object's own lookup walks its keys
-// from the first, a hundred of them in a sale).
-inline void inserir(sqlite3* db, sqlite3_stmt* stmt, const nlohmann::ordered_json& objeto, const Colunas& colunas) {
-    using Campos = nlohmann::ordered_json::object_t::Container;
-    const Campos& campos = static_cast<const Campos&>(objeto.get_ref<const nlohmann::ordered_json::object_t&>());
-    std::size_t desde = 0;
-    int i = 0;
-    for (const auto& [chave, coluna] : colunas) {
-        const nlohmann::ordered_json* achado = nullptr;
-        for (std::size_t passo = 0; passo < campos.size() && !achado; ++passo) {
-            const std::size_t at = (desde + passo) % campos.size();
-            if (campos[at].first == chave) {
-                achado = &campos[at].second;
-                desde = at + 1;
+// The rows of one table, inserted as many at a time as one statement takes. The records are
+// held as the parse's own handles and their texts bound without a copy: `terminar` inserts the
+// last of them before the page they point into is parsed over.
+class EmLotes {
+public:
+    // Rows per statement: past a hundred a larger statement saved nothing measurable here.
+    static constexpr std::size_t kLinhasPorComando = 100;
+
+    EmLotes(sqlite3* db, const char* tabela, Colunas colunas) : db_(db), tabela_(tabela), colunas_(std::move(colunas)) {
+        for (std::size_t i = 0; i < colunas_.size(); ++i) indice_.emplace(colunas_[i].first, static_cast<int>(i));
+        // Within SQLite's limit on bound parameters too.
+        linhasPorComando_ = std::max<std::size_t>(1, std::min(kLinhasPorComando, 32766 / colunas_.size()));
+        pendentes_.reserve(linhasPorComando_);
+    }
+    ~EmLotes() {
+        for (const auto& [linhas, stmt] : comandos_) sqlite3_finalize(stmt);
+    }
+    EmLotes(const EmLotes&) = delete;
+    EmLotes& operator=(const EmLotes&) = delete;
+
+    // The record as the next row; every column's key must be in it.
+    void inserir(simdjson::dom::object objeto) {
+        pendentes_.push_back(objeto);
+        if (pendentes_.size() == linhasPorComando_) terminar();
+    }
+
+    // Inserts the rows still held.
+    void terminar() {
+        if (pendentes_.empty()) return;
+        sqlite3_stmt* stmt = comando(pendentes_.size());
+        int primeiro = 1;
+        for (const simdjson::dom::object objeto : pendentes_) {
+            std::size_t achadas = 0;
+            for (const simdjson::dom::key_value_pair campo : objeto) {
+                const auto coluna = indice_.find(campo.key);
+                if (coluna == indice_.end()) continue;
+                ++achadas;
+                ligar(stmt, primeiro + coluna->second, campo.value);
             }
+            if (achadas != colunas_.size()) throw std::out_of_range("a record of " + tabela_ + " lacks a column's key");
+            primeiro += static_cast<int>(colunas_.size());
         }
-        if (!achado) throw std::out_of_range("no key " + chave);
-        const nlohmann::ordered_json& valor = *achado;
-        ++i;
-        if (valor.is_string()) {
-            const std::string& texto = valor.get_ref<const std::string&>();
-            sqlite3_bind_text(stmt, i, texto.c_str(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-        } else if (valor.is_number_float()) {
-            sqlite3_bind_double(stmt, i, valor.get<double>());
-        } else if (valor.is_number()) {
-            sqlite3_bind_int64(stmt, i, valor.get<std::int64_t>());
-        } else if (valor.is_boolean()) {
-            sqlite3_bind_int(stmt, i, valor.get<bool>() ? 1 : 0);
-        } else {
-            sqlite3_bind_null(stmt, i);
+        if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        sqlite3_reset(stmt);
+        pendentes_.clear();
+    }
+
+private:
+    static void ligar(sqlite3_stmt* stmt, int p, simdjson::dom::element valor) {
+        switch (valor.type()) {
+        case simdjson::dom::element_type::STRING: {
+            const std::string_view texto = valor.get_string().value_unsafe();
+            sqlite3_bind_text(stmt, p, texto.data(), static_cast<int>(texto.size()), SQLITE_STATIC);
+            break;
+        }
+        case simdjson::dom::element_type::INT64:
+            sqlite3_bind_int64(stmt, p, valor.get_int64().value_unsafe());
+            break;
+        case simdjson::dom::element_type::UINT64:
+            sqlite3_bind_int64(stmt, p, static_cast<sqlite3_int64>(valor.get_uint64().value_unsafe()));
+            break;
+        case simdjson::dom::element_type::DOUBLE:
+            sqlite3_bind_double(stmt, p, valor.get_double().value_unsafe());
+            break;
+        case simdjson::dom::element_type::BOOL:
+            sqlite3_bind_int(stmt, p, valor.get_bool().value_unsafe() ? 1 : 0);
+            break;
+        default:
+            sqlite3_bind_null(stmt, p);
+            break;
         }
     }
-    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(stmt);
+
+    // The insert of `linhas` rows, prepared once.
+    sqlite3_stmt* comando(std::size_t linhas) {
+        sqlite3_stmt*& stmt = comandos_[linhas];
+        if (stmt) return stmt;
+        std::string nomes;
+        std::string linha;
+        for (const auto& [chave, coluna] : colunas_) {
+            nomes += (nomes.empty() ? "" : ", ") + coluna;
+            linha += linha.empty() ? "(?" : ", ?";
+        }
+        linha += ")";
+        std::string sql = "INSERT INTO " + tabela_ + " (" + nomes + ") VALUES ";
+        for (std::size_t i = 0; i < linhas; ++i) sql += (i == 0 ? "" : ", ") + linha;
+        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        return stmt;
+    }
+
+    sqlite3* db_;
+    std::string tabela_;
+    Colunas colunas_;
+    std::unordered_map<std::string_view, int> indice_;
+    std::size_t linhasPorComando_ = 1;
+    std::vector<simdjson::dom::object> pendentes_;
+    std::map<std::size_t, sqlite3_stmt*> comandos_;
+};
+
+// Parses `tamanho` bytes of a page, an array of records, into `parser` (whose last page it
+// replaces).
+inline simdjson::dom::array pagina(simdjson::dom::parser& parser, const char* bytes, std::size_t tamanho) {
+    simdjson::dom::array registros;
+    if (const auto erro = parser.parse(bytes, tamanho).get_array().get(registros)) throw std::runtime_error(simdjson::error_message(erro));
+    return registros;
+}
+
+// A record's array under `chave`.
+inline simdjson::dom::array lista(simdjson::dom::object registro, const char* chave) {
+    simdjson::dom::array itens;
+    if (const auto erro = registro[chave].get_array().get(itens)) throw std::runtime_error(std::string(chave) + ": " + simdjson::error_message(erro));
+    return itens;
 }
 
 // The scalar keys of `modelo` (a record as the pages carry it) that `tabela` has a column for:

@@ -1,4 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/xmlsave.h>
+
+#include <QElapsedTimer>
 
 #include "bench/xmlsec1_ratio.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/envi_nfe.h"
@@ -74,7 +78,25 @@ void BM_BuildAndSignNfceBesideXmlsec1(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndSignNfceBesideXmlsec1)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// A stored NF-e read back and written again, as the export and the DANFE do.
+// libxml2 reading the same bytes into its tree and writing the tree out again, without an XML
+// declaration as ours writes none: the reference of a read and a write of a document.
+QByteArray readAndWriteWithLibxml2(const QByteArray& xml) {
+    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!doc) return {};
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL);
+    xmlSaveDoc(save, doc);
+    xmlSaveClose(save);
+    QByteArray written(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    xmlFreeDoc(doc);
+    return written;
+}
+
+// A stored NF-e read back and written again, as the export and the DANFE do, beside libxml2's
+// read and write of the same bytes in the same run: "ours_over_libxml2" is the ratio of the time
+// per document, the goal at most 1.5. The two take turns, so a load that comes and goes weighs
+// on both alike.
 void BM_ReadAndWriteNfe(benchmark::State& state) {
     const int items = int(state.range(0));
     Ide::Args ideArgs_ = ideArgs();
@@ -84,11 +106,29 @@ void BM_ReadAndWriteNfe(benchmark::State& state) {
     nfe.infNFe = InfNFe(ide, documentOf(items));
     nfe.signatureHelper = TestSigner::instance().helper(QStringLiteral("infNFe"));
     const QByteArray stored = nfe.build().toXml();
+    if (readAndWriteWithLibxml2(stored).isEmpty()) {
+        state.SkipWithError("libxml2 could not read the document");
+        return;
+    }
+    qint64 oursNs = 0;
+    qint64 libxml2Ns = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         NFe read;
         read.parse(XmlElement::fromXml(stored));
         benchmark::DoNotOptimize(read.build().toXml());
+        oursNs += timer.nsecsElapsed();
+        state.PauseTiming();
+        timer.start();
+        benchmark::DoNotOptimize(readAndWriteWithLibxml2(stored));
+        libxml2Ns += timer.nsecsElapsed();
+        state.ResumeTiming();
     }
+    const double iterations = double(state.iterations());
+    state.counters["ours_ms"] = double(oursNs) / 1e6 / iterations;
+    state.counters["libxml2_ms"] = double(libxml2Ns) / 1e6 / iterations;
+    state.counters["ours_over_libxml2"] = double(oursNs) / double(libxml2Ns);
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * stored.size());
 }

@@ -1,7 +1,8 @@
 // The initial download of 300,000 products, each with two barcodes and one platform price, in
 // pages of 1,000 from the centralised base's double over loopback TLS, each page written in a
-// short transaction of its own, beside a raw SQLite batch insert of the same products and
-// children in one transaction plus a nlohmann parse of the same pages' bytes, in the same run.
+// short transaction of its own, beside the floor of that work in the same run: a simdjson parse
+// of the same pages' bytes and a raw SQLite insert of the same products and children through the
+// schema's triggers, many rows a statement, in one transaction.
 // Goal: "download_over_raw" at most 2. The pages are scripted ahead, so the double's own work
 // is only sending them.
 
@@ -99,30 +100,33 @@ const InsercaoCrua::Colunas& colunasDoProduto() {
     return colunas;
 }
 
-// What the download does at the least: parse every page and insert each product and its
-// children with one prepared statement per table, in one transaction.
+// The floor of what the download does: parse every page and insert its products, then their
+// barcodes, then their prices, many rows a statement, in one transaction.
 void produtoCargaReferencia(sqlite3* db, const QList<QByteArray>& paginas) {
     using namespace InsercaoCrua;
-    static const Colunas codigos{
-        {"id", "id_prod_cod_barras"}, {"dataHoraCriado", "data_hora_criado"}, {"codigoBarra", "codigo_barra"},
-        {"idProduto", "id_produto"}};
-    static const Colunas precos{
-        {"id", "id_prod_preco_plataforma"}, {"dataHoraCriado", "data_hora_criado"}, {"precoVenda", "preco_venda"},
-        {"plataformaVenda", "plataforma_venda"}, {"idProduto", "id_produto"}};
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* produto = preparar(db, "produto", colunasDoProduto());
-    sqlite3_stmt* codigo = preparar(db, "prod_cod_barras", codigos);
-    sqlite3_stmt* preco = preparar(db, "prod_preco_plataforma", precos);
-    for (const QByteArray& bytes : paginas) {
-        const nlohmann::ordered_json pagina = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
-        for (const auto& linha : pagina) {
-            inserir(db, produto, linha, colunasDoProduto());
-            for (const auto& c : linha.at("codigosBarras")) inserir(db, codigo, c, codigos);
-            for (const auto& p : linha.at("precosPlataforma")) inserir(db, preco, p, precos);
+    executar(db, "BEGIN IMMEDIATE");
+    {
+        EmLotes produtos(db, "produto", colunasDoProduto());
+        EmLotes codigos(db, "prod_cod_barras",
+                        {{"id", "id_prod_cod_barras"}, {"dataHoraCriado", "data_hora_criado"},
+                         {"codigoBarra", "codigo_barra"}, {"idProduto", "id_produto"}});
+        EmLotes precos(db, "prod_preco_plataforma",
+                       {{"id", "id_prod_preco_plataforma"}, {"dataHoraCriado", "data_hora_criado"},
+                        {"precoVenda", "preco_venda"}, {"plataformaVenda", "plataforma_venda"}, {"idProduto", "id_produto"}});
+        simdjson::dom::parser parser;
+        for (const QByteArray& bytes : paginas) {
+            const simdjson::dom::array registros = pagina(parser, bytes.constData(), std::size_t(bytes.size()));
+            for (const simdjson::dom::object produto : registros) produtos.inserir(produto);
+            produtos.terminar();
+            for (const simdjson::dom::object produto : registros)
+                for (const simdjson::dom::object codigo : lista(produto, "codigosBarras")) codigos.inserir(codigo);
+            codigos.terminar();
+            for (const simdjson::dom::object produto : registros)
+                for (const simdjson::dom::object preco : lista(produto, "precosPlataforma")) precos.inserir(preco);
+            precos.terminar();
         }
     }
-    for (sqlite3_stmt* stmt : {produto, codigo, preco}) sqlite3_finalize(stmt);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    executar(db, "COMMIT");
 }
 
 void BM_ProductInitialDownloadBesideARawBatchInsertAndParse(benchmark::State& state) {

@@ -1,8 +1,9 @@
 // The initial download of 1,000,000 finished sales (and 100,000, for a shorter run: filter on
 // "/100000/") in pages of 200 from the centralised base's double over loopback TLS, each sale
 // with one to three lines of 50 products this device holds and one payment, stored with the
-// stock triggers on; beside a raw SQLite insert of the same sales, lines and payments in one
-// transaction plus a nlohmann parse of the same pages' bytes, in the same run. Goal:
+// stock triggers on; beside the floor of that work in the same run: a simdjson parse of the same
+// pages' bytes and a raw SQLite insert of the same sales, lines and payments through the schema's
+// triggers, many rows a statement, in one transaction. Goal:
 // "download_over_raw" at most 2. The double builds each page when it is asked for (held ahead,
 // a million sales are gigabytes); the time it spends building them is the download's
 // "double_ms", left out of the ratio, as the reference's pages are built outside its time.
@@ -32,9 +33,9 @@ constexpr quint64 kVendaCargaSemente = 58;
 const QString kVendaCargaCnpj = QStringLiteral("11222333000181");
 const QString kVendaCargaOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a");
 
-// What the download does at the least: parse every page and insert each sale, its lines and
-// its payments with one prepared statement per table, in one transaction. Only the parse and
-// the inserts are timed.
+// The floor of what the download does: parse every page and insert its sales, then their lines,
+// then their payments, many rows a statement, in one transaction. Only the parse and the inserts
+// are timed.
 qint64 vendaCargaReferencia(sqlite3* db, const FakeCentralizedBaseStore::RegistrosGerados& vendas) {
     using namespace InsercaoCrua;
     // The columns are those the first sale names.
@@ -54,25 +55,30 @@ qint64 vendaCargaReferencia(sqlite3* db, const FakeCentralizedBaseStore::Registr
                                                      {{"id", "id_venda_forma_pagamento"}});
     QElapsedTimer timer;
     timer.start();
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* venda = preparar(db, "venda", colunasVenda);
-    sqlite3_stmt* item = preparar(db, "venda_item", colunasItem);
-    sqlite3_stmt* pagamento = preparar(db, "venda_forma_pagamento", colunasPagamento);
+    executar(db, "BEGIN IMMEDIATE");
     qint64 fora = 0;
-    for (qint64 primeira = 0; primeira < vendas.total; primeira += kVendaCargaPagina) {
-        QElapsedTimer geracao;
-        geracao.start();
-        const std::string bytes = vendas.pagina(primeira, std::min(vendas.total, primeira + kVendaCargaPagina));
-        fora += geracao.nsecsElapsed();
-        const nlohmann::ordered_json pagina = nlohmann::ordered_json::parse(bytes);
-        for (const auto& linha : pagina) {
-            inserir(db, venda, linha, colunasVenda);
-            for (const auto& i : linha.at("vendaItens")) inserir(db, item, i, colunasItem);
-            for (const auto& p : linha.at("vendaFormasPagamentos")) inserir(db, pagamento, p, colunasPagamento);
+    {
+        EmLotes venda(db, "venda", colunasVenda);
+        EmLotes item(db, "venda_item", colunasItem);
+        EmLotes pagamento(db, "venda_forma_pagamento", colunasPagamento);
+        simdjson::dom::parser parser;
+        for (qint64 primeira = 0; primeira < vendas.total; primeira += kVendaCargaPagina) {
+            QElapsedTimer geracao;
+            geracao.start();
+            const std::string bytes = vendas.pagina(primeira, std::min(vendas.total, primeira + kVendaCargaPagina));
+            fora += geracao.nsecsElapsed();
+            const simdjson::dom::array registros = pagina(parser, bytes.data(), bytes.size());
+            for (const simdjson::dom::object v : registros) venda.inserir(v);
+            venda.terminar();
+            for (const simdjson::dom::object v : registros)
+                for (const simdjson::dom::object i : lista(v, "vendaItens")) item.inserir(i);
+            item.terminar();
+            for (const simdjson::dom::object v : registros)
+                for (const simdjson::dom::object p : lista(v, "vendaFormasPagamentos")) pagamento.inserir(p);
+            pagamento.terminar();
         }
     }
-    for (sqlite3_stmt* stmt : {venda, item, pagamento}) sqlite3_finalize(stmt);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    executar(db, "COMMIT");
     return timer.nsecsElapsed() - fora;
 }
 

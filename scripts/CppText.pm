@@ -6,16 +6,17 @@ use warnings;
 use Exporter 'import';
 our @EXPORT_OK = qw(without_comments_and_literals);
 
+# A backslash at the end of a line joins the next one to it before anything else is read, so a
+# line comment or a literal may go on over several lines: each newline it spans is kept.
 sub without_comments_and_literals {
     my ($text) = @_;
-    my $keep_lines = sub { my $n = ($_[0] =~ tr/\n//); ' ' . ("\n" x $n) };
     $text =~ s{
-        ( //[^\n]* )
+        ( //(?:\\.|[^\\\n])* )
       | ( /\*.*?\*/ )
       | ( R"([^(\s"\\]{0,16})\(.*?\)\4" )
       | ( (?<![0-9A-Fa-f])'(?:\\.|[^'\\\n])*' )
       | ( "(?:\\.|[^"\\\n])*" )
-    }{ defined $1 ? ' ' : defined $5 ? "''" : defined $6 ? '""' : $keep_lines->($2 // $3) }gsex;
+    }{ (defined $5 ? "''" : defined $6 ? '""' : ' ') . ("\n" x ($& =~ tr/\n//)) }gsex;
     return $text;
 }
 

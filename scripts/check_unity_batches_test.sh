@@ -110,4 +110,16 @@ reset_tree
 plant app/modules/cidade/stores/cidade_store_test.cpp 'static int somaCidade() { return 4; }'
 expect fail "two test files of one test program" "cidade_store_test.cpp:1: 'somaCidade' is file-local here and in app/modules/cidade/services/cidade_service_test.cpp (modules_cidade_test)"
 
+reset_tree
+plant app/modules/produto/services/produto_texto.cpp 'const char* produtoTexto() { return "uma \
+linha"; }
+// a comment goes on past a backslash at its end \
+using namespace Comentado;
+int produtoTamanho() { return 0; }'
+expect pass "a line comment that a backslash carries on to the next line"
+plant app/modules/produto/services/produto_texto.cpp "$(cat "$tree/app/modules/produto/services/produto_texto.cpp")
+using namespace ContractJson;"
+expect fail "a line after a literal and a comment carried on by backslashes keeps its number" \
+  "app/modules/produto/services/produto_texto.cpp:6: a using-directive"
+
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -649,9 +649,14 @@ HttpResponse send(const HttpRequest& request) {
 }
 
 CancellationScope::CancellationScope(const std::atomic<bool>& cancelled)
-    : flag_(cancelled), enclosing_(std::exchange(http_client::cancellation, this)) {}
+    : flag_(cancelled), enclosing_(http_client::cancellation), previous_(std::exchange(http_client::cancellation, this)) {}
 
-CancellationScope::~CancellationScope() { http_client::cancellation = enclosing_; }
+CancellationScope::CancellationScope(const std::atomic<bool>& cancelled, const CancellationScope* enclosing)
+    : flag_(cancelled), enclosing_(enclosing), previous_(std::exchange(http_client::cancellation, this)) {}
+
+CancellationScope::~CancellationScope() { http_client::cancellation = previous_; }
+
+const CancellationScope* CancellationScope::current() { return http_client::cancellation; }
 
 bool CancellationScope::cancelled() const {
     for (const CancellationScope* scope = this; scope; scope = scope->enclosing_)

@@ -89,16 +89,23 @@ HttpResponse send(const HttpRequest& request);
 class CancellationScope {
 public:
     explicit CancellationScope(const std::atomic<bool>& cancelled);
+    // A scope on a thread that sends a request for another: inside `enclosing` (that thread's
+    // innermost scope, or none), which must outlive this one, as if it were made there.
+    CancellationScope(const std::atomic<bool>& cancelled, const CancellationScope* enclosing);
     ~CancellationScope();
     CancellationScope(const CancellationScope&) = delete;
     CancellationScope& operator=(const CancellationScope&) = delete;
 
     // Whether this scope's flag or that of a scope around it turned true.
     bool cancelled() const;
+    // The innermost scope the calling thread lives in, if any.
+    static const CancellationScope* current();
 
 private:
     const std::atomic<bool>& flag_;
     const CancellationScope* enclosing_;
+    // The thread's scope before this one, back when this one ends.
+    const CancellationScope* previous_;
 };
 
 // Closes the connections kept for later requests (they are opened again as requests need them).

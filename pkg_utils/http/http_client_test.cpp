@@ -485,6 +485,46 @@ TEST(HttpClient, ACancelledRequestEndsAtOnceInsteadOfWaitingForTheTimeOut) {
     EXPECT_EQ(HttpClient::send(ok).status, 200);
 }
 
+// A thread that sends a request for another (a page asked for ahead) makes its scope inside the
+// other thread's: the request ends when the other thread's flag turns true as when its own does,
+// and the thread's own scopes are back once it ends.
+TEST(HttpClient, ARequestSentForAnotherThreadEndsOnThatThreadsFlag) {
+    quint16 port = 0;
+    const int listener = rawLoopbackListener(port);
+    ASSERT_GE(listener, 0);
+    HttpRequest request;
+    request.url = QStringLiteral("http://127.0.0.1:%1/silencio").arg(port);
+    request.timeoutMs = 120000;
+    for (const bool propria : {false, true}) {
+        SCOPED_TRACE(propria ? "the worker's own flag" : "the owner's flag");
+        std::atomic<bool> dono{false};
+        std::atomic<bool> propriaFlag{false};
+        const HttpClient::CancellationScope doDono(dono);
+        const HttpClient::CancellationScope* const escopoDoDono = HttpClient::CancellationScope::current();
+        ASSERT_EQ(escopoDoDono, &doDono);
+        std::optional<HttpNetworkException> failure;
+        const HttpClient::CancellationScope* depois = &doDono;
+        std::thread worker([&] {
+            {
+                const HttpClient::CancellationScope scope(propriaFlag, escopoDoDono);
+                failure = networkFailureOf(request);
+            }
+            depois = HttpClient::CancellationScope::current();
+        });
+        // The request reached the server, which takes it and says nothing.
+        const int connection = ::accept(listener, nullptr, nullptr);
+        (propria ? propriaFlag : dono) = true;
+        worker.join();
+        ASSERT_GE(connection, 0);
+        ::close(connection);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->failure(), HttpNetworkFailure::Cancelled) << failure->detail().toStdString();
+        EXPECT_EQ(depois, nullptr) << "the worker's scope outlived it";
+        EXPECT_EQ(HttpClient::CancellationScope::current(), &doDono);
+    }
+    ::close(listener);
+}
+
 // A scope inside another adds its flag: a request in flight ends when either turns true, and
 // once the inner scope is gone only the outer one's flag counts.
 TEST(HttpClient, ARequestInsideTwoScopesEndsOnEitherFlag) {

@@ -1,5 +1,6 @@
 #include "pkg_utils/utils/json_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -38,8 +39,17 @@ public:
     void key(Json::string_t& name) {
         Open& open = open_.back();
         auto& fields = static_cast<Json::object_t::Container&>(open.value->get_ref<Json::object_t&>());
-        // Room is made at the first key, so an empty object costs no more than nlohmann's own.
-        if (fields.empty()) fields.reserve(kRecordKeys);
+        // Room is made at the first key, so an empty object costs no more than nlohmann's own:
+        // as much as the last object closed at this depth held, the records of an answer (and
+        // their lines) being mostly alike, so a record of a hundred keys is not moved whole as it
+        // grows. Never more than a record holds: one huge object followed by many small ones
+        // must not make each of them as large, which would let an answer take memory out of all
+        // proportion to its size.
+        if (fields.empty()) {
+            const std::size_t depth = open_.size();
+            const std::size_t last = depth <= keysAtDepth_.size() ? keysAtDepth_[depth - 1] : 0;
+            fields.reserve(std::clamp(last, kRecordKeys, kMostRecordKeys));
+        }
         // A key is compared with those before it only when one of them has its mark: a record of
         // sixty keys would otherwise compare each with all before it, though keys repeat hardly ever.
         const std::size_t mark = markOf(name);
@@ -57,13 +67,20 @@ public:
         fields.emplace_back(std::move(name), nullptr);
         element_ = &fields.back().second;
     }
-    void end_object() { open_.pop_back(); }
+    void end_object() {
+        const std::size_t depth = open_.size();
+        if (keysAtDepth_.size() < depth) keysAtDepth_.resize(depth, 0);
+        keysAtDepth_[depth - 1] = open_.back().value->size();
+        open_.pop_back();
+    }
     void start_array() { open_.push_back({place(Json::value_t::array), {}}); }
     void end_array() { open_.pop_back(); }
 
 private:
     // Room a new object makes for its keys: a record of a sync answer has about that many.
     static constexpr std::size_t kRecordKeys = 16;
+    // The most room an object makes at once, above the hundred keys of a sale.
+    static constexpr std::size_t kMostRecordKeys = 128;
     static constexpr std::size_t kMarks = 256;
 
     // An open container, and for an object the marks of the keys it holds.
@@ -100,6 +117,8 @@ private:
 
     Json& result_;
     std::vector<Open> open_;
+    // How many keys the last object closed at each depth held.
+    std::vector<std::size_t> keysAtDepth_;
     Json* element_ = nullptr;
 };
 

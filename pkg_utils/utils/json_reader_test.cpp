@@ -185,4 +185,23 @@ TEST(JsonReader, TellsAnObjectNestedDeeperThanAStack) {
     EXPECT_FALSE(JsonReader::parse(deep.chopped(1)).has_value());
 }
 
+// Each object makes room for about as many keys as the one before it at its depth held, but a
+// hostile answer of one huge object followed by many of one key each must not make every one of
+// them as large: the room an object takes stays near what its text holds.
+TEST(JsonReader, AHugeObjectDoesNotMakeTheSmallOnesAfterItAsLarge) {
+    QByteArray text = "[{";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":0";
+    text += "},{\"a\":1},{\"b\":2}]";
+    const std::optional<nlohmann::ordered_json> lido = JsonReader::parse(text);
+    ASSERT_TRUE(lido.has_value());
+    ASSERT_EQ(lido->size(), 3u);
+    EXPECT_EQ(lido->at(0).size(), 5000u);
+    using Campos = nlohmann::ordered_json::object_t::Container;
+    for (const std::size_t i : {std::size_t(1), std::size_t(2)}) {
+        const auto& campos = static_cast<const Campos&>(lido->at(i).get_ref<const nlohmann::ordered_json::object_t&>());
+        EXPECT_EQ(campos.size(), 1u);
+        EXPECT_LE(campos.capacity(), 128u) << "object " << i;
+    }
+}
+
 }  // namespace json_reader_test

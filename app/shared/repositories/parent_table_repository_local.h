@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -98,15 +99,31 @@ public:
         RepositoryTable::deleteAll();
     }
 
-    // Stores the records and their children exactly as they come (cloud imports).
+    // Stores the records and their children exactly as they come (cloud imports): every parent
+    // first, so the parents' rows follow one another and the batch writes many in one
+    // statement, then each parent's children in turn, so the rows of all child tables keep the
+    // order the records give them, or child table by child table where that changes nothing.
+    // A child still finds its parent written before it, and the batch is whole or undone.
     void saveInBatch(QList<T>& records, Batch& batch) const {
-        for (T& record : records) {
-            const QString id = this->addInsertToBatch(record, batch);
-            for (const auto& child : children_) child->addChildrenToBatch(record, id, batch);
+        QStringList ids;
+        ids.reserve(records.size());
+        for (const T& record : records) ids << this->addInsertToBatch(record, batch);
+        if (childrenTableByTable(records)) {
+            for (const auto& child : children_)
+                for (qsizetype i = 0; i < records.size(); ++i) child->addChildrenToBatch(records[i], ids.at(i), batch);
+            return;
         }
+        for (qsizetype i = 0; i < records.size(); ++i)
+            for (const auto& child : children_) child->addChildrenToBatch(records[i], ids.at(i), batch);
     }
 
 protected:
+    // Whether saveInBatch may write the children of these parents one child table after another,
+    // so each table's rows too go many in one statement: only where no trigger of one child
+    // table reads or moves what another's does. Where two do (a sale's lines and returned lines
+    // both move a product's stock, rounded to each row's unit), the order of their rows across
+    // parents is what the value ends as.
+    virtual bool childrenTableByTable(const QList<T>& /*records*/) const { return false; }
     const ChildRepositories& children() const { return children_; }
     // For a repository whose children need its own members to be built first.
     void setChildren(ChildRepositories children) { children_ = std::move(children); }

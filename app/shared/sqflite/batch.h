@@ -18,6 +18,9 @@ public:
     struct Entry {
         QString sql;
         QVariantList arguments;
+        // An insert of one row made by insert(): the commit writes a run of the same one as
+        // inserts of many rows each.
+        bool rowInsert = false;
     };
 
     void execute(const QString& sql, const QVariantList& arguments = {});
@@ -43,4 +46,7 @@ QString localNow();
 // INSERT INTO table (columns...) VALUES (?, ...), with the values in column order.
 Batch::Entry insertStatement(const QString& table, const ColumnMap& values);
 Batch::Entry insertStatement(const QString& table, const ColumnRow& row);
+// The insert `oneRow` (an insertStatement's, of `columns` values) of `rows` rows at once, with
+// the values row after row. Built once for each, so the connection prepares each once.
+const QString& insertOfRows(const QString& oneRow, qsizetype columns, qsizetype rows);
 }  // namespace SqlText

@@ -1,6 +1,7 @@
 #include "app/shared/sqflite/database_executor.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "app/shared/sqflite/column_row.h"
 #include "app/shared/sqflite/database_exception.h"
@@ -50,20 +51,64 @@ QString DatabaseExecutor::selectText(const QString& table, const QueryOptions& o
     return sql;
 }
 
+namespace {
+
+// The most rows one statement of a batch inserts, a power of two. Inside a transaction each
+// statement that fires a trigger which may abort keeps its own undo of every page it touches,
+// which costs far more than its row; past a few dozen rows a longer statement saves nothing
+// measurable, and its text only takes longer to prepare.
+constexpr qsizetype kRowsPerInsert = 64;
+// No more values than SQLite takes in one statement where it is built with its default limit.
+constexpr qsizetype kValuesPerStatement = 32766;
+
+// The rows one statement writes of a run of `rows` inserts of `columns` values: the largest
+// power of two the limits allow, so a run of any length is written with few distinct texts.
+qsizetype rowsOfNextInsert(qsizetype rows, qsizetype columns) {
+    const qsizetype most = std::min({rows, kRowsPerInsert, std::max<qsizetype>(1, kValuesPerStatement / std::max<qsizetype>(1, columns))});
+    qsizetype chunk = 1;
+    while (chunk * 2 <= most) chunk *= 2;
+    return chunk;
+}
+
+}  // namespace
+
 void DatabaseExecutor::commit(const Batch& batch, bool continueOnError) {
     if (batch.isEmpty()) return;
     runAtomically([&] {
-        for (const Batch::Entry& entry : batch.entries()) {
-            if (!continueOnError) {
-                execute(entry.sql, entry.arguments);
-                continue;
+        const QList<Batch::Entry>& entries = batch.entries();
+        if (continueOnError) {
+            for (const Batch::Entry& entry : entries) {
+                try {
+                    execute(entry.sql, entry.arguments);
+                } catch (const DatabaseException& e) {
+                    Logger::saveLogFile(QStringLiteral("Falha ao executar instrução do lote: ") +
+                                            entry.sql + QStringLiteral("\n") + e.message(),
+                                        QString());
+                }
             }
-            try {
-                execute(entry.sql, entry.arguments);
-            } catch (const DatabaseException& e) {
-                Logger::saveLogFile(QStringLiteral("Falha ao executar instrução do lote: ") +
-                                        entry.sql + QStringLiteral("\n") + e.message(),
-                                    QString());
+            return;
+        }
+        // The first failure undoes the whole batch, so rows written together by one statement
+        // end as they would one by one: each row's triggers still fire in order, seeing the
+        // rows before it.
+        for (qsizetype i = 0; i < entries.size();) {
+            const Batch::Entry& entry = entries.at(i);
+            qsizetype end = i + 1;
+            if (entry.rowInsert)
+                while (end < entries.size() && entries.at(end).rowInsert && entries.at(end).sql == entry.sql) ++end;
+            for (; i < end;) {
+                const qsizetype columns = entry.arguments.size();
+                const qsizetype rows = rowsOfNextInsert(end - i, columns);
+                if (rows == 1) {
+                    execute(entries.at(i).sql, entries.at(i).arguments);
+                    ++i;
+                    continue;
+                }
+                QVariantList values;
+                values.reserve(rows * columns);
+                for (qsizetype r = 0; r < rows; ++r) values.append(entries.at(i + r).arguments);
+                execute(SqlText::insertOfRows(entry.sql, columns, rows), values);
+                i += rows;
             }
         }
     });

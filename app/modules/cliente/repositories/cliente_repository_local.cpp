@@ -117,17 +117,19 @@ ClienteDto ClienteRepositoryLocal::fromMap(const SqlRow& row) const {
     return cliente;
 }
 
-ColumnMap ClienteRepositoryLocal::toMap(const ClienteDto& record) const {
+ColumnMap ClienteRepositoryLocal::toMap(const ClienteDto& record) const { return toRow(record).toMap(); }
+
+ColumnRow ClienteRepositoryLocal::toRow(const ClienteDto& record) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(record.base);
-    map.insert(QStringLiteral("nome"), fromText(record.nome));
-    map.insert(QStringLiteral("email"), fromText(record.email));
-    map.insert(QStringLiteral("cnpj"), fromText(record.cnpj));
-    map.insert(QStringLiteral("cpf"), fromText(record.cpf));
-    map.insert(QStringLiteral("rg"), fromText(record.rg));
-    map.insert(QStringLiteral("fone"), fromText(record.fone));
-    map.insert(QStringLiteral("inscricao_estadual"), fromText(record.inscricaoEstadual));
-    return map;
+    ColumnRow row = baseToRow(record.base, 11);
+    row.insert(QStringLiteral("nome"), fromText(record.nome));
+    row.insert(QStringLiteral("email"), fromText(record.email));
+    row.insert(QStringLiteral("cnpj"), fromText(record.cnpj));
+    row.insert(QStringLiteral("cpf"), fromText(record.cpf));
+    row.insert(QStringLiteral("rg"), fromText(record.rg));
+    row.insert(QStringLiteral("fone"), fromText(record.fone));
+    row.insert(QStringLiteral("inscricao_estadual"), fromText(record.inscricaoEstadual));
+    return row;
 }
 
 QList<ClienteDto> ClienteRepositoryLocal::getFull(const ReadOptions<ClienteDto>& options) const {

@@ -23,6 +23,8 @@ public:
 
     ClienteDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ClienteDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ClienteDto& record) const override;
     // Refuses a customer without a name, a company with an identity card, and a live address
     // without a city, before anything is written.
     void validate(const ClienteDto& cliente, bool validacaoTolerante) const override;

@@ -671,68 +671,70 @@ ProdutoDto ProdutoRepositoryLocal::fromMap(const SqlRow& row) const {
 }
 
 // qtd_estoque is left out on purpose: a save never moves stock.
-ColumnMap ProdutoRepositoryLocal::toMap(const ProdutoDto& record) const {
+ColumnMap ProdutoRepositoryLocal::toMap(const ProdutoDto& record) const { return toRow(record).toMap(); }
+
+ColumnRow ProdutoRepositoryLocal::toRow(const ProdutoDto& record) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(record.base);
+    ColumnRow row = baseToRow(record.base, 48);
     const auto idOf = [](const std::optional<BaseDtoFields>& base) {
         return base ? fromText(base->id) : QVariant();
     };
-    map.insert(QStringLiteral("descricao"), fromText(record.descricao));
-    map.insert(QStringLiteral("id_prod_unidade"), idOf(record.prodUnidade.base));
-    map.insert(QStringLiteral("id_prod_subgrupo"), idOf(record.prodSubgrupo.base));
-    map.insert(QStringLiteral("id_prod_grupo"), idOf(record.prodGrupo.base));
-    map.insert(QStringLiteral("preco_custo"), record.precoCusto);
-    map.insert(QStringLiteral("outros_custos"), record.outrosCustos);
-    map.insert(QStringLiteral("margem"), record.margem);
-    map.insert(QStringLiteral("producao_propria"), fromFlag(record.producaoPropria));
-    map.insert(QStringLiteral("produto_financeiro"), fromFlag(record.produtoFinanceiro));
-    map.insert(QStringLiteral("preco_venda"), record.precoVenda);
-    map.insert(QStringLiteral("qtd_estoque_minimo"), record.qtdEstoqueMinimo);
-    map.insert(QStringLiteral("cst_icms"), record.sitTribIcms ? QVariant(record.sitTribIcms->codigo) : QVariant());
-    map.insert(QStringLiteral("cst_pis_cofins"),
+    row.insert(QStringLiteral("descricao"), fromText(record.descricao));
+    row.insert(QStringLiteral("id_prod_unidade"), idOf(record.prodUnidade.base));
+    row.insert(QStringLiteral("id_prod_subgrupo"), idOf(record.prodSubgrupo.base));
+    row.insert(QStringLiteral("id_prod_grupo"), idOf(record.prodGrupo.base));
+    row.insert(QStringLiteral("preco_custo"), record.precoCusto);
+    row.insert(QStringLiteral("outros_custos"), record.outrosCustos);
+    row.insert(QStringLiteral("margem"), record.margem);
+    row.insert(QStringLiteral("producao_propria"), fromFlag(record.producaoPropria));
+    row.insert(QStringLiteral("produto_financeiro"), fromFlag(record.produtoFinanceiro));
+    row.insert(QStringLiteral("preco_venda"), record.precoVenda);
+    row.insert(QStringLiteral("qtd_estoque_minimo"), record.qtdEstoqueMinimo);
+    row.insert(QStringLiteral("cst_icms"), record.sitTribIcms ? QVariant(record.sitTribIcms->codigo) : QVariant());
+    row.insert(QStringLiteral("cst_pis_cofins"),
                record.sitTribPisCofins ? QVariant(record.sitTribPisCofins->codigo) : QVariant());
-    map.insert(QStringLiteral("p_red_bc_efet_icms"), record.pRedBcEfetIcms);
-    map.insert(QStringLiteral("p_aliq_efet_icms"), record.pAliqEfetIcms);
-    map.insert(QStringLiteral("ncm"), fromText(record.ncm));
-    map.insert(QStringLiteral("ex_tipi"), fromText(record.exTipi));
-    map.insert(QStringLiteral("cest"), fromText(record.cest));
-    map.insert(QStringLiteral("c_benef"), fromText(record.cBenef));
-    map.insert(QStringLiteral("c_class_trib"), fromText(record.cClassTrib));
-    map.insert(QStringLiteral("p_ibs_uf"), fromNumber(record.pIbsUf));
-    map.insert(QStringLiteral("p_red_aliq_ibs_uf"), fromNumber(record.pRedAliqIbsUf));
-    map.insert(QStringLiteral("p_cbs"), fromNumber(record.pCbs));
-    map.insert(QStringLiteral("p_red_aliq_cbs"), fromNumber(record.pRedAliqCbs));
-    map.insert(QStringLiteral("origem_mercadoria"),
+    row.insert(QStringLiteral("p_red_bc_efet_icms"), record.pRedBcEfetIcms);
+    row.insert(QStringLiteral("p_aliq_efet_icms"), record.pAliqEfetIcms);
+    row.insert(QStringLiteral("ncm"), fromText(record.ncm));
+    row.insert(QStringLiteral("ex_tipi"), fromText(record.exTipi));
+    row.insert(QStringLiteral("cest"), fromText(record.cest));
+    row.insert(QStringLiteral("c_benef"), fromText(record.cBenef));
+    row.insert(QStringLiteral("c_class_trib"), fromText(record.cClassTrib));
+    row.insert(QStringLiteral("p_ibs_uf"), fromNumber(record.pIbsUf));
+    row.insert(QStringLiteral("p_red_aliq_ibs_uf"), fromNumber(record.pRedAliqIbsUf));
+    row.insert(QStringLiteral("p_cbs"), fromNumber(record.pCbs));
+    row.insert(QStringLiteral("p_red_aliq_cbs"), fromNumber(record.pRedAliqCbs));
+    row.insert(QStringLiteral("origem_mercadoria"),
                record.origemMercadoria ? QVariant(record.origemMercadoria->codigo) : QVariant());
-    map.insert(QStringLiteral("vendido_no_ifood"), fromFlag(record.vendidoNoIFood));
-    map.insert(QStringLiteral("id_produto_ifood"), fromText(record.idProdutoIFood));
-    map.insert(QStringLiteral("vendido_no_catalogo"), fromFlag(record.vendidoNoCatalogo));
-    map.insert(QStringLiteral("descricao_detalhada"), fromText(record.descricaoDetalhada));
-    map.insert(QStringLiteral("limite_sabores"),
+    row.insert(QStringLiteral("vendido_no_ifood"), fromFlag(record.vendidoNoIFood));
+    row.insert(QStringLiteral("id_produto_ifood"), fromText(record.idProdutoIFood));
+    row.insert(QStringLiteral("vendido_no_catalogo"), fromFlag(record.vendidoNoCatalogo));
+    row.insert(QStringLiteral("descricao_detalhada"), fromText(record.descricaoDetalhada));
+    row.insert(QStringLiteral("limite_sabores"),
                record.multissabor ? fromNumber(record.multissabor->limiteSabores) : QVariant());
-    map.insert(QStringLiteral("forma_calculo_multissabor"),
+    row.insert(QStringLiteral("forma_calculo_multissabor"),
                record.multissabor
                    ? QVariant(EnumFormaCalculoMultissaborHelper::value(record.multissabor->formaCalculoMultissabor))
                    : QVariant());
-    map.insert(QStringLiteral("tipo_produto_composicao"),
+    row.insert(QStringLiteral("tipo_produto_composicao"),
                EnumTipoProdutoComposicaoHelper::value(record.tipoProdutoComposicao));
-    map.insert(QStringLiteral("codigo_produto"), fromNumber(record.codigoProduto));
-    map.insert(QStringLiteral("codigo_produto_balanca_etiquetadora"), fromNumber(record.codigoProdutoBalancaEtiquetadora));
-    map.insert(QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"),
+    row.insert(QStringLiteral("codigo_produto"), fromNumber(record.codigoProduto));
+    row.insert(QStringLiteral("codigo_produto_balanca_etiquetadora"), fromNumber(record.codigoProdutoBalancaEtiquetadora));
+    row.insert(QStringLiteral("codigo_produto_balanca_etiquetadora_habilitado"),
                fromFlag(record.codigoProdutoBalancaEtiquetadoraHabilitado));
-    map.insert(QStringLiteral("exibido_no_menu_digital"), fromFlag(record.exibidoNoMenuDigital));
-    map.insert(QStringLiteral("exibido_no_autoatendimento"), fromFlag(record.exibidoNoAutoatendimento));
-    map.insert(QStringLiteral("id_config_ponto_impressao"),
+    row.insert(QStringLiteral("exibido_no_menu_digital"), fromFlag(record.exibidoNoMenuDigital));
+    row.insert(QStringLiteral("exibido_no_autoatendimento"), fromFlag(record.exibidoNoAutoatendimento));
+    row.insert(QStringLiteral("id_config_ponto_impressao"),
                record.pontoImpressao ? fromText(record.pontoImpressao->base.id) : QVariant());
-    map.insert(QStringLiteral("ingredientes"), fromText(record.ingredientes));
-    map.insert(QStringLiteral("modo_preparo"), fromText(record.modoPreparo));
-    map.insert(QStringLiteral("estoque_produto_catalogo_online_habilitado"),
+    row.insert(QStringLiteral("ingredientes"), fromText(record.ingredientes));
+    row.insert(QStringLiteral("modo_preparo"), fromText(record.modoPreparo));
+    row.insert(QStringLiteral("estoque_produto_catalogo_online_habilitado"),
                fromFlag(record.controleEstoqueProdutoCatalogoOnlineHabilitado));
-    map.insert(QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"),
+    row.insert(QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"),
                fromFlag(record.avisoEscassezProdutoCatalogoOnlineHabilitado));
-    map.insert(QStringLiteral("estoque_produto_menu_digital_habilitado"),
+    row.insert(QStringLiteral("estoque_produto_menu_digital_habilitado"),
                fromFlag(record.controleEstoqueProdutoMenuDigitalHabilitado));
-    return map;
+    return row;
 }
 
 // A price that is not a number passes the price checks, as comparisons with NaN are false.

@@ -30,6 +30,8 @@ public:
     QList<ProdutoDto> getFull(const ReadOptions<ProdutoDto>& options, const QString& join) const;
     ProdutoDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ProdutoDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ProdutoDto& record) const override;
     void validate(const ProdutoDto& record, bool validacaoTolerante) const override;
 
     // A product without a code gets the next one, read inside the inserting transaction;
@@ -95,6 +97,10 @@ public:
     void salvarGerenciaCusto(const QList<ProdutoGerenciaCustoDto>& itens, DatabaseExecutor& txn) const;
     void salvarCodigoBarras(ProdCodBarrasDto& codigoBarras, DatabaseExecutor& txn) const;
     void deletarCodigosBarras(const QList<ProdCodBarrasDto>& codigosBarras, DatabaseExecutor& txn) const;
+
+protected:
+    // The barcodes' and the platform prices' triggers each check only their own table.
+    bool childrenTableByTable(const QList<ProdutoDto>& /*records*/) const override { return true; }
 
 private:
     ProdutoRepositoryLocal(std::shared_ptr<ProdCodBarrasRepositoryLocal> codigosBarras,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 // The JSON form of one record as the centralised base stores it. A contract is built with a
 // record and a device id to be written, or empty to be filled from JSON the cloud returned.
@@ -19,6 +20,8 @@ public:
     virtual ISincContract& fromJson(const nlohmann::ordered_json& json) = 0;
 
     const std::optional<T>& record() const { return record_; }
+    // The record, leaving the contract empty: for one read only to be stored.
+    std::optional<T> takeRecord() { return std::exchange(record_, std::nullopt); }
     const QString& idDispositivo() const { return idDispositivo_; }
 
 protected:

@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/sincronizacao/services/busca_antecipada.h"
 #include "app/modules/administrativo/sincronizacao/services/feed_em_grupo.h"
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/services/pedido_adiante.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/classes/json_patch_document.h"

@@ -156,37 +156,59 @@ void BaseSincService<T, C, R>::buscarCargaInicial(LoadingDialogController& loadi
     // point is what a cancel goes back to. So a page's commit need not wait for the disk: a
     // power cut can only take pages back from an entity not yet recorded, which starts over,
     // and the commit that records it writes every page before it through. Each page takes the
-    // shared connection afresh, so one closed between pages gives way to a new one.
+    // shared connection afresh, so one closed between pages gives way to a new one. The page
+    // after one is asked for, read and made into its batch on a thread of its own as soon as
+    // that one is read (its last row is the cursor), so all that runs while that one is written.
     if (total == 0 && mantemOsLocaisSemNenhumNaBase()) return;
     repository_->deleteAll();
-    QString cursorCriado;
-    QString cursorId;
-    while (baixados < total) {
-        loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
-                           QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
-                           QStringLiteral(" baixados"));
-        const nlohmann::ordered_json resposta = paginaComCursor(cursorCriado, cursorId, dadosPorRequisicaoBuscaInicial());
-        const QList<C> pagina = lerContratos(resposta);
-        if (pagina.isEmpty()) break;
+    // One page as the download writes it: its records, or the batch that writes them where no
+    // override stores them, how many it held, and its last row as the centralised base wrote it,
+    // the cursor of the page after it.
+    struct Pagina {
         QList<T> records;
-        records.reserve(pagina.size());
-        for (const C& contract : pagina)
-            if (contract.record()) records.append(*contract.record());
         Batch batch;
-        if (saveOverride)
-            saveOverride(records, batch);
-        else
-            repository_->saveInBatch(records, batch);
-        commitSemEsperarODisco(*SQFLiteHelper().getDb(), batch);
-        // The cursor is the last row as the centralised base wrote it.
+        qsizetype lidos = 0;
+        QString cursorCriado;
+        QString cursorId;
+    };
+    const auto ler = [this, &saveOverride, limite = dadosPorRequisicaoBuscaInicial()](const QString& criado,
+                                                                                     const QString& id) {
+        const nlohmann::ordered_json resposta = paginaComCursor(criado, id, limite);
+        QList<C> contratos = lerContratos(resposta);
+        Pagina pagina;
+        pagina.lidos = contratos.size();
+        if (contratos.isEmpty()) return pagina;
+        pagina.records.reserve(contratos.size());
+        for (C& contract : contratos)
+            if (std::optional<T> record = contract.takeRecord()) pagina.records.append(std::move(*record));
         const nlohmann::ordered_json& ultimo = resposta.back();
         const auto texto = [&](const char* key) {
             const auto value = ultimo.find(key);
             if (value == ultimo.end() || value->is_null()) return QString();
             return QString::fromStdString(value->is_string() ? value->template get<std::string>() : value->dump());
         };
-        cursorCriado = texto("dataHoraCriado");
-        cursorId = texto("id");
-        baixados += pagina.size();
+        pagina.cursorCriado = texto("dataHoraCriado");
+        pagina.cursorId = texto("id");
+        if (!saveOverride) {
+            repository_->saveInBatch(pagina.records, pagina.batch);
+            pagina.records = {};
+        }
+        return pagina;
+    };
+    std::unique_ptr<PedidoAdiante<Pagina>> seguinte;
+    while (baixados < total) {
+        loading.setMessage(QStringLiteral("Sincronizando ") + getDescricaoEntidade() + QStringLiteral("\n") +
+                           QString::number(baixados) + QStringLiteral(" de ") + QString::number(total) +
+                           QStringLiteral(" baixados"));
+        Pagina pagina = seguinte ? seguinte->tomar() : ler(QString(), QString());
+        seguinte.reset();
+        if (pagina.lidos == 0) break;
+        // Not once the operator cancelled: the download stops at the next page, asking no more.
+        if (baixados + pagina.lidos < total && !loading.cancelado())
+            seguinte = std::make_unique<PedidoAdiante<Pagina>>(
+                [ler, criado = pagina.cursorCriado, id = pagina.cursorId] { return ler(criado, id); });
+        if (saveOverride) saveOverride(pagina.records, pagina.batch);
+        commitSemEsperarODisco(*SQFLiteHelper().getDb(), pagina.batch);
+        baixados += pagina.lidos;
     }
 }

@@ -49,21 +49,23 @@ ClienteEnderecoDto ClienteEnderecoRepository::fromMap(const SqlRow& row) const {
     return e;
 }
 
-ColumnMap ClienteEnderecoRepository::toMap(const ClienteEnderecoDto& record) const {
+ColumnMap ClienteEnderecoRepository::toMap(const ClienteEnderecoDto& record) const { return toRow(record).toMap(); }
+
+ColumnRow ClienteEnderecoRepository::toRow(const ClienteEnderecoDto& record) const {
     using namespace ColumnValues;
-    ColumnMap map = baseToMap(record.base);
+    ColumnRow row = baseToRow(record.base, 14);
     const EnderecoDto& e = record.endereco;
-    map.insert(QStringLiteral("logradouro"), fromText(e.logradouro));
-    map.insert(QStringLiteral("numero"), fromText(e.numero));
-    map.insert(QStringLiteral("cep"), fromText(e.cep));
-    map.insert(QStringLiteral("complemento"), fromText(e.complemento));
-    map.insert(QStringLiteral("ponto_referencia"), fromText(e.pontoReferencia));
-    map.insert(QStringLiteral("bairro"), fromText(e.bairro));
-    map.insert(QStringLiteral("id_cidade"), e.cidade && e.cidade->base ? fromText(e.cidade->base->id) : QVariant());
-    map.insert(QStringLiteral("id_cliente"), fromText(record.idCliente));
-    map.insert(QStringLiteral("principal"), fromFlag(record.principal));
-    map.insert(QStringLiteral("nome"), fromText(record.nome));
-    return map;
+    row.insert(QStringLiteral("logradouro"), fromText(e.logradouro));
+    row.insert(QStringLiteral("numero"), fromText(e.numero));
+    row.insert(QStringLiteral("cep"), fromText(e.cep));
+    row.insert(QStringLiteral("complemento"), fromText(e.complemento));
+    row.insert(QStringLiteral("ponto_referencia"), fromText(e.pontoReferencia));
+    row.insert(QStringLiteral("bairro"), fromText(e.bairro));
+    row.insert(QStringLiteral("id_cidade"), e.cidade && e.cidade->base ? fromText(e.cidade->base->id) : QVariant());
+    row.insert(QStringLiteral("id_cliente"), fromText(record.idCliente));
+    row.insert(QStringLiteral("principal"), fromFlag(record.principal));
+    row.insert(QStringLiteral("nome"), fromText(record.nome));
+    return row;
 }
 
 QList<ClienteEnderecoDto> ClienteEnderecoRepository::getByClientes(const QStringList& idsClientes, bool deleted,

@@ -17,6 +17,8 @@ public:
     // and `sigla_estado_cidade`.
     ClienteEnderecoDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ClienteEnderecoDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ClienteEnderecoDto& record) const override;
 
     // The addresses of these customers with their cities, by customer then main first.
     QList<ClienteEnderecoDto> getByClientes(const QStringList& idsClientes, bool deleted, DatabaseExecutor* txn) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -149,6 +150,13 @@ public:
     // counted once), then one cash line of minus the change of each sale that gave change.
     QList<FechamentoCaixaOperacaoItem> getOperacoesByPeriod(const QDateTime& fim, const QDateTime& inicio,
                                                             const QString& idDispositivo) const override;
+
+protected:
+    // The lines are the only children that move stock unless a sale holds returned lines too,
+    // which move it back: then each sale's children go in turn, in the order the sales made them.
+    bool childrenTableByTable(const QList<VendaDto>& vendas) const override {
+        return std::none_of(vendas.cbegin(), vendas.cend(), [](const VendaDto& v) { return !v.itensDevolvidos.isEmpty(); });
+    }
 
 private:
     void validar(const VendaDto& venda, bool validacaoTolerante) const;

@@ -42,9 +42,11 @@ ProdCodBarrasDto ProdCodBarrasRepositoryLocal::fromMap(const SqlRow& row) const 
     return dto;
 }
 
-ColumnMap ProdCodBarrasRepositoryLocal::toMap(const ProdCodBarrasDto& record) const {
-    ColumnMap map = baseToMap(record.base);
-    map.insert(QStringLiteral("codigo_barra"), ColumnValues::fromText(record.codigoBarra));
-    map.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
-    return map;
+ColumnMap ProdCodBarrasRepositoryLocal::toMap(const ProdCodBarrasDto& record) const { return toRow(record).toMap(); }
+
+ColumnRow ProdCodBarrasRepositoryLocal::toRow(const ProdCodBarrasDto& record) const {
+    ColumnRow row = baseToRow(record.base, 6);
+    row.insert(QStringLiteral("codigo_barra"), ColumnValues::fromText(record.codigoBarra));
+    row.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
+    return row;
 }

@@ -16,4 +16,6 @@ public:
     QList<ProdCodBarrasDto>& getItens(ProdutoDto& produto) const override { return produto.codigosBarras; }
     ProdCodBarrasDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ProdCodBarrasDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ProdCodBarrasDto& record) const override;
 };

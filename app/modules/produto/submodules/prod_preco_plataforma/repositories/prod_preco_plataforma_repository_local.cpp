@@ -58,10 +58,12 @@ ProdPrecoPlataformaDto ProdPrecoPlataformaRepositoryLocal::fromMap(const SqlRow&
     return dto;
 }
 
-ColumnMap ProdPrecoPlataformaRepositoryLocal::toMap(const ProdPrecoPlataformaDto& record) const {
-    ColumnMap map = baseToMap(record.base);
-    map.insert(QStringLiteral("plataforma_venda"), EnumPlataformaVendaHelper::value(record.plataformaVenda));
-    map.insert(QStringLiteral("preco_venda"), record.precoVenda);
-    map.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
-    return map;
+ColumnMap ProdPrecoPlataformaRepositoryLocal::toMap(const ProdPrecoPlataformaDto& record) const { return toRow(record).toMap(); }
+
+ColumnRow ProdPrecoPlataformaRepositoryLocal::toRow(const ProdPrecoPlataformaDto& record) const {
+    ColumnRow row = baseToRow(record.base, 7);
+    row.insert(QStringLiteral("plataforma_venda"), EnumPlataformaVendaHelper::value(record.plataformaVenda));
+    row.insert(QStringLiteral("preco_venda"), record.precoVenda);
+    row.insert(QStringLiteral("id_produto"), ColumnValues::fromText(record.idProduto));
+    return row;
 }

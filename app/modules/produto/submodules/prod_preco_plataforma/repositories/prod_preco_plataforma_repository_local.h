@@ -19,4 +19,6 @@ public:
     // A platform value that names no platform is a program error.
     ProdPrecoPlataformaDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ProdPrecoPlataformaDto& record) const override;
+    // In the columns' order, without a map per row: a download writes hundreds of thousands.
+    ColumnRow toRow(const ProdPrecoPlataformaDto& record) const override;
 };

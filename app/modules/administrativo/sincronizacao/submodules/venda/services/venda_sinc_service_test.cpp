@@ -627,6 +627,41 @@ TEST_F(VendaSincServiceTest, TheInitialDownloadWritesEachPageInSaleCodeOrder) {
     EXPECT_EQ(ordem, (QStringList{"2", "5", "9"}));
 }
 
+// A page's sales are written each with its lines and returned lines in turn: where they move the
+// stock of one product sold in units of other decimals, it ends as those sales moved it one after
+// another, each movement rounded to its own row's unit.
+TEST_F(VendaSincServiceTest, TheStockAPageOfSalesMovesEndsAsTheSalesMovedItOneAfterAnother) {
+    VendaDto comTroca = venda(QStringLiteral("v1"), EnumTipoVenda::negociacao);
+    comTroca.codigoVenda = 1;
+    comTroca.itens[0].qtd = 0.5;
+    comTroca.itens[0].casasDecimaisUnidade = 1;
+    VendaItemDevolvidoDto devolvido;
+    devolvido.base = VendaDtosFixture::novo();
+    devolvido.idProduto = QStringLiteral("p0");
+    devolvido.descricao = QStringLiteral("Arroz");
+    devolvido.unidade = QStringLiteral("KG");
+    devolvido.quantidade = 0.5;
+    devolvido.casasDecimaisUnidade = 1;
+    devolvido.precoVenda = 10;
+    comTroca.itensDevolvidos << devolvido;
+    naNuvem(comTroca);
+    VendaDto porUnidade = venda(QStringLiteral("v2"), EnumTipoVenda::negociacao);
+    porUnidade.codigoVenda = 2;
+    porUnidade.itens[0].casasDecimaisUnidade = 0;
+    naNuvem(porUnidade);
+
+    sinc->buscarCargaInicial(loading);
+
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM venda")).first().value(QStringLiteral("n")).toInt(), 2);
+    // 10 - 0.5 = 9.5, then + 0.5 = 10, then - 1 = 9; the lines of both sales first would round
+    // 9.5 - 1 to the unit's none and leave 9.5.
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'p0'"))
+                  .first()
+                  .value(QStringLiteral("qtd_estoque"))
+                  .toDouble(),
+              9.0);
+}
+
 // The open sale of a table or tab, or none when the centralised base answers without content.
 TEST_F(VendaSincServiceTest, TheOpenSaleOfATableIsReadOrNone) {
     VendaDto v = venda(QStringLiteral("v1"), EnumTipoVenda::atendimento);
