@@ -12,8 +12,8 @@
 // fiscal model's), which differ only in what they keep of a tag. The tree makes an element
 // from its start tag, `startElement(tag)`, and gets it back once its end tag is read,
 // `endElement(element)`, before it joins its parent; text and character-data sections are
-// added here. Node has the static factories text(QString) and cdata(QString) and
-// appendChild(Node). Raises FormatException for XML that is not well-formed, for a document
+// added here. Node has the static factories text(QString) and cdata(QString), appendChild(Node)
+// and reserve(size_t). Raises FormatException for XML that is not well-formed, for a document
 // that declares a document type (no entity of a document is ever expanded, nor anything
 // fetched) and for a document nested deeper than kMaxXmlDepth elements.
 //
@@ -67,25 +67,40 @@ void readXmlEvents(const QByteArray& xml, XmlNamespaces namespaces, XmlReadEvent
 template <typename Node, typename StartElement, typename EndElement>
 Node readXmlTree(const QByteArray& xml, XmlNamespaces namespaces, StartElement startElement,
                  EndElement endElement) {
+    // The nodes below the open elements wait in one list until their parent ends, which then
+    // takes them with room made once: a list grown a node at a time moves its nodes at each
+    // doubling. Node has reserve(size_t) for that.
     struct Builder final : XmlReadEvents {
         StartElement& start;
         EndElement& end;
         std::vector<Node> open;
+        // Where the nodes of each open element begin in `waiting`.
+        std::vector<size_t> firstWaiting;
+        std::vector<Node> waiting;
         std::optional<Node> root;
 
         Builder(StartElement& s, EndElement& e) : start(s), end(e) {}
-        void startElement(const XmlStartTag& tag) override { open.push_back(start(tag)); }
+        void startElement(const XmlStartTag& tag) override {
+            open.push_back(start(tag));
+            firstWaiting.push_back(waiting.size());
+        }
         void endElement() override {
             Node done = std::move(open.back());
             open.pop_back();
+            const size_t first = firstWaiting.back();
+            firstWaiting.pop_back();
+            done.reserve(waiting.size() - first);
+            for (size_t i = first; i < waiting.size(); ++i)
+                done.appendChild(std::move(waiting[i]));
+            waiting.resize(first);
             end(done);
             if (open.empty())
                 root = std::move(done);
             else
-                open.back().appendChild(std::move(done));
+                waiting.push_back(std::move(done));
         }
         void characters(QString text, bool cdata) override {
-            open.back().appendChild(cdata ? Node::cdata(std::move(text)) : Node::text(std::move(text)));
+            waiting.push_back(cdata ? Node::cdata(std::move(text)) : Node::text(std::move(text)));
         }
     };
     Builder builder(startElement, endElement);

@@ -274,6 +274,9 @@ QString XmlElement::childText(const QString& name) const {
 QString XmlElement::textContent() const {
     if (kind_ != Kind::Element)
         return value_;
+    // A field holds one text, which is shared rather than copied.
+    if (nodes_.size() == 1 && !nodes_.front().isElement() && !nodes_.front().value_.isNull())
+        return nodes_.front().value_;
     QString result = QStringLiteral("");
     for (const XmlElement& n : nodes_)
         if (!n.isElement())
