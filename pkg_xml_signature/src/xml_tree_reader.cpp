@@ -4,7 +4,9 @@
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <exception>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 namespace xml_tree_reader_impl {
@@ -21,7 +23,9 @@ public:
             throw FormatException(QStringLiteral("XML inválido: o documento é grande demais para ser lido."));
         static std::once_flag initialised;
         std::call_once(initialised, [] { xmlInitParser(); });
-        context_ = xmlCreateMemoryParserCtxt(xml.constData(), int(xml.size()));
+        const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(
+            xmlCreateMemoryParserCtxt(xml.constData(), int(xml.size())), &xmlFreeParserCtxt);
+        context_ = context.get();
         if (!context_)
             throw FormatException(QStringLiteral("XML inválido: documento vazio."));
         // Substituting entities only puts the characters of "&amp;" and the like in place
@@ -31,12 +35,11 @@ public:
         *context_->sax = handler();
         context_->userData = this;
         xmlParseDocument(context_);
-        const bool wellFormed = context_->wellFormed;
-        xmlFreeParserCtxt(context_);
-        context_ = nullptr;
+        if (raised_)
+            std::rethrow_exception(raised_);
         if (!fault_.isNull())
             throw FormatException(fault_);
-        if (!wellFormed)
+        if (!context_->wellFormed)
             throw FormatException(QStringLiteral("XML inválido: documento malformado."));
     }
 
@@ -66,7 +69,19 @@ private:
         return h;
     }
 
-    static Reader& of(void* context) { return *static_cast<Reader*>(context); }
+    // A throw must not cross the parser's C frames: what a callback raises is kept, the parse
+    // stopped, and it is raised again once the parser has returned.
+    template <typename Callback>
+    static void guarded(void* context, Callback callback) {
+        Reader& r = *static_cast<Reader*>(context);
+        try {
+            callback(r);
+        } catch (...) {
+            if (!r.raised_)
+                r.raised_ = std::current_exception();
+            xmlStopParser(r.context_);
+        }
+    }
 
     static QString utf8(const xmlChar* text, qsizetype length) {
         return QString::fromUtf8(reinterpret_cast<const char*>(text), length);
@@ -113,41 +128,43 @@ private:
     static void startElementNs(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri,
                                int namespaceCount, const xmlChar** namespaces, int attributeCount, int,
                                const xmlChar** attributes) {
-        Reader& r = of(context);
-        if (!r.enter())
-            return;
-        XmlStartTag& tag = r.tag_;
-        tag.name = r.name(localName);
-        tag.namespaceUri = r.name(uri);
-        for (int i = 0; i < namespaceCount; ++i)
-            tag.declaresDefaultNamespace = tag.declaresDefaultNamespace || !namespaces[2 * i];
-        // Five entries an attribute: local name, prefix, namespace, value and its end.
-        for (int i = 0; i < attributeCount; ++i) {
-            const xmlChar** a = attributes + 5 * i;
-            XmlStartTag::Attribute& attribute = tag.attributes.emplace_back();
-            attribute.prefix = r.name(a[1]);
-            attribute.qualifiedName =
-                a[1] ? attribute.prefix + u':' + r.name(a[0]) : r.name(a[0]);
-            attribute.namespaceUri = r.name(a[2]);
-            attribute.value = utf8(a[3], a[4] - a[3]);
-        }
-        r.events_.startElement(tag);
+        guarded(context, [&](Reader& r) {
+            if (!r.enter())
+                return;
+            XmlStartTag& tag = r.tag_;
+            tag.name = r.name(localName);
+            tag.namespaceUri = r.name(uri);
+            for (int i = 0; i < namespaceCount; ++i)
+                tag.declaresDefaultNamespace = tag.declaresDefaultNamespace || !namespaces[2 * i];
+            // Five entries an attribute: local name, prefix, namespace, value and its end.
+            for (int i = 0; i < attributeCount; ++i) {
+                const xmlChar** a = attributes + 5 * i;
+                XmlStartTag::Attribute& attribute = tag.attributes.emplace_back();
+                attribute.prefix = r.name(a[1]);
+                attribute.qualifiedName =
+                    a[1] ? attribute.prefix + u':' + r.name(a[0]) : r.name(a[0]);
+                attribute.namespaceUri = r.name(a[2]);
+                attribute.value = utf8(a[3], a[4] - a[3]);
+            }
+            r.events_.startElement(tag);
+        });
     }
 
     static void startElementAsWritten(void* context, const xmlChar* qualifiedName, const xmlChar** attributes) {
-        Reader& r = of(context);
-        if (!r.enter())
-            return;
-        XmlStartTag& tag = r.tag_;
-        tag.name = r.name(qualifiedName);
-        tag.namespaceUri = QString();
-        // Name and value pairs, ended by a null name.
-        for (const xmlChar** a = attributes; a && a[0]; a += 2) {
-            XmlStartTag::Attribute& attribute = tag.attributes.emplace_back();
-            attribute.qualifiedName = r.name(a[0]);
-            attribute.value = utf8(a[1], -1);
-        }
-        r.events_.startElement(tag);
+        guarded(context, [&](Reader& r) {
+            if (!r.enter())
+                return;
+            XmlStartTag& tag = r.tag_;
+            tag.name = r.name(qualifiedName);
+            tag.namespaceUri = QString();
+            // Name and value pairs, ended by a null name.
+            for (const xmlChar** a = attributes; a && a[0]; a += 2) {
+                XmlStartTag::Attribute& attribute = tag.attributes.emplace_back();
+                attribute.qualifiedName = r.name(a[0]);
+                attribute.value = utf8(a[1], -1);
+            }
+            r.events_.startElement(tag);
+        });
     }
 
     void leave() {
@@ -156,28 +173,35 @@ private:
         events_.endElement();
     }
 
-    static void endElementNs(void* context, const xmlChar*, const xmlChar*, const xmlChar*) { of(context).leave(); }
-    static void endElementAsWritten(void* context, const xmlChar*) { of(context).leave(); }
+    static void endElementNs(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+        guarded(context, [](Reader& r) { r.leave(); });
+    }
+    static void endElementAsWritten(void* context, const xmlChar*) {
+        guarded(context, [](Reader& r) { r.leave(); });
+    }
 
     static void characters(void* context, const xmlChar* text, int length) {
-        Reader& r = of(context);
-        if (r.pendingText_)
-            r.pendingText_->append(utf8(text, length));
-        else
-            r.pendingText_ = utf8(text, length);
+        guarded(context, [&](Reader& r) {
+            if (r.pendingText_)
+                r.pendingText_->append(utf8(text, length));
+            else
+                r.pendingText_ = utf8(text, length);
+        });
     }
 
     static void cdata(void* context, const xmlChar* text, int length) {
-        Reader& r = of(context);
-        r.flushText();
-        r.events_.characters(utf8(text, length), true);
+        guarded(context, [&](Reader& r) {
+            r.flushText();
+            r.events_.characters(utf8(text, length), true);
+        });
     }
 
     static void documentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
-        Reader& r = of(context);
-        r.fail(QStringLiteral("XML inválido: o documento declara um tipo de documento (DOCTYPE), "
-                              "o que não é aceito (linha %1).")
-                   .arg(xmlSAX2GetLineNumber(r.context_)));
+        guarded(context, [](Reader& r) {
+            r.fail(QStringLiteral("XML inválido: o documento declara um tipo de documento (DOCTYPE), "
+                                  "o que não é aceito (linha %1).")
+                       .arg(xmlSAX2GetLineNumber(r.context_)));
+        });
     }
 
     // Warnings (a namespace name that is no URI) are not faults.
@@ -186,14 +210,15 @@ private:
     // The parser keeps the fault it reports, with where it is, before it calls this. A
     // namespace name that is no URI is reported as an error but means nothing to XML.
     static void error(void* context, const char*, ...) {
-        Reader& r = of(context);
-        const xmlError& e = r.context_->lastError;
-        if (e.code == XML_WAR_NS_URI)
-            return;
-        r.fail(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
-                   .arg(QString::fromUtf8(e.message ? e.message : "erro desconhecido").trimmed())
-                   .arg(e.line)
-                   .arg(e.int2));
+        guarded(context, [](Reader& r) {
+            const xmlError& e = r.context_->lastError;
+            if (e.code == XML_WAR_NS_URI)
+                return;
+            r.fail(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
+                       .arg(QString::fromUtf8(e.message ? e.message : "erro desconhecido").trimmed())
+                       .arg(e.line)
+                       .arg(e.int2));
+        });
     }
 
     XmlReadEvents& events_;
@@ -207,6 +232,7 @@ private:
     std::optional<QString> pendingText_;
     qsizetype depth_ = 0;
     QString fault_;
+    std::exception_ptr raised_;
 };
 
 } // namespace xml_tree_reader_impl

@@ -61,7 +61,8 @@ enum class XmlNamespaces {
     AsWritten,
 };
 
-// Raises FormatException as readXmlTree does, having passed what it read up to the fault.
+// Raises FormatException as readXmlTree does, having passed what it read up to the fault; what
+// the events throw ends the read and comes out of it.
 void readXmlEvents(const QByteArray& xml, XmlNamespaces namespaces, XmlReadEvents& events);
 
 template <typename Node, typename StartElement, typename EndElement>
