@@ -11,6 +11,52 @@
 
 namespace xml_tree_reader_impl {
 
+// What the parser found, in the operator's words; its own English text is for the log.
+QString faultInPortuguese(int code) {
+    switch (code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        return QStringLiteral("documento vazio");
+    case XML_ERR_DOCUMENT_END:
+        return QStringLiteral("conteúdo extra no fim do documento");
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return QStringLiteral("a etiqueta de fim não corresponde à de início");
+    case XML_ERR_TAG_NOT_FINISHED:
+        return QStringLiteral("fim prematuro do documento");
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return QStringLiteral("entidade não declarada");
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_HEX_CHARREF:
+        return QStringLiteral("caractere inválido");
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return QStringLiteral("conteúdo codificado incorretamente ou codificação não suportada");
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+    case XML_NS_ERR_ATTRIBUTE_REDEFINED:
+        return QStringLiteral("atributo repetido");
+    case XML_NS_ERR_UNDEFINED_NAMESPACE:
+        return QStringLiteral("prefixo de namespace não declarado");
+    default:
+        return QStringLiteral("o documento não é um XML bem formado");
+    }
+}
+
+// The operator reads the fault in Portuguese; the log also keeps the parser's own words.
+class ParserFault final : public FormatException {
+public:
+    ParserFault(QString message, QString parserText)
+        : FormatException(std::move(message)), parserText_(std::move(parserText)) {}
+    QString logText() const override {
+        return parserText_.isEmpty() ? text() : text() + QStringLiteral(" (") + parserText_ + u')';
+    }
+
+private:
+    QString parserText_;
+};
+
 // libxml2 parses; this keeps what the trees need of it. The parser is given no way to load
 // anything (no external subset, no entity, no network) and a document type is refused as it
 // starts, so no entity a document declares is ever expanded.
@@ -38,7 +84,7 @@ public:
         if (raised_)
             std::rethrow_exception(raised_);
         if (!fault_.isNull())
-            throw FormatException(fault_);
+            throw ParserFault(fault_, parserText_);
         if (!context_->wellFormed)
             throw FormatException(QStringLiteral("XML inválido: documento malformado."));
     }
@@ -214,8 +260,10 @@ private:
             const xmlError& e = r.context_->lastError;
             if (e.code == XML_WAR_NS_URI)
                 return;
+            if (r.fault_.isNull() && e.message)
+                r.parserText_ = QString::fromUtf8(e.message).simplified();
             r.fail(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
-                       .arg(QString::fromUtf8(e.message ? e.message : "erro desconhecido").trimmed())
+                       .arg(faultInPortuguese(e.code))
                        .arg(e.line)
                        .arg(e.int2));
         });
@@ -232,6 +280,8 @@ private:
     std::optional<QString> pendingText_;
     qsizetype depth_ = 0;
     QString fault_;
+    // The parser's own text of the fault, for the log.
+    QString parserText_;
     std::exception_ptr raised_;
 };
 

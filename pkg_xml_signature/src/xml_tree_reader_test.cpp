@@ -1,5 +1,7 @@
 #include "pkg_xml_signature/src/xml_tree_reader.h"
 
+#include "pkg_utils/exceptions/app_exception.h"
+
 #include <gtest/gtest.h>
 #include <libxml/xmlmemory.h>
 #include <cstdlib>
@@ -81,6 +83,38 @@ TEST(XmlTreeReaderTest, WhatTheTreeThrowsEndsTheReadAndFreesTheParser) {
         const CountedLibxml2Blocks counted;
         read();
         EXPECT_EQ(libxml2BlocksHeld, 0);
+    }
+}
+
+// The operator reads what is wrong in Portuguese, with where it is; the log keeps the
+// parser's own words too.
+TEST(XmlTreeReaderTest, MalformedDocumentIsToldInPortuguese) {
+    const struct {
+        const char* xml;
+        const char* message;
+        const char* logged;
+    } cases[] = {
+        {"<a><b></a>", "XML inválido: a etiqueta de fim não corresponde à de início (linha 1, coluna 11).",
+         "mismatch"},
+        {"<a/><b/>", "XML inválido: conteúdo extra no fim do documento (linha 1, coluna 5).", "Extra content"},
+        {"<a>&x;</a>", "XML inválido: entidade não declarada (linha 1, coluna 7).", "Entity 'x' not defined"},
+        {"<a>P\xe3o</a>", "XML inválido: caractere inválido (linha 1, coluna 5).", "UTF-8"},
+        {"<?xml version=\"1.0\" encoding=\"ebcdic-x\"?><a/>",
+         "XML inválido: conteúdo codificado incorretamente ou codificação não suportada (linha 1, coluna 40).",
+         "Unsupported encoding"},
+        {"<a x=\"1\" x=\"2\"/>", "XML inválido: atributo repetido (linha 1, coluna 15).", "redefined"},
+        {"<p:a/>", "XML inválido: prefixo de namespace não declarado (linha 1, coluna 5).", "prefix p"},
+        {"<a", "XML inválido: o documento não é um XML bem formado (linha 1, coluna 3).", "Couldn't find end"},
+    };
+    for (const auto& c : cases) {
+        FailingTree neverFails{QString()};
+        try {
+            readXmlEvents(QByteArray(c.xml), XmlNamespaces::Processed, neverFails);
+            ADD_FAILURE() << "read " << c.xml;
+        } catch (const FormatException& e) {
+            EXPECT_EQ(e.text().toStdString(), c.message);
+            EXPECT_TRUE(e.logText().contains(QLatin1String(c.logged))) << e.logText().toStdString();
+        }
     }
 }
 
