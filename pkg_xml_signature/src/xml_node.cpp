@@ -2,7 +2,6 @@
 
 #include "pkg_xml_signature/src/xml_tree_reader.h"
 
-#include <QXmlStreamReader>
 
 namespace xml_node_impl {
 
@@ -144,16 +143,15 @@ QByteArray XmlNode::toXml() const {
 }
 
 XmlNode XmlNode::fromXml(const QByteArray& xml) {
-    QXmlStreamReader reader(xml);
     // Prefixes and declarations are kept as written, so namespaces are resolved by the
     // canonicaliser rather than by the reader.
-    reader.setNamespaceProcessing(false);
     return readXmlTree<XmlNode>(
-        reader,
-        [](const QXmlStreamReader& startTag) {
-            XmlNode element(startTag.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : startTag.attributes())
-                element.attributes_.append({a.qualifiedName().toString(), a.value().toString()});
+        xml, XmlNamespaces::AsWritten,
+        [](const XmlStartTag& tag) {
+            XmlNode element(tag.name);
+            element.attributes_.reserve(qsizetype(tag.attributes.size()));
+            for (const XmlStartTag::Attribute& a : tag.attributes)
+                element.attributes_.append({a.qualifiedName, a.value});
             return element;
         },
         [](XmlNode&) {});

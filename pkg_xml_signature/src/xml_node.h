@@ -49,6 +49,8 @@ public:
     std::vector<XmlNode>& children() { return children_; }
     const std::vector<XmlNode>& children() const { return children_; }
     XmlNode& appendChild(XmlNode child);
+    // Room for that many children.
+    void reserve(size_t children) { children_.reserve(children); }
     XmlNode& appendTextElement(const QString& qualifiedName, const QString& value);
 
     // Written as <a></a> rather than <a/> when it has no children.

@@ -2,81 +2,111 @@
 
 #include "pkg_utils/exceptions/app_exception.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QXmlStreamReader>
 #include <optional>
 #include <utility>
 #include <vector>
 
 // Reads a document's root element into either of the two XML trees (the signer's and the
 // fiscal model's), which differ only in what they keep of a tag. The tree makes an element
-// from its start tag, `startElement(reader)`, and gets it back once its end tag is read,
+// from its start tag, `startElement(tag)`, and gets it back once its end tag is read,
 // `endElement(element)`, before it joins its parent; text and character-data sections are
-// added here. Node has the static factories text(QString) and cdata(QString) and
-// appendChild(Node). Raises FormatException for XML that is not well-formed and for a
-// document nested deeper than kMaxXmlDepth elements.
+// added here. Node has the static factories text(QString) and cdata(QString), appendChild(Node)
+// and reserve(size_t). Raises FormatException for XML that is not well-formed, for a document
+// that declares a document type (no entity of a document is ever expanded, nor anything
+// fetched) and for a document nested deeper than kMaxXmlDepth elements.
 //
 // Fiscal documents are a dozen levels deep; the limit keeps a hostile one from exhausting
 // the stack of the recursive writers and destructors, and it is checked before the element
 // is made, so such a document is never built.
 inline constexpr qsizetype kMaxXmlDepth = 256;
 
-template <typename Node, typename StartElement, typename EndElement>
-Node readXmlTree(QXmlStreamReader& reader, StartElement startElement, EndElement endElement) {
-    std::vector<Node> open;
-    std::optional<Node> root;
-    // Entity and character references, and comments, split one text into several events:
-    // it becomes one node when the next tag or character-data section comes.
-    std::optional<QString> pendingText;
-    const auto addPendingText = [&] {
-        if (!pendingText)
-            return;
-        open.back().appendChild(Node::text(std::move(*pendingText)));
-        pendingText.reset();
+// A start tag as the reader passes it, valid during the call. Names and namespace names are
+// made once a document and shared by every tag that has them.
+struct XmlStartTag {
+    struct Attribute {
+        QString qualifiedName;
+        // Empty when the name has none.
+        QString prefix;
+        // Empty when the attribute is in no namespace, and when namespaces are not processed.
+        QString namespaceUri;
+        QString value;
     };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (qsizetype(open.size()) == kMaxXmlDepth)
-                throw FormatException(
-                    QStringLiteral("O documento XML tem mais de %1 níveis de elementos aninhados "
-                                   "e não pode ser lido.")
-                        .arg(kMaxXmlDepth));
-            addPendingText();
-            open.push_back(startElement(reader));
-            break;
-        case QXmlStreamReader::EndElement: {
-            addPendingText();
+    // The local name when namespaces are processed, else the name as written.
+    QString name;
+    QString namespaceUri;
+    // Whether the tag declares the default namespace (namespaces processed only).
+    bool declaresDefaultNamespace = false;
+    // Namespace declarations are attributes here only when namespaces are not processed.
+    std::vector<Attribute> attributes;
+};
+
+// What the reader finds, in document order. A run of text comes as one piece, however many
+// references and comments split it.
+class XmlReadEvents {
+public:
+    virtual void startElement(const XmlStartTag& tag) = 0;
+    virtual void endElement() = 0;
+    virtual void characters(QString text, bool cdata) = 0;
+
+protected:
+    ~XmlReadEvents() = default;
+};
+
+enum class XmlNamespaces {
+    // Prefixes resolved and checked; declarations are not attributes.
+    Processed,
+    // Prefixes and declarations kept as written, for a canonicaliser to resolve.
+    AsWritten,
+};
+
+// Raises FormatException as readXmlTree does, having passed what it read up to the fault; what
+// the events throw ends the read and comes out of it.
+void readXmlEvents(const QByteArray& xml, XmlNamespaces namespaces, XmlReadEvents& events);
+
+template <typename Node, typename StartElement, typename EndElement>
+Node readXmlTree(const QByteArray& xml, XmlNamespaces namespaces, StartElement startElement,
+                 EndElement endElement) {
+    // The nodes below the open elements wait in one list until their parent ends, which then
+    // takes them with room made once: a list grown a node at a time moves its nodes at each
+    // doubling. Node has reserve(size_t) for that.
+    struct Builder final : XmlReadEvents {
+        StartElement& start;
+        EndElement& end;
+        std::vector<Node> open;
+        // Where the nodes of each open element begin in `waiting`.
+        std::vector<size_t> firstWaiting;
+        std::vector<Node> waiting;
+        std::optional<Node> root;
+
+        Builder(StartElement& s, EndElement& e) : start(s), end(e) {}
+        void startElement(const XmlStartTag& tag) override {
+            open.push_back(start(tag));
+            firstWaiting.push_back(waiting.size());
+        }
+        void endElement() override {
             Node done = std::move(open.back());
             open.pop_back();
-            endElement(done);
+            const size_t first = firstWaiting.back();
+            firstWaiting.pop_back();
+            done.reserve(waiting.size() - first);
+            for (size_t i = first; i < waiting.size(); ++i)
+                done.appendChild(std::move(waiting[i]));
+            waiting.resize(first);
+            end(done);
             if (open.empty())
                 root = std::move(done);
             else
-                open.back().appendChild(std::move(done));
-            break;
+                waiting.push_back(std::move(done));
         }
-        case QXmlStreamReader::Characters:
-            if (open.empty())
-                break;
-            if (reader.isCDATA()) {
-                addPendingText();
-                open.back().appendChild(Node::cdata(reader.text().toString()));
-            } else if (pendingText) {
-                *pendingText += reader.text();
-            } else {
-                pendingText = reader.text().toString();
-            }
-            break;
-        default:
-            break;
+        void characters(QString text, bool cdata) override {
+            waiting.push_back(cdata ? Node::cdata(std::move(text)) : Node::text(std::move(text)));
         }
-    }
-    if (reader.hasError() || !root)
-        throw FormatException(QStringLiteral("XML inválido: %1 (linha %2, coluna %3).")
-                                  .arg(reader.hasError() ? reader.errorString()
-                                                         : QStringLiteral("documento vazio"))
-                                  .arg(reader.lineNumber())
-                                  .arg(reader.columnNumber()));
-    return std::move(*root);
+    };
+    Builder builder(startElement, endElement);
+    readXmlEvents(xml, namespaces, builder);
+    if (!builder.root)
+        throw FormatException(QStringLiteral("XML inválido: documento vazio."));
+    return std::move(*builder.root);
 }

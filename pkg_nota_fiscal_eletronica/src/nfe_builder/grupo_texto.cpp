@@ -1,5 +1,6 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/grupo_texto.h"
 
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/xml_grupo.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_string_extension.h"
 
 #include <cmath>
@@ -16,8 +17,9 @@ XmlElement GrupoTexto::build(const XmlElement*) const {
 }
 
 void GrupoTexto::parse(const XmlElement& element) {
-    for (qsizetype i = 0; i < campos_.size(); ++i)
-        valores_[i] = element.childText(campos_[i]);
+    XmlGrupo::parseTextos(
+        element, campos_.size(), [this](qsizetype i) -> const QString& { return campos_[i]; },
+        [this](qsizetype i) -> QString& { return valores_[i]; });
 }
 
 QString GrupoTexto::campo(const QString& nome) const {

@@ -3,7 +3,6 @@
 #include "pkg_xml_signature/src/xml_tree_reader.h"
 #include "pkg_xml_signature/src/xml_utf8_writer.h"
 
-#include <QXmlStreamReader>
 #include <algorithm>
 
 namespace xml_element_impl {
@@ -275,6 +274,9 @@ QString XmlElement::childText(const QString& name) const {
 QString XmlElement::textContent() const {
     if (kind_ != Kind::Element)
         return value_;
+    // A field holds one text, which is shared rather than copied.
+    if (nodes_.size() == 1 && !nodes_.front().isElement() && !nodes_.front().value_.isNull())
+        return nodes_.front().value_;
     QString result = QStringLiteral("");
     for (const XmlElement& n : nodes_)
         if (!n.isElement())
@@ -289,26 +291,20 @@ QByteArray XmlElement::toXml() const {
 }
 
 XmlElement XmlElement::fromXml(const QByteArray& xml) {
-    QXmlStreamReader reader(xml);
     // The namespace each open element is in, outermost first: an element keeps its own only
     // where it declares a default namespace or is in another one than its parent.
     std::vector<QString> openUris;
     return readXmlTree<XmlElement>(
-        reader,
-        [&openUris](const QXmlStreamReader& startTag) {
-            XmlElement element(startTag.name().toString());
-            QString uri = startTag.namespaceUri().toString();
-            const QString parentUri = openUris.empty() ? QString() : openUris.back();
-            bool declaresDefault = false;
-            for (const auto& decl : startTag.namespaceDeclarations())
-                declaresDefault = declaresDefault || decl.prefix().isEmpty();
-            if (xml_element_impl::keepsNamespace(uri, parentUri, declaresDefault))
-                element.value_ = uri;
-            for (const QXmlStreamAttribute& attr : startTag.attributes())
-                xml_element_impl::appendReadAttribute(element.attributes_, attr.prefix(),
-                                                      attr.qualifiedName().toString(), attr.namespaceUri(),
-                                                      attr.value().toString());
-            openUris.push_back(std::move(uri));
+        xml, XmlNamespaces::Processed,
+        [&openUris](const XmlStartTag& tag) {
+            XmlElement element(tag.name);
+            if (xml_element_impl::keepsNamespace(tag.namespaceUri, openUris.empty() ? QString() : openUris.back(),
+                                                 tag.declaresDefaultNamespace))
+                element.value_ = tag.namespaceUri;
+            for (const XmlStartTag::Attribute& a : tag.attributes)
+                xml_element_impl::appendReadAttribute(element.attributes_, a.prefix, a.qualifiedName, a.namespaceUri,
+                                                      a.value);
+            openUris.push_back(tag.namespaceUri);
             return element;
         },
         [&openUris](XmlElement& element) {

@@ -71,6 +71,22 @@ TEST(XmlElementTest, BuiltTreeDeclaresOnlyTheNamespacesItWasGiven) {
                          "<b/><c/></NFe>"));
 }
 
+// A document type could declare entities that expand or fetch: none is read.
+TEST(XmlElementTest, DocumentWithADocumentTypeIsRefused) {
+    for (const QByteArray& xml :
+         {QByteArray("<!DOCTYPE a><a/>"),
+          QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"),
+          QByteArray("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>")}) {
+        try {
+            XmlElement::fromXml(xml);
+            ADD_FAILURE() << "read " << xml.toStdString();
+        } catch (const FormatException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("XML inválido: o documento declara um tipo de documento "
+                                                  "(DOCTYPE), o que não é aceito (linha 1)."));
+        }
+    }
+}
+
 TEST(XmlElementTest, MalformedDocumentIsAFormatError) {
     for (const QByteArray& bad : {QByteArray("<a><b></a>"), QByteArray(""), QByteArray("texto"),
                                   QByteArray("<a>&x;</a>"), QByteArray("<a/><b/>")}) {
@@ -106,6 +122,7 @@ TEST(XmlElementTest, DocumentsFromOutsideAreWrittenAsTheySaidOrRefused) {
         {"carriage return in text", "<a>linha 1&#13;\nlinha 2&#13;</a>"},
         {"carriage return among escaped text", "<a>&lt;&#13;&amp;&#13;&#13;&gt;</a>"},
         {"white space in an attribute", "<a v=\"&#9;x&#10;y&#13;\"/>"},
+        {"markup in an attribute", "<a v=\"A &amp; B &lt;C&gt; &#38; &quot;D&quot;\"/>"},
         {"deepest document read", nested(256)},
         {"one level too deep", nested(257), true},
         {"300,000 levels", nested(300000), true},
