@@ -30,6 +30,7 @@
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/cliente/cliente_module.h"
+#include "app/modules/relatorios/relatorios_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
@@ -465,7 +466,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
                            std::make_shared<ConfiguracoesPendentesNFeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(),
                            lockOnboarding()),
-        emConstrucao("/relatorios", QStringLiteral("Relatórios")),
+        ModuleRoute::mount(QStringLiteral("/relatorios"), std::make_shared<RelatoriosModule>(), lock()),
         emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>(), lock()),
