@@ -8,6 +8,7 @@
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
 #include <QCoreApplication>
@@ -468,7 +469,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
                            lockOnboarding()),
         ModuleRoute::mount(QStringLiteral("/relatorios"), std::make_shared<RelatoriosModule>(), lock()),
         emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
-        emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
+        ModuleRoute::mount(QStringLiteral("/dispositivo"), std::make_shared<DispositivoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>(), lock()),
