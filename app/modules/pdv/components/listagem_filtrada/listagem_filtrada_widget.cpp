@@ -61,6 +61,18 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         cardLinha->setContentsMargins(15, 15, 15, 15);
     else
         cardLinha->setContentsMargins(15, 10, 10, 10);
+    if (!o_.legendaQuantidade.isEmpty()) {
+        auto* contagem = new QVBoxLayout;
+        auto* legendaQuantidade = new QLabel(o_.legendaQuantidade);
+        legendaQuantidade->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        contagem->addWidget(legendaQuantidade);
+        quantidade_ = new QLabel;
+        quantidade_->setObjectName(o_.chaveQuantidade);
+        quantidade_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+        contagem->addWidget(quantidade_);
+        cardLinha->addLayout(contagem, 1);
+        cardLinha->addSpacing(10);
+    }
     auto* textos = new QVBoxLayout;
     auto* legenda = new QLabel(o_.legendaTotal);
     legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
@@ -69,7 +81,11 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
     total_->setObjectName(o_.chaveTotal);
     total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
     textos->addWidget(total_);
-    cardLinha->addLayout(textos, o_.exportacaoNoCartao ? 0 : 1);
+    if (quantidade_) {
+        legenda->setAlignment(Qt::AlignRight);
+        total_->setAlignment(Qt::AlignRight);
+    }
+    cardLinha->addLayout(textos, o_.exportacaoNoCartao || quantidade_ ? 0 : 1);
     olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
                                      QStringLiteral("IconBtnVisualizarTotaisCaixa"));
     connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
@@ -111,6 +127,15 @@ void ListagemFiltradaWidget::setTotal(double valor, bool oculto, bool exibirOlho
     total_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(valor));
     olho_->setVisible(exibirOlho);
     olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
+}
+
+void ListagemFiltradaWidget::setQuantidade(qsizetype quantidade) {
+    if (quantidade_) quantidade_->setText(QString::number(quantidade));
+}
+
+void ListagemFiltradaWidget::abrirFiltros() {
+    gavetaAberta_ = true;
+    dispor();
 }
 
 void ListagemFiltradaWidget::resizeEvent(QResizeEvent* event) {

@@ -29,6 +29,9 @@ public:
         QString chaveLista;
         QString legendaTotal;
         QString chaveTotal;
+        // A count on the card's left, the total then on its right; none when empty.
+        QString legendaQuantidade;
+        QString chaveQuantidade;
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;
@@ -52,6 +55,9 @@ public:
     void mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas);
     // The total as money, or masked; the eye only where the operator may flip it.
     void setTotal(double valor, bool oculto, bool exibirOlho);
+    void setQuantidade(qsizetype quantidade);
+    // Opens the filter panel where it is a drawer; a wide screen shows it anyway.
+    void abrirFiltros();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +75,7 @@ private:
     QListView* lista_;
     QWidget* rodape_;
     QLabel* total_;
+    QLabel* quantidade_ = nullptr;
     QToolButton* olho_;
     QLabel* textoCarregando_;
     LoadWidget* carregando_;
