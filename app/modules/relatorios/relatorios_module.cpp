@@ -4,6 +4,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
+#include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> RelatoriosModule::binds() const {
@@ -32,7 +33,7 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         provisorio("margem_bruta_sobre_vendas", QStringLiteral("Margem bruta")),
         provisorio("contas_receber", QStringLiteral("Contas a receber")),
         provisorio("rel_estoque", QStringLiteral("Estoque de produtos")),
-        provisorio("vendas", QStringLiteral("Extrato de vendas")),
+        ModuleRoute::mount(QStringLiteral("/vendas"), std::make_shared<VendasRelModule>()),
         provisorio("devolucao_vendas", QStringLiteral("Extrato de devoluções de vendas")),
         provisorio("taxas_servico", QStringLiteral("Taxas de serviço")),
         provisorio("comissoes", QStringLiteral("Comissões sobre vendas")),

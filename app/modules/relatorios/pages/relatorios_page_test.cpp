@@ -108,9 +108,9 @@ TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedFindsTheStockReportsAndAnEntr
 
     ScreenTest::click(ScreenTest::find("Btn limpar busca"));
     EXPECT_FALSE(page->controller().search().has_value());
-    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada(QStringLiteral("Extrato de vendas")) != nullptr; }));
-    ScreenTest::click(entrada(QStringLiteral("Extrato de vendas")));
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/relatorios/vendas"); }))
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada(QStringLiteral("Comissões sobre vendas")) != nullptr; }));
+    ScreenTest::click(entrada(QStringLiteral("Comissões sobre vendas")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/relatorios/comissoes"); }))
         << window->currentPageName().toStdString();
 }
 
