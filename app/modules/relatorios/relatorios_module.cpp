@@ -4,6 +4,7 @@
 #include "app/app_module_provisorio.h"
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
+#include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
 #include "app/shared/router/injector.h"
 
@@ -37,7 +38,7 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         provisorio("devolucao_vendas", QStringLiteral("Extrato de devoluções de vendas")),
         provisorio("taxas_servico", QStringLiteral("Taxas de serviço")),
         provisorio("comissoes", QStringLiteral("Comissões sobre vendas")),
-        provisorio("totais_por_forma_pagamento", QStringLiteral("Totais por forma de pagamento")),
+        ModuleRoute::mount(QStringLiteral("/totais_por_forma_pagamento"), std::make_shared<TotaisPorFormaPagamentoRelModule>()),
         provisorio("deliverys_finalizados", QStringLiteral("Deliveries finalizados")),
     };
 }

@@ -37,18 +37,23 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
 
     corpo_ = new QStackedWidget;
     corpo_->addWidget(o_.vazio ? o_.vazio : new QWidget);
-    lista_ = new QListView;
-    lista_->setObjectName(o_.chaveLista);
-    lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Rows follow the width of the list when the window narrows, never a sideways scroll.
-    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lista_->setResizeMode(QListView::Adjust);
-    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
-    corpo_->addWidget(lista_);
+    if (o_.corpo) {
+        conteudo_ = o_.corpo;
+    } else {
+        lista_ = new QListView;
+        lista_->setObjectName(o_.chaveLista);
+        lista_->setFrameShape(QFrame::NoFrame);
+        lista_->setSelectionMode(QAbstractItemView::NoSelection);
+        lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // Rows follow the width of the list when the window narrows, never a sideways scroll.
+        lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lista_->setResizeMode(QListView::Adjust);
+        lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
+        conteudo_ = lista_;
+    }
+    corpo_->addWidget(conteudo_);
 
-    rodape_ = new QWidget(lista_);
+    rodape_ = new QWidget(conteudo_);
     rodape_->setObjectName(QStringLiteral("RodapeTotalizadores"));
     auto* rodapeLinha = new QHBoxLayout(rodape_);
     rodapeLinha->setContentsMargins(0, 0, 0, 0);
@@ -160,7 +165,7 @@ void ListagemFiltradaWidget::dispor() {
     filtros_->raise();
     corpo_->setContentsMargins(0, 0, telaGrande ? kLarguraFiltros : 0, 0);
     const int margem = 15;
-    rodape_->setGeometry(margem, lista_->height() - kAlturaRodape + 5, std::max(0, lista_->width() - 2 * margem), 80);
+    rodape_->setGeometry(margem, conteudo_->height() - kAlturaRodape + 5, std::max(0, conteudo_->width() - 2 * margem), 80);
     carregando_->setGeometry(rect());
     carregando_->raise();
 }

@@ -27,6 +27,9 @@ public:
         // Shown in place of the list when it has no rows.
         QWidget* vazio = nullptr;
         QString chaveLista;
+        // Shown in place of the list when given: a few rows of widgets that need no list view.
+        // It leaves the card's height of room at its end.
+        QWidget* corpo = nullptr;
         QString legendaTotal;
         QString chaveTotal;
         // A count on the card's left, the total then on its right; none when empty.
@@ -48,6 +51,7 @@ public:
 
     explicit ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent = nullptr);
 
+    // Null when the page gave a body of its own.
     QListView* lista() const { return lista_; }
     // While busy (searching or writing a report) the waiting overlay with `textoOcupado` lies
     // over the whole page, filters included, and the list keeps the rows it had under it; the
@@ -72,7 +76,9 @@ private:
     QToolButton* botaoFiltros_;
     FiltrosWidget* filtros_;
     QStackedWidget* corpo_;
-    QListView* lista_;
+    QListView* lista_ = nullptr;
+    // The list or the page's own body: the card lies over its end.
+    QWidget* conteudo_;
     QWidget* rodape_;
     QLabel* total_;
     QLabel* quantidade_ = nullptr;
