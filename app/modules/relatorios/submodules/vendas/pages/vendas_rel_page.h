@@ -33,7 +33,6 @@ public:
                   QWidget* parent = nullptr);
 
     VendasRelController& controller() const { return *controller_; }
-    FiltroPeriodoController* periodo() const { return periodo_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
