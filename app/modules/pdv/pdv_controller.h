@@ -593,9 +593,9 @@ public:
     // The attendance-number settings page, with the register open; its save comes back to
     // `salvarConfigNumeroAtendimento`.
     QCoro::Task<> numeroAtendimentoOptionMenu();
-    // Stores the receipt settings the attendance-number page edited, makes them the counter's
-    // and closes the page.
-    void salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config);
+    // Stores the receipt settings the attendance-number page edited (its next number only when
+    // `gravarProximoNumero`), makes them the counter's and closes the page.
+    void salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config, bool gravarProximoNumero);
     // The receipts of the last sale (of the current one without a last sale) handed to the
     // share dialog; none when it was closed. The files are made on a worker.
     QCoro::Task<std::optional<SharePluginResponse>> compartilharVendaNaoFiscal();

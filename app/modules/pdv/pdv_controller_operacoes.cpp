@@ -661,7 +661,11 @@ QCoro::Task<> PdvController::transferirProdutosOptionMenu() {
 
 QCoro::Task<bool> PdvController::recebimentosOptionMenu() {
     QPointer<PdvController> self(this);
-    validarCaixaAberto();
+    // The register is read from the database: a press waiting behind it shows the overlay at once.
+    const std::function<void()> verificarCaixa = [this] { validarCaixaAberto(); };
+    QCoro::Task<> verificacao = s_.dialogos->carregando(QStringLiteral("Buscando recebimentos..."), verificarCaixa);
+    co_await std::move(verificacao);
+    if (!self) co_return false;
     if (isDelivery()) throw AppException(QStringLiteral("Módulo inacessível quando a Negociação for um Delivery."));
     const std::shared_ptr<VendaStore> venda = venda_;
     QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();
@@ -702,8 +706,9 @@ QCoro::Task<> PdvController::cpfCnpjNotaOptionMenu() {
 QCoro::Task<> PdvController::numeroAtendimentoOptionMenu() {
     validarCaixaAberto();
     QPointer<PdvController> self(this);
-    const std::function<void(const ConfigComprovantesDto&)> aoSalvar = [self](const ConfigComprovantesDto& config) {
-        if (self) self->salvarConfigNumeroAtendimento(config);
+    const std::function<void(const ConfigComprovantesDto&, bool)> aoSalvar = [self](const ConfigComprovantesDto& config,
+                                                                                     bool gravarProximoNumero) {
+        if (self) self->salvarConfigNumeroAtendimento(config, gravarProximoNumero);
     };
     QVariantMap argumentos{{QStringLiteral("onSaved"), QVariant::fromValue(aoSalvar)}};
     QCoro::Task<std::optional<QVariant>> pagina = s_.dialogos->abrirRota(
@@ -711,9 +716,9 @@ QCoro::Task<> PdvController::numeroAtendimentoOptionMenu() {
     co_await std::move(pagina);
 }
 
-void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config) {
+void PdvController::salvarConfigNumeroAtendimento(const ConfigComprovantesDto& config, bool gravarProximoNumero) {
     if (!a_.configComprovantesService) throw AppException(QStringLiteral("Não foi possível salvar as configurações."));
-    configComprovantes_ = a_.configComprovantesService->saveOrUpdate(config);
+    configComprovantes_ = a_.configComprovantesService->salvar(config, gravarProximoNumero);
     notify();
     s_.dialogos->fecharPagina();
 }

@@ -77,6 +77,13 @@ public:
         co_return respostaSubstituida;
     }
     std::optional<QVariant> respostaSubstituida;
+    // The messages of the waiting overlays shown, in order.
+    QStringList carregamentos;
+    QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override {
+        carregamentos << mensagem;
+        trabalho();
+        co_return;
+    }
     QCoro::Task<> informarCpfCnpjNota(PdvController*) override {
         pedidos << "CPF/CNPJ na nota";
         co_return;
@@ -649,7 +656,9 @@ TEST_F(PdvControllerOperacoesTest, TheCustomersOrdersInstalmentsAndReturnsNeedTh
         return std::string("(nenhum erro)");
     };
     EXPECT_EQ(falhaBool(controller->ultimasNegociacoesOptionMenu()), fechado);
+    telas->carregamentos.clear();
     EXPECT_EQ(falhaBool(controller->recebimentosOptionMenu()), fechado);
+    EXPECT_EQ(telas->carregamentos, QStringList{"Buscando recebimentos..."}) << "the register is checked under the overlay";
     EXPECT_EQ(erro(controller->devolucaoOptionMenu()), fechado);
     EXPECT_EQ(erro(controller->cpfCnpjNotaOptionMenu()), fechado);
     EXPECT_EQ(erro(controller->numeroAtendimentoOptionMenu()), fechado);
@@ -719,16 +728,21 @@ TEST_F(PdvControllerOperacoesTest, TheAttendanceNumberPageSavesThroughTheCounter
     a.configComprovantesService = comprovantes;
     controller = std::make_unique<PdvController>(servicos(telas), a);
     controller->load(EnumTipoVenda::negociacao);
-    telas->responder = [comprovantes](const QString&, const QVariantMap& argumentos) -> std::optional<QVariant> {
+    db()->execute("UPDATE config_comprovantes SET proximo_numero_atendimento = 7");
+    telas->responder = [this, comprovantes](const QString&, const QVariantMap& argumentos) -> std::optional<QVariant> {
         ConfigComprovantesDto editado = *comprovantes->get();
         editado.habilitadoNumeroAtendimento = true;
-        argumentos.value("onSaved").value<std::function<void(const ConfigComprovantesDto&)>>()(editado);
+        // A sale stored while the page was open raised the number the page read.
+        db()->execute("UPDATE config_comprovantes SET proximo_numero_atendimento = 8");
+        argumentos.value("onSaved").value<std::function<void(const ConfigComprovantesDto&, bool)>>()(editado, false);
         return std::nullopt;
     };
     ScreenTest::await(controller->numeroAtendimentoOptionMenu());
     EXPECT_EQ(telas->rotas, (QStringList{"abrir /configuracoes/config_comprovantes/config_numero_atendimento", "fechar"}));
     EXPECT_TRUE(controller->configComprovantes().habilitadoNumeroAtendimento);
     EXPECT_TRUE(comprovantes->get()->habilitadoNumeroAtendimento) << "stored";
+    EXPECT_EQ(comprovantes->get()->proximoNumeroAtendimento, 8) << "the number untouched on the page stays as sales left it";
+    EXPECT_EQ(controller->configComprovantes().proximoNumeroAtendimento, 8);
 }
 
 TEST_F(PdvControllerOperacoesTest, MovingItemsNeedsASavedOpenTableAndTheRightAndFollowsWhatIsLeft) {

@@ -37,6 +37,10 @@ struct ReportColumn {
     // The column's position, given by the PDF writer when it takes the columns.
     int index = 0;
 
+    // The value a cell writes for one raw value.
+    QVariant valorEscrito(const QVariant& raw) const;
     // The cell text of one raw value.
     QString texto(const QVariant& raw) const;
+    // Whether that cell holds a number (an amount, a quantity) rather than a text.
+    bool numerico(const QVariant& raw) const;
 };

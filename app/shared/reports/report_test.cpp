@@ -125,6 +125,33 @@ TEST_F(ReportTest, TheCsvOfNoRecordsHasTheHeaderAndZeroTotalsAndNoTotalsWithoutA
     EXPECT_EQ(QString::fromUtf8(semTotal.csvReport().texto()).count(QStringLiteral("\r\n")), 3);
 }
 
+// A text a spreadsheet would run as a formula (a customer named "=HYPERLINK(...)") is written with
+// a leading apostrophe; amounts and other numbers keep their sign.
+TEST_F(ReportTest, TheCsvKeepsTextsThatLookLikeFormulasTextsAndNumbersAsTheyAre) {
+    struct Caso {
+        QVariant cliente;
+        QString celula;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"), "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {QStringLiteral("+55 11"), "'+55 11"},
+        {QStringLiteral("-2+3"), "'-2+3"},
+        {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+        {QStringLiteral("\tcmd"), "'\tcmd"},
+        {QStringLiteral("\rcmd"), "\"'\rcmd\""},
+        {QStringLiteral("Ana = Bia"), "Ana = Bia"},
+        {QVariant(-3), "-3"},
+        {QVariant(-2.5), "-2.5"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.celula.toStdString());
+        CsvReport csv{.title = QStringLiteral("Vendas"), .columns = colunas(), .rows = {{caso.cliente, 2, -10.5}}};
+        const QStringList linhas = QString::fromUtf8(csv.texto()).split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 2);
+        EXPECT_EQ(linhas[1], caso.celula + QStringLiteral(",2,\"-\u00A010,50\""));
+    }
+}
+
 TEST_F(ReportTest, ANonNumberInATotalledColumnWritesNoFile) {
     Report<Venda> r = vendas();
     r.rowMapper = [](const Venda& v) { return QVariantList{v.cliente, v.quantidade, QStringLiteral("dez")}; };

@@ -325,6 +325,8 @@ std::shared_ptr<SqliteDatabase> SQFLiteHelper::criarArquivoDeReferencia(const QS
     return db;
 }
 
+QList<SqliteSchemaComparison::FormaHerdada> SQFLiteHelper::formasHerdadas() { return sqfliteCurrentSchema().formasHerdadas; }
+
 void SQFLiteHelper::executeScripts(const QStringList& scripts) {
     if (scripts.isEmpty()) return;
     Batch batch;

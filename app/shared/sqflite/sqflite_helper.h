@@ -19,7 +19,7 @@ class QFile;
 // the locked flag and the open lock are shared by the whole process.
 class SQFLiteHelper {
 public:
-    static constexpr int kSchemaVersion = 151;
+    static constexpr int kSchemaVersion = 153;
     inline static const QString kNomeArquivo = QStringLiteral("oskel_db.db");
     // The free pages each open gives back to the disk: a file that lost many rows (tens of
     // thousands of pages) held the start for seconds with all of them at once; bounded, a start
@@ -56,6 +56,8 @@ public:
     // A new file at path holding the tables and indexes a new live file gets (without the
     // seed rows), for a file from outside to be compared with.
     static std::shared_ptr<SqliteDatabase> criarArquivoDeReferencia(const QString& path);
+    // The types and defaults an upgraded file keeps where that new file declares others.
+    static QList<SqliteSchemaComparison::FormaHerdada> formasHerdadas();
     inline static const QString kMensagemVersaoMaisNova = QStringLiteral(
         "Este banco de dados foi gerado por uma versão mais nova do aplicativo. Atualize o aplicativo e tente novamente.");
     inline static const QString kMensagemSemVersao =

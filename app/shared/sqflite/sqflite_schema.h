@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqlite_schema_comparison.h"
 
 class SqliteDatabase;
 
@@ -58,5 +59,8 @@ struct SqfliteSchema {
     // A new file also gets the hardware serial, the cities and the whole trigger set after
     // its tables. Off for the partial schemas that tests build.
     bool completeNewFile = false;
+    // What files upgraded by the ladder keep of their history in a column's type or default,
+    // for the comparison of a file from outside with a new one.
+    QList<SqliteSchemaComparison::FormaHerdada> formasHerdadas;
 };
 

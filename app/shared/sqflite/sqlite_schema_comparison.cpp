@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVariant>
+#include <algorithm>
 
 #include "app/shared/sqflite/database_executor.h"
 
@@ -111,8 +113,14 @@ QStringList clausulas(const QStringList& lista) {
     return textos;
 }
 
+struct Coluna {
+    QStringList clausulas;  // its constraints
+    QString tipo;           // as declared, upper case (from the table's own description)
+    QString padrao;         // what an insert leaving the column out stores, normalised
+};
+
 struct Tabela {
-    QMap<QString, QStringList> colunas;  // name → its constraints
+    QMap<QString, Coluna> colunas;       // by name
     QStringList restricoes;              // the table's own constraints
     QString opcoes;                      // after the column list (WITHOUT ROWID, STRICT)
 };
@@ -144,7 +152,7 @@ Tabela lerTabela(const QString& sql) {
             if (parte[k] == u"(") ++profundidade;
             if (parte[k] == u")") --profundidade;
         }
-        tabela.colunas.insert(parte.first(), clausulas(parte.mid(k)));
+        tabela.colunas.insert(parte.first(), Coluna{clausulas(parte.mid(k)), {}, {}});
     }
     return tabela;
 }
@@ -175,21 +183,98 @@ QStringList semDefault(const QStringList& clausulas) {
     return out;
 }
 
-QStringList compararTabela(const QString& nome, const Tabela& arquivo, const Tabela& referencia) {
+// Whether the text is one parenthesised expression, its first parenthesis closing at its end.
+bool entreParenteses(const QString& texto) {
+    if (!texto.startsWith(u'(') || !texto.endsWith(u')')) return false;
+    int nivel = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == u'(') ++nivel;
+        if (texto[i] == u')' && --nivel == 0) return i == texto.size() - 1;
+    }
+    return false;
+}
+
+// A DEFAULT as SQLite reports it (none: NULL), in one form per value: outer parentheses
+// dropped, a double-quoted text as a single-quoted one, a number by its value (0.0 is 0).
+QString valorPadrao(const QVariant& escrito) {
+    if (escrito.isNull()) return QStringLiteral("NULL");
+    QString valor = escrito.toString().trimmed();
+    while (entreParenteses(valor)) valor = valor.mid(1, valor.size() - 2).trimmed();
+    if (valor.size() >= 2 && valor.startsWith(u'"') && valor.endsWith(u'"')) {
+        QString texto = valor.mid(1, valor.size() - 2);
+        texto.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        texto.replace(QStringLiteral("'"), QStringLiteral("''"));
+        return u'\'' + texto + u'\'';
+    }
+    if (valor.startsWith(u'\'')) return valor;
+    bool numero = false;
+    const double d = valor.toDouble(&numero);
+    return numero ? QString::number(d, 'g', 17) : valor.toUpper();
+}
+
+// Each column's declared type and default, read from SQLite's own description of the table.
+void lerTiposEPadroes(DatabaseExecutor& db, const QString& nome, Tabela& tabela) {
+    for (const SqlRow& row :
+         db.rawQuery(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(?)"), {nome})) {
+        const auto coluna = tabela.colunas.find(row.value(QStringLiteral("name")).toString().toUpper());
+        if (coluna == tabela.colunas.end()) continue;
+        coluna->tipo = row.value(QStringLiteral("type")).toString().toUpper();
+        coluna->padrao = valorPadrao(row.value(QStringLiteral("dflt_value")));
+    }
+}
+
+// How SQLite stores a value written into a column of that declared type: two spellings of one
+// affinity (VARCHAR(60) and TEXT) keep every value alike, another affinity turns "007" into 7.
+QString afinidade(const QString& tipo) {
+    if (tipo.contains(QLatin1String("INT"))) return QStringLiteral("INTEGER");
+    if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("CLOB")) || tipo.contains(QLatin1String("TEXT")))
+        return QStringLiteral("TEXT");
+    if (tipo.isEmpty() || tipo.contains(QLatin1String("BLOB"))) return QStringLiteral("BLOB");
+    if (tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("FLOA")) || tipo.contains(QLatin1String("DOUB")))
+        return QStringLiteral("REAL");
+    return QStringLiteral("NUMERIC");
+}
+
+// Whether `herdadas` lists that type or default for the column.
+bool herdada(const QList<SqliteSchemaComparison::FormaHerdada>& herdadas, const QString& tabela, const QString& coluna,
+             const QString& tipo, const QString& padrao) {
+    return std::any_of(herdadas.cbegin(), herdadas.cend(), [&](const SqliteSchemaComparison::FormaHerdada& f) {
+        return f.tabela.toUpper() == tabela && f.coluna.toUpper() == coluna &&
+               ((!tipo.isNull() && !f.tipo.isEmpty() && f.tipo.toUpper() == tipo) ||
+                (!padrao.isNull() && !f.padrao.isEmpty() && valorPadrao(f.padrao) == padrao));
+    });
+}
+
+QStringList compararTabela(const QString& nome, const Tabela& arquivo, const Tabela& referencia,
+                           const QList<SqliteSchemaComparison::FormaHerdada>& herdadas) {
     QStringList out;
     for (auto it = arquivo.colunas.cbegin(); it != arquivo.colunas.cend(); ++it) {
-        const QStringList proprias = semDefault(it.value());
+        const QStringList proprias = semDefault(it.value().clausulas);
         if (!referencia.colunas.contains(it.key())) {
             // A column of an older layout is harmless while every write may leave it out.
-            const bool temDefault = proprias.size() != it.value().size();
+            const bool temDefault = proprias.size() != it.value().clausulas.size();
             for (const QString& c : proprias)
                 if (c != u"NULL" && !(c == u"NOT NULL" && temDefault))
                     out << QStringLiteral("%1.%2: coluna a mais com \"%3\"").arg(nome, it.key(), c);
             continue;
         }
-        const QStringList esperadas = semDefault(referencia.colunas.value(it.key()));
+        const Coluna esperada = referencia.colunas.value(it.key());
+        const QStringList esperadas = semDefault(esperada.clausulas);
         for (const QString& c : proprias)
             if (!esperadas.contains(c) && !chaveDaPropriaTabela(it.key(), c)) out << QStringLiteral("%1.%2: \"%3\" a mais").arg(nome, it.key(), c);
+        // A column without a type (older files have some) stores every value as the
+        // application binds it.
+        const QString& tipo = it.value().tipo;
+        const QString afinidadeDoArquivo = afinidade(tipo);
+        if (afinidadeDoArquivo != afinidade(esperada.tipo) && afinidadeDoArquivo != u"BLOB" &&
+            !herdada(herdadas, nome, it.key(), tipo, QString()))
+            out << QStringLiteral("%1.%2: tipo \"%3\" em vez de \"%4\"").arg(nome, it.key(), tipo, esperada.tipo);
+        // A column a new file holds NOT NULL without a default is named by every insert the
+        // application makes, so the file's default never fills it.
+        const bool obrigatoriaSemPadrao = esperadas.contains(QStringLiteral("NOT NULL")) && esperada.padrao == u"NULL";
+        const QString& padrao = it.value().padrao;
+        if (padrao != esperada.padrao && !obrigatoriaSemPadrao && !herdada(herdadas, nome, it.key(), QString(), padrao))
+            out << QStringLiteral("%1.%2: DEFAULT %3 em vez de %4").arg(nome, it.key(), padrao, esperada.padrao);
     }
     for (auto it = referencia.colunas.cbegin(); it != referencia.colunas.cend(); ++it)
         if (!arquivo.colunas.contains(it.key())) out << QStringLiteral("%1.%2: coluna ausente").arg(nome, it.key());
@@ -216,7 +301,8 @@ QString SqliteSchemaComparison::normalizar(const QString& sql) {
     return sqlite_schema_comparison_impl::tokens(sql).join(u' ');
 }
 
-QStringList SqliteSchemaComparison::diferencas(DatabaseExecutor& arquivo, DatabaseExecutor& referencia) {
+QStringList SqliteSchemaComparison::diferencas(DatabaseExecutor& arquivo, DatabaseExecutor& referencia,
+                                               const QList<FormaHerdada>& herdadas) {
     using namespace sqlite_schema_comparison_impl;
     const auto deArquivo = objetos(arquivo);
     const auto daReferencia = objetos(referencia);
@@ -228,7 +314,11 @@ QStringList SqliteSchemaComparison::diferencas(DatabaseExecutor& arquivo, Databa
             out << QStringLiteral("tabela %1 a mais").arg(it.key());
             continue;
         }
-        out << compararTabela(it.key(), lerTabela(it.value()), lerTabela(tabelasReferencia.value(it.key())));
+        Tabela daTabela = lerTabela(it.value());
+        Tabela esperada = lerTabela(tabelasReferencia.value(it.key()));
+        lerTiposEPadroes(arquivo, it.key(), daTabela);
+        lerTiposEPadroes(referencia, it.key(), esperada);
+        out << compararTabela(it.key(), daTabela, esperada, herdadas);
     }
     for (auto it = tabelasReferencia.cbegin(); it != tabelasReferencia.cend(); ++it)
         if (!tabelas.contains(it.key())) out << QStringLiteral("tabela %1 ausente").arg(it.key());

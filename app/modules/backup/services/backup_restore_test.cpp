@@ -255,7 +255,11 @@ TEST_F(BackupRestoreTest, ABackupWhoseSchemaWasAlteredIsRefusedAndOneOnlyWritten
         {"missing column", refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY)"), false},
         {"unique index of its own", {"CREATE UNIQUE INDEX venda_total_ukey ON venda (total)"}, false},
         {"table of its own", {"CREATE TABLE intrusa (id TEXT REFERENCES venda (id_venda))"}, false},
+        {"column of another type", refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total TEXT)"), false},
+        {"default of its own", refazerVenda("CREATE TABLE venda (id_venda TEXT PRIMARY KEY, total REAL DEFAULT -1)"), false},
         {"written otherwise", refazerVenda("create table \"VENDA\" ( ID_VENDA text primary key /* chave */ ,  TOTAL real )"), true},
+        {"types of the same affinity",
+         refazerVenda("CREATE TABLE venda (id_venda VARCHAR(36) PRIMARY KEY, total DOUBLE PRECISION DEFAULT (NULL))"), true},
         {"older column with a default", {"ALTER TABLE venda ADD COLUMN antiga INTEGER NOT NULL DEFAULT 0"}, true},
     };
     for (const Caso& caso : casos) {

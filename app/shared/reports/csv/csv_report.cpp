@@ -4,6 +4,13 @@
 
 namespace csv_report {
 
+// A spreadsheet takes a cell that starts with one of these as a formula: a text from the records
+// (a customer's name, a note) is kept a text by a leading apostrophe. A number keeps its sign.
+QString semFormula(const QString& texto) {
+    static const QString inicios = QStringLiteral("=+-@\t\r");
+    return !texto.isEmpty() && inicios.contains(texto.front()) ? u'\'' + texto : texto;
+}
+
 QString campo(QString texto) {
     if (!texto.contains(u',') && !texto.contains(u'"') && !texto.contains(u'\r') && !texto.contains(u'\n'))
         return texto;
@@ -15,9 +22,10 @@ QString campo(QString texto) {
 
 QByteArray CsvReport::texto() const {
     using csv_report::campo;
+    using csv_report::semFormula;
     QString saida;
     QStringList campos;
-    for (const ReportColumn& coluna : columns) campos << campo(coluna.title);
+    for (const ReportColumn& coluna : columns) campos << campo(semFormula(coluna.title));
     saida += campos.join(u',');
     bool totaliza = false;
     QList<double> totais(columns.size(), 0.0);
@@ -29,7 +37,8 @@ QByteArray CsvReport::texto() const {
         const qsizetype n = std::min(linha.size(), columns.size());
         for (qsizetype i = 0; i < n; ++i) {
             if (columns[i].totalizar && somada) totais[i] += TypeFormatExtension::numero(linha[i]);
-            campos << campo(columns[i].texto(linha[i]));
+            const QString texto = columns[i].texto(linha[i]);
+            campos << campo(columns[i].numerico(linha[i]) ? texto : semFormula(texto));
         }
         saida += QStringLiteral("\r\n") + campos.join(u',');
     }

@@ -22,7 +22,8 @@ void ConfigComprovantesController::save() {
     const LoadingScope carregando(*this);
     ConfigComprovantesDto record;
     OffUiThread::runOnThreadOf(this, [&] { record = store_->toDto(); });
-    service_->saveOrUpdate(record);
+    // This page never edits the next attendance number, which sales keep raising.
+    service_->salvar(record, false);
 }
 
 void ConfigComprovantesController::deleteRecord() {

@@ -27,6 +27,7 @@ void ConfigNumeroAtendimentoController::load() {
         ConfigComprovantesFactory::fromDto(service_->get().value_or(ConfigComprovantesDto()));
     OffUiThread::runOnThreadOf(this, [&] {
         config_ = std::move(lido);
+        proximoNumeroAlterado_ = false;
         emit configChanged();
     });
 }
@@ -35,7 +36,8 @@ void ConfigNumeroAtendimentoController::save() {
     if (onSaved_) return;
     ConfigComprovantesDto record;
     OffUiThread::runOnThreadOf(this, [&] { record = config_->toDto(); });
-    std::shared_ptr<ConfigComprovantesStore> salvo = ConfigComprovantesFactory::fromDto(service_->saveOrUpdate(record));
+    std::shared_ptr<ConfigComprovantesStore> salvo =
+        ConfigComprovantesFactory::fromDto(service_->salvar(record, proximoNumeroAlterado_));
     OffUiThread::runOnThreadOf(this, [&] { config_ = std::move(salvo); });
 }
 
@@ -51,7 +53,7 @@ void ConfigNumeroAtendimentoController::afterSave() {
     // The caller saves and closes; it runs here, on the user-interface thread, once the frame's
     // progress dialog is gone, so what it closes is this screen.
     try {
-        onSaved_(config_->toDto());
+        onSaved_(config_->toDto(), proximoNumeroAlterado_);
     } catch (...) {
         ErrorDialog::show(QApplication::activeWindow(), std::current_exception());
     }

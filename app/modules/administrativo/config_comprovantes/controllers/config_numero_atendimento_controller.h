@@ -8,8 +8,8 @@
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
 // The caller that stores the settings itself (the counter keeps them as its own) and closes
-// the screen.
-using OnSavedConfigComprovantes = std::function<void(const ConfigComprovantesDto&)>;
+// the screen; `gravarProximoNumero` as `IConfigComprovantesService::salvar` takes it.
+using OnSavedConfigComprovantes = std::function<void(const ConfigComprovantesDto&, bool gravarProximoNumero)>;
 
 // "Número de atendimento": numbering on or off and the number the next sale receives, read
 // from the receipt settings and saved back, or handed to the caller's `onSaved`.
@@ -26,6 +26,12 @@ public:
 
     // Also gives a missing next number 1.
     void setHabilitado(bool habilitado);
+    // The operator typed the next number or restarted it: the save writes it. Otherwise the
+    // save keeps the stored one, which sales raise while the screen is open.
+    void setProximoNumeroAlterado() {
+        proximoNumeroAlterado_ = true;
+        setFormChanged(true);
+    }
 
     void load() override;
     // Without a caller's `onSaved`: stores the settings. With one, nothing here: the caller is
@@ -42,4 +48,5 @@ private:
     std::shared_ptr<IConfigComprovantesService> service_;
     std::shared_ptr<ConfigComprovantesStore> config_;
     OnSavedConfigComprovantes onSaved_;
+    bool proximoNumeroAlterado_ = false;
 };

@@ -26,7 +26,52 @@ protected:
     qint64 coluna(const QString& nome) {
         return count(QStringLiteral("SELECT %1 FROM config_comprovantes WHERE data_hora_deletado IS NULL").arg(nome));
     }
+    // What the sale trigger does to the counter when a sale is stored.
+    void umaVenda() {
+        db()->execute("UPDATE config_comprovantes SET proximo_numero_atendimento = proximo_numero_atendimento + 1");
+    }
 };
+
+// A sale stored while a settings screen is open raises the next attendance number; saving the
+// screen must not hand that number out a second time.
+TEST_F(ConfigComprovantesPagesTest, SavingKeepsTheNextNumberSalesRaisedWhileTheScreenWasOpen) {
+    db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 1, proximo_numero_atendimento = 40, "
+                  "habilitado_venda = 1");
+    naPagina(QStringLiteral("ConfigComprovantesPage"),
+             [] { Modular::instance().pushNamed(QStringLiteral("/configuracoes/config_comprovantes")); }, [this](QWidget*) {
+                 ASSERT_NE(aberta(QStringLiteral("ConfigComprovantesPage"), QStringLiteral("Venda")), nullptr);
+                 umaVenda();
+                 caixa(QStringLiteral("Venda"))->click();
+                 clicarSalvar();
+             });
+    EXPECT_EQ(coluna("habilitado_venda"), 0);
+    EXPECT_EQ(coluna("proximo_numero_atendimento"), 41) << "the receipt page";
+
+    const auto abrirNumero = [] {
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"));
+    };
+    naPagina(QStringLiteral("ConfigNumeroAtendimentoPage"), abrirNumero, [this](QWidget*) {
+        ASSERT_NE(aberta(QStringLiteral("ConfigNumeroAtendimentoPage"), QStringLiteral("Próximo número")), nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Próximo número")) == QStringLiteral("41"); }));
+        umaVenda();
+        caixa(QStringLiteral("Habilitar"))->click();
+        clicarSalvar();
+    });
+    EXPECT_EQ(coluna("habilitado_numero_atendimento"), 0);
+    EXPECT_EQ(coluna("proximo_numero_atendimento"), 42) << "the number page, its field untouched";
+
+    // A number the operator types is the one stored, whatever the sales did meanwhile.
+    db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 1");
+    naPagina(QStringLiteral("ConfigNumeroAtendimentoPage"), abrirNumero, [this](QWidget*) {
+        ASSERT_NE(aberta(QStringLiteral("ConfigNumeroAtendimentoPage"), QStringLiteral("Próximo número")), nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Próximo número")) == QStringLiteral("42"); }));
+        digitar(QStringLiteral("Próximo número"), QStringLiteral("100"));
+        umaVenda();
+        clicarSalvar();
+    });
+    EXPECT_EQ(coluna("proximo_numero_atendimento"), 100);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_comprovantes"), 1);
+}
 
 TEST_F(ConfigComprovantesPagesTest, EachReceiptRowSavesItsOwnColumn) {
     struct Linha {
@@ -102,8 +147,10 @@ TEST_F(ConfigComprovantesPagesTest, TheOrderTicketsOptionsGreyWithItAndKeepTheir
 TEST_F(ConfigComprovantesPagesTest, TheAttendanceNumberIsCheckedOnlyWhileOnAndTheCountersOnSavedStoresIt) {
     db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 0, proximo_numero_atendimento = NULL");
     auto entregue = std::make_shared<std::optional<ConfigComprovantesDto>>();
-    const OnSavedConfigComprovantes onSaved = [entregue](const ConfigComprovantesDto& config) {
+    auto gravarNumero = std::make_shared<std::optional<bool>>();
+    const OnSavedConfigComprovantes onSaved = [entregue, gravarNumero](const ConfigComprovantesDto& config, bool gravar) {
         *entregue = config;
+        *gravarNumero = gravar;
         Navigator::instance().popRoute();
     };
     const auto abrir = [onSaved] {
@@ -132,17 +179,19 @@ TEST_F(ConfigComprovantesPagesTest, TheAttendanceNumberIsCheckedOnlyWhileOnAndTh
     ASSERT_TRUE(entregue->has_value());
     EXPECT_TRUE((*entregue)->habilitadoNumeroAtendimento);
     EXPECT_EQ((*entregue)->proximoNumeroAtendimento, 57);
+    EXPECT_EQ(*gravarNumero, true) << "the operator typed it";
     EXPECT_EQ(coluna("habilitado_numero_atendimento"), 0) << "the counter saves, not the screen";
 
     // Opened from the settings, "Reiniciar" then saving stores 1 itself.
     db()->execute("UPDATE config_comprovantes SET habilitado_numero_atendimento = 1, proximo_numero_atendimento = 80");
     naPagina(QStringLiteral("ConfigNumeroAtendimentoPage"),
              [] { Modular::instance().pushNamed(QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento")); },
-             [](QWidget*) {
+             [this](QWidget*) {
                  ASSERT_NE(aberta(QStringLiteral("ConfigNumeroAtendimentoPage"), QStringLiteral("Próximo número")), nullptr);
                  ASSERT_TRUE(ScreenTest::waitFor([] { return texto(QStringLiteral("Próximo número")) == QStringLiteral("80"); }));
                  ScreenTest::click(ScreenTest::find(QStringLiteral("Reiniciar")));
                  EXPECT_EQ(texto(QStringLiteral("Próximo número")), QStringLiteral("1"));
+                 umaVenda();
                  clicarSalvar();
              });
     EXPECT_EQ(coluna("proximo_numero_atendimento"), 1);

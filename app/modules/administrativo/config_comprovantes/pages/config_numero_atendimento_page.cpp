@@ -48,7 +48,7 @@ ConfigNumeroAtendimentoPage::ConfigNumeroAtendimentoPage(std::shared_ptr<ConfigN
                  const int numero = texto.trimmed().toInt(&lido);
                  c->config()->setProximoNumeroAtendimento(lido ? numero : 1);
              },
-         .onChanged = [c](const QString&) { c->setFormChanged(true); },
+         .onChanged = [c](const QString&) { c->setProximoNumeroAlterado(); },
          .key = QStringLiteral("Próximo número")});
     proximo_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), proximo_));
     proximo_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -62,7 +62,7 @@ ConfigNumeroAtendimentoPage::ConfigNumeroAtendimentoPage(std::shared_ptr<ConfigN
     connect(reiniciar_, &QToolButton::clicked, this, [this, c] {
         proximo_->setText(QStringLiteral("1"));
         proximo_->lineEdit()->setCursorPosition(1);
-        c->setFormChanged(true);
+        c->setProximoNumeroAlterado();
     });
 
     const QString nome = QStringLiteral("<b>%1</b>");

@@ -15,8 +15,6 @@ std::optional<DadosEmpresaDto> DadosEmpresaService::onPutBaseCentralizada(const 
                                                                           DatabaseExecutor* txn) {
     DadosEmpresaDto salvo = sincServiceExigido(sinc_).put(dadosEmpresa);
     std::optional<CidadeDto>& cidade = salvo.endereco.cidade;
-    // The answer of a company without a city names the empty one.
-    if (cidade && (!cidade->base || cidade->base->id.isEmpty())) cidade.reset();
     if (cidade) {
         std::optional<CidadeDto> local = cidades_->getById(cidade->base->id, txn);
         if (!local) throw AppException(QStringLiteral("Cidade não encontrada"));

@@ -53,6 +53,9 @@ public:
     // the entry's record, made whatever the entries before it write; empty otherwise. The cycle
     // asks it ahead, while the entry before is applied (busca_antecipada.h).
     virtual QString caminhoDoFeed(const SincronizacaoContract& /*entry*/) const { return {}; }
+    // Applies again, as a cycle's feed begins, the entries an earlier cycle set aside because
+    // their record could not be stored here (entradas_separadas.h); never throws.
+    virtual void retomarSeparados() {}
 
     // Replaces the entity's rows on the centralised base with this device's, in pages, with
     // their progress in `loading` (whose cancellation stops the load at the next page).

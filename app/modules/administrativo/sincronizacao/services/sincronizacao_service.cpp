@@ -386,6 +386,8 @@ void SincronizacaoService::sincFromCloud(Ciclo& ciclo) {
                 base.setDataUltimaSincronizacao(quando);
             });
         });
+    for (const std::shared_ptr<ISincService>& service : deps_.sincServices)
+        if (service && !parada()) service->retomarSeparados();
     try {
         const QList<SincronizacaoContract> entries = deps_.sincronizacaoSincService->filtrar(registro.ultimoIdSincronizado);
         bool parou = false;

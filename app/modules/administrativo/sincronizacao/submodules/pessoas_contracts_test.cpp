@@ -255,13 +255,15 @@ TEST_F(PessoasContractsTest, MissingKeysTakeTheirDefaults) {
     log["tipoAutenticacao"] = 999;
     EXPECT_ANY_THROW(LogAutenticacaoContract().fromJson(log));
 
-    // A company read without a city gets one of empty id; without a logo, none.
+    // A company read without a city, or with the empty one, names none; without a logo, none.
     Json empresa = soBase;
     empresa["idDispositivo"] = "disp-a";
     const DadosEmpresaDto e = *DadosEmpresaContract().fromJson(empresa).record();
-    ASSERT_TRUE(e.endereco.cidade && e.endereco.cidade->base);
-    EXPECT_EQ(e.endereco.cidade->base->id, QStringLiteral(""));
+    EXPECT_FALSE(e.endereco.cidade);
     EXPECT_TRUE(e.logoEmpresa.isEmpty());
+    empresa["idCidade"] = "";
+    EXPECT_FALSE(DadosEmpresaContract().fromJson(empresa).record()->endereco.cidade);
+    empresa.erase("idCidade");
     empresa["logoEmpresa"] = "%%%";
     EXPECT_THROW(DadosEmpresaContract().fromJson(empresa), ContractTypeException);
     empresa["logoEmpresa"] = Json::array({1, 2});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/administrativo/operadores/services/operador_service.h"
 #include "app/modules/administrativo/operadores/utils/operador_senha.h"
@@ -10,6 +12,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
+#include "app/shared/utils/logger.h"
 #include "testing/app_exception_message.h"
 
 namespace pessoas_sinc_services_test {
@@ -157,6 +160,88 @@ TEST_F(PessoasSincTest, TheCompanysLogoComesBackAsTheSameBytes) {
     EXPECT_EQ(naNuvem(QStringLiteral("dadosempresas")).front().at("idCidade"), Json()) << "the cloud got no city";
     const std::optional<CidadeDto> guardada = service.get()->endereco.cidade;
     EXPECT_FALSE(guardada && guardada->base) << "nor is one stored here";
+}
+
+// The feed never hands this shop another company's identity, and a company record it cannot
+// store never holds back the entries after it: another CPF/CNPJ's record is refused, one
+// without a city is stored without one, and one naming a city this device lacks is set aside,
+// logged once and stored by the first cycle after the city arrives.
+TEST_F(PessoasSincTest, TheFeedKeepsThisShopsCompanyAndGoesOnPastACompanyRecordItCannotStore) {
+    db()->execute(QStringLiteral("DELETE FROM dados_empresa"));
+    db()->execute(QStringLiteral("INSERT INTO dados_empresa (id_dados_empresa, data_hora_criado, cpf_cnpj, razao_social, "
+                                 "nome, fone, id_cidade) VALUES ('emp-1', '2026-12-01T09:00:00.000', ?, "
+                                 "'Mercado Bom Preço Ltda', 'Mercado Bom Preço', '(47) 1111-1111', 'jlle')"),
+                  {kCnpj});
+    db()->execute(QStringLiteral("DELETE FROM sincronizacao"));
+    const auto empresaNuvem = [](const char* id, const QString& cnpj, const char* fone, Json cidade) {
+        return Json{{"id", id},
+                    {"dataHoraCriado", "2026-12-01T09:00:00.000"},
+                    {"dataHoraDeletado", nullptr},
+                    {"idDispositivo", kOutro.toStdString()},
+                    {"razaoSocial", "Outra Razão"},
+                    {"nome", "Outro Nome"},
+                    {"cpfCnpj", cnpj.toStdString()},
+                    {"fone", fone},
+                    {"idCidade", std::move(cidade)}};
+    };
+    const auto noFeed = [this](const char* entidade, const char* id, int operacao) {
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            s.appendFeed(QString::fromLatin1(entidade), QString::fromLatin1(id), operacao, kOutro);
+        });
+    };
+    const auto textoDosLogs = [] {
+        QString texto;
+        for (const QString& path : Logger::getFiles()) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) texto += QString::fromUtf8(file.readAll());
+        }
+        return texto;
+    };
+    const auto empresa = [this](const char* coluna) {
+        const QString sql = QStringLiteral("SELECT %1 FROM dados_empresa").arg(QString::fromLatin1(coluna));
+        return db()->rawQuery(sql).first().first();
+    };
+    auto repositorio = std::make_shared<DadosEmpresaRepositoryLocal>();
+    SincronizacaoService& sinc =
+        motor({std::make_shared<DadosEmpresaSincService>(repositorio), std::make_shared<SangriaSincDeTeste>()});
+
+    Json semCidade = empresaNuvem("emp-1", kCnpj, "(47) 2222-2222", nullptr);
+    semCidade.erase("idCidade");
+    naNuvem(QStringLiteral("dadosempresas"),
+            empresaNuvem("emp-outra", QStringLiteral("99888777000166"), "(11) 9999-9999", "jlle"));
+    naNuvem(QStringLiteral("dadosempresas"), semCidade);
+    naNuvem(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s1"), -3));
+    noFeed("dados_empresa", "emp-outra", 1);
+    noFeed("dados_empresa", "emp-1", 1);
+    noFeed("sangria", "s1", 0);
+    sinc.sync();
+    EXPECT_EQ(store.ultimoIdSincronizado(), 3);
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("dados_empresa")), 1) << "another company's record is refused";
+    EXPECT_EQ(empresa("cpf_cnpj").toString().toStdString(), kCnpj.toStdString());
+    EXPECT_EQ(empresa("fone").toString().toStdString(), "(47) 2222-2222") << "the record without a city is stored";
+    EXPECT_TRUE(empresa("id_cidade").isNull());
+    EXPECT_TRUE(SangriaRepositoryLocal().getById(QStringLiteral("s1")).has_value());
+    EXPECT_EQ(textoDosLogs().count(QStringLiteral("emp-outra")), 1) << textoDosLogs().toStdString();
+
+    naNuvem(QStringLiteral("dadosempresas"), empresaNuvem("emp-1", kCnpj, "(47) 3333-3333", "cidade-nova"));
+    naNuvem(QStringLiteral("sangrias"), sangriaNuvem(QStringLiteral("s2"), -4));
+    noFeed("dados_empresa", "emp-1", 1);
+    noFeed("sangria", "s2", 0);
+    sinc.sync();
+    sinc.sync();
+    EXPECT_EQ(store.ultimoIdSincronizado(), 5);
+    EXPECT_TRUE(store.mensagemErro().isEmpty()) << store.mensagemErro().toStdString();
+    EXPECT_TRUE(SangriaRepositoryLocal().getById(QStringLiteral("s2")).has_value()) << "the entry after it is applied";
+    EXPECT_EQ(empresa("fone").toString().toStdString(), "(47) 2222-2222") << "nothing of the record set aside is written";
+    EXPECT_EQ(textoDosLogs().count(QStringLiteral("não pôde ser gravado")), 1) << "logged once, however often tried";
+
+    db()->execute(QStringLiteral("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
+                                 "('cidade-nova', 4205407, 'Florianópolis', 'SC')"));
+    sinc.sync();
+    EXPECT_EQ(empresa("fone").toString().toStdString(), "(47) 3333-3333") << "stored by the next cycle";
+    EXPECT_EQ(empresa("id_cidade").toString().toStdString(), "cidade-nova");
+    EXPECT_EQ(linhas(QStringLiteral("dados_empresa")), 1);
 }
 
 TEST_F(PessoasSincTest, ACustomerTravelsWithItsAddressesBeforeItIsStored) {

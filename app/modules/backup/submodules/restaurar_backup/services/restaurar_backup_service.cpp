@@ -174,7 +174,7 @@ void RestaurarBackupService::conferirEsquema(SqliteDatabase& copia) {
     {
         const auto referencia = SQFLiteHelper::criarArquivoDeReferencia(caminho);
         try {
-            diferencas = SqliteSchemaComparison::diferencas(copia, *referencia);
+            diferencas = SqliteSchemaComparison::diferencas(copia, *referencia, SQFLiteHelper::formasHerdadas());
         } catch (...) {
             referencia->close();
             restaurarDescartarBanco(caminho);

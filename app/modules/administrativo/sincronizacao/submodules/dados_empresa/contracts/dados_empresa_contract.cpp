@@ -50,10 +50,13 @@ DadosEmpresaContract& DadosEmpresaContract::fromJson(const nlohmann::ordered_jso
     e.bairro = l.texto("bairro");
     e.cep = l.texto("cep");
     r.email = l.texto("email");
-    CidadeDto cidade;
-    cidade.base = BaseDtoFields{l.texto("idCidade"), {}, {}, {}};
-    if (cidade.base->id.isNull()) cidade.base->id = QStringLiteral("");
-    e.cidade = cidade;
+    // A company without a city names none: an empty id would name a city no table holds.
+    const QString idCidade = l.texto("idCidade");
+    if (!idCidade.isEmpty()) {
+        CidadeDto cidade;
+        cidade.base = BaseDtoFields{idCidade, {}, {}, {}};
+        e.cidade = cidade;
+    }
     r.logoEmpresa = l.base64("logoEmpresa");
     record_ = r;
     return *this;
