@@ -49,7 +49,8 @@ QList<ReportFilter> VendasRelController::filtrosPdf() const {
     if (const auto periodo = ReportFilter::periodo(f.dataHoraInicial, f.dataHoraFinal)) linhas << *periodo;
     if (f.cliente && !f.cliente->nome.trimmed().isEmpty()) linhas << ReportFilter{QStringLiteral("Cliente: "), f.cliente->nome};
     if (f.operador) linhas << ReportFilter{QStringLiteral("Usuário: "), f.operador->nome};
-    if (f.dispositivo && f.dispositivo->nome)
+    // A device registered without a name is stored with an empty one.
+    if (f.dispositivo && !f.dispositivo->nome.value_or(QString()).trimmed().isEmpty())
         linhas << ReportFilter{QStringLiteral("Dispositivo: "), *f.dispositivo->nome};
     if (f.situacao)
         linhas << ReportFilter{QStringLiteral("Situação da venda: "), EnumVendaSituacaoHelper::descricao(*f.situacao)};
