@@ -20,12 +20,6 @@ QPushButton* botaoVersao(const AppController& app) {
     return versao;
 }
 
-MenuBuscaPage::Menu menu(ConfiguracoesController* store) {
-    return {.setSearch = [store](const std::optional<QString>& text) { store->setSearch(text); },
-            .matches = [store] { return store->matches(); },
-            .gruposDisplay = [store] { return store->menuGruposDisplay(); }};
-}
-
 }  // namespace configuracoes_page
 
 ConfiguracoesPage::ConfiguracoesPage(std::shared_ptr<ConfiguracoesController> controller, QWidget* parent)
@@ -34,7 +28,7 @@ ConfiguracoesPage::ConfiguracoesPage(std::shared_ptr<ConfiguracoesController> co
 ConfiguracoesPage::ConfiguracoesPage(std::shared_ptr<ConfiguracoesController> controller, QPushButton* versao,
                                      QWidget* parent)
     : MenuBuscaPage(QStringLiteral("Configuracoes"), QStringLiteral("Configurações"),
-                    configuracoes_page::menu(controller.get()), versao, parent),
+                    MenuBuscaPage::menuDe(controller.get()), versao, parent),
       controller_(std::move(controller)) {
     connect(versao, &QPushButton::clicked, this, &ConfiguracoesPage::abrirHistoricoVersoes);
     connect(controller_.get(), &ConfiguracoesController::menuChanged, this, &MenuBuscaPage::rebuildMenu);

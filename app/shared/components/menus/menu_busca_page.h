@@ -26,6 +26,14 @@ public:
         std::function<QList<MenuGrupo>()> gruposDisplay;
     };
 
+    // The menu of a controller that has setSearch, matches and menuGruposDisplay.
+    template <typename Controller>
+    static Menu menuDe(Controller* store) {
+        return {.setSearch = [store](const std::optional<QString>& text) { store->setSearch(text); },
+                .matches = [store] { return store->matches(); },
+                .gruposDisplay = [store] { return store->menuGruposDisplay(); }};
+    }
+
     // `nome` names the page's pieces: "<nome>Page", "<nome>Conteudo", "<nome>Menu" and
     // "scroll <nome in lower case>". `rodape` goes under the menu.
     MenuBuscaPage(const QString& nome, const QString& titulo, Menu menu, QWidget* rodape = nullptr,
