@@ -50,6 +50,23 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         lista_->setResizeMode(QListView::Adjust);
         lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
         conteudo_ = lista_;
+        if (!o_.cabecalho.isEmpty()) {
+            conteudo_ = new QWidget;
+            auto* coluna = new QVBoxLayout(conteudo_);
+            coluna->setContentsMargins(0, 0, 0, 0);
+            coluna->setSpacing(8);
+            auto* cabecalho = new QHBoxLayout;
+            cabecalho->setContentsMargins(16, 12, 16, 0);
+            for (qsizetype i = 0; i < o_.cabecalho.size(); ++i) {
+                auto* titulo = new QLabel(o_.cabecalho.at(i));
+                titulo->setObjectName(QStringLiteral("Cabecalho ") + o_.cabecalho.at(i));
+                titulo->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700;"));
+                titulo->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+                cabecalho->addWidget(titulo, i == 0 ? 2 : 1);
+            }
+            coluna->addLayout(cabecalho);
+            coluna->addWidget(lista_, 1);
+        }
     }
     corpo_->addWidget(conteudo_);
 

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
         // Shown in place of the list when it has no rows.
         QWidget* vazio = nullptr;
         QString chaveLista;
+        // The titles over the list's columns, the first on the left (two thirds of the width),
+        // the second on the right; no header when empty.
+        QStringList cabecalho;
         // Shown in place of the list when given: a few rows of widgets that need no list view.
         // It leaves the card's height of room at its end.
         QWidget* corpo = nullptr;

@@ -41,6 +41,7 @@ VendasRelPage::VendasRelPage(std::shared_ptr<VendasRelController> controller, Ap
     opcoes.titulo = QStringLiteral("Vendas");
     opcoes.vazio = vazio_;
     opcoes.chaveLista = QStringLiteral("Lista Vendas");
+    opcoes.cabecalho = {QStringLiteral("Venda"), QStringLiteral("Total")};
     opcoes.legendaQuantidade = QStringLiteral("Qtd. de vendas");
     opcoes.chaveQuantidade = QStringLiteral("QtdVendas");
     opcoes.legendaTotal = QStringLiteral("Valor total");

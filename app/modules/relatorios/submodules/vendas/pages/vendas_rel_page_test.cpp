@@ -84,6 +84,8 @@ TEST_P(VendasRelPageTest, FromTheMenuNothingIsReadAndTheFilterPanelAsksForAFilte
     for (auto* w : pagina()->findChildren<NenhumRegistroWidget*>())
         pedeFiltragem |= w->isVisible() && w->message() == QStringLiteral("Aplique o filtro para exibir os resultados desejados.");
     EXPECT_TRUE(pedeFiltragem);
+    // No rows, no column titles.
+    EXPECT_FALSE(visivel(QStringLiteral("Cabecalho Venda")));
     ScreenTest::saveScreenshot(nome("menu"));
 }
 
@@ -105,6 +107,8 @@ TEST_P(VendasRelPageTest, OpenedFromTheDashboardItListsTodaysSalesAtOnceAndClear
     auto* lista = ScreenTest::find<QListView>(QStringLiteral("Lista Vendas"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->model()->rowCount(), 2);
+    EXPECT_TRUE(visivel(QStringLiteral("Cabecalho Venda")));
+    EXPECT_TRUE(visivel(QStringLiteral("Cabecalho Total")));
     // Newest first; the codes come from the fixture's running count.
     const QString primeira = semNbsp(lista->model()->index(0, 0).data().toString());
     EXPECT_TRUE(primeira.startsWith(QStringLiteral("Nº ")) && primeira.contains(QStringLiteral(" | R$ 10,50 | 03/01/2026 10:00")))
