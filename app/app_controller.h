@@ -205,6 +205,10 @@ public:
 
     const CustomizacaoApp& customizacaoApp() const { return customizacaoApp_; }
     void setCustomizacao(const CustomizacaoApp& customizacao);
+    // Set by a dashboard shortcut just before it opens a report: the report then filters at
+    // once with the period it was given, and clears the flag.
+    bool relatorioAbertoPeloDashboard() const { return relatorioAbertoPeloDashboard_; }
+    void setRelatorioAbertoPeloDashboard(bool aberto) { relatorioAbertoPeloDashboard_ = aberto; }
     const std::optional<DadosEmpresaDto>& dadosEmpresa() const { return dadosEmpresa_; }
     void setDadosEmpresa(std::optional<DadosEmpresaDto> dadosEmpresa);
     // The city of the company's address, none while the company has none.
@@ -377,6 +381,7 @@ private:
     std::optional<OperadorDto> operador_;
     std::optional<PermissoesDto> permissoes_;
     bool autoatendimentoAtivo_ = false;
+    bool relatorioAbertoPeloDashboard_ = false;
     std::shared_ptr<IPOS> pos_;
     std::optional<ClienteHubDto> clienteHub_;
     QString rotaAtual_;

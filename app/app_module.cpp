@@ -8,6 +8,7 @@
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/modules/cliente/cliente_module.h"
+#include "app/modules/relatorios/relatorios_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
@@ -467,9 +469,9 @@ std::vector<ModuleRoute> AppModule::routes() const {
                            std::make_shared<ConfiguracoesPendentesNFeModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(),
                            lockOnboarding()),
-        emConstrucao("/relatorios", QStringLiteral("Relatórios")),
+        ModuleRoute::mount(QStringLiteral("/relatorios"), std::make_shared<RelatoriosModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/recebimento_pagamento"), std::make_shared<RecebimentoPagamentoModule>(), lock()),
-        emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
+        ModuleRoute::mount(QStringLiteral("/dispositivo"), std::make_shared<DispositivoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/cliente"), std::make_shared<ClienteModule>(), lock()),

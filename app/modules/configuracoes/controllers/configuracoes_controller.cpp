@@ -60,10 +60,7 @@ void ConfiguracoesController::setSearch(const std::optional<QString>& text) {
     emit menuChanged();
 }
 
-QStringList ConfiguracoesController::matches() const {
-    if (!search_ || search_->isEmpty()) return {};
-    return search_->split(QLatin1Char(' '));
-}
+QStringList ConfiguracoesController::matches() const { return MenuGrupo::palavras(search_); }
 
 ConfiguracoesResumoDto ConfiguracoesController::carregarConfiguracoesResumo() {
     const ConfiguracoesResumoDto resumo = service_->getResumo();
@@ -393,19 +390,5 @@ QList<MenuGrupo> ConfiguracoesController::menuGrupos() const {
 }
 
 QList<MenuGrupo> ConfiguracoesController::menuGruposDisplay() const {
-    const QList<MenuGrupo> grupos = menuGrupos();
-    if (!search_ || search_->trimmed().isEmpty()) return grupos;
-    const QStringList words = matches();
-    QList<MenuGrupo> display;
-    for (const MenuGrupo& grupo : grupos) {
-        if (!grupo.visible || grupo.isEmpty()) continue;
-        // Invisible entries stay in the running: the group display skips them.
-        QList<MenuItem> kept = grupo.items;
-        for (const QString& word : words) {
-            if (word.trimmed().isEmpty()) continue;
-            kept.removeIf([&word](const MenuItem& item) { return !item.searchAll(word); });
-        }
-        if (!kept.isEmpty()) display.append(MenuGrupo{grupo.title, grupo.visible, kept});
-    }
-    return display;
+    return MenuGrupo::filtrar(menuGrupos(), search_);
 }

@@ -1,14 +1,25 @@
 #include "app/shared/components/menus/menu_item.h"
 
-QString MenuItem::fold(const QString& text) {
+#include <algorithm>
+
+namespace menu_item {
+
+QString semAcentos(const QString& text, bool lower) {
     QString folded;
     folded.reserve(text.size());
     for (QChar c : text) {
         const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
-        folded += (decomposed.isEmpty() ? c : decomposed.at(0)).toLower();
+        const QChar base = decomposed.isEmpty() ? c : decomposed.at(0);
+        folded += lower ? base.toLower() : base;
     }
     return folded;
 }
+
+}  // namespace menu_item
+
+QString MenuItem::fold(const QString& text) { return menu_item::semAcentos(text, true); }
+
+QString MenuItem::semAcentos(const QString& text) { return menu_item::semAcentos(text, false); }
 
 bool MenuItem::searchAll(const QString& word) const {
     return searchTitle(word) || searchSubTitle(word) || searchHabilitado(word);
@@ -40,4 +51,35 @@ bool MenuGrupo::isEmpty() const {
         if (item.visible) return false;
     }
     return true;
+}
+
+QStringList MenuGrupo::palavras(const std::optional<QString>& search) {
+    if (!search || search->isEmpty()) return {};
+    return search->split(QLatin1Char(' '));
+}
+
+QList<MenuGrupo> MenuGrupo::filtrar(const QList<MenuGrupo>& grupos, const std::optional<QString>& search,
+                                    bool grupoPeloTitulo) {
+    if (!search || search->trimmed().isEmpty()) return grupos;
+    QStringList words = palavras(search);
+    words.removeIf([](const QString& word) { return word.trimmed().isEmpty(); });
+    QList<MenuGrupo> display;
+    for (const MenuGrupo& grupo : grupos) {
+        if (!grupo.visible || grupo.isEmpty()) continue;
+        // Invisible entries stay in the running: the group display skips them.
+        QList<MenuItem> kept = grupo.items;
+        for (const QString& word : words) {
+            kept.removeIf([&word](const MenuItem& item) { return !item.searchAll(word); });
+        }
+        if (!kept.isEmpty()) {
+            display.append(MenuGrupo{grupo.title, true, kept});
+            continue;
+        }
+        if (!grupoPeloTitulo || !grupo.title) continue;
+        const QString title = MenuItem::fold(*grupo.title);
+        if (std::any_of(words.begin(), words.end(),
+                        [&title](const QString& word) { return title.contains(MenuItem::fold(word)); }))
+            display.append(grupo);
+    }
+    return display;
 }

@@ -30,6 +30,8 @@ struct MenuItem {
 
     // Lower case without accents, one character for one, as menu searches compare texts.
     static QString fold(const QString& text);
+    // Without accents, one character for one, capitals kept.
+    static QString semAcentos(const QString& text);
 };
 
 struct MenuGrupo {
@@ -39,4 +41,14 @@ struct MenuGrupo {
 
     // No entry is visible.
     bool isEmpty() const;
+
+    // A menu search split at every single space; the empty words of repeated spaces stay and
+    // every use skips them. Empty without a search.
+    static QStringList palavras(const std::optional<QString>& search);
+    // The groups a menu shows for `search`: all of them while it is blank; otherwise each
+    // visible, non-empty group narrowed to the entries that match every word. With
+    // `grupoPeloTitulo`, a group none of whose entries match stays whole when its title holds
+    // any one of the words, so the group's name finds the group.
+    static QList<MenuGrupo> filtrar(const QList<MenuGrupo>& grupos, const std::optional<QString>& search,
+                                    bool grupoPeloTitulo = false);
 };

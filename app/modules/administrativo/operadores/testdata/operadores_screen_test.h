@@ -11,6 +11,7 @@
 #include "app/app_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
+#include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog_controller.h"
 #include "app/modules/administrativo/operadores/operador_module.h"
@@ -53,6 +54,7 @@ protected:
                     ModuleRoute::mount(QStringLiteral("/operador"), std::make_shared<OperadorModule>()),
                     ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>()),
                     ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>()),
+                    ModuleRoute::mount(QStringLiteral("/dispositivo"), std::make_shared<DispositivoModule>()),
                     ModuleRoute::mount(QStringLiteral("/dados_empresa"), std::make_shared<DadosEmpresaModule>())};
         }
 

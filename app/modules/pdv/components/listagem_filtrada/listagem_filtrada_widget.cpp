@@ -37,18 +37,40 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
 
     corpo_ = new QStackedWidget;
     corpo_->addWidget(o_.vazio ? o_.vazio : new QWidget);
-    lista_ = new QListView;
-    lista_->setObjectName(o_.chaveLista);
-    lista_->setFrameShape(QFrame::NoFrame);
-    lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Rows follow the width of the list when the window narrows, never a sideways scroll.
-    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lista_->setResizeMode(QListView::Adjust);
-    lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
-    corpo_->addWidget(lista_);
+    if (o_.corpo) {
+        conteudo_ = o_.corpo;
+    } else {
+        lista_ = new QListView;
+        lista_->setObjectName(o_.chaveLista);
+        lista_->setFrameShape(QFrame::NoFrame);
+        lista_->setSelectionMode(QAbstractItemView::NoSelection);
+        lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // Rows follow the width of the list when the window narrows, never a sideways scroll.
+        lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lista_->setResizeMode(QListView::Adjust);
+        lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
+        conteudo_ = lista_;
+        if (!o_.cabecalho.isEmpty()) {
+            conteudo_ = new QWidget;
+            auto* coluna = new QVBoxLayout(conteudo_);
+            coluna->setContentsMargins(0, 0, 0, 0);
+            coluna->setSpacing(8);
+            auto* cabecalho = new QHBoxLayout;
+            cabecalho->setContentsMargins(16, 12, 16, 0);
+            for (qsizetype i = 0; i < o_.cabecalho.size(); ++i) {
+                auto* titulo = new QLabel(o_.cabecalho.at(i));
+                titulo->setObjectName(QStringLiteral("Cabecalho ") + o_.cabecalho.at(i));
+                titulo->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700;"));
+                titulo->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+                cabecalho->addWidget(titulo, i == 0 ? 2 : 1);
+            }
+            coluna->addLayout(cabecalho);
+            coluna->addWidget(lista_, 1);
+        }
+    }
+    corpo_->addWidget(conteudo_);
 
-    rodape_ = new QWidget(lista_);
+    rodape_ = new QWidget(conteudo_);
     rodape_->setObjectName(QStringLiteral("RodapeTotalizadores"));
     auto* rodapeLinha = new QHBoxLayout(rodape_);
     rodapeLinha->setContentsMargins(0, 0, 0, 0);
@@ -61,6 +83,18 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         cardLinha->setContentsMargins(15, 15, 15, 15);
     else
         cardLinha->setContentsMargins(15, 10, 10, 10);
+    if (!o_.legendaQuantidade.isEmpty()) {
+        auto* contagem = new QVBoxLayout;
+        auto* legendaQuantidade = new QLabel(o_.legendaQuantidade);
+        legendaQuantidade->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        contagem->addWidget(legendaQuantidade);
+        quantidade_ = new QLabel;
+        quantidade_->setObjectName(o_.chaveQuantidade);
+        quantidade_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+        contagem->addWidget(quantidade_);
+        cardLinha->addLayout(contagem, 1);
+        cardLinha->addSpacing(10);
+    }
     auto* textos = new QVBoxLayout;
     auto* legenda = new QLabel(o_.legendaTotal);
     legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
@@ -69,7 +103,11 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
     total_->setObjectName(o_.chaveTotal);
     total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
     textos->addWidget(total_);
-    cardLinha->addLayout(textos, o_.exportacaoNoCartao ? 0 : 1);
+    if (quantidade_) {
+        legenda->setAlignment(Qt::AlignRight);
+        total_->setAlignment(Qt::AlignRight);
+    }
+    cardLinha->addLayout(textos, o_.exportacaoNoCartao || quantidade_ ? 0 : 1);
     olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
                                      QStringLiteral("IconBtnVisualizarTotaisCaixa"));
     connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
@@ -113,6 +151,15 @@ void ListagemFiltradaWidget::setTotal(double valor, bool oculto, bool exibirOlho
     olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));
 }
 
+void ListagemFiltradaWidget::setQuantidade(qsizetype quantidade) {
+    if (quantidade_) quantidade_->setText(QString::number(quantidade));
+}
+
+void ListagemFiltradaWidget::abrirFiltros() {
+    gavetaAberta_ = true;
+    dispor();
+}
+
 void ListagemFiltradaWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     dispor();
@@ -135,7 +182,7 @@ void ListagemFiltradaWidget::dispor() {
     filtros_->raise();
     corpo_->setContentsMargins(0, 0, telaGrande ? kLarguraFiltros : 0, 0);
     const int margem = 15;
-    rodape_->setGeometry(margem, lista_->height() - kAlturaRodape + 5, std::max(0, lista_->width() - 2 * margem), 80);
+    rodape_->setGeometry(margem, conteudo_->height() - kAlturaRodape + 5, std::max(0, conteudo_->width() - 2 * margem), 80);
     carregando_->setGeometry(rect());
     carregando_->raise();
 }

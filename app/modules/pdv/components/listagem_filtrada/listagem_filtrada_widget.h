@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -27,8 +28,17 @@ public:
         // Shown in place of the list when it has no rows.
         QWidget* vazio = nullptr;
         QString chaveLista;
+        // The titles over the list's columns, the first on the left (two thirds of the width),
+        // the second on the right; no header when empty.
+        QStringList cabecalho;
+        // Shown in place of the list when given: a few rows of widgets that need no list view.
+        // It leaves the card's height of room at its end.
+        QWidget* corpo = nullptr;
         QString legendaTotal;
         QString chaveTotal;
+        // A count on the card's left, the total then on its right; none when empty.
+        QString legendaQuantidade;
+        QString chaveQuantidade;
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;
@@ -45,6 +55,7 @@ public:
 
     explicit ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent = nullptr);
 
+    // Null when the page gave a body of its own.
     QListView* lista() const { return lista_; }
     // While busy (searching or writing a report) the waiting overlay with `textoOcupado` lies
     // over the whole page, filters included, and the list keeps the rows it had under it; the
@@ -52,6 +63,9 @@ public:
     void mostrar(bool ocupado, const QString& textoOcupado, bool semLinhas);
     // The total as money, or masked; the eye only where the operator may flip it.
     void setTotal(double valor, bool oculto, bool exibirOlho);
+    void setQuantidade(qsizetype quantidade);
+    // Opens the filter panel where it is a drawer; a wide screen shows it anyway.
+    void abrirFiltros();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -66,9 +80,12 @@ private:
     QToolButton* botaoFiltros_;
     FiltrosWidget* filtros_;
     QStackedWidget* corpo_;
-    QListView* lista_;
+    QListView* lista_ = nullptr;
+    // The list or the page's own body: the card lies over its end.
+    QWidget* conteudo_;
     QWidget* rodape_;
     QLabel* total_;
+    QLabel* quantidade_ = nullptr;
     QToolButton* olho_;
     QLabel* textoCarregando_;
     LoadWidget* carregando_;

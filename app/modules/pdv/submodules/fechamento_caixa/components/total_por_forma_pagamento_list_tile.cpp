@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/modules/pdv/submodules/fechamento_caixa/components/total_por_operacao_forma_pagamento_list_tile.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/enums/tipo_operacao_fechamento_caixa_enum.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -55,4 +56,38 @@ TotalPorFormaPagamentoListTile::TotalPorFormaPagamentoListTile(EnumFormaPagament
 void TotalPorFormaPagamentoListTile::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
     if (habilitado_ && rect().contains(event->position().toPoint())) aoTocar_();
+}
+
+TotalPorFormaPagamentoListTile* TotalPorFormaPagamentoListTile::daForma(
+    EnumFormaPagamento forma, double valor, const QList<FechamentoCaixaOperacaoItem>& emDinheiroSomadas,
+    const QList<FechamentoCaixaOperacaoItem>& cartaoCreditoSomadas, std::function<void()> aoTocar, bool mascarado) {
+    bool habilitado = valor > 0;
+    QList<TotalPorOperacaoFormaPagamentoListTile*> detalhes;
+    if (forma == EnumFormaPagamento::dinheiro) {
+        habilitado = false;
+        for (const FechamentoCaixaOperacaoItem& linha : emDinheiroSomadas) {
+            habilitado = habilitado || linha.valor != 0;
+            detalhes << new TotalPorOperacaoFormaPagamentoListTile(
+                TipoOperacaoFechamentoCaixaEnumExtension::descricao(linha.tipoOperacao), linha.valor, false, mascarado);
+        }
+    } else if (forma == EnumFormaPagamento::cartaoCredito) {
+        qint64 centavos = 0;
+        habilitado = false;
+        for (const auto& linha : cartaoCreditoSomadas) {
+            centavos += DoubleExtension::toCents(linha.valor);
+            habilitado = habilitado || linha.valor > 0;
+        }
+        valor = double(centavos) / 100;
+        if (valor > 0)
+            for (const auto& linha : cartaoCreditoSomadas) {
+                const bool indefinido = linha.tipoCartaoCredito == EnumFormaPagamentoCartaoCredito::indefinido;
+                if (indefinido && linha.valor == 0) continue;
+                detalhes << new TotalPorOperacaoFormaPagamentoListTile(
+                    EnumFormaPagamentoCartaoCreditoExtension::descricao(
+                        linha.tipoCartaoCredito.value_or(EnumFormaPagamentoCartaoCredito::indefinido)),
+                    linha.valor, indefinido, mascarado);
+            }
+    }
+    return new TotalPorFormaPagamentoListTile(forma, valor, detalhes, std::move(aoTocar), habilitado && !mascarado,
+                                              mascarado);
 }

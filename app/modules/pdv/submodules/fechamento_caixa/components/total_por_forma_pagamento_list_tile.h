@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <functional>
 
+#include "app/modules/pdv/submodules/fechamento_caixa/dtos/fechamento_caixa_operacao_item.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 
 class TotalPorOperacaoFormaPagamentoListTile;
@@ -17,6 +18,16 @@ public:
                                    QList<TotalPorOperacaoFormaPagamentoListTile*> detalhes,
                                    std::function<void()> aoTocar, bool habilitado, bool mascarado,
                                    QWidget* parent = nullptr);
+
+    // The row of one payment method as the totals pages draw it: cash broken down by movement
+    // kind, open while a kind is not 0; credit card broken down by kind when the kinds add up
+    // to more than 0 (the undefined kind only when not 0, marked as paid without integration),
+    // open while a kind is above 0, its total being their sum; any other method open while its
+    // total is above 0. A masked row never opens.
+    static TotalPorFormaPagamentoListTile* daForma(EnumFormaPagamento forma, double valor,
+                                                   const QList<FechamentoCaixaOperacaoItem>& emDinheiroSomadas,
+                                                   const QList<FechamentoCaixaOperacaoItem>& cartaoCreditoSomadas,
+                                                   std::function<void()> aoTocar, bool mascarado);
 
     bool habilitado() const { return habilitado_; }
 

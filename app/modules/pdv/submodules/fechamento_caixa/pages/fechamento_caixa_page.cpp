@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/modules/pdv/submodules/fechamento_caixa/components/total_por_forma_pagamento_list_tile.h"
-#include "app/modules/pdv/submodules/fechamento_caixa/components/total_por_operacao_forma_pagamento_list_tile.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/utils/visualizacao_totais_caixa.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
@@ -24,7 +23,6 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/reports/report.h"
 #include "app/shared/utils/pdf_utils.h"
-#include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento_cartao_credito.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -137,43 +135,15 @@ QCoro::Task<> FechamentoCaixaPage::executar(std::function<void()> acao) {
 
 QWidget* FechamentoCaixaPage::linhaFormaPagamento(const FechamentoCaixaFormaPagamentoStore& total) {
     const FechamentoCaixaStore& caixa = *controller_->current();
-    const bool mascarado = controller_->hideTotais();
     const EnumFormaPagamento forma = total.formaPagamento;
-    double valor = total.valor();
-    bool habilitado = valor > 0;
-    QList<TotalPorOperacaoFormaPagamentoListTile*> detalhes;
-    if (forma == EnumFormaPagamento::dinheiro) {
-        habilitado = false;
-        for (const FechamentoCaixaOperacaoItem& linha : caixa.operacoesEmDinheiroSomadas()) {
-            habilitado = habilitado || linha.valor != 0;
-            detalhes << new TotalPorOperacaoFormaPagamentoListTile(
-                TipoOperacaoFechamentoCaixaEnumExtension::descricao(linha.tipoOperacao), linha.valor, false, mascarado);
-        }
-    } else if (forma == EnumFormaPagamento::cartaoCredito) {
-        const QList<FechamentoCaixaOperacaoItem> somadas = caixa.operacoesCartaoCreditoSomadas();
-        qint64 centavos = 0;
-        habilitado = false;
-        for (const auto& linha : somadas) {
-            centavos += DoubleExtension::toCents(linha.valor);
-            habilitado = habilitado || linha.valor > 0;
-        }
-        valor = double(centavos) / 100;
-        if (valor > 0)
-            for (const auto& linha : somadas) {
-                const bool indefinido = linha.tipoCartaoCredito == EnumFormaPagamentoCartaoCredito::indefinido;
-                if (indefinido && linha.valor == 0) continue;
-                detalhes << new TotalPorOperacaoFormaPagamentoListTile(
-                    EnumFormaPagamentoCartaoCreditoExtension::descricao(
-                        linha.tipoCartaoCredito.value_or(EnumFormaPagamentoCartaoCredito::indefinido)),
-                    linha.valor, indefinido, mascarado);
-            }
-    }
     QPointer<FechamentoCaixaPage> self(this);
     auto aoTocar = [self, forma] {
         if (!self || !self->abrirConferencia_ || !self->controller_->current()) return;
         self->abrirConferencia_(self, *self->controller_->current(), forma, self->controller_->nomeDispositivo());
     };
-    return new TotalPorFormaPagamentoListTile(forma, valor, detalhes, aoTocar, habilitado && !mascarado, mascarado);
+    return TotalPorFormaPagamentoListTile::daForma(forma, total.valor(), caixa.operacoesEmDinheiroSomadas(),
+                                                   caixa.operacoesCartaoCreditoSomadas(), aoTocar,
+                                                   controller_->hideTotais());
 }
 
 void FechamentoCaixaPage::atualizar() {

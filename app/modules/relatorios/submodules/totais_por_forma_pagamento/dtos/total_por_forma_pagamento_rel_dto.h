@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 
 #include "app/modules/pdv/submodules/fechamento_caixa/dtos/fechamento_caixa_operacao_item.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
@@ -15,3 +16,4 @@ struct TotalPorFormaPagamentoRelDto {
     QList<FechamentoCaixaOperacaoItem> operacoesEmDinheiroSomadas() const;
     QList<FechamentoCaixaOperacaoItem> operacoesCartaoCreditoSomadas() const;
 };
+Q_DECLARE_METATYPE(TotalPorFormaPagamentoRelDto)

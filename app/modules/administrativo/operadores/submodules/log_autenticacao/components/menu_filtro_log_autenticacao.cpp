@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget_controller.h"
 #include "app/modules/administrativo/dispositivo_cliente/controllers/dispositivo_cliente_busca_controller.h"
 #include "app/modules/administrativo/operadores/dtos/operador_dto.h"
 #include "app/shared/components/busca/busca_widget.h"
@@ -63,7 +64,7 @@ QCoro::Task<> MenuFiltroLogAutenticacao::escolherOperador(bool autorizador) {
 QCoro::Task<> MenuFiltroLogAutenticacao::escolherDispositivo() {
     QPointer<MenuFiltroLogAutenticacao> self(this);
     try {
-        const RouteAnswer escolhido = co_await Modular::instance().pushNamed(QStringLiteral("/log_autenticacao/dispositivo"));
+        const RouteAnswer escolhido = co_await Modular::instance().pushNamed(DispositivoBuscaWidgetController::kRotaBusca);
         if (!self || !escolhido || !escolhido->canConvert<DispositivoClienteDto>()) co_return;
         const DispositivoClienteDto dispositivo = escolhido->value<DispositivoClienteDto>();
         filtro_.idDispositivo = dispositivo.idDispositivo;

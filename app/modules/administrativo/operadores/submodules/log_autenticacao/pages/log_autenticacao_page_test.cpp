@@ -132,7 +132,8 @@ TEST_F(LogAutenticacaoPageTest, TheDeviceIsPickedFromTheCompanysLiveDevicesAndNa
     cadastrar("Ana", "ana", "a");
     const OperadorDto carla = cadastrar("Carla", "carla", "c", F::caixa);
     const OperadorDto joao = cadastrar("João", "joao", "j", F::gerente);
-    // A device without a name is listed by its id; a deleted one is not listed.
+    // Listed in the service's order (by name); a device without a name shows none; a deleted one
+    // is not listed.
     db()->rawQuery(
         "INSERT INTO dispositivo_cliente (id_dispositivo_cliente, nome, id_dispositivo, data_hora_deletado) VALUES "
         "('d1', 'caixa da frente', 'disp-1', NULL), ('d2', 'Balcão', 'disp-2', NULL), ('d3', '', 'disp-3', NULL), "
@@ -149,7 +150,7 @@ TEST_F(LogAutenticacaoPageTest, TheDeviceIsPickedFromTheCompanysLiveDevicesAndNa
     ASSERT_NE(dispositivos, nullptr);
     QStringList nomes;
     for (int i = 0; i < dispositivos->model().rowCount(); ++i) nomes << dispositivos->model().item(i).tile.title;
-    EXPECT_EQ(nomes, (QStringList{"Balcão", "caixa da frente", "disp-3"}));
+    EXPECT_EQ(nomes, (QStringList{"", "Balcão", "caixa da frente"}));
     ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(QStringLiteral("registro_autorizacoes_dispositivos"));
     ScreenTest::clickRow(dispositivos->view(), dispositivos->indexOfKey(QStringLiteral("Dispositivo disp-2")));

@@ -1,0 +1,130 @@
+#include "app/modules/relatorios/pages/relatorios_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+#include "app/app_controller.h"
+#include "app/modules/relatorios/controllers/relatorios_controller.h"
+#include "app/modules/relatorios/relatorios_module.h"
+#include "app/shared/components/app_bar/search_bar_widget.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/menus/menu_text_widget.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/shared/router/modular.h"
+#include "testing/screen_testing.h"
+
+namespace relatorios_page_test {
+
+class RaizTeste : public Module {
+public:
+    explicit RaizTeste(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+    std::vector<Binding> binds() const override { return {Bind::instance<AppController>(app_)}; }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::mount(QStringLiteral("/relatorios"), std::make_shared<RelatoriosModule>())};
+    }
+
+private:
+    std::shared_ptr<AppController> app_;
+};
+
+QString textoDe(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
+}
+
+QStringList titulosDesenhados() {
+    QStringList titulos;
+    for (QWidget* item : ScreenTest::visibleWidgets(QStringLiteral("MenuItemWidget"))) {
+        const auto texts = item->findChildren<MenuTextWidget*>();
+        if (!texts.isEmpty()) titulos << textoDe(texts.first());
+    }
+    return titulos;
+}
+
+QWidget* entrada(const QString& titulo) {
+    for (QWidget* item : ScreenTest::visibleWidgets(QStringLiteral("MenuItemWidget"))) {
+        const auto texts = item->findChildren<MenuTextWidget*>();
+        if (!texts.isEmpty() && textoDe(texts.first()) == titulo) return item;
+    }
+    return nullptr;
+}
+
+class RelatoriosPageTest : public ::testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override {
+        AppTheme().apply(*qApp);
+        app = std::make_shared<AppController>();
+        DadosEmpresaDto empresa;
+        empresa.nome = QStringLiteral("Mercadinho Bom Preço");
+        empresa.cpfCnpj = QStringLiteral("12345678000195");
+        app->setDadosEmpresa(empresa);
+        Modular::instance().start(std::make_shared<RaizTeste>(app));
+        window = std::make_unique<MainWindow>();
+        ScreenTest::showAt(window.get(), GetParam());
+    }
+    void TearDown() override {
+        window.reset();
+        Modular::instance().stop();
+        app.reset();
+    }
+
+    RelatoriosPage* abrir() {
+        Modular::instance().navigate(QStringLiteral("/relatorios/"));
+        auto* page = ScreenTest::shownWhen<RelatoriosPage>(QStringLiteral("RelatoriosPage"));
+        QTest::qWait(20);
+        return page;
+    }
+
+    // Types as the operator does: each key goes where the focus is.
+    static void digitar(QWidget* page, const QString& text) {
+        for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : page, c);
+    }
+
+    static QString nomeDoTamanho() { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+
+    std::shared_ptr<AppController> app;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedFindsTheStockReportsAndAnEntryOpensItsReport) {
+    RelatoriosPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(titulosDesenhados().size(), 17);
+    EXPECT_FALSE(page->searchBar()->field()->hasFocus());
+    ScreenTest::saveScreenshot(QStringLiteral("relatorios_menu_") + nomeDoTamanho());
+
+    digitar(page, QStringLiteral("estoque"));
+    EXPECT_TRUE(page->searchBar()->isOpen());
+    EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("estoque"));
+    EXPECT_EQ(page->controller().search(), QStringLiteral("estoque"));
+    EXPECT_EQ(titulosDesenhados(), (QStringList{"Balanço de estoque", "Estoque de produtos", "Estoque mínimo"}));
+    QTest::qWait(20);
+    ScreenTest::saveScreenshot(QStringLiteral("relatorios_busca_estoque_") + nomeDoTamanho());
+
+    ScreenTest::click(ScreenTest::find("Btn limpar busca"));
+    EXPECT_FALSE(page->controller().search().has_value());
+    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada(QStringLiteral("Comissões sobre vendas")) != nullptr; }));
+    ScreenTest::click(entrada(QStringLiteral("Comissões sobre vendas")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/relatorios/comissoes"); }))
+        << window->currentPageName().toStdString();
+}
+
+TEST_P(RelatoriosPageTest, FinishedDeliveriesOpenUnderTheirSegmentSpeltDeliverys) {
+    abrir();
+    Modular::instance().navigate(QStringLiteral("/relatorios/deliverys_finalizados"));
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->property("titulo").toString(), QStringLiteral("Deliveries finalizados"));
+    EXPECT_THROW(Modular::instance().navigate(QStringLiteral("/relatorios/deliveries_finalizados")),
+                 RouteNotFoundException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamanhos, RelatoriosPageTest,
+                         ::testing::Values(ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait));
+
+}  // namespace relatorios_page_test

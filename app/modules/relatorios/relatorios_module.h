@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/shared/router/module.h"
+
+// The reports: the menu at "/" and one module per report under its segment
+// (/relatorios/vendas, /relatorios/rel_estoque …).
+class RelatoriosModule : public Module {
+public:
+    std::vector<Binding> binds() const override;
+    std::vector<ModuleRoute> routes() const override;
+};

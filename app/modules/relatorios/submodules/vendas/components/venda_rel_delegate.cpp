@@ -1,0 +1,96 @@
+#include "app/modules/relatorios/submodules/vendas/components/venda_rel_delegate.h"
+
+#include <QPainter>
+
+#include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
+#include "app/modules/relatorios/submodules/vendas/components/vendas_rel_model.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace venda_rel_delegate {
+
+constexpr int kMargem = 16;
+
+QString codigoComTipo(const VendaSimpleDto& v) {
+    QString codigo = QStringLiteral("Nº ") + v.codigoVendaDisplay();
+    if (v.tipoVenda == EnumTipoVenda::atendimento) {
+        codigo += QLatin1Char(' ') + v.tipoVendaDisplay();
+    } else if (v.tipoVenda == EnumTipoVenda::delivery || v.tipoVenda == EnumTipoVenda::autoatendimento) {
+        const QString tipo = v.idIFood().trimmed().isEmpty() ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toLower()
+                                                                  : QStringLiteral("iFood");
+        codigo += QStringLiteral(" (") + tipo + QLatin1Char(')');
+    }
+    return codigo;
+}
+
+}  // namespace venda_rel_delegate
+
+QStringList VendaRelDelegate::linhas(const VendaSimpleDto& v) {
+    QStringList textos{venda_rel_delegate::codigoComTipo(v), DoubleExtension::money(v.valorTotalLiquido.value_or(0))};
+    if (v.vendaCancelada) textos << QStringLiteral("Cancelada");
+    textos << (v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado));
+    if (!v.nomeCliente.trimmed().isEmpty()) textos << v.clienteDisplay();
+    return textos;
+}
+
+void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    using venda_rel_delegate::kMargem;
+    const auto* model = qobject_cast<const VendasRelModel*>(index.model());
+    if (!model) return;
+    const VendaSimpleDto& v = model->venda(index.row());
+    painter->save();
+    const QRect r = option.rect.adjusted(kMargem, 8, -kMargem, -8);
+    const QColor vermelho(0xE5, 0x39, 0x35);
+    QFont titulo = option.font;
+    titulo.setPixelSize(15);
+    titulo.setStrikeOut(v.vendaCancelada);
+    painter->setFont(titulo);
+    painter->setPen(v.vendaCancelada ? vermelho : AppTheme::onSurface());
+    const QString total = DoubleExtension::money(v.valorTotalLiquido.value_or(0));
+    const QFontMetrics fm(titulo);
+    const int larguraTotal = fm.horizontalAdvance(total);
+    const QRect linha1(r.left(), r.top(), r.width(), fm.height());
+    painter->drawText(linha1, Qt::AlignRight | Qt::AlignVCenter, total);
+    const QString codigo = fm.elidedText(venda_rel_delegate::codigoComTipo(v), Qt::ElideRight,
+                                         std::max(0, r.width() - larguraTotal - 110));
+    painter->drawText(linha1, Qt::AlignLeft | Qt::AlignVCenter, codigo);
+    if (v.vendaCancelada) {
+        QFont selo = option.font;
+        selo.setPixelSize(11);
+        const QFontMetrics fs(selo);
+        const QString texto = QStringLiteral("Cancelada");
+        const QRect badge(r.left() + fm.horizontalAdvance(codigo) + 5, linha1.top() + 1, fs.horizontalAdvance(texto) + 12,
+                          linha1.height() - 2);
+        painter->setPen(Qt::NoPen);
+        QColor fundo = vermelho;
+        fundo.setAlphaF(0.1);
+        painter->setBrush(fundo);
+        painter->drawRoundedRect(badge, 6, 6);
+        painter->setFont(selo);
+        painter->setPen(vermelho.darker(110));
+        painter->drawText(badge, Qt::AlignCenter, texto);
+    }
+    QFont sub = option.font;
+    sub.setPixelSize(12);
+    painter->setFont(sub);
+    painter->setPen(AppTheme::muted());
+    const QFontMetrics fsub(sub);
+    int y = linha1.bottom() + 4;
+    for (const QString& texto : {v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
+                                 v.nomeCliente.trimmed().isEmpty() ? QString() : v.clienteDisplay()}) {
+        if (texto.isEmpty() && y != linha1.bottom() + 4) continue;
+        painter->drawText(QRect(r.left(), y, r.width(), fsub.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          fsub.elidedText(texto, Qt::ElideRight, r.width()));
+        y += fsub.height() + 2;
+    }
+    painter->setPen(AppTheme::lightGrey());
+    painter->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right(), option.rect.bottom());
+    painter->restore();
+}
+
+QSize VendaRelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const VendasRelModel*>(index.model());
+    const bool comCliente = model && !model->venda(index.row()).nomeCliente.trimmed().isEmpty();
+    return {option.rect.width(), comCliente ? 76 : 58};
+}
