@@ -12,7 +12,8 @@
 // every step above V. Every schema change also goes into its table's CREATE TABLE text.
 std::vector<MigrationStep> SqfliteMigrationSteps::all() {
     std::vector<MigrationStep> steps = MigrationLadder::steps003to050();
-    for (auto&& range : {MigrationLadder::steps051to100(), MigrationLadder::steps101to150()})
+    for (auto&& range :
+         {MigrationLadder::steps051to100(), MigrationLadder::steps101to150(), MigrationLadder::steps151to200()})
         steps.insert(steps.end(), range.begin(), range.end());
     return steps;
 }

@@ -95,5 +95,6 @@ TableDef notaFiscal(bool withConstraint);
 std::vector<MigrationStep> steps003to050();
 std::vector<MigrationStep> steps051to100();
 std::vector<MigrationStep> steps101to150();
+std::vector<MigrationStep> steps151to200();
 
 }  // namespace MigrationLadder

@@ -601,6 +601,8 @@ std::vector<MigrationStep> steps101to150() {
     // alone instead of every session it ever closed.
     // 151 likewise gives them the label-scale code's generation that a change of the product
     // fires only when it writes the code or its switch, as the code's check already did.
+    // 152 and 153, beside their own steps, also give them the photo trigger that deletes every
+    // photo of a deleted product, not only the one kept under the product's own id.
 }
 
 }  // namespace MigrationLadder

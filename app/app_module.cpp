@@ -58,6 +58,7 @@
 #include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/modules/comprovante_pdf/services/comprovantes_pdf_venda.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
 #include "app/modules/configuracoes/configuracoes_module.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/dorvak/dorvak_bindings.h"
@@ -315,7 +316,8 @@ std::vector<Binding> AppModule::sharedBinds() {
                 i.get<NotaFiscalInutilizacaoService>(), i.get<INcmConfigRepositoryLocal>(), std::move(opcoes));
         }),
         Bind::lazySingleton<ContaPagarReceberService>([](Injector& i) {
-            return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>());
+            return std::make_shared<ContaPagarReceberService>(i.get<ContaPagarReceberRepositoryLocal>(),
+                                                              i.get<VendaRepositoryLocal>());
         }),
         Bind::lazySingleton<FinanceiroConfigService>([](Injector& i) {
             return std::make_shared<FinanceiroConfigService>(std::make_shared<FinanceiroConfigRepositoryLocal>(),
@@ -466,7 +468,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/restaurar_backup"), std::make_shared<RestaurarBackupModule>(),
                            lockOnboarding()),
         emConstrucao("/relatorios", QStringLiteral("Relatórios")),
-        emConstrucao("/recebimento_pagamento", QStringLiteral("Recebimento de crediário")),
+        ModuleRoute::mount(QStringLiteral("/recebimento_pagamento"), std::make_shared<RecebimentoPagamentoModule>(), lock()),
         emConstrucao("/dispositivo", QStringLiteral("Dispositivos"), {QStringLiteral("/buscar")}),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(), lock()),

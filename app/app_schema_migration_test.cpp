@@ -362,8 +362,8 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
 // A shop's file made before a trigger changed keeps the old one until an upgrade recreates it:
 // without one, a device in a centralised base whose feed brings a cashier before the
 // administrator stays stuck on that entry, a sale is checked against every register session
-// the device ever had instead of its newest, and every stock movement runs the label-scale
-// code's generation.
+// the device ever had instead of its newest, every stock movement runs the label-scale
+// code's generation, and a deleted product keeps the photos added to it.
 TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVersion) {
     struct Caso {
         const char* nome;
@@ -403,6 +403,14 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
                          "BEGIN UPDATE produto SET codigo_produto_balanca_etiquetadora = 1 WHERE id_produto = new.id_produto; END")},
          {QStringLiteral("gerar_codigo_produto_balanca_etiquetadora_automatico_update")},
          QStringLiteral("AFTER UPDATE OF codigo_produto_balanca_etiquetadora, codigo_produto_balanca_etiquetadora_habilitado ON produto")},
+        {"the photos of a deleted product",
+         151,
+         {QStringLiteral("CREATE TRIGGER prod_foto_delete AFTER UPDATE OF data_hora_deletado ON produto "
+                         "WHEN new.data_hora_deletado IS NOT NULL "
+                         "BEGIN UPDATE prod_foto SET data_hora_deletado = datetime('now', 'localtime'), foto = NULL "
+                         "WHERE id_prod_foto = new.id_produto AND data_hora_deletado IS NULL; END")},
+         {QStringLiteral("prod_foto_delete")},
+         QStringLiteral("WHERE id_produto = new.id_produto")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -474,6 +482,88 @@ TEST_F(LadderStepTest, LastImportedOrderIsTheLargestOrderNumber) {
                       .toLongLong(),
                   c.expected);
     }
+}
+
+TEST_F(LadderStepTest, EveryStoredTimeTakesTheOneFormTheDaysReadsCompare) {
+    struct Caso {
+        const char* antes;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"2026-03-05", "2026-03-05T00:00:00.000"},
+        {"2026-03-05 14:07:09", "2026-03-05T14:07:09.000"},
+        {"2026-03-05 14:07:09.250", "2026-03-05T14:07:09.250"},
+        {"2026-03-05T14:07:09", "2026-03-05T14:07:09.000"},
+        {"2026-03-05T14:07:09.250", "2026-03-05T14:07:09.250"},
+        {"ontem", "ontem"},
+    };
+    QStringList before;
+    int n = 0;
+    for (const Caso& caso : casos)
+        before << QStringLiteral("INSERT INTO venda (id_venda, codigo_venda, codigo_dispositivo, id_dispositivo, "
+                                 "valor_total_bruto_itens, valor_total_complementos_itens, "
+                                 "valor_total_desconto_reais_itens, valor_total_liquido_itens, desconto_percentual, "
+                                 "desconto_reais, informado_desconto_percentual_ou_reais, valor_total_liquido, "
+                                 "valor_total_liquido_recebimentos, valor_total, valor_pago, valor_troco, "
+                                 "data_hora_criado, data_hora_finalizada) VALUES ('v%1', %1, 1, 'd', 0, 0, 0, 0, 0, "
+                                 "0, 0, 0, 0, 0, 0, 0, '%2', '%2')")
+                      .arg(++n)
+                      .arg(QLatin1String(caso.antes));
+    auto db = runStep(152, before);
+    n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        const SqlRow row = db->rawQuery(QStringLiteral("SELECT data_hora_criado, data_hora_finalizada FROM venda "
+                                                       "WHERE id_venda = 'v%1'")
+                                            .arg(++n))
+                               .first();
+        EXPECT_EQ(row.value(QStringLiteral("data_hora_criado")).toString(), QLatin1String(caso.depois));
+        EXPECT_EQ(row.value(QStringLiteral("data_hora_finalizada")).toString(), QLatin1String(caso.depois));
+    }
+    // The day's read takes every sale of that day.
+    EXPECT_EQ(db->rawQuery("SELECT COUNT(*) FROM venda WHERE data_hora_criado >= '2026-03-05T00:00:00.000' AND "
+                           "data_hora_criado < '2026-03-06T00:00:00.000'")
+                  .first()
+                  .first()
+                  .toInt(),
+              5);
+}
+
+// A file at 152 holds the audit table with SQLite's own "yyyy-MM-dd HH:mm:ss" as its default and
+// the times the triggers wrote in that form: the audit table takes the one form as its default,
+// keeping its rows, and those times are rewritten.
+TEST_F(LadderStepTest, TheAuditDefaultAndTheTimesTriggersWroteTakeTheOneForm) {
+    const QString umaForma = QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9].[0-9][0-9][0-9]");
+    auto db = runStep(153, {"DROP TABLE auditoria",
+                            "CREATE TABLE auditoria (\n"
+                            "  id_auditoria INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,\n"
+                            "  data_hora TEXT NOT NULL DEFAULT (datetime('now', 'localtime')),\n"
+                            "  tabela TEXT NOT NULL,\n"
+                            "  operacao TEXT NOT NULL,\n"
+                            "  id_registro TEXT,\n"
+                            "  id_operador TEXT,\n"
+                            "  dados_anteriores TEXT,\n"
+                            "  dados_novos TEXT\n"
+                            ");",
+                            "INSERT INTO auditoria (id_auditoria, tabela, operacao, id_registro, id_operador, dados_novos) "
+                            "VALUES (7, 'produto', 'UPDATE', 'p1', 'o1', '{\"descricao\":\"Café\"}')",
+                            "INSERT INTO sincronizacao (nome_entidade, id_entidade, operacao, data_hora) "
+                            "VALUES ('sangria', 's1', 'insert', '2026-03-05 14:07:09')"});
+    const SqlRow antiga =
+        db->rawQuery("SELECT *, data_hora GLOB ? AS forma FROM auditoria WHERE id_auditoria = 7", {umaForma}).value(0);
+    EXPECT_EQ(antiga.value("forma").toInt(), 1) << antiga.value("data_hora").toString().toStdString();
+    EXPECT_EQ(antiga.value("id_registro").toString(), QStringLiteral("p1"));
+    EXPECT_EQ(antiga.value("id_operador").toString(), QStringLiteral("o1"));
+    EXPECT_EQ(antiga.value("dados_novos").toString(), QStringLiteral("{\"descricao\":\"Café\"}"));
+    EXPECT_EQ(db->rawQuery("SELECT data_hora FROM sincronizacao WHERE id_entidade = 's1'").value(0).value("data_hora").toString(),
+              QStringLiteral("2026-03-05T14:07:09.000"));
+
+    db->execute("INSERT INTO auditoria (tabela, operacao) VALUES ('produto', 'DELETE')");
+    const SqlRow nova = db->rawQuery("SELECT id_auditoria, data_hora GLOB ? AS forma FROM auditoria WHERE operacao = 'DELETE'",
+                                     {umaForma})
+                            .value(0);
+    EXPECT_EQ(nova.value("forma").toInt(), 1);
+    EXPECT_GT(nova.value("id_auditoria").toInt(), 7);
 }
 
 TEST(TimeZoneSuffixTest, CarriesSignHoursAndMinutes) {

@@ -345,6 +345,70 @@ TEST_F(NewDatabaseTest, StockFollowsSaleLinesAndTheSaleDeletion) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM sincronizacao"), 0);
 }
 
+// Every time a trigger or a default writes has the one form the stored times take, so a day's
+// reads, which compare the texts, find those rows: the soft deletions the product's deletion
+// cascades to its children, the sync queue's time and the audit row's.
+TEST_F(NewDatabaseTest, EveryTimeATriggerOrADefaultWritesHasTheOneForm) {
+    auto& c = *db();
+    const QString novoProduto = "INSERT INTO produto (id_produto, origem_mercadoria, descricao, id_prod_unidade, "
+                                "id_prod_grupo, id_prod_subgrupo, codigo_produto, vendido_no_catalogo) SELECT ?, 0, ?, "
+                                "u.id_prod_unidade, s.id_prod_grupo, s.id_prod_subgrupo, ?, 1 FROM prod_unidade u, "
+                                "prod_subgrupo s WHERE u.descricao = 'UN'";
+    c.execute(novoProduto, {"p1", "Pizza", 1});
+    c.execute(novoProduto, {"p2", "Queijo", 2});
+    c.execute(novoProduto, {"p3", "Suco", 3});
+    c.execute(novoProduto, {"p4", "Calzone", 4});
+    c.execute(insercao("prod_foto", {{"id_prod_foto", "p1"}, {"id_produto", "p1"}}));
+    c.execute(insercao("produto_fornecedor", {{"id_produto_fornecedor", "pf1"}, {"id_produto", "p1"}}));
+    c.execute(insercao("prod_composicao_item", {{"id_prod_composicao_item", "ci1"}, {"id_produto_composto", "p1"},
+                                                {"id_produto_item", "p3"}}));
+    c.execute(insercao("prod_composicao_item", {{"id_prod_composicao_item", "ci2"}, {"id_produto_composto", "p4"},
+                                                {"id_produto_item", "p2"}}));
+    c.execute(insercao("prod_preco_plataforma", {{"id_prod_preco_plataforma", "pp1"}, {"id_produto", "p3"},
+                                                 {"plataforma_venda", 0}}));
+    c.execute("INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) "
+              "SELECT 's2', 'Bordas', id_prod_grupo FROM prod_grupo WHERE descricao = 'Geral'");
+    c.execute(insercao("prod_complemento", {{"id_prod_complemento", "co1"}, {"nome", "Borda"}, {"id_prod_subgrupo", "s2"}}));
+    c.execute(insercao("prod_complemento_item", {{"id_prod_complemento_item", "it1"}, {"descricao", "Catupiry"},
+                                                 {"id_prod_complemento", "co1"}}));
+
+    c.execute("UPDATE produto SET data_hora_deletado = '2026-01-01T10:00:00.000' WHERE id_produto IN ('p1', 'p2')");
+    c.execute("UPDATE produto SET vendido_no_catalogo = 0 WHERE id_produto = 'p3'");
+    c.execute("UPDATE prod_subgrupo SET data_hora_deletado = '2026-01-01T10:00:00.000' WHERE id_prod_subgrupo = 's2'");
+    c.execute("UPDATE base_centralizada SET ativada = 1, carga_inicial = 1");
+    c.execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) "
+              "SELECT 'f1', '2026-01-01T08:00:00.000', id_dispositivo FROM base_centralizada");
+    c.execute("INSERT INTO auditoria (tabela, operacao) VALUES ('produto', 'UPDATE')");
+
+    const QString umaForma = QStringLiteral("'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9].[0-9][0-9][0-9]'");
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        const char* chave;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"prod_foto", "data_hora_deletado", "id_prod_foto", "p1"},
+        {"produto_fornecedor", "data_hora_deletado", "id_produto_fornecedor", "pf1"},
+        {"prod_composicao_item", "data_hora_deletado", "id_prod_composicao_item", "ci1"},
+        {"prod_composicao_item", "data_hora_deletado", "id_prod_composicao_item", "ci2"},
+        {"prod_preco_plataforma", "data_hora_deletado", "id_prod_preco_plataforma", "pp1"},
+        {"prod_complemento", "data_hora_deletado", "id_prod_complemento", "co1"},
+        {"prod_complemento_item", "data_hora_deletado", "id_prod_complemento_item", "it1"},
+        {"sincronizacao", "data_hora", "id_entidade", "f1"},
+        {"auditoria", "data_hora", "tabela", "produto"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.tabela) + " " + caso.linha);
+        const QList<SqlRow> rows = c.rawQuery(QStringLiteral("SELECT %1 AS hora, %1 GLOB %2 AS forma FROM %3 WHERE %4 = ?")
+                                                  .arg(QLatin1String(caso.coluna), umaForma, QLatin1String(caso.tabela),
+                                                       QLatin1String(caso.chave)),
+                                              {QString::fromLatin1(caso.linha)});
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.first().value("forma").toInt(), 1) << rows.first().value("hora").toString().toStdString();
+    }
+}
+
 // Product changes wait in the tax-data outbox only while the service is enabled with a token;
 // a deletion replaces what was waiting, and turning the service off empties the outbox.
 TEST_F(NewDatabaseTest, TaxDataOutboxFollowsProductChangesWhileTheServiceIsOn) {

@@ -6,9 +6,11 @@
 // sales spread over a year, each beside a plain read of the same sales' own rows; the sales
 // listing's CSV of 100,000 of them beside the same cells joined plainly (the withdrawals CSV's
 // reference); a customer's last orders over 300,000 products beside a raw read of the same rows;
-// and the sale summary's load beside the full load of the sale. Goals: saving within 2x the
-// plain inserts; the list and the report under 2 s; the CSV within 2x its plain join; the orders
-// under 1 s; the summary within 3x the sale's full load.
+// the sale summary's load beside the full load of the sale; and a sale on account in 12
+// instalments saved over 100,000 receivables and receipts beside the same save without them.
+// Goals: saving within 2x the plain inserts; the list and the report under 2 s; the CSV within 2x
+// its plain join; the orders under 1 s; the summary within 3x the sale's full load; the sale on
+// account within 1.3x of its save over an empty file.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/conta_pagar_receber/repositories/recebimento_pagamento_repository_local.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_listagem_pedidos_cliente/controllers/pdv_listagem_pedidos_cliente_controller.h"
 #include "app/modules/pdv/pages/pdv_listagem/pdv_venda_resumo/controllers/pdv_venda_resumo_controller.h"
 #include "app/modules/produto/services/produto_service.h"
@@ -35,6 +38,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
 #include "bench/consulta_na_thread.h"
 #include "bench/milhao_de_vendas.h"
@@ -546,5 +550,109 @@ void BM_ResumoVendaLoad(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ResumoVendaLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// `contas` receivables of earlier sales, every one of them received, inserted with the C API in
+// one transaction: Ana's old debts, one customer of `clientes` each.
+void contasRecebidas(SqliteDatabase& db, int contas, int clientes) {
+    VendaBancoFixture::inserir(db, "venda", {{"id_venda", "antiga"}, {"tipo_venda", 1}, {"id_dispositivo", "bench"}});
+    db.transaction([&](Transaction&) {
+        auto guard = db.lock();
+        sqlite3_stmt* cliente = nullptr;
+        sqlite3_prepare_v2(db.handle(), "INSERT INTO cliente (id_cliente, nome) VALUES (?, ?)", -1, &cliente, nullptr);
+        for (int i = 0; i < clientes; ++i) {
+            const QByteArray id = QByteArray("c") + QByteArray::number(i);
+            sqlite3_bind_text(cliente, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(cliente, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(cliente);
+            sqlite3_reset(cliente);
+        }
+        sqlite3_finalize(cliente);
+        sqlite3_stmt* conta = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, tipo_conta, "
+                           "id_cliente, id_venda, positiva_negativa, valor, vencimento, documento) VALUES "
+                           "(?, '2025-01-01T10:00:00.000', 0, ?, 'antiga', 1, 10, '2025-02-01T00:00:00.000', ?)",
+                           -1, &conta, nullptr);
+        sqlite3_stmt* recebimento = nullptr;
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT INTO recebimento_pagamento (id_recebimento_pagamento, data_hora_criado, id_venda, "
+                           "id_conta_pagar_receber, valor, carencia, tipo_juros, juros_percentual, juros_reais, "
+                           "multa_percentual, multa_reais, valor_liquido, data_liquidacao, valor_liquidado) VALUES "
+                           "(?, '2025-02-01T10:00:00.000', 'antiga', ?, 10, 0, 0, 0, 0, 0, 0, 10, "
+                           "'2025-02-01T10:00:00.000', 10)",
+                           -1, &recebimento, nullptr);
+        for (int i = 0; i < contas; ++i) {
+            const QByteArray id = QByteArray("cpr") + QByteArray::number(i);
+            const QByteArray dono = QByteArray("c") + QByteArray::number(i % clientes);
+            sqlite3_bind_text(conta, 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(conta, 2, dono.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(conta, 3, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(conta);
+            sqlite3_reset(conta);
+            const QByteArray idRecebimento = QByteArray("rp") + QByteArray::number(i);
+            sqlite3_bind_text(recebimento, 1, idRecebimento.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(recebimento, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(recebimento);
+            sqlite3_reset(recebimento);
+        }
+        sqlite3_finalize(conta);
+        sqlite3_finalize(recebimento);
+        return 0;
+    });
+}
+
+// A counter sale of 12 lines paid on the account of customer "c0" in 12 instalments, saved
+// through the sale service (its receivables generated and written in its transaction), over a
+// file holding 100,000 receivables of earlier sales and as many receipts, beside the same save
+// over a file without them (receivables 0). Goal: within 1.3x of it.
+void BM_SaveVendaCrediario(benchmark::State& state) {
+    const int contas = int(state.range(0));
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    catalogo(*db, 1000);
+    db->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f', ?, 'bench')",
+                {QStringLiteral("2020-01-01T00:00:00.000")});
+    contasRecebidas(*db, contas, std::max(contas, 1));
+    VendaService::Dependencias dependencias;
+    dependencias.repository = std::make_shared<VendaRepositoryLocal>();
+    dependencias.contaPagarReceberService =
+        std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    VendaService servico(std::move(dependencias));
+    VendaDto modelo = vendaFinalizada(12, 1000);
+    VendaClienteDto ana;
+    ana.idCliente = QStringLiteral("c0");
+    ana.nomeCliente = QStringLiteral("c0");
+    modelo.cliente = ana;
+    QList<VendaFormaPagamentoDto> parcelas;
+    for (int i = 0; i < 12; ++i) {
+        VendaFormaPagamentoDto f;
+        f.idDispositivo = modelo.idDispositivo;
+        f.formaPagamento = EnumFormaPagamento::crediario;
+        f.valor = f.valorVenda = 12;
+        f.vencimento = QDateTime(QDate(2026, 1, 10).addMonths(i + 1), QTime(0, 0));
+        parcelas << f;
+    }
+    for (auto _ : state) {
+        VendaDto venda = modelo;
+        // The counter's lines carry their ids from the start, and their receivables point at them.
+        for (VendaFormaPagamentoDto& f : parcelas) f.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+        venda.pagamento = VendaPagamento(parcelas);
+        const double inicio = cpuSeconds();
+        benchmark::DoNotOptimize(servico.saveOrUpdate(venda));
+        state.SetIterationTime(cpuSeconds() - inicio);
+    }
+    const QList<SqlRow> feitas =
+        db->rawQuery("SELECT COUNT(*) FROM conta_pagar_receber WHERE id_venda <> 'antiga' AND data_hora_deletado IS NULL");
+    if (feitas.isEmpty() || feitas.first().first().toLongLong() != 12 * qint64(state.iterations()))
+        state.SkipWithError("the sales did not write their 12 receivables each");
+    state.counters["receivables"] = contas;
+}
+
+BENCHMARK(BM_SaveVendaCrediario)
+    ->ArgName("receivables")
+    ->Arg(0)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,14 +9,16 @@ build="$root/build-sanitize"
 jobs="${OSKEL_JOBS:-$(nproc)}"
 # Clang 14's function-type check reports every resumption of a coroutine frame, as the resume
 # pointer's type is not the frame's own. The fuzz targets come with it: their seeds replay as
-# tests, and every library carries the coverage a fuzzing run steers by.
+# tests, and every library carries the coverage a fuzzing run steers by. The program is built
+# with its screen driver, as for the whole suite, so the walk through a new shop runs the
+# program itself under the sanitizers too.
 flags="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer"
 start=$(date +%s)
 "$root/scripts/configure.sh" "$build" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-  -DOSKEL_BUILD_BENCHMARKS=OFF -DOSKEL_FUZZ=ON
+  -DOSKEL_BUILD_BENCHMARKS=OFF -DOSKEL_FUZZ=ON -DOSKEL_SCREEN_DRIVER=ON
 cmake --build "$build" --parallel "$jobs"
 built=$(date +%s)
 # A report ends the program with its own exit code, which fails its test; the child processes the

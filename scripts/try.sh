@@ -141,9 +141,10 @@ if [ -n "$scale" ]; then
   echo "  \"Informar a porta manualmente\" (pseudo-terminals are never listed)."
 fi
 # Settings whose own screens are not there yet, so the product form shows the sections they
-# turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"): written
-# into the new shop's database once the application has created it, and only where the shop
-# has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+# turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"), and a customer with two
+# open instalments on account, one of them overdue, for the counter's "Menu" → "Recebimentos":
+# written into the new shop's database once the application has created it, and only where the
+# shop has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
 # $1 is the application's data folder, $2 its process: a closed application makes no database.
 seed_settings() {
   local db="$1/databases/oskel_db.db"
@@ -165,6 +166,16 @@ INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_ho
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
   WHERE NOT EXISTS (SELECT 1 FROM config_balanca_etiquetadora);
+INSERT INTO cliente (id_cliente, data_hora_criado, nome)
+  SELECT 'sandbox-cliente-crediario', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '-70 days'), 'Cliente do Crediário'
+  WHERE NOT EXISTS (SELECT 1 FROM cliente WHERE id_cliente = 'sandbox-cliente-crediario');
+INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, tipo_conta, id_cliente, positiva_negativa,
+    valor, vencimento, documento)
+  SELECT 'sandbox-crediario-' || parcela, strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime', '-70 days'), 0,
+      'sandbox-cliente-crediario', 1, valor, strftime('%Y-%m-%dT00:00:00.000', 'now', 'localtime', prazo),
+      '000.0-' || parcela || '/2'
+    FROM (SELECT 1 AS parcela, 100.0 AS valor, '-40 days' AS prazo UNION ALL SELECT 2, 80.0, '+20 days')
+  WHERE NOT EXISTS (SELECT 1 FROM conta_pagar_receber WHERE id_conta_pagar_receber LIKE 'sandbox-crediario-%');
 COMMIT;
 SQL
 }

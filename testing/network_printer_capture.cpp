@@ -22,6 +22,11 @@ sockaddr_in loopback(quint16 porta) {
 
 NetworkPrinterCapture::NetworkPrinterCapture(Modo modo) : modo_(modo) {
     using namespace network_printer_capture_impl;
+    if (modo_ == Modo::semResposta) {
+        semResposta_ = std::make_unique<UnansweredPort>();
+        porta_ = semResposta_->porta();
+        return;
+    }
     servidor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr = loopback(0);
     if (servidor_ < 0 || ::bind(servidor_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
@@ -31,15 +36,6 @@ NetworkPrinterCapture::NetworkPrinterCapture(Modo modo) : modo_(modo) {
     porta_ = ntohs(addr.sin_port);
     if (modo_ == Modo::recusar) {
         // The port stays bound to nobody listening: the kernel refuses every connect.
-        return;
-    }
-    if (modo_ == Modo::semResposta) {
-        // A backlog of zero holds one pending connection; with it taken and never accepted,
-        // the kernel drops every further handshake and connects hang.
-        ::listen(servidor_, 0);
-        ocupante_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in alvo = loopback(porta_);
-        ::connect(ocupante_, reinterpret_cast<sockaddr*>(&alvo), sizeof alvo);
         return;
     }
     if (modo_ == Modo::lento) {
@@ -53,7 +49,6 @@ NetworkPrinterCapture::NetworkPrinterCapture(Modo modo) : modo_(modo) {
 NetworkPrinterCapture::~NetworkPrinterCapture() {
     parar_ = true;
     if (thread_.joinable()) thread_.join();
-    if (ocupante_ >= 0) ::close(ocupante_);
     if (servidor_ >= 0) ::close(servidor_);
 }
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "testing/unanswered_port.h"
+
 // A network receipt printer on loopback (a kitchen print point or the main printer): it
 // accepts connections on its own port and keeps each connection's bytes as one job. Its
 // modes play the printers a shop meets:
@@ -44,7 +46,7 @@ private:
 
     Modo modo_;
     int servidor_ = -1;
-    int ocupante_ = -1;  // semResposta: the connection that fills the queue
+    std::unique_ptr<UnansweredPort> semResposta_;
     quint16 porta_ = 0;
     std::atomic<bool> parar_{false};
     mutable std::mutex mutex_;

@@ -76,7 +76,11 @@ protected:
         second_.reset();
         program_.reset();
         standIns_.closeWriteChannel();
-        standIns_.waitForFinished(kStandInsMs);
+        // The stand-ins end by themselves once their input closes; a sanitizer's report on what
+        // the walk made them do ends them with its own code.
+        ASSERT_TRUE(standIns_.waitForFinished(kStandInsMs)) << "the stand-ins did not end";
+        EXPECT_EQ(standIns_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(standIns_.exitCode(), 0) << standIns_.readAllStandardError().toStdString();
     }
 
     QString prints() const { return folder_.file(QStringLiteral("impressoes")); }

@@ -7,6 +7,7 @@
 #include "app/modules/cliente/pages/cadastro/cliente_cadastro_controller.h"
 #include "app/modules/cliente/pages/cadastro/cliente_cadastro_page.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/router/injector.h"
@@ -18,7 +19,8 @@ std::vector<Binding> ClienteModule::binds() const {
         Bind::perPage<ClienteCadastroController>([](Injector& i) {
             return std::make_shared<ClienteCadastroController>(i.get<IClienteService>(), i.get<ClienteBuscaController>(),
                                                                i.get<ICidadeService>(), i.get<ContaPagarReceberService>(),
-                                                               i.get<AppController>()->cidadeEmpresa());
+                                                               i.get<AppController>()->cidadeEmpresa(),
+                                                               i.get<FinanceiroConfigService>());
         }),
     };
 }

@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/config_pix_pdv/pix_pdv_module.h"
 #include "app/modules/administrativo/config_mesas_comandas/config_mesas_comandas_module.h"
+#include "app/modules/administrativo/financeiro_config/financeiro_config_module.h"
 #include "app/modules/administrativo/fiscal/fiscal_module.h"
 #include "app/modules/administrativo/impressora_config/impressora_config_module.h"
 #include "app/modules/administrativo/ncm_config/ncm_produtos_invalidos_module.h"
@@ -68,7 +69,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
                            [](Injector& i, const RouteArgs&) {
                                return new ConfiguracoesPage(i.get<ConfiguracoesController>());
                            }),
-        provisorio(QStringLiteral("/financeiro_config"), QStringLiteral("Crediário")),
+        ModuleRoute::mount(QStringLiteral("/financeiro_config"), std::make_shared<FinanceiroConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/pix_config"), std::make_shared<PixConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>()),
         ModuleRoute::mount(QStringLiteral("/pix_pdv_config"), std::make_shared<PixPdvModule>()),

@@ -661,7 +661,11 @@ QCoro::Task<> PdvController::transferirProdutosOptionMenu() {
 
 QCoro::Task<bool> PdvController::recebimentosOptionMenu() {
     QPointer<PdvController> self(this);
-    validarCaixaAberto();
+    // The register is read from the database: a press waiting behind it shows the overlay at once.
+    const std::function<void()> verificarCaixa = [this] { validarCaixaAberto(); };
+    QCoro::Task<> verificacao = s_.dialogos->carregando(QStringLiteral("Buscando recebimentos..."), verificarCaixa);
+    co_await std::move(verificacao);
+    if (!self) co_return false;
     if (isDelivery()) throw AppException(QStringLiteral("Módulo inacessível quando a Negociação for um Delivery."));
     const std::shared_ptr<VendaStore> venda = venda_;
     QCoro::Task<bool> cliente = clienteDaVendaOuEscolhido();

@@ -77,6 +77,13 @@ public:
         co_return respostaSubstituida;
     }
     std::optional<QVariant> respostaSubstituida;
+    // The messages of the waiting overlays shown, in order.
+    QStringList carregamentos;
+    QCoro::Task<> carregando(QString mensagem, std::function<void()> trabalho) override {
+        carregamentos << mensagem;
+        trabalho();
+        co_return;
+    }
     QCoro::Task<> informarCpfCnpjNota(PdvController*) override {
         pedidos << "CPF/CNPJ na nota";
         co_return;
@@ -649,7 +656,9 @@ TEST_F(PdvControllerOperacoesTest, TheCustomersOrdersInstalmentsAndReturnsNeedTh
         return std::string("(nenhum erro)");
     };
     EXPECT_EQ(falhaBool(controller->ultimasNegociacoesOptionMenu()), fechado);
+    telas->carregamentos.clear();
     EXPECT_EQ(falhaBool(controller->recebimentosOptionMenu()), fechado);
+    EXPECT_EQ(telas->carregamentos, QStringList{"Buscando recebimentos..."}) << "the register is checked under the overlay";
     EXPECT_EQ(erro(controller->devolucaoOptionMenu()), fechado);
     EXPECT_EQ(erro(controller->cpfCnpjNotaOptionMenu()), fechado);
     EXPECT_EQ(erro(controller->numeroAtendimentoOptionMenu()), fechado);

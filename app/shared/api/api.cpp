@@ -198,7 +198,7 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const Json
         }
     }
     const int timeout = options.timeoutMs.value_or(kDefaultTimeoutMs);
-    request.connectTimeoutMs = timeout;
+    request.connectTimeoutMs = std::min(timeout, connectTimeoutMs.value_or(timeout));
     request.timeoutMs = timeout;
     request.safeToRepeat = options.safeToRepeat;
     HttpResponse response;

@@ -40,6 +40,9 @@ public:
     std::optional<QString> keyValue;
     std::optional<QString> keyHeaderName;
     std::optional<QString> bearerToken;
+    // The time to connect, when shorter than the call's own time-out: a server on the shop's
+    // network takes a connection at once or not at all.
+    std::optional<int> connectTimeoutMs;
 
     // Answers the "data" member of the answer's object when it has one, else the whole object;
     // 204 raises NoContentException.

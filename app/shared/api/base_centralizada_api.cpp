@@ -38,10 +38,16 @@ Api apiFor(const QString& baseAddress) {
     return api;
 }
 
+Api localServerApi() {
+    Api api = apiFor(BaseCentralizadaApi::urlRedeLocal());
+    api.connectTimeoutMs = BaseCentralizadaApi::kTimeoutConexaoServidorLocalMs;
+    return api;
+}
+
 // The local server while it answers; the cloud otherwise, and always for a cloud company.
 Api api() {
     const BaseCentralizadaApi::Estado device = estado();
-    return apiFor(device.redeLocal && !device.modoNuvemReadOnly ? BaseCentralizadaApi::urlRedeLocal() : cloudUrl());
+    return device.redeLocal && !device.modoNuvemReadOnly ? localServerApi() : apiFor(cloudUrl());
 }
 
 void checkWritable() { BaseCentralizadaApi::verificarModoSomenteLeitura(estado().modoNuvemReadOnly); }
@@ -176,7 +182,7 @@ QString gerarToken(const std::optional<QString>& idDispositivo) {
 QString getApiVersionServidorLocal() {
     Api::Options options;
     options.timeoutMs = kTimeoutVersaoServidorLocalMs;
-    const nlohmann::ordered_json answer = s::apiFor(urlRedeLocal()).get(QStringLiteral("version"), options);
+    const nlohmann::ordered_json answer = s::localServerApi().get(QStringLiteral("version"), options);
     const auto version = answer.find("version");
     return version != answer.end() && version->is_string() ? QString::fromStdString(version->get<std::string>())
                                                            : QStringLiteral("1.0.0");

@@ -22,6 +22,10 @@ inline constexpr const char* kKeySetting = "OSKEL_BASE_CENTRALIZADA_API_KEY";
 inline constexpr const char* kPortaServidorLocalSetting = "OSKEL_SERVIDOR_LOCAL_PORTA";
 inline constexpr int kPortaServidorLocal = 5185;
 inline constexpr int kTimeoutVersaoServidorLocalMs = 5000;
+// Every call to the local server gives up connecting after this: a machine on the shop's
+// network that is off or unplugged drops the handshake, and waiting for the call's own 180 s
+// would hold a write-through save (and its operator) that long.
+inline constexpr int kTimeoutConexaoServidorLocalMs = 3000;
 inline constexpr const char* kCaminhoAutenticacao = "usuarios/autenticar";
 
 inline const QString kMensagemSomenteLeitura = QStringLiteral(

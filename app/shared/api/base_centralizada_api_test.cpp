@@ -4,10 +4,12 @@
 
 #include "app/shared/dtos/i_base_centralizada.h"
 #include "app/shared/utils/encrypt.h"
+#include "testing/bounded_requests.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/test_deployment_settings.h"
+#include "testing/unanswered_port.h"
 
 namespace {
 
@@ -171,6 +173,31 @@ TEST_F(BaseCentralizadaApiTest, TheLocalServerVersionIsAskedOfItWhateverTheEnvir
     for (const LoopbackRequest& request : base.requestsTo(QStringLiteral("version")))
         EXPECT_EQ(request.header("Chave"), FakeCentralizedBase::kChave);
     EXPECT_EQ(local.requests().size(), 2);
+}
+
+// A local server whose machine is off (its handshakes dropped) fails every call within the
+// connect time-out, never the call's own 180 s: a read, a write-through save's POST and PUT,
+// the sync cycle's insert and the token request alike. The calls run side by side; one still
+// waiting well past the connect time-out is stopped and fails the test.
+TEST_F(BaseCentralizadaApiTest, AnUnreachableLocalServerFailsEveryCallWithinItsConnectTimeOut) {
+    UnansweredPort desligado;
+    port.set(QByteArray::number(desligado.porta()));
+    estado.redeLocal = true;
+    Bc::setEstado(estado);
+    Bc::setBearerToken(QStringLiteral("token-guardado"));
+    const std::vector<std::pair<const char*, std::function<void()>>> chamadas{
+        {"get", [] { Bc::get(QStringLiteral("produtos/P-1")); }},
+        {"post", [] { Bc::post(QStringLiteral("produtos"), json{{"id", "P-1"}}); }},
+        {"put", [] { Bc::put(QStringLiteral("produtos"), json{{"id", "P-1"}}); }},
+        {"postRepetivel", [] { Bc::postRepetivel(QStringLiteral("vendas"), json{{"id", "V-1"}}); }},
+        {"gerarToken", [] { Bc::gerarToken(); }},
+    };
+    std::vector<std::function<void()>> pedidos;
+    for (const auto& chamada : chamadas) pedidos.push_back(chamada.second);
+    const auto falhas =
+        requestFailuresWithin(std::chrono::milliseconds(5 * Bc::kTimeoutConexaoServidorLocalMs), pedidos);
+    for (std::size_t i = 0; i < chamadas.size(); ++i)
+        EXPECT_EQ(falhas.value(qsizetype(i)), QStringLiteral("Tempo limite de conexão excedido.")) << chamadas[i].first;
 }
 
 }  // namespace

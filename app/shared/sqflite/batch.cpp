@@ -23,6 +23,8 @@ QString SqlText::identifier(const QString& name) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString SqlText::localNow() { return QStringLiteral("strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime')"); }
+
 Batch::Entry SqlText::insertStatement(const QString& table, const ColumnMap& values) {
     return insertStatement(table, ColumnRow(values));
 }

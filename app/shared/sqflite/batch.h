@@ -37,6 +37,9 @@ private:
 namespace SqlText {
 // An identifier (table or column) quoted for SQLite.
 QString identifier(const QString& name);
+// SQLite's local time now in the one form every stored time takes ("yyyy-MM-ddTHH:mm:ss.zzz"),
+// for the triggers and defaults that write a time themselves: a day's reads compare the texts.
+QString localNow();
 // INSERT INTO table (columns...) VALUES (?, ...), with the values in column order.
 Batch::Entry insertStatement(const QString& table, const ColumnMap& values);
 Batch::Entry insertStatement(const QString& table, const ColumnRow& row);

@@ -92,6 +92,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         {QStringLiteral("conta_pagar_receber"), QStringLiteral("idx_conta_pagar_receber_id_venda"), QStringLiteral("id_venda")},
         {QStringLiteral("recebimento_pagamento"), QStringLiteral("idx_recebimento_pagamento_id_conta_pagar_receber"),
          QStringLiteral("id_conta_pagar_receber")},
+        // The counter's instalment receipt screen and the customer page read a customer's open
+        // instalments through the customer (bench/recebimento_pagamento_bench.cpp).
+        {QStringLiteral("conta_pagar_receber"), QStringLiteral("idx_conta_pagar_receber_id_cliente"),
+         QStringLiteral("id_cliente")},
         // The tables-and-tabs cards name this index in their read, which fails outright on a file
         // without it, so a file that lost it gets it back at open (bench/mesas_comandas_cards_bench.cpp).
         {QStringLiteral("venda"), QStringLiteral("idx_venda_aberta"),

@@ -7,9 +7,10 @@
 
 namespace calculo_utils_cpp {
 
-// Grace days are whole periods of 24 hours, whatever the clock does in between.
+// Late counts by calendar days, as an instalment's overdue mark does: paid on the due day or
+// within the grace days, at whatever hour, is on time.
 bool emAtraso(const QDateTime& vencimento, const QDateTime& pagamento, int diasCarencia) {
-    return pagamento.toMSecsSinceEpoch() > vencimento.toMSecsSinceEpoch() + diasCarencia * DateTimeUtils::kMsecsPerDay;
+    return pagamento.toLocalTime().date() > vencimento.toLocalTime().date().addDays(diasCarencia);
 }
 
 }  // namespace calculo_utils_cpp

@@ -416,10 +416,11 @@ QByteArray decryptCompact(const QString& token, const ordered_json& privateJwk) 
 
 const QByteArray kSealMagic = QByteArrayLiteral("OSKP1");
 
-QByteArray sealingKey() {
+const char kKeyFilePurpose[] = "conta_digital_response_jwk";
+
+QByteArray sealingKey(const char* info) {
     const QByteArray secret = DeploymentSettings::requiredAscii(DeploymentSettings::kLocalKeySecret, 32, true);
     const QByteArray salt = DeviceInfoPluginBase::instance().serial().toUtf8();
-    static const char info[] = "conta_digital_response_jwk";
     QByteArray out(32, '\0');
     std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr),
                                                                    EVP_PKEY_CTX_free);
@@ -428,7 +429,7 @@ QByteArray sealingKey() {
         EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), u8(salt), static_cast<int>(salt.size())) != 1 ||
         EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), u8(secret), static_cast<int>(secret.size())) != 1 ||
         EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char*>(info),
-                                    static_cast<int>(sizeof(info) - 1)) != 1 ||
+                                    static_cast<int>(qstrlen(info))) != 1 ||
         EVP_PKEY_derive(ctx.get(), u8(out), &size) != 1) {
         cryptoFailure(QStringLiteral("derivação da chave do arquivo"));
     }
@@ -492,7 +493,7 @@ ContaDigitalCryptoUtils::ResponseKeyPair readKeyFile(const QString& path, const 
 }
 
 ContaDigitalCryptoUtils::ResponseKeyPair loadOrCreate(const QString& path) {
-    const QByteArray key = sealingKey();
+    const QByteArray key = sealingKey(kKeyFilePurpose);
     if (QFileInfo::exists(path)) {
         try {
             return readKeyFile(path, key);
@@ -508,6 +509,19 @@ ContaDigitalCryptoUtils::ResponseKeyPair loadOrCreate(const QString& path) {
 }
 
 }  // namespace conta_digital_crypto_cpp
+
+QByteArray ContaDigitalCryptoUtils::sealLocally(const QByteArray& plain, const char* purpose) {
+    return conta_digital_crypto_cpp::seal(conta_digital_crypto_cpp::sealingKey(purpose), plain);
+}
+
+std::optional<QByteArray> ContaDigitalCryptoUtils::unsealLocally(const QByteArray& sealed, const char* purpose) {
+    if (!isSealedLocally(sealed)) return std::nullopt;
+    return conta_digital_crypto_cpp::unseal(conta_digital_crypto_cpp::sealingKey(purpose), sealed);
+}
+
+bool ContaDigitalCryptoUtils::isSealedLocally(const QByteArray& bytes) {
+    return bytes.startsWith(conta_digital_crypto_cpp::kSealMagic);
+}
 
 QString ContaDigitalCryptoUtils::keyFilePath() {
     return WorkingFolder::path() + QStringLiteral("/conta_digital_response_jwk.json");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,15 @@ public:
 
     // Where the key file lives (under WorkingFolder::path()).
     static QString keyFilePath();
+
+    // A small secret sealed at rest the way the key file is, under a key derived for `purpose`
+    // (so one secret's seal never opens another's). Throws DeploymentSettingException when
+    // OSKEL_LOCAL_KEY_SECRET is missing.
+    static QByteArray sealLocally(const QByteArray& plain, const char* purpose);
+    // The secret, or none when the bytes were not sealed for this installation and purpose
+    // (another device or secret, tampering) or are not sealed at all.
+    static std::optional<QByteArray> unsealLocally(const QByteArray& sealed, const char* purpose);
+    static bool isSealedLocally(const QByteArray& bytes);
 };
 
 // A cryptographic step failed: a corrupt or tampered token, a wrong key, a library failure.

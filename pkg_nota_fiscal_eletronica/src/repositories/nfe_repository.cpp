@@ -7,6 +7,7 @@
 
 #include "pkg_nota_fiscal_eletronica/src/repositories/crypt_utils.h"
 #include "pkg_nota_fiscal_eletronica/src/repositories/pkg_nota_fiscal_connection_exception.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/sefaz_http_status_exception.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -125,9 +126,11 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
         if (response.status != 200) {
             const QString body = QString::fromUtf8(response.body);
             if (!op.validaStatus)
-                throw AppException(QStringLiteral("Status Code: %1\n\n%2").arg(response.status).arg(body));
-            if (response.status == 403) throw AppException(QStringLiteral("%1 - Acesso negado.").arg(response.status));
-            throw AppException(QStringLiteral("%1 - %2").arg(response.status).arg(body));
+                throw SefazHttpStatusException(response.status,
+                                               QStringLiteral("Status Code: %1\n\n%2").arg(response.status).arg(body));
+            if (response.status == 403)
+                throw SefazHttpStatusException(response.status, QStringLiteral("%1 - Acesso negado.").arg(response.status));
+            throw SefazHttpStatusException(response.status, QStringLiteral("%1 - %2").arg(response.status).arg(body));
         }
         const std::optional<QString> resposta = XmlRawSlice::firstElement(decodificar(response), op.resposta);
         if (!resposta) {

@@ -1,6 +1,7 @@
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 
 #include "app/modules/auditoria/auditoria_colunas_sigilosas.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqflite_utils.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -35,14 +36,15 @@ void AuditoriaRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
         "CREATE TABLE auditoria (\n"
         "  id_auditoria INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,\n"
-        "  data_hora TEXT NOT NULL DEFAULT (datetime('now', 'localtime')),\n"
+        "  data_hora TEXT NOT NULL DEFAULT (%1),\n"
         "  tabela TEXT NOT NULL,\n"
         "  operacao TEXT NOT NULL,\n"
         "  id_registro TEXT,\n"
         "  id_operador TEXT,\n"
         "  dados_anteriores TEXT,\n"
         "  dados_novos TEXT\n"
-        ");"));
+        ");")
+                      .arg(SqlText::localNow()));
 }
 
 void AuditoriaRepositoryLocal::createTrigger(Batch& batch) {

@@ -8,10 +8,7 @@ ReceiptDevolucao::ReceiptDevolucao(const DadosEmpresaDto& dadosEmpresa, VendaDto
     : Receipt(ReceiptEmpresaFactory::fromDto(dadosEmpresa)), venda_(std::move(venda)) {}
 
 QString ReceiptDevolucao::nomeArquivo() const {
-    const QString id = venda_.base && !venda_.base->id.isEmpty() ? venda_.base->id
-                       : venda_.codigoVenda                      ? QString::number(*venda_.codigoVenda)
-                                                                 : QString();
-    return QStringLiteral("devolucao_venda_n") + id + QStringLiteral(".pdf");
+    return QStringLiteral("devolucao_venda_n") + ReceiptVendaBlocos::idOuCodigo(venda_) + QStringLiteral(".pdf");
 }
 
 void ReceiptDevolucao::corpo(ReceiptPagina& pagina) const {
@@ -27,6 +24,6 @@ void ReceiptDevolucao::corpo(ReceiptPagina& pagina) const {
                                  item.precoVenda * item.quantidade);
     }
     pagina.divisor();
-    pagina.linha(QStringLiteral("Total R$"), DoubleExtension::moneyWithoutSymbol(venda_.valorTotalLiquidoDevolucoes), 17,
-                 false, {10, 10, 3, 3});
+    ReceiptVendaBlocos::linhaValor(pagina, QStringLiteral("Total R$"),
+                                   DoubleExtension::moneyWithoutSymbol(venda_.valorTotalLiquidoDevolucoes));
 }

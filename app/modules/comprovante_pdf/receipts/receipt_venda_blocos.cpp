@@ -5,6 +5,7 @@
 #include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento.h"
 #include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
+#include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace receipt_venda_blocos {
@@ -40,6 +41,21 @@ void observacao(ReceiptPagina& pagina, const QString& texto) {
 }  // namespace receipt_venda_blocos
 
 namespace ReceiptVendaBlocos {
+
+QString idOuCodigo(const VendaDto& venda) {
+    if (venda.base && !venda.base->id.isEmpty()) return venda.base->id;
+    return venda.codigoVenda ? QString::number(*venda.codigoVenda) : QString();
+}
+
+QString data(const QDateTime& dataHora) { return dataHora.isNull() ? QString() : DateTimeExtension::formattedOnlyDate(dataHora); }
+
+void linhaValor(ReceiptPagina& pagina, const QString& rotulo, const QString& valor) {
+    pagina.linha(rotulo, valor, receipt_venda_blocos::kNormal, false, receipt_venda_blocos::kLinhaEspacada);
+}
+
+void linhaTresCelulas(ReceiptPagina& pagina, const QString& documento, const QString& data, const QString& valor) {
+    pagina.colunas(documento, 150, data, valor, receipt_venda_blocos::kNormal, receipt_venda_blocos::kLinhaEspacada);
+}
 
 QString quantidade(double qtd) {
     QString texto = QString::number(qtd, 'f', 6);

@@ -8,7 +8,6 @@ public:
     QString conferencia(const VendaDto& venda, const DadosEmpresaDto& empresa, const QString& observacao) override;
     QString naoFiscalVenda(const VendaDto& venda, const DadosEmpresaDto& empresa) override;
     QString devolucao(const VendaDto& venda, const DadosEmpresaDto& empresa) override;
-    // The receivables' receipts are not part of this version: sharing them says so.
     QString recebimento(const VendaDto& venda, const DadosEmpresaDto& empresa) override;
     QString carnePagamento(const VendaDto& venda, const DadosEmpresaDto& empresa,
                            const QList<ContaPagarReceberDto>& contas) override;

@@ -1,5 +1,7 @@
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 
+#include "app/shared/time/clock.h"
+
 std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::fromDto(const RecebimentoPagamentoDto& dto) {
     auto store = std::make_shared<RecebimentoPagamentoStore>();
     store->base.fromBaseDtoFields(dto.base);
@@ -9,19 +11,21 @@ std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::fro
     store->carencia = dto.carencia;
     store->tipoJuros = dto.tipoJuros;
     store->jurosPercentual = dto.jurosPercentual;
-    store->jurosReais = dto.jurosReais;
     store->multaPercentual = dto.multaPercentual;
-    store->multaReais = dto.multaReais;
     store->dataLiquidacao = dto.dataLiquidacao;
     store->valorLiquidado_ = dto.valorLiquidado;
     return store;
 }
 
 std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::novo(const ContaPagarReceberDto& conta,
-                                                                                  const QDateTime& liquidacao) {
+                                                                                  const FinanceiroConfigDto& config) {
     auto store = std::make_shared<RecebimentoPagamentoStore>();
     store->contaPagarReceber = conta;
     store->valor = conta.valor;
-    store->dataLiquidacao = liquidacao;
+    store->carencia = config.carencia;
+    store->tipoJuros = config.tipoJuros;
+    store->jurosPercentual = config.jurosPercentual;
+    store->multaPercentual = config.multaPercentual;
+    store->dataLiquidacao = Clock::current().now();
     return store;
 }

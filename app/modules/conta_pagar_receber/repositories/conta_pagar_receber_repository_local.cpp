@@ -1,6 +1,7 @@
 #include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -65,20 +66,30 @@ ColumnMap ContaPagarReceberRepositoryLocal::toMap(const ContaPagarReceberDto& c)
     return map;
 }
 
-ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
+template <typename Row>
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::ler(const Row& row) const {
     ContaPagarReceberDto c;
-    c.base = baseFromMap(row);
-    c.tipoConta = EnumTipoContaExtension::getByValue(integer(row, QStringLiteral("tipo_conta")));
-    c.idCliente = text(row, QStringLiteral("id_cliente"));
-    c.idVenda = text(row, QStringLiteral("id_venda"));
-    c.idVendaFormaPagamento = text(row, QStringLiteral("id_venda_forma_pagamento"));
-    c.positivaNegativa = flag(row, QStringLiteral("positiva_negativa"));
-    c.valor = requiredReal(row, QStringLiteral("valor"));
-    c.vencimento = dateTime(row, QStringLiteral("vencimento"));
-    c.documento = text(row, QStringLiteral("documento"));
+    c.base = BaseDtoFields{row.text(row.column(QStringLiteral("id_conta_pagar_receber"))),
+                           row.dateTime(row.column(QStringLiteral("data_hora_criado"))),
+                           row.dateTime(row.column(QStringLiteral("data_hora_deletado"))),
+                           row.dateTime(row.column(QStringLiteral("data_hora_ultima_alteracao")))};
+    const std::optional<qint64> tipo = row.integer(row.column(QStringLiteral("tipo_conta")));
+    c.tipoConta = EnumTipoContaExtension::getByValue(tipo ? std::optional<int>(int(*tipo)) : std::nullopt);
+    c.idCliente = row.text(row.column(QStringLiteral("id_cliente")));
+    c.idVenda = row.text(row.column(QStringLiteral("id_venda")));
+    c.idVendaFormaPagamento = row.text(row.column(QStringLiteral("id_venda_forma_pagamento")));
+    c.positivaNegativa = row.flag(row.column(QStringLiteral("positiva_negativa")));
+    const std::optional<double> valor = row.real(row.column(QStringLiteral("valor")));
+    if (!valor) throw AppException(QStringLiteral("Coluna obrigatória ausente: valor"));
+    c.valor = *valor;
+    c.vencimento = row.dateTime(row.column(QStringLiteral("vencimento")));
+    c.documento = row.text(row.column(QStringLiteral("documento")));
     return c;
 }
+
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMap(const SqlRow& row) const { return ler(SqlRowMapReader(row)); }
+
+ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromCursor(const SqlRowCursor& row) const { return ler(row); }
 
 ContaPagarReceberDto ContaPagarReceberRepositoryLocal::fromMapRecebimento(const SqlRow& row) const {
     return fromMap(AliasedColumns::unaliased(row, colunasRecebimento()));

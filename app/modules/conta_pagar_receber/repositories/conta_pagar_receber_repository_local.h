@@ -11,6 +11,9 @@ public:
     void create(Batch& batch) const override;
     ColumnMap toMap(const ContaPagarReceberDto& conta) const override;
     ContaPagarReceberDto fromMap(const SqlRow& row) const override;
+    // A customer's open instalments are read for every receipt screen: by position, with no map
+    // per row.
+    ContaPagarReceberDto fromCursor(const SqlRowCursor& row) const override;
     // An account of no value is refused: "O valor da conta deve ser maior que zero".
     void validate(const ContaPagarReceberDto& conta, bool validacaoTolerante) const override;
 
@@ -23,4 +26,9 @@ public:
     static const QList<AliasedColumn>& colunasVenda();
     ContaPagarReceberDto fromMapRecebimento(const SqlRow& row) const;
     ContaPagarReceberDto fromMapVenda(const SqlRow& row) const;
+
+private:
+    // One reader over a rawQuery row or a statement's row.
+    template <typename Row>
+    ContaPagarReceberDto ler(const Row& row) const;
 };

@@ -1,21 +1,36 @@
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 
+#include <QSet>
 #include <algorithm>
 
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/dtos/uuid.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+ContaPagarReceberService::ContaPagarReceberService(std::shared_ptr<ContaPagarReceberRepositoryLocal> repository,
+                                                   std::shared_ptr<VendaRepositoryLocal> vendas)
+    : BaseService(std::move(repository)),
+      vendas_(vendas ? std::move(vendas) : std::make_shared<VendaRepositoryLocal>()) {}
 
 QList<ContaPagarReceberDto> ContaPagarReceberService::get(const QString& idCliente, const QString& idVenda,
                                                           DatabaseExecutor* txn) const {
     if (idCliente.isEmpty() && idVenda.isEmpty()) return {};
     ReadOptions<ContaPagarReceberDto> options;
     options.txn = txn;
-    options.where = QStringLiteral(
-        "(? IS NULL OR id_cliente = ?) AND (? IS NULL OR id_venda = ?) AND NOT EXISTS (SELECT 1 FROM "
-        "recebimento_pagamento r WHERE r.id_conta_pagar_receber = conta_pagar_receber.id_conta_pagar_receber "
-        "AND r.data_hora_deletado IS NULL)");
-    const QVariant cliente = idCliente.isEmpty() ? QVariant() : QVariant(idCliente);
-    const QVariant venda = idVenda.isEmpty() ? QVariant() : QVariant(idVenda);
-    options.whereArgs = {cliente, cliente, venda, venda};
+    // Only the conditions given, so the sale's or the customer's index finds the rows.
+    QStringList condicoes;
+    if (!idVenda.isEmpty()) {
+        condicoes << QStringLiteral("id_venda = ?");
+        options.whereArgs << idVenda;
+    }
+    if (!idCliente.isEmpty()) {
+        condicoes << QStringLiteral("id_cliente = ?");
+        options.whereArgs << idCliente;
+    }
+    condicoes << QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM recebimento_pagamento r WHERE r.id_conta_pagar_receber = "
+        "conta_pagar_receber.id_conta_pagar_receber AND r.data_hora_deletado IS NULL)");
+    options.where = condicoes.join(QStringLiteral(" AND "));
     options.orderBy = QStringLiteral("vencimento");
     return repository().getAll(options);
 }
@@ -51,4 +66,35 @@ void ContaPagarReceberService::desfazerContasPagarReceberVenda(const VendaDto& v
     if (!venda.base || venda.base->id.isEmpty()) return;
     for (const ContaPagarReceberDto& conta : get(QString(), venda.base->id, &txn))
         repository().deleteInTransaction(conta, txn);
+}
+
+bool ContaPagarReceberService::temContasVenda(const QString& idVenda, DatabaseExecutor* txn) const {
+    if (idVenda.isEmpty()) return false;
+    ReadOptions<ContaPagarReceberDto> options;
+    options.txn = txn;
+    options.where = QStringLiteral("id_venda = ?");
+    options.whereArgs = {idVenda};
+    options.limit = 1;
+    return !repository().getAll(options).isEmpty();
+}
+
+void ContaPagarReceberService::validarContasPagarReceberSelecionadas(const QList<ContaPagarReceberDto>& contas) const {
+    QStringList ids;
+    for (const ContaPagarReceberDto& conta : contas)
+        if (!conta.idVenda.isEmpty() && !ids.contains(conta.idVenda)) ids << conta.idVenda;
+    if (ids.isEmpty()) return;
+    QHash<QString, VendaSimpleDto> vendas;
+    for (const VendaSimpleDto& venda : vendas_->getVendasSimpleByIdList(ids)) vendas.insert(venda.id, venda);
+    const QString negociacao = EnumTipoVendaHelper::descricao(EnumTipoVenda::negociacao).toLower();
+    for (const ContaPagarReceberDto& conta : contas) {
+        const auto venda = vendas.constFind(conta.idVenda);
+        if (conta.idVenda.isEmpty() || venda == vendas.constEnd()) continue;
+        if (venda->tipoVenda == EnumTipoVenda::delivery && venda->statusDelivery != EnumDeliveryPedidoStatus::finalizado)
+            throw AppException(QStringLiteral("Não é possível selecionar um recebimento de um delivery não finalizado.\n"
+                                              "Recebimento: ") +
+                               conta.documento + QLatin1Char('.'));
+        if (venda->dataHoraFinalizada.isNull())
+            throw AppException(QStringLiteral("Não é possível selecionar um recebimento de uma ") + negociacao +
+                               QStringLiteral(" não finalizada.\nRecebimento: ") + conta.documento + QLatin1Char('.'));
+    }
 }

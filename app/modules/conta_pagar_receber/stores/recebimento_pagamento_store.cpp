@@ -1,5 +1,47 @@
 #include "app/modules/conta_pagar_receber/stores/recebimento_pagamento_store.h"
 
+#include <QHashFunctions>
+
+#include "app/shared/time/clock.h"
+#include "app/shared/utils/calculo_utils.h"
+
+void RecebimentoPagamentoStore::setSelecionado(bool selecionado) {
+    if (selecionado_ == selecionado) return;
+    selecionado_ = selecionado;
+    emit selecionadoChanged(selecionado);
+}
+
+QDateTime RecebimentoPagamentoStore::vencimentoCalculo() const {
+    const QDateTime vencimento = contaPagarReceber.vencimento.isValid() ? contaPagarReceber.vencimento.toLocalTime()
+                                                                        : Clock::current().now();
+    return QDateTime(vencimento.date(), QTime(0, 0));
+}
+
+QDateTime RecebimentoPagamentoStore::liquidacaoCalculo() const {
+    return dataLiquidacao.isValid() ? dataLiquidacao : Clock::current().now();
+}
+
+double RecebimentoPagamentoStore::jurosReais() const {
+    return CalculoUtils::calcularValorJuros(tipoJuros == EnumTipoJuros::simples, vencimentoCalculo(), liquidacaoCalculo(),
+                                            carencia, contaPagarReceber.valor, jurosPercentual);
+}
+
+double RecebimentoPagamentoStore::multaReais() const {
+    return CalculoUtils::calcularValorMulta(vencimentoCalculo(), liquidacaoCalculo(), carencia, contaPagarReceber.valor,
+                                            multaPercentual);
+}
+
+QDateTime RecebimentoPagamentoStore::dataEmissao() const {
+    return contaPagarReceber.base ? contaPagarReceber.base->dataHoraCriado : QDateTime();
+}
+
+size_t RecebimentoPagamentoStore::hash() const {
+    const ContaPagarReceberDto& c = contaPagarReceber;
+    return qHashMulti(0, base.id, base.dataHoraCriado, base.dataHoraDeletado, idVenda, c.base ? c.base->id : QString(),
+                      c.valor, c.vencimento, c.documento, valor, carencia, tipoJuros ? int(*tipoJuros) : -1,
+                      jurosPercentual, multaPercentual, dataLiquidacao, selecionado_);
+}
+
 RecebimentoPagamentoDto RecebimentoPagamentoStore::toDto() const {
     RecebimentoPagamentoDto dto;
     dto.base = base.toBaseDtoFields();
@@ -9,9 +51,9 @@ RecebimentoPagamentoDto RecebimentoPagamentoStore::toDto() const {
     dto.carencia = carencia;
     dto.tipoJuros = tipoJuros;
     dto.jurosPercentual = jurosPercentual;
-    dto.jurosReais = jurosReais;
+    dto.jurosReais = jurosReais();
     dto.multaPercentual = multaPercentual;
-    dto.multaReais = multaReais;
+    dto.multaReais = multaReais();
     dto.valorLiquido = valorLiquido();
     dto.dataLiquidacao = dataLiquidacao;
     dto.valorLiquidado = valorLiquidado_;

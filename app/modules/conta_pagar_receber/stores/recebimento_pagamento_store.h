@@ -1,31 +1,54 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
+#include <memory>
+
 #include "app/modules/conta_pagar_receber/dtos/recebimento_pagamento_dto.h"
 #include "app/modules/pdv/submodules/venda/interfaces/i_pdv_operacao.h"
 #include "app/shared/stores/base_store_fields.h"
 
 // An instalment of the customer's account received at the counter with a sale; the sale's
-// payments are apportioned to it as an operation.
-class RecebimentoPagamentoStore : public IPdvOperacao {
+// payments are apportioned to it as an operation. Its interest and fine follow from the rates
+// and the settlement moment it keeps, so a receipt prepared in the morning and confirmed in the
+// evening still charges them up to the morning.
+class RecebimentoPagamentoStore : public QObject, public IPdvOperacao {
+    Q_OBJECT
 public:
     BaseStoreFields base;
     QString idVenda;
     ContaPagarReceberDto contaPagarReceber;
     double valor = 0;
     int carencia = 0;
+    // Any type but simple interest, or none, counts as compound.
     std::optional<EnumTipoJuros> tipoJuros;
     double jurosPercentual = 0;
-    double jurosReais = 0;
     double multaPercentual = 0;
-    double multaReais = 0;
+    // Absent: not settled, reckoned up to the present moment.
     QDateTime dataLiquidacao;
+
+    // Ticked on the receipt screen.
+    bool selecionado() const { return selecionado_; }
+    void setSelecionado(bool selecionado);
+
+    double jurosReais() const;
+    double multaReais() const;
+    // The instalment's value with its interest and fine in money.
+    double valorLiquido() const { return contaPagarReceber.valor + jurosReais() + multaReais(); }
+    bool isLiquidado() const { return dataLiquidacao.isValid(); }
+    double valorAtivo() const { return isLiquidado() ? 0 : valorLiquido(); }
+    // What the sale's payments left of the net amount.
+    double valorReparcelado() const { return isLiquidado() ? valorLiquido() - valorLiquidado_ : 0; }
+    // When the receivable was made.
+    QDateTime dataEmissao() const;
 
     // Whether the instalment is overdue on `hoje`: its due date plus the grace days has passed;
     // on the due day and within the grace days it is not. Without a due date it never is.
     bool isVencida(QDate hoje) const;
 
-    // The instalment's value with its interest and fine in money.
-    double valorLiquido() const { return contaPagarReceber.valor + jurosReais + multaReais; }
+    // Changes with every value the receipt screen tells apart, its selection included; the
+    // part the payments settled is left out.
+    size_t hash() const;
 
     TipoPdvOperacao tipoOperacao() const override { return TipoPdvOperacao::Recebimento; }
     double valorOperacao() const override { return valorLiquido(); }
@@ -34,8 +57,19 @@ public:
 
     RecebimentoPagamentoDto toDto() const;
 
+signals:
+    void selecionadoChanged(bool selecionado);
+
 private:
+    // The due day at 00:00 (today without a due date) and the settlement moment (now when not
+    // settled), as interest and fine count them.
+    QDateTime vencimentoCalculo() const;
+    QDateTime liquidacaoCalculo() const;
+
+    bool selecionado_ = false;
     double valorLiquidado_ = 0;
 
     friend class RecebimentoPagamentoStoreFactory;
 };
+
+using RecebimentoPagamentoStores = QList<std::shared_ptr<RecebimentoPagamentoStore>>;

@@ -2,10 +2,12 @@
 
 #include <QAbstractListModel>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
@@ -67,6 +69,44 @@ private:
 
 namespace {
 
+// Where a card is drawn inside its cell of the grid.
+QRectF cartaoNaCelula(const QRect& celula, const GridMesasComandas::Layout& l) {
+    const int margem = l.espaco / 2;
+    return QRectF(celula).adjusted(margem, margem, -margem, -margem);
+}
+
+QRectF interiorDoCard(const QRectF& area) { return area.adjusted(10, 8, -10, -8); }
+
+// One of the icons at a card's bottom right: where it sits, the mark drawn in it and the
+// tooltip that explains it.
+struct IconeCard {
+    QRectF area;
+    QString marca;
+    QString dica;
+};
+
+// The card's icons from right to left: a payment order waiting at a POS, a payment made, tabs
+// placed at the table.
+QList<IconeCard> iconesDoCard(const MesaComandaStore& card, const QRectF& area, const GridMesasComandas::Layout& l) {
+    const QRectF interior = interiorDoCard(area);
+    const qreal icone = l.compacto ? 14 : 18;
+    const qreal base = interior.bottom() - icone;
+    QList<IconeCard> icones;
+    const auto adicionar = [&](const QString& marca, const QString& dica) {
+        const qreal x = interior.right() - icone - qreal(icones.size()) * (icone + 4);
+        icones.append({QRectF(x, base, icone, icone), marca, dica});
+    };
+    if (const auto& ordem = card.ordemPagamento(); ordem && ordem->pendente())
+        adicionar(QStringLiteral("P"), QStringLiteral("Ordem de pagamento criada em %1 no POS \"%2\"")
+                                           .arg(ordem->base.dataHoraCriado.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                                                ordem->nomePOS));
+    if (card.temPagamentoParcial()) adicionar(QStringLiteral("$"), QStringLiteral("Possui pagamento"));
+    if (const int quantidade = card.quantidadeAtendimentos(); quantidade > 0)
+        adicionar(quantidade > 9 ? QStringLiteral("9+") : QString::number(quantidade),
+                  QStringLiteral("Mesa possui %1 comanda(s)").arg(quantidade));
+    return icones;
+}
+
 // One card, painted.
 class CardMesaComandaDelegate : public QStyledItemDelegate {
 public:
@@ -82,8 +122,7 @@ public:
         const std::shared_ptr<MesaComandaStore> card = model_->card(index.row());
         if (!card) return;
         const GridMesasComandas::Layout& l = grid_->layout();
-        const int margem = l.espaco / 2;
-        const QRectF area = QRectF(option.rect).adjusted(margem, margem, -margem, -margem);
+        const QRectF area = cartaoNaCelula(option.rect, l);
         const EnumStatusMesaComanda status = card->status();
         const QColor cor = QColor::fromRgba(EnumStatusMesaComandaHelper::cor(status));
         const bool bloqueada = status == EnumStatusMesaComanda::bloqueada;
@@ -121,7 +160,7 @@ public:
 
         const QColor texto = bloqueada ? cor : QColor(40, 40, 40);
         const AppTheme& tema = AppTheme::current();
-        const QRectF interior = area.adjusted(10, 8, -10, -8);
+        const QRectF interior = interiorDoCard(area);
         QFont titulo = tema.font(l.compacto ? 16 : 20, QFont::Bold);
         p->setFont(titulo);
         p->setPen(texto);
@@ -150,24 +189,14 @@ public:
             p->drawText(QRectF(interior.left(), y, interior.width(), mp.height()), Qt::AlignHCenter,
                         QStringLiteral("Mesa ") + card->localizacao());
 
-        // Bottom right: pending order, payment made, tabs placed at the table.
-        const qreal icone = l.compacto ? 14 : 18;
-        qreal x = interior.right() - icone;
-        const qreal base = interior.bottom() - icone;
-        const auto marca = [&](const QString& letra) {
-            const QRectF r(x, base, icone, icone);
+        for (const IconeCard& icone : iconesDoCard(*card, area, l)) {
             p->setPen(Qt::NoPen);
             p->setBrush(cor);
-            p->drawEllipse(r);
+            p->drawEllipse(icone.area);
             p->setPen(Qt::white);
-            p->setFont(tema.font(int(icone * 0.55), QFont::Bold));
-            p->drawText(r, Qt::AlignCenter, letra);
-            x -= icone + 4;
-        };
-        if (card->ordemPagamento() && card->ordemPagamento()->pendente()) marca(QStringLiteral("P"));
-        if (card->temPagamentoParcial()) marca(QStringLiteral("$"));
-        if (card->quantidadeAtendimentos() > 0)
-            marca(card->quantidadeAtendimentos() > 9 ? QStringLiteral("9+") : QString::number(card->quantidadeAtendimentos()));
+            p->setFont(tema.font(int(icone.area.height() * 0.55), QFont::Bold));
+            p->drawText(icone.area, Qt::AlignCenter, icone.marca);
+        }
         p->restore();
     }
 
@@ -236,6 +265,28 @@ QRect GridMesasComandas::areaDoCard(const QString& identificador) const {
     for (int row = 0; row < model_->rowCount({}); ++row)
         if (model_->card(row)->identificador() == identificador) return visualRect(model_->index(row));
     return {};
+}
+
+QString GridMesasComandas::dicaEm(const QPoint& posicao) const {
+    const QModelIndex index = indexAt(posicao);
+    const std::shared_ptr<MesaComandaStore> card = index.isValid() ? model_->card(index.row()) : nullptr;
+    if (!card) return {};
+    for (const IconeCard& icone : iconesDoCard(*card, cartaoNaCelula(visualRect(index), layout_), layout_))
+        if (icone.area.contains(posicao)) return icone.dica;
+    return {};
+}
+
+bool GridMesasComandas::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    const auto* ajuda = static_cast<QHelpEvent*>(event);
+    const QString dica = dicaEm(ajuda->pos());
+    if (dica.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(ajuda->globalPos(), dica, viewport());
+    }
+    return true;
 }
 
 void GridMesasComandas::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/testdata/mesa_comanda_service_fixture.h"
+#include "app/modules/mesas_comandas/testdata/mesas_comandas_banco.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -284,6 +287,58 @@ TEST_F(MesasComandasPageTest, ATabsBillIsClosedOnAPosAndReopenedFromItsCard) {
     EXPECT_EQ(card->status(), EnumStatusMesaComanda::aberta);
     EXPECT_EQ(servicoOrdens.livePaymentOrders(), 0);
     ScreenTest::settle();
+}
+
+// Each icon at a card's bottom right says what it stands for where the pointer rests on it: the
+// payment order waiting at a POS (when it was made, on which POS), the payment made, the tabs
+// placed at the table; a card without them has none.
+TEST_F(MesasComandasPageTest, EachIconOfACardExplainsItselfInItsTooltip) {
+    namespace Banco = MesasComandasBanco;
+    mesa(QStringLiteral("m1"), 1);
+    Banco::servico(*db(), QStringLiteral("v1"), {.idMesa = "m1", .identificador = "1", .valorPago = 5});
+    Banco::ordem(*db(), QStringLiteral("o1"), QStringLiteral("v1"), 11, 0, 5);
+    const auto comandasNaMesa = [&](int mesa, int quantidade) {
+        for (int i = 1; i <= quantidade; ++i) {
+            const int numero = mesa * 100 + i;
+            const QString id = QString::number(numero);
+            Banco::comanda(*db(), QStringLiteral("c") + id, numero);
+            Banco::servico(*db(), QStringLiteral("vc") + id,
+                           {.idComanda = QStringLiteral("c") + id, .identificador = id, .localizacao = QString::number(mesa)});
+        }
+    };
+    mesa(QStringLiteral("m2"), 2);
+    comandasNaMesa(2, 3);
+    mesa(QStringLiteral("m3"), 3);
+    comandasNaMesa(3, 12);
+    mesa(QStringLiteral("m4"), 4);
+    abrirTela();
+    ASSERT_EQ(pagina->controller().mesasComandas().size(), 4);
+    ScreenTest::saveScreenshot(QStringLiteral("mesas_comandas_icones"));
+    GridMesasComandas* grid = pagina->grid();
+
+    // Every tooltip found over the card, each as the tooltip shown where the pointer rests.
+    const auto dicas = [&](const QString& identificador) {
+        QStringList vistas;
+        const QRect area = grid->areaDoCard(identificador);
+        for (int y = area.top(); y <= area.bottom(); y += 2)
+            for (int x = area.left(); x <= area.right(); x += 2) {
+                const QString dica = grid->dicaEm({x, y});
+                if (dica.isEmpty() || vistas.contains(dica)) continue;
+                vistas << dica;
+                QHelpEvent ajuda(QEvent::ToolTip, {x, y}, grid->viewport()->mapToGlobal(QPoint(x, y)));
+                QApplication::sendEvent(grid->viewport(), &ajuda);
+                EXPECT_EQ(QToolTip::text(), dica) << identificador.toStdString();
+            }
+        vistas.sort();
+        return vistas;
+    };
+    EXPECT_EQ(dicas(QStringLiteral("1")),
+              (QStringList{QStringLiteral("Ordem de pagamento criada em 02/01/2026 10:05 no POS \"Caixa o1\""),
+                           QStringLiteral("Possui pagamento")}));
+    EXPECT_EQ(dicas(QStringLiteral("2")), QStringList{QStringLiteral("Mesa possui 3 comanda(s)")});
+    EXPECT_EQ(dicas(QStringLiteral("3")), QStringList{QStringLiteral("Mesa possui 12 comanda(s)")});
+    EXPECT_EQ(dicas(QStringLiteral("4")), QStringList());
+    QToolTip::hideText();
 }
 
 }  // namespace mesas_comandas_page_test

@@ -141,20 +141,23 @@ TEST_F(MesaComandaServiceTest, AnOrderWhoseAnswerNeverCameIsRecordedAndTheRetryS
     servicoOrdens.acceptPaymentOrders();
     servicoOrdens.knowPos(7, QStringLiteral("Balcão"), QStringLiteral("SN-Balcão"));
     pos->terminais = {terminal(QStringLiteral("t1"), 7, QStringLiteral("Balcão"))};
-    // Shortened for the late answer: the real time-out is the client's 15 s.
-    tempoLimiteOrdensMs = 300;
+    // Only the late answer needs the time-out shortened (the client's own is 15 s); the other
+    // answers come at once, so on a loaded machine a short time-out there would cut the call
+    // before the service made the order.
     const struct {
         const char* nome;
         Falha falha;
         int esperaMs;
+        int tempoLimiteMs;
     } casos[] = {
-        {"an answer without the order's number", Falha::withoutId, 0},
-        {"an answer cut half-way", Falha::cut, 0},
-        {"an answer past the time-out", Falha::late, 1500},
+        {"an answer without the order's number", Falha::withoutId, 0, OrdemPagamentoApi::kTimeoutMs},
+        {"an answer cut half-way", Falha::cut, 0, OrdemPagamentoApi::kTimeoutMs},
+        {"an answer past the time-out", Falha::late, 1500, 300},
     };
     int numero = 1;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
+        tempoLimiteOrdensMs = caso.tempoLimiteMs;
         const VendaDto v = abrirMesa(QStringLiteral("m%1").arg(numero), numero);
         const QString titulo = QStringLiteral("Mesa %1").arg(numero++);
         const auto registros = [&] {

@@ -25,6 +25,8 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/ret_env_evento.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/ret_envi_nfe.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_web_service/nfe_web_service.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/pkg_nota_fiscal_connection_exception.h"
+#include "pkg_nota_fiscal_eletronica/src/repositories/sefaz_http_status_exception.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
 #include "pkg_utils/exceptions/connection_exception.h"
@@ -95,6 +97,16 @@ QString mensagemDeFalha(const std::exception& e) {
         }
     }
     return kComunicacaoInstavel;
+}
+
+// Contingency serves a SEFAZ the counter could not reach, that timed out or whose server failed
+// (5xx). A refusal of the request (4xx, 403 included), any other status or an answer that cannot
+// be read would meet the same fault when the contingency document is sent later.
+bool sefazInalcancavel(const std::exception& e) {
+    if (dynamic_cast<const HttpNetworkException*>(&e) || dynamic_cast<const PkgNotaFiscalConnectionException*>(&e))
+        return true;
+    const auto* status = dynamic_cast<const SefazHttpStatusException*>(&e);
+    return status && status->falhaDoServidor();
 }
 
 }  // namespace
@@ -226,8 +238,10 @@ NotaFiscalDto NotaFiscalService::transmitir(NotaFiscalDto& entrada) {
         nota.situacao = nota.nRec.isEmpty() ? EnumSituacaoNotaFiscal::indefinida : EnumSituacaoNotaFiscal::loteEmProcessamento;
         saveOrUpdateNotaFiscal(nota);
         Logger::saveLogFile(e, QString(), true);
-        // SEFAZ did not answer the document: a failure of communication, which contingency serves.
-        throw ConnectionException(mensagemDeFalha(e));
+        // SEFAZ did not answer the document: a failure of communication, which contingency serves
+        // only when SEFAZ itself was out of reach.
+        if (sefazInalcancavel(e)) throw ConnectionException(mensagemDeFalha(e));
+        throw AppException(kComunicacaoInstavel);
     }
     return saveOrUpdateNotaFiscal(nota);
 }

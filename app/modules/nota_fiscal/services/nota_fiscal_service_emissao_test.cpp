@@ -272,25 +272,29 @@ TEST_F(EmissaoTest, ChecksBeforeEmissionRefuseWithTheirMessagesAndStoreNothing) 
 }
 
 // A transport fault stores the document for follow-up and tells the operator in one of two texts.
-struct CasoFalha {
-    const char* nome;
-    SefazRoteiro roteiro;
-    const char* mensagem;
-};
-
 TEST_F(EmissaoTest, TransportFaultsStoreTheDocumentIndefiniteAndPending) {
     const char* instavel = "Não foi possível realizar uma comunicação estável com o servidor da SEFAZ.";
+    struct Caso {
+        const char* nome;
+        SefazRoteiro roteiro;
+        const char* mensagem;
+        // SEFAZ was out of reach: the counter may issue the document in contingency.
+        bool contingencia;
+    };
     // The unanswered request comes last, under the short limit: a handshake that limit cuts
     // short leaves its held answer scripted, where no later case can meet it.
-    const std::vector<CasoFalha> casos = {
-        {"403", {.httpStatus = 403, .httpBody = "Forbidden"}, instavel},
-        {"500", {.httpStatus = 500, .httpBody = "<soap:Fault/>"}, instavel},
-        {"connection closed mid-body", {.cortarCorpo = true}, "Tempo de espera de resposta excedido."},
-        {"no answer element", {.semElementoResposta = true}, instavel},
-        {"no answer within the limit", {.retida = true}, instavel},
+    const std::vector<Caso> casos = {
+        {"403", {.httpStatus = 403, .httpBody = "Forbidden"}, instavel, false},
+        {"404", {.httpStatus = 404, .httpBody = "Not Found"}, instavel, false},
+        {"302", {.httpStatus = 302, .httpBody = "Moved"}, instavel, false},
+        {"500", {.httpStatus = 500, .httpBody = "<soap:Fault/>"}, instavel, true},
+        {"503", {.httpStatus = 503, .httpBody = "Service Unavailable"}, instavel, true},
+        {"connection closed mid-body", {.cortarCorpo = true}, "Tempo de espera de resposta excedido.", true},
+        {"no answer element", {.semElementoResposta = true}, instavel, false},
+        {"no answer within the limit", {.retida = true}, instavel, true},
     };
     qint64 numero = 20;
-    for (const CasoFalha& caso : casos) {
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         if (caso.roteiro.retida) limitarEspera();
         sefaz.roteirizar(SefazServico::Autorizacao, caso.roteiro);
@@ -298,8 +302,8 @@ TEST_F(EmissaoTest, TransportFaultsStoreTheDocumentIndefiniteAndPending) {
         try {
             servico().emitir(nota);
             ADD_FAILURE() << "no failure";
-        } catch (const ConnectionException& e) {
-            // No answer to the document: the counter may issue it in contingency.
+        } catch (const AppException& e) {
+            EXPECT_EQ(dynamic_cast<const ConnectionException*>(&e) != nullptr, caso.contingencia);
             EXPECT_EQ(e.message(), QString::fromUtf8(caso.mensagem));
         }
         const std::optional<NotaFiscalDto> stored = armazenada(nota.chaveAcesso);

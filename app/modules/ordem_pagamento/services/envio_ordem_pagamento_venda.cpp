@@ -7,6 +7,7 @@
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/http/http_network_exception.h"
 
 namespace EnvioOrdemPagamentoVenda {
 

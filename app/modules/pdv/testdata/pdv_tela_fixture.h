@@ -28,7 +28,8 @@ class PdvTelaTest : public ProdutoDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
-        explicit RootModule(std::shared_ptr<AppController> app) : app_(std::move(app)) {}
+        RootModule(std::shared_ptr<AppController> app, std::vector<ModuleRoute> outras)
+            : app_(std::move(app)), outras_(std::move(outras)) {}
         std::vector<Binding> binds() const override {
             std::vector<Binding> binds = AppModule::sharedBinds();
             binds.push_back(Bind::instance(app_));
@@ -39,15 +40,19 @@ protected:
             return {std::make_shared<ComprovanteExportModule>()};
         }
         std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),
-                    ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<AppModuleProvisorio>("Início")),
-                    ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<AppModuleProvisorio>("Mesas")),
-                    ModuleRoute::mount(QStringLiteral("/produto"),
-                                       std::make_shared<AppModuleProvisorio>("Produtos", QStringList{"/adicionar"}))};
+            std::vector<ModuleRoute> rotas{
+                ModuleRoute::mount(QStringLiteral("/pdv"), std::make_shared<PdvModule>()),
+                ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<AppModuleProvisorio>("Início")),
+                ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<AppModuleProvisorio>("Mesas")),
+                ModuleRoute::mount(QStringLiteral("/produto"),
+                                   std::make_shared<AppModuleProvisorio>("Produtos", QStringList{"/adicionar"}))};
+            rotas.insert(rotas.end(), outras_.begin(), outras_.end());
+            return rotas;
         }
 
     private:
         std::shared_ptr<AppController> app_;
+        std::vector<ModuleRoute> outras_;
     };
 
     void SetUp() override {
@@ -105,7 +110,7 @@ protected:
     // Goes to "/pdv/" with `dados` in a window of `size`, as the shell does; opened from
     // `rotaAbaixoDoPdv` when one is set (the home itself, or the tables screen opened from it).
     void navegarAoPdv(QSize size, const QVariantMap& dados = {}) {
-        Modular::instance().start(std::make_shared<RootModule>(app));
+        Modular::instance().start(std::make_shared<RootModule>(app, rotasAlemDoPdv));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -171,6 +176,8 @@ protected:
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
     QString rotaAbaixoDoPdv;
+    // Modules mounted beside the counter's, for the screens a test opens from it.
+    std::vector<ModuleRoute> rotasAlemDoPdv;
     // The counter's answer when it was pushed above `rotaAbaixoDoPdv`.
     std::optional<RouteResult> aberturaDoPdv;
 };

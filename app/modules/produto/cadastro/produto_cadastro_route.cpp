@@ -68,10 +68,7 @@ QWidget* produtoCadastroPage(Injector& i, const RouteArgs& args) {
     const ConfigurationManager* config = app->config();
     a.dadosEmpresa = [config] { return config ? config->dadosEmpresa() : std::nullopt; };
     a.configFiscal = [config] { return config ? config->configFiscal() : std::nullopt; };
-    a.possuiCertificado = [config] {
-        const std::optional<NfeConfigDto> nfe = config ? config->nfeConfig() : std::nullopt;
-        return nfe && nfe->certificadoDigital.has_value();
-    };
+    a.nfeConfig = [config] { return config ? config->nfeConfig() : std::nullopt; };
     a.balancaEtiquetadoraHabilitada = [balanca]() -> std::optional<bool> {
         const auto c = balanca->get();
         return c ? std::optional(c->habilitadoBalancaEtiquetadora) : std::nullopt;

@@ -1,12 +1,9 @@
 #include "app/modules/produto/components/editar_cest_dialog.h"
 
 #include "app/modules/produto/components/editar_codigo_fiscal_dialog.h"
+#include "app/modules/produto/utils/campos_fiscais_produto.h"
 
-QString EditarCestDialog::validar(const QString& cest) {
-    const QString codigo = cest.trimmed();
-    if (!codigo.isEmpty() && codigo.size() != 7) return QStringLiteral("CEST deve conter 7 dígitos.");
-    return QString();
-}
+QString EditarCestDialog::validar(const QString& cest) { return CamposFiscaisProduto::validarCest(cest); }
 
 QCoro::Task<std::optional<QString>> EditarCestDialog::show(std::optional<QString> cest, QWidget* context) {
     (void)cest;

@@ -130,6 +130,7 @@ void BaseCentralizadaService::testarConexaoIpServidorLocal(const QString& ip) {
         throw AppException(QStringLiteral("Não foi possível se conectar com o servidor: endereço inválido."));
     HttpRequest request;
     request.url = url.toString();
+    request.connectTimeoutMs = BaseCentralizadaApi::kTimeoutConexaoServidorLocalMs;
     HttpResponse response;
     try {
         response = HttpClient::send(request);

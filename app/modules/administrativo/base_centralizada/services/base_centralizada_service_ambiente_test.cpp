@@ -2,6 +2,8 @@
 
 #include "app/modules/administrativo/base_centralizada/testdata/base_centralizada_fixture.h"
 #include "testing/app_exception_message.h"
+#include "testing/bounded_requests.h"
+#include "testing/unanswered_port.h"
 
 namespace base_centralizada_service_ambiente_test {
 
@@ -125,6 +127,12 @@ TEST_F(AmbienteServidorTest, TheConnectionTestNamesWhatWentWrong) {
                   QString::fromUtf8(caso.mensagem))
             << caso.ip.toStdString() << ":" << caso.porta;
     }
+    // A machine that is off says so within the local server's connect time-out.
+    UnansweredPort desligado;
+    port.set(QByteArray::number(desligado.porta()));
+    const auto falha = requestFailuresWithin(std::chrono::milliseconds(5 * BaseCentralizadaApi::kTimeoutConexaoServidorLocalMs),
+                                             {[&] { service->testarConexaoIpServidorLocal(QStringLiteral("127.0.0.1")); }});
+    EXPECT_EQ(falha.value(0), QStringLiteral("Tempo limite de conexão excedido."));
 }
 
 TEST_F(AmbienteServidorTest, ThePasswordFollowsTheNewCpfCnpjOnlyWhenThereIsAPreviousOne) {

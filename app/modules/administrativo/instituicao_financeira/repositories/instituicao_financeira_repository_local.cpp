@@ -36,6 +36,14 @@ void InstituicaoFinanceiraRepositoryLocal::createTrigger(Batch& batch) const {
     END;)sql"));
 }
 
+QList<InstituicaoFinanceiraDto> InstituicaoFinanceiraRepositoryLocal::getFull(
+    const ReadOptions<InstituicaoFinanceiraDto>& options) const {
+    ReadOptions<InstituicaoFinanceiraDto> porNome = options;
+    // A read of one id keeps its direct statement.
+    if (options.id.isNull()) porNome.orderBy = QStringLiteral("instituicao_financeira.nome");
+    return queryRecords(porNome);
+}
+
 InstituicaoFinanceiraDto InstituicaoFinanceiraRepositoryLocal::fromMap(const SqlRow& row) const {
     InstituicaoFinanceiraDto dto;
     dto.base = baseFromMap(row);

@@ -10,6 +10,8 @@ public:
     QString getTableName() const override { return QStringLiteral("instituicao_financeira"); }
     void create(Batch& batch) const override;
     void createTrigger(Batch& batch) const override;
+    // Every read is ordered by name, whatever order the caller asked for.
+    QList<InstituicaoFinanceiraDto> getFull(const ReadOptions<InstituicaoFinanceiraDto>& options = {}) const override;
     InstituicaoFinanceiraDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const InstituicaoFinanceiraDto& record) const override;
 };

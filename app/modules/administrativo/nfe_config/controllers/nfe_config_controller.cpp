@@ -89,8 +89,13 @@ void NfeConfigController::aplicarCarregado() {
     emit instituicoesFinanceirasChanged();
     emit instituicoesAutorizadasChanged();
     refreshForm();
-    // In memory only: the series this device is taken to use until the save stores it.
-    if (dispositivo_ && nfeConfigStore_->serieNfce()) dispositivo_->numeroSerieNfce = nfeConfigStore_->serieNfce();
+    // A device with no settings of its own yet starts from the series its record gives it: the
+    // form's default 0 would otherwise replace it, and choosing it back would ask about it.
+    // Otherwise, in memory only: the series this device is taken to use until the save stores it.
+    if (!carregado_ && dispositivo_ && dispositivo_->numeroSerieNfce)
+        nfeConfigStore_->setSerieNfce(dispositivo_->numeroSerieNfce);
+    else if (dispositivo_ && nfeConfigStore_->serieNfce())
+        dispositivo_->numeroSerieNfce = nfeConfigStore_->serieNfce();
     if (nfe_config_controller::ufDe(empresa_) == QLatin1String("GO") && !carregado_) {
         nfeConfigStore_->setInformacoesPosHabilitado(true);
         nfeConfigStore_->setObrigatorioInformarBandeiraCartao(true);

@@ -290,7 +290,9 @@ TEST_F(NfeConfigControllerTest, ARequiredInstitutionNeedsOneListedAndTheListsAre
     auto depois = aberto();
     ASSERT_EQ(depois->instituicoesFinanceiras().size(), 2);
     ASSERT_EQ(depois->instituicoesAutorizadas().size(), 1);
-    depois->removerInstituicaoFinanceira(depois->instituicoesFinanceiras().last());
+    // Read back in the order of their names.
+    ASSERT_EQ(depois->instituicoesFinanceiras().first()->nome(), QStringLiteral("Cielo"));
+    depois->removerInstituicaoFinanceira(depois->instituicoesFinanceiras().first());
     EXPECT_EQ(depois->instituicoesFinanceirasDeletada().size(), 1);
     EXPECT_FALSE(depois->instituicoesFinanceiras().first()->padrao()) << "removing the default leaves none";
     const auto nunca = instituicao(QStringLiteral("Rede"), QStringLiteral("01.425.787/0001-04"));
@@ -396,6 +398,26 @@ TEST_F(NfeConfigControllerTest, ASeriesAnotherDeviceUsesIsAskedAboutOnlyWhenTheC
     semRegistro->save();
     EXPECT_EQ(count("SELECT serie_nfce FROM config_nfe"), 7);
     EXPECT_EQ(count("SELECT COUNT(*) FROM dispositivo_cliente WHERE numero_serie_nfce = 7"), 0);
+    app->baseCentralizada().setAtivada(false);
+}
+
+TEST_F(NfeConfigControllerTest, ADeviceWithoutStoredSettingsStartsFromItsOwnSeriesAndKeepsIt) {
+    empresa(QStringLiteral("sp"));
+    const QString este = QStringLiteral("6f1c2a40-3b5e-11ef-9a1b-0242ac120002");
+    db()->execute("INSERT INTO dispositivo_cliente (id_dispositivo_cliente, data_hora_criado, nome, id_dispositivo, "
+                  "numero_serie_nfce) VALUES ('d1', '2026-01-01T00:00:00.000', 'Caixa 1', ?, 2), "
+                  "('d2', '2026-01-01T00:00:00.000', 'Caixa 2', 'outro-2', 2)",
+                  {este});
+    app->baseCentralizada().setIdDispositivo(este);
+    app->baseCentralizada().setAtivada(true);
+    auto controller = aberto();
+    EXPECT_EQ(controller->nfeConfigStore().serieNfce(), 2);
+    comCertificado(controller->nfeConfigStore());
+    controller->nfeConfigStore().setSerieNfce(2);
+    EXPECT_TRUE(controller->dispositivosComMesmaSerie().isEmpty()) << "choosing its own series asks nothing";
+    controller->save();
+    EXPECT_EQ(count("SELECT numero_serie_nfce FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd1'"), 2);
+    EXPECT_EQ(count("SELECT serie_nfce FROM config_nfe"), 2);
     app->baseCentralizada().setAtivada(false);
 }
 

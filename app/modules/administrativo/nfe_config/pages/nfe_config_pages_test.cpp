@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/nfe_config/components/campos_configuracao_nfe.h"
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page.h"
 #include "app/modules/administrativo/nfe_config/pages/nfe_config_page_primeiros_passos.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/nfe_config/testdata/nfe_config_screen_test.h"
 #include "app/modules/administrativo/nfe_config/utils/certificado_digital_utils.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
@@ -228,7 +229,7 @@ TEST_F(NfeConfigPagesTest, AGuardRefusalKeepsTheScreenAndStoresNothing) {
     EXPECT_NE(ScreenTest::find(QStringLiteral("NfeConfigPage")), nullptr);
     EXPECT_EQ(texto(QStringLiteral("Último número NFC-e")), QStringLiteral("125")) << "what was typed stays";
     EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 120);
-    EXPECT_EQ(db()->rawQuery("SELECT csc FROM config_nfe").first().first().toString(), QStringLiteral("CSC-LOJA"));
+    EXPECT_EQ(NfeConfigRepositoryLocal().get()->csc, QStringLiteral("CSC-LOJA")) << "stored sealed, as it was";
 }
 
 TEST_F(NfeConfigPagesTest, TurningEmissionOnForANewCompanyTakesTheCloudCopy) {

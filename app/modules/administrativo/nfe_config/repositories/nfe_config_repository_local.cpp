@@ -2,7 +2,35 @@
 
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/utils/conta_digital_crypto_utils.h"
 #include "app/shared/utils/encrypt.h"
+#include "app/shared/utils/logger.h"
+
+namespace nfe_config_repository_local {
+
+// The CSC signs every NFC-e's QR code: at rest it is sealed with this installation's own key,
+// so a copy of the database is worth nothing without the installation.
+const char kPropositoCsc[] = "config_nfe_csc";
+const QString kPrefixoSelado = QStringLiteral("selado:");
+
+QString cscParaGravar(const QString& csc) {
+    if (csc.isEmpty()) return QStringLiteral("");
+    return kPrefixoSelado +
+           QString::fromLatin1(ContaDigitalCryptoUtils::sealLocally(csc.toUtf8(), kPropositoCsc).toBase64());
+}
+
+// A CSC stored in clear by an older version is read as it is and sealed at the next save.
+QString cscLido(const QString& armazenado) {
+    if (!armazenado.startsWith(kPrefixoSelado)) return armazenado;
+    const std::optional<QByteArray> aberto = ContaDigitalCryptoUtils::unsealLocally(
+        QByteArray::fromBase64(armazenado.mid(kPrefixoSelado.size()).toLatin1()), kPropositoCsc);
+    if (aberto) return QString::fromUtf8(*aberto);
+    // Sealed by another installation (a database brought from elsewhere): the shop types it again.
+    Logger::saveLogFile(QStringLiteral("O CSC armazenado não pôde ser aberto nesta instalação."), QString(), true);
+    return QStringLiteral("");
+}
+
+}  // namespace nfe_config_repository_local
 
 void NfeConfigRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
@@ -62,7 +90,7 @@ NfeConfigDto NfeConfigRepositoryLocal::fromMap(const SqlRow& row) const {
     dto.ambiente = EnumAmbienteHelper::getByValue(int(integer(row, QStringLiteral("ambiente")).value_or(1)))
                        .value_or(EnumAmbiente::producao);
     if (const auto id = integer(row, QStringLiteral("id_csc"))) dto.idCsc = int(*id);
-    dto.csc = text(row, QStringLiteral("csc"));
+    dto.csc = nfe_config_repository_local::cscLido(text(row, QStringLiteral("csc")));
     dto.motivoCancelamentoNfce = text(row, QStringLiteral("motivo_cancelamento_nfce"));
     dto.justificativaContingenciaNfce = text(row, QStringLiteral("justificativa_contingencia_nfce"));
     dto.informacoesAdicionais = text(row, QStringLiteral("informacoes_adicionais"));
@@ -104,7 +132,7 @@ ColumnMap NfeConfigRepositoryLocal::toMap(const NfeConfigDto& record) const {
     map.insert(QStringLiteral("versao_qrcode"),
                record.versaoQrCode ? QVariant(EnumVersaoQrCodeHelper::value(*record.versaoQrCode)) : QVariant());
     map.insert(QStringLiteral("id_csc"), record.idCsc.value_or(0));
-    map.insert(QStringLiteral("csc"), record.csc.isNull() ? QString("") : record.csc);
+    map.insert(QStringLiteral("csc"), nfe_config_repository_local::cscParaGravar(record.csc));
     map.insert(QStringLiteral("motivo_cancelamento_nfce"),
                record.motivoCancelamentoNfce.isNull() ? QStringLiteral("Operação cancelada pelo cliente")
                                                       : record.motivoCancelamentoNfce);
@@ -165,7 +193,8 @@ NfeConfigDto NfeConfigRepositoryLocal::adicionarCertificado(NfeConfigDto record)
             {QStringLiteral("data_hora_ultima_alteracao"), fromDateTime(QDateTime::currentDateTime())},
         };
         if (record.idCsc) values.insert(QStringLiteral("id_csc"), *record.idCsc);
-        if (!record.csc.trimmed().isEmpty()) values.insert(QStringLiteral("csc"), record.csc);
+        if (!record.csc.trimmed().isEmpty())
+            values.insert(QStringLiteral("csc"), nfe_config_repository_local::cscParaGravar(record.csc));
         db->update(getTableName(), values, QStringLiteral("id_config_nfe = ?"), {stored->base->id});
         return record;
     }

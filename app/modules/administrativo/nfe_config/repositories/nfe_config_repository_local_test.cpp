@@ -87,6 +87,27 @@ TEST_F(NfeConfigRepositoryTest, RecordRoundTripsWithThePasswordEncrypted) {
     EXPECT_EQ(back.codigoRegimeTributario, EnumTipoCrtNotaFiscal::MEI);
 }
 
+TEST_F(NfeConfigRepositoryTest, TheCscIsStoredSealedAndAClearOneIsSealedAtItsNextSave) {
+    service.saveOrUpdate(nfeConfigCompleta());
+    EXPECT_FALSE(column("csc").toString().contains("CSC-SEGREDO"));
+    EXPECT_EQ(service.get()->csc, "CSC-SEGREDO");
+
+    // As an older version stored it.
+    db()->execute("UPDATE config_nfe SET csc = 'CSC-ANTIGO'");
+    NfeConfigDto antigo = *service.get();
+    EXPECT_EQ(antigo.csc, "CSC-ANTIGO");
+    service.saveOrUpdate(antigo);
+    EXPECT_FALSE(column("csc").toString().contains("CSC-ANTIGO"));
+    EXPECT_EQ(service.get()->csc, "CSC-ANTIGO");
+
+    // Sealed by another installation's secret: nothing to read here.
+    const QByteArray proprio = qgetenv("OSKEL_LOCAL_KEY_SECRET");
+    qputenv("OSKEL_LOCAL_KEY_SECRET", "another-installations-secret-0123456789abcdef");
+    service.saveOrUpdate(antigo);
+    qputenv("OSKEL_LOCAL_KEY_SECRET", proprio);
+    EXPECT_EQ(service.get()->csc, "");
+}
+
 TEST_F(NfeConfigRepositoryTest, TurningNfceOffKeepsTheRestOfTheRow) {
     NfeConfigDto config = service.saveOrUpdate(nfeConfigCompleta());
     config.nfcHabilitada = false;

@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/sincronizacao/repositories/sincronizacao_repository_local.h"
 
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
@@ -42,8 +43,8 @@ QString SincronizacaoRepositoryLocal::insertIntoSql(const QString& table, const 
     const QString idColumn = nomeIdEntidade.isEmpty() ? QStringLiteral("id_") + table : nomeIdEntidade;
     return QStringLiteral(
                "INSERT INTO sincronizacao (nome_entidade, id_entidade, operacao, data_hora) "
-               "VALUES ('%1', new.%2, '%3', datetime('now', 'localtime'));")
-        .arg(table, idColumn, operacao);
+               "VALUES ('%1', new.%2, '%3', %4);")
+        .arg(table, idColumn, operacao, SqlText::localNow());
 }
 
 void SincronizacaoRepositoryLocal::createTriggerVenda(Batch& batch) {

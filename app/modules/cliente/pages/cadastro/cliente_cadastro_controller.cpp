@@ -5,6 +5,7 @@
 
 #include "app/modules/cliente/pages/busca/cliente_busca_controller.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 #include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -16,11 +17,13 @@ ClienteCadastroController::ClienteCadastroController(std::shared_ptr<IClienteSer
                                                      std::shared_ptr<ClienteBuscaController> lista,
                                                      std::shared_ptr<ICidadeService> cidades,
                                                      std::shared_ptr<ContaPagarReceberService> contas,
-                                                     std::optional<CidadeDto> cidadeEmpresa)
+                                                     std::optional<CidadeDto> cidadeEmpresa,
+                                                     std::shared_ptr<FinanceiroConfigService> financeiro)
     : clientes_(std::move(clientes)),
       lista_(std::move(lista)),
       cidades_(std::move(cidades)),
       contas_(std::move(contas)),
+      financeiro_(std::move(financeiro)),
       cidadeEmpresa_(std::move(cidadeEmpresa)) {}
 
 ClienteCadastroController::~ClienteCadastroController() = default;
@@ -29,9 +32,10 @@ void ClienteCadastroController::load() {
     const LoadingScope carregando(*this);
     QList<std::shared_ptr<RecebimentoPagamentoStore>> recebimentos;
     if (clienteStore_->armazenado() && clienteStore_->base) {
-        const QDateTime hoje = QDateTime::currentDateTime();
+        const FinanceiroConfigDto config =
+            (financeiro_ ? financeiro_->get() : std::nullopt).value_or(FinanceiroConfigDto());
         for (const ContaPagarReceberDto& conta : contas_->get(clienteStore_->base->id, QString()))
-            recebimentos << RecebimentoPagamentoStoreFactory::novo(conta, hoje);
+            recebimentos << RecebimentoPagamentoStoreFactory::novo(conta, config);
     }
     recebimentos_ = std::move(recebimentos);
 }

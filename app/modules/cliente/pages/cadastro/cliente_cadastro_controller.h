@@ -9,6 +9,7 @@
 
 class ClienteBuscaController;
 class ContaPagarReceberService;
+class FinanceiroConfigService;
 class ICidadeService;
 class IClienteService;
 class RecebimentoPagamentoStore;
@@ -22,7 +23,8 @@ class ClienteCadastroController : public IFormController {
 public:
     ClienteCadastroController(std::shared_ptr<IClienteService> clientes, std::shared_ptr<ClienteBuscaController> lista,
                               std::shared_ptr<ICidadeService> cidades, std::shared_ptr<ContaPagarReceberService> contas,
-                              std::optional<CidadeDto> cidadeEmpresa = std::nullopt);
+                              std::optional<CidadeDto> cidadeEmpresa = std::nullopt,
+                              std::shared_ptr<FinanceiroConfigService> financeiro = nullptr);
     ~ClienteCadastroController() override;
 
     const std::shared_ptr<ClienteStore>& clienteStore() const { return clienteStore_; }
@@ -58,6 +60,8 @@ private:
     std::shared_ptr<ClienteBuscaController> lista_;
     std::shared_ptr<ICidadeService> cidades_;
     std::shared_ptr<ContaPagarReceberService> contas_;
+    // The rates the open instalments are shown with; without it, none are charged.
+    std::shared_ptr<FinanceiroConfigService> financeiro_;
     std::optional<CidadeDto> cidadeEmpresa_;
     std::shared_ptr<ClienteStore> clienteStore_ = std::make_shared<ClienteStore>();
     QList<std::shared_ptr<RecebimentoPagamentoStore>> recebimentos_;

@@ -84,7 +84,10 @@ QList<ComprovanteDaVenda> comprovantesDaVenda(const ImpressaoComprovantesDialog:
         statusPermiteEntregaImpressao(venda.delivery->status))
         lista << ComprovanteDaVenda{QStringLiteral("Entrega"),
                                     [s, venda, nota, logo] { s->imprimirPedidoEntrega(venda, nota, logo); }};
-    if (!venda.idNotaFiscal.isEmpty() && d.dadosEmpresa && nota) {
+    // A cancelled or denied document printed again would pass for a valid fiscal receipt.
+    const bool notaSemValor = nota && (nota->situacao == EnumSituacaoNotaFiscal::cancelada ||
+                                       nota->situacao == EnumSituacaoNotaFiscal::denegada);
+    if (!venda.idNotaFiscal.isEmpty() && d.dadosEmpresa && nota && !notaSemValor) {
         const std::shared_ptr<IVendaService> vendas = d.vendaService;
         lista << ComprovanteDaVenda{nota->modelo == EnumModelo::NFCe ? QStringLiteral("NFC-e")
                                                                      : QStringLiteral("DANFE Simplificado NF-e"),

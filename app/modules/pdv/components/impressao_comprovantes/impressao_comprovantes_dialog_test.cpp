@@ -70,6 +70,26 @@ TEST(ImpressaoComprovantesEntradasTest, EachReceiptIsOfferedOnlyWhenTheSaleHasIt
              d.notaFiscal = NotaFiscalDto();
              d.dadosEmpresa = DadosEmpresaDto();
          }, {"NFC-e", "Venda não fiscal", "Cupom de troca"}},
+        {"an authorised NF-e", [](auto& d) {
+             d.venda->idNotaFiscal = "n1";
+             d.notaFiscal = NotaFiscalDto();
+             d.notaFiscal->modelo = EnumModelo::NFe;
+             d.notaFiscal->situacao = EnumSituacaoNotaFiscal::autorizada;
+             d.dadosEmpresa = DadosEmpresaDto();
+         }, {"DANFE Simplificado NF-e", "Venda não fiscal", "Cupom de troca"}},
+        {"a cancelled NFC-e whose sale stands", [](auto& d) {
+             d.venda->idNotaFiscal = "n1";
+             d.notaFiscal = NotaFiscalDto();
+             d.notaFiscal->situacao = EnumSituacaoNotaFiscal::cancelada;
+             d.dadosEmpresa = DadosEmpresaDto();
+         }, {"Venda não fiscal", "Cupom de troca"}},
+        {"a denied NF-e", [](auto& d) {
+             d.venda->idNotaFiscal = "n1";
+             d.notaFiscal = NotaFiscalDto();
+             d.notaFiscal->modelo = EnumModelo::NFe;
+             d.notaFiscal->situacao = EnumSituacaoNotaFiscal::denegada;
+             d.dadosEmpresa = DadosEmpresaDto();
+         }, {"Venda não fiscal", "Cupom de troca"}},
         {"an unfinished counter sale", [](auto& d) { d.venda = vendaImpressao(EnumTipoVenda::negociacao, false); }, {}},
         {"instalments, attendance number and PIX", [](auto& d) {
              d.contas << ContaPagarReceberDto();

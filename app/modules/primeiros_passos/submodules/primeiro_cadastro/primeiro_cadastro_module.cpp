@@ -1,6 +1,7 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/primeiro_cadastro_module.h"
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
@@ -19,7 +20,7 @@ std::vector<Binding> PrimeiroCadastroModule::binds() const {
         Bind::lazySingleton<PrimeiroCadastroService>(As<IPrimeiroCadastroService>{}, [](Injector& i) {
             return std::make_shared<PrimeiroCadastroService>(
                 i.get<IDadosEmpresaRepositoryLocal>(), i.get<IAppConfigService>(), i.get<ICidadeService>(),
-                i.get<IPermissoesService>());
+                i.get<INcmConfigService>(), i.get<IPermissoesService>());
         }),
         Bind::lazySingleton<CidadeBuscaController>(),
         Bind::lazySingleton<PrimeiroCadastroController>([](Injector& i) {

@@ -103,6 +103,8 @@ TEST_F(PrimeiroCadastroTest, RegistrationSendsTheFormStoresTheAnswerAndLeavesOnl
         EXPECT_EQ(stored->endereco.cidade->base->id, QStringLiteral("c-sp"));
         EXPECT_TRUE(stored->endereco.logradouro.isEmpty());
         EXPECT_EQ(app->dadosEmpresa()->cpfCnpj, stored->cpfCnpj) << "the shell shows the new company";
+        EXPECT_EQ(rows("SELECT 1 FROM ncm_config WHERE sigla_estado = 'SP'").size(), 11089)
+            << "the first receipt carries its tax estimate";
         EXPECT_EQ(currentRoute(), QStringLiteral("/verificar_email/"));
         EXPECT_EQ(window->pageCount(), 1) << "no onboarding page stays on the route stack";
         EXPECT_FALSE(cadastro->isLoading());
@@ -198,6 +200,7 @@ TEST_F(PrimeiroCadastroTest, AnExistingAccountIsStoredWithItsCityCodeAndStateOnc
     EXPECT_EQ(stored->razaoSocial, QStringLiteral("Mercado Bom Preço"));
     EXPECT_EQ(stored->fone, QStringLiteral("(19) 33334444"));
     EXPECT_EQ(stored->endereco.cidade->base->id, QStringLiteral("c-cps"));
+    EXPECT_EQ(rows("SELECT 1 FROM ncm_config WHERE sigla_estado = 'SP'").size(), 11089);
     const std::optional<AppConfigDto> config = appConfigService->get();
     EXPECT_EQ(config->codigoEmailVerificado, QStringLiteral("4821"));
     EXPECT_TRUE(config->contaAtivada);

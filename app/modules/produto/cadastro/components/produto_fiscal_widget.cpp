@@ -21,6 +21,7 @@
 #include "app/shared/components/busca/busca_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/maiusculas_validator.h"
+#include "app/modules/produto/utils/campos_fiscais_produto.h"
 #include "app/shared/components/small_inputs/campo_percentual_widget.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -69,6 +70,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
                              .onClear = [this] { controller_->produto()->setCest(QString()); atualizar(); },
                              .key = QStringLiteral("Busca widget cest")});
     TextFormFieldOptions exTipi{.label = QStringLiteral("EX TIPI"), .maxLength = 3, .key = QStringLiteral("TextForm ex tipi")};
+    exTipi.validator = &CamposFiscaisProduto::validarExTipi;
     exTipi.onSaved = [this](const QString& t) { controller_->produto()->setExTipi(t.trimmed()); };
     exTipi_ = new TextFormFieldWidget(exTipi);
     exTipi_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), exTipi_));
@@ -87,6 +89,7 @@ ProdutoFiscalWidget::ProdutoFiscalWidget(std::shared_ptr<ProdutoCadastroControll
     TextFormFieldOptions cBenef{.label = QStringLiteral("Código de benefício fiscal - cBenef"),
                                 .maxLength = 10,
                                 .key = QStringLiteral("TextForm cbenef")};
+    cBenef.validator = &CamposFiscaisProduto::validarCBenef;
     cBenef.onSaved = [this](const QString& t) { controller_->produto()->setCBenef(t.trimmed()); };
     cBenef_ = new TextFormFieldWidget(cBenef);
     cBenef_->lineEdit()->setValidator(new MaiusculasValidator(QRegularExpression(QStringLiteral("[A-Z0-9]{0,10}")), cBenef_));

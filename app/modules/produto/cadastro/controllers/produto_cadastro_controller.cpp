@@ -4,6 +4,7 @@
 
 #include "app/modules/produto/api/produto_api.h"
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto.h"
+#include "app/modules/produto/utils/campos_fiscais_produto.h"
 #include "app/modules/produto/submodules/prod_complemento/factories/complemento_store_factory.h"
 #include "app/modules/produto/submodules/prod_composicao/submodules/prod_multissabor/factories/prod_multissabor_store_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -131,7 +132,9 @@ void ProdutoCadastroController::load() {
 
 void ProdutoCadastroController::carregarConfiguracaoPadrao() {
     const LoadingScope carregando(*this);
-    possuiNFCe_ = lerAmbiente(ambiente_.possuiCertificado, false);
+    const std::optional<NfeConfigDto> nfe = lerAmbiente(ambiente_.nfeConfig);
+    possuiNFCe_ = nfe && nfe->certificadoDigital.has_value();
+    regimeMei_ = nfe && nfe->codigoRegimeTributario == EnumTipoCrtNotaFiscal::MEI;
     const std::shared_ptr<ProdutoStore> p = produto();
     if (p->prodUnidade()->descricao().trimmed().isEmpty()) {
         if (std::optional<ProdUnidadeDto> un = s_.unidades->getUnidadePadrao())
@@ -547,6 +550,10 @@ void ProdutoCadastroController::save() {
         }
         if (pisCofinsConfigPadrao_) p->setSitTribPisCofins(std::nullopt);
         if (ibsCbsConfigPadrao_) p->setIbsCbs(QString(), std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        CamposFiscaisProduto::validar(
+            p->toDto(), {.emite = possuiNFCe_,
+                         .mei = regimeMei_,
+                         .situacaoIcmsPadrao = configuracaoFiscalPadrao_ ? configuracaoFiscalPadrao_->sitTribIcms : std::nullopt});
 
         salvarUnidadeEGrupo(*p);
 

@@ -13,6 +13,7 @@
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_dto.h"
+#include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/enums/tipo_acesso_fenmar.h"
 #include "app/modules/produto/enums/enum_classificacao_fiscal_produto_status.h"
@@ -52,8 +53,8 @@ public:
     struct Ambiente {
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
         std::function<std::optional<ConfiguracaoFiscalDto>()> configFiscal;
-        // The fiscal-document settings carry a digital certificate.
-        std::function<bool()> possuiCertificado;
+        // The fiscal-document settings: with a digital certificate the company issues documents.
+        std::function<std::optional<NfeConfigDto>()> nfeConfig;
         // Label-scale settings: none without a record, else `habilitadoBalancaEtiquetadora`.
         std::function<std::optional<bool>()> balancaEtiquetadoraHabilitada;
         std::function<std::optional<ConfiguracaoIFoodDto>()> configuracaoIFood;
@@ -318,6 +319,7 @@ private:
     std::function<void(const std::optional<ProdutoDto>&)> fechar_;
 
     bool possuiNFCe_ = false;
+    bool regimeMei_ = false;
     bool dorvakHabilitado_ = false;
     bool iFoodConfigurado_ = false;
     bool catalogoOnlineAtivado_ = false;

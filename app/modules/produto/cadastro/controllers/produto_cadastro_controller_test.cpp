@@ -38,6 +38,7 @@ protected:
         ProdutoCadastroController::Ambiente a;
         a.dadosEmpresa = [this] { return temEmpresa ? std::optional(empresa) : std::nullopt; };
         a.configFiscal = [this] { return std::optional(fiscal); };
+        a.nfeConfig = [this] { return nfe; };
         a.balancaEtiquetadoraHabilitada = [this] { return balanca; };
         a.configuracaoIFood = [this] { return iFood; };
         a.configuracaoCatalogo = [this] { return catalogo; };
@@ -86,6 +87,7 @@ public:
     DadosEmpresaDto empresa;
     bool temEmpresa = true;
     ConfiguracaoFiscalDto fiscal;
+    std::optional<NfeConfigDto> nfe;
     std::optional<bool> balanca;
     std::optional<ConfiguracaoIFoodDto> iFood;
     std::optional<ConfiguracaoCatalogoDto> catalogo;
@@ -334,6 +336,93 @@ TEST_F(ProdutoCadastroControllerTest, OnlyCsosn500KeepsTheEffectiveIcmsValues) {
         p->setSitTribIcms(csosn(caso.codigo));
         EXPECT_EQ(p->pRedBcEfetIcms(), caso.reducao);
         EXPECT_EQ(p->pAliqEfetIcms(), caso.reducao == 0 ? 0 : 18);
+    }
+}
+
+TEST_F(ProdutoCadastroControllerTest, FiscalCodesTheDocumentsRefuseOrLackAreRefusedAtSaveNamingTheFields) {
+    const QString informe = QStringLiteral("Informe para a emissão da nota fiscal: ");
+    struct Caso {
+        const char* nome;
+        bool emite;
+        bool mei;
+        const char* csosnProprio;  // empty: the default's
+        const char* csosnPadrao;
+        bool financeiro;
+        const char* ncm;
+        const char* exTipi;
+        const char* cest;
+        QString erro;  // empty: saved
+    };
+    const Caso casos[] = {
+        {"EX TIPI of one digit", false, false, "", "102", false, "", "1", "", "EX TIPI deve conter 2 ou 3 dígitos"},
+        {"EX TIPI of letters", false, false, "", "102", false, "", "ab", "", "EX TIPI deve conter 2 ou 3 dígitos"},
+        {"EX TIPI of four digits", false, false, "", "102", false, "", "1234", "", "EX TIPI deve conter 2 ou 3 dígitos"},
+        {"NCM of 7 digits", false, false, "", "102", false, "1234567", "", "", "NCM deve conter 8 dígitos."},
+        {"NCM with a dot", false, false, "", "102", false, "2202.100", "", "", "NCM deve conter 8 dígitos."},
+        {"NCM of a chapter, as the document takes it", false, false, "", "102", false, "00", "", "", ""},
+        {"CEST of 6 digits", false, false, "", "102", false, "", "", "123456", "CEST deve conter 7 dígitos."},
+        {"well-formed codes", false, false, "", "102", false, "22021000", "01", "0300700", ""},
+        {"no codes without emission", false, false, "500", "102", false, "", "", "", ""},
+        {"emission without NCM", true, false, "", "102", false, "", "", "", informe + "Código NCM."},
+        {"own CSOSN 500 without CEST", true, false, "500", "102", false, "22021000", "", "", informe + "Código CEST (CSOSN 500)."},
+        {"default CSOSN 500 without either", true, false, "", "500", false, "", "", "",
+         informe + "Código NCM, Código CEST (CSOSN 500)."},
+        {"a micro-entrepreneur needs no NCM", true, true, "", "102", false, "", "", "", ""},
+        {"a financial product carries fixed codes", true, false, "", "500", true, "", "", "", ""},
+        {"emission with every code", true, false, "500", "102", false, "22021000", "123", "0300700", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        nfe.reset();
+        if (caso.emite) {
+            nfe = NfeConfigDto();
+            nfe->certificadoDigital = CertificadoDigitalDto();
+            if (caso.mei) nfe->codigoRegimeTributario = EnumTipoCrtNotaFiscal::MEI;
+        }
+        fiscal.sitTribIcms = csosn(caso.csosnPadrao);
+        auto c = controller();
+        c->load();
+        auto p = c->produto();
+        p->setDescricao(caso.nome);
+        if (*caso.csosnProprio) {
+            c->setIcmsConfigPadrao(false);
+            p->setSitTribIcms(csosn(caso.csosnProprio));
+        }
+        p->setProdutoFinanceiro(caso.financeiro);
+        p->setNcm(caso.ncm);
+        p->setExTipi(caso.exTipi);
+        p->setCest(caso.cest);
+        const int antes = contar("SELECT COUNT(*) FROM produto");
+        EXPECT_EQ(falha([&] { c->save(); }), caso.erro);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM produto"), antes + (caso.erro.isEmpty() ? 1 : 0));
+        EXPECT_EQ(c->produto()->campos().ncm, caso.ncm) << "a refused save keeps what was typed";
+    }
+}
+
+// The document takes a benefit code of 8 or 10 characters: any other length is refused at save,
+// naming the field, and nothing is stored.
+TEST_F(ProdutoCadastroControllerTest, ABenefitCodeOfAnotherLengthThanEightOrTenIsRefusedAtSave) {
+    const QString erro = QStringLiteral("Código de benefício fiscal (cBenef) deve conter 8 ou 10 caracteres.");
+    struct Caso {
+        const char* cBenef;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"", true},          {"R", false},          {"RS05299", false},      {"RS052999", true},
+        {"RS0529990", false}, {"RS05299901", true}, {"RS052999012", false}, {"SEM CBENEF", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.cBenef);
+        auto c = controller();
+        c->load();
+        auto p = c->produto();
+        p->setDescricao(QStringLiteral("Produto ") + QString::fromLatin1(caso.cBenef));
+        p->setCBenef(QString::fromLatin1(caso.cBenef));
+        const int antes = contar("SELECT COUNT(*) FROM produto");
+        EXPECT_EQ(falha([&] { c->save(); }), caso.aceito ? QString() : erro);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM produto"), antes + (caso.aceito ? 1 : 0));
+        if (caso.aceito)
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM produto WHERE IFNULL(c_benef, '') = ?", {QString::fromLatin1(caso.cBenef)}), 1);
     }
 }
 

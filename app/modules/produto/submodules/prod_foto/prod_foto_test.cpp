@@ -68,19 +68,32 @@ TEST_F(ProdFotoTest, MainFlagIsTrueOnlyForOne) {
     }
 }
 
-TEST_F(ProdFotoTest, DeletingAProductClearsOnlyThePhotoCarriedOverUnderItsId) {
+// A deleted product takes every photo of it along, the one carried over under its own id and
+// those added since; an earlier deletion keeps its time, and another product keeps its photos.
+TEST_F(ProdFotoTest, DeletingAProductClearsEveryPhotoOfItAndNoOther) {
     ProdutoDto p = novoProduto("Pão");
     const QString id = repository.save(p);
+    ProdutoDto outro = novoProduto("Broa");
+    const QString idOutro = repository.save(outro);
     db()->execute("INSERT INTO prod_foto (id_prod_foto, id_produto, foto, principal) VALUES (?, ?, 'x', 1)", {id, id});
     const ProdFotoDto propria = service.saveOrUpdate(foto(id, false));
+    db()->execute("INSERT INTO prod_foto (id_prod_foto, id_produto, data_hora_deletado) "
+                  "VALUES ('ja-apagada', ?, '2020-01-01T00:00:00.000')",
+                  {id});
+    const ProdFotoDto doOutro = service.saveOrUpdate(foto(idOutro, true));
     repository.deleteRecord(*repository.getById(id));
     const auto linha = [&](const QString& idFoto) {
         return db()->rawQuery("SELECT * FROM prod_foto WHERE id_prod_foto = ?", {idFoto}).first();
     };
-    EXPECT_TRUE(linha(id)["foto"].isNull());
-    EXPECT_FALSE(linha(id)["data_hora_deletado"].isNull());
-    EXPECT_EQ(linha(propria.base->id)["foto"].toByteArray(), "png");
-    EXPECT_TRUE(linha(propria.base->id)["data_hora_deletado"].isNull());
+    for (const QString& apagada : {id, propria.base->id}) {
+        SCOPED_TRACE(apagada.toStdString());
+        EXPECT_TRUE(linha(apagada)["foto"].isNull());
+        EXPECT_FALSE(linha(apagada)["data_hora_deletado"].isNull());
+    }
+    EXPECT_EQ(linha("ja-apagada")["data_hora_deletado"].toString(), "2020-01-01T00:00:00.000");
+    EXPECT_TRUE(service.getAllByIdProduto(id).isEmpty());
+    EXPECT_EQ(linha(doOutro.base->id)["foto"].toByteArray(), "png");
+    EXPECT_TRUE(linha(doOutro.base->id)["data_hora_deletado"].isNull());
 }
 
 TEST_F(ProdFotoTest, PhotoWithoutProductIsRefusedAndTheCentralBaseAnswersFirst) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,6 +36,7 @@ struct Disposto {
     double altura = 0;
     std::optional<TextoDisposto> texto;  // a text block's text, a row's label
     std::optional<TextoDisposto> valor;  // a row's value, on one line at the right
+    std::optional<TextoDisposto> meio;   // the middle cell of a row of columns
     double larguraValor = 0;
 };
 
@@ -50,7 +52,8 @@ public:
         case Tipo::divisor: d.altura = 16; return d;
         case Tipo::espaco: d.altura = b.tamanho; return d;
         case Tipo::texto:
-        case Tipo::linha: break;
+        case Tipo::linha:
+        case Tipo::colunas: break;
         }
         const double util = largura - b.recuo.esquerda - b.recuo.direita;
         const QFont& f = fonte(b.tamanho, b.negrito);
@@ -58,6 +61,14 @@ public:
         if (b.tipo == Tipo::texto) {
             d.texto.emplace(b.texto, f, util * kUnidades, b.alinhamento);
             h = d.texto->altura();
+        } else if (b.tipo == Tipo::colunas) {
+            d.valor.emplace(b.valor, f, util * kUnidades, Qt::AlignRight | Qt::AlignTop);
+            d.larguraValor = d.valor->larguraNatural() / kUnidades;
+            const double primeira = std::min(b.larguraPrimeira, util);
+            d.texto.emplace(b.texto, f, std::max(1.0, primeira) * kUnidades, Qt::AlignLeft | Qt::AlignTop);
+            d.meio.emplace(b.meio, f, std::max(1.0, util - primeira - d.larguraValor - 8) * kUnidades,
+                           Qt::AlignLeft | Qt::AlignTop);
+            h = std::max({d.valor->altura(), d.texto->altura(), d.meio->altura()});
         } else {
             d.valor.emplace(b.valor, f, util * kUnidades, Qt::AlignRight | Qt::AlignTop);
             d.larguraValor = d.valor->larguraNatural() / kUnidades;
@@ -83,6 +94,12 @@ public:
             return;
         }
         d.valor->desenhar(p, unidades(util));
+        if (b.tipo == Tipo::colunas) {
+            const double primeira = std::min(b.larguraPrimeira, util.width());
+            d.texto->desenhar(p, unidades(QRectF(util.left(), util.top(), std::max(1.0, primeira), util.height())));
+            d.meio->desenhar(p, unidades(util.adjusted(primeira, 0, -(d.larguraValor + 8), 0)));
+            return;
+        }
         d.texto->desenhar(p, unidades(util.adjusted(0, 0, -(d.larguraValor + 8), 0)));
     }
 
@@ -102,11 +119,16 @@ private:
 }  // namespace receipt
 
 void ReceiptPagina::texto(const QString& texto, Qt::Alignment alinhamento, double tamanho, bool negrito, Recuo recuo) {
-    blocos_.append({Bloco::Tipo::texto, texto, QString(), alinhamento, tamanho, negrito, recuo});
+    blocos_.append({Bloco::Tipo::texto, texto, QString(), alinhamento, tamanho, negrito, recuo, QString(), 0});
 }
 
 void ReceiptPagina::linha(const QString& rotulo, const QString& valor, double tamanho, bool negrito, Recuo recuo) {
-    blocos_.append({Bloco::Tipo::linha, rotulo, valor, Qt::AlignLeft, tamanho, negrito, recuo});
+    blocos_.append({Bloco::Tipo::linha, rotulo, valor, Qt::AlignLeft, tamanho, negrito, recuo, QString(), 0});
+}
+
+void ReceiptPagina::colunas(const QString& primeira, double larguraPrimeira, const QString& segunda,
+                            const QString& terceira, double tamanho, Recuo recuo) {
+    blocos_.append({Bloco::Tipo::colunas, primeira, terceira, Qt::AlignLeft, tamanho, false, recuo, segunda, larguraPrimeira});
 }
 
 void ReceiptPagina::divisor() {

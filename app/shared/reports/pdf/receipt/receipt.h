@@ -31,6 +31,10 @@ public:
                bool negrito = false, Recuo recuo = {});
     // A label at the left edge and its value at the right edge of one row.
     void linha(const QString& rotulo, const QString& valor, double tamanho = 18, bool negrito = false, Recuo recuo = {});
+    // Three cells on one row: the first in a box `larguraPrimeira` points wide, the second right
+    // after it, the third at the right edge (either of the last two may be empty).
+    void colunas(const QString& primeira, double larguraPrimeira, const QString& segunda, const QString& terceira,
+                 double tamanho = 18, Recuo recuo = {});
     // A black 1-point rule across the width, centred in a 16-point band.
     void divisor();
     void espaco(double pontos);
@@ -45,13 +49,16 @@ private:
 };
 
 struct ReceiptPagina::Bloco {
-    enum class Tipo { texto, linha, divisor, espaco } tipo = Tipo::texto;
+    enum class Tipo { texto, linha, colunas, divisor, espaco } tipo = Tipo::texto;
     QString texto;
     QString valor;
     Qt::Alignment alinhamento = Qt::AlignHCenter;
     double tamanho = 18;
     bool negrito = false;
     Recuo recuo{};
+    // The middle cell of a row of columns, and the width of the box before it.
+    QString meio{};
+    double larguraPrimeira = 0;
 };
 
 // A shareable receipt: one page as tall as its content, 21 cm wide with 32-point margins:

@@ -115,7 +115,8 @@ public:
 
     // The sales list: finished sales, newest first, one row each with its newest referencing
     // document and its payments comma-joined in the order they were written. A null argument
-    // (or an empty id list) does not filter; the identifier matches by prefix.
+    // (or an empty id list) does not filter; the identifier matches by prefix. Given ids, the
+    // sales are read finished or not.
     QList<VendaSimpleDto> getVendasSimple(const QStringList& ids, const QDateTime& inicio, const QDateTime& fim,
                                           const QString& idCliente, std::optional<EnumVendaSituacao> situacao,
                                           const QString& idDispositivo, const QString& idOperador,

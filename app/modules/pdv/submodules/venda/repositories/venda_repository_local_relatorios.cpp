@@ -635,7 +635,9 @@ QList<VendaSimpleDto> VendaRepositoryLocal::getVendasSimple(const QStringList& i
     igual(condicoes, args, QStringLiteral("venda.id_cliente"), idCliente);
     igual(condicoes, args, QStringLiteral("venda.id_operador"), idOperador);
     igual(condicoes, args, QStringLiteral("venda.id_dispositivo"), idDispositivo);
-    condicoes << QStringLiteral("venda.data_hora_finalizada IS NOT NULL");
+    // The list shows finished sales; sales asked for by id are read whatever their state, so a
+    // caller can tell an unfinished one.
+    if (ids.isEmpty()) condicoes << QStringLiteral("venda.data_hora_finalizada IS NOT NULL");
     situacao(condicoes, args, situacaoVenda,
              QStringLiteral("nota_fiscal.numero IS NULL AND nota_fiscal_referenciada.numero IS NULL"));
     if (!identificador.isNull()) {

@@ -30,6 +30,10 @@
 
 namespace {
 
+const QString kCscAusente = QStringLiteral(
+    "A NFC-e não foi emitida: o CSC não está configurado ou não pôde ser lido nesta instalação. "
+    "Digite o Id CSC e o CSC em Configurações > Nota fiscal e emita novamente.");
+
 const QString kNfeHomologacao = QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
 
 double nfeCentavos(double valor) { return DoubleExtension::toRound(valor, 2); }
@@ -119,6 +123,12 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
                                const std::optional<NotaFiscalDto>& notaFiscalReferenciada) const {
     Montagem m(venda, modelo, emitirNotaOffline, notaFiscalReferenciada);
     m.config = nfeConfig();
+    // The version-2 QR code is hashed with the CSC: without it SEFAZ refuses every document, so
+    // the operator is sent to type it before a number is taken. A CSC sealed by another
+    // installation (a restored backup, a new machine) reads as empty here.
+    if (m.nfce() && m.config.versaoQrCode.value_or(EnumVersaoQrCode::versao2) == EnumVersaoQrCode::versao2 &&
+        (m.config.csc.trimmed().isEmpty() || m.config.idCsc.value_or(0) < 1))
+        throw AppException(kCscAusente);
 
     const std::optional<DadosEmpresaDto> empresa = d_.dadosEmpresaRepository->get();
     if (!empresa) throw ExcDadosEmpresaInvalido(QStringLiteral("Os dados da empresa não foram cadastrados."));
@@ -643,7 +653,8 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         v.vProd = valor;
         v.vDesc = d;
         v.vTotTrib = vTotTrib.value_or(0);
-        m.adicionar(Prod({.cProd = m.proximoItem(),
+        // A product's code is its number: a fee line numbered like one would read as that product.
+        m.adicionar(Prod({.cProd = QStringLiteral("TAXA-SERVICO-") + m.proximoItem(),
                           .xProd = m.nomeLinha(taxa.nome),
                           .NCM = QStringLiteral("00000000"),
                           .CFOP = cfop,
@@ -667,7 +678,7 @@ void VendaNFeBuilder::montarItens(Montagem& m) const {
         Montagem::Valores v;
         v.vProd = m.taxaEntrega;
         v.vDesc = d;
-        m.adicionar(Prod({.cProd = m.proximoItem(),
+        m.adicionar(Prod({.cProd = QStringLiteral("TAXA-ENTREGA"),
                           .xProd = m.nomeLinha(QStringLiteral("Taxa de entrega")),
                           .NCM = QStringLiteral("00000000"),
                           .CFOP = QStringLiteral("5102"),

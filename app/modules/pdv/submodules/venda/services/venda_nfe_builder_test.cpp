@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_nota_fiscal_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
@@ -169,6 +170,7 @@ TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithIts
     EXPECT_EQ(inf.det[0].prod->xProd, QStringLiteral("Servico de montagem")) << "an NF-e keeps its item names";
     EXPECT_TRUE(inf.det[0].prod->vFrete.isEmpty()) << "the fee is its own line when the sale has a discount";
     EXPECT_EQ(inf.det[1].prod->xProd, QStringLiteral("Taxa de entrega"));
+    EXPECT_EQ(inf.det[1].prod->cProd, QStringLiteral("TAXA-ENTREGA")) << "line 2 is not product 2";
     EXPECT_EQ(inf.det[1].prod->vProd, QStringLiteral("7.00"));
     EXPECT_EQ(somaLinhas(nfe), 4700);
     EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("47.00"));
@@ -192,6 +194,31 @@ TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithIts
         EXPECT_TRUE(verificacao.verified) << verificacao.output.toStdString();
     }
     EXPECT_VALID_NFE_SCHEMA(documento, QStringLiteral("nfe_v4.00.xsd"));
+}
+
+TEST_F(VendaNFeBuilderTest, ATablesServiceFeeIsALineWhoseCodeNoProductHas) {
+    // Products 1, 2 and 3 are stored: the fees are lines 2 and 3 of this sale.
+    const double servico = PrecoUtils::calcularCorteTaxaPercentual(26.79, 10);
+    VendaDto v = venda({item("p1", "Arroz", 1, 26.79)}, {taxa("Serviço", 10, servico), taxa("Couvert", 5, 5)}, 0,
+                       {pagamento(EnumFormaPagamento::dinheiro, 34.46)});
+    v.valorTotalLiquido = v.valorTotal = 34.46;
+    const NFe nfe = montar(v);
+    const InfNFe& inf = *nfe.infNFe;
+    ASSERT_EQ(inf.det.size(), 3);
+    QStringList codigosProdutos;
+    for (const SqlRow& row : db()->rawQuery("SELECT codigo_produto FROM produto")) codigosProdutos << row.first().toString();
+    ASSERT_TRUE(codigosProdutos.contains(QStringLiteral("2")) && codigosProdutos.contains(QStringLiteral("3")));
+    QStringList codigosLinhas;
+    for (const Det& d : inf.det) codigosLinhas << d.prod->cProd;
+    EXPECT_EQ(codigosLinhas, (QStringList{"1", "TAXA-SERVICO-2", "TAXA-SERVICO-3"}));
+    const Prod& taxa = *inf.det[1].prod;
+    EXPECT_EQ(taxa.vProd, QStringLiteral("2.67")) << "10 % of 26.79 is cut, not rounded";
+    EXPECT_EQ(taxa.NCM, QStringLiteral("00000000"));
+    EXPECT_EQ(taxa.CFOP, QStringLiteral("5102"));
+    EXPECT_EQ(taxa.uCom, QStringLiteral("UN"));
+    EXPECT_EQ(somaLinhas(nfe), 3446);
+    EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("34.46"));
+    EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
 }
 
 TEST_F(VendaNFeBuilderTest, WithoutASaleDiscountTheDeliveryFeeRidesOnTheLinesAsFreight) {

@@ -102,7 +102,7 @@ void VendaService::prepararContas(VendaDto& venda, DatabaseExecutor* txn) const 
                                             : d_.contaPagarReceberService->get(QString(), id, txn);
     const bool atendimentoAberto =
         venda.tipoVenda == EnumTipoVenda::atendimento && venda.dataHoraFinalizada.isNull();
-    if (venda.contasPagarReceber.isEmpty() && !atendimentoAberto)
+    if (venda.contasPagarReceber.isEmpty() && !atendimentoAberto && !d_.contaPagarReceberService->temContasVenda(id, txn))
         venda.contasPagarReceber = ContaPagarReceberService::gerarContasReceberVenda(venda);
 }
 
@@ -126,8 +126,7 @@ VendaDto VendaService::finalizarAtendimentos(VendaDto& venda, const QList<VendaD
         repository().setDataHoraDeletadoInParentAndChildDtos(finalizada);
         VendaRepositoryLocal::incrementarVersao(&finalizada);
     }
-    if (!venda.dataHoraFinalizada.isNull() && venda.contasPagarReceber.isEmpty())
-        venda.contasPagarReceber = ContaPagarReceberService::gerarContasReceberVenda(venda);
+    prepararContas(venda, nullptr);
 
     // The merged sale is checked with the rules that refuse before the central server hears of it.
     repository().validate(venda, false);

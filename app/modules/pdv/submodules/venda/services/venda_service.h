@@ -146,7 +146,8 @@ private:
                               const QList<ContaPagarReceberDto>& contas, const QStringList& arquivos);
     std::optional<SharePluginResponse> shareFiles(const QStringList& arquivos, const VendaDto& venda);
     VendaDto finalizarAtendimentos(VendaDto& venda, const QList<VendaDto>& vendasFinalizadas);
-    // Steps of the save before the sale is written: its open receivables, or new ones.
+    // Steps of the save before the sale is written: its open receivables, or new ones when it
+    // has no live receivable at all (a sale whose instalments were all received makes none).
     void prepararContas(VendaDto& venda, DatabaseExecutor* txn) const;
     void gravarContas(VendaDto& venda, DatabaseExecutor& txn);
     // The delete's work on an open transaction: version, receivables, the sale.

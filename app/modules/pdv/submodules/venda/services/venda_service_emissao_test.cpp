@@ -1,3 +1,6 @@
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <functional>
 #include <typeinfo>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
@@ -220,6 +223,74 @@ TEST_F(VendaEmissaoTest, ACancellationSefazRefusesKeepsTheSaleAndAnAcceptedOneDe
     EXPECT_TRUE(linha(v).deletada);
     EXPECT_EQ(sefaz.nota(nota.chaveAcesso)->situacao, SefazNota::Situacao::Cancelada);
     EXPECT_EQ(armazenada(nota.chaveAcesso)->situacao, Situacao::cancelada);
+}
+
+// The CSC is sealed at rest; one this installation cannot read (sealed by another, after a restore
+// or on a new machine), a blank one or a missing id stops the NFC-e before it takes a number, with
+// the operator sent to type it. Typed again, the next document is number 1 and its QR hash is
+// the one the CSC gives.
+TEST_F(VendaEmissaoTest, AnNfceWithoutAReadableCscIsRefusedBeforeItTakesANumber) {
+    const QString mensagem = QStringLiteral(
+        "A NFC-e não foi emitida: o CSC não está configurado ou não pôde ser lido nesta instalação. "
+        "Digite o Id CSC e o CSC em Configurações > Nota fiscal e emita novamente.");
+    EXPECT_FALSE(db()->rawQuery("SELECT csc FROM config_nfe").first().first().toString().contains("CSC-TESTE"));
+    const auto selarComOutraInstalacao = [this] {
+        const QByteArray proprio = qgetenv("OSKEL_LOCAL_KEY_SECRET");
+        qputenv("OSKEL_LOCAL_KEY_SECRET", "another-installations-secret-0123456789abcdef");
+        NfeConfigService(nfeConfig).saveOrUpdate(*nfeConfig->get());
+        qputenv("OSKEL_LOCAL_KEY_SECRET", proprio);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        {"sealed by another installation", selarComOutraInstalacao},
+        {"no CSC", [this] { db()->execute("UPDATE config_nfe SET csc = ''"); }},
+        {"no CSC id", [this] { db()->execute("UPDATE config_nfe SET id_csc = 0"); }},
+    };
+    VendaDto v = vendaSalva();
+    const int versao = linha(v).versao;
+    const NfeConfigDto digitada = *nfeConfig->get();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        NfeConfigService(nfeConfig).saveOrUpdate(digitada);
+        caso.preparar();
+        try {
+            servico.emitirNotaFiscal(v);
+            ADD_FAILURE() << "emitted";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.message(), mensagem);
+        }
+        EXPECT_TRUE(v.idNotaFiscal.isEmpty());
+        EXPECT_TRUE(linha(v).idNotaFiscal.isEmpty());
+        EXPECT_EQ(linha(v).versao, versao);
+        EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM nota_fiscal").isEmpty());
+        EXPECT_EQ(db()->rawQuery("SELECT ultimo_numero_nfce FROM config_nfe").first().first().toLongLong(),
+                  digitada.ultimoNumeroNfce);
+    }
+    EXPECT_TRUE(sefaz.mensagens(SefazServico::Autorizacao).isEmpty());
+
+    NfeConfigService(nfeConfig).saveOrUpdate(digitada);
+    const NotaFiscalDto nota = servico.emitirNotaFiscal(v);
+    EXPECT_EQ(nota.situacao, Situacao::autorizada);
+    EXPECT_EQ(nota.numero, 1);
+    const QString xml = QString::fromUtf8(nota.autorizacao.xmlEnviado);
+    const QRegularExpressionMatch qr = QRegularExpression(QStringLiteral("<qrCode><!\\[CDATA\\[[^?]*\\?p=(.*)\\|([0-9A-F]{40})\\]\\]>")).match(xml);
+    ASSERT_TRUE(qr.hasMatch()) << xml.toStdString();
+    EXPECT_EQ(qr.captured(1), nota.chaveAcesso + QStringLiteral("|2|2|1"));
+    EXPECT_EQ(qr.captured(2),
+              QString::fromLatin1(QCryptographicHash::hash((qr.captured(1) + QStringLiteral("CSC-TESTE")).toUtf8(),
+                                                           QCryptographicHash::Sha1)
+                                      .toHex()
+                                      .toUpper()));
+}
+
+// The version-3 QR code carries no CSC: a shop on it issues without one.
+TEST_F(VendaEmissaoTest, AQrCodeOfVersionThreeNeedsNoCsc) {
+    db()->execute("UPDATE config_nfe SET versao_qrcode = '3', csc = '', id_csc = 0");
+    VendaDto v = vendaSalva();
+    EXPECT_EQ(servico.emitirNotaFiscal(v).situacao, Situacao::autorizada);
 }
 
 }  // namespace venda_service_emissao_test

@@ -71,7 +71,7 @@ TEST(PrecoUtilsTest, DiscountsAndThePercentageFeeCut) {
     const Case cases[] = {
         {33.33, 10, 3.33}, {16.67, 10, 1.66}, {87.35, 10, 8.73},
         // Binary cuts would give 2.29 and 1.14: the cut is made on decimal cents.
-        {23.00, 10, 2.30}, {11.50, 10, 1.15}, {0, 10, 0}, {-16.67, 10, -1.66},
+        {23.00, 10, 2.30}, {11.50, 10, 1.15}, {26.79, 10, 2.67}, {0, 10, 0}, {-16.67, 10, -1.66},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.valor);

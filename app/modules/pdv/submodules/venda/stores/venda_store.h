@@ -26,7 +26,6 @@
 class VendaDeliveryListaStore;
 class VendaStore;
 
-using RecebimentoPagamentoStores = QList<std::shared_ptr<RecebimentoPagamentoStore>>;
 using VendaOrdemPagamentoStores = QList<std::shared_ptr<VendaOrdemPagamentoStore>>;
 using VendaItemComposicaoStores = QList<std::shared_ptr<VendaItemComposicaoStore>>;
 using VendaStores = QList<std::shared_ptr<VendaStore>>;

@@ -1,5 +1,6 @@
 #include "app/modules/primeiros_passos/submodules/primeiro_cadastro/services/primeiro_cadastro_service.h"
 
+#include "app/modules/administrativo/ncm_config/services/i_ncm_config_service.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/services/i_permissoes_service.h"
 #include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
@@ -25,14 +26,21 @@ bool pessoaJuridica(const QString& cpfCnpj) { return StringExtension::removerMas
 PrimeiroCadastroService::PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                                                  std::shared_ptr<IAppConfigService> appConfigService,
                                                  std::shared_ptr<ICidadeService> cidadeService,
+                                                 std::shared_ptr<INcmConfigService> ncmConfigService,
                                                  std::shared_ptr<IPermissoesService> permissoesService)
     : BaseConfigService(std::move(repository)),
       appConfigService_(std::move(appConfigService)),
       cidadeService_(std::move(cidadeService)),
+      ncmConfigService_(std::move(ncmConfigService)),
       permissoesService_(std::move(permissoesService)) {}
 
 void PrimeiroCadastroService::restricoesDeLojaNova() {
     if (!permissoesService_->get()) permissoesService_->saveOrUpdate(PermissoesDto::lojaNova());
+}
+
+void PrimeiroCadastroService::salvarEmpresa(const DadosEmpresaDto& dadosEmpresa) {
+    saveOrUpdate(dadosEmpresa);
+    if (ncmConfigService_) ncmConfigService_->initializeData();
 }
 
 void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, const QString& nome,
@@ -53,7 +61,7 @@ void PrimeiroCadastroService::cadastrarClienteServidor(const QString& cpfCnpj, c
     dadosEmpresa.razaoSocial = dadosEmpresa.isPessoaJuridica() ? dadosEmpresa.nome : QString();
     dadosEmpresa.endereco = enderecoDaCidade(cidade);
     restricoesDeLojaNova();
-    saveOrUpdate(dadosEmpresa);
+    salvarEmpresa(dadosEmpresa);
 }
 
 void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
@@ -79,7 +87,7 @@ void PrimeiroCadastroService::usarContaExistente(const QString& cpfCnpj) {
     dadosEmpresa.endereco =
         enderecoDaCidade(cidades.isEmpty() ? std::nullopt : std::optional<CidadeDto>(cidades.first()));
     restricoesDeLojaNova();
-    saveOrUpdate(dadosEmpresa);
+    salvarEmpresa(dadosEmpresa);
 
     std::optional<AppConfigDto> config = appConfigService_->get();
     const json enviado = OskelApi::post(QStringLiteral("oskel/enviar_email_verificacao"),

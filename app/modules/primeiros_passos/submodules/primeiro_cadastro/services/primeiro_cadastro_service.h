@@ -8,6 +8,7 @@
 
 class IAppConfigService;
 class ICidadeService;
+class INcmConfigService;
 class IPermissoesService;
 
 // The onboarding's company-data service. Its operations call the public API and the local
@@ -19,6 +20,7 @@ public:
     PrimeiroCadastroService(std::shared_ptr<IDadosEmpresaRepositoryLocal> repository,
                             std::shared_ptr<IAppConfigService> appConfigService,
                             std::shared_ptr<ICidadeService> cidadeService,
+                            std::shared_ptr<INcmConfigService> ncmConfigService,
                             std::shared_ptr<IPermissoesService> permissoesService);
 
     std::optional<DadosEmpresaDto> get() const override { return BaseConfigService::get(); }
@@ -30,8 +32,12 @@ private:
     // Saved only while the shop has no permission settings: an administrator's choice, or
     // the settings a device brought along, are never overwritten.
     void restricoesDeLojaNova();
+    // Stores the company and loads its state's tax table at once, so the first receipt of a new
+    // shop already carries its tax estimate instead of waiting for the next start.
+    void salvarEmpresa(const DadosEmpresaDto& dadosEmpresa);
 
     std::shared_ptr<IAppConfigService> appConfigService_;
     std::shared_ptr<ICidadeService> cidadeService_;
+    std::shared_ptr<INcmConfigService> ncmConfigService_;
     std::shared_ptr<IPermissoesService> permissoesService_;
 };

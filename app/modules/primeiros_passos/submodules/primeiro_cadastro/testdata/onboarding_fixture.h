@@ -14,6 +14,7 @@
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/administrativo/ncm_config/repositories/ncm_config_repository_local.h"
 #include "app/modules/administrativo/operadores/submodules/permissoes/repositories/permissoes_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
@@ -54,6 +55,7 @@ protected:
                                 [](Batch& b) { AppConfigRepositoryLocal().create(b); },
                                 [](Batch& b) { AppConfigDefaultUfRepositoryLocal().create(b); },
                                 [](Batch& b) { BaseCentralizadaRepositoryLocal().create(b); },
+                                [](Batch& b) { NcmConfigRepositoryLocal::create(b); },
                                 [](Batch& b) { PermissoesRepositoryLocal().create(b); }};
         SQFLiteHelper::setSchemaForTesting(schema);
         execute("UPDATE app_config SET serial_hardware = 'este-computador', serial_aplicativo = 'APP-1'");

@@ -6,6 +6,7 @@
 
 #include "app/modules/produto/repositories/id_ifood_columns.h"
 #include "app/modules/produto/submodules/prod_complemento/repositories/prod_complemento_columns.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "app/shared/utils/coleta_erros_util.h"
 
@@ -59,9 +60,9 @@ void ProdComplementoRepositoryLocal::createTriggers(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_complemento_delete_prod_complemento_item AFTER UPDATE OF data_hora_deletado ON prod_complemento
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE prod_complemento_item SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE prod_complemento_item SET data_hora_deletado = %1
         WHERE id_prod_complemento = new.id_prod_complemento AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdComplementoDto ProdComplementoRepositoryLocal::fromMap(const SqlRow& row) const {

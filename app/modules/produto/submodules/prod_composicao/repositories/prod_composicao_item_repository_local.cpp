@@ -4,6 +4,7 @@
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/repositories/id_ifood_columns.h"
+#include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -29,15 +30,15 @@ void ProdComposicaoItemRepositoryLocal::createTriggers(Batch& batch) {
     AFTER UPDATE OF data_hora_deletado, tipo_produto_composicao ON produto
     WHEN new.data_hora_deletado IS NOT NULL OR new.tipo_produto_composicao = 1
     BEGIN
-        UPDATE prod_composicao_item SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE prod_composicao_item SET data_hora_deletado = %1
         WHERE id_produto_composto = new.id_produto AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_composicao_item_delete_produto_item AFTER UPDATE OF data_hora_deletado ON produto
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE prod_composicao_item SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE prod_composicao_item SET data_hora_deletado = %1
         WHERE id_produto_item = new.id_produto AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_composicao_item_insert BEFORE INSERT ON prod_composicao_item
     WHEN NOT EXISTS (SELECT 1 FROM base_centralizada WHERE ativada = 1)
     BEGIN

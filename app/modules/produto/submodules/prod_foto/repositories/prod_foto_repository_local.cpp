@@ -15,13 +15,15 @@ void ProdFotoRepositoryLocal::create(Batch& batch) const {
     );)sql"));
 }
 
+// Every photo of a deleted product goes with it, by the photo's product: matching the photo's
+// own key caught only the one a single-photo product once kept under the product's id.
 void ProdFotoRepositoryLocal::createTriggers(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_foto_delete AFTER UPDATE OF data_hora_deletado ON produto
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE prod_foto SET data_hora_deletado = datetime('now', 'localtime'), foto = NULL
-        WHERE id_prod_foto = new.id_produto AND data_hora_deletado IS NULL;
-    END;)sql"));
+        UPDATE prod_foto SET data_hora_deletado = %1, foto = NULL
+        WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL;
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdFotoDto ProdFotoRepositoryLocal::fromMap(const SqlRow& row) const {

@@ -38,12 +38,12 @@ void ProdPrecoPlataformaRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_preco_diferente_delete AFTER UPDATE ON produto
     WHEN EXISTS (SELECT 1 FROM prod_preco_plataforma WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL)
     BEGIN
-        UPDATE prod_preco_plataforma SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE prod_preco_plataforma SET data_hora_deletado = %1
         WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL
           AND ((plataforma_venda = 0 AND new.vendido_no_catalogo = 0)
                OR (plataforma_venda = 1 AND new.exibido_no_menu_digital = 0)
                OR (plataforma_venda = 2 AND new.vendido_no_ifood = 0));
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdPrecoPlataformaDto ProdPrecoPlataformaRepositoryLocal::fromMap(const SqlRow& row) const {

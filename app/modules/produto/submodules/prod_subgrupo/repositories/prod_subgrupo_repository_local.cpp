@@ -75,9 +75,9 @@ void ProdSubgrupoRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER prod_subgrupo_delete_complemento AFTER UPDATE OF data_hora_deletado ON prod_subgrupo
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE prod_complemento SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE prod_complemento SET data_hora_deletado = %1
         WHERE id_prod_subgrupo = new.id_prod_subgrupo AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdSubgrupoDto ProdSubgrupoRepositoryLocal::fromMap(const SqlRow& row) const {

@@ -6,6 +6,8 @@
 #include "app/modules/administrativo/instituicao_financeira/services/instituicao_financeira_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/financeiro_config/services/financeiro_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "testing/bounded_requests.h"
+#include "testing/unanswered_port.h"
 
 namespace instituicao_financeira_sinc_service_test {
 
@@ -95,6 +97,29 @@ TEST_F(FinanceiroWriteThroughTest, TheFinancialSettingsArePutAndARefusedPutLeave
         EXPECT_EQ(e.text(), QStringLiteral("Tipo de juros inválido."));
     }
     EXPECT_EQ(chamadas().size(), antes);
+}
+
+// With the shop's local server off, a save tells the operator within the connect time-out
+// and writes nothing.
+TEST_F(FinanceiroWriteThroughTest, ASaveWithTheLocalServerOffFailsWithinItsConnectTimeOutAndWritesNothing) {
+    UnansweredPort desligado;
+    port.set(QByteArray::number(desligado.porta()));
+    BaseCentralizadaApi::setEstado({.redeLocal = true,
+                                    .ipServidorLocal = QStringLiteral("127.0.0.1"),
+                                    .idDispositivo = kEste,
+                                    .cpfCnpjEmpresa = kCnpj});
+    auto repositorio = std::make_shared<InstituicaoFinanceiraRepositoryLocal>();
+    InstituicaoFinanceiraService service(repositorio, std::make_shared<InstituicaoFinanceiraSincService>(repositorio));
+    InstituicaoFinanceiraDto nova;
+    nova.base = BaseDtoFields{QStringLiteral("if-1"), {}, {}, {}};
+    nova.nome = QStringLiteral("Adquirente Sul");
+    nova.cnpj = QStringLiteral("11.222.333/0001-81");
+
+    const auto falha = requestFailuresWithin(std::chrono::milliseconds(5 * BaseCentralizadaApi::kTimeoutConexaoServidorLocalMs),
+                                             {[&] { service.saveOrUpdate(nova); }});
+
+    EXPECT_EQ(falha.value(0), QStringLiteral("Tempo limite de conexão excedido."));
+    EXPECT_TRUE(repositorio->getAll().isEmpty());
 }
 
 }  // namespace instituicao_financeira_sinc_service_test

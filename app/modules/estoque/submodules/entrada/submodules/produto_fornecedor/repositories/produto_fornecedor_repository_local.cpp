@@ -21,9 +21,9 @@ void ProdutoFornecedorRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER produto_fornecedor_delete AFTER UPDATE OF data_hora_deletado ON produto
     WHEN new.data_hora_deletado IS NOT NULL
     BEGIN
-        UPDATE produto_fornecedor SET data_hora_deletado = datetime('now', 'localtime')
+        UPDATE produto_fornecedor SET data_hora_deletado = %1
         WHERE id_produto = new.id_produto AND data_hora_deletado IS NULL;
-    END;)sql"));
+    END;)sql").arg(SqlText::localNow()));
 }
 
 ProdutoFornecedorDto ProdutoFornecedorRepositoryLocal::fromMap(const SqlRow& row) const {
