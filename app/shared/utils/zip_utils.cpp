@@ -65,8 +65,9 @@ QString targetInside(const QString& root, QString entryName) {
 
 }  // namespace
 
+// `limite` bounds each entry and all of them together, as declared and as inflated.
 QStringList extractInto(const QString& archivePath, const QString& root, const std::function<qint64()>& bytesLivres,
-                        qint64 limiteEntrada) {
+                        qint64 limite) {
     const QString failure = QStringLiteral("Não foi possível extrair o arquivo compactado.");
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
@@ -95,12 +96,14 @@ QStringList extractInto(const QString& archivePath, const QString& root, const s
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-            st.size > zip_uint64_t(limiteEntrada))
+            st.size > zip_uint64_t(limite))
             throw AppException(failure);
         arquivos.append({zip_uint64_t(i), target, st.size});
         // Summed without wrapping: each term and the total stop at the largest size.
         total = std::min(total + std::min(st.size, kMaior), kMaior);
     }
+    // Each entry inflates to no more than it declares, so the declared sum bounds the whole.
+    if (total > zip_uint64_t(limite)) throw AppException(failure);
     // The archive's own sizes decide before anything is written: what would leave the disk
     // without room for the database and its journal is refused.
     const qint64 livres = bytesLivres();
@@ -173,10 +176,9 @@ QStringList extract(const QString& archivePath, const std::function<qint64()>& b
                                   std::numeric_limits<qint64>::max());
 }
 
-QStringList extract(const QString& archivePath, const QString& pasta, qint64 limiteEntrada) {
+QStringList extract(const QString& archivePath, const QString& pasta, qint64 limite) {
     const QString root = QDir::cleanPath(pasta);
-    return zip_utils::extractInto(archivePath, root, [&root] { return QStorageInfo(root).bytesAvailable(); },
-                                  limiteEntrada);
+    return zip_utils::extractInto(archivePath, root, [&root] { return QStorageInfo(root).bytesAvailable(); }, limite);
 }
 
 }  // namespace ZipUtils

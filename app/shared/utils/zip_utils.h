@@ -31,8 +31,9 @@ inline constexpr qint64 kEspacoLivreMinimo = qint64(1) << 30;
 QStringList extract(const QString& archive);
 // The same with the disk's free bytes asked of `bytesLivres`.
 QStringList extract(const QString& archive, const std::function<qint64()>& bytesLivres);
-// The same into `pasta`, a folder the caller made for itself; an entry that declares or
-// inflates past `limiteEntrada` bytes fails the extraction as one past its declared size does.
-QStringList extract(const QString& archive, const QString& pasta, qint64 limiteEntrada);
+// The same into `pasta`, a folder the caller made for itself; entries that declare or
+// inflate past `limite` bytes, one alone or all together, fail the extraction as one past its
+// declared size does.
+QStringList extract(const QString& archive, const QString& pasta, qint64 limite);
 
 }  // namespace ZipUtils
