@@ -40,7 +40,8 @@ QByteArray unzip(const QByteArray& bytes, qsizetype limite) {
                 .arg(kMaxUnzippedSize / (1024 * 1024)));
     if (status != Z_STREAM_END)
         throw FormatException(QStringLiteral("Não foi possível descompactar o documento."));
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut short at the end is an error, not a start kept for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder(out);
     if (decoder.hasError())
         throw FormatException(QStringLiteral("O documento descompactado não está em UTF-8."));

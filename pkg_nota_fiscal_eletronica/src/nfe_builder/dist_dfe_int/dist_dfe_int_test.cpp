@@ -126,6 +126,8 @@ TEST(DistDFeIntTest, OneUndecodableDocumentFailsTheWholeReply) {
         "<docZip schema=\"resNFe_v1.01.xsd\">" + QByteArray("not gzip").toBase64() + "</docZip>",
         entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</resNFe>"),
         entry("resNFe_v1.01.xsd", "<resNFe>\xff\xfe</resNFe>"),
+        // A sequence cut short at the very end is no UTF-8 either, and these bytes are kept.
+        entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</chNFe></resNFe>\xC3"),
         entry("procNFe_v4.00.xsd", "<nfeProc versao=\"4.00\"><protNFe/></nfeProc>"),
     };
     for (const QByteArray& c : cases)
