@@ -23,7 +23,8 @@ QString of(const QString& name, const QString& fallback) {
 }
 
 QString ofChaveAcesso(const QString& chave, const QString& fallback) {
-    static const QRegularExpression chaveValida(QStringLiteral("^[A-Za-z0-9]{44}$"));
+    // Anchored to the whole text: "$" alone would let a trailing line break through.
+    static const QRegularExpression chaveValida(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{44}")));
     return of(chaveValida.match(chave).hasMatch() ? chave : fallback);
 }
 

@@ -34,6 +34,7 @@ TEST(SafeFileName, AnAccessKeyNamesAFileOnlyInItsOwnForm) {
         {chave.left(43), QStringLiteral("reserva")},
         {chave + QLatin1Char('1'), QStringLiteral("reserva")},
         {QLatin1Char(' ') + chave, QStringLiteral("reserva")},
+        {chave + QLatin1Char('\n'), QStringLiteral("reserva")},
         {chave.left(43) + QChar(0x00e9), QStringLiteral("reserva")},
         {QString(), QStringLiteral("reserva")},
     };
