@@ -100,6 +100,9 @@ void FornecedorRepositoryLocal::fillRelated(FornecedorDto& fornecedor, DatabaseE
 }
 
 std::optional<FornecedorDto> FornecedorRepositoryLocal::getByCpfCnpj(const QString& cpfCnpj) const {
+    // No document names no supplier: a supplier row that came without one must not be taken
+    // for every invoice that lacks it.
+    if (StringExtension::removerMaskCpfCnpj(cpfCnpj).isEmpty()) return std::nullopt;
     ReadOptions<FornecedorDto> options;
     // Stored masked or bare, a supplier is the same one: an invoice's bare CNPJ finds the
     // supplier typed with its mask.

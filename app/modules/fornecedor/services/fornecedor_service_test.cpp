@@ -68,6 +68,10 @@ TEST_F(FornecedorServiceTest, ASupplierIsCheckedAndItsDocumentWithItsRegistratio
     EXPECT_EQ(service.getByCpfCnpj("11222333000181").value().base->id, mascarado.base->id);
     EXPECT_EQ(service.getByCpfCnpj(" 11 222 333 0001 81").value().base->id, mascarado.base->id);
     EXPECT_FALSE(service.getByCpfCnpj("11222333000182"));
+    // A supplier stored without a document (as a download may bring one) is found by none.
+    db()->execute("UPDATE fornecedor SET cpf_cnpj = '' WHERE id_fornecedor = ?", {mascarado.base->id});
+    EXPECT_FALSE(service.getByCpfCnpj(""));
+    EXPECT_FALSE(service.getByCpfCnpj(" ./- "));
 }
 
 TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {
