@@ -1,5 +1,6 @@
 #include "pkg_utils/extensions/double_extension.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -133,6 +134,16 @@ double truncateFractionalDigits(double value, int places) {
     ded::requireFinite(value);
     const double factor = ded::powerOfTen(places);
     return ded::withoutNegativeZero(std::trunc(value * factor)) / factor;
+}
+
+double truncateMillionths(double value, int places) {
+    ded::requireFinite(value);
+    places = std::clamp(places, 0, 6);
+    if (std::fabs(value) >= 1e12) return truncateFractionalDigits(value, places);
+    // Integer division cuts toward zero, as the cut must.
+    const long long milionesimos = std::llround(value * 1e6);
+    const long long passo = static_cast<long long>(ded::powerOfTen(6 - places));
+    return ded::withoutNegativeZero(double(milionesimos / passo) / ded::powerOfTen(places));
 }
 
 double evenRound(double value) {

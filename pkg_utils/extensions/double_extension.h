@@ -14,6 +14,11 @@ double toRound(double value, int places);
 qint64 toCents(double value);
 // Cuts toward zero to `places` decimals. Throws RangeException for NaN/infinity.
 double truncateFractionalDigits(double value, int places);
+// Cuts toward zero to `places` decimals (0 to 6) on decimal millionths: the value is taken to
+// whole millionths first, so 45 × 7 / 5 (62.99999999999999 in binary) cuts to 63 and
+// 0.58 / 2 to 0.29, where the binary cut gives 62 and 0.28. Values too large for millionths
+// in 64 bits are cut as truncateFractionalDigits does. Throws RangeException for NaN/infinity.
+double truncateMillionths(double value, int places);
 // Rounds to cents with ties to the even cent; NaN gives 0.
 double evenRound(double value);
 // Decimals of the shortest text of the value (1.5 -> 1, 3.0 -> 0, 0.1 + 0.2 -> 17).

@@ -180,4 +180,26 @@ TEST(IntExtension, ToColorHexDropsTheAlphaDigits) {
     EXPECT_EQ(IntExtension::toColorHex(0x112233), QStringLiteral("#2233"));
 }
 
+// Invoice quantities and unit costs are cut on decimal millionths: the binary cut loses a
+// unit or a cent where the exact result is whole.
+TEST(DoubleExtensionRound, TruncateMillionthsCutsTheDecimalResult) {
+    const struct {
+        double valor;
+        int casas;
+        double esperado;
+    } casos[] = {
+        {45 * (7.0 / 5), 0, 63},  {0.58 / 2, 2, 0.29},    {45 * (7.0 / 5), 3, 63},      {2.0 * 12, 3, 24},
+        {10.0 / 3, 2, 3.33},    {-10.0 / 3, 2, -3.33},  {0.0999999999, 2, 0.1},     {0.0999994, 2, 0.09},
+        {1.23456789, 6, 1.234568}, {-0.001, 2, 0},      {7.999, 9, 7.999},          {2e12 + 0.5, 0, 2e12},
+    };
+    for (const auto& caso : casos)
+        EXPECT_DOUBLE_EQ(DoubleExtension::truncateMillionths(caso.valor, caso.casas), caso.esperado)
+            << caso.valor << " " << caso.casas;
+    EXPECT_EQ(std::signbit(DoubleExtension::truncateMillionths(-0.001, 2)), false);
+    EXPECT_THROW(DoubleExtension::truncateMillionths(std::nan(""), 2), RangeException);
+    // The binary cut, kept for its other callers, is what this one mends.
+    EXPECT_DOUBLE_EQ(DoubleExtension::truncateFractionalDigits(45 * (7.0 / 5), 0), 62);
+    EXPECT_DOUBLE_EQ(DoubleExtension::truncateFractionalDigits(0.58 / 2, 2), 0.28);
+}
+
 }  // namespace double_extension_test

@@ -1,5 +1,7 @@
 #include "pkg_utils/utils/safe_file_name.h"
 
+#include <QRegularExpression>
+
 namespace SafeFileName {
 
 QString of(const QString& name, const QString& fallback) {
@@ -18,6 +20,12 @@ QString of(const QString& name, const QString& fallback) {
     const QString stem = out.section(QLatin1Char('.'), 0, 0).toUpper();
     if (devices.contains(stem)) out.prepend(QLatin1Char('_'));
     return out.isEmpty() ? fallback : out;
+}
+
+QString ofChaveAcesso(const QString& chave, const QString& fallback) {
+    // Anchored to the whole text: "$" alone would let a trailing line break through.
+    static const QRegularExpression chaveValida(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{44}")));
+    return of(chaveValida.match(chave).hasMatch() ? chave : fallback);
 }
 
 }  // namespace SafeFileName

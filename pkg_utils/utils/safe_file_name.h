@@ -11,4 +11,8 @@ namespace SafeFileName {
 // blanks and dots; an empty result (or "." / "..") becomes fallback.
 QString of(const QString& name, const QString& fallback = QStringLiteral("arquivo"));
 
+// The access key of a fiscal document as a file name when it is one (44 letters or digits);
+// any other text read from a document gives `fallback`, made plain the same way.
+QString ofChaveAcesso(const QString& chave, const QString& fallback);
+
 }  // namespace SafeFileName

@@ -22,3 +22,22 @@ TEST(SafeFileName, KeepsOrdinaryNamesAndNeutralisesFolderParts) {
         EXPECT_FALSE(SafeFileName::of(c.in).contains(QLatin1Char('/')));
     }
 }
+
+TEST(SafeFileName, AnAccessKeyNamesAFileOnlyInItsOwnForm) {
+    const QString chave = QStringLiteral("35240511222333000181550010000004561000004561");
+    const struct {
+        QString chave;
+        QString esperado;
+    } casos[] = {
+        {chave, chave},
+        {QStringLiteral("../") + chave.left(41), QStringLiteral("reserva")},
+        {chave.left(43), QStringLiteral("reserva")},
+        {chave + QLatin1Char('1'), QStringLiteral("reserva")},
+        {QLatin1Char(' ') + chave, QStringLiteral("reserva")},
+        {chave + QLatin1Char('\n'), QStringLiteral("reserva")},
+        {chave.left(43) + QChar(0x00e9), QStringLiteral("reserva")},
+        {QString(), QStringLiteral("reserva")},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(SafeFileName::ofChaveAcesso(caso.chave, QStringLiteral("reserva")), caso.esperado) << caso.chave.toStdString();
+    EXPECT_EQ(SafeFileName::ofChaveAcesso(QStringLiteral("x"), QStringLiteral("../NFe1-2")), QStringLiteral("_NFe1-2"));
+}

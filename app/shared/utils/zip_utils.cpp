@@ -23,8 +23,8 @@ const QString kCreateFailure = QStringLiteral("Não foi possível criar o arquiv
 
 QString temporaryFolder() { return QDir::cleanPath(getCustomTemporaryDirectory()); }
 
-QString archivePath(const QString& name) {
-    return temporaryFolder() + QLatin1Char('/') + SafeFileName::of(name) + QStringLiteral(".zip");
+QString archivePath(const QString& folder, const QString& name) {
+    return QDir::cleanPath(folder) + QLatin1Char('/') + SafeFileName::of(name) + QStringLiteral(".zip");
 }
 
 // Writes entries (archive name → file on disk) into a fresh archive at path.
@@ -64,41 +64,15 @@ QString targetInside(const QString& root, QString entryName) {
 }
 
 }  // namespace
-}  // namespace zip_utils
 
-namespace ZipUtils {
-
-QString create(const QString& name, const QStringList& files) {
-    QList<QPair<QString, QString>> entries;
-    for (const QString& file : files) entries.append({QFileInfo(file).fileName(), file});
-    return zip_utils::writeArchive(zip_utils::archivePath(name), entries);
-}
-
-QString createWithDirectory(const QStringList& folders, const QString& name) {
-    QList<QPair<QString, QString>> entries;
-    for (const QString& folder : folders) {
-        const QDir dir(folder);
-        const QString prefix = QFileInfo(QDir::cleanPath(folder)).fileName();
-        QStringList files;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) files << it.next();
-        files.sort();
-        for (const QString& file : files) entries.append({prefix + QLatin1Char('/') + dir.relativeFilePath(file), file});
-    }
-    return zip_utils::writeArchive(zip_utils::archivePath(name), entries);
-}
-
-QStringList extract(const QString& archivePath) {
-    return extract(archivePath, [] { return QStorageInfo(zip_utils::temporaryFolder()).bytesAvailable(); });
-}
-
-QStringList extract(const QString& archivePath, const std::function<qint64()>& bytesLivres) {
+// `limite` bounds each entry and all of them together, as declared and as inflated.
+QStringList extractInto(const QString& archivePath, const QString& root, const std::function<qint64()>& bytesLivres,
+                        qint64 limite) {
     const QString failure = QStringLiteral("Não foi possível extrair o arquivo compactado.");
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
     if (!archive) throw AppException(failure);
     const std::unique_ptr<zip_t, decltype(&zip_discard)> closer(archive, &zip_discard);
-    const QString root = zip_utils::temporaryFolder();
 
     struct Entrada {
         zip_uint64_t index;
@@ -121,15 +95,19 @@ QStringList extract(const QString& archivePath, const std::function<qint64()>& b
         }
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw AppException(failure);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            st.size > zip_uint64_t(limite))
+            throw AppException(failure);
         arquivos.append({zip_uint64_t(i), target, st.size});
         // Summed without wrapping: each term and the total stop at the largest size.
         total = std::min(total + std::min(st.size, kMaior), kMaior);
     }
+    // Each entry inflates to no more than it declares, so the declared sum bounds the whole.
+    if (total > zip_uint64_t(limite)) throw AppException(failure);
     // The archive's own sizes decide before anything is written: what would leave the disk
     // without room for the database and its journal is refused.
     const qint64 livres = bytesLivres();
-    if (total == kMaior || livres - qint64(total) < kEspacoLivreMinimo)
+    if (total == kMaior || livres - qint64(total) < ZipUtils::kEspacoLivreMinimo)
         throw AppException(QStringLiteral("Não há espaço livre suficiente no disco para extrair o arquivo compactado."));
 
     QStringList written;
@@ -143,7 +121,7 @@ QStringList extract(const QString& archivePath, const std::function<qint64()>& b
     };
     for (const Entrada& e : std::as_const(arquivos)) {
         QDir().mkpath(QFileInfo(e.target).absolutePath());
-        std::unique_ptr<zip_file_t, zip_utils::ZipFileClose> entry(zip_fopen_index(archive, e.index, 0));
+        std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive, e.index, 0));
         QFile out(e.target);
         if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) falhar(nullptr);
         char buffer[64 * 1024];
@@ -159,6 +137,48 @@ QStringList extract(const QString& archivePath, const std::function<qint64()>& b
         written << e.target;
     }
     return written;
+}
+
+}  // namespace zip_utils
+
+namespace ZipUtils {
+
+QString create(const QString& name, const QStringList& files) {
+    return create(zip_utils::temporaryFolder(), name, files);
+}
+
+QString create(const QString& pasta, const QString& name, const QStringList& files) {
+    QList<QPair<QString, QString>> entries;
+    for (const QString& file : files) entries.append({QFileInfo(file).fileName(), file});
+    return zip_utils::writeArchive(zip_utils::archivePath(pasta, name), entries);
+}
+
+QString createWithDirectory(const QStringList& folders, const QString& name) {
+    QList<QPair<QString, QString>> entries;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        const QString prefix = QFileInfo(QDir::cleanPath(folder)).fileName();
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        for (const QString& file : files) entries.append({prefix + QLatin1Char('/') + dir.relativeFilePath(file), file});
+    }
+    return zip_utils::writeArchive(zip_utils::archivePath(zip_utils::temporaryFolder(), name), entries);
+}
+
+QStringList extract(const QString& archivePath) {
+    return extract(archivePath, [] { return QStorageInfo(zip_utils::temporaryFolder()).bytesAvailable(); });
+}
+
+QStringList extract(const QString& archivePath, const std::function<qint64()>& bytesLivres) {
+    return zip_utils::extractInto(archivePath, zip_utils::temporaryFolder(), bytesLivres,
+                                  std::numeric_limits<qint64>::max());
+}
+
+QStringList extract(const QString& archivePath, const QString& pasta, qint64 limite) {
+    const QString root = QDir::cleanPath(pasta);
+    return zip_utils::extractInto(archivePath, root, [&root] { return QStorageInfo(root).bytesAvailable(); }, limite);
 }
 
 }  // namespace ZipUtils

@@ -11,6 +11,8 @@ namespace ZipUtils {
 // Deflate-compressed under its own base name, in the given order. The name is reduced to a
 // plain file name first. Returns the archive's path.
 QString create(const QString& name, const QStringList& files);
+// The same inside `pasta`, a folder the caller made for itself.
+QString create(const QString& pasta, const QString& name, const QStringList& files);
 
 // Makes "<temporary folder>/<name>.zip" with every file of the folders at any depth, each
 // entry named after its folder's own name followed by its path inside it.
@@ -29,5 +31,9 @@ inline constexpr qint64 kEspacoLivreMinimo = qint64(1) << 30;
 QStringList extract(const QString& archive);
 // The same with the disk's free bytes asked of `bytesLivres`.
 QStringList extract(const QString& archive, const std::function<qint64()>& bytesLivres);
+// The same into `pasta`, a folder the caller made for itself; entries that declare or
+// inflate past `limite` bytes, one alone or all together, fail the extraction as one past its
+// declared size does.
+QStringList extract(const QString& archive, const QString& pasta, qint64 limite);
 
 }  // namespace ZipUtils

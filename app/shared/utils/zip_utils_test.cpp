@@ -175,3 +175,15 @@ TEST_F(ZipUtilsTest, AnEntryInflatingPastItsDeclaredSizeFailsAndLeavesNoFileBehi
     EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/primeiro.txt")));
     EXPECT_FALSE(QFile::exists(temp() + QStringLiteral("/bomba.bin")));
 }
+
+// A capped extraction bounds the archive as a whole too: many entries each within the cap
+// are no way around it.
+TEST_F(ZipUtilsTest, ACappedExtractionRefusesEntriesThatTogetherPassTheCap) {
+    const QString zip = folder().file(QStringLiteral("muitos.zip"));
+    writeArchive(zip, {{"a.txt", QByteArray(6, 'a')}, {"b.txt", QByteArray(5, 'b')}});
+    const QString pasta = folder().file(QStringLiteral("destino"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    EXPECT_THROW(ZipUtils::extract(zip, pasta, 10), AppException);
+    EXPECT_TRUE(QDir(pasta).isEmpty());
+    EXPECT_EQ(ZipUtils::extract(zip, pasta, 11).size(), 2);
+}

@@ -7,7 +7,7 @@
 
 namespace GZipUtils {
 
-QString unzip(const QByteArray& bytes, qsizetype limite) {
+QByteArray unzip(const QByteArray& bytes, qsizetype limite) {
     z_stream stream{};
     // 16 + MAX_WBITS: gzip header and trailer only.
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
@@ -40,11 +40,12 @@ QString unzip(const QByteArray& bytes, qsizetype limite) {
                 .arg(kMaxUnzippedSize / (1024 * 1024)));
     if (status != Z_STREAM_END)
         throw FormatException(QStringLiteral("Não foi possível descompactar o documento."));
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(out);
+    // Stateless: a sequence cut short at the end is an error, not a start kept for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder(out);
     if (decoder.hasError())
         throw FormatException(QStringLiteral("O documento descompactado não está em UTF-8."));
-    return text;
+    return out;
 }
 
 } // namespace GZipUtils

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "app/shared/repositories/cpf_cnpj_sem_mascara.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_executor.h"
 #include "app/shared/sqflite/sqlite_database.h"
@@ -10,9 +11,7 @@
 namespace cliente_repository_local {
 
 // A stored CPF or CNPJ as letters and digits, whatever mask it was typed with.
-QString semMascara(const QString& coluna) {
-    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(%1, ''), '.', ''), '-', ''), '/', ''), ' ', '')").arg(coluna);
-}
+QString semMascara(const QString& coluna) { return CpfCnpjSemMascara::sql(coluna); }
 
 // Customers by name; the id keeps equal names in a stable order.
 const QString kOrdemPorNome = QStringLiteral("ORDER BY nome, id_cliente");

@@ -1,5 +1,6 @@
 #include "app/modules/fornecedor/repositories/fornecedor_repository_local.h"
 
+#include "app/shared/repositories/cpf_cnpj_sem_mascara.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -99,8 +100,14 @@ void FornecedorRepositoryLocal::fillRelated(FornecedorDto& fornecedor, DatabaseE
 }
 
 std::optional<FornecedorDto> FornecedorRepositoryLocal::getByCpfCnpj(const QString& cpfCnpj) const {
+    // No document names no supplier: a supplier row that came without one must not be taken
+    // for every invoice that lacks it.
+    if (StringExtension::removerMaskCpfCnpj(cpfCnpj).isEmpty()) return std::nullopt;
     ReadOptions<FornecedorDto> options;
-    options.where = QStringLiteral("cpf_cnpj = ?");
+    // Stored masked or bare, a supplier is the same one: an invoice's bare CNPJ finds the
+    // supplier typed with its mask.
+    options.where = CpfCnpjSemMascara::sql(QStringLiteral("cpf_cnpj")) + QStringLiteral(" = ") +
+                    CpfCnpjSemMascara::sql(QStringLiteral("?"));
     options.whereArgs = {cpfCnpj};
     options.limit = 1;
     const QList<FornecedorDto> found = getFull(options);

@@ -22,7 +22,7 @@ public:
     // or digits, before anything is written.
     void validate(const FornecedorDto& fornecedor, bool validacaoTolerante) const override;
 
-    // The oldest live supplier whose CPF/CNPJ is exactly this text.
+    // The oldest live supplier of this CPF/CNPJ, the two compared without their masks.
     std::optional<FornecedorDto> getByCpfCnpj(const QString& cpfCnpj) const;
     // Every read, oldest first unless it orders its rows itself.
     QList<FornecedorDto> getFull(const ReadOptions<FornecedorDto>& options = {}) const override;

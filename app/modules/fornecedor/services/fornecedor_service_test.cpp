@@ -61,8 +61,17 @@ TEST_F(FornecedorServiceTest, ASupplierIsCheckedAndItsDocumentWithItsRegistratio
     EXPECT_EQ(distribuidora.nomeFantasia, "Distribuidora");  // the oldest
     distribuidora.fone = "(41) 3333-4444";
     EXPECT_EQ(appExceptionMessage([&] { service.saveOrUpdate(distribuidora); }), "");
-    // The exact stored text: a masked document finds nothing.
-    EXPECT_FALSE(service.getByCpfCnpj("11.444.777/0001-61"));
+    // Masks aside, a document is the same: an invoice's bare CNPJ finds the supplier typed
+    // with its mask, and the other way round; another document still finds nothing.
+    EXPECT_EQ(service.getByCpfCnpj("11.444.777/0001-61").value().base->id, distribuidora.base->id);
+    const FornecedorDto mascarado = service.saveOrUpdate(fornecedor("Mascarado", "11.222.333/0001-81"));
+    EXPECT_EQ(service.getByCpfCnpj("11222333000181").value().base->id, mascarado.base->id);
+    EXPECT_EQ(service.getByCpfCnpj(" 11 222 333 0001 81").value().base->id, mascarado.base->id);
+    EXPECT_FALSE(service.getByCpfCnpj("11222333000182"));
+    // A supplier stored without a document (as a download may bring one) is found by none.
+    db()->execute("UPDATE fornecedor SET cpf_cnpj = '' WHERE id_fornecedor = ?", {mascarado.base->id});
+    EXPECT_FALSE(service.getByCpfCnpj(""));
+    EXPECT_FALSE(service.getByCpfCnpj(" ./- "));
 }
 
 TEST_F(FornecedorServiceTest, TheAddressComesBackWithItsLiveCityOnly) {

@@ -712,9 +712,7 @@ ArquivosNotaFiscal NotaFiscalService::gerarArquivosDanfe(const QString& id, cons
         const std::optional<DadosEmpresaDto> empresa = dadosEmpresaService_->get();
         if (empresa && empresa->endereco.cidade && empresa->endereco.cidade->siglaEstado == QLatin1String("MS"))
             danfe.mensagemSefaz = danfe.infProt->xMsg;
-        QString chave = danfe.chaveAcesso();
-        static const QRegularExpression chaveValida(QStringLiteral("^[A-Za-z0-9]{44}$"));
-        if (!chaveValida.match(chave).hasMatch()) chave = QStringLiteral("NFe") + serie + u'-' + numero;
+        const QString chave = SafeFileName::ofChaveAcesso(danfe.chaveAcesso(), QStringLiteral("NFe") + serie + u'-' + numero);
         arquivos.xml = pasta + SafeFileName::of(chave + QStringLiteral(".xml"));
         QSaveFile arquivo(arquivos.xml);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(nfeProc) != nfeProc.size() || !arquivo.commit())

@@ -102,12 +102,32 @@ TEST(DistDFeIntTest, ReplyDecodesEachDocumentByItsSchema) {
     EXPECT_EQ(docs[4].schema, QStringLiteral("outro_v1.00.xsd"));
 }
 
+// The document is kept as its issuer wrote it: declaration, byte-order mark, single quotes,
+// blanks between elements and character references all survive, so a signed document
+// stored from a reply still verifies.
+TEST(DistDFeIntTest, DocumentKeepsTheBytesItInflatedTo) {
+    const QByteArray escrito = "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n"
+                               "<resNFe xmlns='http://www.portalfiscal.inf.br/nfe' versao='1.01'>\n  "
+                               "<chNFe>35240511222333000181550010000004561000004561</chNFe><CNPJ>11222333000181</CNPJ>"
+                               "<xNome>Distribuidora &#x41; S&amp;A</xNome><dhEmi>2024-05-09T08:00:00-03:00</dhEmi>"
+                               "<tpNF>1</tpNF><vNF>1500.00</vNF></resNFe>\n";
+    const RetDistDFeInt read = parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", escrito)));
+    ASSERT_EQ(read.loteDistDFeInt.docZip.size(), 1);
+    const DocZip& doc = read.loteDistDFeInt.docZip.first();
+    ASSERT_TRUE(doc.resNfe);
+    EXPECT_EQ(doc.resNfe->xNome, QStringLiteral("Distribuidora A S&A"));
+    EXPECT_EQ(doc.conteudo, escrito);
+    EXPECT_EQ(doc.tamanhoDescompactado(), escrito.size());
+}
+
 TEST(DistDFeIntTest, OneUndecodableDocumentFailsTheWholeReply) {
     const QByteArray cases[] = {
         "<docZip schema=\"resNFe_v1.01.xsd\">n%o é base64</docZip>",
         "<docZip schema=\"resNFe_v1.01.xsd\">" + QByteArray("not gzip").toBase64() + "</docZip>",
         entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</resNFe>"),
         entry("resNFe_v1.01.xsd", "<resNFe>\xff\xfe</resNFe>"),
+        // A sequence cut short at the very end is no UTF-8 either, and these bytes are kept.
+        entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</chNFe></resNFe>\xC3"),
         entry("procNFe_v4.00.xsd", "<nfeProc versao=\"4.00\"><protNFe/></nfeProc>"),
     };
     for (const QByteArray& c : cases)

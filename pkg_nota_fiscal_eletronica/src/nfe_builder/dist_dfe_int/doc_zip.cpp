@@ -6,21 +6,19 @@
 
 namespace doc_zip_impl {
 
-XmlElement decode(const XmlElement& entry, qsizetype limite, qsizetype& tamanho) {
+XmlElement decode(const XmlElement& entry, qsizetype limite, QByteArray& conteudo) {
     const auto decoded = QByteArray::fromBase64Encoding(entry.textContent().trimmed().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw FormatException(QStringLiteral("O conteúdo do documento distribuído não está em base64."));
-    // Counted in bytes, as the limit is: UTF-16 units would count a non-Latin text short.
-    const QByteArray utf8 = GZipUtils::unzip(*decoded, limite).toUtf8();
-    tamanho = utf8.size();
-    return XmlElement::fromXml(utf8);
+    conteudo = GZipUtils::unzip(*decoded, limite);
+    return XmlElement::fromXml(conteudo);
 }
 
 template <typename T>
-std::optional<T> read(const XmlElement& entry, qsizetype limite, qsizetype& tamanho) {
+std::optional<T> read(const XmlElement& entry, qsizetype limite, QByteArray& conteudo) {
     T document;
-    document.parse(decode(entry, limite, tamanho));
+    document.parse(decode(entry, limite, conteudo));
     return document;
 }
 
@@ -38,17 +36,17 @@ void DocZip::parse(const XmlElement& e) { parse(e, GZipUtils::kMaxUnzippedSize);
 
 void DocZip::parse(const XmlElement& e, qsizetype limite) {
     schema = e.attribute(QStringLiteral("schema"));
-    tamanhoDescompactado = 0;
+    conteudo.clear();
     resNfe.reset();
     nfeProc.reset();
     resEvento.reset();
     const QString kind = schemaSemVersao();
     if (kind == u"resNFe")
-        resNfe = doc_zip_impl::read<ResNfe>(e, limite, tamanhoDescompactado);
+        resNfe = doc_zip_impl::read<ResNfe>(e, limite, conteudo);
     else if (kind == u"procNFe")
-        nfeProc = doc_zip_impl::read<NFeProc>(e, limite, tamanhoDescompactado);
+        nfeProc = doc_zip_impl::read<NFeProc>(e, limite, conteudo);
     else if (kind == u"resEvento")
-        resEvento = doc_zip_impl::read<ResEvento>(e, limite, tamanhoDescompactado);
+        resEvento = doc_zip_impl::read<ResEvento>(e, limite, conteudo);
     else if (kind == u"procEventoNFe")
-        doc_zip_impl::read<ProcEventoNFe>(e, limite, tamanhoDescompactado); // must be readable; the import has no use for it
+        doc_zip_impl::read<ProcEventoNFe>(e, limite, conteudo); // must be readable; the import has no use for it
 }

@@ -24,6 +24,9 @@ public:
     std::optional<ResNfe> resNfe;
     std::optional<NFeProc> nfeProc;
     std::optional<ResEvento> resEvento;
-    // The size of the decoded content, in UTF-8 bytes; 0 for a kind not read.
-    qsizetype tamanhoDescompactado = 0;
+    // The inflated document exactly as its issuer wrote it (what is stored and shared, never
+    // the model written again); empty for a kind not read.
+    QByteArray conteudo;
+    // Its size in bytes, which the reply's allowance counts.
+    qsizetype tamanhoDescompactado() const { return conteudo.size(); }
 };

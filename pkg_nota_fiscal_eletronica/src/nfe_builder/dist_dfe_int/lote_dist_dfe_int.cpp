@@ -17,7 +17,7 @@ void LoteDistDFeInt::parse(const XmlElement& e) {
     for (const XmlElement* child : e.childElements(QStringLiteral("docZip"))) {
         DocZip item;
         item.parse(*child, restante);
-        restante -= item.tamanhoDescompactado;
+        restante -= item.tamanhoDescompactado();
         docZip.append(std::move(item));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void NotaFiscalCompraRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE nota_fiscal_compra (
@@ -55,8 +56,12 @@ NotaFiscalCompraDto NotaFiscalCompraRepositoryLocal::fromMap(const SqlRow& row) 
     nota.numero = int32(row, QStringLiteral("numero")).value_or(0);
     nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
     nota.xmlCompactado = bytes(row, QStringLiteral("xml_compactado"));
-    nota.situacao = EnumSituacaoNotaFiscalCompraExtension::getByValue(int32(row, QStringLiteral("situacao")))
-                        .value_or(EnumSituacaoNotaFiscalCompra::aguardandoXml);
+    // A state this version does not know is never read as another one: an invoice whose
+    // entry was made must not offer its entry again.
+    const std::optional<EnumSituacaoNotaFiscalCompra> situacao =
+        EnumSituacaoNotaFiscalCompraExtension::getByValue(int32(row, QStringLiteral("situacao")));
+    if (!situacao) throw AppException(QStringLiteral("Situação da nota fiscal de compra inválida."));
+    nota.situacao = *situacao;
     nota.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
     nota.manifestacaoRealizada = flag(row, QStringLiteral("manifestacao_realizada"));
     if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())

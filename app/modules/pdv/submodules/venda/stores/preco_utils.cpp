@@ -1,7 +1,5 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 
-#include <cmath>
-
 #include "pkg_utils/extensions/double_extension.h"
 
 double PrecoUtils::calcularDescontoReais(double base, double percentual) {
@@ -14,9 +12,5 @@ double PrecoUtils::calcularDescontoPercentual(double base, double valor) {
 }
 
 double PrecoUtils::calcularCorteTaxaPercentual(double valor, double percentual) {
-    const double exato = valor * percentual / 100;
-    if (!std::isfinite(exato)) return DoubleExtension::truncateFractionalDigits(exato, 2);
-    // Millionths as a whole number; integer division cuts toward zero, as the cents must.
-    const long long milionesimos = std::llround(exato * 1e6);
-    return double(milionesimos / 10000) / 100;
+    return DoubleExtension::truncateMillionths(valor * percentual / 100, 2);
 }

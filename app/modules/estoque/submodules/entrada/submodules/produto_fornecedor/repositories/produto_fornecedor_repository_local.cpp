@@ -48,3 +48,23 @@ ColumnMap ProdutoFornecedorRepositoryLocal::toMap(const ProdutoFornecedorDto& re
     map.insert(QStringLiteral("codigo_produto_fornecedor"), fromText(record.codigoProdutoFornecedor));
     return map;
 }
+
+std::optional<ProdutoFornecedorDto> ProdutoFornecedorRepositoryLocal::getProdutoFornecedor(const QString& cpfCnpjFornecedor,
+                                                                                          const QString& idProduto,
+                                                                                          const QString& unidadeNota) const {
+    ReadOptions<ProdutoFornecedorDto> options;
+    options.where = QStringLiteral("cpf_cnpj_fornecedor = ? AND id_produto = ? AND unidade_nota = ?");
+    options.whereArgs = {cpfCnpjFornecedor, idProduto, unidadeNota};
+    options.orderBy = QStringLiteral("data_hora_criado DESC");
+    options.limit = 1;
+    const QList<ProdutoFornecedorDto> found = getFull(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+QList<ProdutoFornecedorDto> ProdutoFornecedorRepositoryLocal::getByCnpjFornecedor(const QString& cpfCnpjFornecedor) const {
+    ReadOptions<ProdutoFornecedorDto> options;
+    options.where = QStringLiteral("cpf_cnpj_fornecedor = ?");
+    options.whereArgs = {cpfCnpjFornecedor};
+    return getFull(options);
+}

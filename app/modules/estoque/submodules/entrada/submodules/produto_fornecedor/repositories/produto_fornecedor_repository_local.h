@@ -12,4 +12,11 @@ public:
     void createTrigger(Batch& batch) const override;
     ProdutoFornecedorDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ProdutoFornecedorDto& record) const override;
+
+    // The newest live link of that supplier, product and invoice unit, the unit compared as
+    // written; none when there is none.
+    std::optional<ProdutoFornecedorDto> getProdutoFornecedor(const QString& cpfCnpjFornecedor, const QString& idProduto,
+                                                             const QString& unidadeNota) const;
+    // Every live link of the supplier, in table order.
+    QList<ProdutoFornecedorDto> getByCnpjFornecedor(const QString& cpfCnpjFornecedor) const;
 };

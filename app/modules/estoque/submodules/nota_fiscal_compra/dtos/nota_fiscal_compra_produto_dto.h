@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/det.h"
+
+// One line of a purchase invoice's XML while its stock entry is prepared: the item read as
+// the entry needs it, never stored in a table of its own. Numbers are read from the XML text
+// on each call; an absent element or a text that is no number gives 0 to the plain amounts.
+class NotaFiscalCompraProdutoDto {
+public:
+    NotaFiscalCompraProdutoDto(Det det, QString cpfCnpjFornecedor)
+        : det(std::move(det)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
+
+    QString descricao() const;
+    // The supplier's own code of the product; none when the line has none.
+    std::optional<QString> codigoProduto() const;
+    QString unidade() const;
+    double qtd() const;
+    int qtdCasasDecimais() const;
+    // The quantity with its own decimals, a blank and the commercial unit.
+    QString qtdDisplay() const;
+    QString unidadeTrib() const;
+    double qtdTrib() const;
+    // The GTIN of the taxable unit; empty when absent or "SEM GTIN" in any letter case.
+    QString eanTrib() const;
+    QString eanTribDisplay() const;
+    double valorProduto() const;
+    double valorFrete() const;
+    double valorSeguro() const;
+    double valorOutrasDespesas() const;
+    double valorDesconto() const;
+    double valorIPI() const;
+    double valorICMSST() const;
+    // The line's whole landed cost, unrounded and never clamped: a discount above the rest
+    // makes it negative.
+    double precoCusto() const;
+    QString ncm() const;
+    QString cest() const;
+    QString exTipi() const;
+    // The goods origin of the line's ICMS group; none without the group or a whole number.
+    std::optional<int> origemMercadoria() const;
+    // The line carries IBS/CBS only with a classification code that is not blank; without it
+    // the code and the four rates are none, whatever the group holds.
+    bool temIbsCbs() const;
+    std::optional<QString> cClassTrib() const;
+    std::optional<double> pIbsUf() const;
+    std::optional<double> pRedAliqIbsUf() const;
+    std::optional<double> pCbs() const;
+    std::optional<double> pRedAliqCbs() const;
+
+    Det det;
+    QString cpfCnpjFornecedor;
+
+private:
+    const Prod& prod() const;
+    // The rates' group of a line that carries IBS/CBS; none otherwise.
+    const GIbsCbs* grupoIbsCbs() const;
+};

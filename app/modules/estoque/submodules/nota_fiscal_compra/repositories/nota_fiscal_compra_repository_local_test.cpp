@@ -1,0 +1,85 @@
+#include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/testdata/app_database_test.h"
+#include "testing/app_exception_message.h"
+
+namespace nota_fiscal_compra_repository_local_test {
+
+class NotaFiscalCompraRepositoryLocalTest : public AppDatabaseTest {
+protected:
+    static NotaFiscalCompraDto nota(const QString& chave) {
+        NFeProc proc;
+        proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+        NotaFiscalCompraDto nota = NotaFiscalCompraDto::fromNfeProc(proc, kNfeProcFornecedor);
+        nota.chaveAcesso = chave;
+        NotaFiscalCompraService::compactarXML(nota);
+        return nota;
+    }
+
+    NotaFiscalCompraRepositoryLocal repository;
+    const QString chave = QStringLiteral("35260511222333000181550010000045611000045614");
+};
+
+// One live invoice per key, whatever blanks surround it; a deleted one loses its XML and
+// gives its key back.
+TEST_F(NotaFiscalCompraRepositoryLocalTest, AKeyIsImportedOnceAmongLiveInvoicesWhateverBlanksSurroundIt) {
+    NotaFiscalCompraDto primeira = nota(chave);
+    repository.save(primeira, false);
+
+    for (const QString& repetida : {chave, QLatin1Char(' ') + chave, chave + QStringLiteral("  "), QStringLiteral("  ") + chave + u' '}) {
+        NotaFiscalCompraDto outra = nota(repetida);
+        EXPECT_EQ(appExceptionMessage([&] { repository.save(outra, false); }), QStringLiteral("Nota fiscal já importada."))
+            << repetida.toStdString();
+    }
+    // Another invoice moved onto the key is refused as well; keeping its own key is not.
+    NotaFiscalCompraDto outraChave = nota(QStringLiteral("35260511222333000181550010000045621000045625"));
+    repository.save(outraChave, false);
+    outraChave.chaveAcesso = chave + u' ';
+    EXPECT_EQ(appExceptionMessage([&] { repository.update(outraChave, false); }), QStringLiteral("Nota fiscal já importada."));
+    outraChave.chaveAcesso = QStringLiteral("35260511222333000181550010000045621000045625");
+    outraChave.valorTotal = 10;
+    EXPECT_EQ(appExceptionMessage([&] { repository.update(outraChave, false); }), QString());
+
+    repository.deleteRecord(primeira);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM nota_fiscal_compra WHERE id_nota_fiscal_compra = ? AND "
+                                   "xml_compactado IS NULL AND data_hora_deletado IS NOT NULL"),
+                    {primeira.base->id}),
+              1);
+    NotaFiscalCompraDto novamente = nota(u' ' + chave);
+    EXPECT_EQ(appExceptionMessage([&] { repository.save(novamente, false); }), QString());
+}
+
+// What is stored reads back the same, the archive still unzipping to the supplier's bytes; a
+// state this version does not know fails the read instead of passing for another.
+TEST_F(NotaFiscalCompraRepositoryLocalTest, StoredInvoiceReadsBackAndAnUnknownStateFailsTheRead) {
+    NotaFiscalCompraDto gravada = nota(chave);
+    gravada.operador.reset();
+    repository.save(gravada, false);
+
+    const std::optional<NotaFiscalCompraDto> lida = repository.getById(gravada.base->id);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->nomeFornecedor, QStringLiteral("Aurora & Filhos Atacado"));
+    EXPECT_EQ(lida->cpfCnpjFornecedor, QStringLiteral("11222333000181"));
+    EXPECT_EQ(lida->chaveAcesso, chave);
+    EXPECT_EQ(lida->serie, 1);
+    EXPECT_EQ(lida->numero, 4561);
+    EXPECT_EQ(lida->dataHoraEmissao, gravada.dataHoraEmissao);
+    EXPECT_EQ(lida->situacao, EnumSituacaoNotaFiscalCompra::entradaPendente);
+    EXPECT_DOUBLE_EQ(lida->valorTotal, 1480.80);
+    EXPECT_TRUE(lida->manifestacaoRealizada);
+    EXPECT_EQ(lida->xmlCompactado, gravada.xmlCompactado);
+    EXPECT_EQ(lida->descompactarZipXml(), kNfeProcFornecedor);
+
+    for (const int situacao : {0, 4, -1}) {
+        db()->execute(QStringLiteral("UPDATE nota_fiscal_compra SET situacao = ?"), {situacao});
+        EXPECT_EQ(appExceptionMessage([&] { repository.getById(gravada.base->id); }),
+                  QStringLiteral("Situação da nota fiscal de compra inválida."))
+            << situacao;
+    }
+}
+
+}  // namespace nota_fiscal_compra_repository_local_test
