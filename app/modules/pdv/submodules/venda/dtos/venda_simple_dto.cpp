@@ -12,6 +12,16 @@ QString VendaSimpleDto::clienteDisplay() const {
     return nomeCliente + u' ' + (documento.isEmpty() ? QString() : u'(' + documento + u')');
 }
 
+QString VendaSimpleDto::codigoNoRelatorio() const {
+    QString codigo = codigoVendaDisplay();
+    if (tipoVenda == EnumTipoVenda::delivery)
+        codigo += QStringLiteral(" (delivery)");
+    else if (tipoVenda == EnumTipoVenda::atendimento)
+        codigo += QLatin1Char(' ') + tipoVendaDisplay();
+    if (cancelada()) codigo += QStringLiteral(" Canc.");
+    return codigo;
+}
+
 QString VendaSimpleDto::tipoVendaDisplay() const {
     if (identificador() == QStringLiteral("Finalização de atendimentos")) return QString();
     const QString tipo = !idComanda().isNull() ? QStringLiteral("comanda")

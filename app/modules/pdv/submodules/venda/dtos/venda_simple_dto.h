@@ -72,6 +72,9 @@ public:
     QString clienteDisplay() const;
     // "(comanda 7)", "(mesa 12)", "(avulso Ana)"; empty for the sale that closes several tabs.
     QString tipoVendaDisplay() const;
+    // The sale as a listing's PDF and CSV name it: "001.25", "001.25 (delivery)",
+    // "001.25 (mesa 12)", followed by " Canc." when cancelled.
+    QString codigoNoRelatorio() const;
 
 private:
     // Kept apart and shared by the row's copies until one of them changes: most of a year's

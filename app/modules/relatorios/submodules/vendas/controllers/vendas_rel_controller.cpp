@@ -82,13 +82,8 @@ Report<VendaSimpleDto> VendasRelController::relatorio() const {
                      .totalizar = true,
                      .typeFormat = TypeFormat::moneyWithoutSymbol}};
     relatorio.rowMapper = [](const VendaSimpleDto& v) {
-        QString venda = v.codigoVendaDisplay();
-        if (v.tipoVenda == EnumTipoVenda::delivery)
-            venda += QStringLiteral(" (delivery)");
-        else if (v.tipoVenda == EnumTipoVenda::atendimento)
-            venda += QLatin1Char(' ') + v.tipoVendaDisplay();
-        if (v.cancelada()) venda += QStringLiteral(" Canc.");
-        return QVariantList{venda, v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
+        return QVariantList{v.codigoNoRelatorio(),
+                            v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
                             v.nomeCliente, v.valorTotalLiquido.value_or(0)};
     };
     relatorio.data = vendas_;

@@ -170,13 +170,7 @@ Report<VendaSimpleDto> PdvListagemController::relatorio() const {
                      .totalizar = true,
                      .typeFormat = TypeFormat::moneyWithoutSymbol}};
     relatorio.rowMapper = [](const VendaSimpleDto& v) {
-        QString negociacao = v.codigoVendaDisplay();
-        if (v.tipoVenda == EnumTipoVenda::delivery)
-            negociacao += QStringLiteral(" (delivery)");
-        else if (v.tipoVenda == EnumTipoVenda::atendimento)
-            negociacao += QLatin1Char(' ') + v.tipoVendaDisplay();
-        if (v.cancelada()) negociacao += QStringLiteral(" Canc.");
-        return QVariantList{negociacao,
+        return QVariantList{v.codigoNoRelatorio(),
                             v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
                             v.nomeCliente,
                             resumoPagamentos(v).join(QStringLiteral("\r\n")), v.valorTotal.value_or(0)};
