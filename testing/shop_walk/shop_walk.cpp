@@ -2,7 +2,8 @@
 // empty data folder against the stand-ins of the outside services, driven by its screen driver
 // the way the shop's people would, from "Ativar conta" to a closed cash register; then killed
 // and started again on the same folder for a second day of tables, a card charged on the
-// payment hub's POS and a PIX paid at the digital account. Apart, two installations of a shop
+// payment hub's POS, a PIX paid at the digital account, and a sale on a customer's account whose
+// late instalment is then received with interest and fine. Apart, two installations of a shop
 // converge through the centralised base. Only the final checks read the database files.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <sqlite3.h>
 #include <memory>
@@ -299,6 +301,11 @@ protected:
         p.waitKey(QStringLiteral("ValorTotal"), kSlowMs);
         if (!p.isShown(QStringLiteral("Menu Cancelar nota fiscal"))) p.click(QStringLiteral("BtnMenu"));
         p.waitKey(QStringLiteral("Menu Cancelar nota fiscal"));
+    }
+
+    // An amount in cents as the screens show it.
+    static std::string reais(qint64 centavos) {
+        return QStringLiteral("R$ %1,%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0')).toStdString();
     }
 
     // Types an amount on a dialog's keypad, digit by digit.
@@ -851,6 +858,96 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         leaveCounter(p, QStringLiteral("BtnMesasComandas"));
     })) return;
 
+    // The shop sells on its customers' accounts: 3 % a month of interest and a 2 % fine, once
+    // 5 days of grace have passed.
+    if (!step(QStringLiteral("Crediário: interest, fine and grace days saved"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnConfig"));
+        p.clickText(QStringLiteral("Crediário"));
+        p.waitKey(QStringLiteral("FinanceiroConfigPage"), kSlowMs);
+        // The form shows its fields before the settings are read, and the read overwrites what
+        // was typed by then: the walk waits for it.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Juros"}, {"text", "0,00"}, {"timeout", kSlowMs}});
+        p.type(QStringLiteral("Juros"), QStringLiteral("300"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Juros"}, {"text", "3,00"}});
+        p.type(QStringLiteral("Multa"), QStringLiteral("200"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Multa"}, {"text", "2,00"}});
+        p.type(QStringLiteral("Dias de carência"), QStringLiteral("5"), true);
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("FinanceiroConfigPage"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
+    // The instalment falls due a month from the sale; moved two months back on its calendar, it
+    // is a month late when received.
+    const QDate vencimento = QDate::currentDate().addMonths(1).addMonths(-1).addMonths(-1);
+    if (!step(QStringLiteral("A sale on a new customer's account, its instalment due a month ago"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
+        sellAtTheCounter(p, QStringLiteral("Sanduíche natural"), "R$ 18,00");
+        p.click(QStringLiteral("Btn Crediário"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Descricao pagamento 0"}, {"text", "Crediário 1 / 1"}});
+        p.click(QStringLiteral("Valor pagamento 0"));
+        p.send(DrivenProgram::Json{{"do", "click"}, {"text", "Alterar vencimento"}, {"within", "PopupMenu"}, {"timeout", kSlowMs}});
+        p.waitKey(QStringLiteral("DatePickerDialog"));
+        p.keys(QStringLiteral("qt_calendar_calendarview"), QStringLiteral("PgUp"));
+        p.keys(QStringLiteral("qt_calendar_calendarview"), QStringLiteral("PgUp"));
+        p.click(QStringLiteral("btn ok data"));
+        p.waitKeyGone(QStringLiteral("DatePickerDialog"));
+        p.waitText(vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        // Store credit needs a registered customer: finishing asks for one, made on the spot.
+        p.click(QStringLiteral("Btn Finalizar"));
+        p.waitKey(QStringLiteral("ClienteBuscaPage"), kSlowMs);
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("ClienteCadastroPage"));
+        p.type(QStringLiteral("Nome"), QStringLiteral("Maria Fiado"));
+        // Her CPF goes on the sale's NFC-e.
+        p.type(QStringLiteral("CPF/CNPJ"), QStringLiteral("11144477735"));
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("ClienteCadastroPage"), kSlowMs);
+        p.clickText(QStringLiteral("Maria Fiado"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("ClienteBuscaPage"), kSlowMs);
+        confirmHomologation(p);
+        expectSold(p, "R$ 18,00");
+    })) return;
+
+    // A later sale at the counter takes the customer's late instalment, in cash: its R$ 18,00,
+    // a 2 % fine of R$ 0,36 and 3 % a month of simple interest for each whole day since it fell
+    // due.
+    const qint64 dias = vencimento.daysTo(QDate::currentDate());
+    const qint64 juros = std::llround(1800 * 0.03 * double(dias) / 30);
+    const qint64 recebido = 1800 + 36 + juros;
+    if (!step(QStringLiteral("The late instalment received in cash through Recebimentos"), [&](DrivenProgram& p) {
+        openCounterMenu(p);
+        p.click(QStringLiteral("MenuLateral Cliente"));
+        p.waitKey(QStringLiteral("ClienteBuscaPage"), kSlowMs);
+        p.clickText(QStringLiteral("Maria Fiado"));
+        p.waitKeyGone(QStringLiteral("ClienteBuscaPage"), kSlowMs);
+        // The menu stays open, on the customer chosen.
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"text", "Maria Fiado"}, {"within", "MenuLateralRoute"}});
+        p.click(QStringLiteral("MenuLateral Recebimentos"));
+        p.waitKey(QStringLiteral("RecebimentoPagamentoPage"), kSlowMs);
+        p.waitKey(QStringLiteral("Vencido"), kSlowMs);
+        p.click(QStringLiteral("Selecionar 001.4-1/1"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Juros"}, {"text", reais(juros)}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Multa"}, {"text", "R$ 0,36"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Total"}, {"text", reais(recebido)}});
+        p.click(QStringLiteral("Confirmar"));
+        p.waitKeyGone(QStringLiteral("RecebimentoPagamentoPage"), kSlowMs);
+        p.click(QStringLiteral("pdv pagamento button"));
+        p.waitKey(QStringLiteral("Btn Finalizar"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "pdv_valor_total_widget"}, {"text", reais(recebido)}});
+        p.click(QStringLiteral("Btn Dinheiro"));
+        p.waitKey(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        keypad(p, QStringLiteral("2000"));
+        p.click(QStringLiteral("Btn Confirmar"));
+        p.waitKeyGone(QStringLiteral("InformarValorFormaPagamentoDialog"));
+        // Items alone carry an NFC-e: the receipt finishes without one.
+        p.click(QStringLiteral("Btn Finalizar"));
+        expectSold(p, reais(recebido).c_str());
+        leaveCounter(p, QStringLiteral("BtnMesasComandas"));
+    })) return;
+
     if (!step(QStringLiteral("Table 1 opened with two items"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("BtnMesasComandas"));
         p.waitKey(QStringLiteral("MesasComandasPage"));
@@ -895,19 +992,45 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.click(QStringLiteral("BtnCaixa"));
         p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
         openCounterMenu(p);
-        // Dinheiro: R$ 50,00 opened and the table's R$ 28,05; Suprimento; the POS's debit card;
-        // the digital account's PIX.
-        closeCashRegister(p, {"R$ 78,05", "R$ 50,00", "R$ 7,50", "R$ 18,00"}, "R$ 103,55");
+        // Dinheiro: R$ 50,00 opened, the table's R$ 28,05 and the instalment received; Suprimento;
+        // the POS's debit card; the digital account's PIX and the customer's account, R$ 18,00 each.
+        const std::string dinheiro = reais(5000 + 2805 + recebido);
+        closeCashRegister(p, {dinheiro.c_str(), "R$ 50,00", "R$ 7,50", "R$ 18,00"},
+                          reais(5000 + 2805 + recebido + 750 + 1800 + 1800).c_str());
     })) return;
     program_->kill();
 
     Database db(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
     EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "4");
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "6");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
                       "WHERE n.protocolo_autorizacao IS NOT NULL"),
-              "4")
-        << "every sale with its NFC-e authorised";
+              "5")
+        << "every sale of items with its NFC-e authorised";
+    EXPECT_EQ(db.text("SELECT printf('%d|%.2f|%.2f|%d', tipo_juros, juros_percentual, multa_percentual, carencia) "
+                      "FROM financeiro_config WHERE data_hora_deletado IS NULL"),
+              "0|3.00|2.00|5")
+        << "simple interest, as the page showed";
+    EXPECT_EQ(db.text("SELECT printf('%s|%s|%.2f|%s|%s', COUNT(*), c.documento, c.valor, substr(c.vencimento, 1, 10), "
+                      "n.protocolo_autorizacao IS NOT NULL) FROM conta_pagar_receber c "
+                      "JOIN cliente k ON k.id_cliente = c.id_cliente JOIN venda v ON v.id_venda = c.id_venda "
+                      "JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
+                      "WHERE c.data_hora_deletado IS NULL AND k.nome = 'Maria Fiado'"),
+              "1|001.4-1/1|18.00|" + vencimento.toString(Qt::ISODate).toStdString() + "|1")
+        << "one receivable, due on the day the calendar was moved to, of a sale with its NFC-e";
+    EXPECT_EQ(db.text("SELECT printf('%s|%.2f|%d|%d|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%s', COUNT(*), r.valor, r.carencia, "
+                      "r.tipo_juros, r.juros_percentual, r.juros_reais, r.multa_percentual, r.multa_reais, r.valor_liquido, "
+                      "r.valor_liquidado, r.id_venda <> c.id_venda) FROM recebimento_pagamento r "
+                      "JOIN conta_pagar_receber c ON c.id_conta_pagar_receber = r.id_conta_pagar_receber "
+                      "WHERE r.data_hora_deletado IS NULL"),
+              "1|18.00|5|0|3.00|" + QString::number(juros / 100.0, 'f', 2).toStdString() + "|2.00|0.36|" +
+                  QString::number(recebido / 100.0, 'f', 2).toStdString() + "|" +
+                  QString::number(recebido / 100.0, 'f', 2).toStdString() + "|1")
+        << "the instalment received once, on a sale of its own, with the settings' interest and fine";
+    EXPECT_EQ(db.text("SELECT printf('%.2f|%s', v.valor_total, v.id_nota_fiscal IS NULL) FROM venda v "
+                      "JOIN recebimento_pagamento r ON r.id_venda = v.id_venda"),
+              QString::number(recebido / 100.0, 'f', 2).toStdString() + "|1")
+        << "the receipt's sale, without an NFC-e";
     EXPECT_EQ(db.text("SELECT printf('%s|%.2f|%s|%.2f', a.identificador, v.valor_total, t.nome, t.valor_total) "
                       "FROM venda v JOIN venda_atendimento a ON a.id_venda = v.id_venda "
                       "JOIN venda_taxa_servico t ON t.id_venda = v.id_venda WHERE v.data_hora_finalizada IS NOT NULL"),
