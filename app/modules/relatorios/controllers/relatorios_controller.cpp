@@ -44,42 +44,18 @@ QList<MenuGrupo> RelatoriosController::menuGruposDisplay() const {
 void RelatoriosController::construirMenu() {
     using relatorios_controller::Entrada;
     const auto relatorio = [](const char* segmento) { return route().page(QString::fromLatin1(segmento)).to(); };
-    const std::optional<DadosEmpresaDto>& empresa = app_.dadosEmpresa();
-    const bool pessoaJuridica = empresa && empresa->isPessoaJuridica();
     struct Grupo {
         const char* titulo;
-        bool entradasVisiveis;
         QList<Entrada> entradas;
     };
+    // Only the reports whose screens exist are offered; the others join their groups as they
+    // are built (the store credit's receivables, stock, fiscal and the rest of the sales').
     const QList<Grupo> grupos{
-        {"Comercial",
-         true,
-         {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
-          {"Deliveries finalizados", {"Por entregadores", "Por clientes", "Por período"}, relatorio("deliverys_finalizados")},
-          {"Evolução de vendas", {"Por hora", "Por dia do mês", "Por dia da semana", "Por mês"}, relatorio("evolucao_vendas")},
-          {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
-          {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")},
-          {"Margem bruta de vendas", {"Diferença entre valor de venda e custo de produtos"},
-           relatorio("margem_bruta_sobre_vendas")},
-          {"Taxas de serviço", {"Para mesas e comandas"}, relatorio("taxas_servico")},
-          {"Vendas por produto", {}, relatorio("vendas_por_produto")}}},
-        {"Controle de Crediário", true, {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
+        {"Comercial", {{"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Operações de Caixa",
-         true,
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
-        {"Estoque",
-         true,
-         {{"Balanço de estoque", {"Extrato das contagens de estoque por produto"}, relatorio("estoque_balanco")},
-          {"Devolução para fornecedor", {"Extrato das devoluções de produtos para fornecedor"},
-           relatorio("devolucao_fornecedor")},
-          {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
-          {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
-        {"Fiscal",
-         pessoaJuridica,
-         {{"Exportar XML das notas fiscais", {"NFC-e", "NF-e"}, relatorio("exportar_xml")},
-          {"Notas fiscais", {"Notas fiscais de emissão própria"}, relatorio("notas_fiscais")}}},
     };
     menuGrupos_.clear();
     for (const Grupo& grupo : grupos) {
@@ -89,7 +65,6 @@ void RelatoriosController::construirMenu() {
             item.key = entrada.key;
             item.title = QString::fromUtf8(entrada.titulo);
             if (!entrada.linhas.isEmpty()) item.subTitle = entrada.linhas;
-            item.visible = grupo.entradasVisiveis;
             item.onTap = [abrir = abrir_, caminho = entrada.caminho](QWidget*) { abrir(caminho); };
             menu.items << item;
         }

@@ -38,41 +38,18 @@ protected:
     RelatoriosController controller{app, [this](const QString& caminho) { abertos << caminho; }};
 };
 
-TEST_F(RelatoriosControllerTest, TheMenuListsItsFiveGroupsInOrderWithEntriesSortedByTitle) {
+// Only the reports whose screens exist are offered, each group's entries sorted by title.
+TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSortedByTitle) {
     EXPECT_FALSE(controller.search().has_value());
-    EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
-              "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, "
-              "Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, "
-              "Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-              "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, "
-              "Estoque de produtos, Estoque mínimo | Fiscal: Exportar XML das notas fiscais, Notas fiscais");
-    EXPECT_EQ(controller.menuGrupos().first().items.at(4).key, QStringLiteral("MenuItemExtratoVendas"));
+    EXPECT_EQ(desenhado(controller.menuGruposDisplay()), "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento");
+    EXPECT_EQ(controller.menuGrupos().first().items.at(0).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
-TEST_F(RelatoriosControllerTest, EachEntryOpensItsReportUnderTheReportsModule) {
+TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
-    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./deliverys_finalizados", "./evolucao_vendas", "./devolucao_vendas",
-                                    "./vendas", "./margem_bruta_sobre_vendas", "./taxas_servico",
-                                    "./vendas_por_produto", "./contas_receber", "/pdv/fechamento_caixa",
-                                    "./totais_por_forma_pagamento", "./estoque_balanco", "./devolucao_fornecedor",
-                                    "./rel_estoque", "./estoque_minimo", "./exportar_xml", "./notas_fiscais"}));
-}
-
-// The fiscal entries are a legal entity's: a person's company, or none loaded, hides them and
-// the empty group draws nothing, whatever is searched.
-TEST_F(RelatoriosControllerTest, WithoutALegalEntityTheFiscalGroupIsEmptyAndNeverFound) {
-    for (const std::optional<DadosEmpresaDto>& dados :
-         {std::optional<DadosEmpresaDto>(empresa(QStringLiteral("123.456.789-09"))), std::optional<DadosEmpresaDto>()}) {
-        app.setDadosEmpresa(dados);
-        controller.setSearch(std::nullopt);
-        ASSERT_EQ(controller.menuGruposDisplay().size(), 5);
-        EXPECT_EQ(controller.menuGruposDisplay().last().title, QStringLiteral("Fiscal"));
-        EXPECT_TRUE(controller.menuGruposDisplay().last().isEmpty());
-        controller.setSearch(QStringLiteral("fiscal"));
-        EXPECT_EQ(desenhado(controller.menuGruposDisplay()), "");
-    }
+    EXPECT_EQ(abertos, (QStringList{"./vendas", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -81,31 +58,21 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         const char* desenhado;
     };
     const Caso casos[] = {
-        {"", "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, "
-             "Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, "
-             "Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-             "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, "
-             "Estoque de produtos, Estoque mínimo | Fiscal: Exportar XML das notas fiscais, Notas fiscais"},
-        {"   ", "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, "
-                "Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, "
-                "Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-                "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, "
-                "Estoque de produtos, Estoque mínimo | Fiscal: Exportar XML das notas fiscais, Notas fiscais"},
-        // By title; the fourth stock entry says "fornecedor", not the word.
-        {"estoque", "Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
+        {"", "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        {"   ", "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
-        // "fiscais" does not hold the word: the group's title brings the whole group.
-        {"fiscal", "Fiscal: Exportar XML das notas fiscais, Notas fiscais"},
-        {"crediario", "Controle de Crediário: Contas a receber"},
+        // No entry holds the word: the group's title brings the whole group.
+        {"comercial", "Comercial: Extrato de vendas"},
         // Every word on the same entry, by its title or any subtitle line.
-        {"vendas produto", "Comercial: Margem bruta de vendas, Vendas por produto"},
-        // Accents and capitals count on neither side ("Devolução" holds the word too).
-        {"EVOLUCAO", "Comercial: Evolução de vendas | Estoque: Devolução para fornecedor"},
-        {"evolução VENDAS", "Comercial: Evolução de vendas"},
+        {"totais sangria", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        {"forma pagamento", "Operações de Caixa: Totais por forma de pagamento"},
+        // Accents and capitals count on neither side.
+        {"OPERACOES", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        {"negociação FECHAMENTOS", "Operações de Caixa: Totais em caixa"},
         // Repeated spaces give empty words, which are skipped.
-        {"vendas  produto", "Comercial: Margem bruta de vendas, Vendas por produto"},
-        {" sangria", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        {"extrato  vendas", "Comercial: Extrato de vendas"},
+        {" suprimento", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         {"xyzzy", ""},
     };
     for (const Caso& caso : casos) {
@@ -113,8 +80,8 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         EXPECT_EQ(controller.setSearch(QString::fromUtf8(caso.busca)), QString::fromUtf8(caso.busca));
         EXPECT_EQ(desenhado(controller.menuGruposDisplay()), caso.desenhado);
     }
-    controller.setSearch(QStringLiteral("vendas  produto"));
-    EXPECT_EQ(controller.matches(), (QStringList{"vendas", "", "produto"}));
+    controller.setSearch(QStringLiteral("extrato  vendas"));
+    EXPECT_EQ(controller.matches(), (QStringList{"extrato", "", "vendas"}));
 }
 
 }  // namespace relatorios_controller_test

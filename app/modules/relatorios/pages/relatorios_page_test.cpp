@@ -91,37 +91,25 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedFindsTheStockReportsAndAnEntryOpensItsReport) {
+TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingShowsItWhole) {
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(titulosDesenhados().size(), 17);
+    const QStringList todos{"Extrato de vendas", "Totais em caixa", "Totais por forma de pagamento"};
+    EXPECT_EQ(titulosDesenhados(), todos);
     EXPECT_FALSE(page->searchBar()->field()->hasFocus());
     ScreenTest::saveScreenshot(QStringLiteral("relatorios_menu_") + nomeDoTamanho());
 
-    digitar(page, QStringLiteral("estoque"));
+    digitar(page, QStringLiteral("caixa"));
     EXPECT_TRUE(page->searchBar()->isOpen());
-    EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("estoque"));
-    EXPECT_EQ(page->controller().search(), QStringLiteral("estoque"));
-    EXPECT_EQ(titulosDesenhados(), (QStringList{"Balanço de estoque", "Estoque de produtos", "Estoque mínimo"}));
+    EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("caixa"));
+    EXPECT_EQ(page->controller().search(), QStringLiteral("caixa"));
+    EXPECT_EQ(titulosDesenhados(), QStringList{"Totais em caixa"});
     QTest::qWait(20);
-    ScreenTest::saveScreenshot(QStringLiteral("relatorios_busca_estoque_") + nomeDoTamanho());
+    ScreenTest::saveScreenshot(QStringLiteral("relatorios_busca_caixa_") + nomeDoTamanho());
 
     ScreenTest::click(ScreenTest::find("Btn limpar busca"));
     EXPECT_FALSE(page->controller().search().has_value());
-    ASSERT_TRUE(ScreenTest::waitFor([] { return entrada(QStringLiteral("Comissões sobre vendas")) != nullptr; }));
-    ScreenTest::click(entrada(QStringLiteral("Comissões sobre vendas")));
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return window->currentPageName() == QStringLiteral("/relatorios/comissoes"); }))
-        << window->currentPageName().toStdString();
-}
-
-TEST_P(RelatoriosPageTest, FinishedDeliveriesOpenUnderTheirSegmentSpeltDeliverys) {
-    abrir();
-    Modular::instance().navigate(QStringLiteral("/relatorios/deliverys_finalizados"));
-    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
-    ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->property("titulo").toString(), QStringLiteral("Deliveries finalizados"));
-    EXPECT_THROW(Modular::instance().navigate(QStringLiteral("/relatorios/deliveries_finalizados")),
-                 RouteNotFoundException);
+    ASSERT_TRUE(ScreenTest::waitFor([&todos] { return titulosDesenhados() == todos; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, RelatoriosPageTest,

@@ -1,7 +1,6 @@
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
 #include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
@@ -26,7 +25,5 @@ std::vector<ModuleRoute> TotaisPorFormaPagamentoRelModule::routes() const {
                                    return new TotaisPorFormaPagamentoRelPage(i.get<TotaisPorFormaPagamentoRelController>(),
                                                                              i.get<AppController>().get(),
                                                                              i.get<DispositivoClienteService>());
-                               }),
-            ModuleRoute::mount(QStringLiteral("/totais_por_forma_pagamento_operacoes"),
-                               std::make_shared<AppModuleProvisorio>(QStringLiteral("Operações por forma de pagamento")))};
+                               })};
 }

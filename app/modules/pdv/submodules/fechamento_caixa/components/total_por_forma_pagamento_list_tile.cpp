@@ -14,10 +14,10 @@ TotalPorFormaPagamentoListTile::TotalPorFormaPagamentoListTile(EnumFormaPagament
                                                                QList<TotalPorOperacaoFormaPagamentoListTile*> detalhes,
                                                                std::function<void()> aoTocar, bool habilitado,
                                                                bool mascarado, QWidget* parent)
-    : QFrame(parent), aoTocar_(std::move(aoTocar)), habilitado_(habilitado && aoTocar_) {
+    : QFrame(parent), aoTocar_(std::move(aoTocar)), habilitado_(habilitado) {
     const QString descricao = EnumFormaPagamentoExtension::descricao(formaPagamento);
     setObjectName(QStringLiteral("TotalPorFormaPagamento ") + descricao);
-    setCursor(habilitado_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(habilitado_ && aoTocar_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
     auto* linha = new QHBoxLayout(this);
     linha->setContentsMargins(4, 2, 4, 2);
     linha->setSpacing(8);
@@ -55,7 +55,7 @@ TotalPorFormaPagamentoListTile::TotalPorFormaPagamentoListTile(EnumFormaPagament
 
 void TotalPorFormaPagamentoListTile::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
-    if (habilitado_ && rect().contains(event->position().toPoint())) aoTocar_();
+    if (habilitado_ && aoTocar_ && rect().contains(event->position().toPoint())) aoTocar_();
 }
 
 TotalPorFormaPagamentoListTile* TotalPorFormaPagamentoListTile::daForma(

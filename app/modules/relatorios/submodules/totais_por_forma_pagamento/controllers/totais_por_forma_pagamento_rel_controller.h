@@ -41,9 +41,6 @@ public:
     // In whole cents.
     double valorTotal() const;
 
-    // The route arguments of a group's operations page: the group and the last filtering's
-    // period and device name.
-    QVariantMap argumentosOperacoes(const TotalPorFormaPagamentoRelDto& grupo) const;
     // Fails with "Dados da empresa não carregados." without company data.
     ReceiptTotaisPorFormaPagamento comprovante() const;
     // Writes the receipt off this thread and hands it over; `loadingReport` is cleared also

@@ -52,11 +52,7 @@ TEST_F(TotaisPorFormaPagamentoRelControllerTest, TheReceiptAndTheOperationsNameT
     EXPECT_TRUE(controller.filtrado());
     EXPECT_FALSE(controller.loading());
 
-    const QVariantMap argumentos = controller.argumentosOperacoes(controller.totaisPorFormaPagamento().first());
-    EXPECT_EQ(argumentos.value("dataHoraInicial").toDateTime(), dia(3, 0));
-    EXPECT_EQ(argumentos.value("dataHoraFinal").toDateTime(), dia(3, 23, 59));
-    EXPECT_EQ(argumentos.value("dispositivo").toString(), QStringLiteral("Caixa 1"));
-    EXPECT_EQ(argumentos.value("totalPorFormaPagamento").value<TotalPorFormaPagamentoRelDto>().operacoes.size(), 3);
+    EXPECT_EQ(controller.totaisPorFormaPagamento().first().operacoes.size(), 3) << "the first filtering's cash";
 
     const QString pdf = pdfTexto(controller.comprovante().generate()).simplified();
     for (const char* esperado : {"TOTAIS POR FORMA DE PAGAMENTO", "Período: 03/01/2026 00:00 até 03/01/2026 23:59",

@@ -27,12 +27,7 @@ protected:
     TotaisPorFormaPagamentoRelPage* abrir() {
         auto* page = new TotaisPorFormaPagamentoRelPage(
             controller, &AppController::instance(),
-            std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>()),
-            [this](const QString& rota, const QVariantMap& dados) {
-                abertas << rota;
-                argumentos = dados;
-                return RouteResult();
-            });
+            std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>()));
         janela->pushPage(page, QStringLiteral("/relatorios/totais_por_forma_pagamento"));
         EXPECT_TRUE(ScreenTest::waitFor([page] { return page->isVisible(); }));
         return page;
@@ -47,8 +42,6 @@ protected:
             .arg(GetParam().height());
     }
 
-    QStringList abertas;
-    QVariantMap argumentos;
     ConsultaRetida consulta;
     std::shared_ptr<TotaisPorFormaPagamentoRelController> controller = std::make_shared<TotaisPorFormaPagamentoRelController>(
         TotaisPorFormaPagamentoRelController::Servicos{
@@ -58,9 +51,9 @@ protected:
             &AppController::instance(), consulta.executor()});
 };
 
-// "Filtrar" lists the eight methods; cash opens its operations with the period of that
-// filtering, also after the panel's period has changed since.
-TEST_P(TotaisPorFormaPagamentoRelPageTest, FilteringListsEveryMethodAndCashOpensTheOperationsOfTheLastFiltering) {
+// "Filtrar" lists the eight methods; a method's row shows its totals and, while its operations
+// have no page, opens nothing.
+TEST_P(TotaisPorFormaPagamentoRelPageTest, FilteringListsEveryMethodAndARowOpensNothing) {
     venda("v1", F::dinheiro, 100, dia(3, 10), 50);
     sangria(-30, dia(3, 9));
     TotaisPorFormaPagamentoRelPage* page = abrir();
@@ -81,11 +74,9 @@ TEST_P(TotaisPorFormaPagamentoRelPageTest, FilteringListsEveryMethodAndCashOpens
     ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(nome("filtrado"));
 
-    page->periodo()->set7D();
     ScreenTest::click(linha(QStringLiteral("Dinheiro")));
-    ASSERT_EQ(abertas, QStringList{"./totais_por_forma_pagamento_operacoes"});
-    EXPECT_EQ(argumentos.value("dataHoraInicial").toDateTime(), dia(3, 0));
-    EXPECT_EQ(argumentos.value("totalPorFormaPagamento").value<TotalPorFormaPagamentoRelDto>().formaPagamento, F::dinheiro);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(janela->currentPage(), page) << "no page opened over the totals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, TotaisPorFormaPagamentoRelPageTest,
