@@ -1,6 +1,5 @@
 #include "app/modules/relatorios/relatorios_module.h"
 
-#include "app/app_controller.h"
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
@@ -8,8 +7,7 @@
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> RelatoriosModule::binds() const {
-    return {Bind::lazySingleton<RelatoriosController>(
-        [](Injector& i) { return std::make_shared<RelatoriosController>(*i.get<AppController>()); })};
+    return {Bind::lazySingleton<RelatoriosController>([](Injector&) { return std::make_shared<RelatoriosController>(); })};
 }
 
 std::vector<ModuleRoute> RelatoriosModule::routes() const {

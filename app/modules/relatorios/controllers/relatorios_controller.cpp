@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/app_controller.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 
@@ -18,13 +17,9 @@ struct Entrada {
 
 }  // namespace relatorios_controller
 
-RelatoriosController::RelatoriosController(const AppController& app, Abrir abrir) : app_(app), abrir_(std::move(abrir)) {
+RelatoriosController::RelatoriosController(Abrir abrir) : abrir_(std::move(abrir)) {
     if (!abrir_) abrir_ = [](const QString& caminho) { Modular::instance().pushNamed(caminho); };
     construirMenu();
-    connect(&app_, &AppController::dadosEmpresaChanged, this, [this] {
-        construirMenu();
-        emit menuChanged();
-    });
 }
 
 std::optional<QString> RelatoriosController::setSearch(const std::optional<QString>& text) {

@@ -9,11 +9,8 @@
 
 #include "app/shared/components/menus/menu_item.h"
 
-class AppController;
-
-// The reports menu: five fixed groups of report entries, each opening its report's module,
-// and the search that narrows them. The two fiscal entries are shown only for a legal entity,
-// so the menu is rebuilt when the company data changes. Lives as long as the reports module.
+// The reports menu: the groups of the built reports' entries, each opening its report's
+// module, and the search that narrows them. Lives as long as the reports module.
 class RelatoriosController : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +18,7 @@ public:
     // ("./" and the report's segment, resolved under the reports module).
     using Abrir = std::function<void(const QString& caminho)>;
 
-    explicit RelatoriosController(const AppController& app, Abrir abrir = {});
+    explicit RelatoriosController(Abrir abrir = {});
 
     const std::optional<QString>& search() const { return search_; }
     // Sets the search and gives it back.
@@ -36,13 +33,12 @@ public:
     QList<MenuGrupo> menuGruposDisplay() const;
 
 signals:
-    // The search or the company data the menu reads has changed.
+    // The search has changed.
     void menuChanged();
 
 private:
     void construirMenu();
 
-    const AppController& app_;
     Abrir abrir_;
     std::optional<QString> search_;
     QList<MenuGrupo> menuGrupos_;

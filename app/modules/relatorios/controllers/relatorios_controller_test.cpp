@@ -2,16 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_controller.h"
-
 namespace relatorios_controller_test {
-
-DadosEmpresaDto empresa(const QString& cpfCnpj) {
-    DadosEmpresaDto dados;
-    dados.nome = QStringLiteral("Mercadinho Bom Preço");
-    dados.cpfCnpj = cpfCnpj;
-    return dados;
-}
 
 // What the menu draws: each non-empty group as "Title: entry, entry", groups joined by " | ".
 std::string desenhado(const QList<MenuGrupo>& grupos) {
@@ -29,13 +20,8 @@ std::string desenhado(const QList<MenuGrupo>& grupos) {
 
 class RelatoriosControllerTest : public ::testing::Test {
 protected:
-    RelatoriosControllerTest() {
-        app.setDadosEmpresa(empresa(QStringLiteral("12.345.678/0001-95")));
-    }
-
-    AppController app;
     QStringList abertos;
-    RelatoriosController controller{app, [this](const QString& caminho) { abertos << caminho; }};
+    RelatoriosController controller{[this](const QString& caminho) { abertos << caminho; }};
 };
 
 // Only the reports whose screens exist are offered, each group's entries sorted by title.

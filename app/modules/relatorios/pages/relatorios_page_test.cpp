@@ -46,23 +46,11 @@ QStringList titulosDesenhados() {
     return titulos;
 }
 
-QWidget* entrada(const QString& titulo) {
-    for (QWidget* item : ScreenTest::visibleWidgets(QStringLiteral("MenuItemWidget"))) {
-        const auto texts = item->findChildren<MenuTextWidget*>();
-        if (!texts.isEmpty() && textoDe(texts.first()) == titulo) return item;
-    }
-    return nullptr;
-}
-
 class RelatoriosPageTest : public ::testing::TestWithParam<QSize> {
 protected:
     void SetUp() override {
         AppTheme().apply(*qApp);
         app = std::make_shared<AppController>();
-        DadosEmpresaDto empresa;
-        empresa.nome = QStringLiteral("Mercadinho Bom Preço");
-        empresa.cpfCnpj = QStringLiteral("12345678000195");
-        app->setDadosEmpresa(empresa);
         Modular::instance().start(std::make_shared<RaizTeste>(app));
         window = std::make_unique<MainWindow>();
         ScreenTest::showAt(window.get(), GetParam());

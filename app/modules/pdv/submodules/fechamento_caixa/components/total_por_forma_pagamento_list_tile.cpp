@@ -47,10 +47,14 @@ TotalPorFormaPagamentoListTile::TotalPorFormaPagamentoListTile(EnumFormaPagament
         coluna->addWidget(bloco);
     }
     linha->addLayout(coluna, 1);
-    auto* seta = new QLabel(QStringLiteral("›"), this);
-    seta->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;")
-                            .arg((habilitado_ ? AppTheme::onSurface() : AppTheme::lightGrey()).name()));
-    linha->addWidget(seta, 0, Qt::AlignVCenter);
+    // The arrow promises a page: a row with nowhere to go shows none.
+    if (aoTocar_) {
+        auto* seta = new QLabel(QStringLiteral("›"), this);
+        seta->setObjectName(QStringLiteral("Seta"));
+        seta->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;")
+                                .arg((habilitado_ ? AppTheme::onSurface() : AppTheme::lightGrey()).name()));
+        linha->addWidget(seta, 0, Qt::AlignVCenter);
+    }
 }
 
 void TotalPorFormaPagamentoListTile::mouseReleaseEvent(QMouseEvent* event) {

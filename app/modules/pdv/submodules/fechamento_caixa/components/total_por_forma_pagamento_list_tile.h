@@ -9,8 +9,9 @@
 class TotalPorOperacaoFormaPagamentoListTile;
 
 // The total of one payment method on the totals page: its description and value (or
-// "R$ •••••"), its breakdown rows indented below a thin grey line, and a trailing arrow, grey
-// while the row cannot be tapped. A tap runs `aoTocar` only while the row is enabled.
+// "R$ •••••"), its breakdown rows indented below a thin grey line, and, when it has an
+// `aoTocar`, a trailing arrow, grey while the row is disabled. A tap runs `aoTocar` only while
+// the row is enabled; a row without one opens nothing and its cursor stays an arrow.
 class TotalPorFormaPagamentoListTile : public QFrame {
     Q_OBJECT
 public:

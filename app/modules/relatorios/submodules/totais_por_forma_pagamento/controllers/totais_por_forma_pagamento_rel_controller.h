@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -16,8 +15,7 @@ class AppController;
 class ReceiptTotaisPorFormaPagamento;
 
 // The totals by payment method of the last filtering, with the period and device that
-// filtering was made for: the PDF and the operations page of a group name those, whatever the
-// panel shows by then.
+// filtering was made for: the PDF names those, whatever the panel shows by then.
 class TotaisPorFormaPagamentoRelController : public ObservableStore {
     Q_OBJECT
 public:

@@ -33,9 +33,9 @@ protected:
          &app, consulta.executor()}};
 };
 
-// A later filtering that fails lists nothing new, so the receipt and a group's operations keep
-// naming the period and device the listed totals were read for.
-TEST_F(TotaisPorFormaPagamentoRelControllerTest, TheReceiptAndTheOperationsNameThePeriodOfTheTotalsListed) {
+// A later filtering that fails lists nothing new, so the receipt keeps naming the period and
+// device the listed totals were read for.
+TEST_F(TotaisPorFormaPagamentoRelControllerTest, TheReceiptNamesThePeriodAndDeviceOfTheTotalsListed) {
     venda("v1", F::dinheiro, 100, dia(3, 10), 50);
     venda("v2", F::pix, 12.5, dia(3, 11));
     sangria(-30, dia(3, 9));

@@ -2,11 +2,9 @@
 
 #include <QCoroTask>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/controllers/totais_por_forma_pagamento_rel_controller.h"
-#include "app/shared/router/route_result.h"
 
 class AppController;
 class DispositivoBuscaWidgetController;

@@ -74,6 +74,7 @@ TEST_P(TotaisPorFormaPagamentoRelPageTest, FilteringListsEveryMethodAndARowOpens
     ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(nome("filtrado"));
 
+    EXPECT_EQ(linha(QStringLiteral("Dinheiro"))->findChild<QLabel*>(QStringLiteral("Seta")), nullptr) << "no arrow to nowhere";
     ScreenTest::click(linha(QStringLiteral("Dinheiro")));
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(janela->currentPage(), page) << "no page opened over the totals";
