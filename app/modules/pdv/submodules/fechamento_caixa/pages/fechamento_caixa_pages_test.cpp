@@ -88,6 +88,7 @@ TEST_F(FechamentoCaixaPagesTest, TheWritablePageClosesOnlyTheLatestOpenSessionAn
     ASSERT_TRUE(indefinido);
     EXPECT_TRUE(indefinido->findChild<QLabel*>(QStringLiteral("Info sem integracao")));
     EXPECT_TRUE(linha("Dinheiro")->habilitado());
+    EXPECT_NE(linha("Dinheiro")->findChild<QLabel*>(QStringLiteral("Seta")), nullptr) << "a row that opens has its arrow";
     EXPECT_FALSE(linha("Pix")->habilitado());
     EXPECT_EQ(texto("Valor Total"), "R$ 200,00");
     EXPECT_TRUE(ScreenTest::find(QStringLiteral("Btn Fechar caixa")));

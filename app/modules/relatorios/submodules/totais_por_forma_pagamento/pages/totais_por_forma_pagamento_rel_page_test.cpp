@@ -52,7 +52,7 @@ protected:
 };
 
 // "Filtrar" lists the eight methods; a method's row shows its totals and, while its operations
-// have no page, opens nothing.
+// have no page, opens nothing and shows no arrow.
 TEST_P(TotaisPorFormaPagamentoRelPageTest, FilteringListsEveryMethodAndARowOpensNothing) {
     venda("v1", F::dinheiro, 100, dia(3, 10), 50);
     sangria(-30, dia(3, 9));
