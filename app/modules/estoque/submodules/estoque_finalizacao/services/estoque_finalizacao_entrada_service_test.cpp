@@ -1,0 +1,285 @@
+#include "app/modules/estoque/submodules/estoque_finalizacao/services/estoque_finalizacao_entrada_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/fornecedor/contracts/fornecedor_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/utils/testdata/coleta_dados_stand_in.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "testing/app_exception_message.h"
+#include "testing/screen_testing.h"
+
+namespace estoque_finalizacao_entrada_service_test {
+
+using Json = nlohmann::ordered_json;
+
+// Two products with their stock and prices, the operator logged in and a registered supplier,
+// on the real schema with its triggers, against the centralised base's double; the tests of
+// this device alone switch the centralised base off first.
+class EstoqueFinalizacaoEntradaServiceTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("entrada"), QStringLiteral("entrada"));
+            s.serveEntity(QStringLiteral("fornecedores"), QStringLiteral("fornecedor"));
+            s.serveEntity(QStringLiteral("notaFiscalCompra"), QStringLiteral("nota_fiscal_compra"));
+        });
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const auto& [id, estoque] : {std::pair{"arroz", 10.0}, std::pair{"feijao", 0.0}})
+            inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                               {{QStringLiteral("id_produto"), QString::fromLatin1(id)},
+                                {QStringLiteral("descricao"), QString::fromLatin1(id)},
+                                {QStringLiteral("qtd_estoque"), estoque},
+                                {QStringLiteral("preco_custo"), 1.0},
+                                {QStringLiteral("preco_venda"), 2.0},
+                                {QStringLiteral("margem"), 100.0}});
+        inserirLinhaMinima(*db(), QStringLiteral("operador"),
+                           {{QStringLiteral("id_operador"), QStringLiteral("op-1")}, {QStringLiteral("nome"), QStringLiteral("Bia")}});
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        registrado.base = BaseDtoFields{QStringLiteral("forn-1"), {}, {}, {}};
+        registrado.razaoSocial = QStringLiteral("Cerealista Sul Ltda");
+        registrado.nomeFantasia = QStringLiteral("Cerealista Sul");
+        registrado.cpfCnpj = QStringLiteral("44555666000199");
+        FornecedorRepositoryLocal().save(registrado, false);
+    }
+
+    void desativarBaseCentralizada() {
+        db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+        store.fromDto(*baseRepository->get());
+    }
+
+    static EntradaItemDto item(const char* produto, double quantidade, double custo = 4.0) {
+        EntradaItemDto i;
+        i.produto.base = BaseDtoFields{QString::fromLatin1(produto), {}, {}, {}};
+        i.produto.descricao = QString::fromLatin1(produto);
+        i.quantidade = quantidade;
+        i.precoCusto = custo;
+        i.precoCustoTotal = DoubleExtension::toRound(custo * quantidade, 2);
+        return i;
+    }
+    EntradaDto manual(QList<EntradaItemDto> itens) const {
+        EntradaDto e;
+        e.base = BaseDtoFields{QStringLiteral("ent-1"), {}, {}, {}};
+        e.dataHora = QDateTime(QDate(2026, 12, 2), QTime(10, 0));
+        e.fornecedor = registrado;
+        for (EntradaItemDto& i : itens) {
+            i.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
+            i.idEntrada = e.base->id;
+        }
+        e.itens = std::move(itens);
+        return e;
+    }
+    // The fixture's invoice as the import stores it, its XML `xml`.
+    NotaFiscalCompraDto notaImportada(const QByteArray& xml = kNfeProcFornecedor) const {
+        NFeProc proc;
+        proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+        NotaFiscalCompraDto nota = NotaFiscalCompraDto::fromNfeProc(proc, xml);
+        NotaFiscalCompraService::compactarXML(nota);
+        NotaFiscalCompraRepositoryLocal().save(nota, false);
+        return nota;
+    }
+    // An entry of the invoice with no supplier yet, one line of 3 of "arroz" taken from its line 1.
+    EntradaDto daNota(const NotaFiscalCompraDto& nota) const {
+        EntradaDto e = manual({item("arroz", 3)});
+        e.fornecedor.reset();
+        e.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
+        e.notaFiscalCompra = nota;
+        e.itens[0].numeroItemNotaFiscal = QStringLiteral("1");
+        NFeProc proc;
+        proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+        e.itens[0].produtoNotaFiscal.emplace(proc.NFe.infNFe->det.first(), nota.cpfCnpjFornecedor);
+        e.itens[0].analytics.vinculadoAutomaticamente = true;
+        return e;
+    }
+
+    double valor(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toDouble(); }
+    double estoque(const char* produto) {
+        return valor(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = ?"), {QString::fromLatin1(produto)});
+    }
+    int situacao(const NotaFiscalCompraDto& nota) {
+        return static_cast<int>(valor(QStringLiteral("SELECT situacao FROM nota_fiscal_compra WHERE id_nota_fiscal_compra = ?"),
+                                      {nota.base->id}));
+    }
+    // The adjustments written, as "entry: quantity" in the order written.
+    QStringList ajustesGravados() {
+        QStringList ajustes;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT id_entrada, qtd_ajuste FROM prod_ajuste_estoque ORDER BY rowid")))
+            ajustes << row.value(QStringLiteral("id_entrada")).toString() + QStringLiteral(": ") +
+                           QString::number(row.value(QStringLiteral("qtd_ajuste")).toDouble());
+        return ajustes;
+    }
+    // What a finishing could have written, to compare before and after one.
+    QList<qint64> contagens() {
+        QList<qint64> c;
+        for (const char* tabela : {"entrada", "entrada_item", "prod_ajuste_estoque", "fornecedor"}) c << linhas(QString::fromLatin1(tabela));
+        c << count(QStringLiteral("SELECT COUNT(*) FROM nota_fiscal_compra WHERE situacao = 3"));
+        c << count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE preco_custo <> 1"));
+        return c;
+    }
+
+    const OperadorSimple bia{QStringLiteral("op-1"), QStringLiteral("Bia")};
+    EstoqueFinalizacaoEntradaService service{{}, [this] { return std::optional<OperadorSimple>(bia); }};
+    FornecedorDto registrado;
+};
+
+// A new manual entry of 3 and 2.5 units writes the entry, its two lines and one adjustment of
+// each, which move the stock; the prices decided are written to the cent, the margin as it came;
+// the maker hears of the entry with its counts.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, ANewManualEntryWritesItsLinesAdjustmentsAndPrices) {
+    desativarBaseCentralizada();
+    ColetaDadosStandIn uso;
+    EntradaDto entrada = manual({item("arroz", 3), item("feijao", 2.5)});
+    entrada.itens[1].analytics.vinculadoManualmente = true;
+    GerenciaCustoDto custo;
+    custo.produto.base = BaseDtoFields{QStringLiteral("arroz"), {}, {}, {}};
+    custo.precoCusto = 10.456;
+    custo.precoVenda = 15.556;
+    custo.margem = 48.7654;
+
+    const EstoqueFinalizacaoEntradaDto f = service.finalizar({custo}, entrada);
+
+    EXPECT_EQ(f.entrada.base->id, QStringLiteral("ent-1"));
+    EXPECT_TRUE(f.idEntradaOld.isEmpty());
+    ASSERT_TRUE(f.entrada.operador);
+    EXPECT_EQ(f.entrada.operador->nome, QStringLiteral("Bia"));
+    EXPECT_EQ(linhas(QStringLiteral("entrada")), 1);
+    EXPECT_EQ(linhas(QStringLiteral("entrada_item")), 2);
+    EXPECT_EQ(ajustesGravados(), (QStringList{"ent-1: 3", "ent-1: 2.5"}));
+    EXPECT_EQ(f.ajustesEstoque[0].idDispositivo, kEste);
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 13);
+    EXPECT_DOUBLE_EQ(estoque("feijao"), 2.5);
+    const SqlRow arroz = db()->rawQuery(QStringLiteral("SELECT preco_custo, preco_venda, margem FROM produto WHERE id_produto = 'arroz'")).first();
+    EXPECT_DOUBLE_EQ(arroz.value(QStringLiteral("preco_custo")).toDouble(), 10.46);
+    EXPECT_DOUBLE_EQ(arroz.value(QStringLiteral("preco_venda")).toDouble(), 15.56);
+    EXPECT_DOUBLE_EQ(arroz.value(QStringLiteral("margem")).toDouble(), 48.7654);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT preco_custo FROM produto WHERE id_produto = 'feijao'")), 1.0)
+        << "a product the cost page left alone keeps its prices";
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_operador = 'op-1' AND id_fornecedor = 'forn-1'")), 1);
+
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    const Json relato = Json::parse(uso.usageRequestsTo(QStringLiteral("Main/Inserir")).first().body.toStdString());
+    EXPECT_EQ(relato.at("evento"), "Entrada");
+    const Json& d = relato.at("detalhe");
+    EXPECT_EQ(d.at("quantidadeItens"), 2);
+    EXPECT_EQ(d.at("itensCadastrado"), 1);
+    EXPECT_EQ(d.at("itensVinculadoAutomaticamente"), 0);
+    EXPECT_EQ(d.at("itensVinculadoManualmente"), 1);
+    EXPECT_EQ(d.at("itensSemCodigoBarras"), 2) << "manual lines have no invoice GTIN";
+    EXPECT_DOUBLE_EQ(d.at("mediaMargem").get<double>(), 48.77);
+    EXPECT_EQ(d.at("tipoEntrada"), 1);
+    EXPECT_EQ(d.at("idEntrada"), "ent-1");
+    EXPECT_TRUE(d.at("idNotaFiscal").is_null());
+}
+
+// Finishing a finished entry again (5 units become 7) writes a copy under new ids, deletes the
+// old entry with its lines, takes the 5 back and adds the 7: the stock grows by 2 in all.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, FinishingAnEntryAgainReplacesItAndTakesItsOldQuantitiesBack) {
+    desativarBaseCentralizada();
+    EntradaDto primeira = manual({item("arroz", 5)});
+    service.finalizar({}, primeira);
+    EntradaDto editada = *EntradaRepositoryLocal().getById(QStringLiteral("ent-1"));
+    editada.itens[0].quantidade = 7;
+
+    const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, editada);
+
+    const QString nova = f.entrada.base->id;
+    EXPECT_NE(nova, QStringLiteral("ent-1"));
+    EXPECT_EQ(f.idEntradaOld, QStringLiteral("ent-1"));
+    EXPECT_EQ(f.entrada.itens[0].idEntrada, nova);
+    EXPECT_EQ(editada.base->id, QStringLiteral("ent-1")) << "the entry handed over is left as it was";
+    EXPECT_EQ(ajustesGravados(), (QStringList{"ent-1: 5", "ent-1: -5", nova + QStringLiteral(": 7")}));
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 17);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_entrada = 'ent-1' AND data_hora_deletado IS NOT NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada_item WHERE id_entrada = 'ent-1' AND data_hora_deletado IS NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada_item WHERE id_entrada = ? AND data_hora_deletado IS NULL"), {nova}), 1);
+}
+
+// The supplier of an entry made from an invoice: the one registered under the invoice's CPF/CNPJ,
+// typed with its mask or not, else one made from the invoice's issuer and written with the entry;
+// an invoice whose XML cannot be read, or a manual entry without supplier, stops before anything
+// is written.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheSupplierIsTheRegisteredOneByItsDigitsElseTheInvoicesIssuer) {
+    desativarBaseCentralizada();
+    struct Caso {
+        const char* descricao;
+        // The supplier registered with the invoice's CNPJ as typed, or none.
+        const char* registrado;
+        QByteArray xml;
+        const char* nomeFantasia;
+        const char* falha;
+    };
+    QByteArray semFantasia = kNfeProcFornecedor;
+    semFantasia.replace("<xFant>Aurora &amp; Filhos &#x41;tacado</xFant>", "");
+    semFantasia.replace("<IE>123456789012</IE>",
+                        "<enderEmit><xLgr>Rua A</xLgr><nro>10</nro><xBairro>Centro</xBairro><cMun>SP</cMun>"
+                        "<xMun>Sao Paulo</xMun><UF>SP</UF><CEP>01001000</CEP><fone>1133334444</fone></enderEmit>"
+                        "<IE>123456789012</IE>");
+    const std::vector<Caso> casos{
+        {"registered with its mask", "11.222.333/0001-81", kNfeProcFornecedor, "Registrado", nullptr},
+        {"registered bare", "11222333000181", kNfeProcFornecedor, "Registrado", nullptr},
+        {"not registered: the issuer's trade name", nullptr, kNfeProcFornecedor, "Aurora & Filhos Atacado", nullptr},
+        {"not registered, no trade name, a city code that is no number", nullptr, semFantasia, "Distribuidora Aurora Ltda", nullptr},
+        {"not registered, XML unreadable", nullptr, "<nfeProc><NFe>", nullptr,
+         "Não foi possível obter os dados do XML da nota fiscal."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada", "nota_fiscal_compra"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        db()->execute(QStringLiteral("DELETE FROM fornecedor WHERE id_fornecedor <> 'forn-1'"));
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (caso.registrado) {
+            FornecedorDto f = registrado;
+            f.base = BaseDtoFields{QStringLiteral("forn-nota"), {}, {}, {}};
+            f.nomeFantasia = QStringLiteral("Registrado");
+            f.cpfCnpj = QString::fromLatin1(caso.registrado);
+            FornecedorRepositoryLocal().save(f, false);
+        }
+        const NotaFiscalCompraDto nota = notaImportada(caso.xml);
+        const QList<qint64> antes = contagens();
+        EntradaDto entrada = daNota(nota);
+
+        if (caso.falha) {
+            EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, entrada); }), QString::fromUtf8(caso.falha));
+            EXPECT_EQ(contagens(), antes);
+            continue;
+        }
+        const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, entrada);
+        ASSERT_TRUE(f.fornecedor);
+        EXPECT_EQ(f.fornecedor->nomeFantasia, QString::fromUtf8(caso.nomeFantasia));
+        const QString idFornecedor = f.fornecedor->base->id;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_fornecedor = ?"), {idFornecedor}), 1);
+        EXPECT_EQ(linhas(QStringLiteral("fornecedor")), 2) << "one supplier for the invoice, never two";
+        EXPECT_EQ(situacao(nota), 3) << "the invoice is entered";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM nota_fiscal_compra WHERE id_operador = 'op-1'")), 1);
+        if (!caso.registrado) {
+            const FornecedorDto criado = *FornecedorRepositoryLocal().getById(idFornecedor);
+            EXPECT_EQ(criado.razaoSocial, QStringLiteral("Distribuidora Aurora Ltda"));
+            EXPECT_EQ(criado.cpfCnpj, QStringLiteral("11222333000181"));
+            EXPECT_EQ(criado.inscricaoEstadual, QStringLiteral("123456789012"));
+            if (caso.xml == semFantasia) {
+                ASSERT_TRUE(criado.endereco);
+                EXPECT_EQ(criado.razaoSocial, criado.nomeFantasia);
+                EXPECT_EQ(criado.endereco->logradouro, QStringLiteral("Rua A"));
+                EXPECT_EQ(criado.fone, QStringLiteral("1133334444"));
+                EXPECT_FALSE(criado.endereco->cidade) << "a city code that is no number names no city";
+            }
+        }
+    }
+    EntradaDto semFornecedor = manual({item("arroz", 1)});
+    semFornecedor.fornecedor.reset();
+    const QList<qint64> antes = contagens();
+    EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, semFornecedor); }), QStringLiteral("Fornecedor não informado."));
+    EXPECT_EQ(contagens(), antes);
+}
+
+}  // namespace estoque_finalizacao_entrada_service_test
