@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/estoque_finalizacao_entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/contracts/fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
@@ -280,6 +281,152 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheSupplierIsTheRegisteredOneByItsD
     const QList<qint64> antes = contagens();
     EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, semFornecedor); }), QStringLiteral("Fornecedor não informado."));
     EXPECT_EQ(contagens(), antes);
+}
+
+// While the centralised base is active it finishes the entry first: the body carries the
+// device's records, and what it answers is written: the entry with the invoice it nests (else
+// the one sent), its supplier, and only the adjustments it answers, those naming an entry this
+// device never had left out.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBaseFinishesFirstAndItsAnswerIsWhatIsWritten) {
+    using Forma = FakeCentralizedBaseStore::FinalizacaoEntrada;
+    struct Caso {
+        const char* descricao;
+        Forma forma;
+        const char* nomeDaNota;
+    };
+    for (const Caso& caso : std::vector<Caso>{{"the invoice nested", Forma::comNotaFiscal, "Nome na nuvem"},
+                                               {"no invoice nested", Forma::semNotaFiscal, "Aurora & Filhos Atacado"},
+                                               {"an adjustment of an unknown entry", Forma::ajusteDeEntradaAusente,
+                                                "Nome na nuvem"}}) {
+        SCOPED_TRACE(caso.descricao);
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada", "nota_fiscal_compra"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        db()->execute(QStringLiteral("DELETE FROM fornecedor WHERE id_fornecedor <> 'forn-1'"));
+        db()->execute(QStringLiteral("UPDATE produto SET qtd_estoque = 10 WHERE id_produto = 'arroz'"));
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        const NotaFiscalCompraDto nota = notaImportada();
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            NotaFiscalCompraDto naNuvem = nota;
+            naNuvem.nomeFornecedor = QStringLiteral("Nome na nuvem");
+            s.put(QStringLiteral("notaFiscalCompra"), NotaFiscalCompraContract(naNuvem, kEste).toJson());
+            s.setFinishingEntryAnswer(caso.forma);
+        });
+        const qsizetype antes = base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada")).size();
+        EntradaDto entrada = daNota(nota);
+
+        const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, entrada);
+
+        const QList<LoopbackRequest> pedidos = base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada"));
+        ASSERT_EQ(pedidos.size(), antes + 1);
+        const Json corpo = Json::parse(pedidos.last().body.toStdString());
+        EXPECT_EQ(corpo.at("idDispositivo"), kEste.toStdString());
+        EXPECT_EQ(corpo.at("entrada").at("id"), "ent-1");
+        EXPECT_EQ(corpo.at("entrada").at("idOperador"), "op-1");
+        EXPECT_EQ(corpo.at("fornecedor").at("razaoSocial"), "Distribuidora Aurora Ltda") << "made from the issuer";
+        ASSERT_EQ(corpo.at("ajustesEstoque").size(), 1u);
+        EXPECT_EQ(corpo.at("ajustesEstoque")[0].at("qtdAjuste"), 3.0);
+
+        EXPECT_EQ(ajustesGravados(), QStringList{"ent-1: 3"});
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 13);
+        EXPECT_EQ(f.ajustesEstoque.size(), caso.forma == Forma::ajusteDeEntradaAusente ? 2 : 1) << "the answer's, as answered";
+        const NotaFiscalCompraDto gravada = *NotaFiscalCompraRepositoryLocal().getById(nota.base->id);
+        EXPECT_EQ(gravada.nomeFornecedor, QString::fromUtf8(caso.nomeDaNota));
+        EXPECT_EQ(gravada.situacao, EnumSituacaoNotaFiscalCompra::entradaRealizada);
+        ASSERT_TRUE(f.fornecedor);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_fornecedor = ?"), {f.fornecedor->base->id}), 1);
+        EXPECT_EQ(linhas(QStringLiteral("fornecedor")), 2) << "the supplier made from the invoice, written once";
+    }
+}
+
+// The centralised base's adjustments replace the ones built here, whatever they say.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBasesAdjustmentsReplaceTheOnesBuiltHere) {
+    EntradaDto entrada = manual({item("arroz", 3), item("feijao", 2)});
+    entrada.operador = bia;
+    Json resposta = Json::object();
+    resposta["entrada"] = EntradaContract(entrada, kEste).toJson();
+    resposta["entrada"].erase("idFornecedor");
+    resposta["fornecedor"] = FornecedorContract(registrado, kEste).toJson();
+    ProdAjusteEstoqueDto daNuvem;
+    daNuvem.base = BaseDtoFields{QStringLiteral("aj-nuvem"), QDateTime(QDate(2026, 12, 2), QTime(10, 0)), {}, {}};
+    daNuvem.idProduto = QStringLiteral("arroz");
+    daNuvem.idDispositivo = kEste;
+    daNuvem.qtdAjuste = 4;
+    daNuvem.idEntrada = QStringLiteral("ent-1");
+    resposta["ajustesEstoque"] = Json::array({ProdAjusteEstoqueContract(daNuvem, kEste).toJson()});
+    base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
+
+    const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, entrada);
+
+    EXPECT_EQ(ajustesGravados(), QStringList{"ent-1: 4"});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'aj-nuvem'")), 1);
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 14);
+    EXPECT_DOUBLE_EQ(estoque("feijao"), 0);
+    EXPECT_EQ(linhas(QStringLiteral("entrada_item")), 2);
+    ASSERT_TRUE(f.entrada.operador);
+    EXPECT_EQ(f.entrada.operador->nome, QStringLiteral("Bia")) << "the answer names the operator by id only";
+}
+
+// A refusal or a lost connection, or an entry answered without its supplier, writes nothing at
+// all; an answer without an entry leaves the finishing as built here, which is written.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, ACloudFailureOrAnAnswerWithoutSupplierWritesNothing) {
+    const NotaFiscalCompraDto nota = notaImportada();
+    LoopbackResponse cortada;
+    cortada.closeWithoutAnswer = true;
+    struct Caso {
+        const char* descricao;
+        std::optional<LoopbackResponse> resposta;
+        FakeCentralizedBaseStore::FinalizacaoEntrada forma;
+    };
+    const std::vector<Caso> casos{
+        {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Entrada já finalizada."}}}}}),
+         FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal},
+        {"500", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}),
+         FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal},
+        {"closed without answering", cortada, FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal},
+        {"the entry without its supplier", std::nullopt, FakeCentralizedBaseStore::FinalizacaoEntrada::semFornecedor},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        base.withStore([&](FakeCentralizedBaseStore& s) { s.setFinishingEntryAnswer(caso.forma); });
+        if (caso.resposta) base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"), {*caso.resposta});
+        const QList<qint64> antes = contagens();
+        EntradaDto entrada = daNota(nota);
+        GerenciaCustoDto custo;
+        custo.produto.base = BaseDtoFields{QStringLiteral("arroz"), {}, {}, {}};
+        custo.precoCusto = 7;
+
+        EXPECT_THROW(service.finalizar({custo}, entrada), std::exception);
+        EXPECT_EQ(contagens(), antes);
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+        EXPECT_EQ(situacao(nota), 2) << "the invoice stays pending";
+    }
+
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setFinishingEntryAnswer(FakeCentralizedBaseStore::FinalizacaoEntrada::semEntrada); });
+    EntradaDto entrada = daNota(nota);
+    const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, entrada);
+    EXPECT_EQ(ajustesGravados(), QStringList{"ent-1: 3"});
+    EXPECT_EQ(f.ajustesEstoque.first().idDispositivo, kEste);
+    EXPECT_EQ(situacao(nota), 3);
+}
+
+// The double takes a finishing only as the device writes it: the contract's keys in order, and
+// every record in it of the sending device.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheDoubleRefusesABodyOutOfTheContract) {
+    EntradaDto entrada = manual({item("arroz", 1)});
+    EstoqueFinalizacaoEntradaDto f;
+    f.entrada = entrada;
+    f.fornecedor = registrado;
+    const Json valido = EstoqueFinalizacaoEntradaContract(f, kEste).toJson();
+    Json semChave = valido;
+    semChave.erase("idEntradaOld");
+    Json outroDispositivo = valido;
+    outroDispositivo["entrada"]["itens"][0]["idDispositivo"] = kOutro.toStdString();
+    for (const auto& [descricao, corpo] : {std::pair{"a key missing", semChave}, std::pair{"a line of another device", outroDispositivo}}) {
+        SCOPED_TRACE(descricao);
+        EXPECT_THROW(BaseCentralizadaApi::post(QStringLiteral("estoqueFinalizacaoEntrada"), corpo), std::exception);
+    }
+    EXPECT_NO_THROW(BaseCentralizadaApi::post(QStringLiteral("estoqueFinalizacaoEntrada"), valido));
 }
 
 }  // namespace estoque_finalizacao_entrada_service_test
