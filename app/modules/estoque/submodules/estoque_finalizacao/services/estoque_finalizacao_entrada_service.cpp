@@ -173,6 +173,17 @@ void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
     if (!fornecedor) leitor.falhar("fornecedor");
     EntradaDto finalizada = *EntradaContract().fromJson(*entrada).record();
     if (!finalizada.notaFiscalCompra) finalizada.notaFiscalCompra = finalizacao.entrada.notaFiscalCompra;
+    // The answer names the lines' products by id and knows nothing of their invoice lines or how
+    // they were linked: a line sent keeps them, for the caller's screens and the maker's counts.
+    for (EntradaItemDto& item : finalizada.itens) {
+        for (const EntradaItemDto& enviado : finalizacao.entrada.itens) {
+            if (!item.base || !enviado.base || item.base->id != enviado.base->id) continue;
+            if (item.produto.base && enviado.produto.base && item.produto.base->id == enviado.produto.base->id)
+                item.produto = enviado.produto;
+            item.produtoNotaFiscal = enviado.produtoNotaFiscal;
+            item.analytics = enviado.analytics;
+        }
+    }
     finalizada.fornecedor = FornecedorContract().fromJson(*fornecedor).record();
     QList<ProdAjusteEstoqueDto> ajustes;
     for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))

@@ -339,9 +339,12 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBaseFinishesFirstAndI
     }
 }
 
-// The centralised base's adjustments replace the ones built here, whatever they say.
+// The centralised base's adjustments replace the ones built here, whatever they say; the lines
+// it answers keep what only this device knows of them, which the maker's report counts.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBasesAdjustmentsReplaceTheOnesBuiltHere) {
+    ColetaDadosStandIn uso;
     EntradaDto entrada = manual({item("arroz", 3), item("feijao", 2)});
+    entrada.itens[1].analytics.vinculadoManualmente = true;
     entrada.operador = bia;
     Json resposta = Json::object();
     resposta["entrada"] = EntradaContract(entrada, kEste).toJson();
@@ -365,6 +368,15 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBasesAdjustmentsRepla
     EXPECT_EQ(linhas(QStringLiteral("entrada_item")), 2);
     ASSERT_TRUE(f.entrada.operador);
     EXPECT_EQ(f.entrada.operador->nome, QStringLiteral("Bia")) << "the answer names the operator by id only";
+    ASSERT_EQ(f.entrada.itens.size(), 2);
+    EXPECT_EQ(f.entrada.itens[0].produto.descricao, QStringLiteral("arroz"));
+    EXPECT_TRUE(f.entrada.itens[1].analytics.vinculadoManualmente);
+
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !uso.usageRequestsTo(QStringLiteral("Main/Inserir")).isEmpty(); }));
+    const Json relato = Json::parse(uso.usageRequestsTo(QStringLiteral("Main/Inserir")).first().body.toStdString());
+    EXPECT_EQ(relato.at("detalhe").at("itensVinculadoManualmente"), 1);
+    EXPECT_EQ(relato.at("detalhe").at("itensCadastrado"), 1);
+    EXPECT_EQ(relato.at("detalhe").at("baseCentralizadaAtivada"), true);
 }
 
 // A refusal or a lost connection, or an entry answered without its supplier, writes nothing at
