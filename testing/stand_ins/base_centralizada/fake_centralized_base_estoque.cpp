@@ -84,6 +84,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
 }
 
 LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& corpo) {
+    if (onFinishingEntry_) onFinishingEntry_();
     const auto recusa = [](const char* mensagem) { return jsonAnswer(400, {{"errors", {{"messages", {mensagem}}}}}); };
     static const std::vector<std::string> chaves{"idDispositivo", "entrada",    "produtosGerenciaCusto",
                                                  "ajustesEstoque", "fornecedor", "idEntradaOld"};

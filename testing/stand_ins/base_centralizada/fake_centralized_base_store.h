@@ -102,6 +102,8 @@ public:
     // Runs before a stock count's finishing is answered, while the client waits for it; the
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
+    // The same before a stock entry's finishing is answered.
+    void setOnFinishingEntry(std::function<void()> action) { onFinishingEntry_ = std::move(action); }
 
     enum class FinalizacaoEntrada {
         comNotaFiscal,
@@ -199,6 +201,7 @@ private:
     int failingInitialPages_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
+    std::function<void()> onFinishingEntry_;
     FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

@@ -339,6 +339,30 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBaseFinishesFirstAndI
     }
 }
 
+// The centralised base finishes the entry while no transaction is open here: another connection
+// writes meanwhile without waiting.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCloudCallHoldsNoLockOtherWritersWaitOn) {
+    const std::shared_ptr<SqliteDatabase> outra = SqliteDatabase::open(db()->path());
+    outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+    QStringList falhas;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.setOnFinishingEntry([&] {
+            try {
+                outra->execute(QStringLiteral("UPDATE produto SET descricao = 'renomeado' WHERE id_produto = 'feijao'"));
+            } catch (const std::exception& e) {
+                falhas << QString::fromUtf8(e.what());
+            }
+        });
+    });
+    EntradaDto entrada = manual({item("arroz", 3)});
+
+    service.finalizar({}, entrada);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnFinishingEntry({}); });
+
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(ajustesGravados(), QStringList{"ent-1: 3"});
+}
+
 // The centralised base's adjustments replace the ones built here, whatever they say; the lines
 // it answers keep what only this device knows of them, which the maker's report counts.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBasesAdjustmentsReplaceTheOnesBuiltHere) {
