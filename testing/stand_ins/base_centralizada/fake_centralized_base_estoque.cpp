@@ -18,39 +18,27 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
                 (*link)["dataHoraDeletado"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         return jsonAnswer(200, Json::object());
     }
-    // The records a direct call hands over, stamped as stored and kept where their end point is
-    // served.
-    const auto guardado = [this](const char* endPoint, Json record) {
-        record["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
-        if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
-            if (Json* existing = find(*entity, record.value("id", std::string())))
-                *existing = record;
-            else
-                entity->records.push_back(record);
-        }
-        return record;
-    };
     const auto objeto = [&corpo](const char* key) { return corpo.is_object() && corpo.contains(key) && corpo.at(key).is_object(); };
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("vincular")) {
         if (!objeto("produtoFornecedor") || !corpo.contains("idProduto") || !corpo.at("idProduto").is_string())
             return jsonAnswer(400, {{"errors", {{"messages", {"Vínculo inválido."}}}}});
         Json resposta = Json::object();
-        if (objeto("codigoBarras")) resposta["codigoBarras"] = guardado("codigosBarras", corpo.at("codigoBarras"));
-        resposta["produtoFornecedor"] = guardado("produtofornecedor", corpo.at("produtoFornecedor"));
+        if (objeto("codigoBarras")) resposta["codigoBarras"] = guardarEntregue("codigosBarras", corpo.at("codigoBarras"));
+        resposta["produtoFornecedor"] = guardarEntregue("produtofornecedor", corpo.at("produtoFornecedor"));
         return jsonAnswer(200, resposta);
     }
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("cadastrar")) {
         if (!objeto("produto") || !objeto("produtoFornecedor"))
             return jsonAnswer(400, {{"errors", {{"messages", {"Cadastro inválido."}}}}});
-        return jsonAnswer(200, {{"produto", guardado("produtos", corpo.at("produto"))},
-                                {"produtoFornecedor", guardado("produtofornecedor", corpo.at("produtoFornecedor"))}});
+        return jsonAnswer(200, {{"produto", guardarEntregue("produtos", corpo.at("produto"))},
+                                {"produtoFornecedor", guardarEntregue("produtofornecedor", corpo.at("produtoFornecedor"))}});
     }
     if (parts[0] == QLatin1String("notaFiscalCompra") && parts[1] == QLatin1String("notasConsultadas")) {
         if (!objeto("dfeConfig") || !corpo.contains("notasFiscais") || !corpo.at("notasFiscais").is_array())
             return jsonAnswer(400, {{"errors", {{"messages", {"Notas consultadas inválidas."}}}}});
         Json notas = Json::array();
-        for (const Json& nota : corpo.at("notasFiscais")) notas.push_back(guardado("notaFiscalCompra", nota));
-        return jsonAnswer(200, {{"notasFiscais", notas}, {"dfeConfig", guardado("dfeconfig", corpo.at("dfeConfig"))}});
+        for (const Json& nota : corpo.at("notasFiscais")) notas.push_back(guardarEntregue("notaFiscalCompra", nota));
+        return jsonAnswer(200, {{"notasFiscais", notas}, {"dfeConfig", guardarEntregue("dfeconfig", corpo.at("dfeConfig"))}});
     }
     if (parts[0] == QLatin1String("balancoEstoque") && parts[1] == QLatin1String("finalizar")) {
         if (onFinishingCount_) onFinishingCount_();
@@ -83,6 +71,17 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
     return std::nullopt;
 }
 
+FakeCentralizedBaseStore::Json FakeCentralizedBaseStore::guardarEntregue(const char* endPoint, Json record) {
+    record["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
+        if (Json* existing = find(*entity, record.value("id", std::string())))
+            *existing = record;
+        else
+            entity->records.push_back(record);
+    }
+    return record;
+}
+
 LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& corpo) {
     if (onFinishingEntry_) onFinishingEntry_();
     const auto recusa = [](const char* mensagem) { return jsonAnswer(400, {{"errors", {{"messages", {mensagem}}}}}); };
@@ -106,17 +105,7 @@ LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& 
     if (finalizacaoEntrada_ == FinalizacaoEntrada::semEntrada) return jsonAnswer(200, Json::object());
 
     const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
-    const auto guardar = [this, &agora](const char* endPoint, Json record) {
-        record["dataHoraUltimaAlteracao"] = agora;
-        if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
-            if (Json* existing = find(*entity, record.value("id", std::string())))
-                *existing = record;
-            else
-                entity->records.push_back(record);
-        }
-        return record;
-    };
-    const Json fornecedor = corpo.at("fornecedor").is_object() ? guardar("fornecedores", corpo.at("fornecedor")) : Json();
+    const Json fornecedor = corpo.at("fornecedor").is_object() ? guardarEntregue("fornecedores", corpo.at("fornecedor")) : Json();
     // The entry as the base answers it: its supplier and invoice whole in place of their ids,
     // the invoice the one the base holds, entered by the entry's operator.
     const Json& enviada = corpo.at("entrada");
@@ -139,7 +128,7 @@ LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& 
             entrada[it.key()] = it.value();
         }
     }
-    guardar("entrada", enviada);
+    guardarEntregue("entrada", enviada);
     entrada["dataHoraUltimaAlteracao"] = agora;
     Json ajustes = corpo.at("ajustesEstoque");
     if (finalizacaoEntrada_ == FinalizacaoEntrada::ajusteDeEntradaAusente && !ajustes.empty()) {

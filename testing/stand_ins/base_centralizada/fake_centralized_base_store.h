@@ -146,6 +146,9 @@ private:
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
     LoopbackResponse answerFinalizacaoEntrada(const Json& corpo);
+    // A record a direct call hands over, stamped as stored and kept where its end point is
+    // served.
+    Json guardarEntregue(const char* endPoint, Json record);
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
     // The refusal of an initial-download page while failInitialPages asks for one.
     std::optional<LoopbackResponse> failedInitialPage();
