@@ -172,6 +172,9 @@ void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
     const nlohmann::ordered_json* fornecedor = leitor.objeto("fornecedor");
     if (!fornecedor) leitor.falhar("fornecedor");
     EntradaDto finalizada = *EntradaContract().fromJson(*entrada).record();
+    // Its lines and the adjustments name the entry by its id: one stored under an id made here
+    // would have its adjustments left out as naming an entry this device never had.
+    if (!finalizada.base || finalizada.base->id.isEmpty()) leitor.falhar("entrada");
     if (!finalizada.notaFiscalCompra) finalizada.notaFiscalCompra = finalizacao.entrada.notaFiscalCompra;
     // The answer names the lines' products by id and knows nothing of their invoice lines or how
     // they were linked: a line sent keeps them, for the caller's screens and the maker's counts.
@@ -185,6 +188,7 @@ void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
         }
     }
     finalizada.fornecedor = FornecedorContract().fromJson(*fornecedor).record();
+    if (!finalizada.fornecedor->base || finalizada.fornecedor->base->id.isEmpty()) leitor.falhar("fornecedor");
     QList<ProdAjusteEstoqueDto> ajustes;
     for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
         ajustes.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());

@@ -446,6 +446,34 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, ACloudFailureOrAnAnswerWithoutSuppl
     EXPECT_EQ(situacao(nota), 3);
 }
 
+// The lines and the adjustments name the entry by its id, and the entry names its supplier: an
+// answer whose entry or supplier carries none is refused and writes nothing, instead of storing
+// an entry whose stock never moves or that names no supplier.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AnAnswerWhoseEntryOrSupplierHasNoIdWritesNothing) {
+    for (const char* semId : {"entrada", "fornecedor"}) {
+        SCOPED_TRACE(semId);
+        EntradaDto enviada = manual({item("arroz", 3)});
+        ProdAjusteEstoqueDto ajuste;
+        ajuste.base = BaseDtoFields{QStringLiteral("aj-nuvem"), QDateTime(QDate(2026, 12, 2), QTime(10, 0)), {}, {}};
+        ajuste.idProduto = QStringLiteral("arroz");
+        ajuste.idDispositivo = kEste;
+        ajuste.qtdAjuste = 3;
+        ajuste.idEntrada = enviada.base->id;
+        Json resposta = {{"entrada", EntradaContract(enviada, kEste).toJson()},
+                         {"fornecedor", FornecedorContract(registrado, kEste).toJson()},
+                         {"ajustesEstoque", Json::array({ProdAjusteEstoqueContract(ajuste, kEste).toJson()})}};
+        resposta[semId].erase("id");
+        base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"),
+                        {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
+        const QList<qint64> antes = contagens();
+
+        EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, enviada); }),
+                  QStringLiteral("Houve um erro ao ler os dados recebidos da nuvem."));
+        EXPECT_EQ(contagens(), antes);
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+    }
+}
+
 // The double takes a finishing only as the device writes it: the contract's keys in order, and
 // every record in it of the sending device.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheDoubleRefusesABodyOutOfTheContract) {
