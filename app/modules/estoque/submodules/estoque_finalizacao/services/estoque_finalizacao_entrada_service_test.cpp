@@ -283,6 +283,41 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheSupplierIsTheRegisteredOneByItsD
     EXPECT_EQ(contagens(), antes);
 }
 
+// A line moves stock once the entry is finished: one without its product, or of no positive
+// quantity, stops the finishing with the operator's message and writes nothing.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, ALineWithoutProductOrPositiveQuantityStopsTheFinishing) {
+    desativarBaseCentralizada();
+    const NotaFiscalCompraDto nota = notaImportada();
+    struct Caso {
+        const char* descricao;
+        bool daNota;
+        bool semProduto;
+        double quantidade;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"a manual line without product", false, true, 3, "É necessário vincular o item com algum produto cadastrado."},
+        {"an invoice line without product", true, true, 3,
+         "É necessário vincular o item \"Refrigerante lata 350 ml cx 12\" com algum produto cadastrado."},
+        {"a quantity of zero", false, false, 0, "A quantidade do produto \"arroz\" deve ser maior que zero."},
+        {"a negative quantity", true, false, -2, "A quantidade do produto \"arroz\" deve ser maior que zero."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        EntradaDto entrada = caso.daNota ? daNota(nota) : manual({item("arroz", 1)});
+        entrada.itens.append(manual({item("feijao", 2)}).itens.first());
+        entrada.itens[1].idEntrada = entrada.base->id;
+        entrada.itens[0].quantidade = caso.quantidade;
+        if (caso.semProduto) entrada.itens[0].produto = ProdutoDto();
+        const QList<qint64> antes = contagens();
+
+        EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, entrada); }), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(contagens(), antes);
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+        EXPECT_DOUBLE_EQ(estoque("feijao"), 0);
+    }
+}
+
 // While the centralised base is active it finishes the entry first: the body carries the
 // device's records, and what it answers is written: the entry with the invoice it nests (else
 // the one sent), its supplier, and only the adjustments it answers, those naming an entry this
