@@ -438,6 +438,36 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBasesAdjustmentsRepla
     EXPECT_EQ(relato.at("detalhe").at("baseCentralizadaAtivada"), true);
 }
 
+// Of the adjustments answered for other entries, those of an entry this device holds only as
+// deleted are written: the entry was had here; those of an entry it never had are left out.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AnAnsweredAdjustmentOfADeletedEntryIsWritten) {
+    db()->execute(QStringLiteral("INSERT INTO entrada (id_entrada, data_hora_criado, data_hora_deletado, tipo_entrada, data_hora) "
+                                 "VALUES ('ent-velha', '2026-12-01T09:00:00.000', '2026-12-01T10:00:00.000', 1, "
+                                 "'2026-12-01T09:00:00.000')"));
+    EntradaDto entrada = manual({item("arroz", 3)});
+    Json ajustes = Json::array();
+    for (const auto& [idEntrada, produto, quantidade] :
+         {std::tuple{"ent-1", "arroz", 3.0}, std::tuple{"ent-velha", "feijao", -2.0}, std::tuple{"ent-nenhuma", "arroz", 5.0}}) {
+        ProdAjusteEstoqueDto ajuste;
+        ajuste.base = BaseDtoFields{Uuid::v1(), QDateTime(QDate(2026, 12, 2), QTime(10, 0)), {}, {}};
+        ajuste.idProduto = QString::fromLatin1(produto);
+        ajuste.idDispositivo = kEste;
+        ajuste.qtdAjuste = quantidade;
+        ajuste.idEntrada = QString::fromLatin1(idEntrada);
+        ajustes.push_back(ProdAjusteEstoqueContract(ajuste, kEste).toJson());
+    }
+    const Json resposta = {{"entrada", EntradaContract(entrada, kEste).toJson()},
+                           {"fornecedor", FornecedorContract(registrado, kEste).toJson()},
+                           {"ajustesEstoque", ajustes}};
+    base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
+
+    service.finalizar({}, entrada);
+
+    EXPECT_EQ(ajustesGravados(), (QStringList{"ent-1: 3", "ent-velha: -2"}));
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 13);
+    EXPECT_DOUBLE_EQ(estoque("feijao"), -2);
+}
+
 // A refusal or a lost connection, or an entry answered without its supplier, writes nothing at
 // all; an answer without an entry leaves the finishing as built here, which is written.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, ACloudFailureOrAnAnswerWithoutSupplierWritesNothing) {
