@@ -79,6 +79,25 @@ void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& difer
             {"grupos", grupos.toStdString()}});
 }
 
+void finalizacaoEntrada(const FinalizacaoEntrada& entrada) {
+    double soma = 0;
+    for (const double margem : entrada.margens) soma += margem;
+    const double media = entrada.quantidadeItens == 0 || entrada.margens.isEmpty()
+                             ? 0
+                             : DoubleExtension::toRound(soma / static_cast<double>(entrada.margens.size()), 2);
+    report(QStringLiteral("Entrada"), {{"quantidadeItens", entrada.quantidadeItens},
+                                       {"itensCadastrado", entrada.itensCadastrado},
+                                       {"itensVinculadoAutomaticamente", entrada.itensVinculadoAutomaticamente},
+                                       {"itensVinculadoManualmente", entrada.itensVinculadoManualmente},
+                                       {"itensSemCodigoBarras", entrada.itensSemCodigoBarras},
+                                       {"mediaMargem", media},
+                                       {"tipoEntrada", entrada.tipoEntrada},
+                                       {"idEntrada", entrada.idEntrada.toStdString()},
+                                       {"idNotaFiscal", entrada.idNotaFiscal.isEmpty()
+                                                            ? nlohmann::ordered_json()
+                                                            : nlohmann::ordered_json(entrada.idNotaFiscal.toStdString())}});
+}
+
 void nfc(const QString& modelo, double valorTotal, bool producao, bool offline) {
     report(modelo, {{"valorTotal", valorTotal},
                     {"ambiente", producao ? "produção" : "homologação"},

@@ -40,6 +40,26 @@ void balancoEstoqueZerarTodos(const QString& grupos, int quantidadeItens);
 void balancoEstoqueFinalizarOuSalvar(bool finalizado, const QList<double>& diferencas, const QDateTime& dataHoraCriado,
                                      const QString& grupos);
 
+// What a finished stock entry counts of its lines.
+struct FinalizacaoEntrada {
+    int quantidadeItens = 0;
+    // Lines whose product was neither found for them nor chosen by hand: registered from them.
+    int itensCadastrado = 0;
+    int itensVinculadoAutomaticamente = 0;
+    int itensVinculadoManualmente = 0;
+    // Lines whose invoice line carries no GTIN, manual lines included.
+    int itensSemCodigoBarras = 0;
+    // The cost-managed products' margins.
+    QList<double> margens;
+    int tipoEntrada = 0;
+    QString idEntrada;
+    // Empty for a manual entry: sent as null.
+    QString idNotaFiscal;
+};
+// "Entrada" with those counts and "mediaMargem", the margins' mean to the cent (0 for an entry
+// without lines or without margins).
+void finalizacaoEntrada(const FinalizacaoEntrada& entrada);
+
 // The document model's name ("NFC-e", "NF-e") with "valorTotal", "ambiente" ("produção" or
 // "homologação") and "offline": a fiscal document issued and stored.
 void nfc(const QString& modelo, double valorTotal, bool producao, bool offline);

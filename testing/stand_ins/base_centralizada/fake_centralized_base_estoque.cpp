@@ -5,8 +5,10 @@
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const LoopbackRequest& request,
                                                                          const QStringList& parts) {
-    if (request.method != QLatin1String("POST") || parts.size() != 2) return std::nullopt;
+    const bool finalizacaoEntrada = parts.size() == 1 && parts[0] == QLatin1String("estoqueFinalizacaoEntrada");
+    if (request.method != QLatin1String("POST") || (parts.size() != 2 && !finalizacaoEntrada)) return std::nullopt;
     const Json corpo = Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+    if (finalizacaoEntrada) return answerFinalizacaoEntrada(corpo);
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("desvincular")) {
         if (!corpo.is_object() || !corpo.contains("idProduto"))
             return jsonAnswer(400, {{"errors", {{"messages", {"Produto não informado."}}}}});
@@ -16,39 +18,27 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
                 (*link)["dataHoraDeletado"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         return jsonAnswer(200, Json::object());
     }
-    // The records a direct call hands over, stamped as stored and kept where their end point is
-    // served.
-    const auto guardado = [this](const char* endPoint, Json record) {
-        record["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
-        if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
-            if (Json* existing = find(*entity, record.value("id", std::string())))
-                *existing = record;
-            else
-                entity->records.push_back(record);
-        }
-        return record;
-    };
     const auto objeto = [&corpo](const char* key) { return corpo.is_object() && corpo.contains(key) && corpo.at(key).is_object(); };
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("vincular")) {
         if (!objeto("produtoFornecedor") || !corpo.contains("idProduto") || !corpo.at("idProduto").is_string())
             return jsonAnswer(400, {{"errors", {{"messages", {"Vínculo inválido."}}}}});
         Json resposta = Json::object();
-        if (objeto("codigoBarras")) resposta["codigoBarras"] = guardado("codigosBarras", corpo.at("codigoBarras"));
-        resposta["produtoFornecedor"] = guardado("produtofornecedor", corpo.at("produtoFornecedor"));
+        if (objeto("codigoBarras")) resposta["codigoBarras"] = guardarEntregue("codigosBarras", corpo.at("codigoBarras"));
+        resposta["produtoFornecedor"] = guardarEntregue("produtofornecedor", corpo.at("produtoFornecedor"));
         return jsonAnswer(200, resposta);
     }
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("cadastrar")) {
         if (!objeto("produto") || !objeto("produtoFornecedor"))
             return jsonAnswer(400, {{"errors", {{"messages", {"Cadastro inválido."}}}}});
-        return jsonAnswer(200, {{"produto", guardado("produtos", corpo.at("produto"))},
-                                {"produtoFornecedor", guardado("produtofornecedor", corpo.at("produtoFornecedor"))}});
+        return jsonAnswer(200, {{"produto", guardarEntregue("produtos", corpo.at("produto"))},
+                                {"produtoFornecedor", guardarEntregue("produtofornecedor", corpo.at("produtoFornecedor"))}});
     }
     if (parts[0] == QLatin1String("notaFiscalCompra") && parts[1] == QLatin1String("notasConsultadas")) {
         if (!objeto("dfeConfig") || !corpo.contains("notasFiscais") || !corpo.at("notasFiscais").is_array())
             return jsonAnswer(400, {{"errors", {{"messages", {"Notas consultadas inválidas."}}}}});
         Json notas = Json::array();
-        for (const Json& nota : corpo.at("notasFiscais")) notas.push_back(guardado("notaFiscalCompra", nota));
-        return jsonAnswer(200, {{"notasFiscais", notas}, {"dfeConfig", guardado("dfeconfig", corpo.at("dfeConfig"))}});
+        for (const Json& nota : corpo.at("notasFiscais")) notas.push_back(guardarEntregue("notaFiscalCompra", nota));
+        return jsonAnswer(200, {{"notasFiscais", notas}, {"dfeConfig", guardarEntregue("dfeconfig", corpo.at("dfeConfig"))}});
     }
     if (parts[0] == QLatin1String("balancoEstoque") && parts[1] == QLatin1String("finalizar")) {
         if (onFinishingCount_) onFinishingCount_();
@@ -79,6 +69,81 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
         return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", ajustes}});
     }
     return std::nullopt;
+}
+
+FakeCentralizedBaseStore::Json FakeCentralizedBaseStore::guardarEntregue(const char* endPoint, Json record) {
+    record["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    if (Entity* entity = entityOf(QString::fromLatin1(endPoint))) {
+        if (Json* existing = find(*entity, record.value("id", std::string())))
+            *existing = record;
+        else
+            entity->records.push_back(record);
+    }
+    return record;
+}
+
+LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& corpo) {
+    if (onFinishingEntry_) onFinishingEntry_();
+    const auto recusa = [](const char* mensagem) { return jsonAnswer(400, {{"errors", {{"messages", {mensagem}}}}}); };
+    static const std::vector<std::string> chaves{"idDispositivo", "entrada",    "produtosGerenciaCusto",
+                                                 "ajustesEstoque", "fornecedor", "idEntradaOld"};
+    std::vector<std::string> recebidas;
+    if (corpo.is_object())
+        for (auto it = corpo.begin(); it != corpo.end(); ++it) recebidas.push_back(it.key());
+    if (recebidas != chaves || !corpo.at("entrada").is_object() || !corpo.at("produtosGerenciaCusto").is_array() ||
+        !corpo.at("ajustesEstoque").is_array() || !corpo.at("entrada").value("itens", Json()).is_array())
+        return recusa("Finalização de entrada inválida.");
+    // Every record is written by the device that sends the finishing.
+    const Json& dispositivo = corpo.at("idDispositivo");
+    bool doDispositivo = dispositivo.is_string() && !dispositivo.get<std::string>().empty() &&
+                         corpo.at("entrada").value("idDispositivo", Json()) == dispositivo;
+    for (const Json& item : corpo.at("entrada").at("itens")) doDispositivo = doDispositivo && item.value("idDispositivo", Json()) == dispositivo;
+    for (const Json& ajuste : corpo.at("ajustesEstoque")) doDispositivo = doDispositivo && ajuste.value("idDispositivo", Json()) == dispositivo;
+    if (corpo.at("fornecedor").is_object())
+        doDispositivo = doDispositivo && corpo.at("fornecedor").value("idDispositivo", Json()) == dispositivo;
+    if (!doDispositivo) return recusa("Dispositivo da finalização inválido.");
+    if (finalizacaoEntrada_ == FinalizacaoEntrada::semEntrada) return jsonAnswer(200, Json::object());
+
+    const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    const Json fornecedor = corpo.at("fornecedor").is_object() ? guardarEntregue("fornecedores", corpo.at("fornecedor")) : Json();
+    // The entry as the base answers it: its supplier and invoice whole in place of their ids,
+    // the invoice the one the base holds, entered by the entry's operator.
+    const Json& enviada = corpo.at("entrada");
+    Json entrada = Json::object();
+    for (auto it = enviada.begin(); it != enviada.end(); ++it) {
+        if (it.key() == "idFornecedor") {
+            entrada["fornecedor"] = fornecedor;
+        } else if (it.key() == "idNotaFiscalCompra") {
+            if (finalizacaoEntrada_ == FinalizacaoEntrada::semNotaFiscal) continue;
+            Json nota = nullptr;
+            if (Entity* notas = entityOf(QStringLiteral("notaFiscalCompra")); notas && it.value().is_string())
+                if (Json* guardada = find(*notas, it.value().get<std::string>())) {
+                    (*guardada)["situacao"] = 3;
+                    (*guardada)["idOperador"] = enviada.value("idOperador", Json());
+                    (*guardada)["dataHoraUltimaAlteracao"] = agora;
+                    nota = *guardada;
+                }
+            entrada["notaFiscalCompra"] = nota;
+        } else {
+            entrada[it.key()] = it.value();
+        }
+    }
+    guardarEntregue("entrada", enviada);
+    entrada["dataHoraUltimaAlteracao"] = agora;
+    Json ajustes = corpo.at("ajustesEstoque");
+    if (finalizacaoEntrada_ == FinalizacaoEntrada::ajusteDeEntradaAusente && !ajustes.empty()) {
+        Json alheio = ajustes.front();
+        alheio["id"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        alheio["idEntrada"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        ajustes.push_back(alheio);
+    }
+    for (Json& ajuste : ajustes) {
+        if (ajuste.value("dataHoraCriado", Json()).is_null()) ajuste["dataHoraCriado"] = agora;
+    }
+    Json resposta = {{"entrada", entrada}};
+    if (finalizacaoEntrada_ != FinalizacaoEntrada::semFornecedor) resposta["fornecedor"] = fornecedor;
+    resposta["ajustesEstoque"] = ajustes;
+    return jsonAnswer(200, resposta);
 }
 
 LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint, LoopbackResponse response) const {

@@ -41,6 +41,14 @@
 //     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
 //     line whose counted quantity differs from its previous stock, by the sending device}.
 //     Its other forms (no "ajustesEstoque", 204) are scripted.
+//   POST estoqueFinalizacaoEntrada {"idDispositivo", "entrada", "produtosGerenciaCusto",
+//     "ajustesEstoque", "fornecedor", "idEntradaOld"}, exactly these keys in this order and every
+//     record in it of the sending device (else 400) -> {"entrada": the entry as sent with the
+//     "fornecedor" sent and the "notaFiscalCompra" the store holds in place of their ids, the
+//     invoice marked entered (situacao 3) by the entry's operator, null when not held;
+//     "fornecedor": the supplier sent; "ajustesEstoque": the adjustments sent}, the entry and the
+//     supplier kept where "entrada" and "fornecedores" are served. setFinishingEntryAnswer picks
+//     the answer's other forms; refusals and time-outs are scripted.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's
@@ -94,6 +102,21 @@ public:
     // Runs before a stock count's finishing is answered, while the client waits for it; the
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
+    // The same before a stock entry's finishing is answered.
+    void setOnFinishingEntry(std::function<void()> action) { onFinishingEntry_ = std::move(action); }
+
+    enum class FinalizacaoEntrada {
+        comNotaFiscal,
+        // The entry without its "notaFiscalCompra".
+        semNotaFiscal,
+        // {}: the base finished nothing of it.
+        semEntrada,
+        // The entry, but no "fornecedor" beside it.
+        semFornecedor,
+        // A further adjustment, a copy of the first, naming an entry nobody has.
+        ajusteDeEntradaAusente,
+    };
+    void setFinishingEntryAnswer(FinalizacaoEntrada forma) { finalizacaoEntrada_ = forma; }
 
     // Records of an end point built on request and never held, for loads too large to keep (a
     // million sales): record n (0 <= n < total) is `texto(n)`'s JSON text, and `chave(n)` its
@@ -122,6 +145,10 @@ private:
     // The fiscal documents' sizes and their pages restricted to recent months.
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
+    LoopbackResponse answerFinalizacaoEntrada(const Json& corpo);
+    // A record a direct call hands over, stamped as stored and kept where its end point is
+    // served.
+    Json guardarEntregue(const char* endPoint, Json record);
     std::optional<LoopbackResponse> answerStored(const LoopbackRequest& request, const QString& path);
     // The refusal of an initial-download page while failInitialPages asks for one.
     std::optional<LoopbackResponse> failedInitialPage();
@@ -177,5 +204,7 @@ private:
     int failingInitialPages_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
+    std::function<void()> onFinishingEntry_;
+    FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE entrada_item (
@@ -41,4 +42,15 @@ ColumnMap EntradaItemRepositoryLocal::toMap(const EntradaItemDto& record) const 
     map.insert(QStringLiteral("id_produto"), record.produto.base ? fromId(record.produto.base->id) : QVariant());
     map.insert(QStringLiteral("id_entrada"), fromId(record.idEntrada));
     return map;
+}
+
+void EntradaItemRepositoryLocal::validate(const EntradaItemDto& item, bool) const {
+    if (!item.produto.base || item.produto.base->id.isEmpty()) {
+        if (!item.produtoNotaFiscal) throw AppException(QStringLiteral("É necessário vincular o item com algum produto cadastrado."));
+        throw AppException(QStringLiteral("É necessário vincular o item \"%1\" com algum produto cadastrado.")
+                               .arg(item.produtoNotaFiscal->descricao()));
+    }
+    // Written so that a quantity that is no number is refused too.
+    if (!(item.quantidade > 0))
+        throw AppException(QStringLiteral("A quantidade do produto \"%1\" deve ser maior que zero.").arg(item.produto.descricao));
 }

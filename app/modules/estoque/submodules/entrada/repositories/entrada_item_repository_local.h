@@ -12,4 +12,7 @@ public:
     QList<EntradaItemDto>& getItens(EntradaDto& entrada) const override { return entrada.itens; }
     EntradaItemDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const EntradaItemDto& record) const override;
+    // A line moves its product's stock by its quantity once the entry is finished: it must name
+    // the product and bring more than nothing of it.
+    void validate(const EntradaItemDto& item, bool validacaoTolerante) const override;
 };

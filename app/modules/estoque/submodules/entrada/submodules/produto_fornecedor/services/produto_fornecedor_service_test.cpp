@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/testdata/vinculo_caixa_de_12.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 
 namespace produto_fornecedor_service_test {
 
@@ -74,6 +75,26 @@ TEST_F(ProdutoFornecedorServiceTest, DeletingTheProductDeletesItsLiveLinksOnly) 
                   .first()
                   .toString(),
               apagadoEm);
+}
+
+// The centralised base active changes nothing here: a link the card saves is written on this
+// device and sent nowhere, since the stock entry's own calls carried it there before.
+TEST_F(ProdutoFornecedorServiceTest, WithTheCentralisedBaseActiveALinkIsWrittenHereAndSentNowhere) {
+    BaseCentralizadaDeTeste central;
+    central.setAtivada(true);
+    ProdutoFornecedorDto link = vinculoCaixaDe12(QStringLiteral("novo"));
+    link.idProduto = produto.base->id;
+
+    const ProdutoFornecedorDto salvo = service.saveOrUpdate(link);
+    ProdutoFornecedorDto alterado = salvo;
+    alterado.quantidadeProduto = 6;
+    service.saveOrUpdate(alterado);
+    service.deleteRecord(alterado);
+
+    const std::optional<ProdutoFornecedorDto> lido = links->getById(QStringLiteral("novo"), true);
+    ASSERT_TRUE(lido);
+    EXPECT_DOUBLE_EQ(lido->quantidadeProduto, 6);
+    EXPECT_TRUE(lido->base->isDeleted());
 }
 
 }  // namespace produto_fornecedor_service_test
