@@ -29,3 +29,17 @@ std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::nov
     store->dataLiquidacao = Clock::current().now();
     return store;
 }
+
+std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::contaPagarReceber(
+    const ContaPagarReceberDto& conta, const FinanceiroConfigDto& config,
+    const std::optional<RecebimentoPagamentoDto>& recebimento) {
+    if (!recebimento) {
+        std::shared_ptr<RecebimentoPagamentoStore> store = novo(conta, config);
+        store->dataLiquidacao = QDateTime();
+        return store;
+    }
+    std::shared_ptr<RecebimentoPagamentoStore> store = fromDto(*recebimento);
+    store->contaPagarReceber = conta;
+    store->valor = conta.valor;
+    return store;
+}
