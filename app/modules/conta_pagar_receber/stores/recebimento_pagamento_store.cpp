@@ -21,14 +21,30 @@ QDateTime RecebimentoPagamentoStore::liquidacaoCalculo() const {
     return dataLiquidacao.isValid() ? dataLiquidacao : Clock::current().now();
 }
 
-double RecebimentoPagamentoStore::jurosReais() const {
-    return CalculoUtils::calcularValorJuros(tipoJuros == EnumTipoJuros::simples, vencimentoCalculo(), liquidacaoCalculo(),
-                                            carencia, contaPagarReceber.valor, jurosPercentual);
+double RecebimentoPagamentoStore::juros(const QDateTime& vencimento, const QDateTime& liquidacao) const {
+    return CalculoUtils::calcularValorJuros(tipoJuros == EnumTipoJuros::simples, vencimento, liquidacao, carencia,
+                                            contaPagarReceber.valor, jurosPercentual);
 }
 
-double RecebimentoPagamentoStore::multaReais() const {
-    return CalculoUtils::calcularValorMulta(vencimentoCalculo(), liquidacaoCalculo(), carencia, contaPagarReceber.valor,
-                                            multaPercentual);
+double RecebimentoPagamentoStore::multa(const QDateTime& vencimento, const QDateTime& liquidacao) const {
+    return CalculoUtils::calcularValorMulta(vencimento, liquidacao, carencia, contaPagarReceber.valor, multaPercentual);
+}
+
+double RecebimentoPagamentoStore::jurosReais() const { return juros(vencimentoCalculo(), liquidacaoCalculo()); }
+
+double RecebimentoPagamentoStore::multaReais() const { return multa(vencimentoCalculo(), liquidacaoCalculo()); }
+
+RecebimentoPagamentoStore::Valores RecebimentoPagamentoStore::valores() const {
+    // Both at the same moment, the dates made once.
+    const QDateTime vencimento = vencimentoCalculo();
+    const QDateTime liquidacao = liquidacaoCalculo();
+    Valores v;
+    v.jurosReais = juros(vencimento, liquidacao);
+    v.multaReais = multa(vencimento, liquidacao);
+    v.valorLiquido = contaPagarReceber.valor + v.jurosReais + v.multaReais;
+    v.valorAtivo = isLiquidado() ? 0 : v.valorLiquido;
+    v.valorReparcelado = isLiquidado() ? v.valorLiquido - valorLiquidado_ : 0;
+    return v;
 }
 
 QDateTime RecebimentoPagamentoStore::dataEmissao() const {

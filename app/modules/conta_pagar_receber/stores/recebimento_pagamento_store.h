@@ -33,12 +33,23 @@ public:
 
     double jurosReais() const;
     double multaReais() const;
-    // The instalment's value with its interest and fine in money.
-    double valorLiquido() const { return contaPagarReceber.valor + jurosReais() + multaReais(); }
+    // The amounts at one moment, the interest and the fine reckoned once each: what a listing of
+    // many instalments reads.
+    struct Valores {
+        double jurosReais = 0;
+        double multaReais = 0;
+        // The instalment's value with its interest and fine in money.
+        double valorLiquido = 0;
+        // Still due: nothing once settled.
+        double valorAtivo = 0;
+        // What the sale's payments left of the net amount.
+        double valorReparcelado = 0;
+    };
+    Valores valores() const;
+    double valorLiquido() const { return valores().valorLiquido; }
     bool isLiquidado() const { return dataLiquidacao.isValid(); }
-    double valorAtivo() const { return isLiquidado() ? 0 : valorLiquido(); }
-    // What the sale's payments left of the net amount.
-    double valorReparcelado() const { return isLiquidado() ? valorLiquido() - valorLiquidado_ : 0; }
+    double valorAtivo() const { return valores().valorAtivo; }
+    double valorReparcelado() const { return valores().valorReparcelado; }
     // When the receivable was made.
     QDateTime dataEmissao() const;
 
@@ -65,6 +76,8 @@ private:
     // settled), as interest and fine count them.
     QDateTime vencimentoCalculo() const;
     QDateTime liquidacaoCalculo() const;
+    double juros(const QDateTime& vencimento, const QDateTime& liquidacao) const;
+    double multa(const QDateTime& vencimento, const QDateTime& liquidacao) const;
 
     bool selecionado_ = false;
     double valorLiquidado_ = 0;
