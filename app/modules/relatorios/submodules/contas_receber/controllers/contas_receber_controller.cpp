@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QPointer>
 #include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
 
 #include "app/app_controller.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -88,7 +91,7 @@ QList<PdfReportTableGroup> grupos(const QList<ContaReceberLinha>& linhas) {
         auto it = posicao.constFind(id);
         if (it == posicao.cend()) {
             it = posicao.insert(id, grupos.size());
-            grupos << PdfReportTableGroup{cabecalhoCliente(l.conta.cliente), {}};
+            grupos << PdfReportTableGroup{cabecalhoCliente(*l.conta.cliente), {}};
         }
         grupos[*it].items << celulas(l);
     }
@@ -159,33 +162,56 @@ QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
 
 void ContasReceberController::ordenar(QList<ContaReceberLinha>& linhas, ContasReceberOrdenacao ordenacao,
                                       bool ascendente) {
-    const auto ordenarPor = [&](auto chave) {
-        std::stable_sort(linhas.begin(), linhas.end(), [&](const ContaReceberLinha& a, const ContaReceberLinha& b) {
-            return ascendente ? chave(a) < chave(b) : chave(b) < chave(a);
+    // Each row's key is made once, and the rows move once, after their positions are sorted.
+    std::vector<qsizetype> posicoes(size_t(linhas.size()));
+    std::iota(posicoes.begin(), posicoes.end(), 0);
+    const auto ordenarPor = [&](const auto& chaves) {
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            return ascendente ? chaves[size_t(a)] < chaves[size_t(b)] : chaves[size_t(b)] < chaves[size_t(a)];
         });
     };
     switch (ordenacao) {
     case ContasReceberOrdenacao::Cliente: {
-        // Each name is folded once, not at every comparison.
-        QHash<QString, QString> chaves;
-        for (const ContaReceberLinha& l : linhas)
-            if (!chaves.contains(l.nomeCliente()))
-                chaves.insert(l.nomeCliente(), removerAcentos(l.nomeCliente()).toLower().trimmed());
-        ordenarPor([&chaves](const ContaReceberLinha& l) { return chaves.value(l.nomeCliente()); });
+        QHash<QString, QString> dobrados;
+        std::vector<QString> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) {
+            auto it = dobrados.constFind(l.nomeCliente());
+            if (it == dobrados.cend())
+                it = dobrados.insert(l.nomeCliente(), removerAcentos(l.nomeCliente()).toLower().trimmed());
+            chaves.push_back(*it);
+        }
+        ordenarPor(chaves);
         break;
     }
-    case ContasReceberOrdenacao::Valor:
-        ordenarPor([](const ContaReceberLinha& l) { return l.conta.contaPagarReceber.valor; });
+    case ContasReceberOrdenacao::Valor: {
+        std::vector<double> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) chaves.push_back(l.conta.contaPagarReceber.valor);
+        ordenarPor(chaves);
         break;
-    case ContasReceberOrdenacao::Vencimento:
-        std::stable_sort(linhas.begin(), linhas.end(), [ascendente](const ContaReceberLinha& a, const ContaReceberLinha& b) {
-            const QDateTime& va = a.conta.contaPagarReceber.vencimento;
-            const QDateTime& vb = b.conta.contaPagarReceber.vencimento;
-            if (!va.isValid() || !vb.isValid()) return !va.isValid() && vb.isValid();
+    }
+    case ContasReceberOrdenacao::Vencimento: {
+        // Rows without a due date come first in either direction.
+        std::vector<qint64> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) {
+            const QDateTime& v = l.conta.contaPagarReceber.vencimento;
+            chaves.push_back(v.isValid() ? v.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
+        }
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            const qint64 va = chaves[size_t(a)], vb = chaves[size_t(b)];
+            const qint64 semData = std::numeric_limits<qint64>::min();
+            if (va == semData || vb == semData) return va == semData && vb != semData;
             return ascendente ? va < vb : vb < va;
         });
         break;
     }
+    }
+    QList<ContaReceberLinha> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (qsizetype p : posicoes) ordenadas.append(std::move(linhas[p]));
+    linhas = std::move(ordenadas);
 }
 
 double ContasReceberController::valorTotalAtivo() const {

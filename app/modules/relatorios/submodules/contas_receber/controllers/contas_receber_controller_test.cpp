@@ -50,7 +50,9 @@ ContaReceberLinha linhaDe(const QString& id, const QString& nome, double valor, 
     l.conta.contaPagarReceber.base = BaseDtoFields{id, {}, {}, {}};
     l.conta.contaPagarReceber.valor = valor;
     l.conta.contaPagarReceber.vencimento = vencimento;
-    l.conta.cliente.nome = nome;
+    ClienteDto cliente;
+    cliente.nome = nome;
+    l.conta.cliente = std::make_shared<const ClienteDto>(cliente);
     return l;
 }
 

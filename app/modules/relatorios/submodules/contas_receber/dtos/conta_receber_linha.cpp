@@ -6,12 +6,13 @@ ContaReceberLinha ContaReceberLinha::de(ContasReceberDto conta, const Financeiro
     const std::shared_ptr<RecebimentoPagamentoStore> store =
         RecebimentoPagamentoStoreFactory::contaPagarReceber(conta.contaPagarReceber, config, conta.recebimentoPagamento);
     ContaReceberLinha linha;
-    linha.jurosReais = store->jurosReais();
-    linha.multaReais = store->multaReais();
-    linha.valorLiquido = store->valorLiquido();
-    linha.valorAtivo = store->valorAtivo();
+    const RecebimentoPagamentoStore::Valores valores = store->valores();
+    linha.jurosReais = valores.jurosReais;
+    linha.multaReais = valores.multaReais;
+    linha.valorLiquido = valores.valorLiquido;
+    linha.valorAtivo = valores.valorAtivo;
     linha.valorLiquidado = store->valorLiquidado().value_or(0);
-    linha.valorReparcelado = store->valorReparcelado();
+    linha.valorReparcelado = valores.valorReparcelado;
     linha.dataLiquidacao = store->dataLiquidacao;
     linha.conta = std::move(conta);
     return linha;

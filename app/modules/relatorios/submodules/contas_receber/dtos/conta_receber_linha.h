@@ -23,7 +23,7 @@ struct ContaReceberLinha {
     QDateTime dataLiquidacao;
 
     bool liquidado() const { return dataLiquidacao.isValid(); }
-    const QString& nomeCliente() const { return conta.cliente.nome; }
+    const QString& nomeCliente() const { return conta.cliente->nome; }
 
     static ContaReceberLinha de(ContasReceberDto conta, const FinanceiroConfigDto& config);
 };

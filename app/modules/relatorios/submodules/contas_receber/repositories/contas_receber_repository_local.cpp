@@ -1,5 +1,7 @@
 #include "app/modules/relatorios/submodules/contas_receber/repositories/contas_receber_repository_local.h"
 
+#include <QHash>
+
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -44,6 +46,7 @@ enum Coluna {
     cidadeDescricao,
     codigoCidade,
     siglaEstado,
+    idEndereco,
 };
 
 const QString kSelect = QStringLiteral(
@@ -75,7 +78,8 @@ const QString kSelect = QStringLiteral(
     " cliente_endereco.bairro AS cliente_endereco_bairro,"
     " cliente_endereco.ponto_referencia AS cliente_endereco_ponto_referencia,"
     " cliente_endereco.principal AS cliente_endereco_principal,"
-    " cidade.descricao AS descricao, cidade.codigo_cidade AS codigo_cidade, cidade.sigla_estado AS sigla_estado"
+    " cidade.descricao AS descricao, cidade.codigo_cidade AS codigo_cidade, cidade.sigla_estado AS sigla_estado,"
+    " cliente_endereco.id_cliente_endereco AS cliente_endereco_id_cliente_endereco"
     " FROM conta_pagar_receber"
     " LEFT JOIN recebimento_pagamento"
     "  ON recebimento_pagamento.id_conta_pagar_receber = conta_pagar_receber.id_conta_pagar_receber"
@@ -96,7 +100,37 @@ QString colunaDoPeriodo(EnumTipoPeriodo tipo) {
     return QStringLiteral("conta_pagar_receber.data_hora_criado");
 }
 
-ContasReceberDto ler(const SqlRowCursor& row) {
+std::shared_ptr<const ClienteDto> lerCliente(const SqlRowCursor& row, const QString& id) {
+    ClienteDto cliente;
+    if (!id.isEmpty()) cliente.base = BaseDtoFields{id, QDateTime(), QDateTime(), QDateTime()};
+    cliente.nome = row.text(nome);
+    cliente.email = row.text(email);
+    cliente.cnpj = row.text(cnpj);
+    cliente.cpf = row.text(cpf);
+    cliente.rg = row.text(rg);
+    cliente.fone = row.text(fone);
+    ClienteEnderecoDto endereco;
+    endereco.idCliente = id;
+    endereco.principal = row.flag(principal);
+    endereco.endereco.logradouro = row.text(logradouro);
+    endereco.endereco.numero = row.text(numero);
+    endereco.endereco.cep = row.text(cep);
+    endereco.endereco.complemento = row.text(complemento);
+    endereco.endereco.bairro = row.text(bairro);
+    endereco.endereco.pontoReferencia = row.text(pontoReferencia);
+    CidadeDto cidade;
+    const std::optional<qint64> codigo = row.integer(codigoCidade);
+    if (codigo) cidade.codigoCidade = int(*codigo);
+    cidade.descricao = row.text(cidadeDescricao);
+    cidade.siglaEstado = row.text(siglaEstado);
+    endereco.endereco.cidade = std::move(cidade);
+    cliente.clienteEnderecos = {std::move(endereco)};
+    return std::make_shared<const ClienteDto>(std::move(cliente));
+}
+
+// A customer's columns repeat on each of its receivables: they are read once per customer and
+// address, and the later rows share the record of the first.
+ContasReceberDto ler(const SqlRowCursor& row, QHash<QString, std::shared_ptr<const ClienteDto>>& clientes) {
     ContasReceberDto linha;
     ContaPagarReceberDto& conta = linha.contaPagarReceber;
     conta.base = BaseDtoFields{row.text(idConta), row.dateTime(dataEmissao), QDateTime(), QDateTime()};
@@ -126,30 +160,10 @@ ContasReceberDto ler(const SqlRowCursor& row) {
         linha.recebimentoPagamento = std::move(r);
     }
 
-    ClienteDto& cliente = linha.cliente;
-    if (!conta.idCliente.isEmpty()) cliente.base = BaseDtoFields{conta.idCliente, QDateTime(), QDateTime(), QDateTime()};
-    cliente.nome = row.text(nome);
-    cliente.email = row.text(email);
-    cliente.cnpj = row.text(cnpj);
-    cliente.cpf = row.text(cpf);
-    cliente.rg = row.text(rg);
-    cliente.fone = row.text(fone);
-    ClienteEnderecoDto endereco;
-    endereco.idCliente = conta.idCliente;
-    endereco.principal = row.flag(principal);
-    endereco.endereco.logradouro = row.text(logradouro);
-    endereco.endereco.numero = row.text(numero);
-    endereco.endereco.cep = row.text(cep);
-    endereco.endereco.complemento = row.text(complemento);
-    endereco.endereco.bairro = row.text(bairro);
-    endereco.endereco.pontoReferencia = row.text(pontoReferencia);
-    CidadeDto cidade;
-    const std::optional<qint64> codigo = row.integer(codigoCidade);
-    if (codigo) cidade.codigoCidade = int(*codigo);
-    cidade.descricao = row.text(cidadeDescricao);
-    cidade.siglaEstado = row.text(siglaEstado);
-    endereco.endereco.cidade = std::move(cidade);
-    cliente.clienteEnderecos = {std::move(endereco)};
+    const QString chave = conta.idCliente + u'|' + row.text(idEndereco);
+    auto cliente = clientes.constFind(chave);
+    if (cliente == clientes.cend()) cliente = clientes.insert(chave, lerCliente(row, conta.idCliente));
+    linha.cliente = *cliente;
     return linha;
 }
 
@@ -187,6 +201,8 @@ QList<ContasReceberDto> ContasReceberRepositoryLocal::getContasReceber(const Con
         args << filtro.idDispositivo;
     }
     QList<ContasReceberDto> linhas;
-    SQFLiteHelper().getDb()->forEachRow(sql, args, [&linhas](const SqlRowCursor& row) { linhas.append(ler(row)); });
+    QHash<QString, std::shared_ptr<const ClienteDto>> clientes;
+    SQFLiteHelper().getDb()->forEachRow(sql, args,
+                                        [&](const SqlRowCursor& row) { linhas.append(ler(row, clientes)); });
     return linhas;
 }

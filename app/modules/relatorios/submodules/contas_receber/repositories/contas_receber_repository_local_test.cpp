@@ -107,12 +107,12 @@ TEST_F(ContasReceberRepositoryLocalTest, ARowCarriesTheReceivableItsLiveReceiptA
     EXPECT_EQ(a2.recebimentoPagamento->valorLiquidado, 50);
     EXPECT_EQ(a2.recebimentoPagamento->tipoJuros, EnumTipoJuros::simples);
     EXPECT_EQ(a2.recebimentoPagamento->contaPagarReceber.base->id, "a2");
-    EXPECT_EQ(a2.cliente.base->id, "ana");
-    EXPECT_EQ(a2.cliente.nome, "Ana");
-    EXPECT_EQ(a2.cliente.fone, "11 99999-0000");
-    EXPECT_EQ(a2.cliente.email, "ana@example.com");
-    ASSERT_EQ(a2.cliente.clienteEnderecos.size(), 1);
-    const ClienteEnderecoDto& endereco = a2.cliente.clienteEnderecos.first();
+    EXPECT_EQ(a2.cliente->base->id, "ana");
+    EXPECT_EQ(a2.cliente->nome, "Ana");
+    EXPECT_EQ(a2.cliente->fone, "11 99999-0000");
+    EXPECT_EQ(a2.cliente->email, "ana@example.com");
+    ASSERT_EQ(a2.cliente->clienteEnderecos.size(), 1);
+    const ClienteEnderecoDto& endereco = a2.cliente->clienteEnderecos.first();
     EXPECT_TRUE(endereco.principal);
     EXPECT_EQ(endereco.endereco.logradouro, "Rua das Flores");
     EXPECT_EQ(endereco.endereco.numero, "12");
@@ -131,15 +131,15 @@ TEST_F(ContasReceberRepositoryLocalTest, ARowCarriesTheReceivableItsLiveReceiptA
 // customer is listed with an empty one instead of failing the report.
 TEST_F(ContasReceberRepositoryLocalTest, AMissingAddressOrCustomerGivesEmptyRecordsAndNoFailure) {
     const ContasReceberDto b1 = linha("b1");
-    ASSERT_EQ(b1.cliente.clienteEnderecos.size(), 1);
-    const ClienteEnderecoDto& vazio = b1.cliente.clienteEnderecos.first();
+    ASSERT_EQ(b1.cliente->clienteEnderecos.size(), 1);
+    const ClienteEnderecoDto& vazio = b1.cliente->clienteEnderecos.first();
     EXPECT_FALSE(vazio.principal);
     EXPECT_TRUE(vazio.endereco.logradouro.isEmpty() && vazio.endereco.cep.isEmpty() && vazio.endereco.bairro.isEmpty());
     EXPECT_TRUE(vazio.endereco.cidade->descricao.isEmpty());
 
     const ContasReceberDto s1 = linha("s1");
-    EXPECT_FALSE(s1.cliente.base.has_value());
-    EXPECT_TRUE(s1.cliente.nome.isEmpty());
+    EXPECT_FALSE(s1.cliente->base.has_value());
+    EXPECT_TRUE(s1.cliente->nome.isEmpty());
     EXPECT_FALSE(s1.contaPagarReceber.vencimento.isValid());
 }
 
