@@ -144,7 +144,7 @@ QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
             if (!config) throw AppException(QStringLiteral("Configurações financeiras não encontradas."));
             QList<ContaReceberLinha> linhas;
             linhas.reserve(contas.size());
-            for (ContasReceberDto& conta : contas) linhas << ContaReceberLinha::de(std::move(conta), *config);
+            for (ContasReceberDto& conta : contas) linhas.emplaceBack(ContaReceberLinha::de(std::move(conta), *config));
             ordenar(linhas, ordenacao, ascendente);
             return linhas;
         };

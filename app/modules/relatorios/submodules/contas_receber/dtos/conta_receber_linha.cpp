@@ -2,7 +2,7 @@
 
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 
-ContaReceberLinha ContaReceberLinha::de(ContasReceberDto conta, const FinanceiroConfigDto& config) {
+ContaReceberLinha ContaReceberLinha::de(ContasReceberDto&& conta, const FinanceiroConfigDto& config) {
     const std::shared_ptr<RecebimentoPagamentoStore> store =
         RecebimentoPagamentoStoreFactory::contaPagarReceber(conta.contaPagarReceber, config, conta.recebimentoPagamento);
     ContaReceberLinha linha;

@@ -25,5 +25,6 @@ struct ContaReceberLinha {
     bool liquidado() const { return dataLiquidacao.isValid(); }
     const QString& nomeCliente() const { return conta.cliente->nome; }
 
-    static ContaReceberLinha de(ContasReceberDto conta, const FinanceiroConfigDto& config);
+    // Takes the row over: a long list moves each row once.
+    static ContaReceberLinha de(ContasReceberDto&& conta, const FinanceiroConfigDto& config);
 };
