@@ -30,16 +30,9 @@ std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::nov
     return store;
 }
 
-std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::contaPagarReceber(
-    const ContaPagarReceberDto& conta, const FinanceiroConfigDto& config,
-    const std::optional<RecebimentoPagamentoDto>& recebimento) {
-    if (!recebimento) {
-        std::shared_ptr<RecebimentoPagamentoStore> store = novo(conta, config);
-        store->dataLiquidacao = QDateTime();
-        return store;
-    }
-    std::shared_ptr<RecebimentoPagamentoStore> store = fromDto(*recebimento);
-    store->contaPagarReceber = conta;
-    store->valor = conta.valor;
-    return store;
+RecebimentoPagamentoStore::Condicoes RecebimentoPagamentoStoreFactory::condicoes(
+    const FinanceiroConfigDto& config, const std::optional<RecebimentoPagamentoDto>& recebimento) {
+    if (!recebimento) return {config.carencia, config.tipoJuros, config.jurosPercentual, config.multaPercentual, {}, 0};
+    return {recebimento->carencia,        recebimento->tipoJuros,      recebimento->jurosPercentual,
+            recebimento->multaPercentual, recebimento->dataLiquidacao, recebimento->valorLiquidado};
 }

@@ -46,6 +46,19 @@ public:
         double valorReparcelado = 0;
     };
     Valores valores() const;
+    // What an instalment's amounts are reckoned from besides the receivable: the grace days and
+    // rates it is charged under, its settlement (absent: up to now) and what was received.
+    struct Condicoes {
+        int carencia = 0;
+        std::optional<EnumTipoJuros> tipoJuros;
+        double jurosPercentual = 0;
+        double multaPercentual = 0;
+        QDateTime dataLiquidacao;
+        double valorLiquidado = 0;
+    };
+    // The amounts a store of `conta` under `condicoes` gives, without making one: what a listing
+    // of many instalments reads.
+    static Valores valores(const ContaPagarReceberDto& conta, const Condicoes& condicoes);
     double valorLiquido() const { return valores().valorLiquido; }
     bool isLiquidado() const { return dataLiquidacao.isValid(); }
     double valorAtivo() const { return valores().valorAtivo; }
@@ -72,12 +85,7 @@ signals:
     void selecionadoChanged(bool selecionado);
 
 private:
-    // The due day at 00:00 (today without a due date) and the settlement moment (now when not
-    // settled), as interest and fine count them.
-    QDateTime vencimentoCalculo() const;
-    QDateTime liquidacaoCalculo() const;
-    double juros(const QDateTime& vencimento, const QDateTime& liquidacao) const;
-    double multa(const QDateTime& vencimento, const QDateTime& liquidacao) const;
+    Condicoes condicoes() const;
 
     bool selecionado_ = false;
     double valorLiquidado_ = 0;

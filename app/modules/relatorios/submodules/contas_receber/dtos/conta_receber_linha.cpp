@@ -3,17 +3,18 @@
 #include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 
 ContaReceberLinha ContaReceberLinha::de(ContasReceberDto&& conta, const FinanceiroConfigDto& config) {
-    const std::shared_ptr<RecebimentoPagamentoStore> store =
-        RecebimentoPagamentoStoreFactory::contaPagarReceber(conta.contaPagarReceber, config, conta.recebimentoPagamento);
+    const RecebimentoPagamentoStore::Condicoes condicoes =
+        RecebimentoPagamentoStoreFactory::condicoes(config, conta.recebimentoPagamento);
+    const RecebimentoPagamentoStore::Valores valores =
+        RecebimentoPagamentoStore::valores(conta.contaPagarReceber, condicoes);
     ContaReceberLinha linha;
-    const RecebimentoPagamentoStore::Valores valores = store->valores();
     linha.jurosReais = valores.jurosReais;
     linha.multaReais = valores.multaReais;
     linha.valorLiquido = valores.valorLiquido;
     linha.valorAtivo = valores.valorAtivo;
-    linha.valorLiquidado = store->valorLiquidado().value_or(0);
+    linha.valorLiquidado = condicoes.valorLiquidado;
     linha.valorReparcelado = valores.valorReparcelado;
-    linha.dataLiquidacao = store->dataLiquidacao;
+    linha.dataLiquidacao = condicoes.dataLiquidacao;
     linha.conta = std::move(conta);
     return linha;
 }
