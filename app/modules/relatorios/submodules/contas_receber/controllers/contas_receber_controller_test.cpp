@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include "app/app_controller.h"
 #include "app/modules/relatorios/submodules/contas_receber/testdata/contas_receber_database_test.h"
 #include "app/shared/components/filtros/testdata/consulta_retida.h"
+#include "app/shared/utils/export_target.h"
 #include "testing/flow_testing.h"
 #include "testing/pdf_command_line_tools.h"
+#include "testing/temp_folder.h"
 
 namespace contas_receber_controller_test {
 
@@ -208,6 +211,43 @@ TEST_F(ContasReceberControllerTest, TheCsvHasTheCustomerSecondAndKeepsAFormulaAs
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("Liquidação,Cliente,Emissão,Documento,Vencimento,Valor R$"))) << linhas[0].toStdString();
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral(",Ana,10/01/2026,'=1+1,15/04/2026,"))) << linhas[1].toStdString();
     EXPECT_TRUE(linhas[2].startsWith(QStringLiteral(",,10/01/2026,doc-orfa,16/04/2026,"))) << linhas[2].toStdString();
+}
+
+// What the export button writes: the PDF grouped by customer, built off the user-interface
+// thread, opened in the viewer; the flat CSV copied where the operator chose.
+TEST_F(ContasReceberControllerTest, TheExportsHandTheGroupedPdfAndTheFlatCsvToTheOperator) {
+    cliente("ana", "Ana Souza", "11 99999-0000");
+    conta("a1", "ana", 100, dia(4, 15));
+    filtrar();
+    TempFolder pasta;
+    const QString destino = pasta.file(QStringLiteral("contas.csv"));
+    QStringList abertos, oferecidos;
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    const auto restaura = qScopeGuard([&] { ambiente = antes; });
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.openFile = [&](const QString& caminho) {
+        abertos << caminho;
+        return true;
+    };
+    ambiente.askSavePath = [&](const QString&, const QString&) -> QCoro::Task<QString> { co_return destino; };
+    ambiente.showOpenFile = [&](const QString& caminho) { oferecidos << caminho; };
+
+    ScreenTest::await(controller.exportarParaPdf());
+    ASSERT_EQ(abertos.size(), 1);
+    const QString pdf = pdfTexto(abertos[0], true).simplified();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Ana Souza Endereço: Telefone: 11 99999-0000 Liquidação"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("TOTAIS"))) << pdf.toStdString();
+
+    ScreenTest::await(controller.exportarParaCsv(nullptr));
+    ASSERT_EQ(oferecidos, QStringList{destino});
+    QFile csv(destino);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral(",Ana Souza,10/01/2026,doc-a1,15/04/2026,"))) << linhas[1].toStdString();
+    EXPECT_FALSE(controller.loadingReport());
 }
 
 TEST_F(ContasReceberControllerTest, ExportsNeedTheCompanysData) {
