@@ -252,8 +252,8 @@ TEST_F(ReportTest, AGroupedLandscapePdfHasEachGroupsTotalsAndTheGrandTotals) {
     pdf.filters.clear();
     pdf.orientation = ReportOrientation::landscape;
     pdf.groups = QList<PdfReportTableGroup>{
-        {QStringLiteral("Grupo Norte"), {{QStringLiteral("a"), 1.0, 100.0}, {QStringLiteral("b"), 1.0, 20.0}}},
-        {QStringLiteral("Grupo Sul"), {{QStringLiteral("c"), 1.0, 3.0}}}};
+        {{{QStringLiteral("Grupo Norte"), {}}}, {{QStringLiteral("a"), 1.0, 100.0}, {QStringLiteral("b"), 1.0, 20.0}}},
+        {{{QStringLiteral("Grupo Sul"), {}}}, {{QStringLiteral("c"), 1.0, 3.0}}}};
     const QString caminho = pdf.generate();
     const PdfInfo info = pdfInfo(caminho);
     EXPECT_NEAR(info.tamanhos[0].width(), 841.89, 0.5);

@@ -29,3 +29,10 @@ std::shared_ptr<RecebimentoPagamentoStore> RecebimentoPagamentoStoreFactory::nov
     store->dataLiquidacao = Clock::current().now();
     return store;
 }
+
+RecebimentoPagamentoStore::Condicoes RecebimentoPagamentoStoreFactory::condicoes(
+    const FinanceiroConfigDto& config, const std::optional<RecebimentoPagamentoDto>& recebimento) {
+    if (!recebimento) return {config.carencia, config.tipoJuros, config.jurosPercentual, config.multaPercentual, {}, 0};
+    return {recebimento->carencia,        recebimento->tipoJuros,      recebimento->jurosPercentual,
+            recebimento->multaPercentual, recebimento->dataLiquidacao, recebimento->valorLiquidado};
+}

@@ -13,4 +13,8 @@ public:
     // copied, so a later change of the settings leaves it as it was prepared.
     static std::shared_ptr<RecebimentoPagamentoStore> novo(const ContaPagarReceberDto& conta,
                                                            const FinanceiroConfigDto& config);
+    // What a listing reckons a receivable under: with its live receipt, the receipt's rates,
+    // grace days and settlement; open, the settings' rates up to now and nothing received.
+    static RecebimentoPagamentoStore::Condicoes condicoes(const FinanceiroConfigDto& config,
+                                                          const std::optional<RecebimentoPagamentoDto>& recebimento);
 };

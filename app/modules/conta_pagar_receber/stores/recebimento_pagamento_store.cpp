@@ -11,24 +11,64 @@ void RecebimentoPagamentoStore::setSelecionado(bool selecionado) {
     emit selecionadoChanged(selecionado);
 }
 
-QDateTime RecebimentoPagamentoStore::vencimentoCalculo() const {
-    const QDateTime vencimento = contaPagarReceber.vencimento.isValid() ? contaPagarReceber.vencimento.toLocalTime()
-                                                                        : Clock::current().now();
+namespace recebimento_pagamento_store_cpp {
+
+// The due day at 00:00 (today without a due date), as interest and fine count it.
+QDateTime vencimentoCalculo(const ContaPagarReceberDto& conta) {
+    const QDateTime vencimento = conta.vencimento.isValid() ? conta.vencimento.toLocalTime() : Clock::current().now();
     return QDateTime(vencimento.date(), QTime(0, 0));
 }
 
-QDateTime RecebimentoPagamentoStore::liquidacaoCalculo() const {
+// The settlement moment, now when not settled.
+QDateTime liquidacaoCalculo(const QDateTime& dataLiquidacao) {
     return dataLiquidacao.isValid() ? dataLiquidacao : Clock::current().now();
 }
 
+double juros(const ContaPagarReceberDto& conta, const RecebimentoPagamentoStore::Condicoes& c, const QDateTime& vencimento,
+             const QDateTime& liquidacao) {
+    return CalculoUtils::calcularValorJuros(c.tipoJuros == EnumTipoJuros::simples, vencimento, liquidacao, c.carencia,
+                                            conta.valor, c.jurosPercentual);
+}
+
+double multa(const ContaPagarReceberDto& conta, const RecebimentoPagamentoStore::Condicoes& c, const QDateTime& vencimento,
+             const QDateTime& liquidacao) {
+    return CalculoUtils::calcularValorMulta(vencimento, liquidacao, c.carencia, conta.valor, c.multaPercentual);
+}
+
+}  // namespace recebimento_pagamento_store_cpp
+
+RecebimentoPagamentoStore::Condicoes RecebimentoPagamentoStore::condicoes() const {
+    return {carencia, tipoJuros, jurosPercentual, multaPercentual, dataLiquidacao, valorLiquidado_};
+}
+
 double RecebimentoPagamentoStore::jurosReais() const {
-    return CalculoUtils::calcularValorJuros(tipoJuros == EnumTipoJuros::simples, vencimentoCalculo(), liquidacaoCalculo(),
-                                            carencia, contaPagarReceber.valor, jurosPercentual);
+    using namespace recebimento_pagamento_store_cpp;
+    return juros(contaPagarReceber, condicoes(), vencimentoCalculo(contaPagarReceber), liquidacaoCalculo(dataLiquidacao));
 }
 
 double RecebimentoPagamentoStore::multaReais() const {
-    return CalculoUtils::calcularValorMulta(vencimentoCalculo(), liquidacaoCalculo(), carencia, contaPagarReceber.valor,
-                                            multaPercentual);
+    using namespace recebimento_pagamento_store_cpp;
+    return multa(contaPagarReceber, condicoes(), vencimentoCalculo(contaPagarReceber), liquidacaoCalculo(dataLiquidacao));
+}
+
+RecebimentoPagamentoStore::Valores RecebimentoPagamentoStore::valores() const {
+    return valores(contaPagarReceber, condicoes());
+}
+
+RecebimentoPagamentoStore::Valores RecebimentoPagamentoStore::valores(const ContaPagarReceberDto& conta,
+                                                                      const Condicoes& c) {
+    using namespace recebimento_pagamento_store_cpp;
+    // Both at the same moment, the dates made once.
+    const QDateTime vencimento = vencimentoCalculo(conta);
+    const QDateTime liquidacao = liquidacaoCalculo(c.dataLiquidacao);
+    const bool liquidado = c.dataLiquidacao.isValid();
+    Valores v;
+    v.jurosReais = juros(conta, c, vencimento, liquidacao);
+    v.multaReais = multa(conta, c, vencimento, liquidacao);
+    v.valorLiquido = conta.valor + v.jurosReais + v.multaReais;
+    v.valorAtivo = liquidado ? 0 : v.valorLiquido;
+    v.valorReparcelado = liquidado ? v.valorLiquido - c.valorLiquidado : 0;
+    return v;
 }
 
 QDateTime RecebimentoPagamentoStore::dataEmissao() const {

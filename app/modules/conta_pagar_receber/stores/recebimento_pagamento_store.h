@@ -33,12 +33,36 @@ public:
 
     double jurosReais() const;
     double multaReais() const;
-    // The instalment's value with its interest and fine in money.
-    double valorLiquido() const { return contaPagarReceber.valor + jurosReais() + multaReais(); }
+    // The amounts at one moment, the interest and the fine reckoned once each: what a listing of
+    // many instalments reads.
+    struct Valores {
+        double jurosReais = 0;
+        double multaReais = 0;
+        // The instalment's value with its interest and fine in money.
+        double valorLiquido = 0;
+        // Still due: nothing once settled.
+        double valorAtivo = 0;
+        // What the sale's payments left of the net amount.
+        double valorReparcelado = 0;
+    };
+    Valores valores() const;
+    // What an instalment's amounts are reckoned from besides the receivable: the grace days and
+    // rates it is charged under, its settlement (absent: up to now) and what was received.
+    struct Condicoes {
+        int carencia = 0;
+        std::optional<EnumTipoJuros> tipoJuros;
+        double jurosPercentual = 0;
+        double multaPercentual = 0;
+        QDateTime dataLiquidacao;
+        double valorLiquidado = 0;
+    };
+    // The amounts a store of `conta` under `condicoes` gives, without making one: what a listing
+    // of many instalments reads.
+    static Valores valores(const ContaPagarReceberDto& conta, const Condicoes& condicoes);
+    double valorLiquido() const { return valores().valorLiquido; }
     bool isLiquidado() const { return dataLiquidacao.isValid(); }
-    double valorAtivo() const { return isLiquidado() ? 0 : valorLiquido(); }
-    // What the sale's payments left of the net amount.
-    double valorReparcelado() const { return isLiquidado() ? valorLiquido() - valorLiquidado_ : 0; }
+    double valorAtivo() const { return valores().valorAtivo; }
+    double valorReparcelado() const { return valores().valorReparcelado; }
     // When the receivable was made.
     QDateTime dataEmissao() const;
 
@@ -61,10 +85,7 @@ signals:
     void selecionadoChanged(bool selecionado);
 
 private:
-    // The due day at 00:00 (today without a due date) and the settlement moment (now when not
-    // settled), as interest and fine count them.
-    QDateTime vencimentoCalculo() const;
-    QDateTime liquidacaoCalculo() const;
+    Condicoes condicoes() const;
 
     bool selecionado_ = false;
     double valorLiquidado_ = 0;

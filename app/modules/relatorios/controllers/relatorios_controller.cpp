@@ -44,9 +44,10 @@ void RelatoriosController::construirMenu() {
         QList<Entrada> entradas;
     };
     // Only the reports whose screens exist are offered; the others join their groups as they
-    // are built (the store credit's receivables, stock, fiscal and the rest of the sales').
+    // are built (stock, fiscal and the rest of the sales').
     const QList<Grupo> grupos{
         {"Comercial", {{"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
+        {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
         {"Operações de Caixa",
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},

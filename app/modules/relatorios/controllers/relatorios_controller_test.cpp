@@ -27,7 +27,9 @@ protected:
 // Only the reports whose screens exist are offered, each group's entries sorted by title.
 TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSortedByTitle) {
     EXPECT_FALSE(controller.search().has_value());
-    EXPECT_EQ(desenhado(controller.menuGruposDisplay()), "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento");
+    EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
+              "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+              "Totais por forma de pagamento");
     EXPECT_EQ(controller.menuGrupos().first().items.at(0).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
@@ -35,7 +37,7 @@ TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
-    EXPECT_EQ(abertos, (QStringList{"./vendas", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento"}));
+    EXPECT_EQ(abertos, (QStringList{"./vendas", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -44,8 +46,10 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         const char* desenhado;
     };
     const Caso casos[] = {
-        {"", "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
-        {"   ", "Comercial: Extrato de vendas | Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        {"", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+         "Totais por forma de pagamento"},
+        {"   ", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+         "Totais por forma de pagamento"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
@@ -59,6 +63,9 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         // Repeated spaces give empty words, which are skipped.
         {"extrato  vendas", "Comercial: Extrato de vendas"},
         {" suprimento", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
+        // A subtitle line alone finds its entry; the group's title without its accent finds the group.
+        {"liquidadas", "Controle de Crediário: Contas a receber"},
+        {"crediario", "Controle de Crediário: Contas a receber"},
         {"xyzzy", ""},
     };
     for (const Caso& caso : casos) {

@@ -83,35 +83,39 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         cardLinha->setContentsMargins(15, 15, 15, 15);
     else
         cardLinha->setContentsMargins(15, 10, 10, 10);
-    if (!o_.legendaQuantidade.isEmpty()) {
-        auto* contagem = new QVBoxLayout;
-        auto* legendaQuantidade = new QLabel(o_.legendaQuantidade);
-        legendaQuantidade->setStyleSheet(QStringLiteral("font-size: 12px;"));
-        contagem->addWidget(legendaQuantidade);
-        quantidade_ = new QLabel;
-        quantidade_->setObjectName(o_.chaveQuantidade);
-        quantidade_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
-        contagem->addWidget(quantidade_);
-        cardLinha->addLayout(contagem, 1);
-        cardLinha->addSpacing(10);
+    if (o_.conteudoCartao) {
+        cardLinha->addWidget(o_.conteudoCartao, 1);
+    } else {
+        if (!o_.legendaQuantidade.isEmpty()) {
+            auto* contagem = new QVBoxLayout;
+            auto* legendaQuantidade = new QLabel(o_.legendaQuantidade);
+            legendaQuantidade->setStyleSheet(QStringLiteral("font-size: 12px;"));
+            contagem->addWidget(legendaQuantidade);
+            quantidade_ = new QLabel;
+            quantidade_->setObjectName(o_.chaveQuantidade);
+            quantidade_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+            contagem->addWidget(quantidade_);
+            cardLinha->addLayout(contagem, 1);
+            cardLinha->addSpacing(10);
+        }
+        auto* textos = new QVBoxLayout;
+        auto* legenda = new QLabel(o_.legendaTotal);
+        legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        textos->addWidget(legenda);
+        total_ = new QLabel;
+        total_->setObjectName(o_.chaveTotal);
+        total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+        textos->addWidget(total_);
+        if (quantidade_) {
+            legenda->setAlignment(Qt::AlignRight);
+            total_->setAlignment(Qt::AlignRight);
+        }
+        cardLinha->addLayout(textos, o_.exportacaoNoCartao || quantidade_ ? 0 : 1);
+        olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
+                                         QStringLiteral("IconBtnVisualizarTotaisCaixa"));
+        connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
+        cardLinha->addWidget(olho_);
     }
-    auto* textos = new QVBoxLayout;
-    auto* legenda = new QLabel(o_.legendaTotal);
-    legenda->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    textos->addWidget(legenda);
-    total_ = new QLabel;
-    total_->setObjectName(o_.chaveTotal);
-    total_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
-    textos->addWidget(total_);
-    if (quantidade_) {
-        legenda->setAlignment(Qt::AlignRight);
-        total_->setAlignment(Qt::AlignRight);
-    }
-    cardLinha->addLayout(textos, o_.exportacaoNoCartao || quantidade_ ? 0 : 1);
-    olho_ = AppBarWidget::iconButton(AppIcons::visibilityOff(24, Qt::black), QStringLiteral("Visualizar totais"),
-                                     QStringLiteral("IconBtnVisualizarTotaisCaixa"));
-    connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
-    cardLinha->addWidget(olho_);
     rodapeLinha->addWidget(card, 1);
     if (o_.exportacaoNoCartao) {
         cardLinha->addStretch(1);
@@ -146,6 +150,7 @@ void ListagemFiltradaWidget::mostrar(bool ocupado, const QString& textoOcupado, 
 }
 
 void ListagemFiltradaWidget::setTotal(double valor, bool oculto, bool exibirOlho) {
+    if (!total_) return;
     total_->setText(oculto ? QStringLiteral("R$ •••••") : DoubleExtension::money(valor));
     olho_->setVisible(exibirOlho);
     olho_->setIcon(oculto ? AppIcons::visibilityOff(24, Qt::black) : AppIcons::visibility(24, Qt::black));

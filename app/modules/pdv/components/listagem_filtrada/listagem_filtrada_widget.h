@@ -39,6 +39,8 @@ public:
         // A count on the card's left, the total then on its right; none when empty.
         QString legendaQuantidade;
         QString chaveQuantidade;
+        // The card's own content in place of the count, the total and the eye.
+        QWidget* conteudoCartao = nullptr;
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;
@@ -84,9 +86,9 @@ private:
     // The list or the page's own body: the card lies over its end.
     QWidget* conteudo_;
     QWidget* rodape_;
-    QLabel* total_;
+    QLabel* total_ = nullptr;
     QLabel* quantidade_ = nullptr;
-    QToolButton* olho_;
+    QToolButton* olho_ = nullptr;
     QLabel* textoCarregando_;
     LoadWidget* carregando_;
 };

@@ -260,20 +260,44 @@ void cabecalho(Fluxo& fluxo, const PdfReport& r) {
     fluxo.espaco(90);
 }
 
-void filtros(Fluxo& fluxo, const QList<ReportFilter>& filtros) {
+// A bold label followed by its value, wrapped inside `largura`: its height in points.
+double alturaRotulada(const Fluxo& fluxo, const ReportFilter& linha, double largura) {
     const QFont negrito = fluxo.fonte(10, true);
-    const QFont normal = fluxo.fonte(10, false);
+    const double larguraRotulo = fluxo.larguraTexto(negrito, linha.label + u' ');
+    return std::max(fluxo.alturaTexto(fluxo.fonte(10, false), largura - larguraRotulo, linha.value),
+                    fluxo.alturaTexto(negrito, largura, linha.label));
+}
+
+void rotulada(Fluxo& fluxo, const ReportFilter& linha, const QRectF& r) {
+    const QFont negrito = fluxo.fonte(10, true);
+    const double larguraRotulo = fluxo.larguraTexto(negrito, linha.label + u' ');
+    fluxo.texto(r, negrito, Qt::AlignLeft | Qt::AlignTop, linha.label);
+    fluxo.texto(r.adjusted(larguraRotulo, 0, 0, 0), fluxo.fonte(10, false), Qt::AlignLeft | Qt::AlignTop, linha.value);
+}
+
+void filtros(Fluxo& fluxo, const QList<ReportFilter>& filtros) {
     for (const ReportFilter& f : filtros) {
-        const double larguraRotulo = fluxo.larguraTexto(negrito, f.label + u' ');
-        const double altura = std::max(fluxo.alturaTexto(normal, fluxo.larguraConteudo() - larguraRotulo, f.value),
-                                       fluxo.alturaTexto(negrito, fluxo.larguraConteudo(), f.label));
+        const double altura = alturaRotulada(fluxo, f, fluxo.larguraConteudo());
         fluxo.reservar(altura);
-        fluxo.texto(QRectF(kMargem, fluxo.y(), fluxo.larguraConteudo(), altura), negrito, Qt::AlignLeft | Qt::AlignTop,
-                    f.label);
-        fluxo.texto(QRectF(kMargem + larguraRotulo, fluxo.y(), fluxo.larguraConteudo() - larguraRotulo, altura), normal,
-                    Qt::AlignLeft | Qt::AlignTop, f.value);
+        rotulada(fluxo, f, QRectF(kMargem, fluxo.y(), fluxo.larguraConteudo(), altura));
         fluxo.espaco(altura);
     }
+}
+
+// A group's header lines in one bordered box, kept whole on one page.
+void cabecalhoGrupo(Fluxo& fluxo, const QList<ReportFilter>& linhas) {
+    const double largura = fluxo.larguraConteudo() - 2 * kPadding;
+    QList<double> alturas;
+    double total = 2 * kPadding;
+    for (const ReportFilter& linha : linhas) total += alturas.emplaceBack(alturaRotulada(fluxo, linha, largura));
+    fluxo.reservar(total);
+    fluxo.quadro(QRectF(kMargem, fluxo.y(), fluxo.larguraConteudo(), total), false);
+    double y = fluxo.y() + kPadding;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        rotulada(fluxo, linhas[i], QRectF(kMargem + kPadding, y, largura, alturas[i]));
+        y += alturas[i];
+    }
+    fluxo.espaco(total);
 }
 
 }  // namespace pdf_report
@@ -304,7 +328,7 @@ QByteArray PdfReport::generatePdfDocument() const {
         tabela.totais(tabela.gerais());
     } else {
         for (const PdfReportTableGroup& grupo : *groups) {
-            fluxo.caixa(grupo.header, fluxo.fonte(10, true), Qt::AlignLeft | Qt::AlignVCenter, false);
+            cabecalhoGrupo(fluxo, grupo.header);
             Totais parciais;
             tabela.cabecalho();
             tabela.linhas(grupo.items, &parciais);

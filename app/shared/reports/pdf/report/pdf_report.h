@@ -13,9 +13,10 @@
 // The sheet of a report: an absent orientation is portrait.
 enum class ReportOrientation { landscape };
 
-// One group of a grouped report: its header line (boxed above its table) and its rows.
+// One group of a grouped report: its header lines, boxed above its table (each a bold label
+// followed by its value), and its rows.
 struct PdfReportTableGroup {
-    QString header;
+    QList<ReportFilter> header;
     QList<QVariantList> items;
 };
 

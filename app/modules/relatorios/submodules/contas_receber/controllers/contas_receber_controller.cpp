@@ -1,0 +1,284 @@
+#include "app/modules/relatorios/submodules/contas_receber/controllers/contas_receber_controller.h"
+
+#include <QHash>
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "app/app_controller.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace contas_receber_controller {
+
+const QString kTitulo = QStringLiteral("Contas a receber");
+
+QString data(const QDateTime& quando) {
+    return quando.isValid() ? DateTimeExtension::formattedOnlyDate(quando) : QString();
+}
+
+ReportColumn dinheiro(const char* titulo, int flex, bool totalizar) {
+    return ReportColumn{.title = QString::fromUtf8(titulo),
+                        .flex = flex,
+                        .alignment = ReportAlignment::centerRight,
+                        .totalizar = totalizar,
+                        .typeFormat = TypeFormat::moneyWithoutSymbol};
+}
+
+QList<ReportColumn> colunas() {
+    return {ReportColumn{.title = QStringLiteral("Liquidação"), .flex = 4, .alignment = ReportAlignment::center},
+            ReportColumn{.title = QStringLiteral("Emissão"), .flex = 4, .alignment = ReportAlignment::center},
+            ReportColumn{.title = QStringLiteral("Documento"), .flex = 5, .alignment = ReportAlignment::centerLeft},
+            ReportColumn{.title = QStringLiteral("Vencimento"), .flex = 4, .alignment = ReportAlignment::center},
+            dinheiro("Valor R$", 6, false),
+            dinheiro("Juros R$", 4, true),
+            dinheiro("Multa R$", 4, true),
+            dinheiro("A liquidar R$", 6, false),
+            dinheiro("Reparcelado R$", 6, false),
+            dinheiro("Liquidado R$", 6, true),
+            dinheiro("Ativo R$", 6, true)};
+}
+
+QVariantList celulas(const ContaReceberLinha& l) {
+    const ContaPagarReceberDto& conta = l.conta.contaPagarReceber;
+    return {data(l.dataLiquidacao),
+            data(conta.base ? conta.base->dataHoraCriado : QDateTime()),
+            conta.documento,
+            data(conta.vencimento),
+            conta.valor,
+            l.jurosReais,
+            l.multaReais,
+            conta.valor,
+            l.valorReparcelado,
+            l.valorLiquidado,
+            l.valorAtivo};
+}
+
+// "Endereço:" with the main address's pieces; a missing city or state still leaves its blank.
+QString endereco(const ClienteDto& cliente) {
+    const auto principal = std::find_if(cliente.clienteEnderecos.cbegin(), cliente.clienteEnderecos.cend(),
+                                        [](const ClienteEnderecoDto& e) { return e.principal; });
+    EnderecoDto e;
+    if (principal != cliente.clienteEnderecos.cend()) e = principal->endereco;
+    const auto peca = [](const QString& separador, const QString& valor) {
+        return valor.isEmpty() ? QString() : separador + valor;
+    };
+    const QString cidade = e.cidade ? e.cidade->descricao : QString();
+    const QString estado = e.cidade ? e.cidade->siglaEstado : QString();
+    return peca(QStringLiteral(" "), e.logradouro) + peca(QStringLiteral(", "), e.numero) +
+           peca(QStringLiteral(", "), e.bairro) + (cidade.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ") + cidade) +
+           (estado.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ") + estado) +
+           peca(QStringLiteral(" - CEP: "), e.cep);
+}
+
+QList<ReportFilter> cabecalhoCliente(const ClienteDto& cliente) {
+    QList<ReportFilter> linhas{{cliente.nome, QString()}, {QStringLiteral("Endereço:"), endereco(cliente)}};
+    if (!cliente.fone.trimmed().isEmpty()) linhas << ReportFilter{QStringLiteral("Telefone: "), cliente.fone};
+    if (!cliente.email.trimmed().isEmpty()) linhas << ReportFilter{QStringLiteral("Email: "), cliente.email};
+    return linhas;
+}
+
+// The rows grouped by customer, groups in the order each customer first appears.
+QList<PdfReportTableGroup> grupos(const QList<ContaReceberLinha>& linhas) {
+    QList<PdfReportTableGroup> grupos;
+    QHash<QString, qsizetype> posicao;
+    for (const ContaReceberLinha& l : linhas) {
+        const QString id = l.conta.contaPagarReceber.idCliente;
+        auto it = posicao.constFind(id);
+        if (it == posicao.cend()) {
+            it = posicao.insert(id, grupos.size());
+            grupos << PdfReportTableGroup{cabecalhoCliente(*l.conta.cliente), {}};
+        }
+        grupos[*it].items << celulas(l);
+    }
+    return grupos;
+}
+
+// The PDF is grouped, which a flat report cannot be; the CSV is the flat report's.
+class ContasReceberReport : public IReport {
+public:
+    ContasReceberReport(PdfReport pdf, QList<ContaReceberLinha> linhas, Report<ContaReceberLinha> csv)
+        : pdf_(std::move(pdf)), linhas_(std::move(linhas)), csv_(std::move(csv)) {}
+
+    QCoro::Task<> exportarParaPdf() override {
+        auto gerar = [pdf = pdf_, linhas = linhas_]() mutable {
+            pdf.groups = grupos(linhas);
+            return pdf.generate();
+        };
+        const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
+        co_await ReportSharing::compartilharPdf(arquivo, kTitulo, reportProcessEnvironment());
+    }
+
+    QCoro::Task<> exportarParaCsv(QWidget* origem) override { co_await csv_.exportarParaCsv(origem); }
+
+private:
+    PdfReport pdf_;
+    QList<ContaReceberLinha> linhas_;
+    Report<ContaReceberLinha> csv_;
+};
+
+}  // namespace contas_receber_controller
+
+ContasReceberController::ContasReceberController(Servicos servicos, QObject* parent)
+    : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+
+QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
+    set(filtrando_, true);
+    filtrosExportados_ = filtros;
+    ContasReceberFiltroDto filtro;
+    filtro.inicio = filtros.dataHoraInicial;
+    filtro.fim = filtros.dataHoraFinal;
+    filtro.idCliente = filtros.cliente && filtros.cliente->base ? filtros.cliente->base->id : QString();
+    filtro.tipoPeriodo = filtros.tipoPeriodo;
+    filtro.situacao = filtros.situacao;
+    filtro.idDispositivo = filtros.dispositivo ? filtros.dispositivo->idDispositivo : QString();
+    std::function<QList<ContaReceberLinha>()> consulta =
+        [service = s_.contasReceberService, financeiro = s_.financeiroConfigRepository, filtro,
+         ordenacao = filtros.ordenacao, ascendente = filtros.ascendente] {
+            QList<ContasReceberDto> contas = service->getContasReceber(filtro);
+            const std::optional<FinanceiroConfigDto> config = financeiro->get();
+            if (!config) throw AppException(QStringLiteral("Configurações financeiras não encontradas."));
+            QList<ContaReceberLinha> linhas;
+            linhas.reserve(contas.size());
+            for (ContasReceberDto& conta : contas) linhas.emplaceBack(ContaReceberLinha::de(std::move(conta), *config));
+            ordenar(linhas, ordenacao, ascendente);
+            return linhas;
+        };
+    QPointer<ContasReceberController> self(this);
+    UltimaConsulta::Resposta<QList<ContaReceberLinha>> resposta = co_await consultas_.executar(std::move(consulta));
+    if (!self || resposta.substituida) co_return;
+    if (resposta.valor) {
+        contas_ = std::move(*resposta.valor);
+        contasFiltradas_ = true;
+    }
+    filtrando_ = false;
+    notify();
+    if (resposta.falha) std::rethrow_exception(resposta.falha);
+}
+
+void ContasReceberController::ordenar(QList<ContaReceberLinha>& linhas, ContasReceberOrdenacao ordenacao,
+                                      bool ascendente) {
+    // Each row's key is made once, and the rows move once, after their positions are sorted.
+    std::vector<qsizetype> posicoes(size_t(linhas.size()));
+    std::iota(posicoes.begin(), posicoes.end(), 0);
+    const auto ordenarPor = [&](const auto& chaves) {
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            return ascendente ? chaves[size_t(a)] < chaves[size_t(b)] : chaves[size_t(b)] < chaves[size_t(a)];
+        });
+    };
+    switch (ordenacao) {
+    case ContasReceberOrdenacao::Cliente: {
+        QHash<QString, QString> dobrados;
+        std::vector<QString> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) {
+            auto it = dobrados.constFind(l.nomeCliente());
+            if (it == dobrados.cend())
+                it = dobrados.insert(l.nomeCliente(), removerAcentos(l.nomeCliente()).toLower().trimmed());
+            chaves.push_back(*it);
+        }
+        ordenarPor(chaves);
+        break;
+    }
+    case ContasReceberOrdenacao::Valor: {
+        std::vector<double> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) chaves.push_back(l.conta.contaPagarReceber.valor);
+        ordenarPor(chaves);
+        break;
+    }
+    case ContasReceberOrdenacao::Vencimento: {
+        // Rows without a due date come first in either direction.
+        std::vector<qint64> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContaReceberLinha& l : linhas) {
+            const QDateTime& v = l.conta.contaPagarReceber.vencimento;
+            chaves.push_back(v.isValid() ? v.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
+        }
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            const qint64 va = chaves[size_t(a)], vb = chaves[size_t(b)];
+            const qint64 semData = std::numeric_limits<qint64>::min();
+            if (va == semData || vb == semData) return va == semData && vb != semData;
+            return ascendente ? va < vb : vb < va;
+        });
+        break;
+    }
+    }
+    QList<ContaReceberLinha> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (qsizetype p : posicoes) ordenadas.append(std::move(linhas[p]));
+    linhas = std::move(ordenadas);
+}
+
+double ContasReceberController::valorTotalAtivo() const {
+    qint64 centavos = 0;
+    for (const ContaReceberLinha& l : contas_) centavos += DoubleExtension::toCents(l.valorAtivo);
+    return double(centavos) / 100;
+}
+
+double ContasReceberController::valorTotalLiquidado() const {
+    qint64 centavos = 0;
+    for (const ContaReceberLinha& l : contas_) centavos += DoubleExtension::toCents(l.valorLiquidado);
+    return double(centavos) / 100;
+}
+
+QList<ReportFilter> ContasReceberController::filtros() const {
+    const Filtros& f = filtrosExportados_;
+    QList<ReportFilter> linhas;
+    if (std::optional<ReportFilter> periodo = ReportFilter::periodo(f.dataHoraInicial, f.dataHoraFinal)) {
+        periodo->label = ContasReceberEnums::label(f.tipoPeriodo) + QStringLiteral(": ");
+        linhas << *periodo;
+    }
+    linhas << ReportFilter{QStringLiteral("Situação"), ContasReceberEnums::label(f.situacao)};
+    if (f.dispositivo) linhas << ReportFilter{QStringLiteral("Dispositivo: "), f.dispositivo->nome.value_or(QString())};
+    return linhas;
+}
+
+PdfReport ContasReceberController::pdfSemGrupos() const {
+    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
+    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
+    const std::optional<ConfigComprovantesDto> config =
+        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    PdfReport pdf;
+    pdf.title = contas_receber_controller::kTitulo;
+    pdf.companyName = empresa->nome;
+    pdf.filters = filtros();
+    pdf.columns = contas_receber_controller::colunas();
+    pdf.orientation = ReportOrientation::landscape;
+    pdf.logo = empresa->logoEmpresa;
+    pdf.showLogo = config && config->habilitadoLogoEmpresa;
+    return pdf;
+}
+
+PdfReport ContasReceberController::pdfReport() const {
+    PdfReport pdf = pdfSemGrupos();
+    pdf.groups = contas_receber_controller::grupos(contas_);
+    return pdf;
+}
+
+Report<ContaReceberLinha> ContasReceberController::relatorio() const {
+    const PdfReport pdf = pdfSemGrupos();
+    Report<ContaReceberLinha> relatorio;
+    relatorio.title = pdf.title;
+    relatorio.companyName = pdf.companyName;
+    relatorio.filters = pdf.filters;
+    relatorio.columns = pdf.columns;
+    relatorio.columns.insert(1, ReportColumn{.title = QStringLiteral("Cliente"), .flex = 4, .alignment = ReportAlignment::center});
+    relatorio.rowMapper = [](const ContaReceberLinha& l) {
+        QVariantList celulas = contas_receber_controller::celulas(l);
+        celulas.insert(1, l.nomeCliente());
+        return celulas;
+    };
+    relatorio.data = contas_;
+    relatorio.logo = pdf.logo;
+    relatorio.showLogo = pdf.showLogo;
+    return relatorio;
+}
+
+QCoro::Task<std::unique_ptr<IReport>> ContasReceberController::gerarReport() {
+    co_return std::make_unique<contas_receber_controller::ContasReceberReport>(pdfSemGrupos(), contas_, relatorio());
+}

@@ -1,0 +1,200 @@
+#include "app/modules/relatorios/submodules/contas_receber/pages/contas_receber_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
+#include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
+#include "app/modules/relatorios/components/exportar_button_widget.h"
+#include "app/modules/relatorios/submodules/contas_receber/components/conta_receber_delegate.h"
+#include "app/modules/relatorios/submodules/contas_receber/components/contas_receber_model.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
+#include "app/shared/components/filtros/filtro_ordenacao/filtro_ordenacao_widget.h"
+#include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
+#include "app/shared/components/info/nenhum_registro_widget.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+ContasReceberPage::ContasReceberPage(std::shared_ptr<ContasReceberController> controller, AppController* app,
+                                     std::shared_ptr<DispositivoClienteService> dispositivos, QWidget* parent)
+    : QWidget(parent), controller_(std::move(controller)), app_(app), dispositivos_(std::move(dispositivos)) {
+    setObjectName(QStringLiteral("ContasReceberPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#ContasReceberPage { background: %1; }").arg(AppTheme::background().name()));
+    exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
+    vazio_ = new QStackedWidget;
+    vazio_->addWidget(NenhumRegistroWidget::semFiltragem());
+    vazio_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
+    ListagemFiltradaWidget::Opcoes opcoes;
+    opcoes.titulo = QStringLiteral("Contas a receber");
+    opcoes.vazio = vazio_;
+    opcoes.chaveLista = QStringLiteral("Lista ContasReceber");
+    opcoes.conteudoCartao = totais();
+    opcoes.exportacao = {exportar_};
+    opcoes.filtros = filtros();
+    opcoes.aplicarFiltros = [this] { filtrar(filtrosNaTela()); };
+    listagem_ = new ListagemFiltradaWidget(std::move(opcoes));
+    model_ = new ContasReceberModel(listagem_->lista());
+    listagem_->lista()->setModel(model_);
+    listagem_->lista()->setItemDelegate(new ContaReceberDelegate(listagem_->lista()));
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(listagem_);
+    connect(controller_.get(), &ContasReceberController::changed, this, &ContasReceberPage::atualizar);
+    atualizar();
+}
+
+QList<QWidget*> ContasReceberPage::filtros() {
+    periodo_ = new FiltroPeriodoController(this);
+    tipoPeriodo_ = new FiltroOpcoesChipController(
+        {{QStringLiteral("Emissão"), 0}, {QStringLiteral("Vencimento"), 1}, {QStringLiteral("Liquidação"), 2}}, 0, this);
+    clienteBusca_ = new ClienteBuscaWidgetController({}, this);
+    dispositivoBusca_ = new DispositivoBuscaWidgetController(
+        [app = QPointer<AppController>(app_)] { return app && app->baseCentralizada().ativada(); },
+        [dispositivos = dispositivos_] { return dispositivos ? dispositivos->getAll() : QList<DispositivoClienteDto>(); },
+        {}, this);
+    situacao_ = new FiltroOpcoesChipController(
+        {{QStringLiteral("Ativo"), 0}, {QStringLiteral("Liquidado"), 1}, {QStringLiteral("Qualquer"), 2}}, 0, this);
+    ordenacao_ = new FiltroOrdenacaoController(
+        {{QStringLiteral("Cliente"), 0}, {QStringLiteral("Valor R$"), 1}, {QStringLiteral("Vencimento"), 2}}, 0, this);
+    return {new FiltroPeriodoWidget(periodo_),
+            new FiltroOpcoesChipWidget(tipoPeriodo_, QStringLiteral("Tipo de período")),
+            new ClienteBuscaWidget(clienteBusca_),
+            new DispositivoBuscaWidget(dispositivoBusca_),
+            new FiltroOpcoesChipWidget(situacao_, QStringLiteral("Situação")),
+            new FiltroOrdenacaoWidget(ordenacao_)};
+}
+
+// "A receber" on the left and "Liquidado" on the right, at least 20 apart: on a card narrower
+// than both the content scrolls sideways instead of cutting an amount.
+QWidget* ContasReceberPage::totais() {
+    const auto coluna = [](const QString& legenda, const QString& chave, Qt::Alignment lado, QLabel*& valor) {
+        auto* caixa = new QVBoxLayout;
+        caixa->setContentsMargins(0, 0, 0, 0);
+        caixa->setSpacing(0);
+        auto* texto = new QLabel(legenda);
+        texto->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        texto->setAlignment(lado);
+        caixa->addWidget(texto);
+        valor = new QLabel;
+        valor->setObjectName(chave);
+        valor->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+        valor->setAlignment(lado);
+        caixa->addWidget(valor);
+        return caixa;
+    };
+    auto* conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("ConteudoTotaisContasReceber"));
+    conteudo->setStyleSheet(QStringLiteral("#ConteudoTotaisContasReceber { background: transparent; }"));
+    auto* linha = new QHBoxLayout(conteudo);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(0);
+    linha->addLayout(coluna(QStringLiteral("A receber"), QStringLiteral("ValorTotalAtivo"), Qt::AlignLeft, valorTotalAtivo_));
+    linha->addSpacing(20);
+    linha->addStretch(1);
+    linha->addLayout(
+        coluna(QStringLiteral("Liquidado"), QStringLiteral("ValorTotalLiquidado"), Qt::AlignRight, valorTotalLiquidado_));
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("TotaisContasReceber"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
+                                          " QScrollArea > QWidget > QWidget { background: transparent; }"
+                                          " QScrollBar:horizontal { height: 4px; }"));
+    rolagem->setWidget(conteudo);
+    return rolagem;
+}
+
+ContasReceberController::Filtros ContasReceberPage::filtrosNaTela() const {
+    ContasReceberController::Filtros f;
+    f.dataHoraInicial = periodo_->dataHoraInicial().value_or(QDateTime());
+    f.dataHoraFinal = periodo_->fimDaConsulta().value_or(QDateTime());
+    f.cliente = clienteBusca_->cliente();
+    f.tipoPeriodo = EnumTipoPeriodo(std::clamp(tipoPeriodo_->itemSelecionado(), 0, 2));
+    f.situacao = ContasReceberSituacao(std::clamp(situacao_->itemSelecionado(), 0, 2));
+    f.ordenacao = ContasReceberOrdenacao(std::clamp(ordenacao_->itemSelecionado(), 0, 2));
+    f.ascendente = ordenacao_->ascendente();
+    f.dispositivo = dispositivoBusca_->dispositivo();
+    return f;
+}
+
+void ContasReceberPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (iniciado_) return;
+    iniciado_ = true;
+    periodo_->setHoje();
+    QTimer::singleShot(0, this, [this] { iniciar(); });
+}
+
+QCoro::Task<> ContasReceberPage::iniciar() {
+    if (!app_ || !app_->relatorioAbertoPeloDashboard()) {
+        listagem_->abrirFiltros();
+        co_return;
+    }
+    // The dashboard's card asks for every open instalment of every customer, whatever its dates.
+    periodo_->setDataHoraInicialSemDerivar(std::nullopt);
+    periodo_->setDataHoraFinalSemDerivar(std::nullopt);
+    periodo_->setPeriodoSelecionado(std::nullopt);
+    QPointer<ContasReceberPage> self(this);
+    QPointer<AppController> app(app_);
+    auto c = controller_;
+    std::exception_ptr falha;
+    try {
+        co_await c->filtrar(ContasReceberController::Filtros{});
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (app) app->setRelatorioAbertoPeloDashboard(false);
+    if (falha && self) co_await ErrorDialog::show(self, falha);
+}
+
+void ContasReceberPage::atualizar() {
+    const ContasReceberController& c = *controller_;
+    model_->setContas(c.contasReceber());
+    vazio_->setCurrentIndex(c.contasFiltradas() ? 1 : 0);
+    listagem_->mostrar(c.filtrando() || c.loadingReport(),
+                       c.loadingReport() ? QStringLiteral("Gerando relatório") : QStringLiteral("Carregando"),
+                       c.contasReceber().isEmpty());
+    valorTotalAtivo_->setText(DoubleExtension::money(c.valorTotalAtivo()));
+    valorTotalLiquidado_->setText(DoubleExtension::money(c.valorTotalLiquidado()));
+    exportar_->setVisible(!c.contasReceber().isEmpty());
+}
+
+QCoro::Task<> ContasReceberPage::filtrar(ContasReceberController::Filtros filtros) {
+    QPointer<ContasReceberPage> self(this);
+    auto c = controller_;
+    std::exception_ptr falha;
+    try {
+        co_await c->filtrar(std::move(filtros));
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha && self) co_await ErrorDialog::show(self, falha);
+}
+
+QCoro::Task<> ContasReceberPage::exportar(bool pdf) {
+    QPointer<ContasReceberPage> self(this);
+    auto c = controller_;
+    std::exception_ptr falha;
+    try {
+        if (pdf)
+            co_await c->exportarParaPdf();
+        else
+            co_await c->exportarParaCsv(exportar_);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha && self) co_await ErrorDialog::show(self, falha);
+}
