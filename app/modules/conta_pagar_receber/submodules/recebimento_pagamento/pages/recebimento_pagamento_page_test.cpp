@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
@@ -54,7 +56,8 @@ protected:
         ana.base = BaseDtoFields{QStringLiteral("ana"), QDateTime(QDate(2025, 1, 1), QTime(8, 0)), {}, {}};
         ana.nome = QStringLiteral("Ana");
         pdv->controller()->venda()->setCliente(VendaClienteStoreFactory::fromClienteDto(ana, QString()));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")));
+        const bool paisagem = size.width() > size.height();
+        ScreenTest::click(ScreenTest::shownWhen(paisagem ? QStringLiteral("BtnMenuPdvLandScape") : QStringLiteral("BtnMenuPdvPortrait")));
         QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
         if (!menu) return nullptr;
         ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Recebimentos")));
@@ -85,8 +88,65 @@ protected:
         return page->findChild<QWidget*>(QStringLiteral("Recebimento ") + id);
     }
 
+    // Where `widget` lies on the page.
+    static QRect naPagina(QWidget* page, QWidget* widget) {
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    }
+
     PdvPage* pdv = nullptr;
 };
+
+// In portrait the list fills the page and the totals and "Confirmar" lie over its foot; the
+// list keeps 172 free under its last row, so scrolled to the end that row stands clear of the
+// totals and a tap on its box reaches it.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTheTotalsLieOverTheListWhoseLastRowScrollsClearOfThem) {
+    for (int i = 3; i <= 30; ++i)
+        conta(QStringLiteral("mais-%1").arg(i), QStringLiteral("001.5-%1/30").arg(i), 10,
+              QDate(2026, 2, 1).addMonths(i - 2).toString(Qt::ISODate) + QStringLiteral("T00:00:00.000"));
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    auto* lista = page->findChild<QScrollArea*>(QStringLiteral("RecebimentosPagamentosListWidget"));
+    QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+    auto* confirmar = page->findChild<QAbstractButton*>(QStringLiteral("Confirmar"));
+    ASSERT_TRUE(lista && cartao && confirmar);
+    const QRect areaLista = naPagina(page, lista);
+    EXPECT_EQ(areaLista.width(), page->width()) << "the list takes the whole width";
+    EXPECT_EQ(areaLista.bottom(), page->rect().bottom()) << "and reaches the foot of the page";
+    for (QWidget* peca : {cartao, static_cast<QWidget*>(confirmar)}) {
+        SCOPED_TRACE(peca->objectName().toStdString());
+        EXPECT_TRUE(areaLista.contains(naPagina(page, peca))) << "over the list, not under it";
+        EXPECT_GE(naPagina(page, peca).top(), page->height() - 172) << "within the foot the list keeps free";
+    }
+    EXPECT_LT(naPagina(page, cartao).bottom(), naPagina(page, confirmar).top()) << "the card above the button";
+
+    ASSERT_GT(lista->verticalScrollBar()->maximum(), 0) << "enough rows to scroll";
+    lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+    ScreenTest::settle(1000);
+    auto* ultima = page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30"));
+    ASSERT_NE(ultima, nullptr);
+    const QRect areaUltima = naPagina(page, linha(page, "mais-30"));
+    EXPECT_LE(areaUltima.bottom(), naPagina(page, cartao).top()) << "the last row scrolls clear of the totals";
+    EXPECT_GE(page->height() - areaUltima.bottom() - 1, 172);
+    const QPoint meio = ultima->mapTo(page, ultima->rect().center());
+    EXPECT_EQ(page->childAt(meio), ultima) << "nothing lies over the last row's box";
+    ScreenTest::click(ultima);
+    EXPECT_EQ(totais(page), "R$ 10,00 | R$ 0,00 | R$ 0,00 | R$ 10,00");
+    EXPECT_TRUE(confirmar->isEnabled());
+    ScreenTest::saveScreenshot(QStringLiteral("recebimento_pagamento_768x1366"));
+}
+
+// Without instalments the empty notice stays clear of the totals lying over the foot.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTheEmptyNoticeStaysClearOfTheTotals) {
+    db()->execute("DELETE FROM conta_pagar_receber");
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    auto* aviso = page->findChild<QLabel*>(QStringLiteral("NenhumRegistroMessage"));
+    QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+    ASSERT_TRUE(aviso && cartao);
+    EXPECT_EQ(aviso->text(), QStringLiteral("Nenhum registro encontrado."));
+    EXPECT_LE(naPagina(page, aviso).bottom(), page->height() - 172);
+    EXPECT_FALSE(page->findChild<QAbstractButton*>(QStringLiteral("Confirmar"))->isEnabled());
+}
 
 TEST_F(RecebimentoPagamentoPageTest, TheOverdueInstalmentShowsItsChargesAndTickedGoesToTheSale) {
     for (const QSize size : {ScreenTest::kLandscape, QSize(1024, 768)}) {
