@@ -210,8 +210,14 @@ recebimento_pagamento_page::FundoTotais* RecebimentoPagamentoPage::totais() {
     linhas->setContentsMargins(16, 12, 16, 12);
     const auto linha = [&](const QString& rotulo, bool destaque) {
         auto* l = new QHBoxLayout;
-        auto* nome = destaque ? negrito(rotulo, cartao) : new QLabel(rotulo, cartao);
-        auto* valor = destaque ? negrito(QString(), cartao) : new QLabel(cartao);
+        auto* nome = new QLabel(rotulo, cartao);
+        auto* valor = new QLabel(cartao);
+        // The total stands out by its weight, at the size of the rows above it.
+        for (QLabel* texto : {nome, valor}) {
+            QFont fonte = texto->font();
+            fonte.setBold(destaque);
+            texto->setFont(fonte);
+        }
         valor->setObjectName(QString(rotulo).remove(QLatin1Char(':')));
         l->addWidget(nome);
         l->addStretch(1);

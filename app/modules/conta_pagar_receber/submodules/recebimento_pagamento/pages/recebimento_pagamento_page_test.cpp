@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,6 +164,11 @@ TEST_F(RecebimentoPagamentoPageTest, TheOverdueInstalmentShowsItsChargesAndTicke
         ASSERT_NE(confirmar, nullptr);
         EXPECT_FALSE(confirmar->isEnabled()) << "nothing changed yet";
         EXPECT_EQ(totais(page), "R$ 0,00 | R$ 0,00 | R$ 0,00 | R$ 0,00");
+        const QFont subtotal = page->findChild<QLabel*>("Subtotal")->font();
+        const QFont total = page->findChild<QLabel*>("Total")->font();
+        EXPECT_TRUE(total.bold());
+        EXPECT_FALSE(subtotal.bold());
+        EXPECT_EQ(QFontInfo(total).pixelSize(), QFontInfo(subtotal).pixelSize()) << "the total no smaller than the rows above";
 
         ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-1/2"));
         EXPECT_EQ(totais(page), "R$ 100,00 | R$ 2,13 | R$ 2,00 | R$ 104,13");
