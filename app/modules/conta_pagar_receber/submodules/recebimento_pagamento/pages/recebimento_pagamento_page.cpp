@@ -33,6 +33,13 @@ constexpr int kLarguraMinimaLista = 320;
 constexpr int kEspacoLivrePortrait = 172;
 constexpr int kMargemLista = 8;
 
+// The height of the totals lying over the list in portrait, and so of the foot the list keeps
+// free: the totals fit in 172 with the theme's font, but a taller stand-in font makes them
+// taller, and the last row must still scroll clear of them.
+int alturaSobreposta(const QWidget* totais) {
+    return std::max(kEspacoLivrePortrait, totais->sizeHint().height());
+}
+
 // The totals' backdrop. Beside the list (landscape) it is the page itself; over the list
 // (portrait) it fades from clear to the page's background, so the rows scrolling under the
 // totals fade out instead of being cut.
@@ -249,9 +256,9 @@ void RecebimentoPagamentoPage::dispor() {
     colunaTotais_->setStretch(0, paisagem ? 0 : 1);
     colunaTotais_->setStretch(2, paisagem ? 1 : 0);
     colunaTotais_->setContentsMargins(16, paisagem ? 16 : 0, 16, paisagem ? 16 : 8);
-    const int rodape = paisagem ? kMargemLista : kEspacoLivrePortrait;
-    if (linhas_) linhas_->setContentsMargins(16, kMargemLista, 16, rodape);
-    else lista_->setContentsMargins(0, 0, 0, paisagem ? 0 : kEspacoLivrePortrait);
+    const int rodape = paisagem ? 0 : alturaSobreposta(lateral_);
+    if (linhas_) linhas_->setContentsMargins(16, kMargemLista, 16, paisagem ? kMargemLista : rodape);
+    else lista_->setContentsMargins(0, 0, 0, rodape);
     lateral_->setSobreposto(!paisagem);
     if (paisagem) {
         lista_->setMinimumWidth(std::max(kLarguraMinimaLista, width() / 2));
@@ -270,7 +277,7 @@ void RecebimentoPagamentoPage::dispor() {
 }
 
 void RecebimentoPagamentoPage::sobreporTotais() {
-    const int altura = std::max(recebimento_pagamento_page::kEspacoLivrePortrait, lateral_->sizeHint().height());
+    const int altura = recebimento_pagamento_page::alturaSobreposta(lateral_);
     lateral_->setGeometry(0, corpoWidget_->height() - altura, corpoWidget_->width(), altura);
     lateral_->raise();
 }

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
@@ -94,6 +95,31 @@ protected:
         return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
     }
 
+    // Ana's instalments 3 to 30, R$ 10,00 each: enough to scroll in portrait.
+    void maisVinteEOitoContas() {
+        for (int i = 3; i <= 30; ++i)
+            conta(QStringLiteral("mais-%1").arg(i), QStringLiteral("001.5-%1/30").arg(i), 10,
+                  QDate(2026, 2, 1).addMonths(i - 2).toString(Qt::ISODate) + QStringLiteral("T00:00:00.000"));
+    }
+
+    // Scrolled to the end in portrait, the last row stands clear of the totals lying over the
+    // list's foot, with 172 or more free under it, and a tap on its box reaches it.
+    static void ultimaLinhaLivreDosTotais(QWidget* page) {
+        auto* lista = page->findChild<QScrollArea*>(QStringLiteral("RecebimentosPagamentosListWidget"));
+        QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+        ASSERT_TRUE(lista && cartao);
+        ASSERT_GT(lista->verticalScrollBar()->maximum(), 0) << "enough rows to scroll";
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+        ScreenTest::settle(1000);
+        auto* ultima = page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30"));
+        ASSERT_NE(ultima, nullptr);
+        const QRect areaUltima = naPagina(page, linha(page, "mais-30"));
+        EXPECT_LE(areaUltima.bottom(), naPagina(page, cartao).top()) << "the last row scrolls clear of the totals";
+        EXPECT_GE(page->height() - areaUltima.bottom() - 1, 172);
+        const QPoint meio = ultima->mapTo(page, ultima->rect().center());
+        EXPECT_EQ(page->childAt(meio), ultima) << "nothing lies over the last row's box";
+    }
+
     PdvPage* pdv = nullptr;
 };
 
@@ -101,9 +127,7 @@ protected:
 // list keeps 172 free under its last row, so scrolled to the end that row stands clear of the
 // totals and a tap on its box reaches it.
 TEST_F(RecebimentoPagamentoPageTest, InPortraitTheTotalsLieOverTheListWhoseLastRowScrollsClearOfThem) {
-    for (int i = 3; i <= 30; ++i)
-        conta(QStringLiteral("mais-%1").arg(i), QStringLiteral("001.5-%1/30").arg(i), 10,
-              QDate(2026, 2, 1).addMonths(i - 2).toString(Qt::ISODate) + QStringLiteral("T00:00:00.000"));
+    maisVinteEOitoContas();
     RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
     ASSERT_NE(page, nullptr);
     auto* lista = page->findChild<QScrollArea*>(QStringLiteral("RecebimentosPagamentosListWidget"));
@@ -120,20 +144,29 @@ TEST_F(RecebimentoPagamentoPageTest, InPortraitTheTotalsLieOverTheListWhoseLastR
     }
     EXPECT_LT(naPagina(page, cartao).bottom(), naPagina(page, confirmar).top()) << "the card above the button";
 
-    ASSERT_GT(lista->verticalScrollBar()->maximum(), 0) << "enough rows to scroll";
-    lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
-    ScreenTest::settle(1000);
-    auto* ultima = page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30"));
-    ASSERT_NE(ultima, nullptr);
-    const QRect areaUltima = naPagina(page, linha(page, "mais-30"));
-    EXPECT_LE(areaUltima.bottom(), naPagina(page, cartao).top()) << "the last row scrolls clear of the totals";
-    EXPECT_GE(page->height() - areaUltima.bottom() - 1, 172);
-    const QPoint meio = ultima->mapTo(page, ultima->rect().center());
-    EXPECT_EQ(page->childAt(meio), ultima) << "nothing lies over the last row's box";
-    ScreenTest::click(ultima);
+    ultimaLinhaLivreDosTotais(page);
+    if (HasFatalFailure()) return;
+    ScreenTest::click(page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30")));
     EXPECT_EQ(totais(page), "R$ 10,00 | R$ 0,00 | R$ 0,00 | R$ 10,00");
     EXPECT_TRUE(confirmar->isEnabled());
     ScreenTest::saveScreenshot(QStringLiteral("recebimento_pagamento_768x1366"));
+}
+
+// Where the theme's font is missing, a taller stand-in makes the totals taller than the 172 the
+// list keeps free under its last row; the list then keeps their whole height, or the last row
+// would stay under the card.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTallerTotalsKeepTheLastRowClearOfThem) {
+    maisVinteEOitoContas();
+    const QFont tema = QApplication::font();
+    const auto deVolta = qScopeGuard([tema] { QApplication::setFont(tema); });
+    QFont maior = tema;
+    maior.setPixelSize(tema.pixelSize() + 5);
+    QApplication::setFont(maior);
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    QWidget* totais = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"))->parentWidget();
+    ASSERT_GT(totais->height(), 172) << "the stand-in font does make the totals taller";
+    ultimaLinhaLivreDosTotais(page);
 }
 
 // Without instalments the empty notice stays clear of the totals lying over the foot.
