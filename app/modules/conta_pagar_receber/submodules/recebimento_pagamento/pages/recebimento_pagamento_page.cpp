@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -27,6 +29,43 @@
 namespace recebimento_pagamento_page {
 
 constexpr int kLarguraMinimaLista = 320;
+// In portrait the totals lie over the list's foot: its last row can scroll up clear of them.
+constexpr int kEspacoLivrePortrait = 172;
+constexpr int kMargemLista = 8;
+
+// The height of the totals lying over the list in portrait, and so of the foot the list keeps
+// free: the totals fit in 172 with the theme's font, but a taller stand-in font makes them
+// taller, and the last row must still scroll clear of them.
+int alturaSobreposta(const QWidget* totais) {
+    return std::max(kEspacoLivrePortrait, totais->sizeHint().height());
+}
+
+// The totals' backdrop. Beside the list (landscape) it is the page itself; over the list
+// (portrait) it fades from clear to the page's background, so the rows scrolling under the
+// totals fade out instead of being cut.
+class FundoTotais : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setSobreposto(bool sobreposto) {
+        sobreposto_ = sobreposto;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!sobreposto_) return;
+        QPainter p(this);
+        QLinearGradient fade(0, 0, 0, height());
+        QColor claro = AppTheme::background();
+        claro.setAlpha(0);
+        fade.setColorAt(0.2, claro);
+        fade.setColorAt(0.7, AppTheme::background());
+        p.fillRect(rect(), fade);
+    }
+
+private:
+    bool sobreposto_ = false;
+};
 
 QFrame* divisor(QWidget* parent) {
     auto* linha = new QFrame(parent);
@@ -59,10 +98,11 @@ RecebimentoPagamentoPage::RecebimentoPagamentoPage(std::shared_ptr<RecebimentoPa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new AppBarWidget(QStringLiteral("Recebimentos")));
-    auto* corpo = new QWidget;
-    corpo_ = new QBoxLayout(QBoxLayout::LeftToRight, corpo);
+    corpoWidget_ = new QWidget;
+    corpo_ = new QBoxLayout(QBoxLayout::LeftToRight, corpoWidget_);
     corpo_->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(corpo, 1);
+    corpoWidget_->installEventFilter(this);
+    layout->addWidget(corpoWidget_, 1);
     lateral_ = totais();
     auto* guarda = new PopScopeWidget(conteudo, false, this);
     guarda->setOnPopInvoked([this](bool didPop) { sair(didPop); });
@@ -102,6 +142,12 @@ QCoro::Task<> RecebimentoPagamentoPage::carregar() {
     if (falha) ErrorDialog::show(this, falha);
 }
 
+bool RecebimentoPagamentoPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corpoWidget_ && event->type() == QEvent::Resize && lista_ && corpo_->indexOf(lateral_) < 0)
+        sobreporTotais();
+    return QWidget::eventFilter(watched, event);
+}
+
 void RecebimentoPagamentoPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     carregando_->setGeometry(rect());
@@ -123,8 +169,8 @@ QWidget* RecebimentoPagamentoPage::lista() {
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* linhas = new QWidget;
     auto* coluna = new QVBoxLayout(linhas);
-    coluna->setContentsMargins(16, 8, 16, 8);
     coluna->setSpacing(0);
+    linhas_ = coluna;
     auto* cabecalho = new QHBoxLayout;
     // Lined up with the rows' texts, past their check boxes.
     cabecalho->setContentsMargins(QCheckBox().sizeHint().width() + 8, 0, 0, 6);
@@ -158,11 +204,12 @@ QWidget* RecebimentoPagamentoPage::lista() {
     return rolagem;
 }
 
-QWidget* RecebimentoPagamentoPage::totais() {
+recebimento_pagamento_page::FundoTotais* RecebimentoPagamentoPage::totais() {
     using namespace recebimento_pagamento_page;
-    auto* lateral = new QWidget;
+    auto* lateral = new FundoTotais;
     auto* coluna = new QVBoxLayout(lateral);
-    coluna->setContentsMargins(16, 16, 16, 16);
+    colunaTotais_ = coluna;
+    coluna->addStretch(0);
     auto* cartao = new QFrame(lateral);
     cartao->setObjectName(QStringLiteral("TotaisWidget"));
     cartao->setStyleSheet(QStringLiteral("#TotaisWidget { background: %1; border-radius: 8px; }").arg(AppTheme::surface().name()));
@@ -170,8 +217,14 @@ QWidget* RecebimentoPagamentoPage::totais() {
     linhas->setContentsMargins(16, 12, 16, 12);
     const auto linha = [&](const QString& rotulo, bool destaque) {
         auto* l = new QHBoxLayout;
-        auto* nome = destaque ? negrito(rotulo, cartao) : new QLabel(rotulo, cartao);
-        auto* valor = destaque ? negrito(QString(), cartao) : new QLabel(cartao);
+        auto* nome = new QLabel(rotulo, cartao);
+        auto* valor = new QLabel(cartao);
+        // The total stands out by its weight, at the size of the rows above it.
+        for (QLabel* texto : {nome, valor}) {
+            QFont fonte = texto->font();
+            fonte.setBold(destaque);
+            texto->setFont(fonte);
+        }
         valor->setObjectName(QString(rotulo).remove(QLatin1Char(':')));
         l->addWidget(nome);
         l->addStretch(1);
@@ -193,19 +246,40 @@ QWidget* RecebimentoPagamentoPage::totais() {
 }
 
 void RecebimentoPagamentoPage::dispor() {
+    using namespace recebimento_pagamento_page;
     const bool paisagem = width() > height();
     corpo_->removeWidget(lista_);
     corpo_->removeWidget(lateral_);
     corpo_->setDirection(paisagem ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Beside the list the card stands at the top and the button at the foot; over it both sit
+    // at the foot, under the backdrop's fade.
+    colunaTotais_->setStretch(0, paisagem ? 0 : 1);
+    colunaTotais_->setStretch(2, paisagem ? 1 : 0);
+    colunaTotais_->setContentsMargins(16, paisagem ? 16 : 0, 16, paisagem ? 16 : 8);
+    const int rodape = paisagem ? 0 : alturaSobreposta(lateral_);
+    if (linhas_) linhas_->setContentsMargins(16, kMargemLista, 16, paisagem ? kMargemLista : rodape);
+    else lista_->setContentsMargins(0, 0, 0, rodape);
+    lateral_->setSobreposto(!paisagem);
     if (paisagem) {
-        lista_->setMinimumWidth(std::max(recebimento_pagamento_page::kLarguraMinimaLista, width() / 2));
+        lista_->setMinimumWidth(std::max(kLarguraMinimaLista, width() / 2));
         corpo_->addWidget(lista_, 1);
         corpo_->addWidget(lateral_, 1);
     } else {
         lista_->setMinimumWidth(0);
         corpo_->addWidget(lista_, 1);
-        corpo_->addWidget(lateral_, 0);
+        if (lateral_->parentWidget() != corpoWidget_) lateral_->setParent(corpoWidget_);
     }
+    // Shown and laid out at once: the totals over the list show at once, and so must the list.
+    lista_->show();
+    lateral_->show();
+    corpo_->activate();
+    if (!paisagem) sobreporTotais();
+}
+
+void RecebimentoPagamentoPage::sobreporTotais() {
+    const int altura = recebimento_pagamento_page::alturaSobreposta(lateral_);
+    lateral_->setGeometry(0, corpoWidget_->height() - altura, corpoWidget_->width(), altura);
+    lateral_->raise();
 }
 
 void RecebimentoPagamentoPage::atualizar() {

@@ -14,12 +14,16 @@ class QVBoxLayout;
 class ButtonWidget;
 class LoadWidget;
 class RecebimentoPagamentoController;
+namespace recebimento_pagamento_page {
+class FundoTotais;
+}
 
 // "Recebimentos": the customer's open instalments to receive with the counter's sale, overdue
 // ones tagged "Vencido", their totals and "Confirmar", which closes with the ticked ones. In
 // landscape the list takes the left half (at least 320) and the totals stand at the right; in
-// portrait the totals and the button sit under the list. "Carregando recebimentos" covers it
-// while the lines are read. Leaving after a change asks first.
+// portrait the list fills the page and the totals and the button lie over its foot on a fading
+// backdrop, the list keeping room under its last row to scroll it clear of them. "Carregando
+// recebimentos" covers it while the lines are read. Leaving after a change asks first.
 class RecebimentoPagamentoPage : public QWidget {
     Q_OBJECT
 public:
@@ -32,11 +36,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* lista();
-    QWidget* totais();
+    recebimento_pagamento_page::FundoTotais* totais();
     void dispor();
+    // In portrait: the totals over the foot of the body, as wide as it.
+    void sobreporTotais();
     void atualizar();
     QCoro::Task<> carregar();
     QCoro::Task<> confirmar();
@@ -46,8 +53,12 @@ private:
     bool carregada_ = false;
     bool fechada_ = false;
     QBoxLayout* corpo_ = nullptr;
+    QWidget* corpoWidget_ = nullptr;
     QWidget* lista_ = nullptr;
-    QWidget* lateral_ = nullptr;
+    // The rows' column inside the list's scroll; absent while the list is empty.
+    QVBoxLayout* linhas_ = nullptr;
+    recebimento_pagamento_page::FundoTotais* lateral_ = nullptr;
+    QVBoxLayout* colunaTotais_ = nullptr;
     QCheckBox* todos_ = nullptr;
     QLabel* subtotal_ = nullptr;
     QLabel* juros_ = nullptr;

@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScopeGuard>
+#include <QScrollBar>
 
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/recebimento_pagamento_module.h"
@@ -54,7 +58,8 @@ protected:
         ana.base = BaseDtoFields{QStringLiteral("ana"), QDateTime(QDate(2025, 1, 1), QTime(8, 0)), {}, {}};
         ana.nome = QStringLiteral("Ana");
         pdv->controller()->venda()->setCliente(VendaClienteStoreFactory::fromClienteDto(ana, QString()));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnMenuPdvLandScape")));
+        const bool paisagem = size.width() > size.height();
+        ScreenTest::click(ScreenTest::shownWhen(paisagem ? QStringLiteral("BtnMenuPdvLandScape") : QStringLiteral("BtnMenuPdvPortrait")));
         QWidget* menu = ScreenTest::shownWhen(QStringLiteral("MenuLateralWidget"));
         if (!menu) return nullptr;
         ScreenTest::click(menu->findChild<QWidget*>(QStringLiteral("MenuLateral Recebimentos")));
@@ -85,8 +90,97 @@ protected:
         return page->findChild<QWidget*>(QStringLiteral("Recebimento ") + id);
     }
 
+    // Where `widget` lies on the page.
+    static QRect naPagina(QWidget* page, QWidget* widget) {
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    }
+
+    // Ana's instalments 3 to 30, R$ 10,00 each: enough to scroll in portrait.
+    void maisVinteEOitoContas() {
+        for (int i = 3; i <= 30; ++i)
+            conta(QStringLiteral("mais-%1").arg(i), QStringLiteral("001.5-%1/30").arg(i), 10,
+                  QDate(2026, 2, 1).addMonths(i - 2).toString(Qt::ISODate) + QStringLiteral("T00:00:00.000"));
+    }
+
+    // Scrolled to the end in portrait, the last row stands clear of the totals lying over the
+    // list's foot, with 172 or more free under it, and a tap on its box reaches it.
+    static void ultimaLinhaLivreDosTotais(QWidget* page) {
+        auto* lista = page->findChild<QScrollArea*>(QStringLiteral("RecebimentosPagamentosListWidget"));
+        QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+        ASSERT_TRUE(lista && cartao);
+        ASSERT_GT(lista->verticalScrollBar()->maximum(), 0) << "enough rows to scroll";
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+        ScreenTest::settle(1000);
+        auto* ultima = page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30"));
+        ASSERT_NE(ultima, nullptr);
+        const QRect areaUltima = naPagina(page, linha(page, "mais-30"));
+        EXPECT_LE(areaUltima.bottom(), naPagina(page, cartao).top()) << "the last row scrolls clear of the totals";
+        EXPECT_GE(page->height() - areaUltima.bottom() - 1, 172);
+        const QPoint meio = ultima->mapTo(page, ultima->rect().center());
+        EXPECT_EQ(page->childAt(meio), ultima) << "nothing lies over the last row's box";
+    }
+
     PdvPage* pdv = nullptr;
 };
+
+// In portrait the list fills the page and the totals and "Confirmar" lie over its foot; the
+// list keeps 172 free under its last row, so scrolled to the end that row stands clear of the
+// totals and a tap on its box reaches it.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTheTotalsLieOverTheListWhoseLastRowScrollsClearOfThem) {
+    maisVinteEOitoContas();
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    auto* lista = page->findChild<QScrollArea*>(QStringLiteral("RecebimentosPagamentosListWidget"));
+    QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+    auto* confirmar = page->findChild<QAbstractButton*>(QStringLiteral("Confirmar"));
+    ASSERT_TRUE(lista && cartao && confirmar);
+    const QRect areaLista = naPagina(page, lista);
+    EXPECT_EQ(areaLista.width(), page->width()) << "the list takes the whole width";
+    EXPECT_EQ(areaLista.bottom(), page->rect().bottom()) << "and reaches the foot of the page";
+    for (QWidget* peca : {cartao, static_cast<QWidget*>(confirmar)}) {
+        SCOPED_TRACE(peca->objectName().toStdString());
+        EXPECT_TRUE(areaLista.contains(naPagina(page, peca))) << "over the list, not under it";
+        EXPECT_GE(naPagina(page, peca).top(), page->height() - 172) << "within the foot the list keeps free";
+    }
+    EXPECT_LT(naPagina(page, cartao).bottom(), naPagina(page, confirmar).top()) << "the card above the button";
+
+    ultimaLinhaLivreDosTotais(page);
+    if (HasFatalFailure()) return;
+    ScreenTest::click(page->findChild<QCheckBox*>(QStringLiteral("Selecionar 001.5-30/30")));
+    EXPECT_EQ(totais(page), "R$ 10,00 | R$ 0,00 | R$ 0,00 | R$ 10,00");
+    EXPECT_TRUE(confirmar->isEnabled());
+    ScreenTest::saveScreenshot(QStringLiteral("recebimento_pagamento_768x1366"));
+}
+
+// Where the theme's font is missing, a taller stand-in makes the totals taller than the 172 the
+// list keeps free under its last row; the list then keeps their whole height, or the last row
+// would stay under the card.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTallerTotalsKeepTheLastRowClearOfThem) {
+    maisVinteEOitoContas();
+    const QFont tema = QApplication::font();
+    const auto deVolta = qScopeGuard([tema] { QApplication::setFont(tema); });
+    QFont maior = tema;
+    maior.setPixelSize(tema.pixelSize() + 5);
+    QApplication::setFont(maior);
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    QWidget* totais = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"))->parentWidget();
+    ASSERT_GT(totais->height(), 172) << "the stand-in font does make the totals taller";
+    ultimaLinhaLivreDosTotais(page);
+}
+
+// Without instalments the empty notice stays clear of the totals lying over the foot.
+TEST_F(RecebimentoPagamentoPageTest, InPortraitTheEmptyNoticeStaysClearOfTheTotals) {
+    db()->execute("DELETE FROM conta_pagar_receber");
+    RecebimentoPagamentoPage* page = abrirRecebimentos(QSize(768, 1366));
+    ASSERT_NE(page, nullptr);
+    auto* aviso = page->findChild<QLabel*>(QStringLiteral("NenhumRegistroMessage"));
+    QWidget* cartao = page->findChild<QWidget*>(QStringLiteral("TotaisWidget"));
+    ASSERT_TRUE(aviso && cartao);
+    EXPECT_EQ(aviso->text(), QStringLiteral("Nenhum registro encontrado."));
+    EXPECT_LE(naPagina(page, aviso).bottom(), page->height() - 172);
+    EXPECT_FALSE(page->findChild<QAbstractButton*>(QStringLiteral("Confirmar"))->isEnabled());
+}
 
 TEST_F(RecebimentoPagamentoPageTest, TheOverdueInstalmentShowsItsChargesAndTickedGoesToTheSale) {
     for (const QSize size : {ScreenTest::kLandscape, QSize(1024, 768)}) {
@@ -103,6 +197,11 @@ TEST_F(RecebimentoPagamentoPageTest, TheOverdueInstalmentShowsItsChargesAndTicke
         ASSERT_NE(confirmar, nullptr);
         EXPECT_FALSE(confirmar->isEnabled()) << "nothing changed yet";
         EXPECT_EQ(totais(page), "R$ 0,00 | R$ 0,00 | R$ 0,00 | R$ 0,00");
+        const QFont subtotal = page->findChild<QLabel*>("Subtotal")->font();
+        const QFont total = page->findChild<QLabel*>("Total")->font();
+        EXPECT_TRUE(total.bold());
+        EXPECT_FALSE(subtotal.bold());
+        EXPECT_EQ(QFontInfo(total).pixelSize(), QFontInfo(subtotal).pixelSize()) << "the total no smaller than the rows above";
 
         ScreenTest::click(page->findChild<QCheckBox*>("Selecionar 001.5-1/2"));
         EXPECT_EQ(totais(page), "R$ 100,00 | R$ 2,13 | R$ 2,00 | R$ 104,13");
