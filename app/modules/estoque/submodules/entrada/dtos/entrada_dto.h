@@ -7,10 +7,19 @@
 
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/estoque/submodules/entrada/enums/enum_tipo_entrada.h"
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/dtos/produto_fornecedor_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_produto_dto.h"
 #include "app/modules/fornecedor/dtos/fornecedor_dto.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/dtos/i_base_dto.h"
+
+// How a line came by its product, which the maker counts when the entry is finished; never
+// stored.
+struct EntradaItemAnalytics {
+    bool vinculadoAutomaticamente = false;
+    bool vinculadoManualmente = false;
+};
 
 // One product line of a stock entry, at its unit and total cost.
 class EntradaItemDto : public IChildBaseDto {
@@ -22,6 +31,11 @@ public:
     // The line's item number in the purchase invoice it came from.
     QString numeroItemNotaFiscal;
     ProdutoDto produto;
+    // The invoice line the item came from; none for a manual entry and when read from the table.
+    std::optional<NotaFiscalCompraProdutoDto> produtoNotaFiscal;
+    EntradaItemAnalytics analytics;
+    // The supplier's link the line's quantity was converted by; never stored.
+    std::optional<ProdutoFornecedorDto> produtoFornecedor;
 
     void setParentId(const QString& id) override { idEntrada = id; }
 };
