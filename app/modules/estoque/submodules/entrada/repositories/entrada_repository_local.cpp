@@ -58,3 +58,13 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
     }
     return entradas;
 }
+
+std::optional<EntradaDto> EntradaRepositoryLocal::getByIdNotaFiscal(const QString& idNotaFiscal, DatabaseExecutor* txn) const {
+    ReadOptions<EntradaDto> options;
+    options.where = QStringLiteral("entrada.id_nota_fiscal_compra = ?");
+    options.whereArgs = {idNotaFiscal};
+    options.txn = txn;
+    const QList<EntradaDto> entradas = getFull(options);
+    if (entradas.isEmpty()) return std::nullopt;
+    return entradas.first();
+}

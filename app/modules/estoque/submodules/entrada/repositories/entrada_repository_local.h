@@ -18,6 +18,8 @@ public:
     ColumnMap toMap(const EntradaDto& record) const override;
     // The entries, each with its lines in the order they were written.
     QList<EntradaDto> getFull(const ReadOptions<EntradaDto>& options = {}) const override;
+    // The live entry made from the purchase invoice; none when there is none.
+    std::optional<EntradaDto> getByIdNotaFiscal(const QString& idNotaFiscal, DatabaseExecutor* txn = nullptr) const;
 
 private:
     std::shared_ptr<const EntradaItemRepositoryLocal> itens_;
