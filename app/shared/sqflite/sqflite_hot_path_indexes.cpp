@@ -127,6 +127,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Only delivery orders carry a status, so the index holds them alone.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
          QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
+        // Every invoice imported or downloaded is checked against the live ones of the same
+        // trimmed access key: looked up here instead of read through every invoice of the file
+        // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
+        {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso"),
+         QStringLiteral("TRIM(chave_acesso)"), QStringLiteral("data_hora_deletado IS NULL")},
         // Every write of a table the sync queues asks its trigger whether this device's base is
         // active with its initial load done: answered by one probe of this index, which holds that
         // base alone (nothing while it is off) and every column the question reads, instead of a
