@@ -1,6 +1,11 @@
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 
+#include <QHash>
+#include <QSet>
+
+#include "app/shared/repositories/aliased_columns.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/batch.h"
 
 void EntradaRepositoryLocal::create(Batch& batch) const {
@@ -63,20 +68,18 @@ const QStringList kColunasItem = {
     QStringLiteral("preco_custo_total"), QStringLiteral("numero_item_nota_fiscal"), QStringLiteral("id_produto"),
     QStringLiteral("id_entrada")};
 
-// The columns of `tabela` under their joined aliases, "<tabela>_<coluna>".
-QStringList selecao(const QString& tabela, const QStringList& colunas) {
-    QStringList lista;
-    for (const QString& coluna : colunas) lista << QStringLiteral("%1.%2 AS %1_%2").arg(tabela, coluna);
+// The entry's columns as "entrada_<column>" (its operator's name as "entrada_nome_operador"),
+// the line's under their own names, which the entry's aliases leave free.
+QList<AliasedColumn> aliases(const QStringList& colunas, const QString& prefixo) {
+    QList<AliasedColumn> lista;
+    for (const QString& coluna : colunas) lista.append({coluna, prefixo + coluna});
     return lista;
 }
-
-// The row of one table out of the joined row, under the table's own column names, read from
-// `primeira` on in the order of `colunas`.
-SqlRow parte(const SqlRowCursor& linha, int primeira, const QStringList& colunas) {
-    SqlRow row;
-    for (int i = 0; i < colunas.size(); ++i) row.insert(colunas[i], linha.value(primeira + i));
-    return row;
-}
+const QList<AliasedColumn> kEntrada = aliases(kColunasEntrada, QStringLiteral("entrada_"));
+const QList<AliasedColumn> kItem = aliases(kColunasItem, QString());
+const QList<AliasedColumn> kOperador = {{QStringLiteral("nome"), QStringLiteral("entrada_nome_operador")}};
+const QList<AliasedColumn> kEntradaLida =
+    kEntrada + QList<AliasedColumn>{{QStringLiteral("nome_operador"), QStringLiteral("entrada_nome_operador")}};
 
 // The records of the ids, deleted ones too, read a few hundred ids at a time so a long list
 // stays under SQLite's bound on arguments.
@@ -84,6 +87,8 @@ template <typename Repository, typename T = typename Repository::Record>
 QHash<QString, T> porIds(const Repository& repository, const QString& coluna, const QStringList& ids, DatabaseExecutor* txn) {
     constexpr qsizetype kPorLeitura = 500;
     QHash<QString, T> lidos;
+    // Products are large records, moved whenever the table grows: it is made to size at once.
+    lidos.reserve(ids.size());
     for (qsizetype inicio = 0; inicio < ids.size(); inicio += kPorLeitura) {
         const QStringList parte = ids.mid(inicio, kPorLeitura);
         ReadOptions<T> options;
@@ -99,6 +104,7 @@ QHash<QString, T> porIds(const Repository& repository, const QString& coluna, co
     return lidos;
 }
 
+// Gathers the ids in the order they first appear.
 void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
     if (id.isEmpty() || vistos.contains(id)) return;
     vistos.insert(id);
@@ -112,13 +118,13 @@ void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
 // and the lines' products follow in one read each, whatever the number of entries.
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
     using namespace entrada_repository_local;
-    QString sql = QStringLiteral("SELECT ") + selecao(QStringLiteral("entrada"), kColunasEntrada).join(QStringLiteral(", ")) +
-                  QStringLiteral(", operador.nome AS entrada_nome_operador, ") +
-                  selecao(QStringLiteral("entrada_item"), kColunasItem).join(QStringLiteral(", ")) +
+    QString sql = QStringLiteral("SELECT ") + AliasedColumns::selectList(QStringLiteral("entrada"), kEntrada) +
+                  QStringLiteral(", ") + AliasedColumns::selectList(QStringLiteral("operador"), kOperador) +
+                  QStringLiteral(", ") + AliasedColumns::selectList(QStringLiteral("entrada_item"), kItem) +
                   QStringLiteral(" FROM (SELECT * FROM entrada");
     if (!options.deleted) sql += QStringLiteral(" WHERE entrada.data_hora_deletado IS NULL");
     // Paging counts entries, not their lines.
-    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada");
+    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada DESC");
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
     // The lines' deletion is a condition of their join: an entry whose lines were all deleted
@@ -134,24 +140,26 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
         argumentos << options.id;
     }
     if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada, entrada_item.data_hora_criado, "
+    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada DESC, entrada_item.data_hora_criado, "
                           "entrada_item.rowid");
 
     QList<EntradaDto> entradas;
     QHash<QString, qsizetype> posicoes;
-    const int kNomeOperador = int(kColunasEntrada.size());
-    const int kPrimeiraDoItem = kNomeOperador + 1;
+    std::optional<int> colunaDaEntrada;
+    std::optional<EntradaItemRepositoryLocal::Colunas> colunasDoItem;
     const auto ler = [&](const SqlRowCursor& linha) {
-        const QString id = linha.text(0);
+        if (!colunaDaEntrada) {
+            colunaDaEntrada = linha.column(QStringLiteral("entrada_id_entrada"));
+            colunasDoItem = EntradaItemRepositoryLocal::colunas(linha);
+        }
+        const QString id = linha.text(*colunaDaEntrada);
         auto posicao = posicoes.constFind(id);
         if (posicao == posicoes.cend()) {
-            SqlRow row = parte(linha, 0, kColunasEntrada);
-            row.insert(QStringLiteral("nome_operador"), linha.value(kNomeOperador));
-            entradas.append(fromMap(row));
+            entradas.append(fromMap(AliasedColumns::unaliased(linha.row(), kEntradaLida)));
             posicao = posicoes.insert(id, entradas.size() - 1);
         }
-        if (linha.isNull(kPrimeiraDoItem + int(kColunasItem.size()) - 1)) return;
-        entradas[*posicao].itens.append(itens_->fromMap(parte(linha, kPrimeiraDoItem, kColunasItem)));
+        if (linha.isNull(colunasDoItem->idEntrada)) return;
+        entradas[*posicao].itens.append(itens_->fromCursor(linha, *colunasDoItem));
     };
     if (options.txn)
         options.txn->forEachRow(sql, argumentos, ler);
@@ -159,12 +167,12 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
         database()->forEachRow(sql, argumentos, ler);
 
     QStringList idsNotas, idsFornecedores, idsProdutos;
-    QSet<QString> vistos;
+    QSet<QString> vistasNotas, vistosFornecedores, vistosProdutos;
     for (const EntradaDto& entrada : std::as_const(entradas)) {
-        if (entrada.notaFiscalCompra) anotar(idsNotas, vistos, entrada.notaFiscalCompra->base->id);
-        if (entrada.fornecedor) anotar(idsFornecedores, vistos, entrada.fornecedor->base->id);
+        if (entrada.notaFiscalCompra) anotar(idsNotas, vistasNotas, entrada.notaFiscalCompra->base->id);
+        if (entrada.fornecedor) anotar(idsFornecedores, vistosFornecedores, entrada.fornecedor->base->id);
         for (const EntradaItemDto& item : entrada.itens)
-            if (item.produto.base) anotar(idsProdutos, vistos, item.produto.base->id);
+            if (item.produto.base) anotar(idsProdutos, vistosProdutos, item.produto.base->id);
     }
     const auto notas = porIds(*notas_, QStringLiteral("id_nota_fiscal_compra"), idsNotas, options.txn);
     const auto fornecedores = porIds(*fornecedores_, QStringLiteral("id_fornecedor"), idsFornecedores, options.txn);

@@ -60,7 +60,7 @@ protected:
     EntradaRepositoryLocal entradas;
 };
 
-// Newest first (same time: by id), each with its live lines in the order they were written;
+// Newest first (same time: the greater id first), each with its live lines in the order they were written;
 // an entry without lines, or whose lines were all deleted, comes back without lines; paging
 // counts entries, and the caller's condition narrows the page read.
 TEST_F(EntradaRepositoryLocalTest, APageOfEntriesComesNewestFirstWithItsLinesInWriteOrder) {
@@ -91,11 +91,11 @@ TEST_F(EntradaRepositoryLocalTest, APageOfEntriesComesNewestFirstWithItsLinesInW
     for (int i = 0; i < 12; ++i) linhas5 << QStringLiteral("i5-%1").arg(i);
     const QString e5a = QStringLiteral("e5a:") + linhas5.join(u',');
     const std::vector<Caso> casos = {
-        {"all", {}, {}, false, "", {"e2:", "e3:", "e1:i1z,i1c,i1a,i1b", e5a, "e5b:"}},
+        {"all", {}, {}, false, "", {"e2:", "e3:", "e1:i1z,i1c,i1a,i1b", "e5b:", e5a}},
         {"a page", 2, 1, false, "", {"e3:", "e1:i1z,i1c,i1a,i1b"}},
-        {"a page of many lines counts entries", 1, 3, false, "", {e5a}},
+        {"a page of many lines counts entries", 1, 4, false, "", {e5a}},
         {"past the end", 5, 5, false, "", {}},
-        {"an offset alone", {}, 4, false, "", {"e5b:"}},
+        {"an offset alone", {}, 3, false, "", {"e5b:", e5a}},
         {"deleted ones too", 3, {}, true, "", {"e4:i4", "e2:", "e3:i3"}},
         {"a condition after paging", 2, {}, false, "entrada.id_entrada = 'e1'", {}},
         {"a condition on the lines", {}, {}, false, "entrada_item.quantidade > 1 AND entrada.id_entrada IN ('e1', 'e3')",
