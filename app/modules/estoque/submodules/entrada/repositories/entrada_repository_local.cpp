@@ -7,6 +7,7 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE entrada (
@@ -34,8 +35,11 @@ EntradaDto EntradaRepositoryLocal::fromMap(const SqlRow& row) const {
     if (const QString id = text(row, QStringLiteral("id_nota_fiscal_compra")); !id.isEmpty()) {
         entrada.notaFiscalCompra = NotaFiscalCompraDto::novo(id);
     }
-    entrada.tipoEntrada =
-        EnumTipoEntradaExtension::getByValue(int32(row, QStringLiteral("tipo_entrada"))).value_or(EnumTipoEntrada::manual);
+    // A kind this version does not know (written by a newer one) fails the read rather than
+    // passing the entry off as manual.
+    const std::optional<EnumTipoEntrada> tipo = EnumTipoEntradaExtension::getByValue(int32(row, QStringLiteral("tipo_entrada")));
+    if (!tipo) throw AppException(QStringLiteral("Tipo da entrada de estoque inválido."));
+    entrada.tipoEntrada = *tipo;
     if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
         entrada.operador = OperadorSimple{idOperador, text(row, QStringLiteral("nome_operador"))};
     return entrada;

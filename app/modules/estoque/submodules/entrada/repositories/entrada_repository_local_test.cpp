@@ -152,4 +152,31 @@ TEST_F(EntradaRepositoryLocalTest, AnEntryComesWithItsOperatorInvoiceSupplierAnd
     EXPECT_FALSE(entradas.getByIdNotaFiscal(QStringLiteral("outra")));
 }
 
+// A stored kind reads as its own; a kind no entry has fails the read instead of reading as a
+// manual entry.
+TEST_F(EntradaRepositoryLocalTest, AnEntryOfAKindNotKnownFailsTheRead) {
+    struct Caso {
+        int tipo;
+        std::optional<EnumTipoEntrada> lido;
+    };
+    for (const Caso& caso : std::vector<Caso>{{1, EnumTipoEntrada::manual},
+                                             {2, EnumTipoEntrada::notaFiscalCompra},
+                                             {0, std::nullopt},
+                                             {3, std::nullopt}}) {
+        SCOPED_TRACE(caso.tipo);
+        db()->execute(QStringLiteral("DELETE FROM entrada"));
+        entrada("e1", "2026-05-09T10:00:00.000");
+        db()->execute(QStringLiteral("UPDATE entrada SET tipo_entrada = ?"), {caso.tipo});
+        std::optional<EntradaDto> lida;
+        const QString mensagem = falha([&] { lida = entradas.getById(QStringLiteral("e1")); });
+        if (caso.lido) {
+            EXPECT_EQ(mensagem, QString());
+            ASSERT_TRUE(lida);
+            EXPECT_EQ(lida->tipoEntrada, *caso.lido);
+        } else {
+            EXPECT_EQ(mensagem, QStringLiteral("Tipo da entrada de estoque inválido."));
+        }
+    }
+}
+
 }  // namespace entrada_repository_local_test
