@@ -41,10 +41,11 @@ void converter(EntradaItemDto& item, const ProdutoFornecedorDto& link) {
     item.precoCusto = item.quantidade == 0 ? 0 : linha.precoCusto() / item.quantidade;
 }
 
-// A line of quantity 0 converts nothing into stock units.
+// A line of quantity 0 converts nothing into stock units, and a negative one (which no valid
+// invoice carries) would store a factor that turns every later line of the product negative.
 double fatorConversao(const EntradaItemDto& item) {
     const double qtd = item.produtoNotaFiscal ? item.produtoNotaFiscal->qtd() : 0;
-    if (qtd == 0) throw AppException(QStringLiteral("A quantidade da nota fiscal deve ser maior que zero."));
+    if (!(qtd > 0)) throw AppException(QStringLiteral("A quantidade da nota fiscal deve ser maior que zero."));
     return item.quantidade / qtd;
 }
 

@@ -224,17 +224,20 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, ALineIsTiedAndUntiedByHandAsItsGtinAn
         {"12 units of 2 boxes are 6 a box", "3", false, true, 12, "fator", false, "", 0, 1, 6, "OLD"},
         {"a line of quantity 0 links nothing", "0", false, false, 10, "vincular", true, kZero, 0, 0, 0, ""},
         {"a line of quantity 0 has no factor", "0", false, true, 10, "fator", true, kZero, 0, 1, 5, "OLD"},
+        {"a line of negative quantity links nothing", "-3", false, false, 10, "vincular", true, kZero, 0, 0, 0, ""},
+        {"a line of negative quantity has no factor", "-3", false, true, 10, "fator", true, kZero, 0, 1, 5, "OLD"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         // Each case's product is the only one carrying the line's GTIN.
         db()->execute(QStringLiteral("DELETE FROM produto_fornecedor"));
         db()->execute(QStringLiteral("DELETE FROM prod_cod_barras"));
-        const bool linhaZero = QByteArray(caso.nItem) == "0";
-        EntradaItemDto item = itemDaLinha(linhaZero ? QStringLiteral("1") : QString::fromUtf8(caso.nItem));
-        if (linhaZero) {
+        // An item number of 0 or less stands for line 1 carrying that commercial quantity.
+        const bool qtdTrocada = QByteArray(caso.nItem).toInt() <= 0;
+        EntradaItemDto item = itemDaLinha(qtdTrocada ? QStringLiteral("1") : QString::fromUtf8(caso.nItem));
+        if (qtdTrocada) {
             QByteArray xml = kNfeProcFornecedor;
-            xml.replace("<qCom>45.0000</qCom>", "<qCom>0</qCom>");
+            xml.replace("<qCom>45.0000</qCom>", QByteArray("<qCom>") + caso.nItem + "</qCom>");
             item.produtoNotaFiscal = service.montarEntrada(std::nullopt, notaFiscal(xml)).itens[0].produtoNotaFiscal;
         }
         const QStringList gtin = caso.produtoTemGtin ? QStringList{kGtinRefrigerante} : QStringList();
