@@ -111,6 +111,10 @@ TEST_F(NotaFiscalCompraServiceTest, DeletingAnInvoiceUndoesItsEntryAndFreesItsKe
         const std::optional<NotaFiscalCompraDto> apagada = service.getById(nota.base->id, true);
         ASSERT_TRUE(apagada);
         EXPECT_TRUE(apagada->xmlCompactado.isEmpty());
+        // Deleting it again finds no live entry: nothing is cancelled twice.
+        service.deleteRecord(*apagada);
+        EXPECT_EQ(movimentos(), caso.movimentos);
+        EXPECT_DOUBLE_EQ(estoque(), antes);
         EXPECT_NO_THROW(notaGravada());
     }
 }
