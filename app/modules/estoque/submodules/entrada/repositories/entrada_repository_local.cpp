@@ -132,7 +132,8 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
     // The lines' deletion is a condition of their join: an entry whose lines were all deleted
-    // still comes back, without lines.
+    // still comes back, without lines, so its invoice's deletion still finds it and cancels
+    // the stock it moved.
     sql += QStringLiteral(") entrada LEFT JOIN entrada_item ON entrada_item.id_entrada = entrada.id_entrada");
     if (!options.deleted) sql += QStringLiteral(" AND entrada_item.data_hora_deletado IS NULL");
     sql += QStringLiteral(" LEFT JOIN operador ON operador.id_operador = entrada.id_operador");
