@@ -127,6 +127,17 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Only delivery orders carry a status, so the index holds them alone.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
          QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
+        // Every invoice imported or downloaded is checked against the live ones of the same
+        // trimmed access key: looked up here instead of read through every invoice of the file
+        // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
+        {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso"),
+         QStringLiteral("TRIM(chave_acesso)"), QStringLiteral("data_hora_deletado IS NULL")},
+        // A page of stock entries is read newest first off this index, and each entry's lines
+        // in the order they were written off the next, instead of sorting every entry of the
+        // file and reading every line once per entry (bench/entrada_get_full_bench.cpp).
+        {QStringLiteral("entrada"), QStringLiteral("idx_entrada_data_hora_id_entrada"), QStringLiteral("data_hora, id_entrada")},
+        {QStringLiteral("entrada_item"), QStringLiteral("idx_entrada_item_id_entrada_data_hora_criado"),
+         QStringLiteral("id_entrada, data_hora_criado")},
         // Every write of a table the sync queues asks its trigger whether this device's base is
         // active with its initial load done: answered by one probe of this index, which holds that
         // base alone (nothing while it is off) and every column the question reads, instead of a

@@ -7,6 +7,7 @@
 
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/estoque/submodules/entrada/enums/enum_tipo_entrada.h"
+#include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/dtos/produto_fornecedor_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_produto_dto.h"
 #include "app/modules/fornecedor/dtos/fornecedor_dto.h"
@@ -33,6 +34,8 @@ public:
     // The invoice line the item came from; none for a manual entry and when read from the table.
     std::optional<NotaFiscalCompraProdutoDto> produtoNotaFiscal;
     EntradaItemAnalytics analytics;
+    // The supplier's link the line's quantity was converted by; never stored.
+    std::optional<ProdutoFornecedorDto> produtoFornecedor;
 
     void setParentId(const QString& id) override { idEntrada = id; }
 };

@@ -2,6 +2,8 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaItemRepositoryLocal::create(Batch& batch) const {
@@ -19,17 +21,58 @@ void EntradaItemRepositoryLocal::create(Batch& batch) const {
     );)sql"));
 }
 
-EntradaItemDto EntradaItemRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
+namespace entrada_item_repository_local {
+namespace {
+
+template <typename Row>
+double obrigatorio(const Row& row, int coluna, const char* nome) {
+    const std::optional<double> valor = row.real(coluna);
+    if (!valor) throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(QLatin1String(nome)));
+    return *valor;
+}
+
+}  // namespace
+}  // namespace entrada_item_repository_local
+
+template <typename Row>
+EntradaItemRepositoryLocal::Colunas EntradaItemRepositoryLocal::colunasDe(const Row& row) {
+    return Colunas{row.column(QStringLiteral("id_entrada_item")),
+                   row.column(QStringLiteral("data_hora_criado")),
+                   row.column(QStringLiteral("data_hora_deletado")),
+                   row.column(QStringLiteral("data_hora_ultima_alteracao")),
+                   row.column(QStringLiteral("id_entrada")),
+                   row.column(QStringLiteral("quantidade")),
+                   row.column(QStringLiteral("preco_custo")),
+                   row.column(QStringLiteral("preco_custo_total")),
+                   row.column(QStringLiteral("numero_item_nota_fiscal")),
+                   row.column(QStringLiteral("id_produto"))};
+}
+
+template <typename Row>
+EntradaItemDto EntradaItemRepositoryLocal::ler(const Row& row, const Colunas& c) const {
+    using entrada_item_repository_local::obrigatorio;
     EntradaItemDto item;
-    item.base = baseFromMap(row);
-    item.idEntrada = text(row, QStringLiteral("id_entrada"));
-    item.quantidade = requiredReal(row, QStringLiteral("quantidade"));
-    item.precoCusto = requiredReal(row, QStringLiteral("preco_custo"));
-    item.precoCustoTotal = requiredReal(row, QStringLiteral("preco_custo_total"));
-    item.numeroItemNotaFiscal = text(row, QStringLiteral("numero_item_nota_fiscal"));
-    item.produto.base = BaseDtoFields{text(row, QStringLiteral("id_produto")), {}, {}, {}};
+    item.base = BaseDtoFields{row.text(c.id), row.dateTime(c.criado), row.dateTime(c.deletado), row.dateTime(c.alterado)};
+    item.idEntrada = row.text(c.idEntrada);
+    item.quantidade = obrigatorio(row, c.quantidade, "quantidade");
+    item.precoCusto = obrigatorio(row, c.precoCusto, "preco_custo");
+    item.precoCustoTotal = obrigatorio(row, c.precoCustoTotal, "preco_custo_total");
+    item.numeroItemNotaFiscal = row.text(c.numeroItem);
+    item.produto.base = BaseDtoFields{row.text(c.idProduto), {}, {}, {}};
     return item;
+}
+
+EntradaItemDto EntradaItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    const SqlRowMapReader leitor(row);
+    return ler(leitor, colunasDe(leitor));
+}
+
+EntradaItemDto EntradaItemRepositoryLocal::fromCursor(const SqlRowCursor& row) const { return ler(row, colunasDe(row)); }
+
+EntradaItemRepositoryLocal::Colunas EntradaItemRepositoryLocal::colunas(const SqlRowCursor& row) { return colunasDe(row); }
+
+EntradaItemDto EntradaItemRepositoryLocal::fromCursor(const SqlRowCursor& row, const Colunas& colunas) const {
+    return ler(row, colunas);
 }
 
 ColumnMap EntradaItemRepositoryLocal::toMap(const EntradaItemDto& record) const {

@@ -1,7 +1,13 @@
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 
+#include <QHash>
+#include <QSet>
+
+#include "app/shared/repositories/aliased_columns.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE entrada (
@@ -27,13 +33,15 @@ EntradaDto EntradaRepositoryLocal::fromMap(const SqlRow& row) const {
         entrada.fornecedor->base = BaseDtoFields{id, {}, {}, {}};
     }
     if (const QString id = text(row, QStringLiteral("id_nota_fiscal_compra")); !id.isEmpty()) {
-        entrada.notaFiscalCompra.emplace();
-        entrada.notaFiscalCompra->base = BaseDtoFields{id, {}, {}, {}};
+        entrada.notaFiscalCompra = NotaFiscalCompraDto::novo(id);
     }
-    entrada.tipoEntrada =
-        EnumTipoEntradaExtension::getByValue(int32(row, QStringLiteral("tipo_entrada"))).value_or(EnumTipoEntrada::manual);
+    // A kind this version does not know (written by a newer one) fails the read rather than
+    // passing the entry off as manual.
+    const std::optional<EnumTipoEntrada> tipo = EnumTipoEntradaExtension::getByValue(int32(row, QStringLiteral("tipo_entrada")));
+    if (!tipo) throw AppException(QStringLiteral("Tipo da entrada de estoque inválido."));
+    entrada.tipoEntrada = *tipo;
     if (const QString idOperador = text(row, QStringLiteral("id_operador")); !idOperador.isEmpty())
-        entrada.operador = OperadorSimple{idOperador, QString()};
+        entrada.operador = OperadorSimple{idOperador, text(row, QStringLiteral("nome_operador"))};
     return entrada;
 }
 
@@ -51,10 +59,153 @@ ColumnMap EntradaRepositoryLocal::toMap(const EntradaDto& record) const {
     return map;
 }
 
+namespace entrada_repository_local {
+namespace {
+
+const QStringList kColunasEntrada = {
+    QStringLiteral("id_entrada"),     QStringLiteral("data_hora_criado"),      QStringLiteral("data_hora_deletado"),
+    QStringLiteral("data_hora_ultima_alteracao"), QStringLiteral("id_fornecedor"), QStringLiteral("id_nota_fiscal_compra"),
+    QStringLiteral("tipo_entrada"),   QStringLiteral("data_hora"),             QStringLiteral("id_operador")};
+const QStringList kColunasItem = {
+    QStringLiteral("id_entrada_item"), QStringLiteral("data_hora_criado"),  QStringLiteral("data_hora_deletado"),
+    QStringLiteral("data_hora_ultima_alteracao"), QStringLiteral("quantidade"), QStringLiteral("preco_custo"),
+    QStringLiteral("preco_custo_total"), QStringLiteral("numero_item_nota_fiscal"), QStringLiteral("id_produto"),
+    QStringLiteral("id_entrada")};
+
+// The entry's columns as "entrada_<column>" (its operator's name as "entrada_nome_operador"),
+// the line's under their own names, which the entry's aliases leave free.
+QList<AliasedColumn> aliases(const QStringList& colunas, const QString& prefixo) {
+    QList<AliasedColumn> lista;
+    for (const QString& coluna : colunas) lista.append({coluna, prefixo + coluna});
+    return lista;
+}
+const QList<AliasedColumn> kEntrada = aliases(kColunasEntrada, QStringLiteral("entrada_"));
+const QList<AliasedColumn> kItem = aliases(kColunasItem, QString());
+const QList<AliasedColumn> kOperador = {{QStringLiteral("nome"), QStringLiteral("entrada_nome_operador")}};
+const QList<AliasedColumn> kEntradaLida =
+    kEntrada + QList<AliasedColumn>{{QStringLiteral("nome_operador"), QStringLiteral("entrada_nome_operador")}};
+
+// The records of the ids, deleted ones too, read a few hundred ids at a time so a long list
+// stays under SQLite's bound on arguments.
+template <typename Repository, typename T = typename Repository::Record>
+QHash<QString, T> porIds(const Repository& repository, const QString& coluna, const QStringList& ids, DatabaseExecutor* txn) {
+    constexpr qsizetype kPorLeitura = 500;
+    QHash<QString, T> lidos;
+    // Products are large records, moved whenever the table grows: it is made to size at once.
+    lidos.reserve(ids.size());
+    for (qsizetype inicio = 0; inicio < ids.size(); inicio += kPorLeitura) {
+        const QStringList parte = ids.mid(inicio, kPorLeitura);
+        ReadOptions<T> options;
+        options.where = coluna + QStringLiteral(" IN (") + QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')';
+        for (const QString& id : parte) options.whereArgs << id;
+        options.deleted = true;
+        options.txn = txn;
+        for (T& record : repository.getFull(options)) {
+            const QString id = record.base->id;
+            lidos.insert(id, std::move(record));
+        }
+    }
+    return lidos;
+}
+
+// Gathers the ids in the order they first appear.
+void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
+    if (id.isEmpty() || vistos.contains(id)) return;
+    vistos.insert(id);
+    ids << id;
+}
+
+}  // namespace
+}  // namespace entrada_repository_local
+
+// One statement reads a page of entries with their lines; the entries' invoices and suppliers
+// and the lines' products follow in one read each, whatever the number of entries.
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
-    QList<EntradaDto> entradas = queryRecords(options);
+    using namespace entrada_repository_local;
+    QString sql = QStringLiteral("SELECT ") + AliasedColumns::selectList(QStringLiteral("entrada"), kEntrada) +
+                  QStringLiteral(", ") + AliasedColumns::selectList(QStringLiteral("operador"), kOperador) +
+                  QStringLiteral(", ") + AliasedColumns::selectList(QStringLiteral("entrada_item"), kItem) +
+                  QStringLiteral(" FROM (SELECT * FROM entrada");
+    if (!options.deleted) sql += QStringLiteral(" WHERE entrada.data_hora_deletado IS NULL");
+    // Paging counts entries, not their lines.
+    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada DESC");
+    if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
+    if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
+    // The lines' deletion is a condition of their join: an entry whose lines were all deleted
+    // still comes back, without lines, so its invoice's deletion still finds it and cancels
+    // the stock it moved.
+    sql += QStringLiteral(") entrada LEFT JOIN entrada_item ON entrada_item.id_entrada = entrada.id_entrada");
+    if (!options.deleted) sql += QStringLiteral(" AND entrada_item.data_hora_deletado IS NULL");
+    sql += QStringLiteral(" LEFT JOIN operador ON operador.id_operador = entrada.id_operador");
+    QStringList condicoes;
+    QVariantList argumentos = options.whereArgs;
+    if (!options.where.trimmed().isEmpty()) condicoes << u'(' + options.where + u')';
+    if (!options.id.isNull()) {
+        condicoes << QStringLiteral("entrada.id_entrada = ?");
+        argumentos << options.id;
+    }
+    if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY entrada.data_hora DESC, entrada.id_entrada DESC, entrada_item.data_hora_criado, "
+                          "entrada_item.rowid");
+
+    QList<EntradaDto> entradas;
+    QHash<QString, qsizetype> posicoes;
+    std::optional<int> colunaDaEntrada;
+    std::optional<EntradaItemRepositoryLocal::Colunas> colunasDoItem;
+    const auto ler = [&](const SqlRowCursor& linha) {
+        if (!colunaDaEntrada) {
+            colunaDaEntrada = linha.column(QStringLiteral("entrada_id_entrada"));
+            colunasDoItem = EntradaItemRepositoryLocal::colunas(linha);
+        }
+        const QString id = linha.text(*colunaDaEntrada);
+        auto posicao = posicoes.constFind(id);
+        if (posicao == posicoes.cend()) {
+            entradas.append(fromMap(AliasedColumns::unaliased(linha.row(), kEntradaLida)));
+            posicao = posicoes.insert(id, entradas.size() - 1);
+        }
+        if (linha.isNull(colunasDoItem->idEntrada)) return;
+        entradas[*posicao].itens.append(itens_->fromCursor(linha, *colunasDoItem));
+    };
+    if (options.txn)
+        options.txn->forEachRow(sql, argumentos, ler);
+    else
+        database()->forEachRow(sql, argumentos, ler);
+
+    QStringList idsNotas, idsFornecedores, idsProdutos;
+    QSet<QString> vistasNotas, vistosFornecedores, vistosProdutos;
+    for (const EntradaDto& entrada : std::as_const(entradas)) {
+        if (entrada.notaFiscalCompra) anotar(idsNotas, vistasNotas, entrada.notaFiscalCompra->base->id);
+        if (entrada.fornecedor) anotar(idsFornecedores, vistosFornecedores, entrada.fornecedor->base->id);
+        for (const EntradaItemDto& item : entrada.itens)
+            if (item.produto.base) anotar(idsProdutos, vistosProdutos, item.produto.base->id);
+    }
+    const auto notas = porIds(*notas_, QStringLiteral("id_nota_fiscal_compra"), idsNotas, options.txn);
+    const auto fornecedores = porIds(*fornecedores_, QStringLiteral("id_fornecedor"), idsFornecedores, options.txn);
+    const auto produtos = porIds(*produtos_, QStringLiteral("produto.id_produto"), idsProdutos, options.txn);
     for (EntradaDto& entrada : entradas) {
-        entrada.itens = itens_->getByParentInWriteOrder(QStringLiteral("id_entrada"), entrada.base->id, options.deleted, options.txn);
+        if (entrada.notaFiscalCompra) {
+            const auto nota = notas.constFind(entrada.notaFiscalCompra->base->id);
+            entrada.notaFiscalCompra = nota == notas.cend() ? std::nullopt : std::optional<NotaFiscalCompraDto>(*nota);
+        }
+        if (entrada.fornecedor) {
+            const auto fornecedor = fornecedores.constFind(entrada.fornecedor->base->id);
+            entrada.fornecedor = fornecedor == fornecedores.cend() ? std::nullopt : std::optional<FornecedorDto>(*fornecedor);
+        }
+        for (EntradaItemDto& item : entrada.itens) {
+            if (!item.produto.base) continue;
+            const auto produto = produtos.constFind(item.produto.base->id);
+            item.produto = produto == produtos.cend() ? ProdutoDto() : *produto;
+        }
     }
     return entradas;
+}
+
+std::optional<EntradaDto> EntradaRepositoryLocal::getByIdNotaFiscal(const QString& idNotaFiscal, DatabaseExecutor* txn) const {
+    ReadOptions<EntradaDto> options;
+    options.where = QStringLiteral("entrada.id_nota_fiscal_compra = ?");
+    options.whereArgs = {idNotaFiscal};
+    options.txn = txn;
+    const QList<EntradaDto> entradas = getFull(options);
+    if (entradas.isEmpty()) return std::nullopt;
+    return entradas.first();
 }

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_item_repository_local.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
+#include "app/modules/fornecedor/repositories/fornecedor_repository_local.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
 // The stock entries, manual or made from a purchase invoice, with their product lines.
@@ -16,9 +19,18 @@ public:
     void create(Batch& batch) const override;
     EntradaDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const EntradaDto& record) const override;
-    // The entries, each with its lines in the order they were written.
+    // The entries, newest first, each with its live lines (all of them with `deleted`; none,
+    // and still the entry, when all were deleted) by creation time, equal times in the order
+    // written, its operator's name, its invoice and supplier and its lines' products as
+    // stored (deleted ones too); a line whose product is not stored comes back without one. `limit` and `offset` count entries; `where` (SQL written in code, on the
+    // columns of `entrada`, `entrada_item` and `operador`) and `id` narrow the page read.
     QList<EntradaDto> getFull(const ReadOptions<EntradaDto>& options = {}) const override;
+    // The live entry made from the purchase invoice; none when there is none.
+    std::optional<EntradaDto> getByIdNotaFiscal(const QString& idNotaFiscal, DatabaseExecutor* txn = nullptr) const;
 
 private:
     std::shared_ptr<const EntradaItemRepositoryLocal> itens_;
+    std::shared_ptr<const NotaFiscalCompraRepositoryLocal> notas_ = std::make_shared<NotaFiscalCompraRepositoryLocal>();
+    std::shared_ptr<const FornecedorRepositoryLocal> fornecedores_ = std::make_shared<FornecedorRepositoryLocal>();
+    std::shared_ptr<const ProdutoRepositoryLocal> produtos_ = std::make_shared<ProdutoRepositoryLocal>();
 };

@@ -82,4 +82,18 @@ TEST_F(NotaFiscalCompraRepositoryLocalTest, StoredInvoiceReadsBackAndAnUnknownSt
     }
 }
 
+// The key check every stored invoice runs finds the live invoices of the key through their
+// index instead of reading every invoice of the file.
+TEST_F(NotaFiscalCompraRepositoryLocalTest, TheKeyCheckReadsItsIndexInsteadOfEveryInvoice) {
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery(
+             QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM nota_fiscal_compra WHERE data_hora_deletado IS NULL "
+                            "AND TRIM(chave_acesso) = TRIM(?) AND id_nota_fiscal_compra <> ?"),
+             {chave, QStringLiteral("x")}))
+        plano << linha.value(QStringLiteral("detail")).toString();
+    const QString texto = plano.join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("USING INDEX idx_nota_fiscal_compra_chave_acesso"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("SCAN nota_fiscal_compra"))) << texto.toStdString();
+}
+
 }  // namespace nota_fiscal_compra_repository_local_test

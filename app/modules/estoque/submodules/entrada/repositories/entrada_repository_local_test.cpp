@@ -1,0 +1,182 @@
+#include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+
+namespace entrada_repository_local_test {
+
+class EntradaRepositoryLocalTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        ProdutoDto p = novoProduto(QStringLiteral("Refrigerante lata"));
+        repository.save(p);
+        refrigerante = p.base->id;
+        ProdutoDto a = novoProduto(QStringLiteral("Água 5 L"));
+        repository.save(a);
+        agua = a.base->id;
+        db()->execute(QStringLiteral("UPDATE produto SET data_hora_deletado = '2026-05-10T08:00:00.000' WHERE id_produto = ?"),
+                      {agua});
+        db()->execute(QStringLiteral("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('o1', 'Maria', 'maria', 'x', 0)"));
+        db()->execute(QStringLiteral("INSERT INTO fornecedor (id_fornecedor, razao_social, nome_fantasia, cpf_cnpj, "
+                                     "data_hora_deletado) VALUES ('f1', 'Aurora Ltda', 'Aurora', '11222333000181', "
+                                     "'2026-05-10T08:00:00.000')"));
+        NFeProc proc;
+        proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+        NotaFiscalCompraDto nota = NotaFiscalCompraDto::fromNfeProc(proc, kNfeProcFornecedor);
+        nota.operador.reset();
+        NotaFiscalCompraService::compactarXML(nota);
+        NotaFiscalCompraRepositoryLocal().save(nota, false);
+        NotaFiscalCompraRepositoryLocal().deleteRecord(nota);
+        idNota = nota.base->id;
+    }
+
+    void entrada(const char* id, const char* dataHora, bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO entrada (id_entrada, data_hora_criado, data_hora_deletado, id_fornecedor, "
+                                     "id_nota_fiscal_compra, tipo_entrada, data_hora, id_operador) VALUES (?, ?, ?, 'f1', ?, 2, ?, 'o1')"),
+                      {id, dataHora, apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), idNota, dataHora});
+    }
+    void item(const char* id, const char* idEntrada, const char* criado, const QString& produto, bool apagado = false) {
+        db()->execute(QStringLiteral("INSERT INTO entrada_item (id_entrada_item, data_hora_criado, data_hora_deletado, quantidade, "
+                                     "preco_custo, preco_custo_total, numero_item_nota_fiscal, id_produto, id_entrada) "
+                                     "VALUES (?, ?, ?, 2, 1.5, 3, '1', ?, ?)"),
+                      {id, criado, apagado ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), produto, idEntrada});
+    }
+
+    static QStringList ids(const QList<EntradaDto>& entradas) {
+        QStringList lista;
+        for (const EntradaDto& e : entradas) {
+            QStringList itens;
+            for (const EntradaItemDto& i : e.itens) itens << i.base->id;
+            lista << e.base->id + u':' + itens.join(u',');
+        }
+        return lista;
+    }
+
+    QString refrigerante, agua, idNota;
+    EntradaRepositoryLocal entradas;
+};
+
+// Newest first (same time: the greater id first), each with its live lines in the order they were written;
+// an entry without lines, or whose lines were all deleted, comes back without lines; paging
+// counts entries, and the caller's condition narrows the page read.
+TEST_F(EntradaRepositoryLocalTest, APageOfEntriesComesNewestFirstWithItsLinesInWriteOrder) {
+    entrada("e1", "2026-05-09T10:00:00.000");
+    item("i1c", "e1", "2026-05-09T10:00:00.000", refrigerante);
+    item("i1a", "e1", "2026-05-09T10:00:00.000", agua);
+    item("i1x", "e1", "2026-05-09T10:00:00.000", refrigerante, true);
+    item("i1b", "e1", "2026-05-09T10:00:01.000", refrigerante);
+    item("i1z", "e1", "2026-05-09T09:59:00.000", refrigerante);
+    entrada("e2", "2026-05-09T12:00:00.000");
+    entrada("e3", "2026-05-09T11:00:00.000");
+    item("i3", "e3", "2026-05-09T11:00:00.000", refrigerante, true);
+    entrada("e4", "2026-05-09T13:00:00.000", true);
+    item("i4", "e4", "2026-05-09T13:00:00.000", refrigerante);
+    entrada("e5b", "2026-05-09T08:00:00.000");
+    entrada("e5a", "2026-05-09T08:00:00.000");
+    for (int i = 0; i < 12; ++i) item(QByteArray("i5-" + QByteArray::number(i)).constData(), "e5a", "2026-05-09T08:00:00.000", refrigerante);
+
+    struct Caso {
+        const char* nome;
+        std::optional<int> limit;
+        std::optional<int> offset;
+        bool deleted;
+        const char* where;
+        QStringList esperado;
+    };
+    QStringList linhas5;
+    for (int i = 0; i < 12; ++i) linhas5 << QStringLiteral("i5-%1").arg(i);
+    const QString e5a = QStringLiteral("e5a:") + linhas5.join(u',');
+    const std::vector<Caso> casos = {
+        {"all", {}, {}, false, "", {"e2:", "e3:", "e1:i1z,i1c,i1a,i1b", "e5b:", e5a}},
+        {"a page", 2, 1, false, "", {"e3:", "e1:i1z,i1c,i1a,i1b"}},
+        {"a page of many lines counts entries", 1, 4, false, "", {e5a}},
+        {"past the end", 5, 5, false, "", {}},
+        {"an offset alone", {}, 3, false, "", {"e5b:", e5a}},
+        {"deleted ones too", 3, {}, true, "", {"e4:i4", "e2:", "e3:i3"}},
+        {"a condition after paging", 2, {}, false, "entrada.id_entrada = 'e1'", {}},
+        {"a condition on the lines", {}, {}, false, "entrada_item.quantidade > 1 AND entrada.id_entrada IN ('e1', 'e3')",
+         {"e1:i1z,i1c,i1a,i1b"}},
+    };
+    for (const Caso& caso : casos) {
+        ReadOptions<EntradaDto> options;
+        options.limit = caso.limit;
+        options.offset = caso.offset;
+        options.deleted = caso.deleted;
+        options.where = QString::fromUtf8(caso.where);
+        EXPECT_EQ(ids(entradas.getFull(options)), caso.esperado) << caso.nome;
+    }
+    ReadOptions<EntradaDto> transacao;
+    db()->transaction([&](Transaction& txn) {
+        transacao.txn = &txn;
+        transacao.limit = 1;
+        EXPECT_EQ(ids(entradas.getFull(transacao)), QStringList{"e2:"});
+    });
+    EXPECT_EQ(ids({*entradas.getById(QStringLiteral("e1"))}), QStringList{"e1:i1z,i1c,i1a,i1b"});
+    EXPECT_FALSE(entradas.getById(QStringLiteral("e4")));
+}
+
+// The entry comes with its operator's name and its invoice and supplier as stored, deleted
+// ones too; each line with its product as stored, deleted or not, and without one when the
+// product is not stored at all.
+TEST_F(EntradaRepositoryLocalTest, AnEntryComesWithItsOperatorInvoiceSupplierAndProducts) {
+    entrada("e1", "2026-05-09T10:00:00.000");
+    item("i1", "e1", "2026-05-09T10:00:00.000", refrigerante);
+    item("i2", "e1", "2026-05-09T10:00:01.000", agua);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    item("i3", "e1", "2026-05-09T10:00:02.000", QStringLiteral("nenhum"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+
+    const std::optional<EntradaDto> lida = entradas.getByIdNotaFiscal(idNota);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->base->id, QStringLiteral("e1"));
+    EXPECT_EQ(lida->tipoEntrada, EnumTipoEntrada::notaFiscalCompra);
+    EXPECT_EQ(lida->dataHora, QDateTime(QDate(2026, 5, 9), QTime(10, 0)));
+    ASSERT_TRUE(lida->operador);
+    EXPECT_EQ(lida->operador->nome, QStringLiteral("Maria"));
+    ASSERT_TRUE(lida->notaFiscalCompra);
+    EXPECT_EQ(lida->notaFiscalCompra->chaveAcesso, QStringLiteral("35260511222333000181550010000045611000045614"));
+    EXPECT_TRUE(lida->notaFiscalCompra->base->isDeleted());
+    ASSERT_TRUE(lida->fornecedor);
+    EXPECT_EQ(lida->fornecedor->nomeFantasia, QStringLiteral("Aurora"));
+    ASSERT_EQ(lida->itens.size(), 3);
+    EXPECT_EQ(lida->itens[0].produto.descricao, QStringLiteral("Refrigerante lata"));
+    EXPECT_EQ(lida->itens[1].produto.descricao, QStringLiteral("Água 5 L"));
+    EXPECT_FALSE(lida->itens[2].produto.base);
+    EXPECT_DOUBLE_EQ(lida->itens[0].quantidade, 2);
+    EXPECT_DOUBLE_EQ(lida->itens[0].precoCustoTotal, 3);
+    EXPECT_EQ(lida->itens[0].idEntrada, QStringLiteral("e1"));
+    EXPECT_FALSE(entradas.getByIdNotaFiscal(QStringLiteral("outra")));
+}
+
+// A stored kind reads as its own; a kind no entry has fails the read instead of reading as a
+// manual entry.
+TEST_F(EntradaRepositoryLocalTest, AnEntryOfAKindNotKnownFailsTheRead) {
+    struct Caso {
+        int tipo;
+        std::optional<EnumTipoEntrada> lido;
+    };
+    for (const Caso& caso : std::vector<Caso>{{1, EnumTipoEntrada::manual},
+                                             {2, EnumTipoEntrada::notaFiscalCompra},
+                                             {0, std::nullopt},
+                                             {3, std::nullopt}}) {
+        SCOPED_TRACE(caso.tipo);
+        db()->execute(QStringLiteral("DELETE FROM entrada"));
+        entrada("e1", "2026-05-09T10:00:00.000");
+        db()->execute(QStringLiteral("UPDATE entrada SET tipo_entrada = ?"), {caso.tipo});
+        std::optional<EntradaDto> lida;
+        const QString mensagem = falha([&] { lida = entradas.getById(QStringLiteral("e1")); });
+        if (caso.lido) {
+            EXPECT_EQ(mensagem, QString());
+            ASSERT_TRUE(lida);
+            EXPECT_EQ(lida->tipoEntrada, *caso.lido);
+        } else {
+            EXPECT_EQ(mensagem, QStringLiteral("Tipo da entrada de estoque inválido."));
+        }
+    }
+}
+
+}  // namespace entrada_repository_local_test

@@ -1,0 +1,267 @@
+#include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
+
+#include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/time/clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
+
+namespace entrada_nota_fiscal_compra_service {
+namespace {
+
+BaseDtoFields baseNova() { return BaseDtoFields{Uuid::v1(), {}, {}, {}}; }
+
+// The barcode the item is known by: the linked product's barcode equal to the line's GTIN,
+// else the line's GTIN; empty without either.
+QString codigoBarras(const EntradaItemDto& item) {
+    if (!item.produtoNotaFiscal) return QString();
+    const QString ean = item.produtoNotaFiscal->eanTrib();
+    if (ean.isEmpty()) return QString();
+    for (const ProdCodBarrasDto& codigo : item.produto.codigosBarras)
+        if (codigo.codigoBarra == ean) return codigo.codigoBarra;
+    return ean;
+}
+
+// The first of the supplier's links to the product for the line's taxable unit, in any letter case.
+std::optional<ProdutoFornecedorDto> linkDoProduto(const QList<ProdutoFornecedorDto>& links, const QString& idProduto,
+                                                  const NotaFiscalCompraProdutoDto& linha) {
+    for (const ProdutoFornecedorDto& link : links)
+        if (link.idProduto == idProduto && link.unidadeNota.toLower() == linha.unidadeTrib().toLower()) return link;
+    return std::nullopt;
+}
+
+// The stock quantity a link gives the line, cut to the product's stock decimals on whole
+// millionths, and the unit cost that quantity leaves.
+void converter(EntradaItemDto& item, const ProdutoFornecedorDto& link) {
+    const NotaFiscalCompraProdutoDto& linha = *item.produtoNotaFiscal;
+    item.quantidade = DoubleExtension::truncateMillionths(linha.qtd() * link.quantidadeProduto,
+                                                          item.produto.numeroCasasDecimaisEstoque());
+    item.precoCusto = item.quantidade == 0 ? 0 : linha.precoCusto() / item.quantidade;
+}
+
+// A line of quantity 0 converts nothing into stock units, and a negative one (which no valid
+// invoice carries) would store a factor that turns every later line of the product negative.
+double fatorConversao(const EntradaItemDto& item) {
+    const double qtd = item.produtoNotaFiscal ? item.produtoNotaFiscal->qtd() : 0;
+    if (!(qtd > 0)) throw AppException(QStringLiteral("A quantidade da nota fiscal deve ser maior que zero."));
+    return item.quantidade / qtd;
+}
+
+QString textoOuNulo(const std::optional<QString>& texto) { return texto ? *texto : QString(); }
+
+}  // namespace
+}  // namespace entrada_nota_fiscal_compra_service
+
+EntradaNotaFiscalCompraService::EntradaNotaFiscalCompraService(
+    std::shared_ptr<ProdutoRepositoryLocal> produtos,
+    std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor,
+    std::shared_ptr<ProdutoFornecedorSincService> sinc)
+    : produtos_(std::move(produtos)), produtosFornecedor_(std::move(produtosFornecedor)), sinc_(std::move(sinc)) {}
+
+EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDto> salva,
+                                                         const NotaFiscalCompraDto& notaFiscal) const {
+    EntradaDto entrada;
+    if (salva) {
+        entrada = std::move(*salva);
+    } else {
+        entrada.base = entrada_nota_fiscal_compra_service::baseNova();
+        entrada.dataHora = Clock::current().now();
+        entrada.notaFiscalCompra = notaFiscal;
+        entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
+    }
+    const std::optional<NFe> nfe = notaFiscal.toNFe();
+    if (!nfe || !nfe->infNFe || nfe->infNFe->det.isEmpty())
+        throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
+
+    const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
+    for (const Det& det : nfe->infNFe->det) {
+        NotaFiscalCompraProdutoDto linha(det, notaFiscal.cpfCnpjFornecedor);
+        if (nova) {
+            EntradaItemDto item;
+            item.base = entrada_nota_fiscal_compra_service::baseNova();
+            item.idEntrada = entrada.base->id;
+            item.numeroItemNotaFiscal = det.nItem;
+            item.quantidade = linha.qtdTrib();
+            item.precoCusto =
+                linha.qtdTrib() == 0 ? 0 : DoubleExtension::truncateMillionths(linha.precoCusto() / linha.qtdTrib(), 2);
+            item.precoCustoTotal = DoubleExtension::toRound(item.precoCusto * item.quantidade, 2);
+            item.produtoNotaFiscal = std::move(linha);
+            entrada.itens.append(std::move(item));
+            continue;
+        }
+        for (EntradaItemDto& item : entrada.itens) {
+            if (item.numeroItemNotaFiscal != det.nItem) continue;
+            item.produtoNotaFiscal = std::move(linha);
+            break;
+        }
+    }
+    if (nova)
+        vincularProdutosAutomaticamente(entrada);
+    else
+        carregarProdutoFornecedorEntradaItem(entrada);
+    return entrada;
+}
+
+void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto& entrada) const {
+    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+    const QList<ProdutoFornecedorDto> links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpj);
+
+    QStringList codigos;
+    for (const EntradaItemDto& item : entrada.itens)
+        if (const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item); !codigo.trimmed().isEmpty())
+            codigos << codigo;
+    const QList<ProdutoDto> candidatos =
+        codigos.isEmpty() ? QList<ProdutoDto>() : produtos_->getByListCodigoBarras(codigos);
+
+    // By barcode. A line whose GTIN no product carries is not tried by its code.
+    for (EntradaItemDto& item : entrada.itens) {
+        const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item);
+        if (codigo.trimmed().isEmpty() || !item.produtoNotaFiscal) continue;
+        const ProdutoDto* produto = nullptr;
+        for (const ProdutoDto& candidato : candidatos) {
+            for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
+                if (cb.codigoBarra == codigo) produto = &candidato;
+            if (produto) break;
+        }
+        if (!produto) continue;
+        item.produto = *produto;
+        item.produtoFornecedor =
+            entrada_nota_fiscal_compra_service::linkDoProduto(links, produto->base->id, *item.produtoNotaFiscal);
+        if (item.produtoFornecedor) entrada_nota_fiscal_compra_service::converter(item, *item.produtoFornecedor);
+        item.analytics.vinculadoAutomaticamente = true;
+    }
+
+    // By the supplier's code of the product, through its links.
+    QList<EntradaItemDto*> porCodigo;
+    QStringList ids;
+    for (EntradaItemDto& item : entrada.itens) {
+        if (item.produto.base || !entrada_nota_fiscal_compra_service::codigoBarras(item).trimmed().isEmpty() ||
+            !item.produtoNotaFiscal)
+            continue;
+        const QString cProd = entrada_nota_fiscal_compra_service::textoOuNulo(item.produtoNotaFiscal->codigoProduto());
+        const QString unidade = item.produtoNotaFiscal->unidadeTrib().toLower();
+        for (const ProdutoFornecedorDto& link : links) {
+            if (link.codigoProdutoFornecedor.trimmed().isEmpty() || link.codigoProdutoFornecedor != cProd ||
+                link.unidadeNota.toLower() != unidade)
+                continue;
+            item.produtoFornecedor = link;
+            porCodigo << &item;
+            if (!ids.contains(link.idProduto)) ids << link.idProduto;
+            break;
+        }
+    }
+    if (ids.isEmpty()) return;
+    const QList<ProdutoDto> produtos = produtos_->getByIds(ids);
+    for (EntradaItemDto* item : porCodigo) {
+        for (const ProdutoDto& produto : produtos) {
+            if (produto.base->id != item->produtoFornecedor->idProduto) continue;
+            item->produto = produto;
+            entrada_nota_fiscal_compra_service::converter(*item, *item->produtoFornecedor);
+            item->analytics.vinculadoAutomaticamente = true;
+            break;
+        }
+    }
+}
+
+void EntradaNotaFiscalCompraService::carregarProdutoFornecedorEntradaItem(EntradaDto& entrada) const {
+    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+    const QList<ProdutoFornecedorDto> links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpj);
+    for (EntradaItemDto& item : entrada.itens) {
+        item.produtoFornecedor.reset();
+        if (item.produto.base && item.produtoNotaFiscal)
+            item.produtoFornecedor = entrada_nota_fiscal_compra_service::linkDoProduto(links, item.produto.base->id,
+                                                                                       *item.produtoNotaFiscal);
+    }
+}
+
+ProdutoFornecedorDto EntradaNotaFiscalCompraService::montarProdutoFornecedor(const EntradaItemDto& item,
+                                                                             const ProdutoDto& produto) const {
+    ProdutoFornecedorDto link;
+    link.base = entrada_nota_fiscal_compra_service::baseNova();
+    link.quantidadeProduto = entrada_nota_fiscal_compra_service::fatorConversao(item);
+    link.cpfCnpjFornecedor = item.produtoNotaFiscal->cpfCnpjFornecedor;
+    link.idProduto = produto.base ? produto.base->id : QString();
+    link.unidadeNota = item.produtoNotaFiscal->unidadeTrib();
+    link.codigoProdutoFornecedor =
+        entrada_nota_fiscal_compra_service::textoOuNulo(item.produtoNotaFiscal->codigoProduto());
+    return link;
+}
+
+EntradaNotaFiscalCompraService::ProdutoVinculado EntradaNotaFiscalCompraService::vincularProduto(
+    const EntradaItemDto& item, ProdutoDto produto, std::optional<ProdutoFornecedorDto> produtoFornecedor) const {
+    const bool centralizada = BaseCentralizadaState::ativada();
+    const QString ean = item.produtoNotaFiscal ? item.produtoNotaFiscal->eanTrib() : QString();
+    std::optional<ProdCodBarrasDto> novoCodigo;
+    if (!ean.trimmed().isEmpty() && std::none_of(produto.codigosBarras.cbegin(), produto.codigosBarras.cend(),
+                                                 [&](const ProdCodBarrasDto& cb) { return cb.codigoBarra == ean; })) {
+        novoCodigo = ProdCodBarrasDto(ean, produto.base->id);
+        novoCodigo->base = entrada_nota_fiscal_compra_service::baseNova();
+    }
+    ProdutoFornecedorDto link;
+    if (produtoFornecedor) {
+        link = std::move(*produtoFornecedor);
+        link.codigoProdutoFornecedor =
+            item.produtoNotaFiscal
+                ? entrada_nota_fiscal_compra_service::textoOuNulo(item.produtoNotaFiscal->codigoProduto())
+                : QString();
+    } else {
+        link = montarProdutoFornecedor(item, produto);
+    }
+    if (centralizada) {
+        IProdutoFornecedorSincService::Vinculo vinculo =
+            sincServiceExigido(sinc_).vincularProdutoFornecedor(novoCodigo, produto.base->id, link);
+        novoCodigo = std::move(vinculo.codigoBarras);
+        link = std::move(vinculo.produtoFornecedor);
+    }
+    if (novoCodigo) produto.codigosBarras.append(*novoCodigo);
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        if (novoCodigo) produtos_->salvarCodigoBarras(*novoCodigo, txn);
+        if (link.base && !link.base->dataHoraCriado.isNull() && produtosFornecedor_->dataExists(link.base->id, &txn))
+            produtosFornecedor_->updateInTransaction(link, txn, centralizada);
+        else
+            produtosFornecedor_->saveInTransaction(link, txn, centralizada);
+    });
+    return ProdutoVinculado{std::move(produto), std::move(link)};
+}
+
+void EntradaNotaFiscalCompraService::desvincularProduto(const EntradaItemDto& item, ProdutoDto& produto) const {
+    const QString ean = item.produtoNotaFiscal ? item.produtoNotaFiscal->eanTrib() : QString();
+    std::optional<ProdCodBarrasDto> codigo;
+    for (const ProdCodBarrasDto& cb : produto.codigosBarras) {
+        if (cb.codigoBarra != ean) continue;
+        codigo = cb;
+        break;
+    }
+    if (!item.produtoFornecedor && !codigo) return;
+    if (codigo) {
+        produto.codigosBarras.removeIf(
+            [&](const ProdCodBarrasDto& cb) { return cb.base && codigo->base && cb.base->id == codigo->base->id; });
+    }
+    const QString idCodigo = codigo && codigo->base ? codigo->base->id : QString();
+    const QString idLink =
+        item.produtoFornecedor && item.produtoFornecedor->base ? item.produtoFornecedor->base->id : QString();
+    if (BaseCentralizadaState::ativada())
+        sincServiceExigido(sinc_).desvincularProdutoFornecedor(idCodigo, produto.base->id, idLink);
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        if (codigo) produtos_->deletarCodigosBarras({*codigo}, txn);
+        if (item.produtoFornecedor) produtosFornecedor_->deleteInTransaction(*item.produtoFornecedor, txn);
+    });
+}
+
+ProdutoFornecedorDto EntradaNotaFiscalCompraService::salvarFatorConversao(
+    const EntradaItemDto& item, ProdutoFornecedorDto produtoFornecedor) const {
+    produtoFornecedor.quantidadeProduto = entrada_nota_fiscal_compra_service::fatorConversao(item);
+    const bool centralizada = BaseCentralizadaState::ativada();
+    if (centralizada) {
+        std::optional<ProdutoFornecedorDto> resposta = sincServiceExigido(sinc_).put(produtoFornecedor).record();
+        if (!resposta) throw AppException(QStringLiteral("Erro ao atualizar produto."));
+        produtoFornecedor = std::move(*resposta);
+    }
+    if (produtoFornecedor.base && produtosFornecedor_->dataExists(produtoFornecedor.base->id))
+        produtosFornecedor_->update(produtoFornecedor, centralizada);
+    else
+        produtosFornecedor_->save(produtoFornecedor, centralizada);
+    return produtoFornecedor;
+}

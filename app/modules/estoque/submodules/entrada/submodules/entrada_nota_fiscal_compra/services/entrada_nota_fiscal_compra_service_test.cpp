@@ -1,0 +1,276 @@
+#include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+
+namespace entrada_nota_fiscal_compra_service_test {
+
+const QString kFornecedor = QStringLiteral("11222333000181");
+const QString kGtinRefrigerante = QStringLiteral("7891000100103");
+
+NotaFiscalCompraDto notaFiscal(const QByteArray& xml = kNfeProcFornecedor) {
+    NFeProc proc;
+    proc.parse(XmlElement::fromXml(xml));
+    NotaFiscalCompraDto nota = NotaFiscalCompraDto::fromNfeProc(proc, xml);
+    NotaFiscalCompraService::compactarXML(nota);
+    return nota;
+}
+
+class EntradaNotaFiscalCompraServiceTest : public ProdutoDatabaseTest {
+protected:
+    // A live link of the supplier, created now.
+    ProdutoFornecedorDto vinculo(const QString& id, const ProdutoDto& produto, const QString& unidade, double fator,
+                                 const QString& codigo) {
+        ProdutoFornecedorDto link;
+        link.base = BaseDtoFields{id, {}, {}, {}};
+        link.cpfCnpjFornecedor = kFornecedor;
+        link.idProduto = produto.base->id;
+        link.unidadeNota = unidade;
+        link.quantidadeProduto = fator;
+        link.codigoProdutoFornecedor = codigo;
+        links->save(link, false);
+        return *links->getById(id);
+    }
+
+    // The item the entry made of the invoice's line `nItem`, before any tie.
+    EntradaItemDto itemDaLinha(const QString& nItem) {
+        setBaseCentralizada(false);
+        for (EntradaItemDto& item : service.montarEntrada(std::nullopt, notaFiscal()).itens) {
+            if (item.numeroItemNotaFiscal != nItem) continue;
+            item.produto = ProdutoDto();
+            item.produtoFornecedor.reset();
+            return item;
+        }
+        ADD_FAILURE() << "no line " << nItem.toStdString();
+        return EntradaItemDto();
+    }
+
+    int barcodes(const ProdutoDto& produto) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM prod_cod_barras WHERE id_produto = ? AND data_hora_deletado IS NULL"),
+                     {produto.base->id});
+    }
+    int liveLinks() {
+        return count(QStringLiteral("SELECT COUNT(*) FROM produto_fornecedor WHERE data_hora_deletado IS NULL"), {});
+    }
+
+    std::shared_ptr<ProdutoFornecedorRepositoryLocal> links = std::make_shared<ProdutoFornecedorRepositoryLocal>();
+    // No cloud exchange is bound: while the centralised base is active any call to it is
+    // refused with its own message, which shows what was tried before the local write.
+    EntradaNotaFiscalCompraService service{std::make_shared<ProdutoRepositoryLocal>(), links, nullptr};
+};
+
+struct LinhaEsperada {
+    const char* nItem;
+    const char* produto;  // nullptr: no product
+    const char* link;     // nullptr: no link
+    double quantidade;
+    double precoCusto;
+    bool automatico;
+};
+
+// The invoice's three lines tied without help. Line 1's GTIN is a product's, whose link (unit
+// written in other letters) converts 45 boxes at 7/5 into 63 units, where the binary cut makes
+// 62; line 2 (no GTIN) is tied by the supplier's code, 0.58 at 1/2 being 0.29 of a product of
+// two stock decimals, not 0.28; line 3's code names a deleted product: the link stays, the
+// product does not. Without links line 1 still takes its product and keeps the invoice's
+// quantity and unit cost (cut to the cent), and the codes tie nothing.
+TEST_F(EntradaNotaFiscalCompraServiceTest, TheLinesAreTiedByGtinThenByTheSuppliersCodeCutOnMillionths) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    ProdutoDto biscoito = novoProduto(QStringLiteral("Biscoito a granel"));
+    biscoito.prodUnidade = unidade(QStringLiteral("MT"));
+    biscoito = salvar(biscoito);
+    const ProdutoDto agua = salvar(novoProduto(QStringLiteral("Água 5 L")));
+
+    const double custo1 = 1350 + 15 + 5 + 2.5 + 48.60 + 54 - 20, custo2 = 0.58 + 0.12;
+    const std::vector<LinhaEsperada> semLinks = {
+        {"1", "Refrigerante lata", nullptr, 45, 32.33, true},
+        {"2", nullptr, nullptr, 0.58, 1.20, false},
+        {"3", nullptr, nullptr, 12, 2.08, false},
+    };
+    const std::vector<LinhaEsperada> comLinks = {
+        {"1", "Refrigerante lata", "pf-cx", 63, custo1 / 63, true},
+        {"2", "Biscoito a granel", "pf-bis", 0.29, custo2 / 0.29, true},
+        {"3", nullptr, "pf-agua", 12, 2.08, false},
+    };
+    const auto conferir = [&](const std::vector<LinhaEsperada>& esperadas, const char* caso) {
+        const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal());
+        EXPECT_EQ(entrada.tipoEntrada, EnumTipoEntrada::notaFiscalCompra) << caso;
+        ASSERT_EQ(entrada.itens.size(), qsizetype(esperadas.size())) << caso;
+        for (size_t i = 0; i < esperadas.size(); ++i) {
+            const EntradaItemDto& item = entrada.itens[qsizetype(i)];
+            const LinhaEsperada& e = esperadas[i];
+            SCOPED_TRACE(std::string(caso) + " line " + e.nItem);
+            EXPECT_EQ(item.numeroItemNotaFiscal, QString::fromUtf8(e.nItem));
+            EXPECT_EQ(item.idEntrada, entrada.base->id);
+            EXPECT_EQ(item.produto.base ? item.produto.descricao : QString(), QString::fromUtf8(e.produto ? e.produto : ""));
+            EXPECT_EQ(item.produtoFornecedor ? item.produtoFornecedor->base->id : QString(),
+                      QString::fromUtf8(e.link ? e.link : ""));
+            EXPECT_DOUBLE_EQ(item.quantidade, e.quantidade);
+            EXPECT_DOUBLE_EQ(item.precoCusto, e.precoCusto);
+            EXPECT_EQ(item.analytics.vinculadoAutomaticamente, e.automatico);
+            EXPECT_FALSE(item.analytics.vinculadoManualmente);
+            ASSERT_TRUE(item.produtoNotaFiscal);
+            EXPECT_EQ(item.produtoNotaFiscal->cpfCnpjFornecedor, kFornecedor);
+        }
+    };
+    conferir(semLinks, "without links");
+
+    vinculo(QStringLiteral("pf-cx"), refrigerante, QStringLiteral("cx"), 7.0 / 5, QStringLiteral("OUTRO"));
+    vinculo(QStringLiteral("pf-bis"), biscoito, QStringLiteral("UN"), 0.5, QStringLiteral("BIS-01"));
+    vinculo(QStringLiteral("pf-agua"), agua, QStringLiteral("UN"), 6, QStringLiteral("AGUA-5L"));
+    // Links that fit no line: another supplier's, a blank code, another unit.
+    ProdutoFornecedorDto outro = vinculo(QStringLiteral("pf-outro"), biscoito, QStringLiteral("UN"), 9, QStringLiteral("BIS-01"));
+    outro.cpfCnpjFornecedor = QStringLiteral("99888777000166");
+    links->update(outro, false);
+    db()->execute(QStringLiteral("UPDATE produto SET data_hora_deletado = '2026-04-02T10:00:00.000' WHERE id_produto = ?"),
+                  {agua.base->id});
+    db()->execute(QStringLiteral("UPDATE produto_fornecedor SET data_hora_deletado = NULL WHERE id_produto_fornecedor = 'pf-agua'"));
+    conferir(comLinks, "with links");
+
+    // A line whose GTIN no product carries is not tried by its code, even with a link of it.
+    QByteArray semProduto = kNfeProcFornecedor;
+    semProduto.replace("<cEANTrib>sem gtin</cEANTrib>", "<cEANTrib>7890000000017</cEANTrib>");
+    const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal(semProduto));
+    EXPECT_FALSE(entrada.itens[1].produto.base);
+    EXPECT_FALSE(entrada.itens[1].produtoFornecedor);
+    EXPECT_DOUBLE_EQ(entrada.itens[1].quantidade, 0.58);
+}
+
+// A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
+// 2 units is 0.29 where the binary cut gives 0.28; a line of no taxable quantity costs 0.
+TEST_F(EntradaNotaFiscalCompraServiceTest, ANewLinesUnitCostIsCutToTheCentOnMillionths) {
+    struct Caso {
+        const char* qTrib;
+        double precoCusto;
+        double precoCustoTotal;
+    };
+    for (const Caso& caso : std::vector<Caso>{{"2", 0.29, 0.58}, {"0", 0, 0}, {"3", 0.19, 0.57}, {"abc", 0, 0}}) {
+        QByteArray xml = kNfeProcFornecedor;
+        xml.replace("<qTrib>0.5800</qTrib>", QByteArray("<qTrib>") + caso.qTrib + "</qTrib>");
+        xml.replace("<vICMSST>0.12</vICMSST>", "<vICMSST>0.00</vICMSST>");
+        const EntradaItemDto item = service.montarEntrada(std::nullopt, notaFiscal(xml)).itens[1];
+        EXPECT_DOUBLE_EQ(item.precoCusto, caso.precoCusto) << caso.qTrib;
+        EXPECT_DOUBLE_EQ(item.precoCustoTotal, caso.precoCustoTotal) << caso.qTrib;
+    }
+}
+
+// A saved entry keeps its items as saved; each gets back its line by item number and its
+// product's link for the line's unit, and an invoice without lines builds no entry.
+TEST_F(EntradaNotaFiscalCompraServiceTest, ASavedEntryKeepsItsItemsAndGetsBackLinesAndLinks) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    vinculo(QStringLiteral("pf-cx"), refrigerante, QStringLiteral("CX"), 12, QStringLiteral("REF-350"));
+    EntradaDto salva;
+    salva.base = BaseDtoFields{QStringLiteral("e1"), QDateTime(QDate(2026, 5, 9), QTime(9, 0)), {}, {}};
+    salva.notaFiscalCompra = notaFiscal();
+    salva.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
+    EntradaItemDto item;
+    item.base = BaseDtoFields{QStringLiteral("i1"), salva.base->dataHoraCriado, {}, {}};
+    item.numeroItemNotaFiscal = QStringLiteral("1");
+    item.quantidade = 500;
+    item.precoCusto = 2.9;
+    item.produto = refrigerante;
+    salva.itens << item;
+
+    const EntradaDto entrada = service.montarEntrada(salva, notaFiscal());
+    ASSERT_EQ(entrada.itens.size(), 1);
+    EXPECT_DOUBLE_EQ(entrada.itens[0].quantidade, 500);
+    EXPECT_DOUBLE_EQ(entrada.itens[0].precoCusto, 2.9);
+    ASSERT_TRUE(entrada.itens[0].produtoNotaFiscal);
+    EXPECT_EQ(entrada.itens[0].produtoNotaFiscal->descricao(), QStringLiteral("Refrigerante lata 350 ml cx 12"));
+    ASSERT_TRUE(entrada.itens[0].produtoFornecedor);
+    EXPECT_EQ(entrada.itens[0].produtoFornecedor->base->id, QStringLiteral("pf-cx"));
+    EXPECT_FALSE(entrada.itens[0].analytics.vinculadoAutomaticamente);
+
+    NotaFiscalCompraDto semXml = notaFiscal();
+    semXml.xmlCompactado.clear();
+    try {
+        service.montarEntrada(std::nullopt, semXml);
+        ADD_FAILURE() << "an entry without lines";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
+    }
+}
+
+// Tying and untying one line by hand. The centralised base is active where a case must show
+// that nothing reached it: no cloud exchange is bound, so a call would fail with its own
+// message.
+TEST_F(EntradaNotaFiscalCompraServiceTest, ALineIsTiedAndUntiedByHandAsItsGtinAndLinkSay) {
+    struct Caso {
+        const char* nome;
+        const char* nItem;
+        bool produtoTemGtin;
+        bool comLink;
+        double quantidade;
+        const char* operacao;  // "vincular", "desvincular", "fator"
+        bool centralizada;
+        const char* mensagem;
+        int barcodesDepois;
+        int linksDepois;
+        double fatorDepois;
+        const char* codigoDepois;
+    };
+    const char* kZero = "A quantidade da nota fiscal deve ser maior que zero.";
+    const std::vector<Caso> casos = {
+        {"a GTIN the product has is not added again", "1", true, false, 90, "vincular", false, "", 1, 1, 2, "REF-350"},
+        {"a new GTIN becomes a barcode", "1", false, false, 90, "vincular", false, "", 1, 1, 2, "REF-350"},
+        {"a line without GTIN stores the link alone", "3", false, false, 24, "vincular", false, "", 0, 1, 12, "AGUA-5L"},
+        {"a given link takes the line's code, keeps its factor", "3", false, true, 99, "vincular", false, "", 0, 1, 5,
+         "AGUA-5L"},
+        {"untying neither link nor GTIN touches nothing", "3", false, false, 12, "desvincular", true, "", 0, 0, 0, ""},
+        {"untying takes the GTIN and the link away", "1", true, true, 45, "desvincular", false, "", 0, 0, 0, ""},
+        {"12 units of 2 boxes are 6 a box", "3", false, true, 12, "fator", false, "", 0, 1, 6, "OLD"},
+        {"a line of quantity 0 links nothing", "0", false, false, 10, "vincular", true, kZero, 0, 0, 0, ""},
+        {"a line of quantity 0 has no factor", "0", false, true, 10, "fator", true, kZero, 0, 1, 5, "OLD"},
+        {"a line of negative quantity links nothing", "-3", false, false, 10, "vincular", true, kZero, 0, 0, 0, ""},
+        {"a line of negative quantity has no factor", "-3", false, true, 10, "fator", true, kZero, 0, 1, 5, "OLD"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // Each case's product is the only one carrying the line's GTIN.
+        db()->execute(QStringLiteral("DELETE FROM produto_fornecedor"));
+        db()->execute(QStringLiteral("DELETE FROM prod_cod_barras"));
+        // An item number of 0 or less stands for line 1 carrying that commercial quantity.
+        const bool qtdTrocada = QByteArray(caso.nItem).toInt() <= 0;
+        EntradaItemDto item = itemDaLinha(qtdTrocada ? QStringLiteral("1") : QString::fromUtf8(caso.nItem));
+        if (qtdTrocada) {
+            QByteArray xml = kNfeProcFornecedor;
+            xml.replace("<qCom>45.0000</qCom>", QByteArray("<qCom>") + caso.nItem + "</qCom>");
+            item.produtoNotaFiscal = service.montarEntrada(std::nullopt, notaFiscal(xml)).itens[0].produtoNotaFiscal;
+        }
+        const QStringList gtin = caso.produtoTemGtin ? QStringList{kGtinRefrigerante} : QStringList();
+        ProdutoDto produto = salvar(novoProduto(QString::fromUtf8(caso.nome), gtin));
+        if (caso.comLink) item.produtoFornecedor = vinculo(QStringLiteral("pf") + caso.nItem, produto, QStringLiteral("UN"), 5, QStringLiteral("OLD"));
+        item.quantidade = caso.quantidade;
+        setBaseCentralizada(caso.centralizada);
+
+        QString mensagem;
+        try {
+            if (QByteArray(caso.operacao) == "vincular") {
+                const auto vinculado = service.vincularProduto(item, produto, item.produtoFornecedor);
+                EXPECT_EQ(vinculado.produto.codigosBarras.size(), caso.barcodesDepois);
+            } else if (QByteArray(caso.operacao) == "desvincular") {
+                service.desvincularProduto(item, produto);
+                EXPECT_EQ(produto.codigosBarras.size(), caso.barcodesDepois);
+            } else {
+                service.salvarFatorConversao(item, *item.produtoFornecedor);
+            }
+        } catch (const AppException& e) {
+            mensagem = e.message();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(barcodes(produto), caso.barcodesDepois);
+        ASSERT_EQ(liveLinks(), caso.linksDepois);
+        if (caso.linksDepois == 0) continue;
+        const ProdutoFornecedorDto link = links->getAll().first();
+        EXPECT_DOUBLE_EQ(link.quantidadeProduto, caso.fatorDepois);
+        EXPECT_EQ(link.codigoProdutoFornecedor, QString::fromUtf8(caso.codigoDepois));
+        EXPECT_EQ(link.idProduto, produto.base->id);
+        EXPECT_EQ(link.cpfCnpjFornecedor, kFornecedor);
+        EXPECT_EQ(link.unidadeNota, caso.comLink ? QStringLiteral("UN") : item.produtoNotaFiscal->unidadeTrib());
+    }
+}
+
+}  // namespace entrada_nota_fiscal_compra_service_test
