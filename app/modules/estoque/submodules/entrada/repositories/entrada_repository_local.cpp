@@ -193,8 +193,10 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
         }
         for (EntradaItemDto& item : entrada.itens) {
             if (!item.produto.base) continue;
+            // A product that cannot be read whole keeps the reference the line was stored with,
+            // so the line still names it when the entry is finished again.
             const auto produto = produtos.constFind(item.produto.base->id);
-            item.produto = produto == produtos.cend() ? ProdutoDto() : *produto;
+            if (produto != produtos.cend()) item.produto = *produto;
         }
     }
     return entradas;

@@ -120,8 +120,8 @@ TEST_F(EntradaRepositoryLocalTest, APageOfEntriesComesNewestFirstWithItsLinesInW
 }
 
 // The entry comes with its operator's name and its invoice and supplier as stored, deleted
-// ones too; each line with its product as stored, deleted or not, and without one when the
-// product is not stored at all.
+// ones too; each line with its product as stored, deleted or not, and with the bare reference
+// it was stored with when the product cannot be read.
 TEST_F(EntradaRepositoryLocalTest, AnEntryComesWithItsOperatorInvoiceSupplierAndProducts) {
     entrada("e1", "2026-05-09T10:00:00.000");
     item("i1", "e1", "2026-05-09T10:00:00.000", refrigerante);
@@ -145,7 +145,9 @@ TEST_F(EntradaRepositoryLocalTest, AnEntryComesWithItsOperatorInvoiceSupplierAnd
     ASSERT_EQ(lida->itens.size(), 3);
     EXPECT_EQ(lida->itens[0].produto.descricao, QStringLiteral("Refrigerante lata"));
     EXPECT_EQ(lida->itens[1].produto.descricao, QStringLiteral("Água 5 L"));
-    EXPECT_FALSE(lida->itens[2].produto.base);
+    ASSERT_TRUE(lida->itens[2].produto.base);
+    EXPECT_EQ(lida->itens[2].produto.base->id, QStringLiteral("nenhum"));
+    EXPECT_EQ(lida->itens[2].produto.descricao, QString());
     EXPECT_DOUBLE_EQ(lida->itens[0].quantidade, 2);
     EXPECT_DOUBLE_EQ(lida->itens[0].precoCustoTotal, 3);
     EXPECT_EQ(lida->itens[0].idEntrada, QStringLiteral("e1"));
