@@ -108,8 +108,10 @@ EstoqueFinalizacaoEntradaDto EstoqueFinalizacaoEntradaService::finalizar(const Q
 
     EstoqueFinalizacaoEntradaDto finalizacao = s::montar(gerenciaCustos, *trabalho, antiga);
     const bool fornecedorNovo = finalizacao.fornecedor->base->dataHoraCriado.isNull();
-    if (ativada) finalizarNaBaseCentralizada(finalizacao);
-    if (!ativada && antiga) {
+    const bool respondida = ativada && finalizarNaBaseCentralizada(finalizacao);
+    // The base's answer carries every adjustment of the finishing, the old entry's reversals
+    // among them; the record built here takes the old quantities back itself.
+    if (antiga && !respondida) {
         ReadOptions<ProdAjusteEstoqueDto> daAntiga;
         daAntiga.where = QStringLiteral("id_entrada = ?");
         daAntiga.whereArgs = {antiga->base->id};
@@ -162,13 +164,13 @@ FornecedorDto EstoqueFinalizacaoEntradaService::fornecedorDaNota(const NotaFisca
     return fornecedor;
 }
 
-void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao) {
+bool EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao) {
     const nlohmann::ordered_json resposta = BaseCentralizadaApi::post(
         QStringLiteral("estoqueFinalizacaoEntrada"),
         EstoqueFinalizacaoEntradaContract(finalizacao, BaseCentralizadaState::idDispositivo()).toJson());
     const ContractJson::Leitor leitor(resposta, "EstoqueFinalizacaoEntradaContract");
     const nlohmann::ordered_json* entrada = leitor.objeto("entrada");
-    if (!entrada) return;
+    if (!entrada) return false;
     const nlohmann::ordered_json* fornecedor = leitor.objeto("fornecedor");
     if (!fornecedor) leitor.falhar("fornecedor");
     EntradaDto finalizada = *EntradaContract().fromJson(*entrada).record();
@@ -195,6 +197,7 @@ void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
     finalizacao.fornecedor = finalizada.fornecedor;
     finalizacao.entrada = std::move(finalizada);
     finalizacao.ajustesEstoque = std::move(ajustes);
+    return true;
 }
 
 void EstoqueFinalizacaoEntradaService::gravar(EstoqueFinalizacaoEntradaDto& finalizacao, const std::optional<EntradaDto>& antiga,

@@ -45,8 +45,9 @@ public:
 
 private:
     FornecedorDto fornecedorDaNota(const NotaFiscalCompraDto& nota) const;
-    // The centralised base's finishing of `finalizacao`, in its place.
-    static void finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao);
+    // The centralised base's finishing of `finalizacao`, in its place; false when the base
+    // answers none and the record built here stands.
+    static bool finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao);
     void gravar(EstoqueFinalizacaoEntradaDto& finalizacao, const std::optional<EntradaDto>& antiga,
                 bool fornecedorNovo, bool ativada) const;
 
