@@ -177,7 +177,16 @@ bool EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
     // Its lines and the adjustments name the entry by its id: one stored under an id made here
     // would have its adjustments left out as naming an entry this device never had.
     if (!finalizada.base || finalizada.base->id.isEmpty()) leitor.falhar("entrada");
-    if (!finalizada.notaFiscalCompra) finalizada.notaFiscalCompra = finalizacao.entrada.notaFiscalCompra;
+    const std::optional<NotaFiscalCompraDto>& notaEnviada = finalizacao.entrada.notaFiscalCompra;
+    if (!finalizada.notaFiscalCompra) {
+        finalizada.notaFiscalCompra = notaEnviada;
+    } else if (std::optional<NotaFiscalCompraDto>& nota = finalizada.notaFiscalCompra;
+               nota->xmlCompactado.isEmpty() && notaEnviada && notaEnviada->base && nota->base &&
+               nota->base->id == notaEnviada->base->id) {
+        // An answer that leaves the XML out says nothing of it: the supplier's signed bytes held
+        // here stay with the invoice instead of being written over with nothing.
+        nota->xmlCompactado = notaEnviada->xmlCompactado;
+    }
     // The answer names the lines' products by id and knows nothing of their invoice lines or how
     // they were linked: a line sent keeps them, for the caller's screens and the maker's counts.
     for (EntradaItemDto& item : finalizada.itens) {

@@ -429,6 +429,51 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBaseFinishesFirstAndI
     }
 }
 
+// The invoice the centralised base nests keeps the supplier's signed XML held here when the
+// answer brings none (the key left out, null or empty); bytes it does bring are written.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AnAnsweredInvoiceWithoutItsXmlKeepsTheOneHeldHere) {
+    const QByteArray daNuvem("PK\x03\x04 outro arquivo", 19);
+    struct Caso {
+        const char* descricao;
+        std::optional<Json> xml;
+        bool daResposta;
+    };
+    const std::vector<Caso> casos{
+        {"the key left out", std::nullopt, false},
+        {"null", Json(nullptr), false},
+        {"empty", Json(""), false},
+        {"bytes of its own", Json(daNuvem.toBase64().toStdString()), true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada", "nota_fiscal_compra"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        db()->execute(QStringLiteral("DELETE FROM fornecedor WHERE id_fornecedor <> 'forn-1'"));
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        const NotaFiscalCompraDto nota = notaImportada();
+        ASSERT_FALSE(nota.xmlCompactado.isEmpty());
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            Json naNuvem = NotaFiscalCompraContract(nota, kEste).toJson();
+            if (caso.xml)
+                naNuvem["xmlCompactado"] = *caso.xml;
+            else
+                naNuvem.erase("xmlCompactado");
+            s.put(QStringLiteral("notaFiscalCompra"), naNuvem);
+            s.setFinishingEntryAnswer(FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal);
+        });
+        EntradaDto entrada = daNota(nota);
+
+        service.finalizar({}, entrada);
+
+        const QList<SqlRow> gravada = db()->rawQuery(
+            QStringLiteral("SELECT xml_compactado, situacao FROM nota_fiscal_compra WHERE id_nota_fiscal_compra = ?"), {nota.base->id});
+        ASSERT_EQ(gravada.size(), 1);
+        EXPECT_EQ(gravada.first().value(QStringLiteral("xml_compactado")).toByteArray(), caso.daResposta ? daNuvem : nota.xmlCompactado);
+        EXPECT_EQ(gravada.first().value(QStringLiteral("situacao")).toInt(), 3);
+    }
+}
+
 // The centralised base finishes the entry while no transaction is open here: another connection
 // writes meanwhile without waiting.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCloudCallHoldsNoLockOtherWritersWaitOn) {
