@@ -1,7 +1,10 @@
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 
+#include <algorithm>
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE entrada (
@@ -49,6 +52,16 @@ ColumnMap EntradaRepositoryLocal::toMap(const EntradaDto& record) const {
     map.insert(QStringLiteral("tipo_entrada"), EnumTipoEntradaExtension::value(record.tipoEntrada));
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
+}
+
+void EntradaRepositoryLocal::validate(const EntradaDto& entrada, bool) const {
+    if (entrada.base && entrada.base->isDeleted()) return;
+    if (entrada.tipoEntrada != EnumTipoEntrada::manual) return;
+    if (!entrada.fornecedor || !entrada.fornecedor->base)
+        throw AppException(QStringLiteral("Informe um fornecedor para a entrada manual."));
+    const bool algumItem = std::any_of(entrada.itens.cbegin(), entrada.itens.cend(),
+                                       [](const EntradaItemDto& item) { return !item.base || !item.base->isDeleted(); });
+    if (!algumItem) throw AppException(QStringLiteral("Informe pelo menos um item na entrada manual."));
 }
 
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {

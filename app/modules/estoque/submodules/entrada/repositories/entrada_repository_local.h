@@ -16,6 +16,9 @@ public:
     void create(Batch& batch) const override;
     EntradaDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const EntradaDto& record) const override;
+    // A manual entry names its supplier and brings at least one live line; one made from an
+    // invoice gets its supplier from the invoice when it is finished.
+    void validate(const EntradaDto& entrada, bool validacaoTolerante) const override;
     // The entries, each with its lines in the order they were written.
     QList<EntradaDto> getFull(const ReadOptions<EntradaDto>& options = {}) const override;
 

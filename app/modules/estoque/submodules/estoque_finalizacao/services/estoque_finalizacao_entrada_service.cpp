@@ -108,6 +108,8 @@ EstoqueFinalizacaoEntradaDto EstoqueFinalizacaoEntradaService::finalizar(const Q
 
     EstoqueFinalizacaoEntradaDto finalizacao = s::montar(gerenciaCustos, *trabalho, antiga);
     const bool fornecedorNovo = finalizacao.fornecedor->base->dataHoraCriado.isNull();
+    // The base must not finish an entry this device would then refuse to store.
+    if (ativada) r_.entradas->validateBeforeSending(finalizacao.entrada);
     const bool respondida = ativada && finalizarNaBaseCentralizada(finalizacao);
     // The base's answer carries every adjustment of the finishing, the old entry's reversals
     // among them; the record built here takes the old quantities back itself.

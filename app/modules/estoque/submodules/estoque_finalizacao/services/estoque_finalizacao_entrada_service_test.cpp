@@ -373,6 +373,28 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, ALineWithoutProductOrPositiveQuanti
     }
 }
 
+// A manual entry with no live line is refused with the operator's message and writes nothing:
+// no empty entry stands in the list of entries, and the centralised base never hears of it.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AManualEntryWithoutLiveLinesStopsTheFinishing) {
+    EntradaDto semLinhas = manual({});
+    EntradaDto soDeletada = manual({item("arroz", 3)});
+    soDeletada.itens[0].base->dataHoraDeletado = QDateTime(QDate(2026, 12, 2), QTime(10, 30));
+    for (const bool ativada : {true, false}) {
+        if (!ativada) desativarBaseCentralizada();
+        for (const auto& [descricao, entrada] : {std::pair{"no line", semLinhas}, std::pair{"its only line deleted", soDeletada}}) {
+            SCOPED_TRACE(std::string(descricao) + (ativada ? ", centralised base active" : ", this device alone"));
+            EntradaDto finalizada = entrada;
+            const QList<qint64> antes = contagens();
+
+            EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, finalizada); }),
+                      QStringLiteral("Informe pelo menos um item na entrada manual."));
+            EXPECT_EQ(contagens(), antes);
+            EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+            EXPECT_TRUE(base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada")).isEmpty());
+        }
+    }
+}
+
 // While the centralised base is active it finishes the entry first: the body carries the
 // device's records, and what it answers is written: the entry with the invoice it nests (else
 // the one sent), its supplier, and only the adjustments it answers, those naming an entry this
