@@ -2,11 +2,12 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "app/shared/repositories/aliased_columns.h"
 #include "app/shared/repositories/column_values.h"
-#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 void EntradaRepositoryLocal::create(Batch& batch) const {
@@ -120,6 +121,16 @@ void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
 
 // One statement reads a page of entries with their lines; the entries' invoices and suppliers
 // and the lines' products follow in one read each, whatever the number of entries.
+void EntradaRepositoryLocal::validate(const EntradaDto& entrada, bool) const {
+    if (entrada.base && entrada.base->isDeleted()) return;
+    if (entrada.tipoEntrada != EnumTipoEntrada::manual) return;
+    if (!entrada.fornecedor || !entrada.fornecedor->base)
+        throw AppException(QStringLiteral("Informe um fornecedor para a entrada manual."));
+    const bool algumItem = std::any_of(entrada.itens.cbegin(), entrada.itens.cend(),
+                                       [](const EntradaItemDto& item) { return !item.base || !item.base->isDeleted(); });
+    if (!algumItem) throw AppException(QStringLiteral("Informe pelo menos um item na entrada manual."));
+}
+
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
     using namespace entrada_repository_local;
     QString sql = QStringLiteral("SELECT ") + AliasedColumns::selectList(QStringLiteral("entrada"), kEntrada) +

@@ -19,10 +19,14 @@ public:
     void create(Batch& batch) const override;
     EntradaDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const EntradaDto& record) const override;
+    // A manual entry names its supplier and brings at least one live line; one made from an
+    // invoice gets its supplier from the invoice when it is finished.
+    void validate(const EntradaDto& entrada, bool validacaoTolerante) const override;
     // The entries, newest first, each with its live lines (all of them with `deleted`; none,
     // and still the entry, when all were deleted) by creation time, equal times in the order
     // written, its operator's name, its invoice and supplier and its lines' products as
-    // stored (deleted ones too); a line whose product is not stored comes back without one. `limit` and `offset` count entries; `where` (SQL written in code, on the
+    // stored (deleted ones too); a line whose product cannot be read keeps the bare reference it
+    // was stored with. `limit` and `offset` count entries; `where` (SQL written in code, on the
     // columns of `entrada`, `entrada_item` and `operador`) and `id` narrow the page read.
     QList<EntradaDto> getFull(const ReadOptions<EntradaDto>& options = {}) const override;
     // The live entry made from the purchase invoice; none when there is none.

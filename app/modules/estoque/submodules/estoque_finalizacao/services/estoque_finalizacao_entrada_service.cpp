@@ -108,8 +108,12 @@ EstoqueFinalizacaoEntradaDto EstoqueFinalizacaoEntradaService::finalizar(const Q
 
     EstoqueFinalizacaoEntradaDto finalizacao = s::montar(gerenciaCustos, *trabalho, antiga);
     const bool fornecedorNovo = finalizacao.fornecedor->base->dataHoraCriado.isNull();
-    if (ativada) finalizarNaBaseCentralizada(finalizacao);
-    if (!ativada && antiga) {
+    // The base must not finish an entry this device would then refuse to store.
+    if (ativada) r_.entradas->validateBeforeSending(finalizacao.entrada);
+    const bool respondida = ativada && finalizarNaBaseCentralizada(finalizacao);
+    // The base's answer carries every adjustment of the finishing, the old entry's reversals
+    // among them; the record built here takes the old quantities back itself.
+    if (antiga && !respondida) {
         ReadOptions<ProdAjusteEstoqueDto> daAntiga;
         daAntiga.where = QStringLiteral("id_entrada = ?");
         daAntiga.whereArgs = {antiga->base->id};
@@ -162,20 +166,29 @@ FornecedorDto EstoqueFinalizacaoEntradaService::fornecedorDaNota(const NotaFisca
     return fornecedor;
 }
 
-void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao) {
+bool EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao) {
     const nlohmann::ordered_json resposta = BaseCentralizadaApi::post(
         QStringLiteral("estoqueFinalizacaoEntrada"),
         EstoqueFinalizacaoEntradaContract(finalizacao, BaseCentralizadaState::idDispositivo()).toJson());
     const ContractJson::Leitor leitor(resposta, "EstoqueFinalizacaoEntradaContract");
     const nlohmann::ordered_json* entrada = leitor.objeto("entrada");
-    if (!entrada) return;
+    if (!entrada) return false;
     const nlohmann::ordered_json* fornecedor = leitor.objeto("fornecedor");
     if (!fornecedor) leitor.falhar("fornecedor");
     EntradaDto finalizada = *EntradaContract().fromJson(*entrada).record();
     // Its lines and the adjustments name the entry by its id: one stored under an id made here
     // would have its adjustments left out as naming an entry this device never had.
     if (!finalizada.base || finalizada.base->id.isEmpty()) leitor.falhar("entrada");
-    if (!finalizada.notaFiscalCompra) finalizada.notaFiscalCompra = finalizacao.entrada.notaFiscalCompra;
+    const std::optional<NotaFiscalCompraDto>& notaEnviada = finalizacao.entrada.notaFiscalCompra;
+    if (!finalizada.notaFiscalCompra) {
+        finalizada.notaFiscalCompra = notaEnviada;
+    } else if (std::optional<NotaFiscalCompraDto>& nota = finalizada.notaFiscalCompra;
+               nota->xmlCompactado.isEmpty() && notaEnviada && notaEnviada->base && nota->base &&
+               nota->base->id == notaEnviada->base->id) {
+        // An answer that leaves the XML out says nothing of it: the supplier's signed bytes held
+        // here stay with the invoice instead of being written over with nothing.
+        nota->xmlCompactado = notaEnviada->xmlCompactado;
+    }
     // The answer names the lines' products by id and knows nothing of their invoice lines or how
     // they were linked: a line sent keeps them, for the caller's screens and the maker's counts.
     for (EntradaItemDto& item : finalizada.itens) {
@@ -195,6 +208,7 @@ void EstoqueFinalizacaoEntradaService::finalizarNaBaseCentralizada(EstoqueFinali
     finalizacao.fornecedor = finalizada.fornecedor;
     finalizacao.entrada = std::move(finalizada);
     finalizacao.ajustesEstoque = std::move(ajustes);
+    return true;
 }
 
 void EstoqueFinalizacaoEntradaService::gravar(EstoqueFinalizacaoEntradaDto& finalizacao, const std::optional<EntradaDto>& antiga,

@@ -38,15 +38,17 @@ public:
 
     // Every line of `entrada` must have its product. A new entry is changed in place (operator,
     // invoice status, supplier); a finished one is left as it was and its copy is returned.
-    // Raises "Fornecedor não informado." or "Não foi possível obter os dados do XML da nota
-    // fiscal." before anything is sent or written. Blocks on the network while the centralised
+    // Raises "Fornecedor não informado.", "Não foi possível obter os dados do XML da nota
+    // fiscal." or the entry's own refusals (a manual entry without a live line) before anything
+    // is sent or written. Blocks on the network while the centralised
     // base is active: run it off the interface thread.
     EstoqueFinalizacaoEntradaDto finalizar(const QList<GerenciaCustoDto>& gerenciaCustos, EntradaDto& entrada);
 
 private:
     FornecedorDto fornecedorDaNota(const NotaFiscalCompraDto& nota) const;
-    // The centralised base's finishing of `finalizacao`, in its place.
-    static void finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao);
+    // The centralised base's finishing of `finalizacao`, in its place; false when the base
+    // answers none and the record built here stands.
+    static bool finalizarNaBaseCentralizada(EstoqueFinalizacaoEntradaDto& finalizacao);
     void gravar(EstoqueFinalizacaoEntradaDto& finalizacao, const std::optional<EntradaDto>& antiga,
                 bool fornecedorNovo, bool ativada) const;
 

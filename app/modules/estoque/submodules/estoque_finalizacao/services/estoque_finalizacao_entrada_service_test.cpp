@@ -101,6 +101,16 @@ public:
         return e;
     }
 
+    static ProdAjusteEstoqueDto ajuste(const char* idEntrada, const char* produto, double quantidade) {
+        ProdAjusteEstoqueDto a;
+        a.base = BaseDtoFields{Uuid::v1(), QDateTime(QDate(2026, 12, 2), QTime(10, 0)), {}, {}};
+        a.idProduto = QString::fromLatin1(produto);
+        a.idDispositivo = kEste;
+        a.qtdAjuste = quantidade;
+        a.idEntrada = QString::fromLatin1(idEntrada);
+        return a;
+    }
+
     double valor(const QString& sql, const QVariantList& args = {}) { return db()->rawQuery(sql, args).first().first().toDouble(); }
     double estoque(const char* produto) {
         return valor(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = ?"), {QString::fromLatin1(produto)});
@@ -201,6 +211,51 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, FinishingAnEntryAgainReplacesItAndT
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_entrada = 'ent-1' AND data_hora_deletado IS NOT NULL")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada_item WHERE id_entrada = 'ent-1' AND data_hora_deletado IS NULL")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada_item WHERE id_entrada = ? AND data_hora_deletado IS NULL"), {nova}), 1);
+}
+
+// Finishing a finished entry again while the centralised base is active (5 units become 7)
+// takes the 5 back exactly once: by the record built here when the base answers no entry, by
+// the base's own adjustments when it answers them, never by both.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, FinishingAgainUnderTheCentralisedBaseTakesTheOldQuantitiesBackOnce) {
+    for (const bool baseResponde : {false, true}) {
+        SCOPED_TRACE(baseResponde ? "the base answers the entry with its adjustments" : "the base answers no entry");
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        db()->execute(QStringLiteral("UPDATE produto SET qtd_estoque = 10 WHERE id_produto = 'arroz'"));
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        base.withStore([](FakeCentralizedBaseStore& s) { s.setFinishingEntryAnswer(FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal); });
+        EntradaDto primeira = manual({item("arroz", 5)});
+        service.finalizar({}, primeira);
+        ASSERT_EQ(ajustesGravados(), QStringList{"ent-1: 5"});
+        EntradaDto editada = *EntradaRepositoryLocal().getById(QStringLiteral("ent-1"));
+        editada.itens[0].quantidade = 7;
+        if (baseResponde) {
+            EntradaDto naBase = manual({item("arroz", 7)});
+            naBase.base->id = QStringLiteral("ent-2");
+            naBase.itens[0].idEntrada = naBase.base->id;
+            const Json resposta = {{"entrada", EntradaContract(naBase, kEste).toJson()},
+                                   {"fornecedor", FornecedorContract(registrado, kEste).toJson()},
+                                   {"ajustesEstoque", Json::array({ProdAjusteEstoqueContract(ajuste("ent-1", "arroz", -5), kEste).toJson(),
+                                                                   ProdAjusteEstoqueContract(ajuste("ent-2", "arroz", 7), kEste).toJson()})}};
+            base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"),
+                            {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
+        } else {
+            base.withStore([](FakeCentralizedBaseStore& s) { s.setFinishingEntryAnswer(FakeCentralizedBaseStore::FinalizacaoEntrada::semEntrada); });
+        }
+
+        const EstoqueFinalizacaoEntradaDto f = service.finalizar({}, editada);
+
+        const QString nova = f.entrada.base->id;
+        EXPECT_NE(nova, QStringLiteral("ent-1"));
+        EXPECT_EQ(f.idEntradaOld, QStringLiteral("ent-1"));
+        const Json corpo = Json::parse(base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada")).last().body.toStdString());
+        EXPECT_EQ(corpo.at("idEntradaOld"), "ent-1");
+        EXPECT_EQ(corpo.at("ajustesEstoque").size(), 1u) << "the base takes the old entry back by its id";
+        EXPECT_EQ(ajustesGravados(), (QStringList{"ent-1: 5", "ent-1: -5", nova + QStringLiteral(": 7")}));
+        EXPECT_DOUBLE_EQ(estoque("arroz"), 17);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_entrada = 'ent-1' AND data_hora_deletado IS NOT NULL")), 1);
+    }
 }
 
 // The supplier of an entry made from an invoice: the one registered under the invoice's CPF/CNPJ,
@@ -318,6 +373,28 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, ALineWithoutProductOrPositiveQuanti
     }
 }
 
+// A manual entry with no live line is refused with the operator's message and writes nothing:
+// no empty entry stands in the list of entries, and the centralised base never hears of it.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AManualEntryWithoutLiveLinesStopsTheFinishing) {
+    EntradaDto semLinhas = manual({});
+    EntradaDto soDeletada = manual({item("arroz", 3)});
+    soDeletada.itens[0].base->dataHoraDeletado = QDateTime(QDate(2026, 12, 2), QTime(10, 30));
+    for (const bool ativada : {true, false}) {
+        if (!ativada) desativarBaseCentralizada();
+        for (const auto& [descricao, entrada] : {std::pair{"no line", semLinhas}, std::pair{"its only line deleted", soDeletada}}) {
+            SCOPED_TRACE(std::string(descricao) + (ativada ? ", centralised base active" : ", this device alone"));
+            EntradaDto finalizada = entrada;
+            const QList<qint64> antes = contagens();
+
+            EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, finalizada); }),
+                      QStringLiteral("Informe pelo menos um item na entrada manual."));
+            EXPECT_EQ(contagens(), antes);
+            EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+            EXPECT_TRUE(base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada")).isEmpty());
+        }
+    }
+}
+
 // While the centralised base is active it finishes the entry first: the body carries the
 // device's records, and what it answers is written: the entry with the invoice it nests (else
 // the one sent), its supplier, and only the adjustments it answers, those naming an entry this
@@ -371,6 +448,51 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheCentralisedBaseFinishesFirstAndI
         ASSERT_TRUE(f.fornecedor);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM entrada WHERE id_fornecedor = ?"), {f.fornecedor->base->id}), 1);
         EXPECT_EQ(linhas(QStringLiteral("fornecedor")), 2) << "the supplier made from the invoice, written once";
+    }
+}
+
+// The invoice the centralised base nests keeps the supplier's signed XML held here when the
+// answer brings none (the key left out, null or empty); bytes it does bring are written.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AnAnsweredInvoiceWithoutItsXmlKeepsTheOneHeldHere) {
+    const QByteArray daNuvem("PK\x03\x04 outro arquivo", 19);
+    struct Caso {
+        const char* descricao;
+        std::optional<Json> xml;
+        bool daResposta;
+    };
+    const std::vector<Caso> casos{
+        {"the key left out", std::nullopt, false},
+        {"null", Json(nullptr), false},
+        {"empty", Json(""), false},
+        {"bytes of its own", Json(daNuvem.toBase64().toStdString()), true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada", "nota_fiscal_compra"})
+            db()->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        db()->execute(QStringLiteral("DELETE FROM fornecedor WHERE id_fornecedor <> 'forn-1'"));
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        const NotaFiscalCompraDto nota = notaImportada();
+        ASSERT_FALSE(nota.xmlCompactado.isEmpty());
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            Json naNuvem = NotaFiscalCompraContract(nota, kEste).toJson();
+            if (caso.xml)
+                naNuvem["xmlCompactado"] = *caso.xml;
+            else
+                naNuvem.erase("xmlCompactado");
+            s.put(QStringLiteral("notaFiscalCompra"), naNuvem);
+            s.setFinishingEntryAnswer(FakeCentralizedBaseStore::FinalizacaoEntrada::comNotaFiscal);
+        });
+        EntradaDto entrada = daNota(nota);
+
+        service.finalizar({}, entrada);
+
+        const QList<SqlRow> gravada = db()->rawQuery(
+            QStringLiteral("SELECT xml_compactado, situacao FROM nota_fiscal_compra WHERE id_nota_fiscal_compra = ?"), {nota.base->id});
+        ASSERT_EQ(gravada.size(), 1);
+        EXPECT_EQ(gravada.first().value(QStringLiteral("xml_compactado")).toByteArray(), caso.daResposta ? daNuvem : nota.xmlCompactado);
+        EXPECT_EQ(gravada.first().value(QStringLiteral("situacao")).toInt(), 3);
     }
 }
 
