@@ -94,6 +94,7 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
 
     std::shared_ptr<IFormController> loading = controller_;
     OffUiThread::run(this, [loading] { loading->load(); }, [this](std::exception_ptr failure) {
+        loaded_ = true;
         refresh();
         if (failure) {
             ErrorDialog::show(this, failure);
@@ -109,7 +110,7 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
 }
 
 void ScaffoldForm::refresh() {
-    body_->setCurrentIndex(controller_->isLoading() ? 0 : 1);
+    body_->setCurrentIndex(!loaded_ || controller_->isLoading() ? 0 : 1);
     delete_->setVisible(controller_->canDelete());
 }
 

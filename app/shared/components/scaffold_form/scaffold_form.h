@@ -100,4 +100,7 @@ private:
     bool saved_ = false;
     // A save or delete without the modal dialog is running.
     bool busy_ = false;
+    // The first load has ended. Until then the fields stay hidden: its read starts on another
+    // thread, and what is typed before it fills them would be overwritten.
+    bool loaded_ = false;
 };

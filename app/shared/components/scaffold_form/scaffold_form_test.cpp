@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/shared/components/buttons/center_box.h"
@@ -128,6 +129,23 @@ TEST_F(ScaffoldFormTest, WhileLoadingTheLoadingIndicatorStandsInPlaceOfTheFields
     ScreenTest::saveScreenshot(QStringLiteral("scaffold_form_loading"));
     controller->setIsLoading(false);
     EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+}
+
+// Typed into before the load filled them, the fields would lose what was typed.
+TEST_F(ScaffoldFormTest, TheFieldsStayHiddenBehindTheLoadingIndicatorUntilTheLoadHasFilledThem) {
+    controller->holdLoad = true;
+    bool fieldsBeforeTheLoad = true;
+    bool indicatorBeforeTheLoad = false;
+    QTimer::singleShot(0, [this, &fieldsBeforeTheLoad, &indicatorBeforeTheLoad] {
+        fieldsBeforeTheLoad = ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr;
+        indicatorBeforeTheLoad = ScreenTest::find(QStringLiteral("LoadWidget")) != nullptr;
+        controller->holdLoad = false;
+    });
+    open();
+    EXPECT_FALSE(fieldsBeforeTheLoad);
+    EXPECT_TRUE(indicatorBeforeTheLoad);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+    EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
 }
 
 TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStays) {

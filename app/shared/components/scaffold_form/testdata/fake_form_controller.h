@@ -19,6 +19,7 @@ public:
     };
 
     void load() override {
+        while (holdLoad) QThread::msleep(1);
         setIsLoading(true);
         ++loads;
         if (failLoad) {
@@ -64,6 +65,8 @@ public:
     Cliente edited;
 
     std::atomic<bool> failLoad = false;
+    // Holds the load before it starts, as a busy worker thread would.
+    std::atomic<bool> holdLoad = false;
     std::atomic<bool> failSave = false;
     std::atomic<bool> failDelete = false;
     std::atomic<bool> deletable = true;
