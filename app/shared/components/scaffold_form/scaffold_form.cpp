@@ -95,6 +95,9 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
     std::shared_ptr<IFormController> loading = controller_;
     OffUiThread::run(this, [loading] { loading->load(); }, [this](std::exception_ptr failure) {
         loaded_ = true;
+        // A load that threw before clearing its loading state would keep the fields behind the
+        // indicator for good; after its error they are the operator's again, as after any load.
+        if (failure) controller_->setIsLoading(false);
         refresh();
         if (failure) {
             ErrorDialog::show(this, failure);

@@ -148,21 +148,34 @@ TEST_F(ScaffoldFormTest, TheFieldsStayHiddenBehindTheLoadingIndicatorUntilTheLoa
     EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
 }
 
-TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStays) {
-    controller->failLoad = true;
-    QString message;
-    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
-        message = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao carregar o cliente."))
-                      ? QStringLiteral("shown")
-                      : QStringLiteral("other");
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
-    });
-    open();
-    ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isNull(); }));
-    EXPECT_EQ(message, QStringLiteral("shown"));
-    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
-    EXPECT_EQ(loaded, 0);
-    EXPECT_FALSE(closed);
+// Whether or not the failed load cleared its loading state, the error is shown and the fields
+// are there to fill in afterwards.
+TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStaysWithItsFields) {
+    for (const bool stillLoading : {false, true}) {
+        SCOPED_TRACE(stillLoading ? "loading state left set" : "loading state cleared");
+        controller = std::make_shared<FakeFormController>();
+        controller->failLoad = true;
+        controller->failLoadStillLoading = stillLoading;
+        closed = false;
+        QString message;
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+            message = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao carregar o cliente."))
+                          ? QStringLiteral("shown")
+                          : QStringLiteral("other");
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        open();
+        ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isNull(); }));
+        EXPECT_EQ(message, QStringLiteral("shown"));
+        EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
+        EXPECT_EQ(loaded, 0);
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+        editName(QStringLiteral("Joao Pereira"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Joao Pereira"));
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::settle());
+    }
 }
 
 TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithTheCloudMessageWhenCentralised) {
