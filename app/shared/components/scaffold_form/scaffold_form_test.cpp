@@ -173,6 +173,60 @@ TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStaysWithItsFields) {
         ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
         editName(QStringLiteral("Joao Pereira"));
         EXPECT_EQ(nome->text(), QStringLiteral("Joao Pereira"));
+        // What the load could not read would be replaced by what the fields hold.
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("Salvar"))->isEnabled());
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("Excluir"))->isEnabled());
+        bool sheetOffersSave = true;
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&sheetOffersSave](QWidget*) {
+            sheetOffersSave = ScreenTest::find(QStringLiteral("Btn salvar")) != nullptr;
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
+        });
+        leave();
+        EXPECT_FALSE(sheetOffersSave);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(controller->saves, 0);
+    }
+}
+
+// A save pressed while the load runs would store the unfilled fields over the record, a
+// delete would remove a record not yet shown.
+TEST_F(ScaffoldFormTest, NeitherSaveNorDeleteIsOfferedUntilTheLoadHasFilledTheFields) {
+    struct Case {
+        const char* name;
+        std::optional<QString> saveButtonText;
+        QString saveKey;
+    };
+    const Case cases[] = {
+        {"the app bar's save", std::nullopt, QStringLiteral("Salvar")},
+        {"a save button under the form", QStringLiteral("Salvar cliente"), QStringLiteral("ScaffoldFormButton")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller = std::make_shared<FakeFormController>();
+        controller->holdLoad = true;
+        loaded = 0;
+        bool saveOffered = true;
+        bool deleteOffered = true;
+        QTimer::singleShot(0, [this, &c, &saveOffered, &deleteOffered] {
+            // A settings page's fields start from defaults that pass validation.
+            nome->setText(QStringLiteral("Joao Pereira"));
+            QWidget* save = ScreenTest::find(c.saveKey);
+            saveOffered = save == nullptr || save->isEnabled();
+            deleteOffered = ScreenTest::find(QStringLiteral("Excluir"))->isEnabled();
+            if (save) ScreenTest::click(save);
+            controller->holdLoad = false;
+        });
+        ScaffoldFormOptions options;
+        options.saveButtonText = c.saveButtonText;
+        open(std::move(options));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_FALSE(saveOffered);
+        EXPECT_FALSE(deleteOffered);
+        EXPECT_EQ(controller->saves, 0);
+        EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
+        // Once filled, the fields are the operator's to save or delete.
+        EXPECT_TRUE(ScreenTest::find(c.saveKey)->isEnabled());
+        EXPECT_TRUE(ScreenTest::find(QStringLiteral("Excluir"))->isEnabled());
         Navigator::instance().popRoute();
         ASSERT_TRUE(ScreenTest::settle());
     }
