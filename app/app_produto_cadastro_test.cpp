@@ -12,6 +12,7 @@
 #include "app/modules/produto/pages/busca/produto_busca_page.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "testing/screen_testing.h"
@@ -80,7 +81,7 @@ TEST_F(AppProdutoCadastroTest, TheHomologationRibbonPassesBehindAFieldAtThePortr
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ProdutoBuscaPage")), nullptr);
     ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
     auto* form = ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"),
-                                                            [](ProdutoCadastroPage* page) { return !page->controller().isLoading(); });
+                                                            [](ProdutoCadastroPage* page) { return showsItsFields(page); });
     ASSERT_NE(form, nullptr);
     auto* banner = new BannerWidget(&window);
     banner->setBottomRight(QStringLiteral("NFC-e HOM"));

@@ -12,6 +12,7 @@
 #include "app/modules/cidade/pages/busca/cidade_busca_controller.h"
 #include "app/modules/cidade/pages/busca/cidade_busca_page.h"
 #include "app/shared/components/default_list/default_list_view.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cidade/services/cidade_service.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
@@ -188,7 +189,8 @@ TEST_F(CidadeBuscaPageTest, TheListOpensTheRegistrationOfATappedOrNewCityAndOnly
     // Each registration page is left at once, with what its code field shows.
     QStringList abertas;
     const auto registrarEVoltar = [this, &abertas] {
-        ScreenTest::whenShown(QStringLiteral("CidadeCadastroPage"), [this, &abertas](QWidget*) {
+        ScreenTest::whenShown(QStringLiteral("CidadeCadastroPage"), [this, &abertas](QWidget* cadastro) {
+            ASSERT_TRUE(ScreenTest::waitFor([cadastro] { return showsItsFields(cadastro); }));
             abertas << window->currentPageName() + QStringLiteral(" ") +
                            ScreenTest::find<QLineEdit>(QStringLiteral("Código IBGE"))->text();
             Navigator::instance().pop();

@@ -17,6 +17,7 @@
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "testing/screen_testing.h"
@@ -83,13 +84,16 @@ protected:
         return page;
     }
     // Runs `naTela` on the page keyed `chave` that `abrir` pushes (a list row opens it on the
-    // next turn of the event loop, a button at once) and returns once that page has closed.
-    // A page `naTela` leaves open is closed as a failure, so a failed step cannot hold the run.
+    // next turn of the event loop, a button at once), a form page once it shows its fields, and
+    // returns once that page has closed. A page `naTela` leaves open is closed as a failure, so
+    // a failed step cannot hold the run.
     static void naPagina(const QString& chave, const std::function<void()>& abrir,
                          std::function<void(QWidget*)> naTela) {
         auto fechou = std::make_shared<bool>(false);
-        ScreenTest::whenShown(chave, [naTela, fechou](QWidget* pagina) {
+        ScreenTest::whenShown(chave, [chave, naTela, fechou](QWidget* pagina) {
             QPointer<QWidget> aberta(pagina);
+            if (formFrameOf(pagina) && !ScreenTest::waitFor([aberta] { return aberta && showsItsFields(aberta); }))
+                ADD_FAILURE() << chave.toStdString() << " never showed its fields";
             naTela(pagina);
             if (!ScreenTest::waitFor([aberta] { return !aberta || !aberta->isVisible(); })) {
                 ADD_FAILURE() << aberta->objectName().toStdString() << " stayed open";

@@ -45,9 +45,7 @@ ImpressoraConfigController::ImpressoraConfigController(std::shared_ptr<IImpresso
       listarDispositivos_(listarDispositivos ? std::move(listarDispositivos)
                                              : ListarDispositivos(&impressora_config_controller::dispositivosDoDriver)),
       desconectar_(desconectar ? std::move(desconectar) : DesconectarBluetooth([] { PrinterBluetooth().disconnect(); })),
-      impressora_(std::make_shared<ImpressoraConfigStore>()) {
-    setIsLoading(true);
-}
+      impressora_(std::make_shared<ImpressoraConfigStore>()) {}
 
 void ImpressoraConfigController::load() {
     const LoadingScope carregando(*this);

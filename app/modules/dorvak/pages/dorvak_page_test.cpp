@@ -17,6 +17,7 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "app/shared/stores/base_store_fields.h"
 #include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
@@ -118,7 +119,7 @@ protected:
     DorvakPage* abrir() {
         Modular::instance().pushNamed(QStringLiteral("/configuracoes/dorvak/"));
         auto* page = ScreenTest::shownWhen<DorvakPage>(QStringLiteral("DorvakPage"),
-                                                       [](DorvakPage* p) { return !p->controller().isLoading(); });
+                                                       [](DorvakPage* p) { return showsItsFields(p); });
         if (page) ScreenTest::settle();
         return page;
     }

@@ -32,8 +32,9 @@ public:
     // The same after a successful deletion.
     virtual void afterDelete() {}
 
-    // While true the page shows its loading indicator instead of the form. The change signal
-    // may come from any thread; the page follows it on its own.
+    // While true, and until the first load has ended, the page shows its loading indicator
+    // instead of the form. The change signal may come from any thread; the page follows it on
+    // its own.
     bool isLoading() const { return isLoading_; }
     void setIsLoading(bool isLoading);
 

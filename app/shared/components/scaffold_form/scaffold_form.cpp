@@ -48,10 +48,10 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
     bar.actions = options_.actions;
     bar.actions.append(delete_);
     if (!options_.saveButtonText) {
-        QToolButton* save = AppBarWidget::iconButton(AppIcons::check(26, Qt::black), QStringLiteral("Salvar"),
-                                                     QStringLiteral("Salvar"));
-        connect(save, &QToolButton::clicked, this, &ScaffoldForm::saveFromAppBar);
-        bar.actions.append(save);
+        save_ = AppBarWidget::iconButton(AppIcons::check(26, Qt::black), QStringLiteral("Salvar"),
+                                         QStringLiteral("Salvar"));
+        connect(save_, &QToolButton::clicked, this, &ScaffoldForm::saveFromAppBar);
+        bar.actions.append(save_);
     }
     column->addWidget(new AppBarWidget(title, bar, content));
 
@@ -94,6 +94,10 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
 
     std::shared_ptr<IFormController> loading = controller_;
     OffUiThread::run(this, [loading] { loading->load(); }, [this](std::exception_ptr failure) {
+        firstLoad_ = failure ? FirstLoad::failed : FirstLoad::succeeded;
+        // A load that threw before clearing its loading state would keep the fields behind the
+        // indicator for good; after its error they are the operator's again, as after any load.
+        if (failure) controller_->setIsLoading(false);
         refresh();
         if (failure) {
             ErrorDialog::show(this, failure);
@@ -108,9 +112,14 @@ ScaffoldForm::ScaffoldForm(const QString& title, std::shared_ptr<IFormController
     });
 }
 
+bool ScaffoldForm::storable() const { return firstLoad_ == FirstLoad::succeeded && !controller_->isLoading(); }
+
 void ScaffoldForm::refresh() {
-    body_->setCurrentIndex(controller_->isLoading() ? 0 : 1);
+    body_->setCurrentIndex(firstLoad_ == FirstLoad::running || controller_->isLoading() ? 0 : 1);
     delete_->setVisible(controller_->canDelete());
+    delete_->setEnabled(storable());
+    if (save_) save_->setEnabled(storable());
+    if (button_) button_->setEnabled(storable() && !busy_);
 }
 
 bool ScaffoldForm::beginSave() {
@@ -189,13 +198,13 @@ QCoro::Task<> ScaffoldForm::saveFromButton() {
     if (busy_ || !beginSave()) co_return;
     // No dialog covers the page meanwhile, so the page itself refuses a second save or a leave.
     busy_ = true;
-    button_->setEnabled(false);
+    refresh();
     QPointer<ScaffoldForm> self(this);
     const bool confirmed = co_await confirmSave();
     if (!self) co_return;
     if (!confirmed) {
         busy_ = false;
-        button_->setEnabled(true);
+        refresh();
         co_return;
     }
     auto stored = std::make_shared<bool>(false);
@@ -203,7 +212,6 @@ QCoro::Task<> ScaffoldForm::saveFromButton() {
     const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(store));
     if (!self) co_return;
     busy_ = false;
-    button_->setEnabled(true);
     finishSave(*stored, failure);
 }
 
@@ -264,7 +272,7 @@ QCoro::Task<> ScaffoldForm::confirmLeave() {
     bool stored = false;
     std::exception_ptr failure;
     FormConfirmationWidget sheet;
-    sheet.showSave = true;
+    sheet.showSave = storable();
     sheet.onSave = [self, task = storeTask(), askFirst, &started, &stored, &failure] {
         OffUiThread::runOnThreadOf(QCoreApplication::instance(), [self, &started] { started = self && self->beginSave(); });
         if (!started || askFirst) return;

@@ -86,6 +86,9 @@ private:
     // The guard's notice of an attempt to leave.
     void leave(bool didPop);
     QCoro::Task<> confirmLeave();
+    // The fields hold what a successful load read and are on screen: only then may they be
+    // stored or the record deleted, or a save would put the unfilled fields over it.
+    bool storable() const;
     void refresh();
 
     std::shared_ptr<IFormController> controller_;
@@ -94,10 +97,16 @@ private:
     QScrollArea* scroll_;
     FormWidget* form_;
     QToolButton* delete_;
+    // The app bar's save; null when a button under the form saves instead.
+    QToolButton* save_ = nullptr;
     ButtonWidget* button_ = nullptr;
     // A save passed validation and was handed on; until it fails, leaving is left to whoever
     // saved.
     bool saved_ = false;
     // A save or delete without the modal dialog is running.
     bool busy_ = false;
+    // Until the first load has ended the fields stay hidden: its read starts on another thread,
+    // and what is typed before it fills them would be overwritten.
+    enum class FirstLoad { running, failed, succeeded };
+    FirstLoad firstLoad_ = FirstLoad::running;
 };

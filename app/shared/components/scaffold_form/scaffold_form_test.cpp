@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/shared/components/buttons/center_box.h"
@@ -130,21 +131,105 @@ TEST_F(ScaffoldFormTest, WhileLoadingTheLoadingIndicatorStandsInPlaceOfTheFields
     EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
 }
 
-TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStays) {
-    controller->failLoad = true;
-    QString message;
-    ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
-        message = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao carregar o cliente."))
-                      ? QStringLiteral("shown")
-                      : QStringLiteral("other");
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+// Typed into before the load filled them, the fields would lose what was typed.
+TEST_F(ScaffoldFormTest, TheFieldsStayHiddenBehindTheLoadingIndicatorUntilTheLoadHasFilledThem) {
+    controller->holdLoad = true;
+    bool fieldsBeforeTheLoad = true;
+    bool indicatorBeforeTheLoad = false;
+    QTimer::singleShot(0, [this, &fieldsBeforeTheLoad, &indicatorBeforeTheLoad] {
+        fieldsBeforeTheLoad = ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr;
+        indicatorBeforeTheLoad = ScreenTest::find(QStringLiteral("LoadWidget")) != nullptr;
+        controller->holdLoad = false;
     });
     open();
-    ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isNull(); }));
-    EXPECT_EQ(message, QStringLiteral("shown"));
-    EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
-    EXPECT_EQ(loaded, 0);
-    EXPECT_FALSE(closed);
+    EXPECT_FALSE(fieldsBeforeTheLoad);
+    EXPECT_TRUE(indicatorBeforeTheLoad);
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+    EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
+}
+
+// Whether or not the failed load cleared its loading state, the error is shown and the fields
+// are there to fill in afterwards.
+TEST_F(ScaffoldFormTest, ALoadFailureIsShownAndThePageStaysWithItsFields) {
+    for (const bool stillLoading : {false, true}) {
+        SCOPED_TRACE(stillLoading ? "loading state left set" : "loading state cleared");
+        controller = std::make_shared<FakeFormController>();
+        controller->failLoad = true;
+        controller->failLoadStillLoading = stillLoading;
+        closed = false;
+        QString message;
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+            message = showsText(QStringLiteral("dialog error"), QStringLiteral("Falha ao carregar o cliente."))
+                          ? QStringLiteral("shown")
+                          : QStringLiteral("other");
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        open();
+        ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isNull(); }));
+        EXPECT_EQ(message, QStringLiteral("shown"));
+        EXPECT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
+        EXPECT_EQ(loaded, 0);
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("TextForm nome")) != nullptr; }));
+        editName(QStringLiteral("Joao Pereira"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Joao Pereira"));
+        // What the load could not read would be replaced by what the fields hold.
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("Salvar"))->isEnabled());
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("Excluir"))->isEnabled());
+        bool sheetOffersSave = true;
+        ScreenTest::whenShown(QStringLiteral("FormConfirmationWidget"), [&sheetOffersSave](QWidget*) {
+            sheetOffersSave = ScreenTest::find(QStringLiteral("Btn salvar")) != nullptr;
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
+        });
+        leave();
+        EXPECT_FALSE(sheetOffersSave);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(controller->saves, 0);
+    }
+}
+
+// A save pressed while the load runs would store the unfilled fields over the record, a
+// delete would remove a record not yet shown.
+TEST_F(ScaffoldFormTest, NeitherSaveNorDeleteIsOfferedUntilTheLoadHasFilledTheFields) {
+    struct Case {
+        const char* name;
+        std::optional<QString> saveButtonText;
+        QString saveKey;
+    };
+    const Case cases[] = {
+        {"the app bar's save", std::nullopt, QStringLiteral("Salvar")},
+        {"a save button under the form", QStringLiteral("Salvar cliente"), QStringLiteral("ScaffoldFormButton")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller = std::make_shared<FakeFormController>();
+        controller->holdLoad = true;
+        loaded = 0;
+        bool saveOffered = true;
+        bool deleteOffered = true;
+        QTimer::singleShot(0, [this, &c, &saveOffered, &deleteOffered] {
+            // A settings page's fields start from defaults that pass validation.
+            nome->setText(QStringLiteral("Joao Pereira"));
+            QWidget* save = ScreenTest::find(c.saveKey);
+            saveOffered = save == nullptr || save->isEnabled();
+            deleteOffered = ScreenTest::find(QStringLiteral("Excluir"))->isEnabled();
+            if (save) ScreenTest::click(save);
+            controller->holdLoad = false;
+        });
+        ScaffoldFormOptions options;
+        options.saveButtonText = c.saveButtonText;
+        open(std::move(options));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_FALSE(saveOffered);
+        EXPECT_FALSE(deleteOffered);
+        EXPECT_EQ(controller->saves, 0);
+        EXPECT_EQ(nome->text(), QStringLiteral("Maria Aparecida da Silva"));
+        // Once filled, the fields are the operator's to save or delete.
+        EXPECT_TRUE(ScreenTest::find(c.saveKey)->isEnabled());
+        EXPECT_TRUE(ScreenTest::find(QStringLiteral("Excluir"))->isEnabled());
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::settle());
+    }
 }
 
 TEST_F(ScaffoldFormTest, TheSaveButtonSavesTheFieldsUnderTheLoadingDialogWithTheCloudMessageWhenCentralised) {

@@ -27,6 +27,7 @@
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -119,6 +120,7 @@ TEST_F(AmbienteServidorPageTest, TheLocalServersAddressIsTestedAndShowsConnected
         auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
         auto page = std::make_unique<AmbienteServidorCloudPage>(controller);
         ScreenTest::showAt(page.get(), tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&page] { return showsItsFields(page.get()); }));
 
         // With the cloud chosen the address is neither asked for nor testable.
         auto* ip = ScreenTest::find<QLineEdit>(QStringLiteral("TextForm ip servidor"));
@@ -207,6 +209,7 @@ TEST_F(AmbienteServidorPageTest, TheEnvironmentScreenFollowsALoadOfItsWorkingCop
     auto controller = std::make_shared<AmbienteServidorCloudController>(service, *aplicacao);
     auto page = std::make_unique<AmbienteServidorCloudPage>(controller);
     ScreenTest::showAt(page.get(), QSize(1024, 768));
+    ASSERT_TRUE(ScreenTest::waitFor([&page] { return showsItsFields(page.get()); }));
     ASSERT_TRUE(ScreenTest::find<QRadioButton>(QStringLiteral("Radio Nuvem"))->isChecked());
 
     const std::unique_ptr<BaseCentralizadaStore> carregado = BaseCentralizadaFactory::newStore();

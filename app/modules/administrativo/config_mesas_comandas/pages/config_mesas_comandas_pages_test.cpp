@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -214,7 +215,7 @@ TEST_F(ConfigMesasComandasPagesTest, AFeeTypedFromTheCentsIsStoredExactlyAndList
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Modular::instance().pushNamed(QStringLiteral("/mesas_comandas_config/taxa_servico/adicionar"));
-        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ConfigTaxaServicoCadastroPage")));
+        ASSERT_TRUE(formLoaded(QStringLiteral("ConfigTaxaServicoCadastroPage")));
         EXPECT_EQ(pecasDoFormulario(ScreenTest::find(QStringLiteral("ConfigTaxaServicoCadastroPage"))),
                   (QStringList{"card", "card", "card"}))
             << "the shared settings cards";

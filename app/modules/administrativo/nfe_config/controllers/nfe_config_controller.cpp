@@ -60,9 +60,7 @@ NfeConfigController::NfeConfigController(std::shared_ptr<NfeConfigService> servi
       appConfig_(std::move(appConfig)),
       dispositivos_(std::move(dispositivos)),
       instituicoes_(std::move(instituicoes)),
-      autorizacoes_(std::move(autorizacoes)) {
-    setIsLoading(true);
-}
+      autorizacoes_(std::move(autorizacoes)) {}
 
 void NfeConfigController::load() {
     const LoadingScope carregando(*this);

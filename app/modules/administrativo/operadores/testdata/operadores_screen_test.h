@@ -24,6 +24,7 @@
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
@@ -92,10 +93,8 @@ protected:
         EXPECT_NE(page, nullptr) << pagina.toStdString();
         return page;
     }
-    // The page of the current route is the one keyed `pagina`.
-    static bool paginaAtual(const QString& pagina) {
-        return ScreenTest::waitFor([&pagina] { return ScreenTest::find(pagina) != nullptr; });
-    }
+    // The page of the current route is the form keyed `pagina`, showing its fields.
+    static bool paginaAtual(const QString& pagina) { return formLoaded(pagina) != nullptr; }
     // Replaces a field's text as the operator types it.
     static void digitar(const QString& campo, const QString& texto) {
         auto* edit = qobject_cast<QLineEdit*>(ScreenTest::find(campo));

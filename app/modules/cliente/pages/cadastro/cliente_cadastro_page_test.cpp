@@ -11,6 +11,7 @@
 #include "app/modules/cliente/testdata/cliente_endereco_builder.h"
 #include "app/shared/api/consulta_cep_api.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/small_inputs/lista_emails_widget.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/testdata/app_database_test.h"
@@ -61,9 +62,7 @@ protected:
             ScreenTest::click(ScreenTest::find(QStringLiteral("FAB")));
         else
             tocar(page, idCliente);
-        return ScreenTest::shownWhen<ClienteCadastroPage>(QStringLiteral("ClienteCadastroPage"), [](ClienteCadastroPage*) {
-            return ScreenTest::find(QStringLiteral("ScaffoldFormForm")) && ScreenTest::find(QStringLiteral("ScaffoldFormForm"))->isVisible();
-        });
+        return formLoaded<ClienteCadastroPage>(QStringLiteral("ClienteCadastroPage"));
     }
 
     // Replaces a field's text key by key, accented letters too.

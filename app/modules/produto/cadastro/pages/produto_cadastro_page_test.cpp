@@ -31,6 +31,7 @@
 #include "app/shared/components/form_fields/eliding_line_edit.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 #include "app/shared/components/tour/tour_guiado_overlay.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "testing/png_bytes.h"
@@ -728,7 +729,7 @@ TEST_F(ProdutoCadastroPageTest, WithoutThePortalIdTheCardShowsOnlyForAShopWithTh
         ProdutoCadastroPage* page = ScreenTest::shownWhen<ProdutoCadastroPage>(
             QStringLiteral("ProdutoCadastroPage"), [card = caso.card](ProdutoCadastroPage* p) {
                 const EnumClassificacaoFiscalProdutoStatus s = p->controller().classificacaoFiscalProdutoStatus();
-                return !p->controller().isLoading() && (!card || s == EnumClassificacaoFiscalProdutoStatus::sucesso);
+                return showsItsFields(p) && (!card || s == EnumClassificacaoFiscalProdutoStatus::sucesso);
             });
         ASSERT_NE(page, nullptr) << caso.nome;
         ASSERT_TRUE(ScreenTest::settle());

@@ -17,6 +17,7 @@
 #include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 
 namespace produto_multissabor_page_test {
 
@@ -39,7 +40,7 @@ protected:
         Modular::instance().pushNamed(produto ? QStringLiteral("/produto/atualizar") : QStringLiteral("/produto/adicionar"),
                                       argumentos);
         ProdutoCadastroPage* page = ScreenTest::shownWhen<ProdutoCadastroPage>(
-            QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) { return !p->controller().isLoading(); });
+            QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) { return showsItsFields(p); });
         if (!page) return nullptr;
         // The section opens under its header.
         auto* secao = page->findChild<ProdutoMultissaborExpanded*>();

@@ -6,6 +6,7 @@
 #include "app/modules/produto/cadastro/pages/produto_cadastro_page.h"
 #include "app/modules/produto/testdata/catalogo_screen_test.h"
 #include "app/modules/produto/testdata/produto_rotas_test_module.h"
+#include "app/shared/components/scaffold_form/testdata/form_loaded.h"
 
 // The product form reached by its route, on the test's database, with the application's
 // controller reading the store's settings from it.
@@ -20,7 +21,7 @@ protected:
     ProdutoCadastroPage* abrirNovo() {
         Modular::instance().pushNamed(QStringLiteral("/produto/adicionar"));
         return ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) {
-            return !p->controller().isLoading() && !ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text().isEmpty();
+            return showsItsFields(p) && !ScreenTest::find<QLineEdit>(QStringLiteral("Busca widget unidade"))->text().isEmpty();
         });
     }
 

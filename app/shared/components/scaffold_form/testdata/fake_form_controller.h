@@ -19,10 +19,11 @@ public:
     };
 
     void load() override {
+        while (holdLoad) QThread::msleep(1);
         setIsLoading(true);
         ++loads;
         if (failLoad) {
-            setIsLoading(false);
+            if (!failLoadStillLoading) setIsLoading(false);
             throw AppException(QStringLiteral("Falha ao carregar o cliente."));
         }
         {
@@ -64,6 +65,10 @@ public:
     Cliente edited;
 
     std::atomic<bool> failLoad = false;
+    // The failed load leaves its loading state set, as a read that threw past its reset does.
+    std::atomic<bool> failLoadStillLoading = false;
+    // Holds the load before it starts, as a busy worker thread would.
+    std::atomic<bool> holdLoad = false;
     std::atomic<bool> failSave = false;
     std::atomic<bool> failDelete = false;
     std::atomic<bool> deletable = true;
