@@ -385,6 +385,23 @@ void BM_TotalVendasHojeUmMilhao(benchmark::State& state) {
 
 BENCHMARK(BM_TotalVendasHojeUmMilhao)->Unit(benchmark::kMillisecond);
 
+// A day's movement lines over the same file, as the cash closing and the payment-method totals
+// read them: of every device (state.range(0) = 0) or of the sales' own device.
+void BM_GetOperacoesByPeriodDiaUmMilhao(benchmark::State& state) {
+    MilhaoDeVendas::get();
+    const VendaRepositoryLocal repository;
+    const QDateTime inicio = QDateTime(QDate::currentDate(), QTime(0, 0));
+    const QDateTime fim = QDateTime(QDate::currentDate(), QTime(23, 59, 59, 999));
+    const QString dispositivo = state.range(0) == 0 ? QString() : QStringLiteral("bench");
+    for (auto _ : state) {
+        const auto itens = repository.getOperacoesByPeriod(fim, inicio, dispositivo);
+        benchmark::DoNotOptimize(itens.size());
+        state.counters["lines"] = double(itens.size());
+    }
+}
+
+BENCHMARK(BM_GetOperacoesByPeriodDiaUmMilhao)->ArgName("one_device")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The sales listing's search of the active sales of the last state.range(0) days: the read
 // through the sale service, the rows handed to the list model with their total, and every
 // row's payment summary (what painting the whole list asks for), beside the repository's plain

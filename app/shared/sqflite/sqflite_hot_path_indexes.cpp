@@ -144,6 +144,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // read of the base's row (bench/sincronizacao_triggers_bench.cpp).
         {QStringLiteral("base_centralizada"), QStringLiteral("idx_base_centralizada_ativa_carregada"),
          QStringLiteral("id_dispositivo, ativada, carga_inicial"), QStringLiteral("ativada = 1 AND carga_inicial = 1")},
+        // The cash closing and the payment-method totals read a period's live payments of every
+        // device by their time (bench/venda_save_bench.cpp).
+        {QStringLiteral("venda_forma_pagamento"), QStringLiteral("idx_venda_forma_pagamento_criado_nao_deletado"),
+         QStringLiteral("data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
     };
     return indexes;
 }

@@ -196,12 +196,44 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
         condicoes << momento + QStringLiteral(" <= ?");
         args << BaseDtoTime::toColumn(fim);
     }
+    QString pagamentos = QStringLiteral("venda INNER JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda");
+    QString vendasComTroco = QStringLiteral("venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda");
+    QVariantList argsPagamento;
+    QVariantList argsTroco;
+    // No index serves the moment above, so on a shop's file of a million sales every read of a
+    // day would walk all of them. The rows it can take are first picked off the indexes, and
+    // read first (CROSS JOIN keeps SQLite from walking the sales in their order instead): the
+    // live payments timed in the period and the payments without a time whose sale lies in it.
+    // The condition above still decides, so the lines and their order stay what it gives.
+    if (!args.isEmpty()) {
+        const auto noPeriodo = [&](const QString& coluna) {
+            QStringList limites;
+            if (!inicio.isNull()) limites << coluna + QStringLiteral(" >= ?");
+            if (!fim.isNull()) limites << coluna + QStringLiteral(" <= ?");
+            return limites.join(QStringLiteral(" AND "));
+        };
+        const QString pagamentosComHora = QStringLiteral("FROM venda_forma_pagamento p WHERE p.data_hora_deletado IS NULL AND ") +
+                                          noPeriodo(QStringLiteral("p.data_hora_criado"));
+        const QString vendasDoPeriodo = noPeriodo(QStringLiteral("v.data_hora_criado"));
+        pagamentos = QStringLiteral("(SELECT p.rowid AS id %1 UNION ALL SELECT p.rowid FROM venda v INNER JOIN "
+                                    "venda_forma_pagamento p ON p.id_venda = v.id_venda WHERE %2 AND p.data_hora_criado IS NULL) "
+                                    "AS periodo CROSS JOIN venda_forma_pagamento ON venda_forma_pagamento.rowid = periodo.id "
+                                    "CROSS JOIN venda ON venda.id_venda = venda_forma_pagamento.id_venda")
+                         .arg(pagamentosComHora, vendasDoPeriodo);
+        // A sale without payments counts by its own time, as one whose payments have none.
+        vendasComTroco = QStringLiteral("(SELECT p.id_venda AS id %1 UNION SELECT v.id_venda FROM venda v WHERE %2) AS periodo "
+                                        "CROSS JOIN venda ON venda.id_venda = periodo.id LEFT JOIN venda_forma_pagamento "
+                                        "ON venda_forma_pagamento.id_venda = venda.id_venda")
+                             .arg(pagamentosComHora, vendasDoPeriodo);
+        argsPagamento << args << args;
+        argsTroco << args << args;
+    }
     QStringList condicoesPagamento = condicoes;
-    QVariantList argsPagamento = args;
+    argsPagamento << args;
     // Only sales that gave change make a line, so the others are left in the database.
     QStringList condicoesTroco = condicoes;
     condicoesTroco << QStringLiteral("venda.valor_troco > 0");
-    QVariantList argsTroco = args;
+    argsTroco << args;
     if (!idDispositivo.isNull()) {
         condicoesPagamento << QStringLiteral("venda_forma_pagamento.id_dispositivo = ?");
         argsPagamento << idDispositivo;
@@ -219,13 +251,13 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
             "SELECT venda_forma_pagamento.forma_pagamento, venda_forma_pagamento.data_hora_criado, "
             "venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda, venda_forma_pagamento.valor, "
             "venda_forma_pagamento_transacao.id_venda_forma_pagamento_transacao, venda_forma_pagamento_transacao.parcela "
-            "FROM venda INNER JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
+            "FROM %2 "
             "LEFT JOIN venda_forma_pagamento_transacao ON venda_forma_pagamento_transacao.id_venda_forma_pagamento_transacao = "
             "(SELECT t.id_venda_forma_pagamento_transacao FROM venda_forma_pagamento_transacao t "
             "WHERE t.id_venda_forma_pagamento = venda_forma_pagamento.id_venda_forma_pagamento "
             "ORDER BY t.data_hora_deletado IS NOT NULL, t.data_hora_criado DESC, t.rowid DESC LIMIT 1) "
             "WHERE %1 ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
-            .arg(condicoesPagamento.join(QStringLiteral(" AND "))),
+            .arg(condicoesPagamento.join(QStringLiteral(" AND ")), pagamentos),
         argsPagamento, [&](const SqlRowCursor& row) {
             // Columns in the order of the statement.
             FechamentoCaixaOperacaoItem item;
@@ -252,9 +284,8 @@ QList<FechamentoCaixaOperacaoItem> VendaRepositoryLocal::getOperacoesByPeriod(co
     db->forEachRow(
         QStringLiteral("SELECT venda.valor_troco, COALESCE(MAX(venda_forma_pagamento.data_hora_criado), venda.data_hora_criado) "
                        "AS data_hora_criado, venda.codigo_dispositivo || '.' || venda.codigo_venda AS identificador_venda, "
-                       "venda.valor_total FROM venda LEFT JOIN venda_forma_pagamento ON venda_forma_pagamento.id_venda = venda.id_venda "
-                       "WHERE %1 GROUP BY venda.id_venda ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
-            .arg(condicoesTroco.join(QStringLiteral(" AND "))),
+                       "venda.valor_total FROM %2 WHERE %1 GROUP BY venda.id_venda ORDER BY venda.data_hora_finalizada, venda.data_hora_criado")
+            .arg(condicoesTroco.join(QStringLiteral(" AND ")), vendasComTroco),
         argsTroco, [&](const SqlRowCursor& row) {
             const qint64 saida = DoubleExtension::toCents(row.real(0).value_or(0));
             const qint64 reembolso = std::clamp(-DoubleExtension::toCents(row.real(3).value_or(0)), qint64(0), saida);

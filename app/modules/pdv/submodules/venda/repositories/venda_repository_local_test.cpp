@@ -903,6 +903,95 @@ TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {
     EXPECT_EQ(itens[1].identificadorVenda, QStringLiteral("1.1"));
 }
 
+// A period's movement lines are the live payments timed in it, those without a time whose sale
+// lies in it, and the change of the sales they belong to, to the millisecond at both edges.
+class OperacoesDoPeriodoTest : public VendaRepositoryLocalTest {
+protected:
+    int codigo = 0;
+    // A sale finished in the order it is written, so the lines come in that order.
+    QString vendaEm(const QString& criado, const QString& dispositivo = "d1", double troco = 0, QVariant apagada = {}) {
+        const QString id = QStringLiteral("v%1").arg(++codigo);
+        VendaBancoFixture::inserir(*db(), "venda",
+                                   {{"id_venda", id}, {"codigo_venda", codigo}, {"codigo_dispositivo", dispositivo == "d1" ? 1 : 2},
+                                    {"id_dispositivo", dispositivo}, {"data_hora_criado", criado},
+                                    {"data_hora_finalizada", QStringLiteral("2026-03-20T00:00:%1.000").arg(codigo, 2, 10, QChar('0'))},
+                                    {"valor_troco", troco}, {"valor_total", 10}, {"data_hora_deletado", apagada}});
+        return id;
+    }
+    void pagamentoEm(const QString& venda, QVariant criado, double valor, QVariant apagado = {}) {
+        const QString dispositivo = db()->rawQuery("SELECT id_dispositivo FROM venda WHERE id_venda = ?", {venda})
+                                        .first().first().toString();
+        VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                   {{"id_venda_forma_pagamento", venda + QString::number(valor)}, {"id_venda", venda},
+                                    {"id_dispositivo", dispositivo}, {"data_hora_criado", criado},
+                                    {"data_hora_deletado", apagado}, {"valor", valor},
+                                    {"forma_pagamento", EnumFormaPagamentoExtension::value(EnumFormaPagamento::pix)}});
+    }
+    const QDateTime inicio = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    const QDateTime fim = QDateTime(QDate(2026, 3, 10), QTime(23, 59, 59, 999));
+};
+
+TEST_F(OperacoesDoPeriodoTest, LinesAreThePaymentsAndChangeOfThePeriod) {
+    const QString antes = "2026-03-09T23:59:59.999", abre = "2026-03-10T00:00:00.000", meio = "2026-03-10T12:00:00.000",
+                  fecha = "2026-03-10T23:59:59.999", depois = "2026-03-11T00:00:00.000";
+    pagamentoEm(vendaEm(meio), meio, 1);
+    const QString ontem = vendaEm(antes);
+    pagamentoEm(ontem, abre, 2);            // the payment's time counts, not the sale's
+    pagamentoEm(ontem, antes, 3);
+    const QString noFim = vendaEm(meio);
+    pagamentoEm(noFim, fecha, 4);
+    pagamentoEm(noFim, depois, 5);
+    pagamentoEm(vendaEm(abre), {}, 6);      // without a time, the sale's counts
+    pagamentoEm(vendaEm(antes), {}, 7);
+    pagamentoEm(vendaEm(depois), {}, 8);
+    pagamentoEm(vendaEm(fecha), {}, 9);
+    pagamentoEm(vendaEm(meio), meio, 10, meio);
+    pagamentoEm(vendaEm(meio, "d1", 0, meio), meio, 11);
+    pagamentoEm(vendaEm(meio, "d2"), {}, 12);
+    pagamentoEm(vendaEm(meio, "d2", 1.5), meio, 13);
+    vendaEm(meio, "d1", 2);                 // change of a sale without payments
+    pagamentoEm(vendaEm(antes, "d1", 2.5), fecha, 14);
+    pagamentoEm(vendaEm(meio, "d1", 3), depois, 15);
+    pagamentoEm(vendaEm(meio, "d1", 3.5), meio, 16, meio);
+    pagamentoEm(vendaEm(meio, "d1", 4, meio), meio, 17);
+    pagamentoEm(vendaEm(depois, "d2", 4.5), {}, 18);
+
+    const struct {
+        QString dispositivo;
+        QStringList linhas;
+    } casos[] = {
+        {{}, {"1.1 1", "1.2 2", "1.3 4", "1.4 6", "1.7 9", "2.10 12", "2.11 13", "1.13 14", "2.11 -1.5", "1.12 -2", "1.13 -2.5"}},
+        {"d1", {"1.1 1", "1.2 2", "1.3 4", "1.4 6", "1.7 9", "1.13 14", "1.12 -2", "1.13 -2.5"}},
+        {"d2", {"2.10 12", "2.11 13", "2.11 -1.5"}},
+    };
+    for (const auto& caso : casos) {
+        QStringList linhas;
+        for (const FechamentoCaixaOperacaoItem& item : repo.getOperacoesByPeriod(fim, inicio, caso.dispositivo))
+            linhas << item.identificadorVenda + ' ' + QString::number(item.valor);
+        EXPECT_EQ(linhas, caso.linhas) << caso.dispositivo.toStdString();
+    }
+}
+
+// A day's lines are picked off the payments' and sales' time indexes: on a shop's file of a million
+// sales a walk of either table makes the cashier wait seconds.
+TEST_F(OperacoesDoPeriodoTest, ADaysLinesAreReadOffTheTimeIndexes) {
+    for (const QString& dispositivo : {QString(), QStringLiteral("d1")}) {
+        const QStringList planos = planosDasInstrucoes(*db(), [&] { repo.getOperacoesByPeriod(fim, inicio, dispositivo); }, {});
+        ASSERT_EQ(planos.size(), 2);
+        for (const QString& plano : planos) {
+            // The period's own rows are the one thing read whole.
+            for (const QString& linha : plano.split(u'\n'))
+                EXPECT_TRUE(!linha.startsWith(QStringLiteral("SCAN")) || linha == QStringLiteral("SCAN periodo"))
+                    << plano.toStdString();
+            // A search by the device alone walks every payment it ever took.
+            EXPECT_FALSE(plano.contains(QStringLiteral("(id_dispositivo=?)"))) << plano.toStdString();
+            EXPECT_TRUE(plano.contains(QStringLiteral("USING INDEX idx_venda_forma_pagamento_criado_nao_deletado")))
+                << plano.toStdString();
+            EXPECT_TRUE(plano.contains(QStringLiteral("USING INDEX idx_venda_data_hora_criado"))) << plano.toStdString();
+        }
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, WaitingDeliveriesAreLiveDeliveryOrdersNotYetConfirmed) {
     int codigo = 0;
     const auto pedido = [&](const QString& id, QVariant tipo, QVariant status, QVariant deletado = {}) {
