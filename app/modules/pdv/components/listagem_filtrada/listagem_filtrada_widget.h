@@ -42,7 +42,8 @@ public:
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;
-        // The filter inputs and what applying them does.
+        // The filter inputs and what applying them does; a listing that applies none has neither
+        // the panel nor its button.
         QList<QWidget*> filtros;
         std::function<void()> aplicarFiltros;
         // The eye: whether the totals are masked now, what flips them, and the text the
