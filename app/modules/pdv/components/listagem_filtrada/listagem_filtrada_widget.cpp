@@ -156,7 +156,9 @@ void ListagemFiltradaWidget::setQuantidade(qsizetype quantidade) {
 }
 
 void ListagemFiltradaWidget::abrirFiltros() {
-    gavetaAberta_ = true;
+    // A wide screen has no drawer to open: remembered open, it would cover the list once the
+    // window narrowed.
+    gavetaAberta_ = !LayoutManager::telaGrande(this);
     dispor();
 }
 

@@ -65,7 +65,8 @@ public:
     // The total as money, or masked; the eye only where the operator may flip it.
     void setTotal(double valor, bool oculto, bool exibirOlho);
     void setQuantidade(qsizetype quantidade);
-    // Opens the filter panel where it is a drawer; a wide screen shows it anyway.
+    // Opens the filter panel where it is a drawer; a wide screen shows it anyway and opens no
+    // drawer.
     void abrirFiltros();
 
 protected:

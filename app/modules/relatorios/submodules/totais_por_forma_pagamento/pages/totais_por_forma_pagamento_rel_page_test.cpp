@@ -160,6 +160,23 @@ TEST_P(TotaisPorFormaPagamentoRelPageTest, AMethodWithoutOperationsShowsItsPlace
     }
 }
 
+// The panel opens by itself on entry only where it is a drawer: a window opened wide and
+// narrowed later shows the list, the panel behind its button.
+TEST_P(TotaisPorFormaPagamentoRelPageTest, TheDrawerOpensOnEntryOnlyWhereThereIsOne) {
+    abrir();
+    ASSERT_TRUE(ScreenTest::settle());
+    const bool largo = GetParam().width() > GetParam().height();
+    EXPECT_TRUE(visivel(QStringLiteral("FiltrosWidget"))) << "docked when wide, the drawer opened when narrow";
+    ScreenTest::showAt(janela.get(), QSize(768, 1366));
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::saveScreenshot(nome("estreitada"));
+    EXPECT_EQ(visivel(QStringLiteral("FiltrosWidget")), !largo);
+    EXPECT_TRUE(visivel(QStringLiteral("BtnFiltros")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(visivel(QStringLiteral("FiltrosWidget")), largo) << "the button opens and closes it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tamanhos, TotaisPorFormaPagamentoRelPageTest,
                          ::testing::Values(ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)));
 
