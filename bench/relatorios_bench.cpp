@@ -91,6 +91,14 @@ void BM_ExtratoDeVendasUmAno(benchmark::State& state) {
     filtros.dataHoraInicial = fixture.agora.addYears(-1);
     // The screen's own default: the active sales.
     filtros.situacao = EnumVendaSituacao::ativa;
+    // One untimed round of each side first, the raw read leading: the first reader of the freshly
+    // built file pays for bringing its pages in (over twice a warm read), and the report, timed
+    // first, would be billed for it.
+    {
+        leituraCrua(filtros.dataHoraInicial, filtros.dataHoraFinal);
+        QCoro::Task<> filtragem = controller->filtrar(filtros);
+        malloc_trim(0);
+    }
     double relatorio = 0, crua = 0;
     int linhasCruas = 0;
     for (auto _ : state) {
