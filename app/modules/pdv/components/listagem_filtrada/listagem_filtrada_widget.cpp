@@ -161,7 +161,9 @@ void ListagemFiltradaWidget::setQuantidade(qsizetype quantidade) {
 }
 
 void ListagemFiltradaWidget::abrirFiltros() {
-    gavetaAberta_ = true;
+    // A wide screen has no drawer to open: remembered open, it would cover the list once the
+    // window narrowed.
+    gavetaAberta_ = !LayoutManager::telaGrande(this);
     dispor();
 }
 
@@ -179,13 +181,14 @@ void ListagemFiltradaWidget::dispor() {
     using namespace listagem_filtrada_widget;
     // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
     const bool telaGrande = LayoutManager::telaGrande(this);
-    botaoFiltros_->setVisible(!telaGrande);
+    const bool comFiltros = bool(o_.aplicarFiltros);
+    botaoFiltros_->setVisible(comFiltros && !telaGrande);
     filtros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape : FiltrosWidget::Orientation::portrait);
     filtros_->setPopOnAplicarFiltrosPressed(!telaGrande);
     filtros_->setGeometry(width() - kLarguraFiltros, kAlturaBarra, kLarguraFiltros, height() - kAlturaBarra);
-    filtros_->setVisible(telaGrande || gavetaAberta_);
+    filtros_->setVisible(comFiltros && (telaGrande || gavetaAberta_));
     filtros_->raise();
-    corpo_->setContentsMargins(0, 0, telaGrande ? kLarguraFiltros : 0, 0);
+    corpo_->setContentsMargins(0, 0, comFiltros && telaGrande ? kLarguraFiltros : 0, 0);
     const int margem = 15;
     rodape_->setGeometry(margem, conteudo_->height() - kAlturaRodape + 5, std::max(0, conteudo_->width() - 2 * margem), 80);
     carregando_->setGeometry(rect());

@@ -44,7 +44,8 @@ public:
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;
-        // The filter inputs and what applying them does.
+        // The filter inputs and what applying them does; a listing that applies none has neither
+        // the panel nor its button.
         QList<QWidget*> filtros;
         std::function<void()> aplicarFiltros;
         // The eye: whether the totals are masked now, what flips them, and the text the
@@ -66,7 +67,8 @@ public:
     // The total as money, or masked; the eye only where the operator may flip it.
     void setTotal(double valor, bool oculto, bool exibirOlho);
     void setQuantidade(qsizetype quantidade);
-    // Opens the filter panel where it is a drawer; a wide screen shows it anyway.
+    // Opens the filter panel where it is a drawer; a wide screen shows it anyway and opens no
+    // drawer.
     void abrirFiltros();
 
 protected:

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/modules/pdv/submodules/venda/enums/enum_forma_pagamento_cartao_credito.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/utils/relatorio_operacoes_forma_pagamento.h"
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/extensions/date_time_extension.h"
 
 ConferenciaFechamentoCaixaController::ConferenciaFechamentoCaixaController(
     std::shared_ptr<IDadosEmpresaService> dadosEmpresaService,
@@ -64,50 +63,11 @@ Report<FechamentoCaixaOperacaoItem> ConferenciaFechamentoCaixaController::gerarR
     if (empresa->nome.trimmed().isEmpty())
         throw AppException(QStringLiteral("O nome da empresa não foi informado nos dados da empresa."));
     const ConfigComprovantesDto config = comprovantesCaixaService_->configComprovantes();
-    Report<FechamentoCaixaOperacaoItem> relatorio;
+    Report<FechamentoCaixaOperacaoItem> relatorio = RelatorioOperacoesFormaPagamento::montar(
+        fechamento_.dataAbertura, fechamento_.dataFechamento, formaPagamento_, nomeDispositivo_, operacoes_);
     relatorio.title = QStringLiteral("Conferência de Caixa");
     relatorio.companyName = empresa->nome;
     relatorio.logo = empresa->logoEmpresa;
     relatorio.showLogo = config.habilitadoLogoEmpresa;
-    const QDateTime& abertura = fechamento_.dataAbertura;
-    const QDateTime& fechamento = fechamento_.dataFechamento;
-    if (!abertura.isNull() && !fechamento.isNull())
-        relatorio.filters << ReportFilter{QStringLiteral("Período: "), DateTimeExtension::formatted(abertura) +
-                                                                           QStringLiteral(" até ") +
-                                                                           DateTimeExtension::formatted(fechamento)};
-    else if (!fechamento.isNull())
-        relatorio.filters << ReportFilter{QStringLiteral("Período: "),
-                                          QStringLiteral("até ") + DateTimeExtension::formatted(fechamento)};
-    else if (!abertura.isNull())
-        relatorio.filters << ReportFilter{QStringLiteral("Período: "),
-                                          QStringLiteral("a partir de ") + DateTimeExtension::formatted(abertura)};
-    relatorio.filters << ReportFilter{QStringLiteral("Forma de Pagamento: "),
-                                      EnumFormaPagamentoExtension::descricao(formaPagamento_)};
-    if (!nomeDispositivo_.isEmpty()) relatorio.filters << ReportFilter{QStringLiteral("Dispositivo: "), nomeDispositivo_};
-    relatorio.columns = {
-        ReportColumn{.title = QStringLiteral("Data"), .flex = 3, .alignment = ReportAlignment::center},
-        ReportColumn{.title = QStringLiteral("Descrição da operação"),
-                     .flex = 6,
-                     .alignment = ReportAlignment::centerLeft,
-                     .customTotalizador = QStringLiteral("Qtd. de operações no período: ") +
-                                          QString::number(operacoes_.size())},
-        ReportColumn{.title = QStringLiteral("Total R$"),
-                     .flex = 3,
-                     .alignment = ReportAlignment::centerRight,
-                     .totalizar = true,
-                     .typeFormat = TypeFormat::moneyWithoutSymbol}};
-    relatorio.rowMapper = [credito = formaPagamento_ == EnumFormaPagamento::cartaoCredito](
-                              const FechamentoCaixaOperacaoItem& operacao) {
-        QString texto = descricao(operacao);
-        if (credito)
-            texto += QStringLiteral("  ") +
-                     EnumFormaPagamentoCartaoCreditoExtension::descricao(
-                         operacao.tipoCartaoCredito.value_or(EnumFormaPagamentoCartaoCredito::indefinido)) +
-                     QStringLiteral(" ") + parcelasToDisplay(operacao);
-        return QVariantList{operacao.dataHoraCriado.isNull() ? QVariant()
-                                                             : QVariant(DateTimeExtension::formatted(operacao.dataHoraCriado)),
-                            texto, operacao.valor};
-    };
-    relatorio.data = operacoes_;
     return relatorio;
 }

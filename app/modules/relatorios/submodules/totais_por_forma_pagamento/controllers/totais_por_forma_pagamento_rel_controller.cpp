@@ -42,6 +42,14 @@ double TotaisPorFormaPagamentoRelController::valorTotal() const {
     return double(centavos) / 100;
 }
 
+QVariantMap TotaisPorFormaPagamentoRelController::argumentosOperacoes(const TotalPorFormaPagamentoRelDto& grupo) const {
+    QVariantMap argumentos{{QStringLiteral("totalPorFormaPagamento"), QVariant::fromValue(grupo)}};
+    if (inicio_.isValid()) argumentos.insert(QStringLiteral("dataHoraInicial"), inicio_);
+    if (fim_.isValid()) argumentos.insert(QStringLiteral("dataHoraFinal"), fim_);
+    if (!nomeDispositivo_.isEmpty()) argumentos.insert(QStringLiteral("dispositivo"), nomeDispositivo_);
+    return argumentos;
+}
+
 ReceiptTotaisPorFormaPagamento TotaisPorFormaPagamentoRelController::comprovante() const {
     const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
     if (!empresa) throw AppException(QStringLiteral("Dados da empresa não carregados."));

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,8 @@ class AppController;
 class ReceiptTotaisPorFormaPagamento;
 
 // The totals by payment method of the last filtering, with the period and device that
-// filtering was made for: the PDF names those, whatever the panel shows by then.
+// filtering was made for: the PDF and the operations page of a group name those, whatever the
+// panel shows by then.
 class TotaisPorFormaPagamentoRelController : public ObservableStore {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ public:
     // In whole cents.
     double valorTotal() const;
 
+    // The route arguments of a group's operations page: the group and the last filtering's
+    // period and device name.
+    QVariantMap argumentosOperacoes(const TotalPorFormaPagamentoRelDto& grupo) const;
     // Fails with "Dados da empresa não carregados." without company data.
     ReceiptTotaisPorFormaPagamento comprovante() const;
     // Writes the receipt off this thread and hands it over; `loadingReport` is cleared also

@@ -20,14 +20,18 @@
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
+#include "app/shared/router/modular.h"
 
 TotaisPorFormaPagamentoRelPage::TotaisPorFormaPagamentoRelPage(
     std::shared_ptr<TotaisPorFormaPagamentoRelController> controller, AppController* app,
-    std::shared_ptr<DispositivoClienteService> dispositivos, QWidget* parent)
+    std::shared_ptr<DispositivoClienteService> dispositivos, AbrirRota abrirRota, QWidget* parent)
     : QWidget(parent),
       controller_(std::move(controller)),
       app_(app),
-      dispositivos_(std::move(dispositivos)) {
+      dispositivos_(std::move(dispositivos)),
+      abrirRota_(std::move(abrirRota)) {
+    if (!abrirRota_)
+        abrirRota_ = [](const QString& rota, const QVariantMap& dados) { return Modular::instance().pushNamed(rota, dados); };
     setObjectName(QStringLiteral("TotaisPorFormaPagamentoRelPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#TotaisPorFormaPagamentoRelPage { background: %1; }").arg(AppTheme::background().name()));
@@ -99,11 +103,16 @@ void TotaisPorFormaPagamentoRelPage::atualizar() {
         if (QWidget* w = item->widget()) w->deleteLater();
         delete item;
     }
-    // A method's operations have no page yet: its row shows its totals and opens nothing.
+    QPointer<TotaisPorFormaPagamentoRelPage> self(this);
     for (const TotalPorFormaPagamentoRelDto& grupo : c.totaisPorFormaPagamento()) {
+        auto abrir = [self, grupo] {
+            if (!self) return;
+            self->abrirRota_(QStringLiteral("./totais_por_forma_pagamento_operacoes"),
+                             self->controller_->argumentosOperacoes(grupo));
+        };
         auto* linha = TotalPorFormaPagamentoListTile::daForma(grupo.formaPagamento, grupo.valorTotal(),
                                                               grupo.operacoesEmDinheiroSomadas(),
-                                                              grupo.operacoesCartaoCreditoSomadas(), {}, false);
+                                                              grupo.operacoesCartaoCreditoSomadas(), abrir, false);
         linha->setObjectName(QStringLiteral("FormaPagamento ") + EnumFormaPagamentoExtension::descricao(grupo.formaPagamento));
         linhas_->addWidget(linha);
     }
