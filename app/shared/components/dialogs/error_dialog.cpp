@@ -42,6 +42,16 @@ RouteResult ErrorDialog::show(QWidget* context, std::exception_ptr error, EnterK
     return open(context, std::move(error), QString(), std::nullopt, enter);
 }
 
+QCoro::Task<> ErrorDialog::showingFailure(QPointer<QWidget> screen, QCoro::Task<> work) {
+    std::exception_ptr failure;
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && screen) co_await show(screen, failure);
+}
+
 RouteResult ErrorDialog::open(QWidget* context, const std::exception& error, const QString& stackTrace,
                               std::optional<DialogAction> details, EnterKey enter) {
     // Exactly the cancellation: the operator asked for it, there is nothing to tell.

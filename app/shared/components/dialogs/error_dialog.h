@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <optional>
@@ -29,6 +31,9 @@ public:
                             const QString& stackTrace = QString(),
                             std::optional<DialogAction> details = std::nullopt);
     static RouteResult show(QWidget* context, std::exception_ptr error, EnterKey enter);
+    // Awaits a screen's work and shows its failure over the screen once it has ended, if the
+    // screen still stands: the work may outlive the screen that started it.
+    static QCoro::Task<> showingFailure(QPointer<QWidget> screen, QCoro::Task<> work);
 
     // The text of an error as screens show it.
     static QString textOf(const std::exception& error);

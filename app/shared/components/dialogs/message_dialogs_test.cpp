@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoroTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_printer_plugin/exceptions/printer_exception.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/flow_testing.h"
 
@@ -30,6 +32,12 @@ QString shownMessage() {
 }
 
 class NotConfiguredOnPointOfSale : public PrinterNotConfiguredException {};
+
+// A screen's work that ends, failing or not, once `gate` opens.
+QCoro::Task<> workUntil(const bool& gate, bool fails) {
+    while (!gate) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (fails) throw AppException(QStringLiteral("Não foi possível gerar o relatório."));
+}
 
 }  // namespace
 
@@ -132,6 +140,39 @@ TEST_F(MessageDialogsTest, ErrorSinkShowsTheOperatorsTextAndLogsWhatItLeavesOut)
         ASSERT_TRUE(ScreenTest::waitFor([&message] { return !message.isEmpty(); }));
         EXPECT_EQ(message, c.shown);
         EXPECT_TRUE(logText().contains(c.logged)) << logText().toStdString();
+    }
+}
+
+// A screen's work shows its failure once it has ended, nothing when it succeeds, and nothing
+// over a screen that went while the work ran.
+TEST_F(MessageDialogsTest, AScreensWorkShowsItsFailureOnlyOverAScreenStillStanding) {
+    struct Case {
+        const char* name;
+        bool fails;
+        bool screenGoes;
+        bool shown;
+    };
+    for (const Case& c : {Case{"fails", true, false, true}, Case{"succeeds", false, false, false},
+                          Case{"fails after its screen went", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto* screen = new QWidget(page());
+        bool open = false;
+        QString message;
+        const auto close = [&](QWidget*) {
+            message = shownMessage();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        };
+        // One shown where none should be is closed too, so the check below says what it showed.
+        if (c.shown)
+            ScreenTest::whenShown(QStringLiteral("dialog error"), close);
+        else
+            ScreenTest::ifShown(QStringLiteral("dialog error"), close, 1000);
+        QCoro::Task<> shown = ErrorDialog::showingFailure(screen, workUntil(open, c.fails));
+        if (c.screenGoes) delete screen;
+        open = true;
+        ScreenTest::await(std::move(shown));
+        EXPECT_EQ(message, c.shown ? QStringLiteral("Não foi possível gerar o relatório.") : QString());
+        if (!c.screenGoes) delete screen;
     }
 }
 

@@ -173,28 +173,11 @@ void ContasReceberPage::atualizar() {
 }
 
 QCoro::Task<> ContasReceberPage::filtrar(ContasReceberController::Filtros filtros) {
-    QPointer<ContasReceberPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->filtrar(std::move(filtros));
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->filtrar(std::move(filtros)));
 }
 
 QCoro::Task<> ContasReceberPage::exportar(bool pdf) {
-    QPointer<ContasReceberPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        if (pdf)
-            co_await c->exportarParaPdf();
-        else
-            co_await c->exportarParaCsv(exportar_);
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_));
 }

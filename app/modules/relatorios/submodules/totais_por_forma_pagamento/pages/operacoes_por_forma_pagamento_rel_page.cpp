@@ -66,16 +66,6 @@ void OperacoesPorFormaPagamentoRelPage::atualizar() {
 }
 
 QCoro::Task<> OperacoesPorFormaPagamentoRelPage::exportar(bool pdf) {
-    QPointer<OperacoesPorFormaPagamentoRelPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        if (pdf)
-            co_await c->exportarParaPdf();
-        else
-            co_await c->exportarParaCsv(exportar_);
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_));
 }

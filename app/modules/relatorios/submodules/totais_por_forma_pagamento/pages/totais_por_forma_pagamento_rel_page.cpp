@@ -125,26 +125,13 @@ void TotaisPorFormaPagamentoRelPage::atualizar() {
 }
 
 QCoro::Task<> TotaisPorFormaPagamentoRelPage::filtrar() {
-    QPointer<TotaisPorFormaPagamentoRelPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->filtrar(periodo_->dataHoraInicial().value_or(QDateTime()),
-                            periodo_->fimDaConsulta().value_or(QDateTime()), dispositivoBusca_->dispositivo());
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->filtrar(periodo_->dataHoraInicial().value_or(QDateTime()),
+                                                          periodo_->fimDaConsulta().value_or(QDateTime()),
+                                                          dispositivoBusca_->dispositivo()));
 }
 
 QCoro::Task<> TotaisPorFormaPagamentoRelPage::exportarParaPdf() {
-    QPointer<TotaisPorFormaPagamentoRelPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->exportarParaPdf();
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->exportarParaPdf());
 }

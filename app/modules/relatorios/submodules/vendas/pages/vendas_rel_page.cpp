@@ -151,28 +151,11 @@ void VendasRelPage::atualizar() {
 }
 
 QCoro::Task<> VendasRelPage::filtrar() {
-    QPointer<VendasRelPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->filtrar(filtrosNaTela());
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->filtrar(filtrosNaTela()));
 }
 
 QCoro::Task<> VendasRelPage::exportar(bool pdf) {
-    QPointer<VendasRelPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        if (pdf)
-            co_await c->exportarParaPdf();
-        else
-            co_await c->exportarParaCsv(exportar_);
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_));
 }

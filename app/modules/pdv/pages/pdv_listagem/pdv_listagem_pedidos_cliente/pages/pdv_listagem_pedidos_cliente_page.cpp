@@ -68,15 +68,8 @@ void PdvListagemPedidosClientePage::showEvent(QShowEvent* event) {
 }
 
 QCoro::Task<> PdvListagemPedidosClientePage::carregar() {
-    QPointer<PdvListagemPedidosClientePage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->load(idCliente_);
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->load(idCliente_));
 }
 
 void PdvListagemPedidosClientePage::atualizar() {

@@ -165,30 +165,13 @@ void PdvListagemSangriaSuprimentoPage::atualizar() {
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
-    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->filtrar(filtrosNaTela());
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, c->filtrar(filtrosNaTela()));
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::exportar(bool pdf) {
-    QPointer<PdvListagemSangriaSuprimentoPage> self(this);
     auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        if (pdf)
-            co_await c->exportarParaPdf();
-        else
-            co_await c->exportarParaCsv(exportarCsv_);
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportarCsv_));
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::abrirDetalhes(int linha) {
