@@ -129,6 +129,11 @@ void EntradaRepositoryLocal::validate(const EntradaDto& entrada, bool) const {
     if (!algumItem) throw AppException(QStringLiteral("Informe pelo menos um item na entrada manual."));
 }
 
+void EntradaRepositoryLocal::validateBeforeSending(const EntradaDto& entrada) const {
+    validate(entrada, true);
+    for (const EntradaItemDto& item : entrada.itens) itens_->validate(item, true);
+}
+
 // One statement reads a page of entries with their lines; the entries' invoices and suppliers
 // and the lines' products follow a few hundred ids to a read, whatever the number of entries.
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
