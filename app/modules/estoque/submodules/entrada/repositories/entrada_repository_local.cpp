@@ -119,8 +119,6 @@ void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
 }  // namespace
 }  // namespace entrada_repository_local
 
-// One statement reads a page of entries with their lines; the entries' invoices and suppliers
-// and the lines' products follow in one read each, whatever the number of entries.
 void EntradaRepositoryLocal::validate(const EntradaDto& entrada, bool) const {
     if (entrada.base && entrada.base->isDeleted()) return;
     if (entrada.tipoEntrada != EnumTipoEntrada::manual) return;
@@ -131,6 +129,13 @@ void EntradaRepositoryLocal::validate(const EntradaDto& entrada, bool) const {
     if (!algumItem) throw AppException(QStringLiteral("Informe pelo menos um item na entrada manual."));
 }
 
+void EntradaRepositoryLocal::validateBeforeSending(const EntradaDto& entrada) const {
+    validate(entrada, true);
+    for (const EntradaItemDto& item : entrada.itens) itens_->validate(item, true);
+}
+
+// One statement reads a page of entries with their lines; the entries' invoices and suppliers
+// and the lines' products follow a few hundred ids to a read, whatever the number of entries.
 QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>& options) const {
     using namespace entrada_repository_local;
     QString sql = QStringLiteral("SELECT ") + AliasedColumns::selectList(QStringLiteral("entrada"), kEntrada) +

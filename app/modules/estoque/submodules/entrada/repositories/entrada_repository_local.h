@@ -22,6 +22,9 @@ public:
     // A manual entry names its supplier and brings at least one live line; one made from an
     // invoice gets its supplier from the invoice when it is finished.
     void validate(const EntradaDto& entrada, bool validacaoTolerante) const override;
+    // The entry's checks and each line's, as writing it would run them: the centralised base
+    // must not finish an entry this device then refuses for one of its lines.
+    void validateBeforeSending(const EntradaDto& entrada) const override;
     // The entries, newest first, each with its live lines (all of them with `deleted`; none,
     // and still the entry, when all were deleted) by creation time, equal times in the order
     // written, its operator's name, its invoice and supplier and its lines' products as

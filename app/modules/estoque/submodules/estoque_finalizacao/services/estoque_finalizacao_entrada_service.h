@@ -39,9 +39,9 @@ public:
     // Every line of `entrada` must have its product. A new entry is changed in place (operator,
     // invoice status, supplier); a finished one is left as it was and its copy is returned.
     // Raises "Fornecedor não informado.", "Não foi possível obter os dados do XML da nota
-    // fiscal." or the entry's own refusals (a manual entry without a live line) before anything
-    // is sent or written. Blocks on the network while the centralised
-    // base is active: run it off the interface thread.
+    // fiscal." or the entry's own refusals (a manual entry without a live line, a line without
+    // its product or of no positive quantity) before anything is sent or written. Blocks on the
+    // network while the centralised base is active: run it off the interface thread.
     EstoqueFinalizacaoEntradaDto finalizar(const QList<GerenciaCustoDto>& gerenciaCustos, EntradaDto& entrada);
 
 private:

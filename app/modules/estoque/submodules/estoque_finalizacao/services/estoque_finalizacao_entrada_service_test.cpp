@@ -339,9 +339,9 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, TheSupplierIsTheRegisteredOneByItsD
 }
 
 // A line moves stock once the entry is finished: one without its product, or of no positive
-// quantity, stops the finishing with the operator's message and writes nothing.
+// quantity, stops the finishing with the operator's message and writes nothing; the centralised
+// base never hears of it.
 TEST_F(EstoqueFinalizacaoEntradaServiceTest, ALineWithoutProductOrPositiveQuantityStopsTheFinishing) {
-    desativarBaseCentralizada();
     const NotaFiscalCompraDto nota = notaImportada();
     struct Caso {
         const char* descricao;
@@ -357,19 +357,23 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, ALineWithoutProductOrPositiveQuanti
         {"a quantity of zero", false, false, 0, "A quantidade do produto \"arroz\" deve ser maior que zero."},
         {"a negative quantity", true, false, -2, "A quantidade do produto \"arroz\" deve ser maior que zero."},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.descricao);
-        EntradaDto entrada = caso.daNota ? daNota(nota) : manual({item("arroz", 1)});
-        entrada.itens.append(manual({item("feijao", 2)}).itens.first());
-        entrada.itens[1].idEntrada = entrada.base->id;
-        entrada.itens[0].quantidade = caso.quantidade;
-        if (caso.semProduto) entrada.itens[0].produto = ProdutoDto();
-        const QList<qint64> antes = contagens();
+    for (const bool ativada : {true, false}) {
+        if (!ativada) desativarBaseCentralizada();
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.descricao) + (ativada ? ", centralised base active" : ", this device alone"));
+            EntradaDto entrada = caso.daNota ? daNota(nota) : manual({item("arroz", 1)});
+            entrada.itens.append(manual({item("feijao", 2)}).itens.first());
+            entrada.itens[1].idEntrada = entrada.base->id;
+            entrada.itens[0].quantidade = caso.quantidade;
+            if (caso.semProduto) entrada.itens[0].produto = ProdutoDto();
+            const QList<qint64> antes = contagens();
 
-        EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, entrada); }), QString::fromUtf8(caso.mensagem));
-        EXPECT_EQ(contagens(), antes);
-        EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
-        EXPECT_DOUBLE_EQ(estoque("feijao"), 0);
+            EXPECT_EQ(appExceptionMessage([&] { service.finalizar({}, entrada); }), QString::fromUtf8(caso.mensagem));
+            EXPECT_EQ(contagens(), antes);
+            EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+            EXPECT_DOUBLE_EQ(estoque("feijao"), 0);
+            EXPECT_TRUE(base.requestsTo(QStringLiteral("estoqueFinalizacaoEntrada")).isEmpty()) << "the base heard of it";
+        }
     }
 }
 
