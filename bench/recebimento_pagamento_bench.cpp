@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <time.h>
 
 #include <QEventLoop>
 
@@ -13,14 +12,9 @@
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
+#include "bench/process_cpu.h"
 
 namespace {
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // 100,000 customers, each with one instalment of an old sale received, and customer "ana" with
 // `abertas` open instalments of it, due month after month.
@@ -109,7 +103,7 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
         RecebimentoPagamentoController controller(contasService, financeiro, nullptr);
         controller.setVenda(venda);
         // The reads run on a worker, whose time the process clock counts too.
-        const double inicio = cpuSeconds();
+        const double inicio = processCpuSeconds();
         QEventLoop laco;
         const auto carregar = [&]() -> QCoro::Task<> {
             QCoro::Task<> carga = controller.load();
@@ -122,9 +116,9 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
         };
         QCoro::Task<> carregando = carregar();
         if (!carregando.isReady()) laco.exec();
-        const double meio = cpuSeconds();
+        const double meio = processCpuSeconds();
         const qint64 linhas = selectCru(*db);
-        const double fim = cpuSeconds();
+        const double fim = processCpuSeconds();
         tela += meio - inicio;
         cru += fim - meio;
         state.SetIterationTime(meio - inicio);

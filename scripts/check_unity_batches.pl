@@ -10,8 +10,8 @@
 #     const variables of namespace scope. Two such helpers become a redefinition, or worse an
 #     overload that quietly takes the other file's calls.
 # The targets are read from the folders the way the CMake files glob them: every library's
-# .cpp files, and the *_test.cpp files of each test program. A few entries too many in one
-# group only ask for a more distinct name.
+# .cpp files, the *_test.cpp files of each test program, and the benchmarks' files. A few
+# entries too many in one group only ask for a more distinct name.
 # Usage: scripts/check_unity_batches.pl [repository root]
 use strict;
 use warnings;
@@ -36,6 +36,7 @@ sub target_of {
     }
     if ($path =~ m{^(pkg_[^/]+)/}) { return $test ? "$1_test" : $1 }
     if ($path =~ m{^testing/}) { return $test ? 'testing_test' : 'oskel_testing' }
+    return 'bench_all' if $path =~ m{^bench/[^/]+\.cpp$};
     return undef;
 }
 
@@ -233,7 +234,7 @@ find({ no_chdir => 1, wanted => sub {
     return unless -f $_ && /\.cpp$/;
     (my $p = $File::Find::name) =~ s{^\./}{};
     push @sources, $p;
-} }, grep { -d } ('app', 'testing', glob('pkg_*')));
+} }, grep { -d } ('app', 'testing', 'bench', glob('pkg_*')));
 
 for my $path (sort @sources) {
     my $target = target_of($path);
