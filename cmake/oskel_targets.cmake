@@ -85,13 +85,15 @@ endfunction()
 # source root (found through the root's include folder). CMake's own unity files include absolute
 # paths, which would make every batch miss the cache in a clone in another folder. Sources marked
 # SKIP_UNITY_BUILD_INCLUSION are compiled alone. The batches keep the sources' order.
-# A library's batch spends most of its time on the headers it includes, not on its own files, so
-# libraries take bigger batches (a third less compile time for the application's library). Test
-# files are heavier each, but their fixtures' headers weigh more still: two batches of 16 of the
-# point of sale's tests took a third more processor time than the one batch of 32 they make, and
-# the test batches are over half of a cold build's, so they take 32, for one edited test to
-# recompile 31 others.
-set(OSKEL_LIBRARY_BATCH_SIZE 48)
+# A batch spends much of its time on what its files share: the headers they include and the
+# templates those instantiate (the repositories', the services', the bindings'), parsed and
+# compiled once per batch. So a cold build, which CI pays on two cores, costs less the fewer
+# batches there are, and an edited file recompiles more others with it. Four of the
+# application's batches of 48 took 111 s of processor time, as one batch of 192 69 s (two as
+# one of 96: 50 s and 40 s), and it needs 1.6 GB. Test files are heavier each, but their
+# fixtures' headers weigh more still: two batches of 16 of the point of sale's tests took a
+# third more processor time than the one batch of 32 they make, so they take 32.
+set(OSKEL_LIBRARY_BATCH_SIZE 192)
 set(OSKEL_TEST_BATCH_SIZE 32)
 function(oskel_unity target batch_size)
   if(NOT OSKEL_UNITY_BUILD)
