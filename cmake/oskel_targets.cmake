@@ -90,11 +90,12 @@ endfunction()
 # compiled once per batch. So a cold build, which CI pays on two cores, costs less the fewer
 # batches there are, and an edited file recompiles more others with it. Four of the
 # application's batches of 48 took 111 s of processor time, as one batch of 192 69 s (two as
-# one of 96: 50 s and 40 s), and it needs 1.6 GB. Test files are heavier each, but their
-# fixtures' headers weigh more still: two batches of 16 of the point of sale's tests took a
-# third more processor time than the one batch of 32 they make, so they take 32.
+# one of 96: 50 s and 40 s), and it needs 1.6 GB. Test files are heavier each and their
+# fixtures' headers weigh more still, so a test batch gains less: two of the administration's
+# batches of 32 took 76 s, as one batch of 64 68 s (1.7 GB); from 16 to 32 the point of sale's
+# took a third less.
 set(OSKEL_LIBRARY_BATCH_SIZE 192)
-set(OSKEL_TEST_BATCH_SIZE 32)
+set(OSKEL_TEST_BATCH_SIZE 64)
 function(oskel_unity target batch_size)
   if(NOT OSKEL_UNITY_BUILD)
     return()
