@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 double segundosDesde(Clock::time_point inicio) { return std::chrono::duration<double>(Clock::now() - inicio).count(); }
 
-constexpr int kProdutos = 300000;
+constexpr int kProdutosLista = 300000;
 // One product in six has a second barcode.
 constexpr int kCadaSegundoCodigo = 6;
 
@@ -53,7 +53,7 @@ struct CatalogoLista {
                                    "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
         const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações", "Bom Preço", "Única"};
         CatalogoBenchWriter escritor;
-        escritor.produtos = kProdutos;
+        escritor.produtos = kProdutosLista;
         escritor.cadaSegundoCodigo = kCadaSegundoCodigo;
         escritor.descricao = [&nomes, &marcas](int i) {
             return QStringLiteral("%1 %2 %3g nº %4")
@@ -94,7 +94,7 @@ CatalogoLista::Pagina& CatalogoLista::pagina() {
     ProdutoBuscaPage& page = *pagina_->page;
     page.resize(1366, 768);
     page.show();
-    if (!QTest::qWaitFor([&page] { return page.view()->model()->rowCount() == kProdutos; }, 600000)) std::abort();
+    if (!QTest::qWaitFor([&page] { return page.view()->model()->rowCount() == kProdutosLista; }, 600000)) std::abort();
     for (const ProdutoDto& p : page.items()) pagina_->descricoes.append(removerAcentos(p.descricao).toLower());
     return *pagina_;
 }
@@ -131,7 +131,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
         referencia += segundosDesde(inicioReferencia);
         benchmark::DoNotOptimize(chaves);
     }
-    if (lidos != kProdutos) state.SkipWithError("products missing");
+    if (lidos != kProdutosLista) state.SkipWithError("products missing");
     state.counters["produtos"] = double(lidos);
     state.counters["codigos"] = double(c.codigos);
     state.counters["ref_ms"] = referencia * 1e3 / double(state.iterations());
@@ -176,7 +176,7 @@ void BM_ProdutoSelecionarCarregar(benchmark::State& state) {
     ProdutosSelecionar marcados;
     for (int i = 0; i < 50; ++i) {
         ProdutoDto p;
-        p.base = BaseDtoFields{c.ids[i * (kProdutos / 50)], {}, {}, {}};
+        p.base = BaseDtoFields{c.ids[i * (kProdutosLista / 50)], {}, {}, {}};
         marcados.append(std::make_shared<ProdutoSelecionarStore>(p, true, true));
     }
     double nosso = 0;

@@ -18,7 +18,7 @@ namespace {
 
 // 100,000 customers, each with one instalment of an old sale received, and customer "ana" with
 // `abertas` open instalments of it, due month after month.
-void contas(SqliteDatabase& db, int clientes, int abertas) {
+void contasRecebimento(SqliteDatabase& db, int clientes, int abertas) {
     VendaBancoFixture::inserir(db, "venda", {{"id_venda", "antiga"}, {"tipo_venda", 1}, {"id_dispositivo", "bench"}});
     db.transaction([&](Transaction& t) {
         t.execute("INSERT INTO cliente (id_cliente, nome) VALUES ('ana', 'Ana')");
@@ -70,7 +70,7 @@ void contas(SqliteDatabase& db, int clientes, int abertas) {
 
 // Every column of Ana's open receivables (live, no live receipt), by due date, read with the C
 // API.
-qint64 selectCru(SqliteDatabase& db) {
+qint64 selectCruRecebimento(SqliteDatabase& db) {
     auto guard = db.lock();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db.handle(),
@@ -90,7 +90,7 @@ qint64 selectCru(SqliteDatabase& db) {
 void BM_RecebimentosDoCliente(benchmark::State& state) {
     BenchDatabase database;
     auto db = SQFLiteHelper().getDb();
-    contas(*db, 100000, 500);
+    contasRecebimento(*db, 100000, 500);
     const auto contasService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
     const auto financeiro = std::make_shared<FinanceiroConfigService>(std::make_shared<FinanceiroConfigRepositoryLocal>(), nullptr);
     VendaDto venda;
@@ -117,7 +117,7 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
         QCoro::Task<> carregando = carregar();
         if (!carregando.isReady()) laco.exec();
         const double meio = processCpuSeconds();
-        const qint64 linhas = selectCru(*db);
+        const qint64 linhas = selectCruRecebimento(*db);
         const double fim = processCpuSeconds();
         tela += meio - inicio;
         cru += fim - meio;
