@@ -96,6 +96,23 @@ endfunction()
 # took a third less.
 set(OSKEL_LIBRARY_BATCH_SIZE 192)
 set(OSKEL_TEST_BATCH_SIZE 64)
+# A batch also takes far more memory to compile than one file: up to 2.7 GB for one of the
+# application's, 5.8 GB with the sanitizers at -O1. A build with a job a core (scripts/test.sh,
+# scripts/sanitize.sh) could start more batches at once than the machine's memory holds, and
+# where there is no swap that kills a compiler, or someone else's work. So the batches compile in
+# a pool with as many places as the memory free at configure time holds batches; the other jobs
+# (moc, single files, links) are not held back.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(OSKEL_BATCH_COMPILE_MIB 6144)
+else()
+  set(OSKEL_BATCH_COMPILE_MIB 3072)
+endif()
+cmake_host_system_information(RESULT oskel_free_mib QUERY AVAILABLE_PHYSICAL_MEMORY)
+math(EXPR oskel_batch_jobs "${oskel_free_mib} / ${OSKEL_BATCH_COMPILE_MIB}")
+if(oskel_batch_jobs LESS 1)
+  set(oskel_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS oskel_batches=${oskel_batch_jobs})
 function(oskel_unity target batch_size)
   if(NOT OSKEL_UNITY_BUILD)
     return()
@@ -130,6 +147,7 @@ function(oskel_unity target batch_size)
   if(batched)
     set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${unity_files})
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE oskel_batches)
   endif()
 endfunction()
 
