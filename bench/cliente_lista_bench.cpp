@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kClientes = 100000;
+constexpr int kClientesLista = 100000;
 
 // Eleven digits of a CPF from a number, masked as the screens store it.
 QString cpf(int i) {
@@ -47,7 +47,7 @@ struct Clientes {
         const QStringList sobrenomes = {"da Silva", "Souza", "Gonçalves", "Araújo", "Pereira", "Lima", "Simões", "Brandão"};
         QRandomGenerator aleatorio(47);
         Batch batch;
-        for (int i = 0; i < kClientes; ++i) {
+        for (int i = 0; i < kClientesLista; ++i) {
             const QString nome = QStringLiteral("%1 %2 %3")
                                      .arg(nomes[aleatorio.bounded(nomes.size())], sobrenomes[aleatorio.bounded(sobrenomes.size())])
                                      .arg(i);
@@ -68,12 +68,12 @@ struct Clientes {
         ClienteRepositoryLocal().createTrigger(triggers);
         db->commit(triggers);
         db->execute("CREATE INDEX bench_cliente_cpf ON cliente (cpf)");
-        procurado = cpf(kClientes - 10);  // i % 10 == 0: a CPF
+        procurado = cpf(kClientesLista - 10);  // i % 10 == 0: a CPF
 
         page = std::make_unique<ClienteBuscaPage>(controller, false);
         page->resize(1366, 768);
         page->show();
-        if (!QTest::qWaitFor([this] { return page->view()->model()->rowCount() == kClientes; }, 120000)) std::abort();
+        if (!QTest::qWaitFor([this] { return page->view()->model()->rowCount() == kClientesLista; }, 120000)) std::abort();
         for (const ClienteSimplesDto& c : page->items())
             keys << QStringList{removerAcentos(c.nome).toLower(), StringExtension::removerMaskCpfCnpj(c.cpf),
                                 StringExtension::removerMaskCpfCnpj(c.cnpj), c.fone};

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kLinhas = 200;
+constexpr int kLinhasComprovante = 200;
 
 QString linha(int i) { return QStringLiteral("%1UN Pão de queijo recheado nº %2").arg(i % 9 + 1).arg(i); }
 
 void escrever(IComprovante& c) {
     c.text(QStringLiteral("Padaria Pão Quente"), {.alignment = ComprovanteAlignment::center, .bold = true});
     c.hr(QStringLiteral("="));
-    for (int i = 0; i < kLinhas; ++i) c.textLeftAndRight(linha(i), QStringLiteral("2 X 5,00 10,00"));
+    for (int i = 0; i < kLinhasComprovante; ++i) c.textLeftAndRight(linha(i), QStringLiteral("2 X 5,00 10,00"));
     c.hr();
     c.cut();
 }

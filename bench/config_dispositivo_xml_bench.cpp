@@ -26,7 +26,7 @@ const QByteArray kXmlRetornado(900, 'r');
 
 // Documents over the last eighteen months: most authorised, some cancelled (with the
 // cancellation's XML) or denied, every 50th still waiting.
-void preencher(SqliteDatabase& db) {
+void preencherConfiguracoes(SqliteDatabase& db) {
     auto guard = db.lock();
     sqlite3* h = db.handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -84,7 +84,7 @@ double somaDireta(sqlite3* h, const QByteArray& corte) {
 void BM_CalculaTotalOcupadoXml(benchmark::State& state) {
     BenchDatabase database;
     auto db = SQFLiteHelper().getDb();
-    preencher(*db);
+    preencherConfiguracoes(*db);
     const auto periodo = static_cast<EnumPeriodoLimpezaXml>(state.range(0));
     ConfigDispositivoService service(std::make_shared<ConfigDispositivoRepository>(),
                                      std::make_shared<NotaFiscalRepositoryLocal>(), std::make_shared<AuditoriaRepositoryLocal>());

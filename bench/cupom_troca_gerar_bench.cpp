@@ -78,7 +78,7 @@ void BM_GerarCupons(benchmark::State& state) {
 
 // The statements of the generation, raw: the sale's vouchers, then per unit the device's last
 // number, the barcode check and the insert, each voucher in a transaction of its own.
-void BM_Instrucoes(benchmark::State& state) {
+void BM_GerarCuponsInstrucoes(benchmark::State& state) {
     VendaComCupons& v = VendaComCupons::get();
     auto db = SQFLiteHelper().getDb();
     for (auto _ : state) {
@@ -114,4 +114,4 @@ void BM_Instrucoes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GerarCupons)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Instrucoes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerarCuponsInstrucoes)->Unit(benchmark::kMillisecond);

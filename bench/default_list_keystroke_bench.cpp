@@ -31,7 +31,7 @@ struct ProdutoLinha : IBaseDto {
 };
 
 // A catalogue of products named as a grocer's are, with diacritics, barcodes and references.
-QList<ProdutoLinha> catalogo(int count) {
+QList<ProdutoLinha> catalogoLinhas(int count) {
     const QStringList nomes = {"Café", "Pão", "Açúcar", "Feijão", "Maçã", "Limão", "Pêssego",
                                "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
     const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações", "Bom Preço", "Única"};
@@ -126,7 +126,7 @@ struct Produtos {
     std::unique_ptr<DefaultList<ProdutoLinha>> page;
     QList<QStringList> keys;
     Produtos() {
-        auto controller = std::make_shared<ProdutoListController>(catalogo(300000));
+        auto controller = std::make_shared<ProdutoListController>(catalogoLinhas(300000));
         page = openList<ProdutoLinha>(controller, [](const ProdutoLinha& p) {
             return DefaultListItem<ProdutoLinha>{{p.descricao, p.codigoBarras}, p, QString()};
         });

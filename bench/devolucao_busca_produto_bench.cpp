@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kProdutos = 300000;
+constexpr int kProdutosDevolucao = 300000;
 
-QString descricao(int i) {
+QString descricaoDevolucao(int i) {
     static const QStringList nomes = {"Café", "Pão", "Açúcar", "Feijão", "Maçã", "Limão", "Pêssego",
                                       "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
     static const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações", "Bom Preço", "Única"};
@@ -25,11 +25,11 @@ QString codigo(int i) { return QString::number(7891000000000LL + i); }
 const QList<ProdutoPdv>& catalogoBalcao() {
     static const QList<ProdutoPdv> produtos = [] {
         QList<ProdutoPdv> lista;
-        lista.reserve(kProdutos);
-        for (int i = 0; i < kProdutos; ++i) {
+        lista.reserve(kProdutosDevolucao);
+        for (int i = 0; i < kProdutosDevolucao; ++i) {
             auto p = std::make_shared<ProdutoPdvDto>();
             p->id = QString::number(i);
-            p->descricao = descricao(i);
+            p->descricao = descricaoDevolucao(i);
             p->precoVenda = 1 + i % 50;
             p->codigosBarras << codigo(i);
             lista << p;
@@ -55,7 +55,7 @@ PdvDevolucaoController& painel() {
 
 void BM_DevolucaoEnterCodigoBarras(benchmark::State& state) {
     PdvDevolucaoController& c = painel();
-    const QString lido = codigo(kProdutos - 17);
+    const QString lido = codigo(kProdutosDevolucao - 17);
     qsizetype achados = 0;
     for (auto _ : state) {
         achados = c.filtrar(lido).size();
@@ -81,16 +81,16 @@ BENCHMARK(BM_DevolucaoEnterDescricao)->Unit(benchmark::kMillisecond);
 void BM_DevolucaoReferenciaFilterProdutoByText(benchmark::State& state) {
     static const QList<ProdutoDto> produtos = [] {
         QList<ProdutoDto> lista;
-        lista.reserve(kProdutos);
-        for (int i = 0; i < kProdutos; ++i) {
+        lista.reserve(kProdutosDevolucao);
+        for (int i = 0; i < kProdutosDevolucao; ++i) {
             ProdutoDto p;
-            p.descricao = descricao(i);
+            p.descricao = descricaoDevolucao(i);
             p.codigosBarras << ProdCodBarrasDto{codigo(i), QString()};
             lista << p;
         }
         return lista;
     }();
-    const QString lido = codigo(kProdutos - 17);
+    const QString lido = codigo(kProdutosDevolucao - 17);
     qsizetype achados = 0;
     for (auto _ : state) {
         achados = FilterProdutoByText::filter(lido, produtos).size();
@@ -104,11 +104,11 @@ BENCHMARK(BM_DevolucaoReferenciaFilterProdutoByText)->Unit(benchmark::kMilliseco
 void BM_DevolucaoReferenciaHashCodigoBarras(benchmark::State& state) {
     static const QHash<QString, int> porCodigo = [] {
         QHash<QString, int> hash;
-        hash.reserve(kProdutos);
-        for (int i = 0; i < kProdutos; ++i) hash.insert(codigo(i), i);
+        hash.reserve(kProdutosDevolucao);
+        for (int i = 0; i < kProdutosDevolucao; ++i) hash.insert(codigo(i), i);
         return hash;
     }();
-    const QString lido = codigo(kProdutos - 17);
+    const QString lido = codigo(kProdutosDevolucao - 17);
     int achado = -1;
     for (auto _ : state) {
         achado = porCodigo.value(lido, -1);

@@ -42,7 +42,7 @@ void bindText(sqlite3_stmt* statement, int index, const QByteArray& text) {
     sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
-void plainInsert(sqlite3* db) {
+void plainInsertConfiguracao(sqlite3* db) {
     const QByteArray now = BaseDtoTime::toIso(BaseDtoTime::now()).toUtf8();
     const QByteArray id = Uuid::v1().toUtf8();
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -86,7 +86,7 @@ void BM_DurableCommit(benchmark::State& state) {
     const ConfiguracaoCatalogoDto modelo = benchRecord();
 
     timeServiceAgainstPlain(
-        state, *db, [&] { benchmark::DoNotOptimize(service.saveOrUpdate(modelo)); }, plainInsert);
+        state, *db, [&] { benchmark::DoNotOptimize(service.saveOrUpdate(modelo)); }, plainInsertConfiguracao);
     state.SetLabel(std::string("WAL synchronous=") + level);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-QList<ProdutoDto> catalogo(int count) {
+QList<ProdutoDto> catalogoDtos(int count) {
     const QStringList nomes = {"Café", "Pão", "Açúcar", "Feijão", "Maçã", "Limão", "Pêssego",
                                "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
     const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações",
@@ -28,7 +28,7 @@ QList<ProdutoDto> catalogo(int count) {
 }
 
 void BM_FilterProdutoByText(benchmark::State& state, const char* query) {
-    const QList<ProdutoDto> produtos = catalogo(50000);
+    const QList<ProdutoDto> produtos = catalogoDtos(50000);
     const QString text = QString::fromUtf8(query);
     qsizetype found = 0;
     for (auto _ : state) {

@@ -20,7 +20,7 @@ const char* const kReaders[] = {"no reader", "reader on the shared connection", 
 const QString kLongRead = QStringLiteral(
     "SELECT grupo, COUNT(*), SUM(valor), MAX(texto) FROM leitura_longa GROUP BY grupo ORDER BY 3 DESC");
 
-ConfiguracaoCatalogoDto benchRecord() {
+ConfiguracaoCatalogoDto longReadRecord() {
     ConfiguracaoCatalogoDto config;
     config.base = BaseDtoFields();
     config.subdominio = QStringLiteral("padaria");
@@ -60,7 +60,7 @@ void BM_CommitBesideLongRead(benchmark::State& state) {
     }
 
     ConfiguracaoCatalogoService service(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
-    const ConfiguracaoCatalogoDto modelo = benchRecord();
+    const ConfiguracaoCatalogoDto modelo = longReadRecord();
     double slowest = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

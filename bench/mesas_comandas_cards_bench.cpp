@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <time.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,6 +17,7 @@
 #include "app/modules/mesas_comandas/repositories/mesa_comanda_repository.h"
 #include "app/modules/mesas_comandas/stores/mesa_comanda_store.h"
 #include "bench/bench_database.h"
+#include "bench/process_cpu.h"
 #include "bench/shared_fixture.h"
 
 namespace mesas_comandas_cards_bench {
@@ -132,13 +132,11 @@ BENCHMARK(BM_CardsDe500MesasSobre1MilhaoDeVendas)->UseManualTime()->Unit(benchma
 
 // CPU time of this process while the event loop runs for `ms` of wall time.
 double cpuDuranteLoop(int ms) {
-    timespec antes{}, depois{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &antes);
+    const double antes = processCpuSeconds();
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &depois);
-    return double(depois.tv_sec - antes.tv_sec) + double(depois.tv_nsec - antes.tv_nsec) / 1e9;
+    return processCpuSeconds() - antes;
 }
 
 std::shared_ptr<MesaComandaStore> cardAberto(int numero) {

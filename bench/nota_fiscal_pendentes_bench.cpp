@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kLinhas = 550000;
+constexpr int kLinhasPendentes = 550000;
 const QByteArray kXmlPendente(600, 'x');
 
 // Authorised documents of two devices over a year, every 500th one waiting offline (every
@@ -32,7 +32,7 @@ void preencherPendentes(SqliteDatabase& db) {
                        "is_pendente, is_arquivada, id_dispositivo) VALUES (?, ?, '65', 1, ?, 1, ?, ?, '1', 10, ?, ?, ?, ?, ?, ?)",
                        -1, &st, nullptr);
     const QDateTime inicio(QDate(2025, 1, 1), QTime(8, 0));
-    for (int i = 1; i <= kLinhas; ++i) {
+    for (int i = 1; i <= kLinhasPendentes; ++i) {
         const bool pendente = i % 500 == 0;
         const QByteArray id = "nf-" + QByteArray::number(i);
         const QByteArray chave = "chave-" + QByteArray::number(i);
@@ -64,7 +64,7 @@ struct ConsultaPendentes {
 };
 
 // Every row of the statement with every column read, as the repository reads them.
-qint64 lerTudo(sqlite3* h, const ConsultaPendentes& c) {
+qint64 lerPendentes(sqlite3* h, const ConsultaPendentes& c) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h, c.sql.constData(), -1, &st, nullptr);
     int n = 1;
@@ -125,7 +125,7 @@ void BM_GetPendentes(benchmark::State& state) {
         const auto inicio = Clock::now();
         const QList<NotaFiscalDto> lidas = repository.getPendentes(filtro);
         const auto meio = Clock::now();
-        benchmark::DoNotOptimize(lerTudo(indexada, consulta));
+        benchmark::DoNotOptimize(lerPendentes(indexada, consulta));
         const auto fim = Clock::now();
         linhas = lidas.size();
         const double s = std::chrono::duration<double>(meio - inicio).count();

@@ -23,7 +23,7 @@ constexpr int kLinhas = 300000;
 const QByteArray kXml(600, 'x');
 
 // 300,000 authorised NFC-e of series 1, each holding its XML.
-void preencher(SqliteDatabase& db) {
+void preencherNotas(SqliteDatabase& db) {
     auto guard = db.lock();
     sqlite3* h = db.handle();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -67,7 +67,7 @@ void BM_PrimeiroArmazenamento(benchmark::State& state) {
     TestDeploymentSettings::install();
     BenchDatabase database;
     auto db = SQFLiteHelper().getDb();
-    preencher(*db);
+    preencherNotas(*db);
     auto nfeConfig = std::make_shared<NfeConfigRepositoryLocal>();
     NfeConfigService(nfeConfig).saveOrUpdate(configuracao());
     auto dados = std::make_shared<DadosEmpresaService>(std::make_shared<DadosEmpresaRepositoryLocal>());

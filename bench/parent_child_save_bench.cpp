@@ -28,7 +28,7 @@ public:
     PedidoBenchService() : BaseService(std::make_shared<PedidoTesteRepository>()) {}
 };
 
-void plainInsert(sqlite3* db, const PedidoTesteDto& pedido) {
+void plainInsertPedido(sqlite3* db, const PedidoTesteDto& pedido) {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* parent = nullptr;
     sqlite3_prepare_v2(db,
@@ -82,7 +82,7 @@ void BM_ParentChildSaveOrUpdate(benchmark::State& state) {
     const PedidoTesteDto modelo = novoPedido(int(state.range(0)));
     timeServiceAgainstPlain(
         state, *db, [&] { benchmark::DoNotOptimize(service.saveOrUpdate(modelo)); },
-        [&](sqlite3* handle) { plainInsert(handle, modelo); });
+        [&](sqlite3* handle) { plainInsertPedido(handle, modelo); });
     state.counters["children"] = double(state.range(0));
     state.counters["audit"] = auditoria ? 1 : 0;
 }

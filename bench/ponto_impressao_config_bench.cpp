@@ -37,7 +37,7 @@ SqfliteSchema schemaDoCatalogo() {
     return schema;
 }
 
-void executar(sqlite3* h, const char* sql, const QByteArray& argumento) {
+void executarComArgumento(sqlite3* h, const char* sql, const QByteArray& argumento) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
     sqlite3_bind_text(st, 1, argumento.constData(), -1, SQLITE_TRANSIENT);
@@ -67,10 +67,10 @@ void BM_AbrirPontoImpressao20000ProdutosEmOutro(benchmark::State& state) {
             benchmark::DoNotOptimize(c.produtosOutroPontoImpressao().size());
         },
         [&](sqlite3* h) {
-            executar(h, "SELECT id_produto, descricao FROM produto WHERE data_hora_deletado IS NULL AND "
+            executarComArgumento(h, "SELECT id_produto, descricao FROM produto WHERE data_hora_deletado IS NULL AND "
                         "id_config_ponto_impressao IS NOT NULL AND id_config_ponto_impressao <> ?1",
                      id);
-            executar(h, "SELECT id_produto, descricao FROM produto WHERE data_hora_deletado IS NULL AND "
+            executarComArgumento(h, "SELECT id_produto, descricao FROM produto WHERE data_hora_deletado IS NULL AND "
                         "id_config_ponto_impressao = ?1",
                      id);
         });
@@ -96,7 +96,7 @@ void BM_SalvarPontoImpressao5000ProdutosMovidos(benchmark::State& state) {
         [&](sqlite3* h) {
             const QByteArray destino = (paraCozinha ? bar : cozinha).base.id.toUtf8();
             sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-            executar(h, "UPDATE produto SET id_config_ponto_impressao = ?1", destino);
+            executarComArgumento(h, "UPDATE produto SET id_config_ponto_impressao = ?1", destino);
             sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
             paraCozinha = !paraCozinha;
         });

@@ -125,7 +125,7 @@ private:
     qint64 linhas_ = 0;
 };
 
-double segundosDesde(std::chrono::steady_clock::time_point inicio) {
+double segundosDesdeAbertura(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
@@ -140,19 +140,19 @@ void BM_PrimeiraAberturaComIndicesNovos(benchmark::State& state) {
 
         auto inicio = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(SQFLiteHelper().getDb());
-        state.SetIterationTime(segundosDesde(inicio));
+        state.SetIterationTime(segundosDesdeAbertura(inicio));
         SQFLiteHelper::closeDb();
 
         inicio = std::chrono::steady_clock::now();
         sqlite3* db = abrir(arquivo.referencia());
         executar(db, QStringLiteral("PRAGMA synchronous = FULL"));
         for (const SqfliteHotPathIndexes::Index& index : novos) executar(db, SqfliteHotPathIndexes::instrucao(index));
-        referencia += segundosDesde(inicio);
+        referencia += segundosDesdeAbertura(inicio);
         sqlite3_close(db);
 
         inicio = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(SQFLiteHelper().getDb());
-        indexada += segundosDesde(inicio);
+        indexada += segundosDesdeAbertura(inicio);
         SQFLiteHelper::closeDb();
     }
     const double n = double(state.iterations());

@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 // The processor time of this thread, in seconds: on a shared machine the wall time counts
 // the other programs' turns too.
-double cpuSeconds() {
+double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
@@ -41,9 +41,9 @@ double cpuSeconds() {
 
 // One catalogue file per size: every product has a barcode, one in ten a catalogue price,
 // and `codigosBalanca` products take the label-scale codes 1.. with 999999 as the highest.
-class Catalogo {
+class CatalogoBalanca {
 public:
-    Catalogo(int produtos, int codigosBalanca) : produtos_(produtos) {
+    CatalogoBalanca(int produtos, int codigosBalanca) : produtos_(produtos) {
         WorkingFolder::setPath(folder_.path());
         SQFLiteHelper::closeDb();
         SqfliteSchema schema = AppSchema::application();
@@ -64,7 +64,7 @@ public:
         copia->close();
     }
 
-    ~Catalogo() {
+    ~CatalogoBalanca() {
         SQFLiteHelper::closeDb();
         SQFLiteHelper::setSchemaForTesting(std::nullopt);
     }
@@ -86,17 +86,17 @@ private:
     QStringList ids_;
 };
 
-Catalogo& catalogo(int produtos, int codigosBalanca = 0) {
+CatalogoBalanca& catalogoBalanca(int produtos, int codigosBalanca = 0) {
     // Local times convert as in the application, which pins the zone at start-up.
     DateTimeUtils::pinSystemTimeZone();
-    auto& catalogos = SharedFixture::get<std::map<std::pair<int, int>, std::unique_ptr<Catalogo>>>();
+    auto& catalogos = SharedFixture::get<std::map<std::pair<int, int>, std::unique_ptr<CatalogoBalanca>>>();
     auto& slot = catalogos[{produtos, codigosBalanca}];
-    if (!slot) slot = std::make_unique<Catalogo>(produtos, codigosBalanca);
+    if (!slot) slot = std::make_unique<CatalogoBalanca>(produtos, codigosBalanca);
     return *slot;
 }
 
 void BM_GetFullTodosOsProdutos(benchmark::State& state) {
-    Catalogo& c = catalogo(int(state.range(0)));
+    CatalogoBalanca& c = catalogoBalanca(int(state.range(0)));
     auto db = c.abrir();
     ProdutoRepositoryLocal repository;
     const QString plainSql = QStringLiteral("SELECT * FROM produto WHERE data_hora_deletado IS NULL");
@@ -115,22 +115,22 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
         qsizetype produtos = 0;
         qsizetype rows = 0;
         {
-            const double cpuStart = cpuSeconds();
+            const double cpuStart = threadCpuSeconds();
             const auto start = Clock::now();
             const QList<ProdutoDto> lidos = repository.getAll();
             const double s = std::chrono::duration<double>(Clock::now() - start).count();
-            oursCpu += cpuSeconds() - cpuStart;
+            oursCpu += threadCpuSeconds() - cpuStart;
             ours += s;
             state.SetIterationTime(s);
             produtos = lidos.size();
             benchmark::DoNotOptimize(lidos);
         }
         {
-            const double cpuStart = cpuSeconds();
+            const double cpuStart = threadCpuSeconds();
             const auto start = Clock::now();
             const QList<SqlRow> lidas = db->rawQuery(plainSql);
             plain += std::chrono::duration<double>(Clock::now() - start).count();
-            plainCpu += cpuSeconds() - cpuStart;
+            plainCpu += threadCpuSeconds() - cpuStart;
             rows = lidas.size();
             benchmark::DoNotOptimize(lidas);
         }
@@ -147,7 +147,7 @@ BENCHMARK(BM_GetFullTodosOsProdutos)->Arg(10000)->Arg(300000)->UseManualTime()->
     ->Iterations(3);
 
 void BM_GetById(benchmark::State& state) {
-    Catalogo& c = catalogo(int(state.range(0)));
+    CatalogoBalanca& c = catalogoBalanca(int(state.range(0)));
     auto db = c.abrir();
     ProdutoRepositoryLocal repository;
     std::mt19937 random(7);
@@ -157,15 +157,15 @@ void BM_GetById(benchmark::State& state) {
     double plainCpu = 0;
     for (auto _ : state) {
         const QString id = c.ids().at(int(random() % c.ids().size()));
-        const double cpuStart = cpuSeconds();
+        const double cpuStart = threadCpuSeconds();
         const auto start = Clock::now();
         const auto produto = repository.getById(id);
         const auto middle = Clock::now();
-        const double cpuMiddle = cpuSeconds();
+        const double cpuMiddle = threadCpuSeconds();
         const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE id_produto = ?", {id});
         const auto end = Clock::now();
         oursCpu += cpuMiddle - cpuStart;
-        plainCpu += cpuSeconds() - cpuMiddle;
+        plainCpu += threadCpuSeconds() - cpuMiddle;
         if (!produto || produto->codigosBarras.size() != 1 || rows.size() != 1) state.SkipWithError("not found");
         const double s = std::chrono::duration<double>(middle - start).count();
         ours += s;
@@ -180,7 +180,7 @@ void BM_GetById(benchmark::State& state) {
 BENCHMARK(BM_GetById)->Arg(300000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateEstoque(benchmark::State& state) {
-    Catalogo& c = catalogo(int(state.range(0)));
+    CatalogoBalanca& c = catalogoBalanca(int(state.range(0)));
     auto db = c.abrir();
     auto semTriggers = SqliteDatabase::open(c.semTriggers());
     std::mt19937 random(11);
@@ -208,7 +208,7 @@ BENCHMARK(BM_UpdateEstoque)->Arg(300000)->UseManualTime()->Unit(benchmark::kMicr
 // The generated code lands after a gap search over every code in use.
 void BM_CodigoBalancaEtiquetadoraAposOMaximo(benchmark::State& state) {
     const int codigos = int(state.range(0));
-    Catalogo& c = catalogo(codigos, codigos);
+    CatalogoBalanca& c = catalogoBalanca(codigos, codigos);
     auto db = c.abrir();
     const SqlRow ids = db->rawQuery("SELECT id_prod_unidade, id_prod_subgrupo, id_prod_grupo FROM produto LIMIT 1").first();
     const QString insert = QStringLiteral(

@@ -33,12 +33,12 @@ using Clock = std::chrono::steady_clock;
 
 double segundosDesde(Clock::time_point inicio) { return std::chrono::duration<double>(Clock::now() - inicio).count(); }
 
-constexpr int kProdutos = 300000;
+constexpr int kProdutosLista = 300000;
 // One product in six has a second barcode.
 constexpr int kCadaSegundoCodigo = 6;
 
 // The catalogue, written with plain statements before the triggers are created.
-struct Catalogo {
+struct CatalogoLista {
     BenchDatabase database{[] {
         SqfliteSchema schema = AppSchema::application();
         schema.completeNewFile = false;
@@ -47,13 +47,13 @@ struct Catalogo {
     QStringList ids;
     int codigos = 0;
 
-    Catalogo() {
+    CatalogoLista() {
         DateTimeUtils::pinSystemTimeZone();
         const QStringList nomes = {"Café", "Pão", "Açúcar", "Feijão", "Maçã", "Limão", "Pêssego",
                                    "Coração", "Atum", "Óleo", "Macarrão", "Água", "Sabão", "Grão"};
         const QStringList marcas = {"São João", "Nossa Senhora", "Ouro Fino", "Três Corações", "Bom Preço", "Única"};
         CatalogoBenchWriter escritor;
-        escritor.produtos = kProdutos;
+        escritor.produtos = kProdutosLista;
         escritor.cadaSegundoCodigo = kCadaSegundoCodigo;
         escritor.descricao = [&nomes, &marcas](int i) {
             return QStringLiteral("%1 %2 %3g nº %4")
@@ -74,7 +74,7 @@ struct Catalogo {
     };
     Pagina& pagina();
 
-    static Catalogo& get() { return SharedFixture::get<Catalogo>(); }
+    static CatalogoLista& get() { return SharedFixture::get<CatalogoLista>(); }
 
 private:
     std::unique_ptr<Pagina> pagina_;
@@ -84,7 +84,7 @@ std::shared_ptr<ProdutoService> servico() {
     return std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
 }
 
-Catalogo::Pagina& Catalogo::pagina() {
+CatalogoLista::Pagina& CatalogoLista::pagina() {
     if (pagina_) return *pagina_;
     pagina_ = std::make_unique<Pagina>();
     auto controller = std::make_shared<ProdutoBuscaController>(servico());
@@ -94,7 +94,7 @@ Catalogo::Pagina& Catalogo::pagina() {
     ProdutoBuscaPage& page = *pagina_->page;
     page.resize(1366, 768);
     page.show();
-    if (!QTest::qWaitFor([&page] { return page.view()->model()->rowCount() == kProdutos; }, 600000)) std::abort();
+    if (!QTest::qWaitFor([&page] { return page.view()->model()->rowCount() == kProdutosLista; }, 600000)) std::abort();
     for (const ProdutoDto& p : page.items()) pagina_->descricoes.append(removerAcentos(p.descricao).toLower());
     return *pagina_;
 }
@@ -107,7 +107,7 @@ const char* kSelectSimples =
 QList<SqlRow> selectSimples() { return SQFLiteHelper().getDb()->rawQuery(QString::fromLatin1(kSelectSimples)); }
 
 void BM_ProdutoListaAbrir(benchmark::State& state) {
-    Catalogo& c = Catalogo::get();
+    CatalogoLista& c = CatalogoLista::get();
     ProdutoBuscaController controller(servico());
     double nosso = 0;
     double referencia = 0;
@@ -131,7 +131,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
         referencia += segundosDesde(inicioReferencia);
         benchmark::DoNotOptimize(chaves);
     }
-    if (lidos != kProdutos) state.SkipWithError("products missing");
+    if (lidos != kProdutosLista) state.SkipWithError("products missing");
     state.counters["produtos"] = double(lidos);
     state.counters["codigos"] = double(c.codigos);
     state.counters["ref_ms"] = referencia * 1e3 / double(state.iterations());
@@ -140,7 +140,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
 BENCHMARK(BM_ProdutoListaAbrir)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ProdutoListaTecla(benchmark::State& state, const char* texto) {
-    ProdutoBuscaPage& page = *Catalogo::get().pagina().page;
+    ProdutoBuscaPage& page = *CatalogoLista::get().pagina().page;
     const QString digitado = QString::fromUtf8(texto);
     int linhas = 0;
     for (auto _ : state) {
@@ -155,7 +155,7 @@ void BM_ProdutoListaTecla(benchmark::State& state, const char* texto) {
 
 // As default_list_keystroke_bench.cpp's reference: a plain loop over the prepared strings.
 void BM_ProdutoListaTeclaLacoSimples(benchmark::State& state, const char* texto) {
-    const QList<QString>& descricoes = Catalogo::get().pagina().descricoes;
+    const QList<QString>& descricoes = CatalogoLista::get().pagina().descricoes;
     const QString digitado = removerAcentos(QString::fromUtf8(texto)).toLower();
     qsizetype achados = 0;
     for (auto _ : state) {
@@ -171,12 +171,12 @@ void BM_ProdutoListaTeclaLacoSimples(benchmark::State& state, const char* texto)
 }
 
 void BM_ProdutoSelecionarCarregar(benchmark::State& state) {
-    Catalogo& c = Catalogo::get();
+    CatalogoLista& c = CatalogoLista::get();
     auto service = servico();
     ProdutosSelecionar marcados;
     for (int i = 0; i < 50; ++i) {
         ProdutoDto p;
-        p.base = BaseDtoFields{c.ids[i * (kProdutos / 50)], {}, {}, {}};
+        p.base = BaseDtoFields{c.ids[i * (kProdutosLista / 50)], {}, {}, {}};
         marcados.append(std::make_shared<ProdutoSelecionarStore>(p, true, true));
     }
     double nosso = 0;

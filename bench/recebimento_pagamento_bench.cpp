@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <time.h>
 
 #include <QEventLoop>
 
@@ -13,18 +12,13 @@
 #include "app/modules/conta_pagar_receber/submodules/recebimento_pagamento/controllers/recebimento_pagamento_controller.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
+#include "bench/process_cpu.h"
 
 namespace {
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // 100,000 customers, each with one instalment of an old sale received, and customer "ana" with
 // `abertas` open instalments of it, due month after month.
-void contas(SqliteDatabase& db, int clientes, int abertas) {
+void contasRecebimento(SqliteDatabase& db, int clientes, int abertas) {
     VendaBancoFixture::inserir(db, "venda", {{"id_venda", "antiga"}, {"tipo_venda", 1}, {"id_dispositivo", "bench"}});
     db.transaction([&](Transaction& t) {
         t.execute("INSERT INTO cliente (id_cliente, nome) VALUES ('ana', 'Ana')");
@@ -76,7 +70,7 @@ void contas(SqliteDatabase& db, int clientes, int abertas) {
 
 // Every column of Ana's open receivables (live, no live receipt), by due date, read with the C
 // API.
-qint64 selectCru(SqliteDatabase& db) {
+qint64 selectCruRecebimento(SqliteDatabase& db) {
     auto guard = db.lock();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db.handle(),
@@ -96,7 +90,7 @@ qint64 selectCru(SqliteDatabase& db) {
 void BM_RecebimentosDoCliente(benchmark::State& state) {
     BenchDatabase database;
     auto db = SQFLiteHelper().getDb();
-    contas(*db, 100000, 500);
+    contasRecebimento(*db, 100000, 500);
     const auto contasService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
     const auto financeiro = std::make_shared<FinanceiroConfigService>(std::make_shared<FinanceiroConfigRepositoryLocal>(), nullptr);
     VendaDto venda;
@@ -109,7 +103,7 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
         RecebimentoPagamentoController controller(contasService, financeiro, nullptr);
         controller.setVenda(venda);
         // The reads run on a worker, whose time the process clock counts too.
-        const double inicio = cpuSeconds();
+        const double inicio = processCpuSeconds();
         QEventLoop laco;
         const auto carregar = [&]() -> QCoro::Task<> {
             QCoro::Task<> carga = controller.load();
@@ -122,9 +116,9 @@ void BM_RecebimentosDoCliente(benchmark::State& state) {
         };
         QCoro::Task<> carregando = carregar();
         if (!carregando.isReady()) laco.exec();
-        const double meio = cpuSeconds();
-        const qint64 linhas = selectCru(*db);
-        const double fim = cpuSeconds();
+        const double meio = processCpuSeconds();
+        const qint64 linhas = selectCruRecebimento(*db);
+        const double fim = processCpuSeconds();
         tela += meio - inicio;
         cru += fim - meio;
         state.SetIterationTime(meio - inicio);

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kClientes = 100000;
+constexpr int kClientesTelefone = 100000;
 
-struct Clientes {
+struct ClientesTelefone {
     BenchDatabase database;
     ClienteService service;
 
-    Clientes() {
+    ClientesTelefone() {
         const auto db = SQFLiteHelper().getDb();
         Batch batch;
         // The application's own city list holds both cities.
@@ -34,7 +34,7 @@ struct Clientes {
             db->rawQuery("SELECT id_cidade FROM cidade WHERE codigo_cidade = 3509502").first().first().toString();
         QRandomGenerator aleatorio(22);
         const QStringList mascaras = {"(%1) 9%2-%3", "%1 9%2%3", "%19%2%3", "(%1)9%2 %3"};
-        for (int i = 0; i < kClientes; ++i) {
+        for (int i = 0; i < kClientesTelefone; ++i) {
             const QString ddd = QString::number(11 + int(aleatorio.bounded(80)));
             const QString meio = QStringLiteral("%1").arg(aleatorio.bounded(10000), 4, 10, QChar('0'));
             const QString fim = QStringLiteral("%1").arg(aleatorio.bounded(10000), 4, 10, QChar('0'));
@@ -50,11 +50,11 @@ struct Clientes {
         }
         db->commit(batch);
     }
-    static Clientes& get() { return SharedFixture::get<Clientes>(); }
+    static ClientesTelefone& get() { return SharedFixture::get<ClientesTelefone>(); }
 };
 
 void BM_Sugestoes(benchmark::State& state, const char* texto) {
-    Clientes& c = Clientes::get();
+    ClientesTelefone& c = ClientesTelefone::get();
     qsizetype achados = 0;
     for (auto _ : state) {
         const QList<ClienteDto> lista = c.service.getByTelefone(QString::fromUtf8(texto));
@@ -65,7 +65,7 @@ void BM_Sugestoes(benchmark::State& state, const char* texto) {
 }
 
 void BM_ConsultaSimples(benchmark::State& state, const char* texto) {
-    Clientes::get();
+    ClientesTelefone::get();
     const auto db = SQFLiteHelper().getDb();
     QString digitos;
     for (const QChar ch : QString::fromUtf8(texto))
@@ -85,7 +85,7 @@ void BM_ConsultaSimples(benchmark::State& state, const char* texto) {
 // query on a worker and the box drawn with its rows. The time is from the end of the pause to
 // the rows in place; "total_ms" counts from the last key.
 void BM_CaixaAposPausa(benchmark::State& state, const char* texto) {
-    Clientes& c = Clientes::get();
+    ClientesTelefone& c = ClientesTelefone::get();
     auto servico = std::shared_ptr<IClienteService>(std::shared_ptr<void>(), &c.service);
     QWidget janela;
     janela.resize(800, 600);

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Bancada : public SefazEmissaoTest {
+class BancadaTransmissao : public SefazEmissaoTest {
 public:
     using SefazEmissaoTest::sefaz;
     using SefazEmissaoTest::servico;
@@ -45,7 +45,7 @@ public:
 size_t descartar(char*, size_t size, size_t n, void*) { return size * n; }
 
 void BM_TransmitirNfce50Itens(benchmark::State& state) {
-    Bancada bancada;
+    BancadaTransmissao bancada;
     bancada.preparar();
     const TestCertificate& empresa = bancada.sefaz.certificadoEmpresa();
     double servico = 0;

@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int kVendas = 1000;
-constexpr int kClientes = 50;
-constexpr int kProdutos = 20;
+constexpr int kClientesFeed = 50;
+constexpr int kProdutosFeed = 20;
 constexpr int kOperadores = 5;
 const QString kFeedCnpj = QStringLiteral("11222333000181");
 const QString kOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d7e6f5a");
@@ -41,9 +41,9 @@ nlohmann::ordered_json vendaNaNuvem(int n) {
     v.codigoVenda = n + 1;
     v.codigoDispositivo = 2;
     v.cliente = VendaClienteDto();
-    v.cliente->idCliente = QStringLiteral("c%1").arg(n % kClientes);
+    v.cliente->idCliente = QStringLiteral("c%1").arg(n % kClientesFeed);
     v.cliente->nomeCliente = QStringLiteral("Cliente");
-    VendaItemDto item = VendaDtosFixture::item(QStringLiteral("p%1").arg(n % kProdutos), QStringLiteral("Arroz"), 1, 10);
+    VendaItemDto item = VendaDtosFixture::item(QStringLiteral("p%1").arg(n % kProdutosFeed), QStringLiteral("Arroz"), 1, 10);
     item.operador = OperadorSimple{QStringLiteral("o%1").arg(n % kOperadores), QString()};
     v.itens << item;
     v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
@@ -108,7 +108,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
     base.withStore([&](FakeCentralizedBaseStore& s) {
         s.serveEntity(QStringLiteral("vendas"), QStringLiteral("venda"));
         for (const auto& [endPoint, quantos, prefixo] :
-             {std::tuple{"clientes", kClientes, "c"}, {"produtos", kProdutos, "p"}, {"operadores", kOperadores, "o"}}) {
+             {std::tuple{"clientes", kClientesFeed, "c"}, {"produtos", kProdutosFeed, "p"}, {"operadores", kOperadores, "o"}}) {
             s.serveEntity(QString::fromLatin1(endPoint), QString::fromLatin1(endPoint));
             for (int i = 0; i < quantos; ++i)
                 s.put(QString::fromLatin1(endPoint), {{"id", QStringLiteral("%1%2").arg(QLatin1String(prefixo)).arg(i).toStdString()}});
@@ -174,7 +174,7 @@ void BM_SalesFeedOnAnEmptyDeviceBesideRawGets(benchmark::State& state) {
         rawNs += timer.nsecsElapsed();
     }
     state.counters["requests"] = double(requests);
-    state.counters["entries_plus_references"] = double(kVendas + kClientes + kProdutos + kOperadores);
+    state.counters["entries_plus_references"] = double(kVendas + kClientesFeed + kProdutosFeed + kOperadores);
     state.counters["feed_over_raw_gets"] = double(feedNs) / double(rawNs);
     state.counters["feed_ms"] = double(feedNs) / 1e6 / double(state.iterations());
     state.counters["raw_ms"] = double(rawNs) / 1e6 / double(state.iterations());

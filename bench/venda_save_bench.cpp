@@ -16,7 +16,6 @@
 
 #include <malloc.h>
 #include <sqlite3.h>
-#include <time.h>
 
 #include <QHash>
 #include <QSet>
@@ -40,6 +39,7 @@
 #include "app/shared/dtos/uuid.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
+#include "bench/process_cpu.h"
 #include "bench/consulta_na_thread.h"
 #include "bench/milhao_de_vendas.h"
 #include "bench/service_against_plain.h"
@@ -282,19 +282,11 @@ std::shared_ptr<VendaService> servicoDeVendas(std::shared_ptr<VendaRepositoryLoc
     return std::make_shared<VendaService>(std::move(dependencias));
 }
 
-// The process's processor time, of every thread a read uses: the wall time of a loaded machine
-// says more about the others' work than about this one's.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The plain reference: the same sales' own rows for the period, every column's value read with
 // SQLite's C API on the shared connection. Adds its wall and processor seconds.
 int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, double& cpu) {
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = processCpuSeconds();
     auto db = SQFLiteHelper().getDb();
     auto guard = db->lock();
     sqlite3_stmt* st = nullptr;
@@ -318,7 +310,7 @@ int plainRead(const QDateTime& inicio, const QDateTime& fim, double& wall, doubl
     }
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(bytes);
-    cpu += cpuSeconds() - cpuStart;
+    cpu += processCpuSeconds() - cpuStart;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return linhas;
 }
@@ -338,7 +330,7 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
     qsizetype linhas = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = cpuSeconds();
+        const double cpuStart = processCpuSeconds();
         QList<VendaSimpleDto> lidas;
         if (state.range(1) == 0) {
             lidas = repository.getVendasSimple({}, inicio, fim, {}, EnumVendaSituacao::ativa, {}, {}, {});
@@ -349,7 +341,7 @@ void BM_ListaVendasUmMilhao(benchmark::State& state) {
             filtro.situacao = EnumVendaSituacao::ativa;
             lidas = repository.getRelatorioVendas(filtro);
         }
-        cpu += cpuSeconds() - cpuStart;
+        cpu += processCpuSeconds() - cpuStart;
         const auto lido = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(lido - start).count());
         linhas = lidas.size();
@@ -654,9 +646,9 @@ void BM_SaveVendaCrediario(benchmark::State& state) {
         // The counter's lines carry their ids from the start, and their receivables point at them.
         for (VendaFormaPagamentoDto& f : parcelas) f.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
         venda.pagamento = VendaPagamento(parcelas);
-        const double inicio = cpuSeconds();
+        const double inicio = processCpuSeconds();
         benchmark::DoNotOptimize(servico.saveOrUpdate(venda));
-        state.SetIterationTime(cpuSeconds() - inicio);
+        state.SetIterationTime(processCpuSeconds() - inicio);
     }
     const QList<SqlRow> feitas =
         db->rawQuery("SELECT COUNT(*) FROM conta_pagar_receber WHERE id_venda <> 'antiga' AND data_hora_deletado IS NULL");

@@ -11,13 +11,13 @@ namespace {
 
 // A table's sale of n lines: every third with an add-on, every tenth cancelled, a 10 %
 // service fee, a fixed fee, a delivery fee and a global discount.
-struct Venda : IPrecoVendaOwner {
+struct VendaTotais : IPrecoVendaOwner {
     VendaItemStores itens_;
     VendaTaxaServicoStores taxas_;
     VendaItemDevolvidoStores devolvidos_;
     PrecoVenda preco{*this};
 
-    explicit Venda(int n) {
+    explicit VendaTotais(int n) {
         for (int i = 0; i < n; ++i) {
             VendaItemComplementoItemStores complementos;
             if (i % 3 == 0) complementos.append(VendaItensFixture::complemento("Bacon", 2.5));
@@ -46,7 +46,7 @@ struct Venda : IPrecoVendaOwner {
 // What the counter shows after a change: the items' net total, the fees, the discount, the
 // total and the change, each computed from the lines on its own read.
 void BM_TotaisDaVenda(benchmark::State& state) {
-    const Venda venda(int(state.range(0)));
+    const VendaTotais venda(int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(venda.preco.valorTotalLiquidoItens());
         benchmark::DoNotOptimize(venda.preco.valorTotalTaxasServico());
@@ -59,7 +59,7 @@ BENCHMARK(BM_TotaisDaVenda)->Arg(200)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 // The reference: one rounded sum of the same lines' net values, already worked out.
 void BM_PlainSummingLoop(benchmark::State& state) {
-    const Venda venda(int(state.range(0)));
+    const VendaTotais venda(int(state.range(0)));
     std::vector<double> liquidos;
     for (const auto& item : venda.itens_)
         if (!item->cancelado()) liquidos.push_back(item->valorTotalLiquido());

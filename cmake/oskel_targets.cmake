@@ -85,14 +85,34 @@ endfunction()
 # source root (found through the root's include folder). CMake's own unity files include absolute
 # paths, which would make every batch miss the cache in a clone in another folder. Sources marked
 # SKIP_UNITY_BUILD_INCLUSION are compiled alone. The batches keep the sources' order.
-# A library's batch spends most of its time on the headers it includes, not on its own files, so
-# libraries take bigger batches (a third less compile time for the application's library). Test
-# files are heavier each, but their fixtures' headers weigh more still: two batches of 16 of the
-# point of sale's tests took a third more processor time than the one batch of 32 they make, and
-# the test batches are over half of a cold build's, so they take 32, for one edited test to
-# recompile 31 others.
-set(OSKEL_LIBRARY_BATCH_SIZE 48)
-set(OSKEL_TEST_BATCH_SIZE 32)
+# A batch spends much of its time on what its files share: the headers they include and the
+# templates those instantiate (the repositories', the services', the bindings'), parsed and
+# compiled once per batch. So a cold build, which CI pays on two cores, costs less the fewer
+# batches there are, and an edited file recompiles more others with it. Four of the
+# application's batches of 48 took 111 s of processor time, as one batch of 192 69 s (two as
+# one of 96: 50 s and 40 s), and it needs 1.6 GB. Test files are heavier each and their
+# fixtures' headers weigh more still, so a test batch gains less: two of the administration's
+# batches of 32 took 76 s, as one batch of 64 68 s (1.7 GB); from 16 to 32 the point of sale's
+# took a third less.
+set(OSKEL_LIBRARY_BATCH_SIZE 192)
+set(OSKEL_TEST_BATCH_SIZE 64)
+# A batch also takes far more memory to compile than one file: up to 2.7 GB for one of the
+# application's, 5.8 GB with the sanitizers at -O1. A build with a job a core (scripts/test.sh,
+# scripts/sanitize.sh) could start more batches at once than the machine's memory holds, and
+# where there is no swap that kills a compiler, or someone else's work. So the batches compile in
+# a pool with as many places as the memory free at configure time holds batches; the other jobs
+# (moc, single files, links) are not held back.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(OSKEL_BATCH_COMPILE_MIB 6144)
+else()
+  set(OSKEL_BATCH_COMPILE_MIB 3072)
+endif()
+cmake_host_system_information(RESULT oskel_free_mib QUERY AVAILABLE_PHYSICAL_MEMORY)
+math(EXPR oskel_batch_jobs "${oskel_free_mib} / ${OSKEL_BATCH_COMPILE_MIB}")
+if(oskel_batch_jobs LESS 1)
+  set(oskel_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS oskel_batches=${oskel_batch_jobs})
 function(oskel_unity target batch_size)
   if(NOT OSKEL_UNITY_BUILD)
     return()
@@ -127,6 +147,7 @@ function(oskel_unity target batch_size)
   if(batched)
     set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${unity_files})
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE oskel_batches)
   endif()
 endfunction()
 

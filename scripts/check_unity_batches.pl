@@ -8,10 +8,13 @@
 #   - no two files of one target give the same name to something of internal linkage at the
 #     same namespace: what an anonymous namespace holds, `static` functions and variables, and
 #     const variables of namespace scope. Two such helpers become a redefinition, or worse an
-#     overload that quietly takes the other file's calls.
+#     overload that quietly takes the other file's calls;
+#   - nor may a file-local name of a file's own namespace, which a using-directive in one of its
+#     functions brings in, be the name another file keeps to itself at file scope: in that
+#     function the two are one ambiguous name.
 # The targets are read from the folders the way the CMake files glob them: every library's
-# .cpp files, and the *_test.cpp files of each test program. A few entries too many in one
-# group only ask for a more distinct name.
+# .cpp files, the *_test.cpp files of each test program, and the benchmarks' files. A few
+# entries too many in one group only ask for a more distinct name.
 # Usage: scripts/check_unity_batches.pl [repository root]
 use strict;
 use warnings;
@@ -27,7 +30,8 @@ chdir $root or die "check_unity_batches: cannot enter $root\n";
 sub target_of {
     my ($path) = @_;
     my $test = $path =~ /_test\.cpp$/;
-    return undef if $path =~ m{/testdata/} || $path eq 'app/main.cpp'
+    return undef if $path =~ m{/testdata/} || $path eq 'app/main.cpp' || $path =~ m{^app/screen_driver/}
+        || $path =~ m{^testing/(fuzz|shop_walk)/}
         || $path eq 'testing/test_main.cpp' || $path =~ m{^testing/stand_ins/main\.cpp$};
     if ($path =~ m{^app/}) {
         return 'app_core' unless $test;
@@ -36,6 +40,7 @@ sub target_of {
     }
     if ($path =~ m{^(pkg_[^/]+)/}) { return $test ? "$1_test" : $1 }
     if ($path =~ m{^testing/}) { return $test ? 'testing_test' : 'oskel_testing' }
+    return 'bench_all' if $path =~ m{^bench/[^/]+\.cpp$};
     return undef;
 }
 
@@ -49,6 +54,7 @@ sub code_of {
 }
 
 my (@found, %names, %aliases);   # target -> scoped name -> { file -> line, or the alias's type }
+my %brought;                     # target -> file -> namespace a function's using-directive names -> line
 
 sub report { push @found, sprintf('%s:%d: %s', @_) }
 
@@ -210,6 +216,10 @@ sub scan {
             next;
         }
         if ($w eq ';') {
+            if (!$at_namespace_scope->() && @statement >= 3 && $statement[0][0] eq 'using' && $statement[1][0] eq 'namespace') {
+                my $namespace = join '', map { $_->[0] } @statement[2 .. $#statement];
+                $brought{$target}{$path}{$namespace} //= $statement[0][1];
+            }
             if ($at_namespace_scope->() && @statement) {
                 my @d = declaration_tokens(@statement);
                 my @words = map { $_->[0] } @d;
@@ -233,7 +243,7 @@ find({ no_chdir => 1, wanted => sub {
     return unless -f $_ && /\.cpp$/;
     (my $p = $File::Find::name) =~ s{^\./}{};
     push @sources, $p;
-} }, grep { -d } ('app', 'testing', glob('pkg_*')));
+} }, grep { -d } ('app', 'testing', 'bench', glob('pkg_*')));
 
 for my $path (sort @sources) {
     my $target = target_of($path);
@@ -251,6 +261,27 @@ for my $target (sort keys %names) {
             my @others = grep { $_ ne $file } sort keys %$files;
             report($file, $files->{$file}, "'$name' is file-local here and in " . join(', ', @others)
                 . " ($target): one batch may hold both; give each its own name");
+        }
+    }
+}
+
+# A using-directive in a function puts its namespace's names beside the file-scope ones for that
+# function's lookup, so a file-local name there meets another file's file-local name at file
+# scope (in an anonymous namespace or `static`) as an ambiguity.
+for my $target (sort keys %brought) {
+    for my $file (sort keys %{$brought{$target}}) {
+        for my $namespace (sort keys %{$brought{$target}{$file}}) {
+            for my $key (sort keys %{$names{$target}}) {
+                next unless $key =~ /^\Q$namespace\E::([A-Za-z_]\w*)$/ && exists $names{$target}{$key}{$file};
+                my $name = $1;
+                my $alias = $aliases{$target}{$key}{$file};
+                my @others = grep { $_ ne $file
+                    && !(defined $alias && ($aliases{$target}{$name}{$_} // '') eq $alias) } sort keys %{$names{$target}{$name} // {}};
+                next unless @others;
+                report($file, $brought{$target}{$file}{$namespace}, "'$name' of namespace $namespace, which this "
+                    . "using-directive brings into a function, is file-local at file scope in " . join(', ', @others)
+                    . " ($target): one batch may hold both; give each its own name");
+            }
         }
     }
 }

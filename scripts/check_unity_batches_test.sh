@@ -122,4 +122,27 @@ using namespace ContractJson;"
 expect fail "a line after a literal and a comment carried on by backslashes keeps its number" \
   "app/modules/produto/services/produto_texto.cpp:6: a using-directive"
 
+reset_tree
+plant app/modules/produto/components/produto_margem.cpp 'namespace produto_margem {
+constexpr int kMargem = 10;
+}  // namespace produto_margem
+int ProdutoMargem::altura() const {
+    using namespace produto_margem;
+    return 2 * kMargem;
+}'
+plant app/modules/cidade/components/cidade_linha.cpp 'namespace cidade_linha {
+constexpr int kMargem = 8;
+}  // namespace cidade_linha
+int CidadeLinha::altura() const {
+    using namespace cidade_linha;
+    return kMargem;
+}'
+expect pass "two files that each bring their own namespace into their functions"
+plant app/modules/cidade/components/cidade_linha.cpp 'namespace {
+constexpr int kMargem = 8;
+}  // namespace
+int CidadeLinha::altura() const { return kMargem; }'
+expect fail "a name a function's using-directive brings in meets another file's file-local one" \
+  "produto_margem.cpp:5: 'kMargem' of namespace produto_margem, which this using-directive brings into a function, is file-local at file scope in app/modules/cidade/components/cidade_linha.cpp (app_core)"
+
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

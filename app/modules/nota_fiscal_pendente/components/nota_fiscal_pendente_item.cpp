@@ -7,8 +7,8 @@
 #include "app/shared/components/icons/app_icons.h"
 
 namespace {
-constexpr int kLinha = 20;
-constexpr int kMargem = 8;
+constexpr int kLinhaNotaPendente = 20;
+constexpr int kMargemNotaPendente = 8;
 
 // The row's fonts are the view's, a size step up or down, whether it is sized in pixels or points.
 QFont nota_pendente_fonte(QFont fonte, int passo) {
@@ -34,7 +34,7 @@ QSize NotaFiscalPendenteItem::sizeHint(const QStyleOptionViewItem&, const QModel
     if (!index.data(NotaFiscalPendenteListModel::MensagemRole).toString().isEmpty()) ++linhas;
     // No width of its own: the row takes the list's, so it narrows with the window instead of
     // keeping the width it was first laid out at behind a horizontal scroll bar.
-    return QSize(0, std::max(64, kMargem * 2 + linhas * kLinha + 4));
+    return QSize(0, std::max(64, kMargemNotaPendente * 2 + linhas * kLinhaNotaPendente + 4));
 }
 
 void NotaFiscalPendenteItem::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -54,13 +54,13 @@ void NotaFiscalPendenteItem::paint(QPainter* painter, const QStyleOptionViewItem
 
     const int esquerda = row.left() + 48;
     const int largura = menuRect(row).left() - esquerda - 8;
-    int y = row.top() + kMargem;
+    int y = row.top() + kMargemNotaPendente;
     QFont titulo = nota_pendente_fonte(option.font, 1);
     titulo.setWeight(QFont::DemiBold);
     painter->setFont(titulo);
     painter->setPen(option.palette.text().color());
     const QString textoTitulo = index.data(NotaFiscalPendenteListModel::TituloRole).toString();
-    painter->drawText(QRect(esquerda, y, largura, kLinha), Qt::AlignLeft | Qt::AlignVCenter, textoTitulo);
+    painter->drawText(QRect(esquerda, y, largura, kLinhaNotaPendente), Qt::AlignLeft | Qt::AlignVCenter, textoTitulo);
     int x = esquerda + QFontMetrics(titulo).horizontalAdvance(textoTitulo) + 8;
     const QColor cinza(0x9e, 0x9e, 0x9e);
     if (index.data(NotaFiscalPendenteListModel::ArquivadaRole).toBool()) {
@@ -68,29 +68,29 @@ void NotaFiscalPendenteItem::paint(QPainter* painter, const QStyleOptionViewItem
         x += 20;
     }
     if (!index.data(NotaFiscalPendenteListModel::OfflineRole).toBool()) painter->drawPixmap(x, y + 2, AppIcons::errorOutline(16, cinza));
-    y += kLinha + 2;
+    y += kLinhaNotaPendente + 2;
 
     const QFont pequena = nota_pendente_fonte(option.font, -1);
     painter->setFont(option.font);
     painter->setPen(QColor(0x61, 0x61, 0x61));
-    painter->drawText(QRect(esquerda, y, largura, kLinha), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(esquerda, y, largura, kLinhaNotaPendente), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(NotaFiscalPendenteListModel::SubtituloRole).toString());
-    y += kLinha;
+    y += kLinhaNotaPendente;
     const QVariant dispositivo = index.data(NotaFiscalPendenteListModel::DispositivoRole);
     if (!dispositivo.isNull()) {
         painter->drawPixmap(esquerda, y + 2, AppIcons::people(16, cinza));
         painter->setFont(pequena);
         painter->setPen(cinza);
-        painter->drawText(QRect(esquerda + 20, y, largura - 20, kLinha), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRect(esquerda + 20, y, largura - 20, kLinhaNotaPendente), Qt::AlignLeft | Qt::AlignVCenter,
                           dispositivo.toString());
-        y += kLinha;
+        y += kLinhaNotaPendente;
     }
     const QString mensagem = index.data(NotaFiscalPendenteListModel::MensagemRole).toString();
     if (!mensagem.isEmpty()) {
         painter->setFont(option.font);
         painter->setPen(index.data(NotaFiscalPendenteListModel::MensagemErroRole).toBool() ? QColor(0xd3, 0x2f, 0x2f)
                                                                                             : QColor(0x2e, 0x7d, 0x32));
-        painter->drawText(QRect(esquerda, y, largura, kLinha), Qt::AlignLeft | Qt::AlignVCenter, mensagem);
+        painter->drawText(QRect(esquerda, y, largura, kLinhaNotaPendente), Qt::AlignLeft | Qt::AlignVCenter, mensagem);
     }
 
     const QRect menu = menuRect(row);

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kColunaRemover = 2;
-const QColor kVermelho{211, 47, 47};
+const QColor kVermelhoSemItens{211, 47, 47};
 
 QString display(const FinalizacaoAtendimentoDto& a) {
     QString texto = a.comanda ? QStringLiteral("Comanda ") + a.identificador() : a.identificador();
@@ -120,7 +120,7 @@ void FinalizarAtendimentosPage::mostrar() {
         auto* nome = new QStandardItem(display(a));
         auto* valor = new QStandardItem(valorDisplay(a));
         valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (!a.possuiItens()) nome->setForeground(kVermelho), valor->setForeground(kVermelho);
+        if (!a.possuiItens()) nome->setForeground(kVermelhoSemItens), valor->setForeground(kVermelhoSemItens);
         auto* remover = new QStandardItem(QStringLiteral("✕"));
         remover->setToolTip(QStringLiteral("Remover"));
         remover->setTextAlignment(Qt::AlignCenter);

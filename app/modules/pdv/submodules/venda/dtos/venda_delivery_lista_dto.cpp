@@ -11,7 +11,7 @@ bool presente(const SqlRow& row, const char* column) {
     return it != row.cend() && !it->isNull();
 }
 
-QString texto(const SqlRow& row, const char* column) {
+QString textoDaColuna(const SqlRow& row, const char* column) {
     return presente(row, column) ? row.value(QString::fromLatin1(column)).toString() : QString();
 }
 
@@ -25,7 +25,7 @@ bool flagDaColuna(const SqlRow& row, const char* column) { return inteiroDaColun
 // The board must still open when a stored time is malformed.
 QDateTime dataHoraTolerante(const SqlRow& row, const char* column) {
     try {
-        return DateTimeUtils::parseIfNotNull(texto(row, column));
+        return DateTimeUtils::parseIfNotNull(textoDaColuna(row, column));
     } catch (const std::exception&) {
         return QDateTime();
     }
@@ -37,20 +37,20 @@ VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
     if (!presente(row, "id_venda")) throw std::invalid_argument("VendaDeliveryListaDto.fromMap: linha sem id_venda");
     VendaDeliveryListaDto record;
 
-    record.cliente.idClienteEndereco = texto(row, "id_cliente_endereco_selecionado");
-    record.cliente.nomeCliente = presente(row, "nome_cliente") ? texto(row, "nome_cliente") : QStringLiteral("");
+    record.cliente.idClienteEndereco = textoDaColuna(row, "id_cliente_endereco_selecionado");
+    record.cliente.nomeCliente = presente(row, "nome_cliente") ? textoDaColuna(row, "nome_cliente") : QStringLiteral("");
     if (presente(row, "id_cidade_cliente")) {
         EnderecoDto endereco;
-        endereco.logradouro = texto(row, "logradouro_cliente");
-        endereco.numero = texto(row, "numero_cliente");
-        endereco.cep = texto(row, "cep_cliente");
-        endereco.complemento = texto(row, "complemento_cliente");
-        endereco.bairro = texto(row, "bairro_cliente");
-        endereco.pontoReferencia = texto(row, "ponto_referencia_cliente");
+        endereco.logradouro = textoDaColuna(row, "logradouro_cliente");
+        endereco.numero = textoDaColuna(row, "numero_cliente");
+        endereco.cep = textoDaColuna(row, "cep_cliente");
+        endereco.complemento = textoDaColuna(row, "complemento_cliente");
+        endereco.bairro = textoDaColuna(row, "bairro_cliente");
+        endereco.pontoReferencia = textoDaColuna(row, "ponto_referencia_cliente");
         CidadeDto cidade;
         cidade.codigoCidade = inteiroDaColuna(row, "codigo_cidade_cliente");
-        cidade.descricao = texto(row, "descricao_cidade_cliente");
-        cidade.siglaEstado = texto(row, "sigla_estado_cidade_cliente");
+        cidade.descricao = textoDaColuna(row, "descricao_cidade_cliente");
+        cidade.siglaEstado = textoDaColuna(row, "sigla_estado_cidade_cliente");
         endereco.cidade = cidade;
         record.cliente.endereco = endereco;
     }
@@ -58,22 +58,22 @@ VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
     record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiroDaColuna(row, "delivery_status"));
     if (presente(row, "delivery_ifood_id")) {
         VendaDeliveryIFood iFood;
-        iFood.id = texto(row, "delivery_ifood_id");
-        iFood.codigo = presente(row, "delivery_ifood_codigo") ? texto(row, "delivery_ifood_codigo") : QStringLiteral("");
+        iFood.id = textoDaColuna(row, "delivery_ifood_id");
+        iFood.codigo = presente(row, "delivery_ifood_codigo") ? textoDaColuna(row, "delivery_ifood_codigo") : QStringLiteral("");
         iFood.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
         iFood.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
         iFood.agendado = flagDaColuna(row, "delivery_ifood_agendado");
         record.delivery.iFood = iFood;
     }
 
-    record.base.id = texto(row, "id_venda");
+    record.base.id = textoDaColuna(row, "id_venda");
     record.base.dataHoraCriado = dataHoraTolerante(row, "data_hora_criado");
-    record.idNotaFiscal = texto(row, "id_nota_fiscal");
-    record.idDispositivo = texto(row, "id_dispositivo");
+    record.idNotaFiscal = textoDaColuna(row, "id_nota_fiscal");
+    record.idDispositivo = textoDaColuna(row, "id_dispositivo");
     record.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
     record.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
-    record.delivery.idCatalogoOnline = texto(row, "delivery_catalogo_online_id");
-    record.delivery.codigoCatalogoOnline = texto(row, "delivery_catalogo_online_codigo");
+    record.delivery.idCatalogoOnline = textoDaColuna(row, "delivery_catalogo_online_id");
+    record.delivery.codigoCatalogoOnline = textoDaColuna(row, "delivery_catalogo_online_codigo");
     record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiroDaColuna(row, "delivery_status_entrega_rovix"));
     record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiroDaColuna(row, "delivery_tipo_entrega"));
     record.delivery.statusDataHora = dataHoraTolerante(row, "delivery_status_data_hora");

@@ -48,7 +48,7 @@ QLabel* nota(const QString& texto) {
 
 double numero(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto); }
 
-constexpr double kQuantidadeMaxima = 999999999999.0;
+constexpr double kQuantidadeMaximaDevolvida = 999999999999.0;
 
 // The quantity as typed: digits, and the comma where the unit counts fractions; an edit past
 // the maximum keeps the text as it was.
@@ -60,7 +60,7 @@ public:
             if (!c.isDigit() && !(fracionada_ && c == u',')) return oldValue;
         if (newValue.text.count(u',') > 1) return oldValue;
         try {
-            if (numero(newValue.text) > kQuantidadeMaxima) return oldValue;
+            if (numero(newValue.text) > kQuantidadeMaximaDevolvida) return oldValue;
         } catch (const std::exception&) {
             return oldValue;
         }
@@ -130,7 +130,7 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     quantidade.label = QStringLiteral("Quantidade");
     quantidade.required = true;
     quantidade.min = 0;
-    quantidade.max = kQuantidadeMaxima;
+    quantidade.max = kQuantidadeMaximaDevolvida;
     quantidade.step = 1;
     quantidade.inputFormatter = std::make_shared<QuantidadeDigitada>(true);
     quantidade.key = QStringLiteral("Campo quantidade devolucao");
