@@ -81,6 +81,12 @@ plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar() {
 expect fail "a designated-initializer temporary" "envio.cpp:2: a designated-initializer temporary inside"
 
 reset_tree
+plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar(bool pdf) {
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(origem));
+}'
+expect fail "a conditional choosing the awaited call" "envio.cpp:2: a conditional inside"
+
+reset_tree
 plant testing/stand_ins/fila.h 'inline QCoro::Generator<int> itens() { co_yield proximo([estado] { return estado->n; }); }'
 expect fail "a lambda in what co_yield gives" "testing/stand_ins/fila.h:1: a lambda that copies estado"
 
