@@ -78,16 +78,22 @@ sub end_of_body {
 sub faults_of {
     my ($operand) = @_;
     my @faults;
+    my $outsideBodies = '';
+    my $from = 0;
     # A capture list opens where an expression may start (not a subscript, not an attribute).
     while ($operand =~ /(?:^|[(,{=?:]|\breturn)\s*(\[((?:[^\[\]]++|(?1))*)\])\s*(?=[({]|mutable\b|constexpr\b|noexcept\b|->)/g) {
         my @copied = grep { !/^&/ && $_ ne 'this' } captures_of($2);
         push @faults, 'a lambda that copies ' . join(', ', @copied) if @copied;
         # What its body holds is made when it runs, outside the awaited expression.
-        pos($operand) = end_of_body($operand, pos $operand);
+        my $end = end_of_body($operand, pos $operand);
+        $outsideBodies .= substr($operand, $from, $-[1] - $from);
+        $from = $end;
+        pos($operand) = $end;
     }
+    $outsideBodies .= substr($operand, $from) if $from < length $operand;
     push @faults, 'a designated-initializer temporary' if $operand =~ /\{\s*\.\w+\s*=/;
     # Both arms run, and their temporaries are destroyed as if both had been made.
-    push @faults, 'a conditional' if $operand =~ /\?/;
+    push @faults, 'a conditional' if $outsideBodies =~ /\?/;
     return @faults;
 }
 
