@@ -7,9 +7,11 @@
 # heap. A flow names such a lambda in a variable first and passes it moved:
 #     std::function<void()> ler = [c] { c->load(); };
 #     co_await OffUiThread::outcomeOf(std::move(ler));
+# It also runs both arms of a conditional written inside an awaited expression, `co_await
+# f(ok ? a() : b())` calling a() and b() both, and frees their temporaries wrongly.
 # Fails on every awaited expression (after co_await or co_yield) that holds a lambda capturing
-# anything by value (`this` and captures by reference copy nothing that has a destructor) or a
-# designated-initializer temporary.
+# anything by value (`this` and captures by reference copy nothing that has a destructor), a
+# designated-initializer temporary or a conditional.
 # Usage: scripts/check_awaited_temporaries.pl [repository root]
 use strict;
 use warnings;
@@ -76,14 +78,22 @@ sub end_of_body {
 sub faults_of {
     my ($operand) = @_;
     my @faults;
+    my $outsideBodies = '';
+    my $from = 0;
     # A capture list opens where an expression may start (not a subscript, not an attribute).
     while ($operand =~ /(?:^|[(,{=?:]|\breturn)\s*(\[((?:[^\[\]]++|(?1))*)\])\s*(?=[({]|mutable\b|constexpr\b|noexcept\b|->)/g) {
         my @copied = grep { !/^&/ && $_ ne 'this' } captures_of($2);
         push @faults, 'a lambda that copies ' . join(', ', @copied) if @copied;
         # What its body holds is made when it runs, outside the awaited expression.
-        pos($operand) = end_of_body($operand, pos $operand);
+        my $end = end_of_body($operand, pos $operand);
+        $outsideBodies .= substr($operand, $from, $-[1] - $from);
+        $from = $end;
+        pos($operand) = $end;
     }
+    $outsideBodies .= substr($operand, $from) if $from < length $operand;
     push @faults, 'a designated-initializer temporary' if $operand =~ /\{\s*\.\w+\s*=/;
+    # Both arms run, and their temporaries are destroyed as if both had been made.
+    push @faults, 'a conditional' if $outsideBodies =~ /\?/;
     return @faults;
 }
 
@@ -108,7 +118,7 @@ for my $path (sort @sources) {
 }
 
 if (@found) {
-    print "Awaited expressions whose temporaries GCC 12 destroys twice (name the lambda or the value in a\n"
+    print "Awaited expressions GCC 12 builds wrong (name the lambda, the value or the chosen call in a\n"
         . "variable before the co_await and pass it moved):\n";
     print "  $_\n" for @found;
     exit 1;

@@ -19,7 +19,7 @@ QCoro::Task<> CidadePage::carregar() {
     std::function<void()> ler = [c] { c->load(); };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     co_await LoadingDialog::inProgress(this, QStringLiteral("co_await f([c] {})"), [&c, this](LoadingDialogController&) {
-        c->salvar(this);
+        c->salvar(pdf ? this : nullptr);
     });
     co_await OffUiThread::outcomeOf([] { recarregar(); });
     const QString nome = co_await nomes[indice];
@@ -47,7 +47,7 @@ expect() {  # expect <pass|fail> <what> [text the report must hold]
 }
 
 reset_tree
-expect pass "named lambdas, captures by reference or of this, none at all, a subscript, a lambda's own body, co_return"
+expect pass "named lambdas, captures by reference or of this, none at all, a subscript, a lambda's own body and its conditional, co_return"
 
 reset_tree
 plant app/modules/cidade/pages/cidade_flow.cpp 'QCoro::Task<> CidadeFlow::depois() {
@@ -79,6 +79,12 @@ plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar() {
     co_await DialogRoute::showCard(context, new DefaultDialog(conteudo, DefaultDialogOptions{.key = chave}));
 }'
 expect fail "a designated-initializer temporary" "envio.cpp:2: a designated-initializer temporary inside"
+
+reset_tree
+plant app/shared/services/envio.cpp 'QCoro::Task<> Envio::enviar(bool pdf) {
+    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(origem));
+}'
+expect fail "a conditional choosing the awaited call" "envio.cpp:2: a conditional inside"
 
 reset_tree
 plant testing/stand_ins/fila.h 'inline QCoro::Generator<int> itens() { co_yield proximo([estado] { return estado->n; }); }'

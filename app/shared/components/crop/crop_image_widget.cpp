@@ -38,8 +38,10 @@ QCoro::Task<QStringList> pickWithSystemDialog(QString title, QStringList extensi
     QStringList patterns;
     for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
     const QString filter = QStringLiteral("Imagens (%1)").arg(patterns.join(QLatin1Char(' ')));
-    co_return co_await FilePickerDialog::pick(nullptr, title, filter,
-                                              multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+    // awaited call.
+    const QFileDialog::FileMode modo = multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile;
+    co_return co_await FilePickerDialog::pick(nullptr, title, filter, modo);
 }
 
 QByteArray readFile(const QString& path) {

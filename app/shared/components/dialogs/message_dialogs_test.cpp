@@ -173,6 +173,9 @@ TEST_F(MessageDialogsTest, AScreensWorkShowsItsFailureOnlyOverAScreenStillStandi
         ScreenTest::await(std::move(shown));
         EXPECT_EQ(message, c.shown ? QStringLiteral("Não foi possível gerar o relatório.") : QString());
         if (!c.screenGoes) delete screen;
+        // A watcher for a dialog that rightly never came would still be waiting, holding this
+        // case's `message`: the next case's dialog must be closed by its own.
+        ScreenTest::stopWatching();
     }
 }
 

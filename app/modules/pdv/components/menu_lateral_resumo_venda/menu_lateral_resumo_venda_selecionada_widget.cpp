@@ -321,8 +321,10 @@ QCoro::Task<> MenuLateraResumoVendaSelecionadaWidget::emitirNotaFiscalSubstituta
     c->carregarClienteDoCadastro();
     if (!c->notaFiscalSubstitutaLoteEmProcessamento()) {
         const bool jaInformado = c->clienteNFe().has_value();
-        std::optional<VendaClienteDto> cliente = co_await inserirOuEditarClienteNFe(
-            jaInformado ? c->clienteNFe() : c->venda().cliente, jaInformado);
+        // Named before it is awaited, as GCC 12 wants of a call building its arguments.
+        QCoro::Task<std::optional<VendaClienteDto>> escolha =
+            inserirOuEditarClienteNFe(jaInformado ? c->clienteNFe() : c->venda().cliente, jaInformado);
+        std::optional<VendaClienteDto> cliente = co_await std::move(escolha);
         if (!self) co_return;
         c->setClienteNFe(std::move(cliente));
     }

@@ -310,7 +310,10 @@ void ProdutoFiscalWidget::atualizar() {
 QCoro::Task<> ProdutoFiscalWidget::editarNcm() {
     QPointer<ProdutoFiscalWidget> self(this);
     const QString atual = controller_->produto()->campos().ncm;
-    const std::optional<QString> ncm = co_await EditarNcmDialog::show(this, atual.isEmpty() ? std::nullopt : std::optional(atual));
+    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+    // awaited call.
+    const std::optional<QString> sugerido = atual.isEmpty() ? std::nullopt : std::optional(atual);
+    const std::optional<QString> ncm = co_await EditarNcmDialog::show(this, sugerido);
     if (!self || !ncm) co_return;
     controller_->produto()->setNcm(*ncm);
     controller_->setFormChanged(true);

@@ -112,7 +112,10 @@ QCoro::Task<> FiltroPeriodoWidget::escolher(bool inicial) {
         escolhendo_ = false;
         co_return;
     }
-    const std::optional<QTime> hora = co_await TimePickerDialog::show(this, atual ? atual->time() : agora.time());
+    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+    // awaited call, reading the time of a date that is not there.
+    const QTime sugerida = atual ? atual->time() : agora.time();
+    const std::optional<QTime> hora = co_await TimePickerDialog::show(this, sugerida);
     if (!self) co_return;
     escolhendo_ = false;
     const QTime escolhida = hora ? *hora : (inicial ? QTime(0, 0) : QTime(23, 59));

@@ -179,5 +179,8 @@ QCoro::Task<> ContasReceberPage::filtrar(ContasReceberController::Filtros filtro
 
 QCoro::Task<> ContasReceberPage::exportar(bool pdf) {
     auto c = controller_;
-    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_));
+    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+    // awaited expression, and would export twice.
+    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_);
+    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
 }

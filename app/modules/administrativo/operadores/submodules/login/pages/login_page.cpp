@@ -263,8 +263,10 @@ QCoro::Task<> LoginPage::redefinirSenha() {
         if (!self) co_return;
         const std::optional<DadosEmpresaDto> empresa = app_.dadosEmpresa();
         ConfirmarEmailDialog::Reenviar reenviar = [controller = controller_] { return controller->enviarEmail(); };
-        const bool confirmado = co_await ConfirmarEmailDialog::show(this, enviado.second,
-                                                                    empresa ? empresa->email : QString(), reenviar);
+        // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+        // awaited call, reading the e-mail of a company that is not there.
+        const QString emailDaEmpresa = empresa ? empresa->email : QString();
+        const bool confirmado = co_await ConfirmarEmailDialog::show(this, enviado.second, emailDaEmpresa, reenviar);
         if (!self || !confirmado) co_return;
         const QVariantMap argumentos{{QStringLiteral("operador"), QVariant::fromValue(enviado.first)}};
         const RouteAnswer trocada = co_await Modular::instance().pushNamed(QStringLiteral("/operador/recuperar_senha"), argumentos);

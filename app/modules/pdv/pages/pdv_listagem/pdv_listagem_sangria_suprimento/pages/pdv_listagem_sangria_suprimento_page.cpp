@@ -171,7 +171,10 @@ QCoro::Task<> PdvListagemSangriaSuprimentoPage::filtrar() {
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::exportar(bool pdf) {
     auto c = controller_;
-    co_await ErrorDialog::showingFailure(this, pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportarCsv_));
+    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
+    // awaited expression, and would export twice.
+    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportarCsv_);
+    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
 }
 
 QCoro::Task<> PdvListagemSangriaSuprimentoPage::abrirDetalhes(int linha) {
