@@ -72,8 +72,6 @@ TEST(LocalTimeConverter, ConvertsEveryTimeAsTheConversionByFieldsDoes) {
     tzset();
 }
 
-// A null instant is an absent time, whatever it is asked; two instants are equal as their
-// QDateTimes are, by the instant, whatever wall clock they were read in.
 // Every instant round the clock changes, both times of an hour lived twice among them, gives
 // back its own number from its local QDateTime, and from the UTC and fixed-offset QDateTimes
 // that compare equal to it.
@@ -95,6 +93,8 @@ TEST(LocalTimeConverter, MsecsSinceEpochOfEveryTimeIsItsInstant) {
     }
 }
 
+// A null instant is an absent time, whatever it is asked; two instants are equal as their
+// QDateTimes are, by the instant, whatever wall clock they were read in.
 TEST(LocalInstant, NullAndEquality) {
     const LocalInstant nulo;
     EXPECT_TRUE(nulo.isNull());
