@@ -91,6 +91,8 @@ TEST(LocalTimeConverter, MsecsSinceEpochOfEveryTimeIsItsInstant) {
             ASSERT_EQ(converter.msecsSinceEpoch(local.toOffsetFromUtc(-3 * 3600)), instant) << what;
         }
     }
+    tz.set(QByteArray());
+    tzset();
 }
 
 // A null instant is an absent time, whatever it is asked; two instants are equal as their
