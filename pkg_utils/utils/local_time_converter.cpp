@@ -88,6 +88,16 @@ QDateTime LocalTimeConverter::toDateTime(const QDate& date, const QTime& time) {
                                           Qt::LocalTime);
 }
 
+qint64 LocalTimeConverter::msecsSinceEpoch(const QDateTime& time) {
+    if (time.timeSpec() != Qt::LocalTime) return time.toMSecsSinceEpoch();
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    // Near a clock change a wall-clock time may be lived twice; only the QDateTime knows which.
+    const std::optional<int> offset = offsetOf(date, clock);
+    if (!offset) return time.toMSecsSinceEpoch();
+    return DateTimeUtils::wallClockMsecs(date, clock) - qint64(*offset) * 1000;
+}
+
 LocalInstant LocalTimeConverter::toLocalInstant(const QDate& date, const QTime& time) {
     return instantWithOffset(date, time, offsetOf(date, time));
 }

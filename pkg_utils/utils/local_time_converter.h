@@ -29,6 +29,9 @@ public:
     QDateTime toDateTime(const QDate& date, const QTime& time);
     // The same time without its QDateTime: away from a clock change no zone look-up at all.
     LocalInstant toLocalInstant(const QDate& date, const QTime& time);
+    // A valid time's toMSecsSinceEpoch, which for a local QDateTime costs Qt an mktime each
+    // call: away from a clock change the converter's offset of its hour gives the same number.
+    qint64 msecsSinceEpoch(const QDateTime& time);
 
     // The stored times one read meets (a statement's rows), kept as instants exactly as the
     // thread's converter gives them from their fields. A read's times mostly share a few

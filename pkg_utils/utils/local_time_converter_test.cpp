@@ -72,6 +72,29 @@ TEST(LocalTimeConverter, ConvertsEveryTimeAsTheConversionByFieldsDoes) {
     tzset();
 }
 
+// Every instant round the clock changes, both times of an hour lived twice among them, gives
+// back its own number from its local QDateTime, and from the UTC and fixed-offset QDateTimes
+// that compare equal to it.
+TEST(LocalTimeConverter, MsecsSinceEpochOfEveryTimeIsItsInstant) {
+    ScopedEnvironmentVariable tz("TZ");
+    for (const ZoneCase& c : kZoneCases) {
+        tz.set(c.zone);
+        tzset();
+        LocalTimeConverter converter;
+        const qint64 start = QDateTime(c.from, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        for (qint64 ms = 0; ms < c.days * 24LL * 3600 * 1000; ms += (7 * 60 + 13) * 1000 + 7) {
+            const qint64 instant = start + ms;
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(instant, Qt::LocalTime);
+            const std::string what = std::string(c.zone) + " " + local.toString(Qt::ISODateWithMs).toStdString();
+            ASSERT_EQ(converter.msecsSinceEpoch(local), instant) << what;
+            ASSERT_EQ(converter.msecsSinceEpoch(local.toUTC()), instant) << what;
+            ASSERT_EQ(converter.msecsSinceEpoch(local.toOffsetFromUtc(-3 * 3600)), instant) << what;
+        }
+    }
+    tz.set(QByteArray());
+    tzset();
+}
+
 // A null instant is an absent time, whatever it is asked; two instants are equal as their
 // QDateTimes are, by the instant, whatever wall clock they were read in.
 TEST(LocalInstant, NullAndEquality) {

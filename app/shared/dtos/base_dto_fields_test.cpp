@@ -78,6 +78,26 @@ TEST(UuidTest, TextFromItsFieldsIsLibuuidsOwn) {
     EXPECT_EQ(tv.tv_usec % 1000, 0);
 }
 
+// Fields at their ends and bits beyond their widths: each digit lands where it belongs, the
+// version and variant bits overrule what the fields hold there, and what lies past a field's
+// width is dropped.
+TEST(UuidTest, TextOfKnownFields) {
+    struct Caso {
+        quint64 momento;
+        quint16 sequencia;
+        quint64 no;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, "00000000-0000-1000-8000-000000000000"},
+        {~0ULL, 0xFFFF, ~0ULL, "ffffffff-ffff-1fff-bfff-ffffffffffff"},
+        {0x01B21DD213814000ULL, 0x2a5c, 0x0123456789abULL, "13814000-1dd2-11b2-aa5c-0123456789ab"},
+        {0x0fedcba987654321ULL, 0x1234, 0xfedcba9876543210ULL, "87654321-cba9-1fed-9234-ba9876543210"},
+        {0xdeadbeefULL, 0x0001, 0x010000000000ULL, "deadbeef-0000-1000-8001-010000000000"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Uuid::v1(c.momento, c.sequencia, c.no), QLatin1String(c.texto));
+}
+
 TEST(BaseDtoFieldsTest, GenerateInitialFieldsFillsOnlyWhatIsMissing) {
     const QDateTime earlier = QDateTime::currentDateTime().addDays(-3);
     BaseDtoFields withId;

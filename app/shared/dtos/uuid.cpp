@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -49,11 +48,23 @@ quint64 Uuid::momento(const QDateTime& quando) {
     return quint64(quando.toMSecsSinceEpoch()) * 10000 + kGregorianToUnix;
 }
 
+// Written digit by digit: snprintf's format parsing cost more than the rest of a new id.
 QString Uuid::v1(quint64 momento, quint16 sequencia, quint64 no) {
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%02x%02x-%012llx", unsigned(momento & 0xFFFFFFFFU),
-                  unsigned((momento >> 32) & 0xFFFFU), unsigned(((momento >> 48) & 0x0FFFU) | 0x1000U),
-                  unsigned(((sequencia >> 8) & 0x3FU) | 0x80U), unsigned(sequencia & 0xFFU),
-                  static_cast<unsigned long long>(no & 0xFFFFFFFFFFFFULL));
-    return QString::fromLatin1(text, 36);
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    QString text(36, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto hex = [&out](quint64 value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) *out++ = kHex[(value >> shift) & 0xFU];
+    };
+    hex(momento & 0xFFFFFFFFU, 8);
+    *out++ = u'-';
+    hex((momento >> 32) & 0xFFFFU, 4);
+    *out++ = u'-';
+    hex(((momento >> 48) & 0x0FFFU) | 0x1000U, 4);
+    *out++ = u'-';
+    hex(((sequencia >> 8) & 0x3FU) | 0x80U, 2);
+    hex(sequencia & 0xFFU, 2);
+    *out++ = u'-';
+    hex(no & 0xFFFFFFFFFFFFULL, 12);
+    return text;
 }

@@ -1,9 +1,11 @@
 #include "app/modules/conta_pagar_receber/stores/recebimento_pagamento_store.h"
 
 #include <QHashFunctions>
+#include <limits>
 
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/calculo_utils.h"
+#include "pkg_utils/utils/local_time_converter.h"
 
 void RecebimentoPagamentoStore::setSelecionado(bool selecionado) {
     if (selecionado_ == selecionado) return;
@@ -75,11 +77,22 @@ QDateTime RecebimentoPagamentoStore::dataEmissao() const {
     return contaPagarReceber.base ? contaPagarReceber.base->dataHoraCriado : QDateTime();
 }
 
+namespace {
+
+// A time as its instant, the way QDateTime compares times; an absent one as no instant is.
+qint64 instanteDoHash(const QDateTime& quando) {
+    return quando.isValid() ? LocalTimeConverter::ofThisThread().msecsSinceEpoch(quando)
+                            : std::numeric_limits<qint64>::min();
+}
+
+}  // namespace
+
 size_t RecebimentoPagamentoStore::hash() const {
     const ContaPagarReceberDto& c = contaPagarReceber;
-    return qHashMulti(0, base.id, base.dataHoraCriado, base.dataHoraDeletado, idVenda, c.base ? c.base->id : QString(),
-                      c.valor, c.vencimento, c.documento, valor, carencia, tipoJuros ? int(*tipoJuros) : -1,
-                      jurosPercentual, multaPercentual, dataLiquidacao, selecionado_);
+    return qHashMulti(0, base.id, instanteDoHash(base.dataHoraCriado), instanteDoHash(base.dataHoraDeletado), idVenda,
+                      c.base ? c.base->id : QString(), c.valor, instanteDoHash(c.vencimento), c.documento, valor,
+                      carencia, tipoJuros ? int(*tipoJuros) : -1, jurosPercentual, multaPercentual,
+                      instanteDoHash(dataLiquidacao), selecionado_);
 }
 
 RecebimentoPagamentoDto RecebimentoPagamentoStore::toDto() const {

@@ -151,4 +151,33 @@ TEST(RecebimentoPagamentoStoreTest, SelectionIsObservedAndPartOfTheHash) {
     EXPECT_EQ(avisos, (QList<bool>{true, false}));
 }
 
+// The times count by the instant they stand for: the same instant in another form hashes
+// alike, a millisecond apart or an absent time does not.
+TEST(RecebimentoPagamentoStoreTest, TheHashTakesTimesByTheirInstant) {
+    ManualClock relogio;
+    const QDateTime vencimento(QDate(2025, 3, 10), QTime(0, 0, 0, 250));
+    const auto r = RecebimentoPagamentoStoreFactory::novo(conta(vencimento), FinanceiroConfigDto());
+    const size_t original = r->hash();
+    const QDateTime liquidacao = r->dataLiquidacao;
+    struct Caso {
+        const char* what;
+        QDateTime vencimento;
+        QDateTime liquidacao;
+        bool igual;
+    };
+    const Caso casos[] = {
+        {"the due date in UTC", vencimento.toUTC(), liquidacao, true},
+        {"the settlement at a fixed offset", vencimento, liquidacao.toOffsetFromUtc(5 * 3600), true},
+        {"due a millisecond later", vencimento.addMSecs(1), liquidacao, false},
+        {"settled a millisecond earlier", vencimento, liquidacao.addMSecs(-1), false},
+        {"no due date", QDateTime(), liquidacao, false},
+        {"not settled", vencimento, QDateTime(), false},
+    };
+    for (const Caso& c : casos) {
+        r->contaPagarReceber.vencimento = c.vencimento;
+        r->dataLiquidacao = c.liquidacao;
+        EXPECT_EQ(r->hash() == original, c.igual) << c.what;
+    }
+}
+
 }  // namespace recebimento_pagamento_store_test
