@@ -249,8 +249,8 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAre
     }
 }
 
-// A refusal, a failure or an answer without this invoice writes nothing here: the invoice, its
-// entry and the stock stay as they were.
+// A refusal, a failure, a base that never answers or an answer without this invoice writes
+// nothing here: the invoice, its entry and the stock stay as they were.
 TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWithoutTheInvoiceWritesNothing) {
     entradaNaBase(10);
     NotaFiscalCompraDto outra = nota;
@@ -262,7 +262,11 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
         QString mensagem;
     };
     const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
+    LoopbackResponse retida;
+    retida.held = true;
+    BaseCentralizadaApi::setTimeoutMs(300);
     const std::vector<Caso> casos{
+        {"no answer", retida, true, QStringLiteral("Tempo limite de conexão excedido.")},
         {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Nota em uso."}}}}}), true, {}},
         {"500", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}), true, {}},
         {"no invoice", std::nullopt, false, semNota},
@@ -277,6 +281,7 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
         if (caso.resposta) base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"), {*caso.resposta});
 
         const QString mensagem = appExceptionMessage([&] { service.deleteRecord(nota); });
+        cloud.releaseHeldAnswers();
 
         if (!caso.mensagem.isEmpty()) EXPECT_EQ(mensagem, caso.mensagem);
         EXPECT_FALSE(mensagem.isEmpty());
