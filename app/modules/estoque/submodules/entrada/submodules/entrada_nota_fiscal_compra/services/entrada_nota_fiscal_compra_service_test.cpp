@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -387,6 +388,68 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheEntryOfAnInvoiceIsFoundByTheInvoic
     const std::optional<EntradaDto> achada = service.getEntradaByIdNotaFiscal(nota.base->id);
     ASSERT_TRUE(achada);
     EXPECT_EQ(achada->base->id, entrada.base->id);
+}
+
+// The same registration while the centralised base is active, against its double.
+class EntradaNotaFiscalCompraServiceBaseCentralizadaTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("produtos"), QStringLiteral("produto"));
+            s.serveEntity(QStringLiteral("produtofornecedor"), QStringLiteral("produto_fornecedor"));
+        });
+    }
+
+    // Line 1's item wanting 90 units, and the product completed from it with the seeded unit,
+    // group and subgroup.
+    std::pair<EntradaItemDto, ProdutoDto> linhaEProduto() {
+        EntradaItemDto item;
+        for (EntradaItemDto& i : service.montarEntrada(std::nullopt, notaFiscal()).itens)
+            if (i.numeroItemNotaFiscal == QStringLiteral("1")) item = i;
+        item.produto = ProdutoDto();
+        item.quantidade = 90;
+        ProdutoDto produto = service.criarProdutoDaNota(item);
+        const SqlRow ids = db()->rawQuery(QStringLiteral(
+            "SELECT s.id_prod_grupo, s.id_prod_subgrupo, u.id_prod_unidade FROM prod_subgrupo s, prod_unidade u "
+            "WHERE u.descricao = 'UN' LIMIT 1")).first();
+        produto.prodUnidade.base = BaseDtoFields{ids[QStringLiteral("id_prod_unidade")].toString(), {}, {}, {}};
+        produto.prodUnidade.descricao = QStringLiteral("UN");
+        produto.prodGrupo.base = BaseDtoFields{ids[QStringLiteral("id_prod_grupo")].toString(), {}, {}, {}};
+        produto.prodSubgrupo.base = BaseDtoFields{ids[QStringLiteral("id_prod_subgrupo")].toString(), {}, {}, {}};
+        return {item, produto};
+    }
+    qint64 linhas(const char* tabela) { return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))); }
+
+    std::shared_ptr<ProdutoFornecedorRepositoryLocal> links = std::make_shared<ProdutoFornecedorRepositoryLocal>();
+    EntradaNotaFiscalCompraService service{std::make_shared<EntradaRepositoryLocal>(), std::make_shared<ProdutoRepositoryLocal>(),
+                                           links, std::make_shared<ProdutoFornecedorSincService>(links)};
+};
+
+// The base registers the product and its link first, and what it answers is what is stored; its
+// refusal stores nothing.
+TEST_F(EntradaNotaFiscalCompraServiceBaseCentralizadaTest, TheBaseRegistersFirstAndItsAnswerIsStored) {
+    auto [item, produto] = linhaEProduto();
+    base.scriptOnce(QStringLiteral("POST"), QStringLiteral("produtofornecedor/cadastrar"),
+                    {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}})});
+    const qint64 produtos = linhas("produto");
+    EXPECT_THROW(service.cadastrarProduto(item, produto), std::exception);
+    EXPECT_EQ(linhas("produto"), produtos);
+    EXPECT_EQ(linhas("produto_fornecedor"), 0);
+
+    const EntradaNotaFiscalCompraService::ProdutoVinculado cadastrado = service.cadastrarProduto(item, produto);
+
+    EXPECT_EQ(chamadas().count(QStringLiteral("POST produtofornecedor/cadastrar")), 2);
+    EXPECT_EQ(cadastrado.produto.base->id, produto.base->id);
+    EXPECT_EQ(cadastrado.produto.ncm, QStringLiteral("22021000"));
+    std::vector<Json> naBase;
+    base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("produtofornecedor")); });
+    ASSERT_EQ(naBase.size(), 1u);
+    const ProdutoFornecedorDto link = links->getAll().first();
+    EXPECT_EQ(link.base->id.toStdString(), naBase.front().at("id"));
+    EXPECT_EQ(link.base->dataHoraUltimaAlteracao.isNull(), false) << "the base's stamp is kept";
+    EXPECT_DOUBLE_EQ(link.quantidadeProduto, 2);
+    EXPECT_EQ(linhas("produto"), produtos + 1);
 }
 
 }  // namespace entrada_nota_fiscal_compra_service_test
