@@ -22,7 +22,6 @@ void NotaFiscalCompraService::compactarXML(NotaFiscalCompraDto& notaFiscal) {
 
 void NotaFiscalCompraService::deleteRecord(const NotaFiscalCompraDto& notaFiscal, DatabaseExecutor* txn) {
     NotaFiscalCompraDto apagada = notaFiscal;
-    if (!apagada.base) apagada.base = BaseDtoFields();
     apagada.base->dataHoraDeletado = BaseDtoTime::now();
     std::optional<QList<ProdAjusteEstoqueDto>> ajustesDaBase;
     if (BaseCentralizadaState::ativada()) {
