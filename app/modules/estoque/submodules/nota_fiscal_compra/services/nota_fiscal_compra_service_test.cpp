@@ -315,4 +315,30 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheCloudCallHoldsNoLockOther
     EXPECT_EQ(vivos("nota_fiscal_compra"), 0);
 }
 
+// A new invoice is posted to the base and a changed one put there, each stored here as the base
+// answered it; a change is no deletion, and its answer is the invoice alone.
+TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ANewInvoiceIsPostedAndAChangedOnePutFirst) {
+    NotaFiscalCompraService escrevendo{notas, entradas, ajustes,
+                                       std::make_shared<NotaFiscalCompraSincService>(notas, [](const QString&, const QString&, const QString&) {})};
+    NotaFiscalCompraDto nova = NotaFiscalCompraDto::novo(QStringLiteral("nota-nova"));
+    nova.chaveAcesso = QStringLiteral("35260111222333000181550010000045121000045123");
+    nova.nomeFornecedor = QStringLiteral("Cerealista Sul");
+    nova.cpfCnpjFornecedor = QStringLiteral("44555666000199");
+    const QStringList antes = chamadas();
+
+    NotaFiscalCompraDto gravada = escrevendo.saveOrUpdate(nova);
+    gravada.situacao = EnumSituacaoNotaFiscalCompra::entradaRealizada;
+    escrevendo.saveOrUpdate(gravada);
+
+    EXPECT_EQ(chamadas().mid(antes.size()), (QStringList{"POST notaFiscalCompra", "PUT notaFiscalCompra"}));
+    std::vector<Json> naBase;
+    base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("notaFiscalCompra")); });
+    ASSERT_EQ(naBase.size(), 1u);
+    EXPECT_EQ(naBase.front().at("situacao"), 3);
+    const std::optional<NotaFiscalCompraDto> lida = notas->getById(QStringLiteral("nota-nova"));
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->situacao, EnumSituacaoNotaFiscalCompra::entradaRealizada);
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 2);
+}
+
 }  // namespace nota_fiscal_compra_service_test
