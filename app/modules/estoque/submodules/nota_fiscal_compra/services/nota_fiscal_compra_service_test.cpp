@@ -290,6 +290,14 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
         EXPECT_EQ(movimentos(), (QList<double>{10}));
         EXPECT_DOUBLE_EQ(estoque(), 10);
     }
+
+    // While the device only reads the cloud, the deletion is refused before it leaves the device.
+    publicarEstado(true);
+    const qsizetype pedidos = base.requestsTo(QStringLiteral("notaFiscalCompra")).size();
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteRecord(nota); }), BaseCentralizadaApi::kMensagemSomenteLeitura);
+    EXPECT_EQ(base.requestsTo(QStringLiteral("notaFiscalCompra")).size(), pedidos);
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 1);
+    EXPECT_EQ(movimentos(), (QList<double>{10}));
 }
 
 // The deletion is put to the base while no transaction is open here: another connection writes
