@@ -6,8 +6,11 @@
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const LoopbackRequest& request,
                                                                          const QStringList& parts) {
     const bool finalizacaoEntrada = parts.size() == 1 && parts[0] == QLatin1String("estoqueFinalizacaoEntrada");
-    if (request.method != QLatin1String("POST") || (parts.size() != 2 && !finalizacaoEntrada)) return std::nullopt;
     const Json corpo = Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+    if (request.method == QLatin1String("PUT") && parts.size() == 1 && parts[0] == QLatin1String("notaFiscalCompra") &&
+        corpo.is_object() && !corpo.value("dataHoraDeletado", Json()).is_null())
+        return answerExclusaoNotaFiscalCompra(corpo);
+    if (request.method != QLatin1String("POST") || (parts.size() != 2 && !finalizacaoEntrada)) return std::nullopt;
     if (finalizacaoEntrada) return answerFinalizacaoEntrada(corpo);
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("desvincular")) {
         if (!corpo.is_object() || !corpo.contains("idProduto"))
@@ -142,6 +145,33 @@ LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& 
     }
     Json resposta = {{"entrada", entrada}};
     if (finalizacaoEntrada_ != FinalizacaoEntrada::semFornecedor) resposta["fornecedor"] = fornecedor;
+    resposta["ajustesEstoque"] = ajustes;
+    return jsonAnswer(200, resposta);
+}
+
+LoopbackResponse FakeCentralizedBaseStore::answerExclusaoNotaFiscalCompra(const Json& nota) {
+    if (onDeletingInvoice_) onDeletingInvoice_();
+    const Json& id = nota.value("id", Json());
+    if (!id.is_string()) return jsonAnswer(400, {{"errors", {{"messages", {"Nota fiscal inválida."}}}}});
+    const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    const Json guardada = guardarEntregue("notaFiscalCompra", nota);
+    Json ajustes = Json::array();
+    if (Entity* entradas = entityOf(QStringLiteral("entrada"))) {
+        for (Json& entrada : entradas->records) {
+            if (entrada.value("idNotaFiscalCompra", Json()) != id || !entrada.value("dataHoraDeletado", Json()).is_null()) continue;
+            entrada["dataHoraDeletado"] = agora;
+            for (const Json& item : entrada.value("itens", Json::array()))
+                ajustes.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                                   {"dataHoraCriado", agora},
+                                   {"dataHoraDeletado", nullptr},
+                                   {"idDispositivo", nota.value("idDispositivo", Json())},
+                                   {"idProduto", item.value("idProduto", Json())},
+                                   {"qtdAjuste", -item.value("quantidade", 0.0)},
+                                   {"idEntrada", entrada.value("id", Json())}});
+        }
+    }
+    Json resposta = Json::object();
+    if (exclusaoComNotaFiscal_) resposta["notaFiscalCompra"] = guardada;
     resposta["ajustesEstoque"] = ajustes;
     return jsonAnswer(200, resposta);
 }

@@ -49,6 +49,11 @@
 //     "fornecedor": the supplier sent; "ajustesEstoque": the adjustments sent}, the entry and the
 //     supplier kept where "entrada" and "fornecedores" are served. setFinishingEntryAnswer picks
 //     the answer's other forms; refusals and time-outs are scripted.
+//   PUT notaFiscalCompra of an invoice with its "dataHoraDeletado" (a deletion) ->
+//     {"notaFiscalCompra": the invoice as sent, kept where "notaFiscalCompra" is served;
+//     "ajustesEstoque": for each live "entrada" record of that invoice, marked deleted, one
+//     adjustment per line taking its "quantidade" back, by the sending device}.
+//     setDeletingInvoiceAnswer leaves the invoice out; refusals are scripted.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's
@@ -117,6 +122,10 @@ public:
         ajusteDeEntradaAusente,
     };
     void setFinishingEntryAnswer(FinalizacaoEntrada forma) { finalizacaoEntrada_ = forma; }
+    // Whether the answer to an invoice's deletion carries the invoice.
+    void setDeletingInvoiceAnswer(bool comNotaFiscal) { exclusaoComNotaFiscal_ = comNotaFiscal; }
+    // Runs before an invoice's deletion is answered, as setOnFinishingEntry.
+    void setOnDeletingInvoice(std::function<void()> action) { onDeletingInvoice_ = std::move(action); }
 
     // Records of an end point built on request and never held, for loads too large to keep (a
     // million sales): record n (0 <= n < total) is `texto(n)`'s JSON text, and `chave(n)` its
@@ -146,6 +155,7 @@ private:
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
     LoopbackResponse answerFinalizacaoEntrada(const Json& corpo);
+    LoopbackResponse answerExclusaoNotaFiscalCompra(const Json& nota);
     // A record a direct call hands over, stamped as stored and kept where its end point is
     // served.
     Json guardarEntregue(const char* endPoint, Json record);
@@ -205,6 +215,8 @@ private:
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
     std::function<void()> onFinishingEntry_;
+    std::function<void()> onDeletingInvoice_;
     FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;
+    bool exclusaoComNotaFiscal_ = true;
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

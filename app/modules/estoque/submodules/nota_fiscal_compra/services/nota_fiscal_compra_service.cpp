@@ -1,8 +1,13 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 
+#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/factories/produto_ajuste_estoque_factory.h"
+#include "app/shared/api/base_centralizada_api.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 
 NotaFiscalCompraService::NotaFiscalCompraService(std::shared_ptr<NotaFiscalCompraRepositoryLocal> repository,
                                                  std::shared_ptr<EntradaRepositoryLocal> entradas,
@@ -16,20 +21,49 @@ void NotaFiscalCompraService::compactarXML(NotaFiscalCompraDto& notaFiscal) {
 }
 
 void NotaFiscalCompraService::deleteRecord(const NotaFiscalCompraDto& notaFiscal, DatabaseExecutor* txn) {
-    if (BaseCentralizadaState::ativada())
-        throw AppException(QStringLiteral(
-            "A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
+    NotaFiscalCompraDto apagada = notaFiscal;
+    apagada.base->dataHoraDeletado = BaseDtoTime::now();
+    std::optional<QList<ProdAjusteEstoqueDto>> ajustesDaBase;
+    if (BaseCentralizadaState::ativada()) {
+        ExclusaoNaBaseCentralizada resposta = excluirNaBaseCentralizada(apagada);
+        apagada = std::move(resposta.notaFiscal);
+        ajustesDaBase = std::move(resposta.ajustes);
+    }
     if (txn) {
-        excluir(notaFiscal, *txn);
+        excluir(apagada, ajustesDaBase, *txn);
         return;
     }
-    SQFLiteHelper().getDb()->transaction([&](Transaction& t) { excluir(notaFiscal, t); });
+    SQFLiteHelper().getDb()->transaction([&](Transaction& t) { excluir(apagada, ajustesDaBase, t); });
 }
 
-void NotaFiscalCompraService::excluir(NotaFiscalCompraDto notaFiscal, DatabaseExecutor& txn) {
+NotaFiscalCompraService::ExclusaoNaBaseCentralizada NotaFiscalCompraService::excluirNaBaseCentralizada(
+    const NotaFiscalCompraDto& notaFiscal) {
+    const nlohmann::ordered_json resposta = BaseCentralizadaApi::put(
+        QStringLiteral("notaFiscalCompra"), NotaFiscalCompraContract(notaFiscal, BaseCentralizadaState::idDispositivo()).toJson());
+    const ContractJson::Leitor leitor(resposta, "NotaFiscalCompraContract");
+    std::optional<NotaFiscalCompraDto> respondida;
+    if (const nlohmann::ordered_json* nota = leitor.objeto("notaFiscalCompra"))
+        respondida = NotaFiscalCompraContract().fromJson(*nota).record();
+    // An answer about another invoice says nothing of this one's deletion.
+    if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id)
+        throw AppException(QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem."));
+    ExclusaoNaBaseCentralizada exclusao{std::move(*respondida), {}};
+    for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
+        exclusao.ajustes.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());
+    return exclusao;
+}
+
+void NotaFiscalCompraService::excluir(const NotaFiscalCompraDto& notaFiscal,
+                                      const std::optional<QList<ProdAjusteEstoqueDto>>& ajustesDaBase,
+                                      DatabaseExecutor& txn) {
     const std::optional<EntradaDto> entrada = entradas_->getByIdNotaFiscal(notaFiscal.base->id, &txn);
     QList<ProdAjusteEstoqueDto> desajustes;
-    if (entrada) {
+    if (entrada && ajustesDaBase) {
+        // Only the movements of the entry deleted here: one naming another entry is no part of
+        // this deletion.
+        for (const ProdAjusteEstoqueDto& ajuste : *ajustesDaBase)
+            if (ajuste.idEntrada == entrada->base->id) desajustes << ajuste;
+    } else if (entrada) {
         ReadOptions<ProdAjusteEstoqueDto> daEntrada;
         daEntrada.where = QStringLiteral("id_entrada = ?");
         daEntrada.whereArgs = {entrada->base->id};
@@ -40,7 +74,8 @@ void NotaFiscalCompraService::excluir(NotaFiscalCompraDto notaFiscal, DatabaseEx
     repository().deleteInTransaction(notaFiscal, txn);
     if (!entrada) return;
     entradas_->deleteInTransaction(*entrada, txn);
-    for (ProdAjusteEstoqueDto& desajuste : desajustes) ajustes_->saveInTransaction(desajuste, txn, false);
+    const bool centralizada = ajustesDaBase.has_value();
+    for (ProdAjusteEstoqueDto& desajuste : desajustes) ajustes_->saveInTransaction(desajuste, txn, centralizada);
 }
 
 std::optional<NotaFiscalCompraDto> NotaFiscalCompraService::onPostBaseCentralizada(const NotaFiscalCompraDto& notaFiscal) {

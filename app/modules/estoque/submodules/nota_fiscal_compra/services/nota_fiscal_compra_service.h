@@ -25,9 +25,11 @@ public:
 
     // Soft-deletes the invoice (its stored XML goes with it, and its key may be imported
     // again) together with the stock entry made from it, whose stock movements are cancelled
-    // by opposite ones: all in one transaction, the caller's when given. The centralised base
-    // answers a deletion with the movements it made; until this device reads that answer, a
-    // deletion while the base is active is refused before anything is written.
+    // by opposite ones: all in one transaction, the caller's when given. While the centralised
+    // base is active the deletion is put there first, before that transaction opens, and the
+    // movements it answers are the ones written; its failure, or an answer without the
+    // invoice ("Não foi possível obter a nota fiscal de compra da nuvem."), writes nothing.
+    // Blocks on the network while the base is active: run it off the interface thread.
     void deleteRecord(const NotaFiscalCompraDto& notaFiscal, DatabaseExecutor* txn = nullptr);
 
 protected:
@@ -36,7 +38,17 @@ protected:
                                                              DatabaseExecutor* txn) override;
 
 private:
-    void excluir(NotaFiscalCompraDto notaFiscal, DatabaseExecutor& txn);
+    // What the centralised base answers to the deletion of an invoice: the invoice as it
+    // stored it and the stock movements that cancel its entry's.
+    struct ExclusaoNaBaseCentralizada {
+        NotaFiscalCompraDto notaFiscal;
+        QList<ProdAjusteEstoqueDto> ajustes;
+    };
+    static ExclusaoNaBaseCentralizada excluirNaBaseCentralizada(const NotaFiscalCompraDto& notaFiscal);
+    // The local deletion; the movements written are the base's when it answered, else the
+    // reversals of the entry's own.
+    void excluir(const NotaFiscalCompraDto& notaFiscal, const std::optional<QList<ProdAjusteEstoqueDto>>& ajustesDaBase,
+                 DatabaseExecutor& txn);
 
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes_;

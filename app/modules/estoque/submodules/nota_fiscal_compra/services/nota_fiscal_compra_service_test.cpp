@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "testing/app_exception_message.h"
 
 namespace nota_fiscal_compra_service_test {
 
@@ -119,17 +124,229 @@ TEST_F(NotaFiscalCompraServiceTest, DeletingAnInvoiceUndoesItsEntryAndFreesItsKe
     }
 }
 
-// Until this device reads the centralised base's answer to a deletion, a deletion while it is
-// active writes nothing.
-TEST_F(NotaFiscalCompraServiceTest, ADeletionWhileTheCentralisedBaseIsActiveWritesNothing) {
-    const NotaFiscalCompraDto nota = notaGravada();
-    entradaDe(nota, true);
-    setBaseCentralizada(true);
-    EXPECT_EQ(falha([&] { service.deleteRecord(nota); }),
-              QStringLiteral("A sincronização com a base centralizada não está disponível nesta versão do aplicativo."));
+// A device whose centralised base is active, against the base's double, with one invoice whose
+// finished entry moved 10 units of a product into stock; the double holds that entry too.
+class NotaFiscalCompraServiceBaseCentralizadaTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("entrada"), QStringLiteral("entrada"));
+            s.serveEntity(QStringLiteral("notaFiscalCompra"), QStringLiteral("nota_fiscal_compra"));
+        });
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                           {{QStringLiteral("id_produto"), QStringLiteral("arroz")},
+                            {QStringLiteral("descricao"), QStringLiteral("arroz")},
+                            {QStringLiteral("qtd_estoque"), 0.0}});
+        db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        gravarNotaComEntrada();
+    }
+
+    // The invoice and its finished entry, again from nothing here and at the base.
+    void gravarNotaComEntrada() {
+        for (const char* tabela : {"prod_ajuste_estoque", "entrada_item", "entrada", "nota_fiscal_compra"})
+            db()->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        db()->execute(QStringLiteral("UPDATE produto SET qtd_estoque = 0"));
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.clearRecords(QStringLiteral("entrada"));
+            s.clearRecords(QStringLiteral("notaFiscalCompra"));
+        });
+        entrada = EntradaDto();
+        NFeProc proc;
+        proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+        nota = NotaFiscalCompraDto::fromNfeProc(proc, kNfeProcFornecedor);
+        nota.operador.reset();
+        NotaFiscalCompraService::compactarXML(nota);
+        notas->save(nota, false);
+        nota = *notas->getById(nota.base->id);
+
+        entrada.base = BaseDtoFields{QStringLiteral("ent-1"), {}, {}, {}};
+        entrada.dataHora = QDateTime(QDate(2026, 12, 2), QTime(10, 0));
+        entrada.notaFiscalCompra = nota;
+        entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
+        EntradaItemDto item;
+        item.base = BaseDtoFields{QStringLiteral("item-1"), {}, {}, {}};
+        item.idEntrada = entrada.base->id;
+        item.quantidade = 10;
+        item.precoCusto = 3;
+        item.precoCustoTotal = 30;
+        item.produto.base = BaseDtoFields{QStringLiteral("arroz"), {}, {}, {}};
+        entrada.itens << item;
+        entradas->save(entrada, false);
+        ProdAjusteEstoqueDto ajuste;
+        ajuste.base = BaseDtoFields();
+        ajuste.idProduto = QStringLiteral("arroz");
+        ajuste.idDispositivo = kEste;
+        ajuste.idEntrada = entrada.base->id;
+        ajuste.qtdAjuste = 10;
+        ajustes->save(ajuste, false);
+    }
+
+    // The entry as the double holds it, its line `quantidade` units.
+    void entradaNaBase(double quantidade) {
+        EntradaDto naBase = entrada;
+        naBase.itens[0].quantidade = quantidade;
+        const Json registro = EntradaContract(naBase, kEste).toJson();
+        base.withStore([&](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("entrada"), registro); });
+    }
+
+    int vivos(const char* tabela) {
+        return static_cast<int>(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE data_hora_deletado IS NULL").arg(QLatin1String(tabela))));
+    }
+    QList<double> movimentos() {
+        QList<double> qtds;
+        for (const SqlRow& row : db()->rawQuery(QStringLiteral("SELECT qtd_ajuste FROM prod_ajuste_estoque ORDER BY rowid")))
+            qtds << row[QStringLiteral("qtd_ajuste")].toDouble();
+        return qtds;
+    }
+    double estoque() {
+        return db()->rawQuery(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = 'arroz'")).first().first().toDouble();
+    }
+
+    NotaFiscalCompraDto nota;
+    EntradaDto entrada;
+    std::shared_ptr<NotaFiscalCompraRepositoryLocal> notas = std::make_shared<NotaFiscalCompraRepositoryLocal>();
+    std::shared_ptr<EntradaRepositoryLocal> entradas = std::make_shared<EntradaRepositoryLocal>();
+    std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes = std::make_shared<ProdAjusteEstoqueRepositoryLocal>();
+    NotaFiscalCompraService service{notas, entradas, ajustes};
+};
+
+// The deletion is put to the centralised base with its deletion time, and the movements the base
+// answers are the ones written in place of the reversals made here: the base's own reversal of
+// its copy of the entry, or none when it answers none.
+TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAreTheOnesWritten) {
+    struct Caso {
+        const char* nome;
+        std::optional<double> naBase;
+        bool semListaDeAjustes;
+        QList<double> movimentos;
+    };
+    for (const Caso& caso : std::vector<Caso>{{"the base's entry of 7", 7.0, false, {10, -7}},
+                                             {"the base holds no entry", std::nullopt, false, {10}},
+                                             {"an answer without adjustments", 10.0, true, {10}}}) {
+        SCOPED_TRACE(caso.nome);
+        gravarNotaComEntrada();
+        if (caso.naBase) entradaNaBase(*caso.naBase);
+        if (caso.semListaDeAjustes) {
+            NotaFiscalCompraDto apagada = nota;
+            apagada.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 3), QTime(9, 0));
+            base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"),
+                            {FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(apagada, kEste).toJson()}})});
+        }
+        const QStringList antes = chamadas();
+
+        service.deleteRecord(nota);
+
+        EXPECT_EQ(chamadas().mid(antes.size()), QStringList{"PUT notaFiscalCompra"});
+        const Json enviada = Json::parse(base.requestsTo(QStringLiteral("notaFiscalCompra")).last().body.toStdString());
+        EXPECT_EQ(enviada.at("id"), nota.base->id.toStdString());
+        EXPECT_FALSE(enviada.at("dataHoraDeletado").is_null());
+        EXPECT_EQ(vivos("nota_fiscal_compra"), 0);
+        EXPECT_EQ(vivos("entrada"), 0);
+        EXPECT_EQ(vivos("entrada_item"), 0);
+        EXPECT_EQ(movimentos(), caso.movimentos);
+    }
+}
+
+// A refusal, a failure, a base that never answers or an answer without this invoice writes
+// nothing here: the invoice, its entry and the stock stay as they were.
+TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWithoutTheInvoiceWritesNothing) {
+    entradaNaBase(10);
+    NotaFiscalCompraDto outra = nota;
+    outra.base->id = QStringLiteral("outra-nota");
+    struct Caso {
+        const char* nome;
+        std::optional<LoopbackResponse> resposta;
+        bool comNotaFiscal;
+        QString mensagem;
+    };
+    const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
+    LoopbackResponse retida;
+    retida.held = true;
+    BaseCentralizadaApi::setTimeoutMs(300);
+    const std::vector<Caso> casos{
+        {"no answer", retida, true, QStringLiteral("Tempo limite de conexão excedido.")},
+        {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Nota em uso."}}}}}), true, {}},
+        {"500", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}), true, {}},
+        {"no invoice", std::nullopt, false, semNota},
+        {"another invoice",
+         FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(outra, kEste).toJson()},
+                                                    {"ajustesEstoque", Json::array()}}),
+         true, semNota},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.withStore([&](FakeCentralizedBaseStore& s) { s.setDeletingInvoiceAnswer(caso.comNotaFiscal); });
+        if (caso.resposta) base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"), {*caso.resposta});
+
+        const QString mensagem = appExceptionMessage([&] { service.deleteRecord(nota); });
+        cloud.releaseHeldAnswers();
+
+        if (!caso.mensagem.isEmpty()) EXPECT_EQ(mensagem, caso.mensagem);
+        EXPECT_FALSE(mensagem.isEmpty());
+        EXPECT_EQ(vivos("nota_fiscal_compra"), 1);
+        EXPECT_EQ(vivos("entrada"), 1);
+        EXPECT_EQ(movimentos(), (QList<double>{10}));
+        EXPECT_DOUBLE_EQ(estoque(), 10);
+    }
+
+    // While the device only reads the cloud, the deletion is refused before it leaves the device.
+    publicarEstado(true);
+    const qsizetype pedidos = base.requestsTo(QStringLiteral("notaFiscalCompra")).size();
+    EXPECT_EQ(appExceptionMessage([&] { service.deleteRecord(nota); }), BaseCentralizadaApi::kMensagemSomenteLeitura);
+    EXPECT_EQ(base.requestsTo(QStringLiteral("notaFiscalCompra")).size(), pedidos);
     EXPECT_EQ(vivos("nota_fiscal_compra"), 1);
-    EXPECT_EQ(vivos("entrada"), 1);
     EXPECT_EQ(movimentos(), (QList<double>{10}));
+}
+
+// The deletion is put to the base while no transaction is open here: another connection writes
+// meanwhile without waiting.
+TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheCloudCallHoldsNoLockOtherWritersWaitOn) {
+    const std::shared_ptr<SqliteDatabase> outra = SqliteDatabase::open(db()->path());
+    outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
+    QStringList falhas;
+    base.withStore([&](FakeCentralizedBaseStore& s) {
+        s.setOnDeletingInvoice([&] {
+            try {
+                outra->execute(QStringLiteral("UPDATE produto SET descricao = 'renomeado' WHERE id_produto = 'arroz'"));
+            } catch (const std::exception& e) {
+                falhas << QString::fromUtf8(e.what());
+            }
+        });
+    });
+
+    service.deleteRecord(nota);
+    base.withStore([](FakeCentralizedBaseStore& s) { s.setOnDeletingInvoice({}); });
+
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 0);
+}
+
+// A new invoice is posted to the base and a changed one put there, each stored here as the base
+// answered it; a change is no deletion, and its answer is the invoice alone.
+TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ANewInvoiceIsPostedAndAChangedOnePutFirst) {
+    NotaFiscalCompraService escrevendo{notas, entradas, ajustes,
+                                       std::make_shared<NotaFiscalCompraSincService>(notas, [](const QString&, const QString&, const QString&) {})};
+    NotaFiscalCompraDto nova = NotaFiscalCompraDto::novo(QStringLiteral("nota-nova"));
+    nova.chaveAcesso = QStringLiteral("35260111222333000181550010000045121000045123");
+    nova.nomeFornecedor = QStringLiteral("Cerealista Sul");
+    nova.cpfCnpjFornecedor = QStringLiteral("44555666000199");
+    const QStringList antes = chamadas();
+
+    NotaFiscalCompraDto gravada = escrevendo.saveOrUpdate(nova);
+    gravada.situacao = EnumSituacaoNotaFiscalCompra::entradaRealizada;
+    escrevendo.saveOrUpdate(gravada);
+
+    EXPECT_EQ(chamadas().mid(antes.size()), (QStringList{"POST notaFiscalCompra", "PUT notaFiscalCompra"}));
+    std::vector<Json> naBase;
+    base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("notaFiscalCompra")); });
+    ASSERT_EQ(naBase.size(), 1u);
+    EXPECT_EQ(naBase.front().at("situacao"), 3);
+    const std::optional<NotaFiscalCompraDto> lida = notas->getById(QStringLiteral("nota-nova"));
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->situacao, EnumSituacaoNotaFiscalCompra::entradaRealizada);
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 2);
 }
 
 }  // namespace nota_fiscal_compra_service_test
