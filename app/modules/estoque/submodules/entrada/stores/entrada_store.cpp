@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 EntradaStore::EntradaStore(Campos campos)
@@ -53,6 +54,14 @@ double EntradaStore::valorTotal() const {
 
 bool EntradaStore::temProdutoNaoVinculado() const {
     return std::any_of(itens_.cbegin(), itens_.cend(), [](const auto& item) { return !item->produtoVinculado(); });
+}
+
+void EntradaStore::validarQuantidades() const {
+    QString zeradas;
+    for (const auto& item : itens_)
+        if (item->quantidade() <= 0) zeradas += QStringLiteral("\n• ") + item->descricaoProduto();
+    if (!zeradas.isEmpty())
+        throw AppException(QStringLiteral("Os seguintes produtos estão com quantidade zerada, corrija para continuar:\n") + zeradas);
 }
 
 EntradaDto EntradaStore::toDto() const {

@@ -48,6 +48,10 @@ public:
     double valorTotal() const;
     bool temProdutoNaoVinculado() const;
 
+    // Cost management takes only lines of some quantity: refuses the entry naming, in order,
+    // every line of zero or less (a quantity that is no number is not counted).
+    void validarQuantidades() const;
+
     EntradaDto toDto() const;
     // Every observable and computed value by name, one per line.
     QString toString() const;

@@ -64,6 +64,11 @@ QCoro::Task<std::optional<FornecedorDto>> EntradaManualCadastroController::selec
     co_return co_await selecionarFornecedor_();
 }
 
+void EntradaManualCadastroController::validarGerenciaCustos() const {
+    if (entrada_->itens().isEmpty()) throw AppException(QStringLiteral("Adicione produtos na entrada para continuar."));
+    entrada_->validarQuantidades();
+}
+
 QCoro::Task<> EntradaManualCadastroController::del() {
     std::function<void()> excluir = [service = service_, entrada = entrada_->toDto()] { service->deleteEntrada(entrada); };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(excluir));

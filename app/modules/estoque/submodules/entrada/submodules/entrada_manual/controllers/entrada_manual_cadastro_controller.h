@@ -39,6 +39,9 @@ public:
     QList<ProdutoDto> getProdutosByText(const QString& texto) const { return service_->getProdutosByText(texto); }
     void adicionarNovoProduto(const ProdutoDto& produto) { service_->adicionarNovoProduto(produto); }
     QCoro::Task<std::optional<FornecedorDto>> selecionarFornecedor();
+    // What cost management needs of the entry before it opens: "Adicione produtos na entrada
+    // para continuar." without lines, then the lines of no quantity named.
+    void validarGerenciaCustos() const;
     // Deletes the stored entry (`delete`, named so as the language keeps the word), off the
     // interface thread; its failure passes on.
     QCoro::Task<> del();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/controllers/cadastro_produto_entrada_manual_controller.h"
@@ -134,6 +136,28 @@ TEST_F(EntradaManualControllersTest, AnEntryOpensWithTheProductsAndAnUnknownOneI
     cadastro->removerEntradaItem(*cadastro->entrada()->itens().first());
     EXPECT_TRUE(cadastro->formChanged);
     EXPECT_TRUE(cadastro->entrada()->itens().isEmpty());
+}
+
+// Cost management opens only on an entry with lines, none of them of no quantity; the refusal
+// names each such line in order, by its product.
+TEST_F(EntradaManualControllersTest, CostManagementNeedsLinesOfSomeQuantity) {
+    const auto cadastro = injector.get<EntradaManualCadastroController>();
+    EXPECT_EQ(appExceptionMessage([&] { cadastro->validarGerenciaCustos(); }),
+              QStringLiteral("Adicione produtos na entrada para continuar."));
+    cadastro->adicionarEntradaItem(salvar(novoProduto(QStringLiteral("Arroz"))), 4, 1);
+    EXPECT_EQ(appExceptionMessage([&] { cadastro->validarGerenciaCustos(); }), QString());
+    const auto linha = [&](const char* descricao, double quantidade) {
+        EntradaItemDto item;
+        item.produto = novoProduto(QString::fromUtf8(descricao));
+        item.produto.base = BaseDtoFields{QString::fromUtf8(descricao), {}, {}, {}};
+        item.quantidade = quantidade;
+        cadastro->entrada()->adicionarItem(EntradaFactory::fromDto(item));
+    };
+    linha("Feijão", 0);
+    linha("Sal", std::nan(""));
+    linha("Óleo", -1);
+    EXPECT_EQ(appExceptionMessage([&] { cadastro->validarGerenciaCustos(); }),
+              QStringLiteral("Os seguintes produtos estão com quantidade zerada, corrija para continuar:\n\n• Feijão\n• Óleo"));
 }
 
 // The registration starts from the search text: digits as the barcode, words (trimmed) as the
