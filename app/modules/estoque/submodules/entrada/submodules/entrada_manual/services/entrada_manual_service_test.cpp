@@ -156,33 +156,26 @@ TEST_F(EntradaManualServiceTest, DeletingAnEntryWritesTheOppositeOfEachAdjustmen
     EXPECT_EQ(apagadas("entrada"), 2);
 }
 
-// With the centralised base active the base deletes the entry first: its answer's adjustments
-// are what is written, none when it lists none; an answer without the entry, or a device
-// gone read-only because its local server stopped answering, writes nothing.
+// With the centralised base active the base deletes the entry first: the adjustments it
+// answers are what is written, none when it lists none; an answer without the entry, or a
+// device gone read-only because its local server stopped answering, writes nothing.
 class EntradaManualServiceNuvemTest : public EntradaGravada<SincronizacaoNuvemTest> {
 protected:
     void SetUp() override {
         SincronizacaoNuvemTest::SetUp();
-        base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("entrada"), QStringLiteral("entrada")); });
         gravarEntrada();
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("entrada"), QStringLiteral("entrada"));
+            s.put(QStringLiteral("entrada"), EntradaContract(*entradas->getById(QStringLiteral("e1")), kEste).toJson());
+        });
     }
-    // What the base answers: the entry as sent, deleted, with those adjustments.
-    void responder(std::optional<Json> ajustes, bool comEntrada = true) {
-        EntradaDto excluida = *entradas->getById(QStringLiteral("e1"));
-        excluida.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 2), QTime(8, 0));
-        Json resposta = Json::object();
-        if (comEntrada) resposta["entrada"] = EntradaContract(excluida, kEste).toJson();
-        if (ajustes) resposta["ajustesEstoque"] = *ajustes;
-        base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
-    }
-    static Json ajuste(const char* id, const char* produto, double quantidade) {
-        ProdAjusteEstoqueDto a;
-        a.base = BaseDtoFields{QString::fromLatin1(id), QDateTime(QDate(2026, 12, 2), QTime(8, 0)), {}, {}};
-        a.idProduto = QString::fromLatin1(produto);
-        a.idDispositivo = kEste;
-        a.qtdAjuste = quantidade;
-        a.idEntrada = QStringLiteral("e1");
-        return ProdAjusteEstoqueContract(a, kEste).toJson();
+    // The entry's adjustments as the base holds them, when it serves them.
+    void ajustesNaBase() {
+        base.withStore([&](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("AjusteEstoque"), QStringLiteral("prod_ajuste_estoque"));
+            for (const ProdAjusteEstoqueDto& a : ProdAjusteEstoqueRepositoryLocal().getAll())
+                s.put(QStringLiteral("AjusteEstoque"), ProdAjusteEstoqueContract(a, a.idDispositivo).toJson());
+        });
     }
     QStringList nadaEscrito() { return {QString::number(apagadas("entrada")), QString::number(reversoes().size())}; }
 
@@ -192,7 +185,7 @@ protected:
 };
 
 TEST_F(EntradaManualServiceNuvemTest, TheBaseDeletesFirstAndItsAnswerIsWritten) {
-    responder(Json::array({ajuste("r1", "p1", -5), ajuste("r2", "p2", -2)}));
+    ajustesNaBase();
     service.deleteEntrada(*service.getById(QStringLiteral("e1")));
     const QList<LoopbackRequest> pedidos = base.requestsTo(QStringLiteral("entrada"));
     ASSERT_EQ(pedidos.size(), 1);
@@ -200,16 +193,14 @@ TEST_F(EntradaManualServiceNuvemTest, TheBaseDeletesFirstAndItsAnswerIsWritten) 
     const Json corpo = Json::parse(pedidos.front().body.toStdString());
     EXPECT_EQ(corpo.at("id"), "e1");
     EXPECT_FALSE(corpo.at("dataHoraDeletado").is_null()) << "the deletion travels";
-    EXPECT_EQ(reversoes(), (QStringList{QStringLiteral("p1 %1 -5 e1").arg(kEste), QStringLiteral("p2 %1 -2 e1").arg(kEste)}));
+    EXPECT_EQ(reversoes(), (QStringList{"p1 d1 -5 e1", "p2 d2 -2 e1"}));
     EXPECT_DOUBLE_EQ(estoque("p1"), 0);
-    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT data_hora_deletado FROM entrada WHERE id_entrada = 'e1'")).first().first().toString(),
-              QStringLiteral("2026-12-02T08:00:00.000"))
-        << "as the base deleted it";
+    EXPECT_DOUBLE_EQ(estoque("p2"), 0);
+    EXPECT_EQ(apagadas("entrada"), 1);
     EXPECT_EQ(apagadas("entrada_item"), 2);
 }
 
 TEST_F(EntradaManualServiceNuvemTest, AnAnswerWithoutAdjustmentsOnlyDeletes) {
-    responder(std::nullopt);
     service.deleteEntrada(*service.getById(QStringLiteral("e1")));
     EXPECT_EQ(apagadas("entrada"), 1);
     EXPECT_TRUE(reversoes().isEmpty());
@@ -218,7 +209,8 @@ TEST_F(EntradaManualServiceNuvemTest, AnAnswerWithoutAdjustmentsOnlyDeletes) {
 
 TEST_F(EntradaManualServiceNuvemTest, NoEntryInTheAnswerOrAReadOnlyDeviceWritesNothing) {
     const EntradaDto entrada = *service.getById(QStringLiteral("e1"));
-    responder(Json::array({ajuste("r1", "p1", -5)}), /*comEntrada=*/false);
+    ajustesNaBase();
+    base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, Json::object())});
     EXPECT_EQ(appExceptionMessage([&] { service.deleteEntrada(entrada); }), QStringLiteral("Não foi possível obter o retorno da nuvem."));
     EXPECT_EQ(nadaEscrito(), (QStringList{"0", "0"}));
 
