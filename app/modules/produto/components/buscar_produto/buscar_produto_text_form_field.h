@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QtConcurrent>
 #include <functional>
+#include <memory>
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/dtos/produto_pdv_dto.h"
@@ -19,6 +20,7 @@ struct ProdutoSugerido {
     QString codigoBarras;
 
     static ProdutoSugerido de(const ProdutoDto& produto);
+    static ProdutoSugerido de(const std::shared_ptr<const ProdutoDto>& produto) { return de(*produto); }
     static ProdutoSugerido de(const ProdutoPdv& produto);
 };
 

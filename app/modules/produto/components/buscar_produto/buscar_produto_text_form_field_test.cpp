@@ -27,6 +27,8 @@ TEST(BuscarProdutoTextFormFieldTest, ASuggestionShowsTheProductsGroupAndFirstBar
     namespace f = buscar_produto_text_form_field;
     EXPECT_EQ(texto(f::sugestao(ProdutoSugerido::de(arroz()))),
               QStringLiteral("Arroz tipo 1\nMercearia - Grãos\n7891000100103"));
+    EXPECT_EQ(texto(f::sugestao(ProdutoSugerido::de(std::make_shared<const ProdutoDto>(arroz())))),
+              QStringLiteral("Arroz tipo 1\nMercearia - Grãos\n7891000100103"));
     ProdutoDto semCodigo = arroz();
     semCodigo.codigosBarras.clear();
     semCodigo.prodSubgrupo.descricao.clear();

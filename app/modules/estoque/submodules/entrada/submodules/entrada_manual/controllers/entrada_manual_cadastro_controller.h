@@ -36,7 +36,9 @@ public:
     // The service's refusals pass on with the entry unchanged.
     void adicionarEntradaItem(const ProdutoDto& produto, double precoCusto, double quantidade);
     void removerEntradaItem(const EntradaItemStore& item);
-    QList<ProdutoDto> getProdutosByText(const QString& texto) const { return service_->getProdutosByText(texto); }
+    QList<IEntradaManualService::Produto> getProdutosByText(const QString& texto) const {
+        return service_->getProdutosByText(texto);
+    }
     void adicionarNovoProduto(const ProdutoDto& produto) { service_->adicionarNovoProduto(produto); }
     QCoro::Task<std::optional<FornecedorDto>> selecionarFornecedor();
     // What cost management needs of the entry before it opens: "Adicione produtos na entrada

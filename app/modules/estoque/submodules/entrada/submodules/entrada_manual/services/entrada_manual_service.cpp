@@ -28,20 +28,24 @@ QList<EntradaSimpleDto> EntradaManualService::getEntradasManuais(const std::opti
 void EntradaManualService::carregarProdutos() {
     QList<ProdutoDto> lidos = produtosRepository_->getFull();
     chaves_ = FilterProdutoByText::search().keysOf(lidos);
-    produtos_ = std::move(lidos);
+    produtos_.clear();
+    produtos_.reserve(lidos.size());
+    for (ProdutoDto& produto : lidos) produtos_.append(std::make_shared<const ProdutoDto>(std::move(produto)));
     indice_.reset();
 }
 
-QList<ProdutoDto> EntradaManualService::getProdutosByText(const QString& texto) const {
+QList<IEntradaManualService::Produto> EntradaManualService::getProdutosByText(const QString& texto) const {
     if (texto.isEmpty()) return {};
     if (!indice_) indice_ = FilterProdutoByText::search().index(chaves_);
-    QList<ProdutoDto> achados;
-    for (const qsizetype linha : FilterProdutoByText::search().rows(*indice_, texto)) achados.append(produtos_[linha]);
+    const QList<qsizetype> linhas = FilterProdutoByText::search().rows(*indice_, texto);
+    QList<Produto> achados;
+    achados.reserve(linhas.size());
+    for (const qsizetype linha : linhas) achados.append(produtos_[linha]);
     return achados;
 }
 
 void EntradaManualService::adicionarNovoProduto(const ProdutoDto& produto) {
-    produtos_.append(produto);
+    produtos_.append(std::make_shared<const ProdutoDto>(produto));
     chaves_.append(FilterProdutoByText::search().keyOf(produto));
     indice_.reset();
 }

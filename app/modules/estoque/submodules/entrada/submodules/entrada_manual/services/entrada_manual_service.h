@@ -20,8 +20,8 @@ public:
                                                const std::optional<QDateTime>& dataFinal,
                                                const QString& idFornecedor) const override;
     void carregarProdutos() override;
-    QList<ProdutoDto> produtos() const override { return produtos_; }
-    QList<ProdutoDto> getProdutosByText(const QString& texto) const override;
+    QList<Produto> produtos() const override { return produtos_; }
+    QList<Produto> getProdutosByText(const QString& texto) const override;
     void adicionarNovoProduto(const ProdutoDto& produto) override;
     void adicionarItemEntrada(EntradaStore& entrada, const ProdutoDto& produto, double precoCusto,
                               double quantidade) const override;
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<ProdutoRepositoryLocal> produtosRepository_;
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes_;
     std::shared_ptr<IEntradaSincService> sinc_;
-    QList<ProdutoDto> produtos_;
+    QList<Produto> produtos_;
     // The products' search keys, in their order; the index over them is made again at the
     // first search after the list changed.
     QList<QStringList> chaves_;

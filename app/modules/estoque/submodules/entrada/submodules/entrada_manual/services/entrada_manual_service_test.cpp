@@ -117,7 +117,7 @@ TEST_F(EntradaManualServiceTest, TheProductsOfThePageAreSearchedAndGrow) {
     service.carregarProdutos();
     const auto descricoes = [&](const QString& texto) {
         QStringList lista;
-        for (const ProdutoDto& p : service.getProdutosByText(texto)) lista << p.descricao;
+        for (const IEntradaManualService::Produto& p : service.getProdutosByText(texto)) lista << p->descricao;
         return lista;
     };
     EXPECT_EQ(descricoes(QString()), QStringList());

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <memory>
 #include <optional>
 
 #include "app/modules/estoque/submodules/entrada/dtos/entrada_simple_dto.h"
@@ -12,6 +13,10 @@
 // finishing, through cost management.
 class IEntradaManualService {
 public:
+    // A product of the page's list: shared, not copied, so a search that finds thousands hands
+    // them over within a keystroke.
+    using Produto = std::shared_ptr<const ProdutoDto>;
+
     virtual ~IEntradaManualService() = default;
 
     virtual QList<EntradaSimpleDto> getEntradasManuais(const std::optional<QDateTime>& dataInicial,
@@ -19,10 +24,10 @@ public:
                                                        const QString& idFornecedor) const = 0;
     // Reads every live product whole, in place of those read before. Blocking.
     virtual void carregarProdutos() = 0;
-    virtual QList<ProdutoDto> produtos() const = 0;
+    virtual QList<Produto> produtos() const = 0;
     // None for an empty text; the one product whose barcode is the text; else those whose
     // description holds every word of it, accents and case ignored.
-    virtual QList<ProdutoDto> getProdutosByText(const QString& texto) const = 0;
+    virtual QList<Produto> getProdutosByText(const QString& texto) const = 0;
     // A product registered on the entry page, offered from then on.
     virtual void adicionarNovoProduto(const ProdutoDto& produto) = 0;
     // Appends a line of the product at that unit cost and quantity (to the product's stock
