@@ -207,3 +207,28 @@ LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint,
     response.body = QByteArray::fromStdString(body.dump());
     return response;
 }
+
+LoopbackResponse FakeCentralizedBaseStore::inExclusaoEntradaAnswerForm(const LoopbackRequest& request, const QString& endPoint,
+                                                                       LoopbackResponse response) {
+    if (endPoint != QLatin1String("entrada") || request.method != QLatin1String("PUT") || response.status != 200) return response;
+    const Json entrada = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
+    if (!entrada.is_object() || entrada.value("dataHoraDeletado", Json()).is_null()) return response;
+    Json resposta = {{"entrada", entrada}};
+    if (Entity* ajustes = entityOf(QStringLiteral("AjusteEstoque"))) {
+        const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+        Json reversoes = Json::array();
+        for (const Json& ajuste : ajustes->records) {
+            if (ajuste.value("idEntrada", Json()) != entrada.value("id", Json()) || !ajuste.value("dataHoraDeletado", Json()).is_null())
+                continue;
+            Json reversao = ajuste;
+            reversao["id"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+            reversao["dataHoraCriado"] = agora;
+            reversao["dataHoraUltimaAlteracao"] = agora;
+            reversao["qtdAjuste"] = -ajuste.value("qtdAjuste", 0.0);
+            reversoes.push_back(reversao);
+        }
+        for (const Json& reversao : reversoes) ajustes->records.push_back(reversao);
+        resposta["ajustesEstoque"] = reversoes;
+    }
+    return jsonAnswer(200, resposta);
+}

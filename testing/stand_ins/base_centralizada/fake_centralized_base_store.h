@@ -54,6 +54,7 @@
 //     "ajustesEstoque": for each live "entrada" record of that invoice, marked deleted, one
 //     adjustment per line taking its "quantidade" back, by the sending device}.
 //     setDeletingInvoiceAnswer leaves the invoice out; refusals are scripted.
+//   PUT entrada of a deleted entry -> {"entrada", "ajustesEstoque"}: see inExclusaoEntradaAnswerForm.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's
@@ -166,6 +167,11 @@ private:
     std::optional<LoopbackResponse> answerGerados(const LoopbackRequest& request, const QStringList& parts);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
+    // PUT "entrada" of a deleted entry answers {"entrada": the entry as held, "ajustesEstoque":
+    // the opposite of each live "AjusteEstoque" record naming it, each then held too}; the list
+    // is left out while "AjusteEstoque" is not served (fake_centralized_base_estoque.cpp).
+    LoopbackResponse inExclusaoEntradaAnswerForm(const LoopbackRequest& request, const QString& endPoint,
+                                                 LoopbackResponse response);
     // The sales of `response` with the fiscal document of their last link POST and each returned
     // line with the voucher of its own, as the base joins them: a sale's own upload never
     // carries them (fake_centralized_base_notas.cpp).
