@@ -227,3 +227,42 @@ std::optional<EntradaDto> EntradaRepositoryLocal::getByIdNotaFiscal(const QStrin
     if (entradas.isEmpty()) return std::nullopt;
     return entradas.first();
 }
+
+QList<EntradaSimpleDto> EntradaRepositoryLocal::getEntradasSimple(const FiltroEntradas& filtro) const {
+    using namespace ColumnValues;
+    if (filtro.dataInicial && filtro.dataFinal && *filtro.dataInicial > *filtro.dataFinal)
+        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+    QStringList condicoes;
+    QVariantList argumentos;
+    if (filtro.dataInicial) {
+        condicoes << QStringLiteral("entrada.data_hora >= ?");
+        argumentos << fromDateTime(*filtro.dataInicial);
+    }
+    if (filtro.dataFinal) {
+        condicoes << QStringLiteral("entrada.data_hora <= ?");
+        argumentos << fromDateTime(*filtro.dataFinal);
+    }
+    if (!filtro.idFornecedor.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("fornecedor.id_fornecedor = ?");
+        argumentos << filtro.idFornecedor;
+    }
+    condicoes << QStringLiteral("entrada.tipo_entrada = ?") << QStringLiteral("entrada.data_hora_deletado IS NULL")
+              << QStringLiteral("entrada_item.data_hora_deletado IS NULL");
+    argumentos << EnumTipoEntradaExtension::value(filtro.tipoEntrada);
+    const QString sql =
+        QStringLiteral("SELECT entrada.id_entrada, entrada.data_hora, fornecedor.nome_fantasia, operador.nome AS nome_operador, "
+                       "ROUND(SUM(entrada_item.preco_custo_total), 2) AS valor_total FROM entrada "
+                       "INNER JOIN fornecedor ON entrada.id_fornecedor = fornecedor.id_fornecedor "
+                       "LEFT JOIN entrada_item ON entrada_item.id_entrada = entrada.id_entrada "
+                       "LEFT JOIN operador ON entrada.id_operador = operador.id_operador WHERE ") +
+        condicoes.join(QStringLiteral(" AND ")) +
+        QStringLiteral(" GROUP BY entrada.id_entrada, entrada.data_hora, fornecedor.nome_fantasia, operador.nome "
+                       "ORDER BY entrada.data_hora DESC");
+    QList<EntradaSimpleDto> entradas;
+    for (const SqlRow& row : database()->rawQuery(sql, argumentos))
+        entradas.append(EntradaSimpleDto{text(row, QStringLiteral("id_entrada")), dateTime(row, QStringLiteral("data_hora")),
+                                         text(row, QStringLiteral("nome_fantasia")),
+                                         real(row, QStringLiteral("valor_total")).value_or(0),
+                                         text(row, QStringLiteral("nome_operador"))});
+    return entradas;
+}
