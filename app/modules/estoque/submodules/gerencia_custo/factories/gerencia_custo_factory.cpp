@@ -32,9 +32,7 @@ GerenciaCustoFactory::Registros GerenciaCustoFactory::montar(const QList<Linha>&
     }
     Registros registros;
     for (const QList<const Linha*>& grupo : grupos) {
-        const Linha* escolhida = grupo.first();
-        for (const Linha* linha : grupo)
-            if (!(escolhida->precoCusto > linha->precoCusto)) escolhida = linha;
+        const Linha* escolhida = grupo[indiceDoMaiorCusto(grupo, [](const Linha* l) { return l->precoCusto; })];
         registros.gerenciaCustos.append(daLinha(*escolhida->produto, escolhida->precoCusto));
         for (const Linha* linha : grupo)
             if (linha->idItem != escolhida->idItem && linha->precoCusto != escolhida->precoCusto)

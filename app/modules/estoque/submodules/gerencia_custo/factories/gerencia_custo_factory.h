@@ -30,6 +30,16 @@ struct Registros {
 // keeps its sale price and shows the margin that price now gives.
 std::unique_ptr<GerenciaCustoStore> daLinha(const ProdutoStore& produto, double precoCusto);
 
+// Where the highest `custo` of `itens` is, a later one winning a tie; -1 for no items. The cost
+// a product's lines are priced at, and the one its costs' dialog marks as used.
+template <typename Itens, typename Custo>
+qsizetype indiceDoMaiorCusto(const Itens& itens, Custo custo) {
+    qsizetype escolhido = -1;
+    for (qsizetype i = 0; i < itens.size(); ++i)
+        if (escolhido < 0 || !(custo(itens[escolhido]) > custo(itens[i]))) escolhido = i;
+    return escolhido;
+}
+
 // A product's lines, grouped by its id, give one record of the line of highest cost, the
 // later line winning a tie. Fails with "Todos os produtos da entrada devem estar vinculados."
 // when a line has no product.
