@@ -77,6 +77,9 @@ QCoro::Task<> GerenciaCustoController::load(std::shared_ptr<EntradaStore> entrad
     GerenciaCustoFactory::Registros registros = GerenciaCustoFactory::montar(linhas);
     gerenciaCustos_ = std::move(registros.gerenciaCustos);
     itensIguais_ = std::move(registros.itensIguais);
+    comPrecoCustoAlterado_.clear();
+    for (const std::shared_ptr<GerenciaCustoStore>& r : gerenciaCustos_)
+        if (r->temAlteracaoPrecoCusto()) comPrecoCustoAlterado_.append(r);
     display_ = gerenciaCustos_;
     emit changed();
 
@@ -91,9 +94,7 @@ QCoro::Task<> GerenciaCustoController::load(std::shared_ptr<EntradaStore> entrad
 }
 
 void GerenciaCustoController::preencherDisplay() {
-    display_.clear();
-    for (const std::shared_ptr<GerenciaCustoStore>& r : gerenciaCustos_)
-        if (!apenasComPrecoCustoAlterado_ || r->temAlteracaoPrecoCusto()) display_.append(r);
+    display_ = apenasComPrecoCustoAlterado_ ? comPrecoCustoAlterado_ : gerenciaCustos_;
     emit changed();
 }
 

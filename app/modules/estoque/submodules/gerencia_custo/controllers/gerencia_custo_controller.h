@@ -97,6 +97,10 @@ private:
     std::shared_ptr<EntradaStore> entrada_;
     GerenciaCustoStores gerenciaCustos_;
     GerenciaCustoStores display_;
+    // The filter's records, found once: a record's cost and its product as stored never change,
+    // and going through every record of a large entry at each change of the filter missed the
+    // frame.
+    GerenciaCustoStores comPrecoCustoAlterado_;
     GerenciaCustoStores itensIguais_;
     bool loading_ = true;
     bool apenasComPrecoCustoAlterado_ = false;
