@@ -85,10 +85,10 @@ void filtrar(benchmark::State& state, bool apenasAlterados) {
 }
 
 void BM_GerenciaCustoFiltroSomenteAlterados(benchmark::State& state) { filtrar(state, true); }
-BENCHMARK(BM_GerenciaCustoFiltroSomenteAlterados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerenciaCustoFiltroSomenteAlterados)->Unit(benchmark::kMicrosecond);
 
 void BM_GerenciaCustoFiltroTodos(benchmark::State& state) { filtrar(state, false); }
-BENCHMARK(BM_GerenciaCustoFiltroTodos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerenciaCustoFiltroTodos)->Unit(benchmark::kMicrosecond);
 
 // The reference: the plain loop over the same products' folded descriptions.
 void BM_GerenciaCustoReferenciaBuscaSimples(benchmark::State& state) {
