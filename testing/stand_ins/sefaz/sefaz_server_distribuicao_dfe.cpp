@@ -21,7 +21,7 @@ QString comFuso(const QDateTime& hora) {
     const int minutos = hora.offsetFromUtc() / 60;
     return hora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
            QStringLiteral("%1%2:%3")
-               .arg(minutos < 0 ? u'-' : u'+')
+               .arg(minutos < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                .arg(std::abs(minutos) / 60, 2, 10, QLatin1Char('0'))
                .arg(std::abs(minutos) % 60, 2, 10, QLatin1Char('0'));
 }
