@@ -66,7 +66,7 @@ QString motivo(const QString& cStat) {
 qint64 DistribuicaoDfe::publicar(const QString& cnpj, const QString& schema, const QByteArray& xml) {
     QList<Documento>& documentos = destinatarios_[cnpj].documentos;
     const qint64 numero = documentos.isEmpty() ? 1 : documentos.last().nsu + 1;
-    documentos.append(Documento{numero, schema, xml});
+    documentos.append(Documento{numero, schema, gzip(xml, xml.size()).toBase64()});
     return numero;
 }
 
@@ -77,7 +77,7 @@ QString DistribuicaoDfe::docZip(const Documento& documento, bool ultimo) {
     else if (ultimo && falha_ == FalhaDistribuicaoDfe::acimaDe64MiB)
         conteudo = gzip(QByteArray(1024 * 1024, ' '), 64LL * 1024 * 1024 + 1).toBase64();
     else
-        conteudo = gzip(documento.xml, documento.xml.size()).toBase64();
+        conteudo = documento.conteudo;
     return QStringLiteral("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
         .arg(nsu(documento.nsu), documento.schema, QString::fromLatin1(conteudo));
 }

@@ -43,7 +43,8 @@ private:
     struct Documento {
         qint64 nsu = 0;
         QString schema;
-        QByteArray xml;
+        // The document as it goes out, gzipped in Base64: made once, when it is published.
+        QByteArray conteudo;
     };
     struct Destinatario {
         QList<Documento> documentos;
