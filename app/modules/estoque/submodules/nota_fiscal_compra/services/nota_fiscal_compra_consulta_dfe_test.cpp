@@ -3,6 +3,10 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/exceptions/dfe_error.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/consulta_dfe_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/documentos_dfe.h"
+#include "app/shared/utils/coleta_dados.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/screen_testing.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
 
 namespace nota_fiscal_compra_consulta_dfe_test {
 
@@ -216,6 +220,86 @@ TEST_F(ConsultaDfeTest, AnotherDevicesQueryWithinTheHourStopsItBeforeAnyRequest)
     ASSERT_EQ(guardadas.size(), 1u);
     EXPECT_EQ(estado().ultNSU, 1);
     EXPECT_EQ(notasDaChave(chave(30)).size(), 1);
+}
+
+// What the query needs is checked in order before anything is asked of SEFAZ: the company, the
+// fiscal settings, the endpoint of its state and the certificate. A company document that is
+// neither a CPF nor a CNPJ cannot make the query. Each refusal still ends in the manifestation.
+TEST_F(ConsultaDfeTest, WhatTheQueryNeedsIsCheckedBeforeAnyRequest) {
+    struct Caso {
+        const char* nome;
+        std::function<void(NotaFiscalCompraService::ConsultaDfe&)> preparar;
+        const char* erro;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {"no company", [](auto& c) { c.dadosEmpresa = [] { return std::optional<DadosEmpresaDto>(); }; },
+              "Os dados da empresa não foram cadastrados."},
+             {"no fiscal settings", [this](auto&) { db()->execute("UPDATE config_nfe SET data_hora_deletado = '2026-01-01'"); },
+              "As configurações da nota fiscal não foram cadastradas."},
+             {"no endpoint", [this](auto&) { db()->execute("UPDATE nfe_web_service SET uf = 'XX' WHERE uf = 'SP' AND modelo = '55'"); },
+              "As configurações do DF-e não foram encontradas."},
+             {"no certificate", [](auto& c) { c.certificado = [] { return std::optional<Certificate>(); }; },
+              "O certificado digital não foi selecionado."},
+             {"neither CPF nor CNPJ",
+              [this](auto& c) {
+                  c.dadosEmpresa = [this] {
+                      std::optional<DadosEmpresaDto> empresa = dadosEmpresa->get();
+                      empresa->cpfCnpj = QStringLiteral("1234567890");
+                      return empresa;
+                  };
+              },
+              ""},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        NotaFiscalCompraService::ConsultaDfe dependencias = consulta();
+        caso.preparar(dependencias);
+        ServicoContandoManifestacoes servico{notasRepositorio, std::make_shared<EntradaRepositoryLocal>(),
+                                             std::make_shared<ProdAjusteEstoqueRepositoryLocal>(), nullptr, dependencias};
+        try {
+            servico.consultarDFe();
+            ADD_FAILURE() << "refused";
+        } catch (const AppException& e) {
+            if (*caso.erro) EXPECT_EQ(e.message(), QString::fromUtf8(caso.erro));
+        }
+        db()->execute("UPDATE config_nfe SET data_hora_deletado = NULL");
+        db()->execute("UPDATE nfe_web_service SET uf = 'SP' WHERE uf = 'XX'");
+        EXPECT_EQ(servico.manifestacoes, 1);
+        EXPECT_TRUE(sefaz.mensagens(SefazServico::DistribuicaoDFe).isEmpty());
+    }
+}
+
+// A series that ends well is reported as the usage event "Consulta DFe" with the documents it
+// brought; one that fails as the error event "Consulta DFe" with its error and the query's log.
+TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
+    using json = nlohmann::ordered_json;
+    OskelApiServer uso;
+    HttpClient::trustCertificateAuthorities(uso.certificateAuthorityPem());
+    ScopedEnvironmentVariable endereco{ColetaDados::kBaseUrlSetting};
+    ScopedEnvironmentVariable chaveUso{ColetaDados::kChaveSetting};
+    endereco.set(uso.usageUrl().toUtf8());
+    chaveUso.set(OskelApiServer::kUsageKey);
+    uso.serveUsageReports();
+    const auto doEvento = [&uso](const char* caminho) {
+        QList<json> corpos;
+        for (const auto& pedido : uso.usageRequestsTo(QString::fromLatin1(caminho))) {
+            const json corpo = json::parse(pedido.body.toStdString());
+            if (corpo.at("evento") == "Consulta DFe") corpos << corpo;
+        }
+        return corpos;
+    };
+
+    for (int n = 40; n < 43; ++n) sefaz.publicarDfe(kSchemaResumo, resumo(chave(n)));
+    EXPECT_EQ(consultar(), QString());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !doEvento("Main/Inserir").isEmpty(); }));
+    EXPECT_EQ(doEvento("Main/Inserir").first().at("detalhe").at("quantidadeNotas"), 3);
+
+    const QString erro = consultarUmaHoraDepois();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !doEvento("Main/Erro").isEmpty(); }));
+    const json relato = doEvento("Main/Erro").first();
+    EXPECT_EQ(QString::fromStdString(relato.at("erro").get<std::string>()), erro);
+    const QString log = QString::fromStdString(relato.at("detalhe").at("log").get<std::string>());
+    EXPECT_TRUE(log.startsWith(QStringLiteral("------\nInicio da consulta de DFe\n------"))) << log.toStdString();
+    EXPECT_EQ(doEvento("Main/Inserir").size(), 1) << "a failed query is no usage event";
 }
 
 }  // namespace nota_fiscal_compra_consulta_dfe_test

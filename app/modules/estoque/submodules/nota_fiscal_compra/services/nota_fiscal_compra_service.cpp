@@ -82,13 +82,6 @@ qint64 nsu(const QString& texto) {
     return ok ? numero : 0;
 }
 
-template <typename T>
-T exigido(const std::function<std::optional<T>()>& fonte, const QString& mensagem) {
-    std::optional<T> valor = fonte ? fonte() : std::nullopt;
-    if (!valor) throw AppException(mensagem);
-    return std::move(*valor);
-}
-
 }  // namespace
 }  // namespace nota_fiscal_compra_service
 
@@ -114,9 +107,9 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
     const std::optional<NFeWebServiceConfigurationDto> endereco =
         consultaDfe_.webServices->getWebServiceNFe(nfeConfig.ambiente, EnumModelo::NFe);
     if (!endereco) throw AppException(QStringLiteral("As configurações do DF-e não foram encontradas."));
-    const Certificate certificado =
-        exigido(consultaDfe_.certificado, QStringLiteral("O certificado digital não foi selecionado."));
-    const NFeWebService webService(certificado, std::make_shared<const NFeWebServiceConfigurationDto>(*endereco));
+    const std::optional<Certificate> certificado = consultaDfe_.certificado ? consultaDfe_.certificado() : std::nullopt;
+    if (!certificado) throw AppException(QStringLiteral("O certificado digital não foi selecionado."));
+    const NFeWebService webService(*certificado, std::make_shared<const NFeWebServiceConfigurationDto>(*endereco));
 
     DfeConfigDto estado;
     if (BaseCentralizadaState::ativada()) {
