@@ -8,6 +8,7 @@
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/dfe_config/dfe_config_module.h"
 #include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
@@ -432,10 +433,12 @@ std::vector<Binding> AppModule::binds() const {
 }
 
 // The receipt service, the catalogue and the sale services are shared by the counter, the
-// delivery board and the reports, so the root holds them once for all of them.
+// delivery board and the reports, so the root holds them once for all of them; the DF-e query
+// state too, which the purchase invoices' query and their list share.
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
-            std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>()};
+            std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
+            std::make_shared<DfeConfigModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {

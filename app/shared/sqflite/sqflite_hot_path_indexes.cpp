@@ -132,6 +132,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
         {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso"),
          QStringLiteral("TRIM(chave_acesso)"), QStringLiteral("data_hora_deletado IS NULL")},
+        // And every document of a DF-e reply is looked up by its exact key, which that index of
+        // trimmed keys cannot serve: a thousand of them after an NSU reset (bench/dfe_consulta_bench.cpp).
+        {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso_exata"),
+         QStringLiteral("chave_acesso")},
         // A page of stock entries is read newest first off this index, and each entry's lines
         // in the order they were written off the next, instead of sorting every entry of the
         // file and reading every line once per entry (bench/entrada_get_full_bench.cpp).

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <stdexcept>
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const LoopbackRequest& request,
                                                                          const QStringList& parts) {
@@ -72,6 +73,27 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
         return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", ajustes}});
     }
     return std::nullopt;
+}
+
+void FakeCentralizedBaseStore::setDfeConsultadaPorOutroDispositivo(int minutos) {
+    Entity* estados = entityOf(QStringLiteral("dfeconfig"));
+    if (!estados) throw std::logic_error("dfeconfig is not served");
+    const QDateTime consulta = agora_().addSecs(-60LL * minutos);
+    const auto texto = [](const QDateTime& hora) { return hora.toString(Qt::ISODateWithMs).toStdString(); };
+    if (estados->records.empty()) {
+        estados->records.push_back({{"id", "5b0d7c2e-8f4a-11f0-9d3b-0242ac120002"},
+                                    {"dataHoraCriado", texto(consulta)},
+                                    {"dataHoraDeletado", nullptr},
+                                    {"dataHoraUltimaAlteracao", nullptr},
+                                    {"ultNSU", 0},
+                                    {"maxNSU", 0},
+                                    {"dataHoraProximaConsulta", nullptr},
+                                    {"idDispositivo", nullptr}});
+    }
+    Json& estado = estados->records.front();
+    estado["dataHoraUltimaAlteracao"] = texto(consulta);
+    estado["dataHoraProximaConsulta"] = texto(consulta.addSecs(60 * 60));
+    estado["idDispositivo"] = "9e2f4b6a-1c3d-4e5f-8a7b-6c5d4e3f2a1b";
 }
 
 FakeCentralizedBaseStore::Json FakeCentralizedBaseStore::guardarEntregue(const char* endPoint, Json record) {

@@ -128,6 +128,12 @@ public:
     // Runs before an invoice's deletion is answered, as setOnFinishingEntry.
     void setOnDeletingInvoice(std::function<void()> action) { onDeletingInvoice_ = std::move(action); }
 
+    // The company's DF-e query state as another device leaves it when it queried `minutos` ago
+    // on the store's clock: its next query an hour after that, its NSUs as they were (0 for a
+    // first state). Kept among the "dfeconfig" records, which must be served; GET dfeconfig
+    // answers it.
+    void setDfeConsultadaPorOutroDispositivo(int minutos);
+
     // Records of an end point built on request and never held, for loads too large to keep (a
     // million sales): record n (0 <= n < total) is `texto(n)`'s JSON text, and `chave(n)` its
     // creation time and id as the cursor carries them, rising with n. The end point's count

@@ -25,6 +25,10 @@ struct Servico {
     QString mensagem;     // the message's root element
     QString versao;
     QString caminho{};    // below "/sefaz/"; the service's name when empty
+    // The operation element around nfeDadosMsg, when the service has one.
+    QString operacao{};
+    // The message's schema below schemas/nfe/; the package's "<mensagem>_v4.00.xsd" when empty.
+    QString schema{};
 };
 
 const QList<Servico>& servicos() {
@@ -38,6 +42,9 @@ const QList<Servico>& servicos() {
         // The virtual authoriser's event reception, where every NF-e row sends its ECONF events.
         {SefazServico::EventoEconf, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
          QStringLiteral("SVRS/NFeRecepcaoEvento4")},
+        {SefazServico::DistribuicaoDFe, QStringLiteral("NFeDistribuicaoDFe"), QStringLiteral("distDFeInt"),
+         QStringLiteral("1.01"), QStringLiteral("AN/NFeDistribuicaoDFe"), QStringLiteral("nfeDistDFeInteresse"),
+         QStringLiteral("PL_010_V1.30/distDFeInt_v1.01.xsd")},
     };
     return todos;
 }
@@ -267,6 +274,7 @@ struct SefazServer::Estado {
     QMap<QString, QStringList> referencias;  // access key -> the keys its refNFe name
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
+    sefaz_server::DistribuicaoDfe distribuicao;
     int proxy = 0;
     qint64 sequencia = 0;
 
@@ -284,6 +292,7 @@ struct SefazServer::Estado {
 
     QString schemaDe(const sefaz_server::Servico& s, const QString& mensagem) const {
         const QString raiz = BuildFolders::shared() + QStringLiteral("/schemas/nfe/");
+        if (!s.schema.isEmpty()) return raiz + s.schema;
         if (s.servico == SefazServico::Evento || s.servico == SefazServico::EventoEconf) {
             const QString tp = sefaz_server::texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
             const QString arquivo = tp == QLatin1String("110111")   ? QStringLiteral("envEventoCancNFe_v1.00.xsd")
@@ -318,6 +327,8 @@ struct SefazServer::Estado {
         qint64 inicio = -1;
         qint64 fim = -1;
         const QString wsdl = kNFe + QStringLiteral("/wsdl/") + s.nome;
+        // The message's depth: below the operation element, when the service has one.
+        const int nivel = s.operacao.isEmpty() ? 3 : 4;
         while (!reader.atEnd()) {
             const qint64 antes = reader.characterOffset();
             const auto token = reader.readNext();
@@ -328,16 +339,18 @@ struct SefazServer::Estado {
                     violar(s, QStringLiteral("raiz do envelope ") + nome);
                 if (caminho.size() == 1 && (nome != QLatin1String("Body") || ns != kSoap12))
                     violar(s, QStringLiteral("elemento fora do corpo ") + nome);
-                if (caminho.size() == 2 && (nome != QLatin1String("nfeDadosMsg") || ns != wsdl))
+                if (nivel == 4 && caminho.size() == 2 && (nome != s.operacao || ns != wsdl))
+                    violar(s, QStringLiteral("operação ") + nome + u' ' + ns);
+                if (caminho.size() == nivel - 1 && (nome != QLatin1String("nfeDadosMsg") || ns != wsdl))
                     violar(s, QStringLiteral("invólucro ") + nome + u' ' + ns);
-                if (caminho.size() == 3 && inicio < 0) {
+                if (caminho.size() == nivel && inicio < 0) {
                     inicio = texto.indexOf(u'<', antes);
                     if (nome != s.mensagem) violar(s, QStringLiteral("mensagem ") + nome);
                 }
                 caminho << nome;
             } else if (token == QXmlStreamReader::EndElement) {
                 caminho.removeLast();
-                if (caminho.size() == 3 && fim < 0) fim = reader.characterOffset();
+                if (caminho.size() == nivel && fim < 0) fim = reader.characterOffset();
             }
         }
         if (reader.hasError()) {
@@ -685,19 +698,32 @@ struct SefazServer::Estado {
             case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
             case SefazServico::EventoEconf: resposta = econf(mensagem, roteiro, true); break;
             case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
+            case SefazServico::DistribuicaoDFe:
+                resposta = distribuicao.responder(mensagem, sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
+                                                  roteiro, [&](const QString& o_que) { violar(s, o_que); });
+                break;
             }
         }
         const QString textoSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
                                         "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
                                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>"
-                                        "<nfeResultMsg xmlns=\"%1/wsdl/%2\">%3</nfeResultMsg></soap:Body></soap:Envelope>")
-                                      .arg(sefaz_server::kNFe, s.nome, resposta);
+                                        "%1</soap:Body></soap:Envelope>")
+                                      .arg(resultado(s, resposta));
         response.body = roteiro.corpoLatin1 ? textoSoap.toLatin1() : textoSoap.toUtf8();
         response.contentType = "application/soap+xml; charset=" +
                                (roteiro.charsetAnunciado.isEmpty() ? QByteArray("utf-8") : roteiro.charsetAnunciado);
         if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
         return response;
+    }
+
+    // The answer in its result element: the operation's "<operation>Result" inside its
+    // "<operation>Response" where the service has an operation element, nfeResultMsg elsewhere.
+    static QString resultado(const sefaz_server::Servico& s, const QString& resposta) {
+        const QString wsdl = sefaz_server::kNFe + QStringLiteral("/wsdl/") + s.nome;
+        if (s.operacao.isEmpty())
+            return QStringLiteral("<nfeResultMsg xmlns=\"%1\">%2</nfeResultMsg>").arg(wsdl, resposta);
+        return QStringLiteral("<%1Response xmlns=\"%2\"><%1Result>%3</%1Result></%1Response>").arg(s.operacao, wsdl, resposta);
     }
 
     LoopbackResponse proxyCall(const LoopbackRequest& request) {
@@ -754,6 +780,7 @@ SefazServer::SefazServer(const Opcoes& opcoes)
                                             authority.certificatePemPath()}),
       estado_(std::make_shared<Estado>()) {
     estado_->opcoes = opcoes;
+    if (opcoes.agora) estado_->distribuicao.setRelogio(opcoes.agora);
     estado_->caPath = authority.certificatePemPath();
     estado_->pfx = empresa.pkcs12;
     estado_->senhaPfx = empresa.pkcs12Password;
@@ -835,4 +862,14 @@ QList<QByteArray> SefazServer::mensagens(SefazServico servico) const {
 int SefazServer::chamadasProxy() const {
     std::lock_guard lock(estado_->mutex);
     return estado_->proxy;
+}
+
+qint64 SefazServer::publicarDfe(const QString& schema, const QByteArray& xml) {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, xml);
+}
+
+void SefazServer::falharProximaDistribuicao(FalhaDistribuicaoDfe falha) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->distribuicao.falharProxima(falha);
 }

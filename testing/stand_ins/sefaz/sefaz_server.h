@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "testing/loopback_http_server.h"
+#include "testing/stand_ins/sefaz/sefaz_server_distribuicao_dfe.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -21,7 +22,8 @@
 
 // EventoEconf: the virtual authoriser's event reception, which takes the financial
 // reconciliation of every NF-e (the state's Evento takes it as well, for the NFC-e).
-enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf };
+// DistribuicaoDFe: the national DF-e distribution ("AN/NFeDistribuicaoDFe").
+enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf, DistribuicaoDFe };
 
 // What one request of a service gets instead of SEFAZ's usual answer.
 struct SefazRoteiro {
@@ -106,6 +108,9 @@ public:
         bool servidorDesconhecido = false;
         // The schema package of the documents ("PL_010d"); events come from "PL_010_V1.30".
         QString pacoteSchemas = QStringLiteral("PL_010d");
+        // The time the DF-e distribution's hour between queries counts on: the system's unless
+        // a test hands over the clock it moves.
+        std::function<QDateTime()> agora{};
     };
 
     SefazServer();
@@ -148,6 +153,15 @@ public:
     QList<QByteArray> mensagens(SefazServico servico) const;
     // The requests that came through the proxy.
     int chamadasProxy() const;
+
+    // Appends a document addressed to the company to its DF-e log, under the next NSU (from 1),
+    // and answers that NSU: `xml` goes out gzipped in Base64 under `schema` ("resNFe_v1.01.xsd",
+    // "procNFe_v4.00.xsd", "resEvento_v1.01.xsd"). A query after an NSU gets up to 50 of the
+    // documents after it (138), 137 when none follow, and 656 when it asks for the NSU it asked
+    // for less than an hour before; a script of DistribuicaoDFe answers its status instead.
+    qint64 publicarDfe(const QString& schema, const QByteArray& xml);
+    // The next reply with documents gets its last one wrong.
+    void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
 
 private:
     struct Estado;

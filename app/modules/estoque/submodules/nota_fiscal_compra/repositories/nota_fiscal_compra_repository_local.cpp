@@ -85,3 +85,15 @@ ColumnMap NotaFiscalCompraRepositoryLocal::toMap(const NotaFiscalCompraDto& reco
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
 }
+
+std::optional<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getByChaveAcesso(const QString& chaveAcesso,
+                                                                                 DatabaseExecutor* txn) const {
+    ReadOptions<NotaFiscalCompraDto> options;
+    options.where = QStringLiteral("chave_acesso = ?");
+    options.whereArgs = {chaveAcesso};
+    options.limit = 1;
+    options.txn = txn;
+    const QList<NotaFiscalCompraDto> found = getAll(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}

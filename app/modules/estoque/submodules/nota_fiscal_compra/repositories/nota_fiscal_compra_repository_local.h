@@ -11,4 +11,7 @@ public:
     void createTrigger(Batch& batch) const override;
     NotaFiscalCompraDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const NotaFiscalCompraDto& record) const override;
+
+    // The live invoice whose key is exactly `chaveAcesso`, or none.
+    std::optional<NotaFiscalCompraDto> getByChaveAcesso(const QString& chaveAcesso, DatabaseExecutor* txn = nullptr) const;
 };

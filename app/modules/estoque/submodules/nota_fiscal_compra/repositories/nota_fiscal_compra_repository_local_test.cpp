@@ -96,4 +96,26 @@ TEST_F(NotaFiscalCompraRepositoryLocalTest, TheKeyCheckReadsItsIndexInsteadOfEve
     EXPECT_FALSE(texto.contains(QStringLiteral("SCAN nota_fiscal_compra"))) << texto.toStdString();
 }
 
+// A DF-e reply's documents are found by their exact key among the live invoices, through an
+// index of their own.
+TEST_F(NotaFiscalCompraRepositoryLocalTest, AnInvoiceIsFoundByItsExactKeyAmongTheLiveOnes) {
+    NotaFiscalCompraDto apagada = nota(chave);
+    repository.save(apagada, false);
+    repository.deleteRecord(apagada);
+    EXPECT_FALSE(repository.getByChaveAcesso(chave));
+    NotaFiscalCompraDto viva = nota(chave);
+    repository.save(viva, false);
+    EXPECT_EQ(repository.getByChaveAcesso(chave)->base->id, viva.base->id);
+    EXPECT_FALSE(repository.getByChaveAcesso(chave + u' ')) << "the exact key only";
+
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery(
+             QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM nota_fiscal_compra WHERE data_hora_deletado IS NULL "
+                            "AND chave_acesso = ?"),
+             {chave}))
+        plano << linha.value(QStringLiteral("detail")).toString();
+    EXPECT_TRUE(plano.join(u'\n').contains(QStringLiteral("USING INDEX idx_nota_fiscal_compra_chave_acesso_exata")))
+        << plano.join(u'\n').toStdString();
+}
+
 }  // namespace nota_fiscal_compra_repository_local_test

@@ -1,22 +1,55 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
+#include "app/modules/administrativo/dfe_config/services/dfe_config_service.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/repositories/prod_ajuste_estoque_repository_local.h"
+#include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
 #include "app/shared/services/base_service.h"
+#include "pkg_certificate/src/certificate.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/dist_dfe_int.h"
+#include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/ret_dist_dfe_int.h"
 
 // The purchase invoices. While the centralised base is active an invoice written here travels
 // there first, through its sync service; a service built without one refuses the write.
 class NotaFiscalCompraService : public BaseService<NotaFiscalCompraDto, NotaFiscalCompraRepositoryLocal> {
 public:
+    // What the DF-e query needs besides the invoices: the fiscal settings, the endpoint rows, the
+    // query state, and what the application holds of the company, its certificate and the
+    // operator logged in (each none while it has not loaded it).
+    struct ConsultaDfe {
+        std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
+        std::shared_ptr<INFeWebServiceConfigurationService> webServices;
+        std::shared_ptr<DfeConfigService> dfeConfig;
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        std::function<std::optional<Certificate>()> certificado;
+        std::function<std::optional<OperadorSimple>()> operador;
+    };
+
     NotaFiscalCompraService(std::shared_ptr<NotaFiscalCompraRepositoryLocal> repository,
                             std::shared_ptr<EntradaRepositoryLocal> entradas,
                             std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes,
-                            std::shared_ptr<NotaFiscalCompraSincService> sinc = nullptr);
+                            std::shared_ptr<NotaFiscalCompraSincService> sinc = nullptr, ConsultaDfe consultaDfe = {});
+
+    // Downloads from SEFAZ's DF-e distribution every document addressed to the company after
+    // the last NSU received, request after request while SEFAZ reports more, and stores the
+    // invoices among them with the new state; each series puts the next one an hour later.
+    // While the centralised base is active, its state is the one read and a query another
+    // device made within the hour refuses this one. Ends with the recipient manifestation, on
+    // success and on failure alike. A failure is written to the "dfe" log with the query's own
+    // log and reported; a reply with nothing after the NSU asked raises DFeError, the usual end
+    // of a series.
+    void consultarDFe();
+
+    // The live invoice of that exact access key, or none.
+    std::optional<NotaFiscalCompraDto> getByChaveAcesso(const QString& chaveAcesso, DatabaseExecutor* txn = nullptr) const;
 
     // Replaces the invoice's XML by the archive it is stored as; an invoice without XML (a
     // summary, a reference) is left as it is. On a failure the invoice keeps its XML unzipped
@@ -33,6 +66,10 @@ public:
     void deleteRecord(const NotaFiscalCompraDto& notaFiscal, DatabaseExecutor* txn = nullptr);
 
 protected:
+    // The recipient manifestation every DF-e query ends with; an error it raises replaces the
+    // query's own.
+    virtual void manifestarAposConsultaDFe() {}
+
     std::optional<NotaFiscalCompraDto> onPostBaseCentralizada(const NotaFiscalCompraDto& notaFiscal) override;
     std::optional<NotaFiscalCompraDto> onPutBaseCentralizada(const NotaFiscalCompraDto& notaFiscal,
                                                              DatabaseExecutor* txn) override;
@@ -50,7 +87,17 @@ private:
     void excluir(const NotaFiscalCompraDto& notaFiscal, const std::optional<QList<ProdAjusteEstoqueDto>>& ajustesDaBase,
                  DatabaseExecutor& txn);
 
+    // The query series, appending to `log` as it goes.
+    void consultarSerieDFe(QString& log);
+    static DistDFeInt _montarXmlConsultaDFe(const DadosEmpresaDto& empresa, const NfeConfigDto& nfeConfig,
+                                            const DfeConfigDto& dfeConfig);
+    // Stores the invoices of a reply with documents, and the state it leaves; a failure resets
+    // the state to NSU 0 before it reaches the caller.
+    void _documentoLocalizado(const RetDistDFeInt& retorno, DfeConfigDto& dfeConfig);
+    QList<NotaFiscalCompraDto> notasDoLote(const LoteDistDFeInt& lote) const;
+
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes_;
     std::shared_ptr<NotaFiscalCompraSincService> sinc_;
+    ConsultaDfe consultaDfe_;
 };
