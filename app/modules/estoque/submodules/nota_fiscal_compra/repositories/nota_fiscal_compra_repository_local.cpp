@@ -85,3 +85,16 @@ ColumnMap NotaFiscalCompraRepositoryLocal::toMap(const NotaFiscalCompraDto& reco
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
 }
+
+QList<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getAllNotasSemManifestacao() const {
+    ReadOptions<NotaFiscalCompraDto> options;
+    options.where = QStringLiteral("situacao = ? AND manifestacao_realizada = 0");
+    options.whereArgs = {EnumSituacaoNotaFiscalCompraExtension::value(EnumSituacaoNotaFiscalCompra::aguardandoXml)};
+    return getAll(options);
+}
+
+void NotaFiscalCompraRepositoryLocal::updateManifestacaoRealizada(const QString& idNotaFiscalCompra, DatabaseExecutor& txn,
+                                                                  bool manifestacaoRealizada) const {
+    txn.execute(QStringLiteral("UPDATE nota_fiscal_compra SET manifestacao_realizada = ? WHERE id_nota_fiscal_compra = ?"),
+                {ColumnValues::fromFlag(manifestacaoRealizada), idNotaFiscalCompra});
+}

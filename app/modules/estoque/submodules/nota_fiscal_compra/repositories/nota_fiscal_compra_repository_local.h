@@ -11,4 +11,10 @@ public:
     void createTrigger(Batch& batch) const override;
     NotaFiscalCompraDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const NotaFiscalCompraDto& record) const override;
+
+    // The live invoices known only by their summary whose manifestation was not sent yet.
+    QList<NotaFiscalCompraDto> getAllNotasSemManifestacao() const;
+    // Sets the manifestation flag of one invoice; nothing else of its row changes.
+    void updateManifestacaoRealizada(const QString& idNotaFiscalCompra, DatabaseExecutor& txn,
+                                     bool manifestacaoRealizada) const;
 };
