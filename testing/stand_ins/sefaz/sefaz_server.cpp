@@ -11,6 +11,7 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
+#include "testing/stand_ins/sefaz/sefaz_server_recepcao_evento.h"
 #include "testing/xml_command_line_tools.h"
 
 namespace sefaz_server {
@@ -25,6 +26,7 @@ struct Servico {
     QString mensagem;     // the message's root element
     QString versao;
     QString caminho{};    // below "/sefaz/"; the service's name when empty
+    QString action{};     // the SOAP action when it is not the service's name
 };
 
 const QList<Servico>& servicos() {
@@ -38,6 +40,8 @@ const QList<Servico>& servicos() {
         // The virtual authoriser's event reception, where every NF-e row sends its ECONF events.
         {SefazServico::EventoEconf, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
          QStringLiteral("SVRS/NFeRecepcaoEvento4")},
+        {SefazServico::RecepcaoEventoAN, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
+         QStringLiteral("AN/NFeRecepcaoEvento4"), QStringLiteral("RecepcaoEvento")},
     };
     return todos;
 }
@@ -47,6 +51,8 @@ const Servico& servicoDe(SefazServico s) {
         if (candidato.servico == s) return candidato;
     return servicos().first();
 }
+
+}  // namespace
 
 QString motivoPadrao(const QString& cStat) {
     static const QMap<QString, QString> textos = {
@@ -76,6 +82,8 @@ QString motivoPadrao(const QString& cStat) {
         {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"},
         {"563", "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização"},
         {"573", "Rejeição: Duplicidade de Evento"},
+        {"215", "Rejeição: Falha no schema XML"},
+        {"596", "Rejeição: Evento apresentado fora do prazo: [prazo vigente]"},
         {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
         {"656", "Rejeição: Consumo Indevido"},
         {"778", "Rejeição: Informado NCM inexistente"},
@@ -88,6 +96,8 @@ QString motivoPadrao(const QString& cStat) {
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
 
+namespace {
+
 // Statuses SEFAZ gives for the whole batch, without a protocol of the document.
 bool doLote(const QString& cStat) {
     static const QStringList lote = {"103", "105", "106", "108", "109", "213", "214", "225", "656"};
@@ -98,6 +108,8 @@ bool ehEconf(const QString& tpEvento) { return tpEvento == QLatin1String("110750
 
 bool autoriza(const QString& cStat) { return cStat == "100" || cStat == "150"; }
 bool denega(const QString& cStat) { return cStat == "110" || cStat == "301" || cStat == "302" || cStat == "303"; }
+
+}  // namespace
 
 QString escapar(QString text) {
     return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
@@ -114,6 +126,8 @@ QString agora() {
 }
 
 // Texts of elements found by their path of local names (the last ones of the open elements).
+namespace {
+
 QStringList textos(const QString& xml, const QStringList& caminho) {
     QXmlStreamReader reader(xml);
     QStringList abertos;
@@ -267,6 +281,8 @@ struct SefazServer::Estado {
     QMap<QString, QStringList> referencias;  // access key -> the keys its refNFe name
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
+    sefaz_server::RecepcaoEventoNacional recepcaoNacional;
+    std::function<void(const QString&)> aoRegistrarCiencia;
     int proxy = 0;
     qint64 sequencia = 0;
 
@@ -284,6 +300,7 @@ struct SefazServer::Estado {
 
     QString schemaDe(const sefaz_server::Servico& s, const QString& mensagem) const {
         const QString raiz = BuildFolders::shared() + QStringLiteral("/schemas/nfe/");
+        if (s.servico == SefazServico::RecepcaoEventoAN) return raiz + QStringLiteral("PL_010_V1.30/envConfRecebto_v1.00.xsd");
         if (s.servico == SefazServico::Evento || s.servico == SefazServico::EventoEconf) {
             const QString tp = sefaz_server::texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
             const QString arquivo = tp == QLatin1String("110111")   ? QStringLiteral("envEventoCancNFe_v1.00.xsd")
@@ -305,7 +322,7 @@ struct SefazServer::Estado {
             const QByteArray tipo = request.header("content-type").toLower().replace(" ", "");
             if (tipo != "application/soap+xml;charset=utf-8") violar(s, QStringLiteral("content-type ") + QString::fromUtf8(tipo));
         }
-        if (action != s.nome) violar(s, QStringLiteral("SOAPAction ") + action);
+        if (action != (s.action.isEmpty() ? s.nome : s.action)) violar(s, QStringLiteral("SOAPAction ") + action);
         const QString cnpjCertificado = cnpjDoCertificado(request.clientCertificateSubject);
         if (cnpjCertificado.isEmpty()) violar(s, QStringLiteral("sem certificado do cliente"));
 
@@ -660,7 +677,7 @@ struct SefazServer::Estado {
 
     LoopbackResponse soap(SefazServico servico, const LoopbackRequest& request, const QByteArray& envelope,
                           const QString& action, bool viaProxy) {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         const sefaz_server::Servico& s = sefaz_server::servicoDe(servico);
         const SefazRoteiro roteiro = proximo(servico);
         const QString mensagem = conferir(s, request, envelope, action, viaProxy);
@@ -685,6 +702,11 @@ struct SefazServer::Estado {
             case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
             case SefazServico::EventoEconf: resposta = econf(mensagem, roteiro, true); break;
             case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
+            case SefazServico::RecepcaoEventoAN:
+                resposta = recepcaoNacional.responder(mensagem, roteiro, caPath,
+                                                      sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
+                                                      [&](const QString& o_que) { violar(s, o_que); });
+                break;
             }
         }
         const QString textoSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
@@ -697,6 +719,12 @@ struct SefazServer::Estado {
         response.contentType = "application/soap+xml; charset=" +
                                (roteiro.charsetAnunciado.isEmpty() ? QByteArray("utf-8") : roteiro.charsetAnunciado);
         if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
+        // Outside the lock, as what the hook feeds takes it.
+        const QStringList ciencias = recepcaoNacional.tomarCiencias();
+        const std::function<void(const QString&)> hook = aoRegistrarCiencia;
+        lock.unlock();
+        if (hook)
+            for (const QString& chave : ciencias) hook(chave);
         return response;
     }
 
@@ -835,4 +863,19 @@ QList<QByteArray> SefazServer::mensagens(SefazServico servico) const {
 int SefazServer::chamadasProxy() const {
     std::lock_guard lock(estado_->mutex);
     return estado_->proxy;
+}
+
+void SefazServer::roteirizarManifestacao(const QString& chave, const QString& cStat) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->recepcaoNacional.roteirizar(chave, cStat);
+}
+
+QStringList SefazServer::manifestacoes(const QString& chave) const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->recepcaoNacional.registrados(chave);
+}
+
+void SefazServer::aoRegistrarCiencia(std::function<void(const QString& chave)> hook) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->aoRegistrarCiencia = std::move(hook);
 }

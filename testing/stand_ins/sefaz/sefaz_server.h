@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "testing/loopback_http_server.h"
 #include "testing/temp_folder.h"
@@ -21,7 +22,8 @@
 
 // EventoEconf: the virtual authoriser's event reception, which takes the financial
 // reconciliation of every NF-e (the state's Evento takes it as well, for the NFC-e).
-enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf };
+// RecepcaoEventoAN: the national reception of the recipient's manifestation events.
+enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf, RecepcaoEventoAN };
 
 // What one request of a service gets instead of SEFAZ's usual answer.
 struct SefazRoteiro {
@@ -148,6 +150,18 @@ public:
     QList<QByteArray> mensagens(SefazServico servico) const;
     // The requests that came through the proxy.
     int chamadasProxy() const;
+
+    // The national reception's answers to the next manifestation events of a key, one per event
+    // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its
+    // batch's answer leaves out); past them an event is registered (135), or refused as a
+    // repeat (573). A script of the service itself (roteirizar) is the status of a whole batch.
+    void roteirizarManifestacao(const QString& chave, const QString& cStat);
+    static inline const QString kSemRetEvento = QStringLiteral("sem retEvento");
+    // The manifestation events (tpEvento) registered for a key, in order.
+    QStringList manifestacoes(const QString& chave) const;
+    // Called with the key of each acknowledgement (210210) registered, once its batch is
+    // answered and outside the server's lock, so that it may publish to the distribution.
+    void aoRegistrarCiencia(std::function<void(const QString& chave)> hook);
 
 private:
     struct Estado;
