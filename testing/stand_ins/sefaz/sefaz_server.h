@@ -47,6 +47,8 @@ struct SefazRoteiro {
     // An event answer that carries `cStat` (135 when empty) as the batch's status but no
     // retEvento; nothing is registered.
     bool semRetEvento = false;
+    // The national reception's refusal of a batch (`cStat`) without its xMotivo.
+    bool semXMotivo = false;
     // A batch result with only the document's protocol (nothing at all for a batch status such
     // as 105): no tpAmb, cStat, xMotivo or the rest of its header.
     bool semCabecalhoLote = false;

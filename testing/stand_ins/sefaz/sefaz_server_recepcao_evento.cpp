@@ -91,13 +91,12 @@ void conferirEvento(const EventoRecebido& evento, const QString& caPath, const Q
     if (!assinatura.verified) falha(QStringLiteral("assinatura: ") + assinatura.output.trimmed());
 }
 
-QString retEnvEvento(const QString& idLote, const QString& cStat, const QString& retEventos) {
+// The batch's answer; without its reason when `xMotivo` is null.
+QString retEnvEvento(const QString& idLote, const QString& cStat, const QString& xMotivo, const QString& retEventos) {
+    const QString motivo = xMotivo.isNull() ? QString() : QStringLiteral("<xMotivo>%1</xMotivo>").arg(escapar(xMotivo));
     return QStringLiteral("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
-                          "<verAplic>SEFAZ_TESTE_AN_1.00</verAplic><cOrgao>91</cOrgao><cStat>%3</cStat>"
-                          "<xMotivo>%4</xMotivo>%5</retEnvEvento>")
-        .arg(kNamespaceNFe, idLote, cStat,
-             cStat == QLatin1String("128") ? QStringLiteral("Lote de Evento Processado") : escapar(motivoPadrao(cStat)),
-             retEventos);
+                          "<verAplic>SEFAZ_TESTE_AN_1.00</verAplic><cOrgao>91</cOrgao><cStat>%3</cStat>%4%5</retEnvEvento>")
+        .arg(kNamespaceNFe, idLote, cStat, motivo, retEventos);
 }
 
 }  // namespace
@@ -108,7 +107,12 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
     const LoteRecebido lote = lerLote(mensagem);
     if (lote.eventos.isEmpty() || lote.eventos.size() > kEventosPorLote)
         violar(QStringLiteral("%1 eventos no lote").arg(lote.eventos.size()));
-    if (!roteiro.cStat.isEmpty()) return retEnvEvento(lote.idLote, roteiro.cStat, QString());
+    if (!roteiro.cStat.isEmpty()) {
+        const QString motivo = roteiro.semXMotivo          ? QString()
+                               : roteiro.xMotivo.isEmpty() ? motivoPadrao(roteiro.cStat)
+                                                           : roteiro.xMotivo;
+        return retEnvEvento(lote.idLote, roteiro.cStat, motivo, QString());
+    }
     QString retEventos;
     for (const EventoRecebido& evento : lote.eventos) {
         conferirEvento(evento, caPath, cnpjCertificado, violar);
@@ -132,7 +136,7 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
         }
         retEventos += QStringLiteral("<retEvento versao=\"1.00\">") + inf + QStringLiteral("</infEvento></retEvento>");
     }
-    return retEnvEvento(lote.idLote, QStringLiteral("128"), retEventos);
+    return retEnvEvento(lote.idLote, QStringLiteral("128"), QStringLiteral("Lote de Evento Processado"), retEventos);
 }
 
 QStringList RecepcaoEventoNacional::tomarCiencias() { return std::exchange(ciencias_, {}); }
