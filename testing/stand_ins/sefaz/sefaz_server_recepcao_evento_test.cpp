@@ -42,8 +42,10 @@ protected:
         for (int n = 1; n <= quantos; ++n) {
             InfEvento::Args args = ciencia(++chaves);
             mudar(args);
-            lote.evento << (assinar ? Evento(QStringLiteral("1.00"), InfEvento(args), SignatureHelper(QStringLiteral("infEvento"), certificado()))
-                                    : Evento(QStringLiteral("1.00"), InfEvento(args)));
+            if (assinar)
+                lote.evento << Evento(QStringLiteral("1.00"), InfEvento(args), SignatureHelper(QStringLiteral("infEvento"), certificado()));
+            else
+                lote.evento << Evento(QStringLiteral("1.00"), InfEvento(args));
         }
         const qsizetype antes = sefaz.violations().size();
         NFeRepository(certificado(), std::nullopt).manifestarDFe(sefaz.url(SefazServico::RecepcaoEventoAN), lote.build().toXml());

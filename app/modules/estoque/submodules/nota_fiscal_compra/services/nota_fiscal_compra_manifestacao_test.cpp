@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
+#include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/utils/coleta_dados.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_evento/env_evento.h"
@@ -80,6 +81,10 @@ protected:
     // The service as the application binds it: the company and the certificate as the
     // application controller holds them.
     NotaFiscalCompraService servico(bool comCertificado = true) {
+        return NotaFiscalCompraService(notas, nullptr, nullptr, nullptr, fiscal(comCertificado));
+    }
+
+    NotaFiscalCompraService::ContextoFiscal fiscal(bool comCertificado = true) {
         NotaFiscalCompraService::ContextoFiscal fiscal;
         fiscal.dadosEmpresa = [this] { return empresaCarregada; };
         fiscal.certificado = [this, comCertificado]() -> std::optional<Certificate> {
@@ -88,8 +93,7 @@ protected:
         };
         fiscal.nfeConfig = nfeConfig;
         fiscal.webServices = webServices;
-        return NotaFiscalCompraService(notas, std::make_shared<EntradaRepositoryLocal>(),
-                                       std::make_shared<ProdAjusteEstoqueRepositoryLocal>(), nullptr, fiscal);
+        return fiscal;
     }
 
     // Summaries of invoices stored as a DF-e query stores them, awaiting their XML.
@@ -271,11 +275,56 @@ TEST_F(NotaFiscalCompraManifestacaoTest, ARefusedBatchFailsWithItsReasonAndMarks
     }
 }
 
+// The service whose centralised-base patch hook records what it is handed, and how many of
+// those invoices were marked here already.
+class ServicoComPatch : public NotaFiscalCompraService {
+public:
+    using NotaFiscalCompraService::NotaFiscalCompraService;
+    QList<nlohmann::ordered_json> documentos;
+    int jaMarcadas = 0;
+
+protected:
+    void onPatchBaseCentralizada(const JsonPatchDocument& documento) override {
+        documentos << documento.toJson();
+        for (const QString& id : documento.ids()) jaMarcadas += repository().getById(id)->manifestacaoRealizada ? 1 : 0;
+    }
+};
+
+// While the centralised base is active each pass's marks go to its patch hook before they are
+// written here; while it is not, the hook hears nothing.
+TEST_F(NotaFiscalCompraManifestacaoTest, EachPassesMarksGoToThePatchHookFirstWhileTheBaseIsActive) {
+    const QList<NotaFiscalCompraDto> pendentes = resumos(3);
+    sefaz.roteirizarManifestacao(pendentes[1].chaveAcesso, QStringLiteral("596"));
+    sefaz.roteirizarManifestacao(pendentes[2].chaveAcesso, SefazServer::kSemRetEvento);
+    const auto patch = [](const QList<const NotaFiscalCompraDto*>& marcadas) {
+        nlohmann::ordered_json documento{{"Ids", nlohmann::ordered_json::array()},
+                                         {"JsonPatchDocument", nlohmann::ordered_json::array()}};
+        for (int i = 0; i < marcadas.size(); ++i) {
+            documento["Ids"].push_back(marcadas[i]->base->id.toStdString());
+            documento["JsonPatchDocument"].push_back(
+                {{"op", "replace"}, {"path", std::to_string(i) + "/ManifestacaoRealizada"}, {"value", true}});
+        }
+        return documento;
+    };
+    BaseCentralizadaDeTeste base;
+    base.setAtivada(true);
+    ServicoComPatch ativa(notas, nullptr, nullptr, nullptr, fiscal());
+    ativa.manifestarDFe(pendentes);
+    EXPECT_EQ(ativa.documentos, (QList<nlohmann::ordered_json>{patch({&pendentes[0]}), patch({&pendentes[1]})}));
+    EXPECT_EQ(ativa.jaMarcadas, 0);
+    EXPECT_EQ(notas->getAllNotasSemManifestacao().size(), 1);
+
+    base.setAtivada(false);
+    ServicoComPatch inativa(notas, nullptr, nullptr, nullptr, fiscal());
+    inativa.manifestarDFe(notas->getAllNotasSemManifestacao());
+    EXPECT_TRUE(inativa.documentos.isEmpty());
+    EXPECT_TRUE(notas->getAllNotasSemManifestacao().isEmpty());
+}
+
 // Without invoices nobody is asked and nothing of the company is needed; with some, the
 // company, the settings, the DF-e row and the certificate are required in that order.
 TEST_F(NotaFiscalCompraManifestacaoTest, WhatTheManifestationNeedsIsCheckedInOrderBeforeAnyBatch) {
-    NotaFiscalCompraService semNada(notas, std::make_shared<EntradaRepositoryLocal>(),
-                                    std::make_shared<ProdAjusteEstoqueRepositoryLocal>());
+    NotaFiscalCompraService semNada(notas, nullptr, nullptr);
     EXPECT_EQ(appExceptionMessage([&] { semNada.manifestarDFe({}); }), QString());
 
     const QList<NotaFiscalCompraDto> pendentes = resumos(1);
