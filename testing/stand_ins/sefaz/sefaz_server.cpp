@@ -125,9 +125,9 @@ QString agora() {
                .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Texts of elements found by their path of local names (the last ones of the open elements).
 namespace {
 
+// Texts of elements found by their path of local names (the last ones of the open elements).
 QStringList textos(const QString& xml, const QStringList& caminho) {
     QXmlStreamReader reader(xml);
     QStringList abertos;

@@ -88,7 +88,7 @@ void NotaFiscalCompraService::manifestarDFe(const QList<NotaFiscalCompraDto>& no
     EnumTipoManifestacao tipo = EnumTipoManifestacao::cienciaOperacao;
     while (!pendentes.isEmpty()) {
         QHash<QString, qsizetype> porChave;
-        for (qsizetype i = 0; i < pendentes.size(); ++i) porChave.insert(pendentes[i].chaveAcesso, i);
+        for (qsizetype i = 0; i < pendentes.size(); ++i) porChave.insert(pendentes.at(i).chaveAcesso, i);
         QList<Operations> marcas;
         QList<NotaFiscalCompraDto> segundaPassagem;
         for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kEventosPorLote) {
