@@ -40,8 +40,12 @@ const QList<Servico>& servicos() {
         // The virtual authoriser's event reception, where every NF-e row sends its ECONF events.
         {SefazServico::EventoEconf, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
          QStringLiteral("SVRS/NFeRecepcaoEvento4")},
-        {SefazServico::RecepcaoEventoAN, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
-         QStringLiteral("AN/NFeRecepcaoEvento4"), QStringLiteral("RecepcaoEvento")},
+        {.servico = SefazServico::RecepcaoEventoAN,
+         .nome = QStringLiteral("NFeRecepcaoEvento4"),
+         .mensagem = QStringLiteral("envEvento"),
+         .versao = QStringLiteral("1.00"),
+         .caminho = QStringLiteral("AN/NFeRecepcaoEvento4"),
+         .action = QStringLiteral("RecepcaoEvento")},
     };
     return todos;
 }

@@ -35,17 +35,17 @@ struct NotaFiscalCompraService::ContextoManifestacao {
 };
 
 NotaFiscalCompraService::ContextoManifestacao NotaFiscalCompraService::contextoManifestacao() const {
-    const std::optional<DadosEmpresaDto> empresa = fiscal_.dadosEmpresa ? fiscal_.dadosEmpresa() : std::nullopt;
+    const std::optional<DadosEmpresaDto> empresa = consultaDfe_.dadosEmpresa ? consultaDfe_.dadosEmpresa() : std::nullopt;
     if (!empresa) throw ExcDadosEmpresaInvalido(QStringLiteral("Os dados da empresa não foram cadastrados."));
-    if (!fiscal_.nfeConfig) throw AppException(ContextoSefaz::kSemConfiguracao);
+    if (!consultaDfe_.nfeConfig) throw AppException(ContextoSefaz::kSemConfiguracao);
     ContextoManifestacao contexto;
-    contexto.nfeConfig = ContextoSefaz::configuracao(*fiscal_.nfeConfig);
+    contexto.nfeConfig = ContextoSefaz::configuracao(*consultaDfe_.nfeConfig);
     const std::optional<NFeWebServiceConfigurationDto> webService =
-        fiscal_.webServices ? fiscal_.webServices->getWebServiceNFe(contexto.nfeConfig.ambiente, EnumModelo::NFe)
+        consultaDfe_.webServices ? consultaDfe_.webServices->getWebServiceNFe(contexto.nfeConfig.ambiente, EnumModelo::NFe)
                             : std::nullopt;
     if (!webService) throw AppException(QStringLiteral("As configurações do DF-e não foram encontradas."));
     contexto.webService = std::make_shared<const NFeWebServiceConfigurationDto>(*webService);
-    const std::optional<Certificate> certificado = fiscal_.certificado ? fiscal_.certificado() : std::nullopt;
+    const std::optional<Certificate> certificado = consultaDfe_.certificado ? consultaDfe_.certificado() : std::nullopt;
     if (!certificado) throw AppException(QStringLiteral("O certificado digital não foi selecionado."));
     contexto.certificado = *certificado;
     // The company's document is kept masked or bare alike; only its digits tell which it is.

@@ -81,11 +81,11 @@ protected:
     // The service as the application binds it: the company and the certificate as the
     // application controller holds them.
     NotaFiscalCompraService servico(bool comCertificado = true) {
-        return NotaFiscalCompraService(notas, nullptr, nullptr, nullptr, fiscal(comCertificado));
+        return NotaFiscalCompraService(notas, nullptr, nullptr, nullptr, consultaDfe(comCertificado));
     }
 
-    NotaFiscalCompraService::ContextoFiscal fiscal(bool comCertificado = true) {
-        NotaFiscalCompraService::ContextoFiscal fiscal;
+    NotaFiscalCompraService::ConsultaDfe consultaDfe(bool comCertificado = true) {
+        NotaFiscalCompraService::ConsultaDfe fiscal;
         fiscal.dadosEmpresa = [this] { return empresaCarregada; };
         fiscal.certificado = [this, comCertificado]() -> std::optional<Certificate> {
             if (!comCertificado) return std::nullopt;
@@ -308,14 +308,14 @@ TEST_F(NotaFiscalCompraManifestacaoTest, EachPassesMarksGoToThePatchHookFirstWhi
     };
     BaseCentralizadaDeTeste base;
     base.setAtivada(true);
-    ServicoComPatch ativa(notas, nullptr, nullptr, nullptr, fiscal());
+    ServicoComPatch ativa(notas, nullptr, nullptr, nullptr, consultaDfe());
     ativa.manifestarDFe(pendentes);
     EXPECT_EQ(ativa.documentos, (QList<nlohmann::ordered_json>{patch({&pendentes[0]}), patch({&pendentes[1]})}));
     EXPECT_EQ(ativa.jaMarcadas, 0);
     EXPECT_EQ(notas->getAllNotasSemManifestacao().size(), 1);
 
     base.setAtivada(false);
-    ServicoComPatch inativa(notas, nullptr, nullptr, nullptr, fiscal());
+    ServicoComPatch inativa(notas, nullptr, nullptr, nullptr, consultaDfe());
     inativa.manifestarDFe(notas->getAllNotasSemManifestacao());
     EXPECT_TRUE(inativa.documentos.isEmpty());
     EXPECT_TRUE(notas->getAllNotasSemManifestacao().isEmpty());

@@ -7,12 +7,12 @@
 NotaFiscalCompraService::NotaFiscalCompraService(std::shared_ptr<NotaFiscalCompraRepositoryLocal> repository,
                                                  std::shared_ptr<EntradaRepositoryLocal> entradas,
                                                  std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes,
-                                                 std::shared_ptr<NotaFiscalCompraSincService> sinc, ContextoFiscal fiscal)
+                                                 std::shared_ptr<NotaFiscalCompraSincService> sinc, ConsultaDfe consultaDfe)
     : BaseService(std::move(repository)),
       entradas_(std::move(entradas)),
       ajustes_(std::move(ajustes)),
       sinc_(std::move(sinc)),
-      fiscal_(std::move(fiscal)) {}
+      consultaDfe_(std::move(consultaDfe)) {}
 
 void NotaFiscalCompraService::compactarXML(NotaFiscalCompraDto& notaFiscal) {
     if (notaFiscal.xmlCompactado.isEmpty()) return;

@@ -21,20 +21,21 @@ class EnvEvento;
 // there first, through its sync service; a service built without one refuses the write.
 class NotaFiscalCompraService : public BaseService<NotaFiscalCompraDto, NotaFiscalCompraRepositoryLocal> {
 public:
-    // What the exchanges with SEFAZ read of the application: the company's data and certificate
-    // as the application controller holds them now, the fiscal settings and the endpoint rows.
-    // A service built without them refuses those exchanges with the first check's message.
-    struct ContextoFiscal {
-        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
-        std::function<std::optional<Certificate>()> certificado;
+    // What the DF-e exchanges with SEFAZ need besides the invoices: the fiscal settings, the
+    // endpoint rows, and the company's data and certificate as the application controller holds
+    // them now (each none while it has not loaded it). A service built without them refuses
+    // those exchanges with the first check's message.
+    struct ConsultaDfe {
         std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
         std::shared_ptr<INFeWebServiceConfigurationService> webServices;
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        std::function<std::optional<Certificate>()> certificado;
     };
 
     NotaFiscalCompraService(std::shared_ptr<NotaFiscalCompraRepositoryLocal> repository,
                             std::shared_ptr<EntradaRepositoryLocal> entradas,
                             std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes,
-                            std::shared_ptr<NotaFiscalCompraSincService> sinc = nullptr, ContextoFiscal fiscal = {});
+                            std::shared_ptr<NotaFiscalCompraSincService> sinc = nullptr, ConsultaDfe consultaDfe = {});
 
     // Replaces the invoice's XML by the archive it is stored as; an invoice without XML (a
     // summary, a reference) is left as it is. On a failure the invoice keeps its XML unzipped
@@ -74,5 +75,5 @@ private:
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes_;
     std::shared_ptr<NotaFiscalCompraSincService> sinc_;
-    ContextoFiscal fiscal_;
+    ConsultaDfe consultaDfe_;
 };
