@@ -11,6 +11,7 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
+#include "testing/stand_ins/sefaz/sefaz_server_recepcao_evento.h"
 #include "testing/xml_command_line_tools.h"
 
 namespace sefaz_server {
@@ -29,6 +30,7 @@ struct Servico {
     QString operacao{};
     // The message's schema below schemas/nfe/; the package's "<mensagem>_v4.00.xsd" when empty.
     QString schema{};
+    QString action{};     // the SOAP action when it is not the service's name
 };
 
 const QList<Servico>& servicos() {
@@ -45,6 +47,13 @@ const QList<Servico>& servicos() {
         {SefazServico::DistribuicaoDFe, QStringLiteral("NFeDistribuicaoDFe"), QStringLiteral("distDFeInt"),
          QStringLiteral("1.01"), QStringLiteral("AN/NFeDistribuicaoDFe"), QStringLiteral("nfeDistDFeInteresse"),
          QStringLiteral("PL_010_V1.30/distDFeInt_v1.01.xsd")},
+        {.servico = SefazServico::RecepcaoEventoAN,
+         .nome = QStringLiteral("NFeRecepcaoEvento4"),
+         .mensagem = QStringLiteral("envEvento"),
+         .versao = QStringLiteral("1.00"),
+         .caminho = QStringLiteral("AN/NFeRecepcaoEvento4"),
+         .schema = QStringLiteral("PL_010_V1.30/envConfRecebto_v1.00.xsd"),
+         .action = QStringLiteral("RecepcaoEvento")},
     };
     return todos;
 }
@@ -54,6 +63,8 @@ const Servico& servicoDe(SefazServico s) {
         if (candidato.servico == s) return candidato;
     return servicos().first();
 }
+
+}  // namespace
 
 QString motivoPadrao(const QString& cStat) {
     static const QMap<QString, QString> textos = {
@@ -83,6 +94,8 @@ QString motivoPadrao(const QString& cStat) {
         {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"},
         {"563", "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização"},
         {"573", "Rejeição: Duplicidade de Evento"},
+        {"215", "Rejeição: Falha no schema XML"},
+        {"596", "Rejeição: Evento apresentado fora do prazo: [prazo vigente]"},
         {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
         {"656", "Rejeição: Consumo Indevido"},
         {"778", "Rejeição: Informado NCM inexistente"},
@@ -95,6 +108,8 @@ QString motivoPadrao(const QString& cStat) {
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
 
+namespace {
+
 // Statuses SEFAZ gives for the whole batch, without a protocol of the document.
 bool doLote(const QString& cStat) {
     static const QStringList lote = {"103", "105", "106", "108", "109", "213", "214", "225", "656"};
@@ -105,6 +120,8 @@ bool ehEconf(const QString& tpEvento) { return tpEvento == QLatin1String("110750
 
 bool autoriza(const QString& cStat) { return cStat == "100" || cStat == "150"; }
 bool denega(const QString& cStat) { return cStat == "110" || cStat == "301" || cStat == "302" || cStat == "303"; }
+
+}  // namespace
 
 QString escapar(QString text) {
     return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
@@ -119,6 +136,8 @@ QString agora() {
                .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 // Texts of elements found by their path of local names (the last ones of the open elements).
 QStringList textos(const QString& xml, const QStringList& caminho) {
@@ -275,6 +294,8 @@ struct SefazServer::Estado {
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
     sefaz_server::DistribuicaoDfe distribuicao;
+    sefaz_server::RecepcaoEventoNacional recepcaoNacional;
+    std::function<void(const QString&)> aoRegistrarCiencia;
     int proxy = 0;
     qint64 sequencia = 0;
 
@@ -314,7 +335,7 @@ struct SefazServer::Estado {
             const QByteArray tipo = request.header("content-type").toLower().replace(" ", "");
             if (tipo != "application/soap+xml;charset=utf-8") violar(s, QStringLiteral("content-type ") + QString::fromUtf8(tipo));
         }
-        if (action != s.nome) violar(s, QStringLiteral("SOAPAction ") + action);
+        if (action != (s.action.isEmpty() ? s.nome : s.action)) violar(s, QStringLiteral("SOAPAction ") + action);
         const QString cnpjCertificado = cnpjDoCertificado(request.clientCertificateSubject);
         if (cnpjCertificado.isEmpty()) violar(s, QStringLiteral("sem certificado do cliente"));
 
@@ -673,7 +694,7 @@ struct SefazServer::Estado {
 
     LoopbackResponse soap(SefazServico servico, const LoopbackRequest& request, const QByteArray& envelope,
                           const QString& action, bool viaProxy) {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         const sefaz_server::Servico& s = sefaz_server::servicoDe(servico);
         const SefazRoteiro roteiro = proximo(servico);
         const QString mensagem = conferir(s, request, envelope, action, viaProxy);
@@ -702,6 +723,11 @@ struct SefazServer::Estado {
                 resposta = distribuicao.responder(mensagem, sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
                                                   roteiro, [&](const QString& o_que) { violar(s, o_que); });
                 break;
+            case SefazServico::RecepcaoEventoAN:
+                resposta = recepcaoNacional.responder(mensagem, roteiro, caPath,
+                                                      sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
+                                                      [&](const QString& o_que) { violar(s, o_que); });
+                break;
             }
         }
         const QString textoSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
@@ -714,6 +740,12 @@ struct SefazServer::Estado {
         response.contentType = "application/soap+xml; charset=" +
                                (roteiro.charsetAnunciado.isEmpty() ? QByteArray("utf-8") : roteiro.charsetAnunciado);
         if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
+        // Outside the lock, as what the hook feeds takes it.
+        const QStringList ciencias = recepcaoNacional.tomarCiencias();
+        const std::function<void(const QString&)> hook = aoRegistrarCiencia;
+        lock.unlock();
+        if (hook)
+            for (const QString& chave : ciencias) hook(chave);
         return response;
     }
 
@@ -872,4 +904,19 @@ qint64 SefazServer::publicarDfe(const QString& schema, const QByteArray& xml) {
 void SefazServer::falharProximaDistribuicao(FalhaDistribuicaoDfe falha) {
     std::lock_guard lock(estado_->mutex);
     estado_->distribuicao.falharProxima(falha);
+}
+
+void SefazServer::roteirizarManifestacao(const QString& chave, const QString& cStat) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->recepcaoNacional.roteirizar(chave, cStat);
+}
+
+QStringList SefazServer::manifestacoes(const QString& chave) const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->recepcaoNacional.registrados(chave);
+}
+
+void SefazServer::aoRegistrarCiencia(std::function<void(const QString& chave)> hook) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->aoRegistrarCiencia = std::move(hook);
 }

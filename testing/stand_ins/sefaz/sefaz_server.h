@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "testing/loopback_http_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server_distribuicao_dfe.h"
@@ -22,8 +23,18 @@
 
 // EventoEconf: the virtual authoriser's event reception, which takes the financial
 // reconciliation of every NF-e (the state's Evento takes it as well, for the NFC-e).
-// DistribuicaoDFe: the national DF-e distribution ("AN/NFeDistribuicaoDFe").
-enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf, DistribuicaoDFe };
+// DistribuicaoDFe: the national DF-e distribution ("AN/NFeDistribuicaoDFe"); RecepcaoEventoAN: the
+// national reception of the recipient's manifestation events.
+enum class SefazServico {
+    Autorizacao,
+    RetAutorizacao,
+    Consulta,
+    Evento,
+    Inutilizacao,
+    EventoEconf,
+    DistribuicaoDFe,
+    RecepcaoEventoAN
+};
 
 // What one request of a service gets instead of SEFAZ's usual answer.
 struct SefazRoteiro {
@@ -47,6 +58,8 @@ struct SefazRoteiro {
     // An event answer that carries `cStat` (135 when empty) as the batch's status but no
     // retEvento; nothing is registered.
     bool semRetEvento = false;
+    // The national reception's refusal of a batch (`cStat`) without its xMotivo.
+    bool semXMotivo = false;
     // A batch result with only the document's protocol (nothing at all for a batch status such
     // as 105): no tpAmb, cStat, xMotivo or the rest of its header.
     bool semCabecalhoLote = false;
@@ -162,6 +175,17 @@ public:
     qint64 publicarDfe(const QString& schema, const QByteArray& xml);
     // The next reply with documents gets its last one wrong.
     void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
+    // The national reception's answers to the next manifestation events of a key, one per event
+    // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its
+    // batch's answer leaves out); past them an event is registered (135), or refused as a
+    // repeat (573). A script of the service itself (roteirizar) is the status of a whole batch.
+    void roteirizarManifestacao(const QString& chave, const QString& cStat);
+    static inline const QString kSemRetEvento = QStringLiteral("sem retEvento");
+    // The manifestation events (tpEvento) registered for a key, in order.
+    QStringList manifestacoes(const QString& chave) const;
+    // Called with the key of each acknowledgement (210210) registered, once its batch's answer
+    // is ready and outside the server's lock, so that it may publish to the distribution.
+    void aoRegistrarCiencia(std::function<void(const QString& chave)> hook);
 
 private:
     struct Estado;

@@ -97,3 +97,16 @@ std::optional<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getByChaveAc
     if (found.isEmpty()) return std::nullopt;
     return found.first();
 }
+
+QList<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getAllNotasSemManifestacao() const {
+    ReadOptions<NotaFiscalCompraDto> options;
+    options.where = QStringLiteral("situacao = ? AND manifestacao_realizada = 0");
+    options.whereArgs = {EnumSituacaoNotaFiscalCompraExtension::value(EnumSituacaoNotaFiscalCompra::aguardandoXml)};
+    return getAll(options);
+}
+
+void NotaFiscalCompraRepositoryLocal::updateManifestacaoRealizada(const QString& idNotaFiscalCompra, DatabaseExecutor& txn,
+                                                                  bool manifestacaoRealizada) const {
+    txn.execute(QStringLiteral("UPDATE nota_fiscal_compra SET manifestacao_realizada = ? WHERE id_nota_fiscal_compra = ?"),
+                {ColumnValues::fromFlag(manifestacaoRealizada), idNotaFiscalCompra});
+}

@@ -14,4 +14,9 @@ public:
 
     // The live invoice whose key is exactly `chaveAcesso`, or none.
     std::optional<NotaFiscalCompraDto> getByChaveAcesso(const QString& chaveAcesso, DatabaseExecutor* txn = nullptr) const;
+    // The live invoices known only by their summary whose manifestation was not sent yet.
+    QList<NotaFiscalCompraDto> getAllNotasSemManifestacao() const;
+    // Sets the manifestation flag of one invoice; nothing else of its row changes.
+    void updateManifestacaoRealizada(const QString& idNotaFiscalCompra, DatabaseExecutor& txn,
+                                     bool manifestacaoRealizada) const;
 };

@@ -118,4 +118,52 @@ TEST_F(NotaFiscalCompraRepositoryLocalTest, AnInvoiceIsFoundByItsExactKeyAmongTh
         << plano.join(u'\n').toStdString();
 }
 
+// The manifestation goes to the live invoices known only by their summary that were not
+// manifested; setting the flag touches that flag of that row alone.
+TEST_F(NotaFiscalCompraRepositoryLocalTest, InvoicesAwaitingManifestationAreTheLiveSummariesNotManifested) {
+    struct Caso {
+        const char* nome;
+        EnumSituacaoNotaFiscalCompra situacao;
+        bool manifestada;
+        bool deletada;
+        bool aguarda;
+    };
+    const Caso casos[] = {
+        {"summary", EnumSituacaoNotaFiscalCompra::aguardandoXml, false, false, true},
+        {"summary manifested", EnumSituacaoNotaFiscalCompra::aguardandoXml, true, false, false},
+        {"summary deleted", EnumSituacaoNotaFiscalCompra::aguardandoXml, false, true, false},
+        {"full document", EnumSituacaoNotaFiscalCompra::entradaPendente, false, false, false},
+        {"entry made", EnumSituacaoNotaFiscalCompra::entradaRealizada, false, false, false},
+    };
+    QHash<QString, const Caso*> porId;
+    int numero = 0;
+    for (const Caso& caso : casos) {
+        NotaFiscalCompraDto resumo = nota(QStringLiteral("352605112223330001815500100000%1").arg(++numero, 14, 10, QLatin1Char('0')));
+        resumo.situacao = caso.situacao;
+        resumo.manifestacaoRealizada = caso.manifestada;
+        repository.save(resumo, false);
+        if (caso.deletada) repository.deleteRecord(resumo);
+        porId.insert(resumo.base->id, &caso);
+    }
+
+    QStringList aguardando;
+    for (const NotaFiscalCompraDto& lida : repository.getAllNotasSemManifestacao()) aguardando << porId.value(lida.base->id)->nome;
+    EXPECT_EQ(aguardando, QStringList{QStringLiteral("summary")});
+
+    const QString id = porId.key(&casos[0]);
+    const auto linha = [&] {
+        return db()->rawQuery(QStringLiteral("SELECT * FROM nota_fiscal_compra WHERE id_nota_fiscal_compra = ?"), {id}).first();
+    };
+    SqlRow antes = linha();
+    antes.remove(QStringLiteral("manifestacao_realizada"));
+    for (const bool valor : {true, false, true}) {
+        db()->transaction([&](Transaction& txn) { repository.updateManifestacaoRealizada(id, txn, valor); });
+        SqlRow depois = linha();
+        EXPECT_EQ(depois.take(QStringLiteral("manifestacao_realizada")).toInt(), valor ? 1 : 0);
+        EXPECT_EQ(depois, antes) << valor;
+    }
+    EXPECT_TRUE(repository.getAllNotasSemManifestacao().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM nota_fiscal_compra WHERE manifestacao_realizada = 1"), {}), 2);
+}
+
 }  // namespace nota_fiscal_compra_repository_local_test

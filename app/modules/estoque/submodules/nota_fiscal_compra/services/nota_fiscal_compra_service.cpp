@@ -120,6 +120,28 @@ qint64 nsu(const QString& texto) {
 }  // namespace
 }  // namespace nota_fiscal_compra_service
 
+NotaFiscalCompraService::ContextoDfe NotaFiscalCompraService::contextoDfe() const {
+    const std::optional<DadosEmpresaDto> empresa = consultaDfe_.dadosEmpresa ? consultaDfe_.dadosEmpresa() : std::nullopt;
+    if (!empresa) throw ExcDadosEmpresaInvalido(QStringLiteral("Os dados da empresa não foram cadastrados."));
+    if (!consultaDfe_.nfeConfig) throw AppException(ContextoSefaz::kSemConfiguracao);
+    ContextoDfe contexto;
+    contexto.empresa = *empresa;
+    contexto.nfeConfig = ContextoSefaz::configuracao(*consultaDfe_.nfeConfig);
+    const std::optional<NFeWebServiceConfigurationDto> webService =
+        consultaDfe_.webServices ? consultaDfe_.webServices->getWebServiceNFe(contexto.nfeConfig.ambiente, EnumModelo::NFe)
+                            : std::nullopt;
+    if (!webService) throw AppException(QStringLiteral("As configurações do DF-e não foram encontradas."));
+    contexto.webService = std::make_shared<const NFeWebServiceConfigurationDto>(*webService);
+    const std::optional<Certificate> certificado = consultaDfe_.certificado ? consultaDfe_.certificado() : std::nullopt;
+    if (!certificado) throw AppException(QStringLiteral("O certificado digital não foi selecionado."));
+    contexto.certificado = *certificado;
+    // The company's document is kept masked or bare alike; only its digits tell which it is.
+    const QString documento = StringExtension::removerMaskCpfCnpj(empresa->cpfCnpj);
+    if (documento.size() == 14) contexto.cnpj = documento;
+    if (documento.size() == 11) contexto.cpf = documento;
+    return contexto;
+}
+
 void NotaFiscalCompraService::consultarDFe() {
     QString log = QStringLiteral("------\nInicio da consulta de DFe\n------");
     try {
@@ -136,15 +158,8 @@ void NotaFiscalCompraService::consultarDFe() {
 
 void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
     using namespace nota_fiscal_compra_service;
-    const std::optional<DadosEmpresaDto> empresa = consultaDfe_.dadosEmpresa ? consultaDfe_.dadosEmpresa() : std::nullopt;
-    if (!empresa) throw ExcDadosEmpresaInvalido(QStringLiteral("Os dados da empresa não foram cadastrados."));
-    const NfeConfigDto nfeConfig = ContextoSefaz::configuracao(*consultaDfe_.nfeConfig);
-    const std::optional<NFeWebServiceConfigurationDto> endereco =
-        consultaDfe_.webServices->getWebServiceNFe(nfeConfig.ambiente, EnumModelo::NFe);
-    if (!endereco) throw AppException(QStringLiteral("As configurações do DF-e não foram encontradas."));
-    const std::optional<Certificate> certificado = consultaDfe_.certificado ? consultaDfe_.certificado() : std::nullopt;
-    if (!certificado) throw AppException(QStringLiteral("O certificado digital não foi selecionado."));
-    const NFeWebService webService(*certificado, std::make_shared<const NFeWebServiceConfigurationDto>(*endereco));
+    const ContextoDfe contexto = contextoDfe();
+    const NFeWebService webService(contexto.certificado, contexto.webService);
 
     DfeConfigDto estado;
     if (BaseCentralizadaState::ativada()) {
@@ -159,7 +174,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
     int requisicao = 1;
     int documentos = 0;
     do {
-        const QByteArray pedido = _montarXmlConsultaDFe(*empresa, nfeConfig, estado).build().toXml();
+        const QByteArray pedido = _montarXmlConsultaDFe(contexto.empresa, contexto.nfeConfig, estado).build().toXml();
         const RespostaSefaz resposta = webService.consultarDFe(pedido);
         RetDistDFeInt retorno;
         retorno.parse(resposta.elemento);

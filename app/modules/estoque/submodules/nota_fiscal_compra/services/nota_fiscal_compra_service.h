@@ -9,21 +9,25 @@
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/services/nota_fiscal_compra_sinc_service.h"
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/enums/enum_tipo_manifestacao.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
-#include "app/modules/produto/submodules/prod_ajuste_estoque/repositories/prod_ajuste_estoque_repository_local.h"
 #include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
+#include "app/modules/produto/submodules/prod_ajuste_estoque/repositories/prod_ajuste_estoque_repository_local.h"
 #include "app/shared/services/base_service.h"
 #include "pkg_certificate/src/certificate.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/dist_dfe_int.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/dist_dfe_int/ret_dist_dfe_int.h"
 
+class EnvEvento;
+
 // The purchase invoices. While the centralised base is active an invoice written here travels
 // there first, through its sync service; a service built without one refuses the write.
 class NotaFiscalCompraService : public BaseService<NotaFiscalCompraDto, NotaFiscalCompraRepositoryLocal> {
 public:
-    // What the DF-e query needs besides the invoices: the fiscal settings, the endpoint rows, the
-    // query state, and what the application holds of the company, its certificate and the
-    // operator logged in (each none while it has not loaded it).
+    // What the DF-e query and the manifestation need besides the invoices: the fiscal settings,
+    // the endpoint rows, the query state, and what the application holds of the company, its
+    // certificate and the operator logged in (each none while it has not loaded it). A service
+    // built without them refuses those exchanges with the first check's message.
     struct ConsultaDfe {
         std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
         std::shared_ptr<INFeWebServiceConfigurationService> webServices;
@@ -65,10 +69,19 @@ public:
     // Blocks on the network while the base is active: run it off the interface thread.
     void deleteRecord(const NotaFiscalCompraDto& notaFiscal, DatabaseExecutor* txn = nullptr);
 
+    // Sends the recipient's manifestation of the invoices: the acknowledgement of the operation
+    // in batches of 20, then, for those SEFAZ refuses as past its term (596), the confirmation
+    // once. Each invoice whose event is registered, a repeat or answered with a status it does
+    // not handle (reported to the maker) is marked manifested, all in one local transaction per
+    // pass; one that SEFAZ's answer leaves out waits for the next time. An empty list returns at
+    // once. Raises the first failure, the reply's xMotivo for a batch SEFAZ refuses: what that
+    // pass would have marked is not marked.
+    void manifestarDFe(const QList<NotaFiscalCompraDto>& notas);
+
 protected:
     // The recipient manifestation every DF-e query ends with; an error it raises replaces the
     // query's own.
-    virtual void manifestarAposConsultaDFe() {}
+    virtual void manifestarAposConsultaDFe();
 
     std::optional<NotaFiscalCompraDto> onPostBaseCentralizada(const NotaFiscalCompraDto& notaFiscal) override;
     std::optional<NotaFiscalCompraDto> onPutBaseCentralizada(const NotaFiscalCompraDto& notaFiscal,
@@ -95,6 +108,23 @@ private:
     // the state to NSU 0 before it reaches the caller.
     void _documentoLocalizado(const RetDistDFeInt& retorno, DfeConfigDto& dfeConfig);
     QList<NotaFiscalCompraDto> notasDoLote(const LoteDistDFeInt& lote) const;
+
+    // What an exchange with the national DF-e services goes with, checked in the order the
+    // operator is told of a gap: the company, its fiscal settings, their endpoint row, the
+    // certificate.
+    struct ContextoDfe {
+        DadosEmpresaDto empresa;
+        NfeConfigDto nfeConfig;
+        std::shared_ptr<const NFeWebServiceConfigurationDto> webService;
+        Certificate certificado;
+        // The company's CNPJ, else its CPF, by their digits.
+        QString cnpj;
+        QString cpf;
+    };
+    ContextoDfe contextoDfe() const;
+    // One batch of events of that kind for the invoices, each signed with the certificate.
+    static EnvEvento _montarXmlManifestacaoDFe(EnumTipoManifestacao tipo, const QList<NotaFiscalCompraDto>& notas,
+                                               const ContextoDfe& contexto);
 
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes_;
