@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 void NotaFiscalCompraRepositoryLocal::create(Batch& batch) const {
@@ -84,4 +85,86 @@ ColumnMap NotaFiscalCompraRepositoryLocal::toMap(const NotaFiscalCompraDto& reco
     map.insert(QStringLiteral("manifestacao_realizada"), fromFlag(record.manifestacaoRealizada));
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
+}
+
+QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const std::optional<QDateTime>& dataFinal,
+                                                                          const std::optional<QDateTime>& dataInicial,
+                                                                          const QList<EnumSituacaoNotaFiscalCompra>& situacoes,
+                                                                          bool deleted, const QString& id,
+                                                                          const std::optional<QStringList>& idProdutos) const {
+    using namespace ColumnValues;
+    if (dataInicial && dataFinal && *dataInicial > *dataFinal)
+        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+    QStringList condicoes;
+    QVariantList argumentos;
+    if (dataInicial) {
+        condicoes << QStringLiteral("data_hora_emissao >= ?");
+        argumentos << fromDateTime(*dataInicial);
+    }
+    if (dataFinal) {
+        condicoes << QStringLiteral("data_hora_emissao <= ?");
+        argumentos << fromDateTime(*dataFinal);
+    }
+    if (!situacoes.isEmpty()) {
+        QStringList marcas;
+        for (EnumSituacaoNotaFiscalCompra situacao : situacoes) {
+            marcas << QStringLiteral("?");
+            argumentos << EnumSituacaoNotaFiscalCompraExtension::value(situacao);
+        }
+        condicoes << QStringLiteral("situacao IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    if (!id.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("id_nota_fiscal_compra = ?");
+        argumentos << id;
+    }
+    if (idProdutos && !idProdutos->isEmpty()) {
+        QStringList marcas;
+        for (const QString& idProduto : *idProdutos) {
+            marcas << QStringLiteral("?");
+            argumentos << idProduto;
+        }
+        condicoes << QStringLiteral(R"sql(EXISTS (SELECT 1 FROM entrada e INNER JOIN entrada_item ei ON ei.id_entrada = e.id_entrada
+            WHERE e.data_hora_deletado IS NULL AND ei.data_hora_deletado IS NULL AND e.id_nota_fiscal_compra IS NOT NULL
+                AND e.id_nota_fiscal_compra = nota_fiscal_compra.id_nota_fiscal_compra AND ei.id_produto IN (%1)))sql")
+                         .arg(marcas.join(u','));
+    }
+    if (!deleted) condicoes << QStringLiteral("data_hora_deletado IS NULL");
+    const QString where = condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    const QString sql = QStringLiteral(R"sql(SELECT id_nota_fiscal_compra, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao,
+        nome_fornecedor, valor_total, situacao, serie, numero, data_hora_emissao,
+        COALESCE((SELECT o.nome FROM entrada e INNER JOIN operador o ON o.id_operador = e.id_operador
+                  WHERE e.id_nota_fiscal_compra = nota_fiscal_compra.id_nota_fiscal_compra AND e.data_hora_deletado IS NULL
+                  LIMIT 1),
+                 (SELECT o.nome FROM operador o WHERE o.id_operador = nota_fiscal_compra.id_operador)) AS nome_operador
+        FROM nota_fiscal_compra%1 ORDER BY data_hora_emissao DESC)sql")
+                            .arg(where);
+    QList<NotaFiscalCompraSimpleDto> notas;
+    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(sql, argumentos)) {
+        NotaFiscalCompraSimpleDto nota;
+        nota.base = baseFromMap(row);
+        nota.nomeFornecedor = text(row, QStringLiteral("nome_fornecedor"));
+        nota.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
+        const std::optional<EnumSituacaoNotaFiscalCompra> situacao =
+            EnumSituacaoNotaFiscalCompraExtension::getByValue(int32(row, QStringLiteral("situacao")));
+        if (!situacao) throw AppException(QStringLiteral("Situação da nota fiscal de compra inválida."));
+        nota.situacao = *situacao;
+        nota.serie = int32(row, QStringLiteral("serie")).value_or(0);
+        nota.numero = int32(row, QStringLiteral("numero")).value_or(0);
+        nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
+        if (const QVariant nome = row.value(QStringLiteral("nome_operador")); !nome.isNull()) nota.nomeOperador = nome.toString();
+        notas << nota;
+    }
+    return notas;
+}
+
+std::optional<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getByChaveAcesso(const QString& chaveAcesso,
+                                                                                     DatabaseExecutor* txn) const {
+    ReadOptions<NotaFiscalCompraDto> daChave;
+    daChave.where = QStringLiteral("TRIM(chave_acesso) = TRIM(?)");
+    daChave.whereArgs = {chaveAcesso};
+    daChave.limit = 1;
+    daChave.txn = txn;
+    const QList<NotaFiscalCompraDto> notas = getAll(daChave);
+    if (notas.isEmpty()) return std::nullopt;
+    return notas.first();
 }
