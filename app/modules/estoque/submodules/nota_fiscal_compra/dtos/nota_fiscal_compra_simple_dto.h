@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -20,3 +21,6 @@ public:
     QDateTime dataHoraEmissao;
     std::optional<QString> nomeOperador;
 };
+
+// What the list answers when it is opened to pick an invoice.
+Q_DECLARE_METATYPE(NotaFiscalCompraSimpleDto)

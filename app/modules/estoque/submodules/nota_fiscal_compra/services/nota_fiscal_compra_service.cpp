@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/factories/produto_ajuste_estoque_factory.h"
+#include "app/shared/utils/coleta_dados_util.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 namespace nota_fiscal_compra_service {
@@ -118,5 +119,6 @@ NotaFiscalCompraSimpleDto NotaFiscalCompraService::importarXml(const QString& ca
     const NotaFiscalCompraDto salva = saveOrUpdate(notaFiscal);
     const std::optional<NotaFiscalCompraSimpleDto> linha = getSimpleById(salva.base->id);
     if (!linha) throw AppException(QStringLiteral("Nota fiscal não encontrada."));
+    ColetaDadosUtil::notaFiscalCompraImportada(salva.chaveAcesso, salva.valorTotal, salva.dataHoraEmissao);
     return *linha;
 }

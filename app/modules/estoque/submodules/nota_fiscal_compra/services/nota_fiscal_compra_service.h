@@ -53,7 +53,8 @@ public:
     // Refuses, storing nothing, a file not named ".xml" in any case or too large to be an NF-e
     // ("O arquivo selecionado é inválido."), a document that is not an authorised nfeProc, and
     // one the shop did not receive ("O arquivo selecionado não é uma nota fiscal de compra.").
-    // `etapa` hears "Lendo dados do arquivo..." and "Salvando dados..." as they begin.
+    // `etapa` hears "Lendo dados do arquivo..." and "Salvando dados..." as they begin. The
+    // maker's usage service hears of each import, without waiting.
     NotaFiscalCompraSimpleDto importarXml(const QString& caminho, const std::optional<OperadorSimple>& operador,
                                           const std::function<void(const QString&)>& etapa = {});
 
