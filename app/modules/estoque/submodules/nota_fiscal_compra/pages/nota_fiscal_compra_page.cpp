@@ -69,7 +69,8 @@ NotaFiscalCompraPage::NotaFiscalCompraPage(std::shared_ptr<NotaFiscalCompraContr
     connect(botaoFiltros, &QToolButton::clicked, this, &NotaFiscalCompraPage::abrirFiltros);
     auto* barra = new AppBarWidget(QStringLiteral("Notas fiscais"), {.actions = {botaoFiltros}});
     corpo_ = new QStackedWidget;
-    corpo_->addWidget(new LoadWidget(true));
+    carregando_ = new LoadWidget(true);
+    corpo_->addWidget(carregando_);
     lista_ = new NotaFiscalCompraListaWidget(controller_, returnSelectedItem);
     corpo_->addWidget(lista_);
     auto* coluna = new QVBoxLayout(this);
@@ -77,7 +78,11 @@ NotaFiscalCompraPage::NotaFiscalCompraPage(std::shared_ptr<NotaFiscalCompraContr
     coluna->setSpacing(0);
     coluna->addWidget(barra);
     coluna->addWidget(corpo_, 1);
-    const auto mostrar = [this] { corpo_->setCurrentIndex(controller_->loading() ? 0 : 1); };
+    // The waiting indicator holds the page while it shows, and only then.
+    const auto mostrar = [this] {
+        carregando_->setShown(controller_->loading());
+        corpo_->setCurrentIndex(controller_->loading() ? 0 : 1);
+    };
     connect(controller_.get(), &ObservableStore::changed, this, mostrar);
     mostrar();
 }

@@ -11,6 +11,7 @@
 class FiltroPeriodoController;
 class FiltroProdutosController;
 class FiltroVariasOpcoesController;
+class LoadWidget;
 class NotaFiscalCompraListaWidget;
 class QStackedWidget;
 
@@ -47,5 +48,6 @@ private:
     FiltroProdutosController* produtos_;
     FiltroVariasOpcoesController* status_;
     QStackedWidget* corpo_;
+    LoadWidget* carregando_;
     NotaFiscalCompraListaWidget* lista_;
 };

@@ -228,4 +228,29 @@ TEST_F(NotaFiscalCompraPageTest, OpenedAsAPickerItAnswersTheTappedInvoice) {
     EXPECT_EQ(resposta->value<NotaFiscalCompraSimpleDto>().base->id, pendente);
 }
 
+// Once listed, the page is left by the back action (the waiting indicator no longer holds it),
+// after an import too.
+TEST_F(NotaFiscalCompraPageTest, ThePageIsLeftByGoingBackOnceItHasLoaded) {
+    for (const bool importa : {false, true}) {
+        SCOPED_TRACE(importa ? "after an import" : "as listed");
+        controller = std::make_shared<NotaFiscalCompraController>(service, std::make_shared<DfeConfigRepositoryLocal>(),
+                                                                  &AppController::instance());
+        janela->replaceAll(new QWidget, QStringLiteral("/"));
+        const RouteResult fechada =
+            Navigator::instance().push(new NotaFiscalCompraPage(controller, false), QStringLiteral("/estoque/nota_fiscal_compra/"));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !controller->loading(); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        if (importa) {
+            escolherArquivo(pasta.write(QStringLiteral("nota.xml"), kNfeProcFornecedor));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnImportarXml")));
+            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("OK")) != nullptr; }));
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+            ASSERT_TRUE(ScreenTest::settle());
+        }
+        ScreenTest::click(ScreenTest::find(QStringLiteral("AppBarBack")));
+        EXPECT_TRUE(ScreenTest::waitFor([&fechada] { return fechada.isGiven(); }));
+        ASSERT_TRUE(ScreenTest::settle());
+    }
+}
+
 }  // namespace nota_fiscal_compra_page_test
