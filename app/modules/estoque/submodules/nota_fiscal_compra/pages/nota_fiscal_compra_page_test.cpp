@@ -228,6 +228,38 @@ TEST_F(NotaFiscalCompraPageTest, OpenedAsAPickerItAnswersTheTappedInvoice) {
     EXPECT_EQ(resposta->value<NotaFiscalCompraSimpleDto>().base->id, pendente);
 }
 
+// After an invoice's entry screen closed, its row shows the invoice as it now stands, and a
+// deleted invoice's row goes; an invoice "Aguardando XML" is never opened.
+TEST_F(NotaFiscalCompraPageTest, ARowIsReadAgainAfterItsEntryAndAnInvoiceAwaitingItsXmlIsNotOpened) {
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString aguardando = gravar("11", agora.addDays(-1), EnumSituacaoNotaFiscalCompra::aguardandoXml);
+    const QString pendente = gravar("21", agora.addDays(-2), EnumSituacaoNotaFiscalCompra::entradaPendente);
+    const QString apagada = gravar("31", agora.addDays(-3), EnumSituacaoNotaFiscalCompra::entradaPendente);
+    NotaFiscalCompraPage* page = abrir();
+    ASSERT_EQ(linhas(page), 3);
+    const auto linha = [this](const QString& id) {
+        for (const auto& store : controller->notasFiscais())
+            if (store->id() == id) return store;
+        return std::shared_ptr<NotaFiscalCompraSimpleStore>();
+    };
+    db()->execute("UPDATE nota_fiscal_compra SET situacao = 3 WHERE id_nota_fiscal_compra = ?", {pendente});
+    db()->execute("UPDATE nota_fiscal_compra SET data_hora_deletado = '2026-05-10T00:00:00.000' WHERE id_nota_fiscal_compra = ?",
+                  {apagada});
+    ScreenTest::await(controller->atualizarNotaFiscal(linha(pendente)->toDto()));
+    ScreenTest::await(controller->atualizarNotaFiscal(linha(apagada)->toDto()));
+    EXPECT_EQ(linha(pendente)->situacao(), EnumSituacaoNotaFiscalCompra::entradaRealizada);
+    EXPECT_EQ(linha(apagada), nullptr);
+    EXPECT_EQ(linhas(page), 2);
+
+    ScreenTest::await(page->lista()->abrirNotaFiscalCompra(linha(aguardando)->toDto()));
+    EXPECT_TRUE(ScreenTest::waitFor([] {
+        for (auto* label : ScreenTest::visibleWidgets(QStringLiteral("QLabel")))
+            if (static_cast<QLabel*>(label)->text() == QStringLiteral("Não é possível visualizar uma nota fiscal que está aguardando XML."))
+                return true;
+        return false;
+    }));
+}
+
 // Once listed, the page is left by the back action (the waiting indicator no longer holds it),
 // after an import too.
 TEST_F(NotaFiscalCompraPageTest, ThePageIsLeftByGoingBackOnceItHasLoaded) {
