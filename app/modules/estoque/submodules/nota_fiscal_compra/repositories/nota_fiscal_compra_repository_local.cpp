@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -138,22 +139,24 @@ QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const 
                  (SELECT o.nome FROM operador o WHERE o.id_operador = nota_fiscal_compra.id_operador)) AS nome_operador
         FROM nota_fiscal_compra%1 ORDER BY data_hora_emissao DESC)sql")
                             .arg(where);
+    // Read by position, without a map per row: a quarter's list of a busy shop has thousands.
     QList<NotaFiscalCompraSimpleDto> notas;
-    for (const SqlRow& row : SQFLiteHelper().getDb()->rawQuery(sql, argumentos)) {
+    SQFLiteHelper().getDb()->forEachRow(sql, argumentos, [&notas](const SqlRowCursor& row) {
         NotaFiscalCompraSimpleDto nota;
-        nota.base = baseFromMap(row);
-        nota.nomeFornecedor = text(row, QStringLiteral("nome_fornecedor"));
-        nota.valorTotal = requiredReal(row, QStringLiteral("valor_total"));
+        nota.base = BaseDtoFields{row.text(0), row.dateTime(1), row.dateTime(2), row.dateTime(3)};
+        nota.nomeFornecedor = row.text(4);
+        nota.valorTotal = row.real(5).value_or(0);
+        const std::optional<qint64> valor = row.integer(6);
         const std::optional<EnumSituacaoNotaFiscalCompra> situacao =
-            EnumSituacaoNotaFiscalCompraExtension::getByValue(int32(row, QStringLiteral("situacao")));
+            EnumSituacaoNotaFiscalCompraExtension::getByValue(valor ? std::optional<int>(int(*valor)) : std::nullopt);
         if (!situacao) throw AppException(QStringLiteral("Situação da nota fiscal de compra inválida."));
         nota.situacao = *situacao;
-        nota.serie = int32(row, QStringLiteral("serie")).value_or(0);
-        nota.numero = int32(row, QStringLiteral("numero")).value_or(0);
-        nota.dataHoraEmissao = dateTime(row, QStringLiteral("data_hora_emissao"));
-        if (const QVariant nome = row.value(QStringLiteral("nome_operador")); !nome.isNull()) nota.nomeOperador = nome.toString();
+        nota.serie = int(row.integer(7).value_or(0));
+        nota.numero = int(row.integer(8).value_or(0));
+        nota.dataHoraEmissao = row.dateTime(9);
+        if (!row.isNull(10)) nota.nomeOperador = row.text(10);
         notas << nota;
-    }
+    });
     return notas;
 }
 
