@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/estoque/estoque_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
@@ -495,7 +496,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
-        emConstrucao("/estoque", QStringLiteral("Estoque")),
+        ModuleRoute::mount(QStringLiteral("/estoque"), std::make_shared<EstoqueModule>(), lock()),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),
         ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),

@@ -142,6 +142,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         {QStringLiteral("entrada"), QStringLiteral("idx_entrada_data_hora_id_entrada"), QStringLiteral("data_hora, id_entrada")},
         {QStringLiteral("entrada_item"), QStringLiteral("idx_entrada_item_id_entrada_data_hora_criado"),
          QStringLiteral("id_entrada, data_hora_criado")},
+        // Each row of the purchase-invoice list looks up the invoice's entry for its operator and,
+        // with a product filter, its lines: found here instead of read through every entry of
+        // the file once per invoice.
+        {QStringLiteral("entrada"), QStringLiteral("idx_entrada_id_nota_fiscal_compra"), QStringLiteral("id_nota_fiscal_compra")},
         // Every write of a table the sync queues asks its trigger whether this device's base is
         // active with its initial load done: answered by one probe of this index, which holds that
         // base alone (nothing while it is off) and every column the question reads, instead of a

@@ -1,5 +1,6 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 
+#include <QFile>
 #include <algorithm>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
@@ -19,6 +20,25 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_web_service/nfe_web_service.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/uf.h"
+
+namespace nota_fiscal_compra_service {
+
+// No supplier's NF-e comes near it; a larger file is not read into memory.
+constexpr qint64 kMaiorArquivoXml = 64LL * 1024 * 1024;
+
+[[noreturn]] void arquivoInvalido() { throw AppException(QStringLiteral("O arquivo selecionado é inválido.")); }
+
+QByteArray lerArquivo(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        qWarning("Falha ao ler o XML de compra %s: %s", qUtf8Printable(caminho), qUtf8Printable(arquivo.errorString()));
+        throw AppException(QStringLiteral("Não foi possível ler o arquivo selecionado."));
+    }
+    if (arquivo.size() > kMaiorArquivoXml) arquivoInvalido();
+    return arquivo.readAll();
+}
+
+}  // namespace nota_fiscal_compra_service
 
 NotaFiscalCompraService::NotaFiscalCompraService(std::shared_ptr<NotaFiscalCompraRepositoryLocal> repository,
                                                  std::shared_ptr<EntradaRepositoryLocal> entradas,
@@ -301,4 +321,48 @@ QList<NotaFiscalCompraDto> NotaFiscalCompraService::notasDoLote(const LoteDistDF
         }
     }
     return notas;
+}
+
+QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraService::filtrar(const std::optional<QDateTime>& dataFinal,
+                                                                  const std::optional<QDateTime>& dataInicial,
+                                                                  const std::optional<QStringList>& idProdutos,
+                                                                  const QList<EnumSituacaoNotaFiscalCompra>& situacoes) const {
+    return repository().filtrar(dataFinal, dataInicial, situacoes, false, QString(), idProdutos);
+}
+
+std::optional<NotaFiscalCompraSimpleDto> NotaFiscalCompraService::getSimpleById(const QString& id, bool deleted) const {
+    const QList<NotaFiscalCompraSimpleDto> notas = repository().filtrar(std::nullopt, std::nullopt, {}, deleted, id);
+    if (notas.isEmpty()) return std::nullopt;
+    return notas.first();
+}
+
+NotaFiscalCompraSimpleDto NotaFiscalCompraService::importarXml(const QString& caminho,
+                                                               const std::optional<OperadorSimple>& operador,
+                                                               const std::function<void(const QString&)>& etapa) {
+    using namespace nota_fiscal_compra_service;
+    if (!caminho.toLower().endsWith(QStringLiteral(".xml"))) arquivoInvalido();
+    if (etapa) etapa(QStringLiteral("Lendo dados do arquivo..."));
+    const QByteArray bytes = lerArquivo(caminho);
+    // The compacted text serves the parse only: what is stored is the file as the supplier
+    // signed it.
+    NFeProc nfeProc;
+    nfeProc.parse(XmlElement::fromXml(StringExtension::toXmlString(QString::fromUtf8(bytes)).toUtf8()));
+    if (!nfeProc.NFe.infNFe || nfeProc.NFe.infNFe->ide.tpNF != QStringLiteral("1"))
+        throw AppException(QStringLiteral("O arquivo selecionado não é uma nota fiscal de compra."));
+    NotaFiscalCompraDto notaFiscal = NotaFiscalCompraDto::fromNfeProc(nfeProc, bytes);
+    if (etapa) etapa(QStringLiteral("Salvando dados..."));
+    if (std::optional<NotaFiscalCompraDto> resumo = getByChaveAcesso(notaFiscal.chaveAcesso);
+        resumo && resumo->situacao == EnumSituacaoNotaFiscalCompra::aguardandoXml) {
+        resumo->xmlCompactado = notaFiscal.xmlCompactado;
+        resumo->situacao = EnumSituacaoNotaFiscalCompra::entradaPendente;
+        resumo->manifestacaoRealizada = true;
+        notaFiscal = *resumo;
+    }
+    notaFiscal.operador = operador;
+    compactarXML(notaFiscal);
+    const NotaFiscalCompraDto salva = saveOrUpdate(notaFiscal);
+    const std::optional<NotaFiscalCompraSimpleDto> linha = getSimpleById(salva.base->id);
+    if (!linha) throw AppException(QStringLiteral("Nota fiscal não encontrada."));
+    ColetaDadosUtil::notaFiscalCompraImportada(salva.chaveAcesso, salva.valorTotal, salva.dataHoraEmissao);
+    return *linha;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/dfe_config/services/dfe_config_service.h"
@@ -10,6 +14,7 @@
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/enums/enum_tipo_manifestacao.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_simple_dto.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
 #include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/repositories/prod_ajuste_estoque_repository_local.h"
@@ -77,6 +82,27 @@ public:
     // once. Raises the first failure, the reply's xMotivo for a batch SEFAZ refuses: what that
     // pass would have marked is not marked.
     void manifestarDFe(const QList<NotaFiscalCompraDto>& notas);
+
+    // The list rows of the invoices issued in the period (either end open), of the products'
+    // live entries (none: any invoice) and of the states (empty: any), newest first.
+    QList<NotaFiscalCompraSimpleDto> filtrar(const std::optional<QDateTime>& dataFinal,
+                                             const std::optional<QDateTime>& dataInicial,
+                                             const std::optional<QStringList>& idProdutos,
+                                             const QList<EnumSituacaoNotaFiscalCompra>& situacoes) const;
+    // The list row of one invoice, deleted ones too with `deleted`; none when there is none.
+    std::optional<NotaFiscalCompraSimpleDto> getSimpleById(const QString& id, bool deleted = false) const;
+
+    // Stores the supplier's NF-e of the file at `caminho` as an invoice awaiting its stock
+    // entry, keeping the file's bytes as its XML, and answers its list row. An invoice of the
+    // same key found by a DF-e query and still awaiting its XML is completed in place (its id
+    // kept); one stored in another state refuses the import ("Nota fiscal já importada.").
+    // Refuses, storing nothing, a file not named ".xml" in any case or too large to be an NF-e
+    // ("O arquivo selecionado é inválido."), a document that is not an authorised nfeProc, and
+    // one the shop did not receive ("O arquivo selecionado não é uma nota fiscal de compra.").
+    // `etapa` hears "Lendo dados do arquivo..." and "Salvando dados..." as they begin. The
+    // maker's usage service hears of each import, without waiting.
+    NotaFiscalCompraSimpleDto importarXml(const QString& caminho, const std::optional<OperadorSimple>& operador,
+                                          const std::function<void(const QString&)>& etapa = {});
 
 protected:
     // The recipient manifestation every DF-e query ends with; an error it raises replaces the

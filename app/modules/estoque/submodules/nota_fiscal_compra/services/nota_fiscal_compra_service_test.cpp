@@ -9,6 +9,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "testing/app_exception_message.h"
+#include "testing/temp_folder.h"
 
 namespace nota_fiscal_compra_service_test {
 
@@ -347,6 +348,89 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ANewInvoiceIsPostedAndAChang
     ASSERT_TRUE(lida);
     EXPECT_EQ(lida->situacao, EnumSituacaoNotaFiscalCompra::entradaRealizada);
     EXPECT_EQ(vivos("nota_fiscal_compra"), 2);
+}
+
+class NotaFiscalCompraImportarXmlTest : public NotaFiscalCompraServiceTest {
+protected:
+    void SetUp() override {
+        NotaFiscalCompraServiceTest::SetUp();
+        db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('op', 'Ana', 'ana', 'x', 0)");
+    }
+    NotaFiscalCompraSimpleDto importar(const QString& nome, const QByteArray& bytes = kNfeProcFornecedor) {
+        return service.importarXml(pasta.write(nome, bytes), operador);
+    }
+    QString erroAoImportar(const QString& nome, const QByteArray& bytes = kNfeProcFornecedor) {
+        return appExceptionMessage([&] { importar(nome, bytes); });
+    }
+
+    TempFolder pasta;
+    const OperadorSimple operador{QStringLiteral("op"), QStringLiteral("Ana")};
+    const QString chave = QStringLiteral("35260511222333000181550010000045611000045614");
+};
+
+// The file is stored as the supplier signed it, whatever the case of its extension; the row
+// answered is the stored invoice's, by the operator who imported it.
+TEST_F(NotaFiscalCompraImportarXmlTest, AFileOfAnyCaseExtensionIsStoredAsItsOwnBytes) {
+    QStringList etapas;
+    const NotaFiscalCompraSimpleDto linha = service.importarXml(
+        pasta.write(QStringLiteral("nota.XML"), kNfeProcFornecedor), operador, [&](const QString& e) { etapas << e; });
+    EXPECT_EQ(etapas, (QStringList{"Lendo dados do arquivo...", "Salvando dados..."}));
+    EXPECT_EQ(linha.situacao, EnumSituacaoNotaFiscalCompra::entradaPendente);
+    EXPECT_EQ(linha.nomeOperador, QStringLiteral("Ana"));
+    const std::optional<NotaFiscalCompraDto> salva = service.getById(linha.base->id);
+    ASSERT_TRUE(salva);
+    EXPECT_EQ(salva->descompactarZipXml(), kNfeProcFornecedor);
+    EXPECT_EQ(salva->chaveAcesso, chave);
+    EXPECT_TRUE(salva->manifestacaoRealizada);
+    EXPECT_EQ(salva->operador->idOperador, QStringLiteral("op"));
+}
+
+TEST_F(NotaFiscalCompraImportarXmlTest, AFileThatIsNoPurchaseInvoiceIsRefusedAndNothingIsStored) {
+    QByteArray saida = kNfeProcFornecedor;
+    saida.replace("<tpNF>1</tpNF>", "<tpNF>0</tpNF>");
+    QByteArray semProtocolo = kNfeProcFornecedor;
+    semProtocolo.replace(semProtocolo.indexOf("<protNFe"), semProtocolo.indexOf("</nfeProc>") - semProtocolo.indexOf("<protNFe"), "");
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        QByteArray bytes;
+        QString erro;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"another extension", "nota.txt", kNfeProcFornecedor, "O arquivo selecionado é inválido."},
+             {"no extension", "nota", kNfeProcFornecedor, "O arquivo selecionado é inválido."},
+             {"an outgoing invoice", "saida.xml", saida, "O arquivo selecionado não é uma nota fiscal de compra."},
+             {"no authorisation", "sem_protocolo.xml", semProtocolo, "ProtNFe não informada."},
+         }) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(erroAoImportar(c.arquivo, c.bytes), c.erro);
+        EXPECT_EQ(vivos("nota_fiscal_compra"), 0);
+    }
+    EXPECT_EQ(appExceptionMessage([&] { service.importarXml(pasta.file(QStringLiteral("sumiu.xml")), operador); }),
+              QStringLiteral("Não foi possível ler o arquivo selecionado."));
+}
+
+// A summary a DF-e query stored gets the file's XML in place: one invoice, its id kept.
+TEST_F(NotaFiscalCompraImportarXmlTest, AnInvoiceAwaitingItsXmlIsCompletedInPlace) {
+    NotaFiscalCompraDto resumo = NotaFiscalCompraDto::novo(QStringLiteral("resumo"));
+    resumo.nomeFornecedor = QStringLiteral("Aurora");
+    resumo.cpfCnpjFornecedor = QStringLiteral("11222333000181");
+    resumo.chaveAcesso = chave;
+    notas->save(resumo, false);
+
+    const NotaFiscalCompraSimpleDto linha = importar(QStringLiteral("nota.xml"));
+    EXPECT_EQ(linha.base->id, QStringLiteral("resumo"));
+    EXPECT_EQ(linha.situacao, EnumSituacaoNotaFiscalCompra::entradaPendente);
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 1);
+    const NotaFiscalCompraDto completa = *service.getById(QStringLiteral("resumo"));
+    EXPECT_TRUE(completa.manifestacaoRealizada);
+    EXPECT_EQ(completa.descompactarZipXml(), kNfeProcFornecedor);
+}
+
+TEST_F(NotaFiscalCompraImportarXmlTest, TheSameInvoiceImportedTwiceIsRefusedTheSecondTime) {
+    importar(QStringLiteral("nota.xml"));
+    EXPECT_EQ(erroAoImportar(QStringLiteral("de_novo.xml")), QStringLiteral("Nota fiscal já importada."));
+    EXPECT_EQ(vivos("nota_fiscal_compra"), 1);
 }
 
 }  // namespace nota_fiscal_compra_service_test

@@ -1,0 +1,26 @@
+#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
+
+#include "app/app_controller.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/controllers/nota_fiscal_compra_controller.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/pages/nota_fiscal_compra_page.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> NotaFiscalCompraModule::binds() const {
+    return {Bind::perPage<NotaFiscalCompraController>([](Injector& i) {
+        return std::make_shared<NotaFiscalCompraController>(
+            i.get<NotaFiscalCompraService>(), std::make_shared<DfeConfigRepositoryLocal>(), i.get<AppController>().get());
+    })};
+}
+
+std::vector<std::shared_ptr<Module>> NotaFiscalCompraModule::imports() const {
+    return {std::make_shared<NotaFiscalCompraExportModule>()};
+}
+
+std::vector<ModuleRoute> NotaFiscalCompraModule::routes() const {
+    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs& args) -> QWidget* {
+        return new NotaFiscalCompraPage(i.get<NotaFiscalCompraController>(),
+                                        args.data.value(QStringLiteral("returnSelectedItem"), false).toBool(),
+                                        args.data.value(QStringLiteral("produtosFiltrados")).value<QList<ProdutoDto>>());
+    })};
+}
