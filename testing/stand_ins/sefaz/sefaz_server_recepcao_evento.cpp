@@ -107,6 +107,8 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
     const LoteRecebido lote = lerLote(mensagem);
     if (lote.eventos.isEmpty() || lote.eventos.size() > kEventosPorLote)
         violar(QStringLiteral("%1 eventos no lote").arg(lote.eventos.size()));
+    // A batch the script refuses was still sent by the client: its events are held to the layout too.
+    for (const EventoRecebido& evento : lote.eventos) conferirEvento(evento, caPath, cnpjCertificado, violar);
     if (!roteiro.cStat.isEmpty()) {
         const QString motivo = roteiro.semXMotivo          ? QString()
                                : roteiro.xMotivo.isEmpty() ? motivoPadrao(roteiro.cStat)
@@ -115,7 +117,6 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
     }
     QString retEventos;
     for (const EventoRecebido& evento : lote.eventos) {
-        conferirEvento(evento, caPath, cnpjCertificado, violar);
         const QString chave = evento.campos.value(QStringLiteral("chNFe"));
         const QString tpEvento = evento.campos.value(QStringLiteral("tpEvento"));
         QStringList& roteiroDaChave = roteiros_[chave];
