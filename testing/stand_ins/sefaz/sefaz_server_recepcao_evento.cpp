@@ -129,7 +129,8 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
                           .arg(evento.campos.value(QStringLiteral("tpAmb")), cStat, escapar(motivoPadrao(cStat)), chave);
         if (cStat == QLatin1String("135") || cStat == QLatin1String("136")) {
             registrados << tpEvento;
-            if (tpEvento == kCiencia) ciencias_ << chave;
+            // A 136 is tied to no NF-e SEFAZ holds: there is no document for the distribution to hand out.
+            if (tpEvento == kCiencia && cStat == QLatin1String("135")) ciencias_ << chave;
             inf += QStringLiteral("<tpEvento>%1</tpEvento><xEvento>%2</xEvento><nSeqEvento>1</nSeqEvento>"
                                   "<dhRegEvento>%3</dhRegEvento><nProt>891%4</nProt>")
                        .arg(tpEvento, descricaoDe(tpEvento), agora())
