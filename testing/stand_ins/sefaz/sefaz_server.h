@@ -183,8 +183,9 @@ public:
     static inline const QString kSemRetEvento = QStringLiteral("sem retEvento");
     // The manifestation events (tpEvento) registered for a key, in order.
     QStringList manifestacoes(const QString& chave) const;
-    // Called with the key of each acknowledgement (210210) registered, once its batch's answer
-    // is ready and outside the server's lock, so that it may publish to the distribution.
+    // Called with the key of each acknowledgement (210210) registered against its NF-e (135, not
+    // the 136 of an NF-e SEFAZ does not hold), once its batch's answer is ready and outside the
+    // server's lock, so that it may publish to the distribution.
     void aoRegistrarCiencia(std::function<void(const QString& chave)> hook);
 
 private:

@@ -107,6 +107,8 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
     const LoteRecebido lote = lerLote(mensagem);
     if (lote.eventos.isEmpty() || lote.eventos.size() > kEventosPorLote)
         violar(QStringLiteral("%1 eventos no lote").arg(lote.eventos.size()));
+    // A batch the script refuses was still sent by the client: its events are held to the layout too.
+    for (const EventoRecebido& evento : lote.eventos) conferirEvento(evento, caPath, cnpjCertificado, violar);
     if (!roteiro.cStat.isEmpty()) {
         const QString motivo = roteiro.semXMotivo          ? QString()
                                : roteiro.xMotivo.isEmpty() ? motivoPadrao(roteiro.cStat)
@@ -115,7 +117,6 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
     }
     QString retEventos;
     for (const EventoRecebido& evento : lote.eventos) {
-        conferirEvento(evento, caPath, cnpjCertificado, violar);
         const QString chave = evento.campos.value(QStringLiteral("chNFe"));
         const QString tpEvento = evento.campos.value(QStringLiteral("tpEvento"));
         QStringList& roteiroDaChave = roteiros_[chave];
@@ -128,7 +129,8 @@ QString RecepcaoEventoNacional::responder(const QString& mensagem, const SefazRo
                           .arg(evento.campos.value(QStringLiteral("tpAmb")), cStat, escapar(motivoPadrao(cStat)), chave);
         if (cStat == QLatin1String("135") || cStat == QLatin1String("136")) {
             registrados << tpEvento;
-            if (tpEvento == kCiencia) ciencias_ << chave;
+            // A 136 is tied to no NF-e SEFAZ holds: there is no document for the distribution to hand out.
+            if (tpEvento == kCiencia && cStat == QLatin1String("135")) ciencias_ << chave;
             inf += QStringLiteral("<tpEvento>%1</tpEvento><xEvento>%2</xEvento><nSeqEvento>1</nSeqEvento>"
                                   "<dhRegEvento>%3</dhRegEvento><nProt>891%4</nProt>")
                        .arg(tpEvento, descricaoDe(tpEvento), agora())

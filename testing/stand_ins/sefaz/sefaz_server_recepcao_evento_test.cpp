@@ -34,8 +34,10 @@ protected:
                 .tpEvento = QStringLiteral("210210")};
     }
 
-    // The violations a batch of `quantos` events left, each spoilt by `mudar`.
-    QStringList enviar(int quantos, const std::function<void(InfEvento::Args&)>& mudar, bool assinar = true) {
+    // The violations a batch of `quantos` events left, each spoilt by `mudar`; `recusa` is the
+    // status the reception is scripted to refuse the batch with (none when empty).
+    QStringList enviar(int quantos, const std::function<void(InfEvento::Args&)>& mudar, bool assinar,
+                       const QString& recusa) {
         EnvEvento lote;
         lote.versao = QStringLiteral("1.00");
         lote.idLote = QStringLiteral("000000000000000");
@@ -47,6 +49,7 @@ protected:
             else
                 lote.evento << Evento(QStringLiteral("1.00"), InfEvento(args));
         }
+        if (!recusa.isEmpty()) sefaz.roteirizar(SefazServico::RecepcaoEventoAN, SefazRoteiro{.cStat = recusa});
         const qsizetype antes = sefaz.violations().size();
         NFeRepository(certificado(), std::nullopt).manifestarDFe(sefaz.url(SefazServico::RecepcaoEventoAN), lote.build().toXml());
         return sefaz.violations().mid(antes);
@@ -63,6 +66,7 @@ TEST_F(SefazRecepcaoEventoNacionalTest, EachBatchOutsideTheLayoutLeavesItsViolat
         std::function<void(InfEvento::Args&)> mudar;
         bool assinar;
         QString violacao;  // a piece of a violation expected; none when empty
+        QString recusa{};  // the batch status the reception is scripted to answer
     };
     const auto nada = [](InfEvento::Args&) {};
     const QList<Caso> casos = {
@@ -92,10 +96,13 @@ TEST_F(SefazRecepcaoEventoNacionalTest, EachBatchOutsideTheLayoutLeavesItsViolat
         {"another company", 1, [](InfEvento::Args& a) { a.CNPJ = QStringLiteral("98765432000198"); }, true,
          QStringLiteral("autor 98765432000198 difere")},
         {"unsigned", 1, nada, false, QStringLiteral("assinatura")},
+        {"unsigned, in a batch refused", 1, nada, false, QStringLiteral("assinatura"), QStringLiteral("215")},
+        {"a state's body, in a batch refused", 1, [](InfEvento::Args& a) { a.cOrgao = QStringLiteral("35"); }, true,
+         QStringLiteral("cOrgao 35"), QStringLiteral("215")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const QStringList violacoes = enviar(caso.eventos, caso.mudar, caso.assinar);
+        const QStringList violacoes = enviar(caso.eventos, caso.mudar, caso.assinar, caso.recusa);
         if (caso.violacao.isEmpty()) {
             EXPECT_TRUE(violacoes.isEmpty()) << violacoes.join(u'\n').toStdString();
             continue;

@@ -223,6 +223,8 @@ TEST_F(NotaFiscalCompraManifestacaoTest, EachEventsStatusDecidesItsInvoice) {
     const QList<NotaFiscalCompraDto> pendentes = resumos(int(casos.size()));
     for (qsizetype i = 0; i < casos.size(); ++i)
         for (const QString& cStat : casos[i].roteiro) sefaz.roteirizarManifestacao(pendentes[i].chaveAcesso, cStat);
+    QStringList publicadas;
+    sefaz.aoRegistrarCiencia([&](const QString& chave) { publicadas << chave; });
 
     servico().manifestarDFe(pendentes);
 
@@ -231,6 +233,8 @@ TEST_F(NotaFiscalCompraManifestacaoTest, EachEventsStatusDecidesItsInvoice) {
         EXPECT_EQ(eventosDa(pendentes[i].chaveAcesso).join(u',').toStdString(), casos[i].enviados.join(u',').toStdString());
         EXPECT_EQ(manifestada(pendentes[i]), casos[i].marcada);
     }
+    // Only the acknowledgement registered against its NF-e makes its document available.
+    EXPECT_EQ(publicadas.join(u',').toStdString(), pendentes[0].chaveAcesso.toStdString());
     // The confirmations went in a batch of their own, named and described as such.
     const QList<EnvEvento> enviados = lotes();
     ASSERT_EQ(enviados.size(), 2);
