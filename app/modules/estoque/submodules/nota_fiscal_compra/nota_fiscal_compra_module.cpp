@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/estoque/submodules/entrada/entrada_export_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/controllers/nota_fiscal_compra_controller.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/pages/nota_fiscal_compra_page.h"
@@ -14,7 +15,8 @@ std::vector<Binding> NotaFiscalCompraModule::binds() const {
 }
 
 std::vector<std::shared_ptr<Module>> NotaFiscalCompraModule::imports() const {
-    return {std::make_shared<NotaFiscalCompraExportModule>()};
+    // The invoices' service deletes an invoice's stock entry through the entries' export.
+    return {std::make_shared<NotaFiscalCompraExportModule>(), std::make_shared<EntradaExportModule>()};
 }
 
 std::vector<ModuleRoute> NotaFiscalCompraModule::routes() const {
