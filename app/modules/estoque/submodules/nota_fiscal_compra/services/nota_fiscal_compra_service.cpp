@@ -38,15 +38,21 @@ void NotaFiscalCompraService::deleteRecord(const NotaFiscalCompraDto& notaFiscal
 
 NotaFiscalCompraService::ExclusaoNaBaseCentralizada NotaFiscalCompraService::excluirNaBaseCentralizada(
     const NotaFiscalCompraDto& notaFiscal) {
-    const nlohmann::ordered_json resposta = BaseCentralizadaApi::put(
-        QStringLiteral("notaFiscalCompra"), NotaFiscalCompraContract(notaFiscal, BaseCentralizadaState::idDispositivo()).toJson());
+    const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
+    nlohmann::ordered_json resposta;
+    try {
+        resposta = BaseCentralizadaApi::put(QStringLiteral("notaFiscalCompra"),
+                                            NotaFiscalCompraContract(notaFiscal, BaseCentralizadaState::idDispositivo()).toJson());
+    } catch (const NoContentException&) {
+        // An empty answer carries no invoice either.
+        throw AppException(semNota);
+    }
     const ContractJson::Leitor leitor(resposta, "NotaFiscalCompraContract");
     std::optional<NotaFiscalCompraDto> respondida;
     if (const nlohmann::ordered_json* nota = leitor.objeto("notaFiscalCompra"))
         respondida = NotaFiscalCompraContract().fromJson(*nota).record();
     // An answer about another invoice says nothing of this one's deletion.
-    if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id)
-        throw AppException(QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem."));
+    if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id) throw AppException(semNota);
     ExclusaoNaBaseCentralizada exclusao{std::move(*respondida), {}};
     for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
         exclusao.ajustes.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());

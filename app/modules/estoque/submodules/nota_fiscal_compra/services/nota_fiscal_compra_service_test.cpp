@@ -249,8 +249,8 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAre
     }
 }
 
-// A refusal, a failure, a base that never answers or an answer without this invoice writes
-// nothing here: the invoice, its entry and the stock stay as they were.
+// A refusal, a failure, a base that never answers or an answer without this invoice (an empty
+// one among them) writes nothing here: the invoice, its entry and the stock stay as they were.
 TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWithoutTheInvoiceWritesNothing) {
     entradaNaBase(10);
     NotaFiscalCompraDto outra = nota;
@@ -264,12 +264,15 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
     const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
     LoopbackResponse retida;
     retida.held = true;
+    LoopbackResponse vazia;
+    vazia.status = 204;
     BaseCentralizadaApi::setTimeoutMs(300);
     const std::vector<Caso> casos{
         {"no answer", retida, true, QStringLiteral("Tempo limite de conexão excedido.")},
         {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Nota em uso."}}}}}), true, {}},
         {"500", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}), true, {}},
         {"no invoice", std::nullopt, false, semNota},
+        {"an empty answer", vazia, true, semNota},
         {"another invoice",
          FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(outra, kEste).toJson()},
                                                     {"ajustesEstoque", Json::array()}}),
