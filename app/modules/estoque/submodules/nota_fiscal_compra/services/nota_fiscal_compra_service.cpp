@@ -1,6 +1,6 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 
-#include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/contracts/contract_lists.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
@@ -53,10 +53,7 @@ NotaFiscalCompraService::ExclusaoNaBaseCentralizada NotaFiscalCompraService::exc
         respondida = NotaFiscalCompraContract().fromJson(*nota).record();
     // An answer about another invoice says nothing of this one's deletion.
     if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id) throw AppException(semNota);
-    ExclusaoNaBaseCentralizada exclusao{std::move(*respondida), {}};
-    for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
-        exclusao.ajustes.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());
-    return exclusao;
+    return {std::move(*respondida), ContractJson::lerLista<ProdAjusteEstoqueContract>(leitor, "ajustesEstoque")};
 }
 
 void NotaFiscalCompraService::excluir(const NotaFiscalCompraDto& notaFiscal,
