@@ -4,6 +4,7 @@
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
+#include "app/modules/estoque/submodules/entrada/utils/entradas_desconhecidas.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/factories/produto_ajuste_estoque_factory.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -62,10 +63,9 @@ void NotaFiscalCompraService::excluir(const NotaFiscalCompraDto& notaFiscal,
     const std::optional<EntradaDto> entrada = entradas_->getByIdNotaFiscal(notaFiscal.base->id, &txn);
     QList<ProdAjusteEstoqueDto> desajustes;
     if (entrada && ajustesDaBase) {
-        // Only the movements of the entry deleted here: one naming another entry is no part of
-        // this deletion.
+        const QSet<QString> ausentes = entradasDesconhecidas(*entradas_, *ajustesDaBase, txn);
         for (const ProdAjusteEstoqueDto& ajuste : *ajustesDaBase)
-            if (ajuste.idEntrada == entrada->base->id) desajustes << ajuste;
+            if (!ausentes.contains(ajuste.idEntrada)) desajustes << ajuste;
     } else if (entrada) {
         ReadOptions<ProdAjusteEstoqueDto> daEntrada;
         daEntrada.where = QStringLiteral("id_entrada = ?");

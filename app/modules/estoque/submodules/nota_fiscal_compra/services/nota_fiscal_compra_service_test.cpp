@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
@@ -214,25 +215,43 @@ public:
 
 // The deletion is put to the centralised base with its deletion time, and the movements the base
 // answers are the ones written in place of the reversals made here: the base's own reversal of
-// its copy of the entry, or none when it answers none.
+// its copy of the entry, or none when it answers none. A movement naming an entry this device
+// never had has no row to point at and is left out; one naming no entry is written.
 TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAreTheOnesWritten) {
+    const auto movimento = [](double qtd, const QString& idEntrada) {
+        ProdAjusteEstoqueDto ajuste;
+        ajuste.base = BaseDtoFields();
+        ajuste.idProduto = QStringLiteral("arroz");
+        ajuste.qtdAjuste = qtd;
+        ajuste.idEntrada = idEntrada;
+        return ProdAjusteEstoqueContract(ajuste, kEste).toJson();
+    };
     struct Caso {
         const char* nome;
         std::optional<double> naBase;
-        bool semListaDeAjustes;
+        // When set, the answer scripted: the invoice with these as "ajustesEstoque", the key
+        // left out when null.
+        std::optional<Json> ajustesRespondidos;
         QList<double> movimentos;
     };
-    for (const Caso& caso : std::vector<Caso>{{"the base's entry of 7", 7.0, false, {10, -7}},
-                                             {"the base holds no entry", std::nullopt, false, {10}},
-                                             {"an answer without adjustments", 10.0, true, {10}}}) {
+    const std::vector<Caso> casos{
+        {"the base's entry of 7", 7.0, std::nullopt, {10, -7}},
+        {"the base holds no entry", std::nullopt, std::nullopt, {10}},
+        {"an answer without adjustments", 10.0, Json(), {10}},
+        {"movements naming no entry, this one and one never had here", 10.0,
+         Json::array({movimento(-4, {}), movimento(-6, QStringLiteral("ent-1")), movimento(-1, QStringLiteral("de-outro-lugar"))}),
+         {10, -4, -6}},
+    };
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         gravarNotaComEntrada();
         if (caso.naBase) entradaNaBase(*caso.naBase);
-        if (caso.semListaDeAjustes) {
+        if (caso.ajustesRespondidos) {
             NotaFiscalCompraDto apagada = nota;
             apagada.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 3), QTime(9, 0));
-            base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"),
-                            {FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(apagada, kEste).toJson()}})});
+            Json resposta{{"notaFiscalCompra", NotaFiscalCompraContract(apagada, kEste).toJson()}};
+            if (!caso.ajustesRespondidos->is_null()) resposta["ajustesEstoque"] = *caso.ajustesRespondidos;
+            base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
         }
         const QStringList antes = chamadas();
 
