@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
+#include "app/modules/administrativo/sincronizacao/contracts/contract_lists.h"
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/estoque/submodules/entrada/utils/entradas_desconhecidas.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/exceptions/dfe_error.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/nota_fiscal/services/contexto_sefaz.h"
@@ -73,19 +75,22 @@ void NotaFiscalCompraService::deleteRecord(const NotaFiscalCompraDto& notaFiscal
 
 NotaFiscalCompraService::ExclusaoNaBaseCentralizada NotaFiscalCompraService::excluirNaBaseCentralizada(
     const NotaFiscalCompraDto& notaFiscal) {
-    const nlohmann::ordered_json resposta = BaseCentralizadaApi::put(
-        QStringLiteral("notaFiscalCompra"), NotaFiscalCompraContract(notaFiscal, BaseCentralizadaState::idDispositivo()).toJson());
+    const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
+    nlohmann::ordered_json resposta;
+    try {
+        resposta = BaseCentralizadaApi::put(QStringLiteral("notaFiscalCompra"),
+                                            NotaFiscalCompraContract(notaFiscal, BaseCentralizadaState::idDispositivo()).toJson());
+    } catch (const NoContentException&) {
+        // An empty answer carries no invoice either.
+        throw AppException(semNota);
+    }
     const ContractJson::Leitor leitor(resposta, "NotaFiscalCompraContract");
     std::optional<NotaFiscalCompraDto> respondida;
     if (const nlohmann::ordered_json* nota = leitor.objeto("notaFiscalCompra"))
         respondida = NotaFiscalCompraContract().fromJson(*nota).record();
     // An answer about another invoice says nothing of this one's deletion.
-    if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id)
-        throw AppException(QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem."));
-    ExclusaoNaBaseCentralizada exclusao{std::move(*respondida), {}};
-    for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
-        exclusao.ajustes.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());
-    return exclusao;
+    if (!respondida || !respondida->base || respondida->base->id != notaFiscal.base->id) throw AppException(semNota);
+    return {std::move(*respondida), ContractJson::lerLista<ProdAjusteEstoqueContract>(leitor, "ajustesEstoque")};
 }
 
 void NotaFiscalCompraService::excluir(const NotaFiscalCompraDto& notaFiscal,
@@ -94,10 +99,9 @@ void NotaFiscalCompraService::excluir(const NotaFiscalCompraDto& notaFiscal,
     const std::optional<EntradaDto> entrada = entradas_->getByIdNotaFiscal(notaFiscal.base->id, &txn);
     QList<ProdAjusteEstoqueDto> desajustes;
     if (entrada && ajustesDaBase) {
-        // Only the movements of the entry deleted here: one naming another entry is no part of
-        // this deletion.
+        const QSet<QString> ausentes = entradasDesconhecidas(*entradas_, *ajustesDaBase, txn);
         for (const ProdAjusteEstoqueDto& ajuste : *ajustesDaBase)
-            if (ajuste.idEntrada == entrada->base->id) desajustes << ajuste;
+            if (!ausentes.contains(ajuste.idEntrada)) desajustes << ajuste;
     } else if (entrada) {
         ReadOptions<ProdAjusteEstoqueDto> daEntrada;
         daEntrada.where = QStringLiteral("id_entrada = ?");

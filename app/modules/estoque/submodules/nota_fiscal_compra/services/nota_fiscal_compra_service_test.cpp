@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal_compra/contracts/nota_fiscal_compra_contract.h"
+#include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
@@ -215,25 +216,43 @@ public:
 
 // The deletion is put to the centralised base with its deletion time, and the movements the base
 // answers are the ones written in place of the reversals made here: the base's own reversal of
-// its copy of the entry, or none when it answers none.
+// its copy of the entry, or none when it answers none. A movement naming an entry this device
+// never had has no row to point at and is left out; one naming no entry is written.
 TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAreTheOnesWritten) {
+    const auto movimento = [](double qtd, const QString& idEntrada) {
+        ProdAjusteEstoqueDto ajuste;
+        ajuste.base = BaseDtoFields();
+        ajuste.idProduto = QStringLiteral("arroz");
+        ajuste.qtdAjuste = qtd;
+        ajuste.idEntrada = idEntrada;
+        return ProdAjusteEstoqueContract(ajuste, kEste).toJson();
+    };
     struct Caso {
         const char* nome;
         std::optional<double> naBase;
-        bool semListaDeAjustes;
+        // When set, the answer scripted: the invoice with these as "ajustesEstoque", the key
+        // left out when null.
+        std::optional<Json> ajustesRespondidos;
         QList<double> movimentos;
     };
-    for (const Caso& caso : std::vector<Caso>{{"the base's entry of 7", 7.0, false, {10, -7}},
-                                             {"the base holds no entry", std::nullopt, false, {10}},
-                                             {"an answer without adjustments", 10.0, true, {10}}}) {
+    const std::vector<Caso> casos{
+        {"the base's entry of 7", 7.0, std::nullopt, {10, -7}},
+        {"the base holds no entry", std::nullopt, std::nullopt, {10}},
+        {"an answer without adjustments", 10.0, Json(), {10}},
+        {"movements naming no entry, this one and one never had here", 10.0,
+         Json::array({movimento(-4, {}), movimento(-6, QStringLiteral("ent-1")), movimento(-1, QStringLiteral("de-outro-lugar"))}),
+         {10, -4, -6}},
+    };
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         gravarNotaComEntrada();
         if (caso.naBase) entradaNaBase(*caso.naBase);
-        if (caso.semListaDeAjustes) {
+        if (caso.ajustesRespondidos) {
             NotaFiscalCompraDto apagada = nota;
             apagada.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 3), QTime(9, 0));
-            base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"),
-                            {FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(apagada, kEste).toJson()}})});
+            Json resposta{{"notaFiscalCompra", NotaFiscalCompraContract(apagada, kEste).toJson()}};
+            if (!caso.ajustesRespondidos->is_null()) resposta["ajustesEstoque"] = *caso.ajustesRespondidos;
+            base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta)});
         }
         const QStringList antes = chamadas();
 
@@ -250,8 +269,8 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, TheBasesAnsweredMovementsAre
     }
 }
 
-// A refusal, a failure, a base that never answers or an answer without this invoice writes
-// nothing here: the invoice, its entry and the stock stay as they were.
+// A refusal, a failure, a base that never answers or an answer without this invoice (an empty
+// one among them) writes nothing here: the invoice, its entry and the stock stay as they were.
 TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWithoutTheInvoiceWritesNothing) {
     entradaNaBase(10);
     NotaFiscalCompraDto outra = nota;
@@ -265,12 +284,15 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
     const QString semNota = QStringLiteral("Não foi possível obter a nota fiscal de compra da nuvem.");
     LoopbackResponse retida;
     retida.held = true;
+    LoopbackResponse vazia;
+    vazia.status = 204;
     BaseCentralizadaApi::setTimeoutMs(300);
     const std::vector<Caso> casos{
         {"no answer", retida, true, QStringLiteral("Tempo limite de conexão excedido.")},
         {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Nota em uso."}}}}}), true, {}},
         {"500", FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}}), true, {}},
         {"no invoice", std::nullopt, false, semNota},
+        {"an empty answer", vazia, true, semNota},
         {"another invoice",
          FakeCentralizedBaseStore::jsonAnswer(200, {{"notaFiscalCompra", NotaFiscalCompraContract(outra, kEste).toJson()},
                                                     {"ajustesEstoque", Json::array()}}),
