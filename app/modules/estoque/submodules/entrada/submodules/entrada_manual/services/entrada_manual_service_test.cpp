@@ -210,9 +210,32 @@ TEST_F(EntradaManualServiceNuvemTest, AnAnswerWithoutAdjustmentsOnlyDeletes) {
 TEST_F(EntradaManualServiceNuvemTest, NoEntryInTheAnswerOrAReadOnlyDeviceWritesNothing) {
     const EntradaDto entrada = *service.getById(QStringLiteral("e1"));
     ajustesNaBase();
-    base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, Json::object())});
-    EXPECT_EQ(appExceptionMessage([&] { service.deleteEntrada(entrada); }), QStringLiteral("Não foi possível obter o retorno da nuvem."));
-    EXPECT_EQ(nadaEscrito(), (QStringList{"0", "0"}));
+    // An answer naming another entry, or none, must not soft-delete that one and still write
+    // the reversals it lists.
+    ProdAjusteEstoqueDto reversao;
+    reversao.base = BaseDtoFields{QStringLiteral("r1"), QDateTime(QDate(2026, 12, 2), QTime(8, 0)), {}, {}};
+    reversao.idProduto = QStringLiteral("p1");
+    reversao.idDispositivo = kEste;
+    reversao.qtdAjuste = -5;
+    reversao.idEntrada = QStringLiteral("e1");
+    const Json ajustes = Json::array({ProdAjusteEstoqueContract(reversao, kEste).toJson()});
+    Json outra = EntradaContract(entrada, kEste).toJson();
+    outra["id"] = "e2";
+    Json semId = EntradaContract(entrada, kEste).toJson();
+    semId.erase("id");
+    struct Resposta {
+        const char* nome;
+        Json corpo;
+    };
+    for (const Resposta& resposta : {Resposta{"no entry", Json::object()},
+                                     Resposta{"another entry", {{"entrada", outra}, {"ajustesEstoque", ajustes}}},
+                                     Resposta{"an entry without id", {{"entrada", semId}, {"ajustesEstoque", ajustes}}}}) {
+        SCOPED_TRACE(resposta.nome);
+        base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta.corpo)});
+        EXPECT_EQ(appExceptionMessage([&] { service.deleteEntrada(entrada); }),
+                  QStringLiteral("Não foi possível obter o retorno da nuvem."));
+        EXPECT_EQ(nadaEscrito(), (QStringList{"0", "0"}));
+    }
 
     // The shop's local server stops: after two failed checks the device only reads.
     QObject::connect(&info, &SincronizacaoStore::changed, [this] { publicarEstado(info.modoNuvemReadOnly()); });
