@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
@@ -85,7 +88,13 @@ TEST_F(EntradaManualServiceTest, ALineNeedsACostAndAQuantityAndKeepsTheProductsD
     for (const Caso& caso : std::vector<Caso>{{0, 0, "Preço de custo deve ser maior que zero."},
                                              {-1, 1, "Preço de custo deve ser maior que zero."},
                                              {1, 0, "Quantidade deve ser maior que zero."},
-                                             {1, -2, "Quantidade deve ser maior que zero."}}) {
+                                             {1, -2, "Quantidade deve ser maior que zero."},
+                                             // No number is no amount; one past every bound gives no total.
+                                             {std::nan(""), 1, "Preço de custo deve ser maior que zero."},
+                                             {1, std::nan(""), "Quantidade deve ser maior que zero."},
+                                             {std::numeric_limits<double>::infinity(), 1,
+                                              "Valor numérico inválido para arredondamento."},
+                                             {1e300, 1e300, "Valor numérico inválido para arredondamento."}}) {
         EXPECT_EQ(appExceptionMessage([&] { service.adicionarItemEntrada(*entrada, queijo, caso.preco, caso.quantidade); }),
                   QString::fromUtf8(caso.falha));
     }
