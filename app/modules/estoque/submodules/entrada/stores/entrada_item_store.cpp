@@ -1,5 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/stores/entrada_item_store.h"
 
+#include <QLocale>
+
 #include "pkg_utils/extensions/double_extension.h"
 
 EntradaItemStore::EntradaItemStore(Campos campos)
@@ -62,16 +64,15 @@ EntradaItemDto EntradaItemStore::toDto() const {
     return item;
 }
 
+// One substitution for every value: a description holding "%1" is not taken for a place.
 QString EntradaItemStore::toString() const {
     const std::optional<QString> codigo = codigoBarrasDisplay();
+    const auto numero = [](double valor) { return QString::number(valor, 'g', QLocale::FloatingPointShortest); };
     return QStringLiteral("produto: %1\nprecoCusto: %2\nquantidade: %3\nprecoCustoTotal: %4\nprodutoVinculado: %5\n"
                           "descricaoProduto: %6\nnumeroCasasDecimaisQuantidade: %7\nquantidadeDisplay: %8\n"
                           "codigoBarrasDisplay: %9")
-        .arg(produto_ ? produto_->base().id : QStringLiteral("null"))
-        .arg(precoCusto_)
-        .arg(quantidade_)
-        .arg(precoCustoTotal())
-        .arg(produtoVinculado() ? QStringLiteral("true") : QStringLiteral("false"), descricaoProduto())
-        .arg(numeroCasasDecimaisQuantidade())
-        .arg(quantidadeDisplay(), codigo ? *codigo : QStringLiteral("null"));
+        .arg(produto_ ? produto_->base().id : QStringLiteral("null"), numero(precoCusto_), numero(quantidade_),
+             numero(precoCustoTotal()),
+             produtoVinculado() ? QStringLiteral("true") : QStringLiteral("false"), descricaoProduto(),
+             QString::number(numeroCasasDecimaisQuantidade()), quantidadeDisplay(), codigo ? *codigo : QStringLiteral("null"));
 }

@@ -75,6 +75,20 @@ TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
     }
 }
 
+// A line's text form names each value once, a description holding "%" signs left as typed.
+TEST(EntradaItemStoreTest, TheTextFormKeepsTheDescriptionAsTyped) {
+    EntradaItemStore::Campos campos;
+    campos.produto = queijo();
+    campos.produto->setDescricao(QStringLiteral("Queijo 50%1 %8"));
+    campos.precoCusto = 2.1234567;
+    campos.quantidade = 1.5;
+    const EntradaItemStore item(std::move(campos));
+    EXPECT_EQ(item.toString(), QStringLiteral("produto: queijo\nprecoCusto: 2.1234567\nquantidade: 1.5\nprecoCustoTotal: 3.19\n"
+                                              "produtoVinculado: true\ndescricaoProduto: Queijo 50%1 %8\n"
+                                              "numeroCasasDecimaisQuantidade: 3\nquantidadeDisplay: 1,500 KG\n"
+                                              "codigoBarrasDisplay: null"));
+}
+
 // The total follows the lines in cents; a line's change, its product's included, is the
 // entry's, and a line taken out is no longer heard.
 TEST(EntradaStoreTest, TheTotalAndTheChangesFollowTheLines) {

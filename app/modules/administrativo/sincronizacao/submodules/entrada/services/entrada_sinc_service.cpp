@@ -7,8 +7,13 @@ IEntradaSincService::EntradaExcluida EntradaSincService::excluir(const EntradaDt
     const nlohmann::ordered_json resposta = BaseCentralizadaApi::put(endPoint(), createContract(entrada).toJson());
     const ContractJson::Leitor leitor(resposta, "EntradaContract");
     const nlohmann::ordered_json* excluida = resposta.is_object() ? leitor.objeto("entrada") : nullptr;
-    if (!excluida) throw AppException(QStringLiteral("Não foi possível obter o retorno da nuvem."));
+    const QString semRetorno = QStringLiteral("Não foi possível obter o retorno da nuvem.");
+    if (!excluida) throw AppException(semRetorno);
     EntradaExcluida resultado{*EntradaContract().fromJson(*excluida).record(), {}};
+    // The answer's entry is the one soft-deleted here and its reversals are written beside it:
+    // one naming another entry, or none, would delete nothing of this one and still move stock.
+    if (!resultado.entrada.base || !entrada.base || resultado.entrada.base->id != entrada.base->id)
+        throw AppException(semRetorno);
     for (const nlohmann::ordered_json* ajuste : leitor.lista("ajustesEstoque"))
         resultado.ajustesEstoque.append(*ProdAjusteEstoqueContract().fromJson(*ajuste).record());
     return resultado;

@@ -13,8 +13,8 @@ public:
         EntradaDto entrada;
         QList<ProdAjusteEstoqueDto> ajustesEstoque;
     };
-    // Sends the entry, carrying its deletion time, for the base to delete. An answer without the
-    // entry fails with "Não foi possível obter o retorno da nuvem."; one without adjustments
-    // reverses nothing.
+    // Sends the entry, carrying its deletion time, for the base to delete. An answer without
+    // this entry (none, or another id) fails with "Não foi possível obter o retorno da nuvem.";
+    // one without adjustments reverses nothing.
     virtual EntradaExcluida excluir(const EntradaDto& entrada) = 0;
 };

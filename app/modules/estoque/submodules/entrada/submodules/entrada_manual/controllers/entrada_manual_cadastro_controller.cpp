@@ -1,10 +1,10 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/controllers/entrada_manual_cadastro_controller.h"
 
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 EntradaManualCadastroController::EntradaManualCadastroController(std::shared_ptr<IEntradaManualService> service,
@@ -34,12 +34,15 @@ QCoro::Task<> EntradaManualCadastroController::load(std::optional<QString> id) {
     QPointer<EntradaManualCadastroController> self(this);
     setLoading(true);
     auto lida = std::make_shared<std::optional<EntradaDto>>();
-    // One worker reads both, the entry while the products load; the page waits for the two.
+    // The entry is read while the products load; the page waits for the two, and a read's
+    // failure reaches it as it was raised.
     std::function<void()> ler = [service = service_, id, lida] {
-        QFuture<std::optional<EntradaDto>> entrada;
-        if (id) entrada = QtConcurrent::run([service, id] { return service->getById(*id); });
-        service->carregarProdutos();
-        if (id) *lida = entrada.result();
+        aoMesmoTempo(id ? 2 : 1, [&](qsizetype parte) {
+            if (parte == 0)
+                service->carregarProdutos();
+            else
+                *lida = service->getById(*id);
+        });
     };
     std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;

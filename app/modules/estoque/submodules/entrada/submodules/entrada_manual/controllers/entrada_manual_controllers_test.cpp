@@ -111,10 +111,13 @@ TEST_F(EntradaManualControllersTest, TheListReadsItsPeriodAndFollowsTheNotices) 
     EXPECT_EQ(ids(*lista), (QStringList{"e4 4", "e3 3"}));
 }
 
-// Opening a stored entry reads it with the page's products; an id not found is refused and
-// loading ends either way. Adding and removing lines mark the page changed.
+// Opening a stored entry reads it with the page's products; an id not found is refused, an
+// entry that cannot be read gives the read's own message, and loading ends either way. Adding
+// and removing lines mark the page changed.
 TEST_F(EntradaManualControllersTest, AnEntryOpensWithTheProductsAndAnUnknownOneIsRefused) {
     entrada("e1", "2026-12-01T09:00:00.000");
+    entrada("e9", "2026-12-01T10:00:00.000");
+    db()->execute(QStringLiteral("UPDATE entrada SET tipo_entrada = 9 WHERE id_entrada = 'e9'"));
     ProdutoDto arroz = salvar(novoProduto(QStringLiteral("Arroz")));
     const auto cadastro = injector.get<EntradaManualCadastroController>();
     ScreenTest::await(cadastro->load(QStringLiteral("e1")));
@@ -123,9 +126,18 @@ TEST_F(EntradaManualControllersTest, AnEntryOpensWithTheProductsAndAnUnknownOneI
     EXPECT_EQ(cadastro->entrada()->fornecedor()->nomeFantasia, QStringLiteral("Sul"));
     EXPECT_EQ(cadastro->getProdutosByText(QStringLiteral("arr")).size(), 1);
 
-    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(cadastro->load(QStringLiteral("nenhuma"))); }),
-              QStringLiteral("Não foi possível buscar a entrada."));
-    EXPECT_FALSE(cadastro->loading());
+    struct Recusa {
+        const char* id;
+        const char* mensagem;
+    };
+    for (const Recusa& recusa : {Recusa{"nenhuma", "Não foi possível buscar a entrada."},
+                                 Recusa{"e9", "Tipo da entrada de estoque inválido."}}) {
+        SCOPED_TRACE(recusa.id);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(cadastro->load(QString::fromLatin1(recusa.id))); }),
+                  QString::fromUtf8(recusa.mensagem));
+        EXPECT_FALSE(cadastro->loading());
+        EXPECT_EQ(cadastro->entrada()->base.id, QStringLiteral("e1")) << "the entry open stays";
+    }
 
     EXPECT_EQ(appExceptionMessage([&] { cadastro->adicionarEntradaItem(arroz, 0, 1); }),
               QStringLiteral("Preço de custo deve ser maior que zero."));

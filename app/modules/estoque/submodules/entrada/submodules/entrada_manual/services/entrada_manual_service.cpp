@@ -52,14 +52,19 @@ void EntradaManualService::adicionarNovoProduto(const ProdutoDto& produto) {
 
 void EntradaManualService::adicionarItemEntrada(EntradaStore& entrada, const ProdutoDto& produto, double precoCusto,
                                                 double quantidade) const {
-    if (precoCusto <= 0) throw AppException(QStringLiteral("Preço de custo deve ser maior que zero."));
-    if (quantidade <= 0) throw AppException(QStringLiteral("Quantidade deve ser maior que zero."));
+    // Written so that a value that is no number is refused as well.
+    if (!(precoCusto > 0)) throw AppException(QStringLiteral("Preço de custo deve ser maior que zero."));
+    if (!(quantidade > 0)) throw AppException(QStringLiteral("Quantidade deve ser maior que zero."));
     EntradaItemStore::Campos campos;
     campos.idEntrada = entrada.base.id;
     campos.produto = ProdutoStoreFactory::fromDto(produto);
     campos.precoCusto = precoCusto;
     campos.quantidade = DoubleExtension::toRound(quantidade, produto.numeroCasasDecimaisEstoque());
-    entrada.adicionarItem(std::make_shared<EntradaItemStore>(std::move(campos)));
+    auto item = std::make_shared<EntradaItemStore>(std::move(campos));
+    // The page shows the line's and the entry's totals on every change: a line whose total cannot
+    // be had (an infinite cost, a product beyond every bound) is refused before it joins them.
+    item->precoCustoTotal();
+    entrada.adicionarItem(std::move(item));
 }
 
 void EntradaManualService::removerItemEntrada(EntradaStore& entrada, const EntradaItemStore& item) const {

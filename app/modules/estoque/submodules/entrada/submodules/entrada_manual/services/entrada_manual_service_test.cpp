@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/services/entrada_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
@@ -85,7 +88,13 @@ TEST_F(EntradaManualServiceTest, ALineNeedsACostAndAQuantityAndKeepsTheProductsD
     for (const Caso& caso : std::vector<Caso>{{0, 0, "Preço de custo deve ser maior que zero."},
                                              {-1, 1, "Preço de custo deve ser maior que zero."},
                                              {1, 0, "Quantidade deve ser maior que zero."},
-                                             {1, -2, "Quantidade deve ser maior que zero."}}) {
+                                             {1, -2, "Quantidade deve ser maior que zero."},
+                                             // No number is no amount; one past every bound gives no total.
+                                             {std::nan(""), 1, "Preço de custo deve ser maior que zero."},
+                                             {1, std::nan(""), "Quantidade deve ser maior que zero."},
+                                             {std::numeric_limits<double>::infinity(), 1,
+                                              "Valor numérico inválido para arredondamento."},
+                                             {1e300, 1e300, "Valor numérico inválido para arredondamento."}}) {
         EXPECT_EQ(appExceptionMessage([&] { service.adicionarItemEntrada(*entrada, queijo, caso.preco, caso.quantidade); }),
                   QString::fromUtf8(caso.falha));
     }
@@ -210,9 +219,32 @@ TEST_F(EntradaManualServiceNuvemTest, AnAnswerWithoutAdjustmentsOnlyDeletes) {
 TEST_F(EntradaManualServiceNuvemTest, NoEntryInTheAnswerOrAReadOnlyDeviceWritesNothing) {
     const EntradaDto entrada = *service.getById(QStringLiteral("e1"));
     ajustesNaBase();
-    base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, Json::object())});
-    EXPECT_EQ(appExceptionMessage([&] { service.deleteEntrada(entrada); }), QStringLiteral("Não foi possível obter o retorno da nuvem."));
-    EXPECT_EQ(nadaEscrito(), (QStringList{"0", "0"}));
+    // An answer naming another entry, or none, must not soft-delete that one and still write
+    // the reversals it lists.
+    ProdAjusteEstoqueDto reversao;
+    reversao.base = BaseDtoFields{QStringLiteral("r1"), QDateTime(QDate(2026, 12, 2), QTime(8, 0)), {}, {}};
+    reversao.idProduto = QStringLiteral("p1");
+    reversao.idDispositivo = kEste;
+    reversao.qtdAjuste = -5;
+    reversao.idEntrada = QStringLiteral("e1");
+    const Json ajustes = Json::array({ProdAjusteEstoqueContract(reversao, kEste).toJson()});
+    Json outra = EntradaContract(entrada, kEste).toJson();
+    outra["id"] = "e2";
+    Json semId = EntradaContract(entrada, kEste).toJson();
+    semId.erase("id");
+    struct Resposta {
+        const char* nome;
+        Json corpo;
+    };
+    for (const Resposta& resposta : {Resposta{"no entry", Json::object()},
+                                     Resposta{"another entry", {{"entrada", outra}, {"ajustesEstoque", ajustes}}},
+                                     Resposta{"an entry without id", {{"entrada", semId}, {"ajustesEstoque", ajustes}}}}) {
+        SCOPED_TRACE(resposta.nome);
+        base.script(QStringLiteral("PUT"), QStringLiteral("entrada"), {FakeCentralizedBaseStore::jsonAnswer(200, resposta.corpo)});
+        EXPECT_EQ(appExceptionMessage([&] { service.deleteEntrada(entrada); }),
+                  QStringLiteral("Não foi possível obter o retorno da nuvem."));
+        EXPECT_EQ(nadaEscrito(), (QStringList{"0", "0"}));
+    }
 
     // The shop's local server stops: after two failed checks the device only reads.
     QObject::connect(&info, &SincronizacaoStore::changed, [this] { publicarEstado(info.modoNuvemReadOnly()); });
