@@ -149,7 +149,7 @@ std::optional<QString> GerenciaCustoController::perguntaMargem() const {
 }
 
 QCoro::Task<bool> GerenciaCustoController::autorizarAlteracoes(QWidget* context) {
-    if (!d_.app || d_.app->operadorAdmin() || !d_.app->validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
+    if (d_.app.operadorAdmin() || !d_.app.validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
     const gerencia_custo_controller::Alteracoes a = gerencia_custo_controller::alteracoesDe(gerenciaCustos_);
     if (a.produtos == 0) co_return true;
     const QString alteracoes = StringListExtension::joinWithAnE(a.oque);

@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/app_controller.h"
 #include "app/modules/estoque/submodules/entrada/dtos/estoque_finalizacao_entrada_dto.h"
 #include "app/modules/estoque/submodules/estoque_finalizacao/dtos/gerencia_custo_dto.h"
 #include "app/modules/estoque/submodules/gerencia_custo/stores/gerencia_custo_store.h"
 
-class AppController;
 class DorvakService;
 class EntradaStore;
 class EstoqueFinalizacaoEntradaService;
@@ -28,8 +28,9 @@ class GerenciaCustoController : public QObject {
 public:
     struct Dependencias {
         std::shared_ptr<EstoqueFinalizacaoEntradaService> finalizacao;
-        // The logged-in operator and the permissions; none lets every change through.
-        AppController* app = nullptr;
+        // The logged-in operator and the permissions. Always there: a controller made without
+        // naming it must still ask a restricted operator for a supervisor, never let him through.
+        AppController& app = AppController::instance();
         // Whether the tax-data service classifies the entry.
         std::shared_ptr<DorvakService> dorvak;
     };

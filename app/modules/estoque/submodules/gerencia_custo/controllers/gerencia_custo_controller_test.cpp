@@ -81,10 +81,10 @@ protected:
     GerenciaCustoController& criar(std::optional<qint64> idClientePortal = 991) {
         DorvakService::Dependencias d = dorvakDependenciasLocais(std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>()));
         d.idClientePortal = [idClientePortal] { return idClientePortal; };
+        // The controller finds the logged-in operator and the permissions by itself.
         GerenciaCustoController::Dependencias g;
         g.finalizacao = std::make_shared<EstoqueFinalizacaoEntradaService>(EstoqueFinalizacaoEntradaService::Repositorios{},
                                                                          [] { return std::optional<OperadorSimple>(); });
-        g.app = &app;
         g.dorvak = std::make_shared<DorvakService>(std::move(d));
         controller = std::make_unique<GerenciaCustoController>(std::move(g));
         return *controller;
