@@ -159,34 +159,43 @@ TEST_F(ConsultaDfeTest, AStoringFailureStartsTheStateOverAndIsLogged) {
 }
 
 // A reply SEFAZ spoils (content that is not Base64, a document past 64 MiB inflated, a body cut
-// short) stores nothing and fails through the same path.
+// short) stores nothing and fails through the same path. A reply that came whole but cannot be
+// read was a query SEFAZ counted: the next one waits the hour, from the same NSU, so that the
+// operator's retry is not refused as undue use.
 TEST_F(ConsultaDfeTest, ASpoiledReplyStoresNothing) {
     struct Caso {
         const char* nome;
         std::function<void(SefazServer&)> estragar;
         const char* erro;
+        bool respondida;
     };
     int numero = 20;
     for (const Caso& caso : std::vector<Caso>{
              {"not Base64", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::base64Invalido); },
-              "O conteúdo do documento distribuído não está em base64."},
-             {"past 64 MiB", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::acimaDe64MiB); }, ""},
+              "O conteúdo do documento distribuído não está em base64.", true},
+             {"past 64 MiB", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::acimaDe64MiB); }, "",
+              true},
              {"cut body",
               [](SefazServer& s) {
                   SefazRoteiro roteiro;
                   roteiro.cortarCorpo = true;
                   s.roteirizar(SefazServico::DistribuicaoDFe, roteiro);
               },
-              ""},
+              "", false},
          }) {
         SCOPED_TRACE(caso.nome);
         const int manifestacoes = service.manifestacoes;
+        const std::optional<DfeConfigDto> antes = dfeRepositorio->get();
         sefaz.publicarDfe(kSchemaResumo, resumo(chave(++numero)));
         caso.estragar(sefaz);
         const QString erro = consultarUmaHoraDepois();
         EXPECT_FALSE(erro.isEmpty());
         if (*caso.erro) EXPECT_EQ(erro, QString::fromUtf8(caso.erro));
         EXPECT_TRUE(notas().isEmpty());
+        if (caso.respondida) {
+            EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+            EXPECT_EQ(estado().ultNSU, antes ? antes->ultNSU : 0);
+        }
         EXPECT_EQ(service.manifestacoes, manifestacoes + 1);
         EXPECT_TRUE(logDfe().contains(erro));
         // What the stand-in holds goes out whole to the next query.

@@ -201,7 +201,16 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
         const QByteArray pedido = _montarXmlConsultaDFe(contexto.empresa, contexto.nfeConfig, estado).build().toXml();
         const RespostaSefaz resposta = webService.consultarDFe(pedido);
         RetDistDFeInt retorno;
-        retorno.parse(resposta.elemento);
+        try {
+            retorno.parse(resposta.elemento);
+        } catch (...) {
+            // SEFAZ answered, so it counts the query: the same NSU asked again within the hour
+            // is refused as undue use and the series would start over from NSU 0. The hour's
+            // wait keeps the screen and the other devices from asking before then.
+            estado.adicionarMinutosProximaConsulta();
+            consultaDfe_.dfeConfig->saveOrUpdate(estado);
+            throw;
+        }
         log += QStringLiteral("\nConsultou na SEFAZ (%1) vezes:").arg(requisicao) +
                QStringLiteral("\nDados do envio da consulta:") + QStringLiteral("\n  UltNSU: %1").arg(estado.ultNSU) +
                QStringLiteral("\n  MaxNSU: %1").arg(estado.maxNSU) + QStringLiteral("\n----") +

@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/nfe_web_service_configuration/services/nfe_web_service_configuration_service.h"
+#include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
@@ -41,34 +42,7 @@ public:
             s.serveEntity(QStringLiteral("dfeconfig"), QStringLiteral("config_dfe"));
             s.serveEntity(QStringLiteral("notaFiscalCompra"), QStringLiteral("nota_fiscal_compra"));
         });
-        db()->execute("INSERT OR IGNORE INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
-                      "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");
-        DadosEmpresaDto empresa;
-        empresa.base = BaseDtoFields();
-        empresa.razaoSocial = QStringLiteral("Mercado Teste Ltda");
-        empresa.nome = QStringLiteral("Mercado Teste");
-        empresa.cpfCnpj = QStringLiteral("12.345.678/0001-95");
-        empresa.inscricaoEstadual = QStringLiteral("123456789012");
-        CidadeDto cidade;
-        cidade.base = BaseDtoFields{"cid-sp", {}, {}, {}};
-        empresa.endereco.cidade = cidade;
-        dadosEmpresa->saveOrUpdate(empresa);
-        NfeConfigDto config;
-        config.base = BaseDtoFields();
-        const TestCertificate& certificado = sefaz.certificadoEmpresa();
-        config.certificadoDigital = CertificadoDigitalDto{certificado.pkcs12Password, QDateTime::currentDateTime().addDays(300),
-                                                          certificado.subject, certificado.pkcs12};
-        config.versaoQrCode = EnumVersaoQrCode::versao2;
-        config.idCsc = 1;
-        config.csc = kCsc;
-        config.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;
-        config.serieNfce = 1;
-        config.serieNfe = 1;
-        config.ambiente = EnumAmbiente::homologacao;
-        config.nfcHabilitada = true;
-        config.motivoCancelamentoNfce = QStringLiteral("Venda cancelada a pedido do cliente");
-        config.justificativaContingenciaNfce = QStringLiteral("");
-        NfeConfigService(nfeConfig).saveOrUpdate(config);
+        cadastrarEmpresaDoStandIn(sefaz, *dadosEmpresa, nfeConfig, kCsc);
         db()->execute("UPDATE nfe_web_service SET endereco_dfe_consulta = ? WHERE uf = 'SP' AND ambiente = 2",
                       {sefaz.url(SefazServico::DistribuicaoDFe)});
     }
