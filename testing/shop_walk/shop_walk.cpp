@@ -630,9 +630,6 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKey(QStringLiteral("BtnNotasFiscais"));
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnCaixa"));
-        // The dashboard takes no second tap within 400 ms of its last one (an impatient
-        // operator's double tap), and the driver came back from the stock area sooner than that.
-        QTest::qWait(500);
     })) return;
 
     if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {

@@ -208,6 +208,30 @@ TEST_F(NotaFiscalCompraPageTest, AnXmlFileIsImportedThroughThePickerAndAFailureS
     }
 }
 
+// The XML of an invoice listed as awaiting it completes that row: the same row, now pending
+// its entry and open to a tap, and no second row.
+TEST_F(NotaFiscalCompraPageTest, TheXmlOfAListedInvoiceAwaitingItCompletesItsOwnRow) {
+    const QString resumo = gravar("11000045614", QDateTime::currentDateTime().addDays(-1),
+                                  EnumSituacaoNotaFiscalCompra::aguardandoXml);
+    NotaFiscalCompraPage* page = abrir();
+    ASSERT_EQ(linhas(page), 1);
+    const std::shared_ptr<NotaFiscalCompraSimpleStore> linha = controller->notasFiscais().first();
+    const QAbstractItemModel* model = page->lista()->lista()->model();
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEnabled);
+
+    escolherArquivo(pasta.write(QStringLiteral("nota.xml"), kNfeProcFornecedor));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnImportarXml")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::findButton(QStringLiteral("OK")) != nullptr; }));
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    ASSERT_TRUE(ScreenTest::settle());
+
+    ASSERT_EQ(linhas(page), 1);
+    EXPECT_EQ(controller->notasFiscais().first(), linha);
+    EXPECT_EQ(linha->id(), resumo);
+    EXPECT_EQ(linha->situacao(), EnumSituacaoNotaFiscalCompra::entradaPendente);
+    EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEnabled);
+}
+
 // Opened to pick an invoice: no import bar; a row awaiting its XML does nothing, another closes
 // the page answering its row.
 TEST_F(NotaFiscalCompraPageTest, OpenedAsAPickerItAnswersTheTappedInvoice) {

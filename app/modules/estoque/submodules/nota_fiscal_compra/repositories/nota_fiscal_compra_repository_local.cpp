@@ -113,14 +113,11 @@ void NotaFiscalCompraRepositoryLocal::updateManifestacaoRealizada(const QString&
                 {ColumnValues::fromFlag(manifestacaoRealizada), idNotaFiscalCompra});
 }
 
-QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const std::optional<QDateTime>& dataFinal,
-                                                                          const std::optional<QDateTime>& dataInicial,
-                                                                          const QList<EnumSituacaoNotaFiscalCompra>& situacoes,
-                                                                          bool deleted, const QString& id,
-                                                                          const std::optional<QStringList>& idProdutos) const {
+NotaFiscalCompraRepositoryLocal::Consulta NotaFiscalCompraRepositoryLocal::consultaFiltrar(
+    const std::optional<QDateTime>& dataFinal, const std::optional<QDateTime>& dataInicial,
+    const QList<EnumSituacaoNotaFiscalCompra>& situacoes, bool deleted, const QString& id,
+    const std::optional<QStringList>& idProdutos) {
     using namespace ColumnValues;
-    if (dataInicial && dataFinal && *dataInicial > *dataFinal)
-        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
     QStringList condicoes;
     QVariantList argumentos;
     if (dataInicial) {
@@ -164,9 +161,20 @@ QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const 
                  (SELECT o.nome FROM operador o WHERE o.id_operador = nota_fiscal_compra.id_operador)) AS nome_operador
         FROM nota_fiscal_compra%1 ORDER BY data_hora_emissao DESC)sql")
                             .arg(where);
+    return {sql, argumentos};
+}
+
+QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const std::optional<QDateTime>& dataFinal,
+                                                                          const std::optional<QDateTime>& dataInicial,
+                                                                          const QList<EnumSituacaoNotaFiscalCompra>& situacoes,
+                                                                          bool deleted, const QString& id,
+                                                                          const std::optional<QStringList>& idProdutos) const {
+    if (dataInicial && dataFinal && *dataInicial > *dataFinal)
+        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+    const Consulta consulta = consultaFiltrar(dataFinal, dataInicial, situacoes, deleted, id, idProdutos);
     // Read by position, without a map per row: a quarter's list of a busy shop has thousands.
     QList<NotaFiscalCompraSimpleDto> notas;
-    SQFLiteHelper().getDb()->forEachRow(sql, argumentos, [&notas](const SqlRowCursor& row) {
+    SQFLiteHelper().getDb()->forEachRow(consulta.sql, consulta.argumentos, [&notas](const SqlRowCursor& row) {
         NotaFiscalCompraSimpleDto nota;
         nota.base = BaseDtoFields{row.text(0), row.dateTime(1), row.dateTime(2), row.dateTime(3)};
         nota.nomeFornecedor = row.text(4);

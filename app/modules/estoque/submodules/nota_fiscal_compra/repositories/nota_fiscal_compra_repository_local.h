@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_dto.h"
@@ -28,6 +29,14 @@ public:
                                              const QList<EnumSituacaoNotaFiscalCompra>& situacoes, bool deleted = false,
                                              const QString& id = QString(),
                                              const std::optional<QStringList>& idProdutos = std::nullopt) const;
+    // The statement `filtrar` runs and the values it binds, in their order.
+    struct Consulta {
+        QString sql;
+        QVariantList argumentos;
+    };
+    static Consulta consultaFiltrar(const std::optional<QDateTime>& dataFinal, const std::optional<QDateTime>& dataInicial,
+                                    const QList<EnumSituacaoNotaFiscalCompra>& situacoes, bool deleted, const QString& id,
+                                    const std::optional<QStringList>& idProdutos);
     // The live invoice whose key is exactly `chaveAcesso`, or none.
     std::optional<NotaFiscalCompraDto> getByChaveAcesso(const QString& chaveAcesso, DatabaseExecutor* txn = nullptr) const;
     // The live invoices known only by their summary whose manifestation was not sent yet.

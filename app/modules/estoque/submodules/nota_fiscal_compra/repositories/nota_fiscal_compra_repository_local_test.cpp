@@ -295,6 +295,19 @@ TEST_F(NotaFiscalCompraFiltrarTest, TheOperatorShownIsTheEntrysElseTheImportersA
     EXPECT_EQ(row.dataHoraEmissao, dia(2));
 }
 
+// Each listed invoice looks up its entry (for the operator, and with a product filter for its
+// lines) through the entries' index of their invoice, not by reading every entry of the file.
+TEST_F(NotaFiscalCompraFiltrarTest, EachInvoicesEntryIsFoundThroughItsIndex) {
+    const NotaFiscalCompraRepositoryLocal::Consulta consulta = NotaFiscalCompraRepositoryLocal::consultaFiltrar(
+        dia(3), dia(1), {EnumSituacaoNotaFiscalCompra::entradaPendente}, false, QString(), QStringList{"p1", "p2"});
+    QStringList plano;
+    for (const SqlRow& linha : db()->rawQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta.sql, consulta.argumentos))
+        plano << linha.value(QStringLiteral("detail")).toString();
+    const QString texto = plano.join(u'\n');
+    EXPECT_EQ(texto.count(QStringLiteral("USING INDEX idx_entrada_id_nota_fiscal_compra")), 2) << texto.toStdString();
+    for (const QString& passo : plano) EXPECT_FALSE(passo.startsWith(QStringLiteral("SCAN e"))) << texto.toStdString();
+}
+
 TEST_F(NotaFiscalCompraFiltrarTest, AnInvertedPeriodOrAnUnknownStateFailsTheList) {
     EXPECT_EQ(appExceptionMessage([&] { notas.filtrar(dia(1), dia(2), {}); }),
               QStringLiteral("Data inicial deve ser menor ou igual a data final."));
