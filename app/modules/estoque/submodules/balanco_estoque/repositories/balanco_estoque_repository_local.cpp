@@ -121,19 +121,18 @@ public:
 }  // namespace balanco_estoque_repository_local
 
 BalancoEstoqueDto BalancoEstoqueRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace balanco_estoque_repository_local;
-    const MapaComNulos leitor(row);
-    return ler(leitor, colunasDe(leitor));
+    const balanco_estoque_repository_local::MapaComNulos leitor(row);
+    return balanco_estoque_repository_local::ler(leitor, balanco_estoque_repository_local::colunasDe(leitor));
 }
 
 ColumnMap BalancoEstoqueRepositoryLocal::toMap(const BalancoEstoqueDto& record) const {
     using namespace ColumnValues;
-    using namespace balanco_estoque_repository_local;
+    using Json = balanco_estoque_repository_local::Json;
     ColumnMap map = baseToMap(record.base);
     map.insert(QStringLiteral("status"), EnumStatusBalancoEstoqueExtension::value(record.status));
     Json grupos = Json::array();
     for (const GrupoBalancoEstoqueDto& grupo : record.grupos)
-        if (!todosOsGrupos(grupo)) grupos.push_back({{"id", grupo.id.toStdString()}, {"descricao", grupo.descricao.toStdString()}});
+        if (!balanco_estoque_repository_local::todosOsGrupos(grupo)) grupos.push_back({{"id", grupo.id.toStdString()}, {"descricao", grupo.descricao.toStdString()}});
     map.insert(QStringLiteral("grupos"), QString::fromStdString(grupos.dump(-1, ' ', false, Json::error_handler_t::replace)));
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
@@ -144,7 +143,12 @@ void BalancoEstoqueRepositoryLocal::validate(const BalancoEstoqueDto& balanco, b
 }
 
 QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::getFull(const ReadOptions<BalancoEstoqueDto>& options) const {
-    using namespace balanco_estoque_repository_local;
+    using balanco_estoque_repository_local::apelidadas;
+    using balanco_estoque_repository_local::Colunas;
+    using balanco_estoque_repository_local::colunasDe;
+    using balanco_estoque_repository_local::kColunasBalanco;
+    using balanco_estoque_repository_local::kColunasItem;
+    using balanco_estoque_repository_local::ler;
     QString sql = QStringLiteral("SELECT ") + apelidadas(QStringLiteral("balanco_estoque"), kColunasBalanco) +
                   QStringLiteral(", operador.nome AS balanco_estoque_nome_operador, ") +
                   apelidadas(QStringLiteral("balanco_estoque_item"), kColunasItem) +
