@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 #include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 
@@ -50,7 +51,13 @@ QString BalancoEstoqueStore::gruposDisplay() const {
 }
 
 BalancoEstoqueItemStores BalancoEstoqueStore::itensAgrupados() const {
-    BalancoEstoqueItemStores agrupados;
+    // The sums are made first and each merged line built once, with its total.
+    struct Agrupado {
+        const BalancoEstoqueItemStore* primeiro;
+        double qtdEstoque;
+    };
+    std::vector<Agrupado> somados;
+    somados.reserve(itens_.size());
     QHash<QString, qsizetype> posicoes;
     posicoes.reserve(itens_.size());
     for (const auto& item : itens_) {
@@ -58,22 +65,27 @@ BalancoEstoqueItemStores BalancoEstoqueStore::itensAgrupados() const {
         const QString idProduto = item->produto() ? item->produto()->base().id : QString();
         const auto posicao = posicoes.constFind(idProduto);
         if (posicao != posicoes.cend()) {
-            BalancoEstoqueItemStore& agrupado = *agrupados[*posicao];
-            agrupado.setQtdEstoque(agrupado.qtdEstoque() + item->qtdEstoque());
+            somados[*posicao].qtdEstoque += item->qtdEstoque();
             continue;
         }
-        posicoes.insert(idProduto, agrupados.size());
-        agrupados.append(std::make_shared<BalancoEstoqueItemStore>(item->base().clone(), item->idBalancoEstoque(), item->produto(),
-                                                                   item->qtdEstoque(), item->estoqueAnterior()));
+        posicoes.insert(idProduto, qsizetype(somados.size()));
+        somados.push_back({item.get(), item->qtdEstoque()});
     }
     // Shortages first (largest first), then surpluses (largest first), then no difference.
-    const auto faixa = [](double quebra) { return quebra < 0 ? 0 : (quebra > 0 ? 1 : 2); };
-    std::stable_sort(agrupados.begin(), agrupados.end(), [&](const auto& a, const auto& b) {
-        const double qa = a->quebraEstoque();
-        const double qb = b->quebraEstoque();
+    const auto quebra = [](const Agrupado& a) { return a.qtdEstoque - a.primeiro->estoqueAnterior(); };
+    const auto faixa = [](double q) { return q < 0 ? 0 : (q > 0 ? 1 : 2); };
+    std::stable_sort(somados.begin(), somados.end(), [&](const Agrupado& a, const Agrupado& b) {
+        const double qa = quebra(a);
+        const double qb = quebra(b);
         if (faixa(qa) != faixa(qb)) return faixa(qa) < faixa(qb);
         return faixa(qa) == 0 ? qa < qb : qa > qb;
     });
+    BalancoEstoqueItemStores agrupados;
+    agrupados.reserve(qsizetype(somados.size()));
+    for (const Agrupado& a : somados)
+        agrupados.append(std::make_shared<BalancoEstoqueItemStore>(a.primeiro->base().clone(), a.primeiro->idBalancoEstoque(),
+                                                                   a.primeiro->produto(), a.qtdEstoque,
+                                                                   a.primeiro->estoqueAnterior()));
     return agrupados;
 }
 
