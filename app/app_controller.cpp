@@ -818,6 +818,10 @@ void AppController::verificaOperadorPodeVisualizarTotais() const {
     }
 }
 
+void AppController::verificaOperadorPodeFinalizarBalancoEstoque() const {
+    if (!permitido(&PermissoesDto::validarAlteracaoEstoquePrecoVendaProduto)) throw OperadorNaoPodeFinalizarBalancoEstoque();
+}
+
 void AppController::verificaReimpressaoTicket() const {
     if (!permitido(&PermissoesDto::validarReimpressaoTicket)) throw OperadorNaoPodeReimprimirTicket();
 }

@@ -48,29 +48,16 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
         if (onFinishingCount_) onFinishingCount_();
         if (!corpo.is_object() || !corpo.contains("id") || !corpo.at("id").is_string())
             return jsonAnswer(400, {{"errors", {{"messages", {"Balanço inválido."}}}}});
-        const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         Json balanco = corpo;
         balanco["status"] = 1;
-        balanco["dataHoraUltimaAlteracao"] = agora;
-        Json ajustes = Json::array();
-        for (const Json& item : balanco.value("itens", Json::array())) {
-            const double diferenca = item.value("qtdEstoque", 0.0) - item.value("estoqueAnterior", 0.0);
-            if (diferenca == 0.0) continue;
-            ajustes.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
-                               {"dataHoraCriado", agora},
-                               {"dataHoraDeletado", nullptr},
-                               {"idDispositivo", corpo.value("idDispositivo", Json())},
-                               {"idProduto", item.value("idProduto", Json())},
-                               {"qtdAjuste", diferenca},
-                               {"idEntrada", nullptr}});
-        }
+        balanco["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         if (Entity* balancos = entityOf(QStringLiteral("balancoEstoque"))) {
             if (Json* guardado = find(*balancos, balanco.at("id").get<std::string>()))
                 *guardado = balanco;
             else
                 balancos->records.push_back(balanco);
         }
-        return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", ajustes}});
+        return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", finishingCountAdjustments_}});
     }
     return std::nullopt;
 }

@@ -38,9 +38,9 @@
 //     kept among its end point's records ("codigosBarras", "produtofornecedor", "produtos",
 //     "notaFiscalCompra", "dfeconfig") when served.
 //   POST balancoEstoque/finalizar (a count) -> {"balancoEstoque": the count finished (status 1),
-//     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
-//     line whose counted quantity differs from its previous stock, by the sending device}.
-//     Its other forms (no "ajustesEstoque", 204) are scripted.
+//     kept among the "balancoEstoque" records when served; "ajustesEstoque": the adjustments the
+//     test set (setFinishingCountAdjustments), none until it does}. Its other forms (no
+//     "ajustesEstoque", 204, refusals) are scripted.
 //   POST estoqueFinalizacaoEntrada {"idDispositivo", "entrada", "produtosGerenciaCusto",
 //     "ajustesEstoque", "fornecedor", "idEntradaOld"}, exactly these keys in this order and every
 //     record in it of the sending device (else 400) -> {"entrada": the entry as sent with the
@@ -108,6 +108,9 @@ public:
     // Runs before a stock count's finishing is answered, while the client waits for it; the
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
+    // The adjustments a stock count's finishing answers, each as the base writes one
+    // (ProdAjusteEstoqueContract); an empty array leaves them to the device.
+    void setFinishingCountAdjustments(Json ajustes) { finishingCountAdjustments_ = std::move(ajustes); }
     // The same before a stock entry's finishing is answered.
     void setOnFinishingEntry(std::function<void()> action) { onFinishingEntry_ = std::move(action); }
 
@@ -226,6 +229,7 @@ private:
     int failingInitialPages_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
+    Json finishingCountAdjustments_ = Json::array();
     std::function<void()> onFinishingEntry_;
     std::function<void()> onDeletingInvoice_;
     FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;

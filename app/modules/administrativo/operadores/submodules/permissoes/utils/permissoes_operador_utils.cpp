@@ -29,4 +29,9 @@ void verificaOperadorPodeVisualizarTotaisCaixa(AppController& app) {
     app.verificaOperadorPodeVisualizarTotais();
 }
 
+void verificaOperadorPodeFinalizarBalancoEstoque(AppController& app) {
+    app.loadPermissoes();
+    app.verificaOperadorPodeFinalizarBalancoEstoque();
+}
+
 }  // namespace PermissoesOperadorUtils

@@ -13,5 +13,6 @@ void verificaOperadorPodeCancelarItem(AppController& app, bool itemNaoSalvo);
 void verificaOperadorPodeCadastrarItemComplemento(AppController& app);
 void verificaOperadorPodeTransferirItensNoAtendimento(AppController& app);
 void verificaOperadorPodeVisualizarTotaisCaixa(AppController& app);
+void verificaOperadorPodeFinalizarBalancoEstoque(AppController& app);
 
 }  // namespace PermissoesOperadorUtils
