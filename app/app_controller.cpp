@@ -818,10 +818,6 @@ void AppController::verificaOperadorPodeVisualizarTotais() const {
     }
 }
 
-void AppController::verificaOperadorPodeFinalizarBalancoEstoque() const {
-    if (!permitido(&PermissoesDto::validarAlteracaoEstoquePrecoVendaProduto)) throw OperadorNaoPodeFinalizarBalancoEstoque();
-}
-
 void AppController::verificaReimpressaoTicket() const {
     if (!permitido(&PermissoesDto::validarReimpressaoTicket)) throw OperadorNaoPodeReimprimirTicket();
 }

@@ -293,8 +293,6 @@ public:
     void verificaOperadorPodeCadastrarItemComplemento() const;
     void verificaOperadorPodeTransferirItensNoAtendimento() const;
     void verificaOperadorPodeVisualizarTotais() const;
-    // Finishing a stock count moves the shop's stock: guarded as changing a product's stock.
-    void verificaOperadorPodeFinalizarBalancoEstoque() const;
     void verificaReimpressaoTicket() const;
 
     // Each reads the permissions record again first. The discount limit in percent: 100 for an

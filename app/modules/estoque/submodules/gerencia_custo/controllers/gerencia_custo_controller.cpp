@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "app/app_controller.h"
-#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/utils/autorizacao_alteracao_estoque.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/estoque/submodules/entrada/stores/entrada_store.h"
 #include "app/modules/estoque/submodules/estoque_finalizacao/services/estoque_finalizacao_entrada_service.h"
@@ -149,20 +149,16 @@ std::optional<QString> GerenciaCustoController::perguntaMargem() const {
 }
 
 QCoro::Task<bool> GerenciaCustoController::autorizarAlteracoes(QWidget* context) {
-    if (d_.app.operadorAdmin() || !d_.app.validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
     const gerencia_custo_controller::Alteracoes a = gerencia_custo_controller::alteracoesDe(gerenciaCustos_);
     if (a.produtos == 0) co_return true;
     const QString alteracoes = StringListExtension::joinWithAnE(a.oque);
     const QString produtos = a.produtos == 1 ? QStringLiteral(" do produto ") + a.descricaoUnica
                                              : QStringLiteral(" de %1 produtos").arg(a.produtos);
-    SolicitacaoPermissaoAdmin solicitacao;
-    solicitacao.context = context;
-    solicitacao.mensagem = QStringLiteral("Usuário sem permissão para alterar ") + alteracoes + QStringLiteral(".");
-    solicitacao.textoPermissao =
+    const QString mensagem = QStringLiteral("Usuário sem permissão para alterar ") + alteracoes + QStringLiteral(".");
+    const QString textoPermissao =
         QStringLiteral("Permissão concedida para alterar ") + alteracoes + produtos + QStringLiteral(" na gerência de custos.");
-    solicitacao.tipo = EnumTipoAutenticacao::alterarProduto;
-    solicitacao.detalhes = a.detalhes.join(QLatin1Char('\n'));
-    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(std::move(solicitacao));
+    const QString detalhes = a.detalhes.join(QLatin1Char('\n'));
+    const bool autorizado = co_await AutorizacaoAlteracaoEstoque::autorizar(context, d_.app, mensagem, textoPermissao, detalhes);
     if (!autorizado) throw OperadorNaoAlterarEstoquePrecoVendaProduto(alteracoes);
     co_return true;
 }

@@ -5,14 +5,16 @@
 
 namespace AutorizacaoAlteracaoEstoque {
 
-QCoro::Task<bool> autorizar(QWidget* context, AppController& app, QString mensagem, QString textoPermissao) {
+QCoro::Task<bool> autorizar(QWidget* context, AppController& app, QString mensagem, QString textoPermissao,
+                           QString detalhes) {
     if (app.operadorAdmin() || !app.validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
     // Named before it is awaited: GCC 12 destroys the members of a braced temporary written
     // inside the awaited call twice.
     const SolicitacaoPermissaoAdmin solicitacao{.context = context,
                                                 .mensagem = std::move(mensagem),
                                                 .textoPermissao = std::move(textoPermissao),
-                                                .tipo = EnumTipoAutenticacao::alterarProduto};
+                                                .tipo = EnumTipoAutenticacao::alterarProduto,
+                                                .detalhes = std::move(detalhes)};
     const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
     co_return autorizado.has_value();
 }

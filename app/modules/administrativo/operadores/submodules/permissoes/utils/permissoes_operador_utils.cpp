@@ -29,9 +29,4 @@ void verificaOperadorPodeVisualizarTotaisCaixa(AppController& app) {
     app.verificaOperadorPodeVisualizarTotais();
 }
 
-void verificaOperadorPodeFinalizarBalancoEstoque(AppController& app) {
-    app.loadPermissoes();
-    app.verificaOperadorPodeFinalizarBalancoEstoque();
-}
-
 }  // namespace PermissoesOperadorUtils

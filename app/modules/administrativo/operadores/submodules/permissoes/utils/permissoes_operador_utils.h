@@ -13,6 +13,5 @@ void verificaOperadorPodeCancelarItem(AppController& app, bool itemNaoSalvo);
 void verificaOperadorPodeCadastrarItemComplemento(AppController& app);
 void verificaOperadorPodeTransferirItensNoAtendimento(AppController& app);
 void verificaOperadorPodeVisualizarTotaisCaixa(AppController& app);
-void verificaOperadorPodeFinalizarBalancoEstoque(AppController& app);
 
 }  // namespace PermissoesOperadorUtils
