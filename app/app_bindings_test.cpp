@@ -36,8 +36,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/i_venda_item_transferencia_sinc_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
-#include "app/modules/estoque/submodules/entrada/entrada_export_module.h"
-#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -140,13 +139,11 @@ TEST_F(AppBindingsTest, TheReceiptServiceIsResolvedFromTheRoot) {
     EXPECT_FALSE(comprovantes->temPontoImpressaoConfigurado());
 }
 
-// The purchase invoices' export, which the invoice list imports, builds every binding on top of
+// The purchase invoices' export, as the invoice list imports it, builds every binding on top of
 // the root, and its service deletes an invoice in the file as the root's state says.
 TEST_F(AppBindingsTest, ThePurchaseInvoicesExportBuildsOnTheRoot) {
     struct Importador : Module {
-        std::vector<std::shared_ptr<Module>> imports() const override {
-            return {std::make_shared<NotaFiscalCompraExportModule>(), std::make_shared<EntradaExportModule>()};
-        }
+        std::vector<std::shared_ptr<Module>> imports() const override { return NotaFiscalCompraModule().imports(); }
     };
     Injector& injector = Modular::instance().injector();
     const auto importador = std::make_shared<Importador>();

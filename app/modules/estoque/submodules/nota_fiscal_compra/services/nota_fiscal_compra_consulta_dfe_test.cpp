@@ -311,4 +311,36 @@ TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
     EXPECT_EQ(doEvento("Main/Inserir").size(), 1) << "a failed query is no usage event";
 }
 
+// The query's last step acknowledges what it stored as a summary at the national reception; SEFAZ
+// then hands out that invoice's document, which the series an hour later writes into the same
+// record: its XML, "Entrada pendente", and no second acknowledgement.
+TEST_F(ConsultaDfeTest, TheAcknowledgementAtTheSeriesEndBringsTheDocumentTheNextSeriesFillsIn) {
+    db()->execute("UPDATE nfe_web_service SET endereco_dfe_recepcao = ? WHERE uf = 'SP' AND ambiente = 2 AND modelo = '55'",
+                  {sefaz.url(SefazServico::RecepcaoEventoAN)});
+    sefaz.aoRegistrarCiencia([this](const QString& chaveCiente) { sefaz.publicarDfe(kSchemaCompleto, completo(chaveCiente)); });
+    NotaFiscalCompraService comManifestacao{notasRepositorio, std::make_shared<EntradaRepositoryLocal>(),
+                                            std::make_shared<ProdAjusteEstoqueRepositoryLocal>(),
+                                            std::make_shared<NotaFiscalCompraSincService>(notasRepositorio, BuscaReferencia{}),
+                                            consulta()};
+    sefaz.publicarDfe(kSchemaResumo, resumo(chave(60)));
+
+    EXPECT_EQ(consultarCom(comManifestacao), QString());
+    const QList<NotaFiscalCompraDto> resumida = notasDaChave(chave(60));
+    ASSERT_EQ(resumida.size(), 1);
+    EXPECT_EQ(resumida.first().situacao, EnumSituacaoNotaFiscalCompra::aguardandoXml);
+    EXPECT_TRUE(resumida.first().manifestacaoRealizada);
+    EXPECT_EQ(sefaz.manifestacoes(chave(60)), QStringList{QStringLiteral("210210")});
+
+    relogio.advance(61 * 60 * 1000);
+    EXPECT_EQ(consultarCom(comManifestacao), QString());
+    const QList<NotaFiscalCompraDto> preenchida = notasDaChave(chave(60));
+    ASSERT_EQ(preenchida.size(), 1);
+    EXPECT_EQ(preenchida.first().base->id, resumida.first().base->id);
+    EXPECT_EQ(preenchida.first().situacao, EnumSituacaoNotaFiscalCompra::entradaPendente);
+    EXPECT_TRUE(preenchida.first().manifestacaoRealizada);
+    EXPECT_EQ(preenchida.first().descompactarZipXml(), completo(chave(60)));
+    EXPECT_EQ(sefaz.manifestacoes(chave(60)), QStringList{QStringLiteral("210210")});
+    EXPECT_EQ(estado().ultNSU, 2);
+}
+
 }  // namespace nota_fiscal_compra_consulta_dfe_test

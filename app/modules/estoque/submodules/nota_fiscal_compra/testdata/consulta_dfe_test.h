@@ -66,9 +66,10 @@ public:
     }
 
     // The query's error, or the empty text when it ended without one.
-    QString consultar() {
+    QString consultar() { return consultarCom(service); }
+    QString consultarCom(NotaFiscalCompraService& servico) {
         try {
-            service.consultarDFe();
+            servico.consultarDFe();
             return {};
         } catch (const std::exception& e) {
             return AppException::logTextOf(e);
