@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app/app_controller.h"
@@ -12,6 +13,7 @@
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace contas_receber_controller {
 
@@ -204,7 +206,8 @@ QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
     UltimaConsulta::Resposta<QList<ContaReceberLinha>> resposta = co_await consultas_.executar(std::move(consulta));
     if (!self || resposta.substituida) co_return;
     if (resposta.valor) {
-        contas_ = std::move(*resposta.valor);
+        // Freeing tens of thousands of rows would stall a frame: the previous list goes to a worker.
+        releaseOffUiThread(std::exchange(contas_, std::move(*resposta.valor)));
         contasFiltradas_ = true;
     }
     filtrando_ = false;
