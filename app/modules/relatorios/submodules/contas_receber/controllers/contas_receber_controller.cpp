@@ -180,6 +180,10 @@ private:
 ContasReceberController::ContasReceberController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
 
+// Closing the report with tens of thousands of rows on it does not hold the interface while
+// they are freed.
+ContasReceberController::~ContasReceberController() { releaseOffUiThread(std::move(contas_)); }
+
 QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
     set(filtrando_, true);
     filtrosExportados_ = filtros;
@@ -204,9 +208,13 @@ QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
         };
     QPointer<ContasReceberController> self(this);
     UltimaConsulta::Resposta<QList<ContaReceberLinha>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
+    // Freeing tens of thousands of rows would stall a frame: the list left behind by a filtering
+    // started later, like the one replaced, goes to a worker.
+    if (!self || resposta.substituida) {
+        releaseOffUiThread(std::move(resposta.valor));
+        co_return;
+    }
     if (resposta.valor) {
-        // Freeing tens of thousands of rows would stall a frame: the previous list goes to a worker.
         releaseOffUiThread(std::exchange(contas_, std::move(*resposta.valor)));
         contasFiltradas_ = true;
     }

@@ -42,11 +42,12 @@ public:
     };
 
     explicit ContasReceberController(Servicos servicos, QObject* parent = nullptr);
+    ~ContasReceberController() override;
 
     // Reads, reckons and sorts on a worker; only the filtering started last lists. The rows sort
     // by customer name without accents, case or surrounding blanks; by amount; or by due date
-    // with the rows without one first in either direction. The filters
-    // are kept for the exports as soon as it starts, even when it then fails; a failure
+    // with the rows without one first in either direction. The filters are kept for the
+    // exports as soon as it starts, even when it then fails; a failure
     // ("Configurações financeiras não encontradas." without settings) keeps the rows listed
     // before and reaches the caller.
     QCoro::Task<> filtrar(Filtros filtros);
