@@ -204,6 +204,28 @@ TEST_F(ConsultaDfeTest, ASpoiledReplyStoresNothing) {
     }
 }
 
+// A reply with documents whose ultNSU stays where the query asked, while SEFAZ reports more,
+// ends the series there: its documents stored, the state saved with the next query an hour on,
+// no error for the operator and the reason in the DF-e log. Asking the same NSU again at once
+// would be refused as undue use and send the series back to NSU 0.
+TEST_F(ConsultaDfeTest, AReplyThatDoesNotMoveTheNsuForwardEndsTheSeries) {
+    for (int n = 50; n < 53; ++n) sefaz.publicarDfe(kSchemaResumo, resumo(chave(n)));
+    sefaz.falharProximaDistribuicao(FalhaDistribuicaoDfe::ultNsuParado);
+
+    EXPECT_EQ(consultar(), QString());
+    EXPECT_EQ(nsusEnviados(), QStringList{"000000000000000"});
+    EXPECT_EQ(notas().size(), 3);
+    EXPECT_EQ(estado().ultNSU, 0);
+    EXPECT_EQ(estado().maxNSU, 3);
+    EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+    EXPECT_EQ(service.manifestacoes, 1);
+    EXPECT_TRUE(logDfe().contains(QStringLiteral("UltNSU 0 não avançou"))) << logDfe().toStdString();
+
+    EXPECT_EQ(consultarUmaHoraDepois(), QString());
+    EXPECT_EQ(estado().ultNSU, 3);
+    EXPECT_EQ(notas().size(), 3);
+}
+
 // While the centralised base is active, a query another device made within the hour stops this
 // one before SEFAZ hears of it; the manifestation still runs and the refusal is logged. Once
 // the hour has passed the shared state is the one the series starts from and leaves.

@@ -197,6 +197,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
 
     int requisicao = 1;
     int documentos = 0;
+    bool nsuParado = false;
     do {
         const QByteArray pedido = _montarXmlConsultaDFe(contexto.empresa, contexto.nfeConfig, estado).build().toXml();
         const RespostaSefaz resposta = webService.consultarDFe(pedido);
@@ -232,7 +233,11 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
                    QStringLiteral("\nDocumentos procNFeSchema: %1").arg(doTipo("procNFe")) +
                    QStringLiteral("\nDocumentos resEventoSchema: %1").arg(doTipo("resEvento")) +
                    QStringLiteral("\n-----------------------------");
+            const qint64 consultado = estado.ultNSU;
             _documentoLocalizado(retorno, estado);
+            // The same NSU asked again within the hour is refused as undue use, which sends the
+            // series back to NSU 0: the next series, an hour on, asks it again instead.
+            nsuParado = estado.ultNSU <= consultado && estado.maxNSU > estado.ultNSU;
         } else {
             const bool nenhum = retorno.cStat == QLatin1String("137");
             const bool consumoIndevido = retorno.cStat == QLatin1String("656");
@@ -249,8 +254,14 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
         }
         ++requisicao;
         documentos += int(lote.size());
-    } while (estado.maxNSU > estado.ultNSU);
+    } while (!nsuParado && estado.maxNSU > estado.ultNSU);
     log += QStringLiteral("\n------\nFim da consulta de DFe\n------");
+    if (nsuParado)
+        Logger::saveConsultaDfeLogFile(
+            QStringLiteral("A SEFAZ respondeu 138 e o UltNSU %1 não avançou (MaxNSU %2): a série termina aqui.\n")
+                .arg(estado.ultNSU)
+                .arg(estado.maxNSU) +
+            log);
     ColetaDadosUtil::consultaDFe(documentos);
 }
 
