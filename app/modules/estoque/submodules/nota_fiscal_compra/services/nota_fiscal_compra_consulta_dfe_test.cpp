@@ -158,6 +158,46 @@ TEST_F(ConsultaDfeTest, AStoringFailureStartsTheStateOverAndIsLogged) {
         EXPECT_FALSE(log.contains(segredo)) << segredo.toStdString();
 }
 
+// A document no invoice can be built from is left out, with its NSU and schema in the DF-e log:
+// the invoices around it are stored and the state moves past it, so that no later series stops
+// at it again. The operator hears of no error.
+TEST_F(ConsultaDfeTest, ADocumentNoInvoiceCanBeBuiltFromIsSkippedAndLogged) {
+    const auto sem = [](QByteArray xml, const char* trecho) { return xml.replace(trecho, ""); };
+    struct Caso {
+        const char* nome;
+        QString schema;
+        QByteArray xml;
+        const char* erro;
+    };
+    int numero = 60;
+    for (const Caso& caso : std::vector<Caso>{
+             {"summary with a 43-character key", kSchemaResumo, resumo(chave(61).left(43)),
+              "A chave de acesso deve ter 44 caracteres."},
+             {"summary without its total", kSchemaResumo, sem(resumo(chave(64)), "<vNF>1480.80</vNF>"),
+              "Não foi possível obter o valor total."},
+             {"full document without its total", kSchemaCompleto, sem(completo(chave(67)), "<vNF>1480.80</vNF>"),
+              "Não foi possível obter o valor total."},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        const int antes = numero;
+        sefaz.publicarDfe(kSchemaResumo, resumo(chave(antes)));
+        const qint64 nsuRuim = sefaz.publicarDfe(caso.schema, caso.xml);
+        const qint64 ultimo = sefaz.publicarDfe(kSchemaResumo, resumo(chave(antes + 2)));
+        numero += 3;
+
+        EXPECT_EQ(consultarUmaHoraDepois(), QString());
+        EXPECT_EQ(notasDaChave(chave(antes)).size(), 1);
+        EXPECT_TRUE(notasDaChave(chave(antes + 1)).isEmpty());
+        EXPECT_EQ(notasDaChave(chave(antes + 2)).size(), 1);
+        EXPECT_EQ(estado().ultNSU, ultimo);
+        EXPECT_EQ(estado().maxNSU, ultimo);
+        EXPECT_TRUE(logDfe().contains(QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
+                                          .arg(nsuRuim)
+                                          .arg(caso.schema, QString::fromUtf8(caso.erro))))
+            << logDfe().toStdString();
+    }
+}
+
 // A reply SEFAZ spoils (content that is not Base64, a document past 64 MiB inflated, a body cut
 // short) stores nothing and fails through the same path. A reply that came whole but cannot be
 // read was a query SEFAZ counted: the next one waits the hour, from the same NSU, so that the
