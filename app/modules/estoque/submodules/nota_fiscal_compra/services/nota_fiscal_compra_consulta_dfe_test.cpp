@@ -340,7 +340,8 @@ TEST_F(ConsultaDfeTest, WhatTheQueryNeedsIsCheckedBeforeAnyRequest) {
 }
 
 // A series that ends well is reported as the usage event "Consulta DFe" with the documents it
-// brought; one that fails as the error event "Consulta DFe" with its error and the query's log.
+// brought; one that fails as the error event "Consulta DFe" with its error and the query's log,
+// and so is a document a series leaves out.
 TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
     using json = nlohmann::ordered_json;
     OskelApiServer uso;
@@ -371,6 +372,15 @@ TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
     const QString log = QString::fromStdString(relato.at("detalhe").at("log").get<std::string>());
     EXPECT_TRUE(log.startsWith(QStringLiteral("------\nInicio da consulta de DFe\n------"))) << log.toStdString();
     EXPECT_EQ(doEvento("Main/Inserir").size(), 1) << "a failed query is no usage event";
+
+    // A document the series left out is reported as an error of its own; the series went on.
+    const qint64 nsuRuim = sefaz.publicarDfe(kSchemaResumo, resumo(chave(43).left(43)));
+    EXPECT_EQ(consultarUmaHoraDepois(), QString());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return doEvento("Main/Erro").size() == 2; }));
+    EXPECT_EQ(QString::fromStdString(doEvento("Main/Erro").last().at("erro").get<std::string>()),
+              QStringLiteral("Documento do NSU %1 (%2) ignorado: A chave de acesso deve ter 44 caracteres.")
+                  .arg(nsuRuim)
+                  .arg(kSchemaResumo));
 }
 
 }  // namespace nota_fiscal_compra_consulta_dfe_test
