@@ -107,6 +107,7 @@ QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjC
     if (cStat.isEmpty()) cStat = repetida ? QStringLiteral("656") : seguintes.isEmpty() ? QStringLiteral("137") : QStringLiteral("138");
     const bool comDocumentos = cStat == QLatin1String("138");
     const qint64 respondido = comDocumentos && !seguintes.isEmpty() ? seguintes.last()->nsu : std::max(ultNSU, maxNSU);
+    const bool parado = comDocumentos && falha_ == FalhaDistribuicaoDfe::ultNsuParado;
     QString lote;
     if (comDocumentos) {
         lote = QStringLiteral("<loteDistDFeInt>");
@@ -119,7 +120,7 @@ QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjC
                           "<ultNSU>%4</ultNSU><maxNSU>%5</maxNSU>%6</retDistDFeInt>")
         .arg(cStat, roteiro.xMotivo.isEmpty() ? motivo(cStat) : roteiro.xMotivo,
              comFuso(agora),
-             nsu(cStat == QLatin1String("656") ? ultNSU : respondido), nsu(maxNSU), lote);
+             nsu(cStat == QLatin1String("656") || parado ? ultNSU : respondido), nsu(maxNSU), lote);
 }
 
 }  // namespace sefaz_server

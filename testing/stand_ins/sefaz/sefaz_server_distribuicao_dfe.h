@@ -10,12 +10,14 @@
 
 struct SefazRoteiro;
 
-// What a distribution reply gets wrong in its last document, on request.
+// What the next distribution reply with documents gets wrong, on request.
 enum class FalhaDistribuicaoDfe {
-    // Its content is not Base64.
+    // Its last document's content is not Base64.
     base64Invalido,
-    // Its content inflates past 64 MiB.
+    // Its last document's content inflates past 64 MiB.
     acimaDe64MiB,
+    // Its ultNSU is the one asked for, not its last document's, while maxNSU lies beyond.
+    ultNsuParado,
 };
 
 namespace sefaz_server {

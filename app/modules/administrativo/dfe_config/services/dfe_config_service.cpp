@@ -22,9 +22,15 @@ DfeConfigDto DfeConfigService::getConfig() {
 
 DfeConfigDto DfeConfigService::getConfigCloud() {
     const QList<DfeConfigDto> estados = sinc().estados();
-    if (estados.isEmpty()) return saveOrUpdate(novo());
-    DfeConfigDto config = estados.first();
-    SQFLiteHelper().getDb()->transaction(
-        [&](Transaction& txn) { config = saveOrUpdateInTransactionLocal(config, txn); });
+    // A base without one gets a first state, there first. Either way the base's state becomes
+    // this device's only row: a row of another id kept from before would be what a local read
+    // might find.
+    std::optional<Envio> primeiro;
+    if (estados.isEmpty()) primeiro = enviarBaseCentralizada(novo());
+    DfeConfigDto config = primeiro ? primeiro->record : estados.first();
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        repository().removerOutros(config.base->id, txn);
+        config = primeiro ? gravarInTransaction(*primeiro, txn) : saveOrUpdateInTransactionLocal(config, txn);
+    });
     return config;
 }

@@ -62,6 +62,29 @@ TEST_F(DfeConfigServiceTest, TheCloudsStateIsReadAndStoredHereOrCreatedThereFirs
     EXPECT_TRUE(service.getConfigCloud().podeConsultar());
 }
 
+// A device that kept a state of its own before the centralised base was switched on ends with
+// the base's state alone, whether the base had one or makes its first: a second row would leave
+// a local read on whichever comes first.
+TEST_F(DfeConfigServiceTest, TheCloudsStateReplacesAStateOfAnotherIdHere) {
+    for (const bool baseTemEstado : {true, false}) {
+        SCOPED_TRACE(baseTemEstado ? "the base has one" : "the base has none");
+        base.withStore([](FakeCentralizedBaseStore& s) { s.clearRecords(QStringLiteral("dfeconfig")); });
+        if (baseTemEstado) service.getConfigCloud();
+        db()->execute("DELETE FROM config_dfe");
+        store.setAtivada(false);
+        DfeConfigDto local = DfeConfigService::novo();
+        local.ultNSU = 900;
+        service.saveOrUpdate(local);
+        store.setAtivada(true);
+
+        const DfeConfigDto lido = service.getConfigCloud();
+        EXPECT_NE(lido.base->id, local.base->id);
+        EXPECT_EQ(linhas(QStringLiteral("config_dfe")), 1);
+        EXPECT_EQ(repositorio->get()->base->id, lido.base->id);
+        EXPECT_EQ(repositorio->get()->ultNSU, 0);
+    }
+}
+
 // A save goes to the centralised base before the local transaction: refused there, nothing
 // changes here.
 TEST_F(DfeConfigServiceTest, ASaveTheCloudRefusesLeavesTheLocalStateAsItWas) {

@@ -158,6 +158,46 @@ TEST_F(ConsultaDfeTest, AStoringFailureStartsTheStateOverAndIsLogged) {
         EXPECT_FALSE(log.contains(segredo)) << segredo.toStdString();
 }
 
+// A document no invoice can be built from is left out, with its NSU and schema in the DF-e log:
+// the invoices around it are stored and the state moves past it, so that no later series stops
+// at it again. The operator hears of no error.
+TEST_F(ConsultaDfeTest, ADocumentNoInvoiceCanBeBuiltFromIsSkippedAndLogged) {
+    const auto sem = [](QByteArray xml, const char* trecho) { return xml.replace(trecho, ""); };
+    struct Caso {
+        const char* nome;
+        QString schema;
+        QByteArray xml;
+        const char* erro;
+    };
+    int numero = 60;
+    for (const Caso& caso : std::vector<Caso>{
+             {"summary with a 43-character key", kSchemaResumo, resumo(chave(61).left(43)),
+              "A chave de acesso deve ter 44 caracteres."},
+             {"summary without its total", kSchemaResumo, sem(resumo(chave(64)), "<vNF>1480.80</vNF>"),
+              "Não foi possível obter o valor total."},
+             {"full document without its total", kSchemaCompleto, sem(completo(chave(67)), "<vNF>1480.80</vNF>"),
+              "Não foi possível obter o valor total."},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        const int antes = numero;
+        sefaz.publicarDfe(kSchemaResumo, resumo(chave(antes)));
+        const qint64 nsuRuim = sefaz.publicarDfe(caso.schema, caso.xml);
+        const qint64 ultimo = sefaz.publicarDfe(kSchemaResumo, resumo(chave(antes + 2)));
+        numero += 3;
+
+        EXPECT_EQ(consultarUmaHoraDepois(), QString());
+        EXPECT_EQ(notasDaChave(chave(antes)).size(), 1);
+        EXPECT_TRUE(notasDaChave(chave(antes + 1)).isEmpty());
+        EXPECT_EQ(notasDaChave(chave(antes + 2)).size(), 1);
+        EXPECT_EQ(estado().ultNSU, ultimo);
+        EXPECT_EQ(estado().maxNSU, ultimo);
+        EXPECT_TRUE(logDfe().contains(QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
+                                          .arg(nsuRuim)
+                                          .arg(caso.schema, QString::fromUtf8(caso.erro))))
+            << logDfe().toStdString();
+    }
+}
+
 // A reply SEFAZ spoils (content that is not Base64, a document past 64 MiB inflated, a body cut
 // short) stores nothing and fails through the same path. A reply that came whole but cannot be
 // read was a query SEFAZ counted: the next one waits the hour, from the same NSU, so that the
@@ -202,6 +242,28 @@ TEST_F(ConsultaDfeTest, ASpoiledReplyStoresNothing) {
         sefaz.roteirizar(SefazServico::DistribuicaoDFe, QStringLiteral("137"));
         consultarUmaHoraDepois();
     }
+}
+
+// A reply with documents whose ultNSU stays where the query asked, while SEFAZ reports more,
+// ends the series there: its documents stored, the state saved with the next query an hour on,
+// no error for the operator and the reason in the DF-e log. Asking the same NSU again at once
+// would be refused as undue use and send the series back to NSU 0.
+TEST_F(ConsultaDfeTest, AReplyThatDoesNotMoveTheNsuForwardEndsTheSeries) {
+    for (int n = 50; n < 53; ++n) sefaz.publicarDfe(kSchemaResumo, resumo(chave(n)));
+    sefaz.falharProximaDistribuicao(FalhaDistribuicaoDfe::ultNsuParado);
+
+    EXPECT_EQ(consultar(), QString());
+    EXPECT_EQ(nsusEnviados(), QStringList{"000000000000000"});
+    EXPECT_EQ(notas().size(), 3);
+    EXPECT_EQ(estado().ultNSU, 0);
+    EXPECT_EQ(estado().maxNSU, 3);
+    EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+    EXPECT_EQ(service.manifestacoes, 1);
+    EXPECT_TRUE(logDfe().contains(QStringLiteral("UltNSU 0 não avançou"))) << logDfe().toStdString();
+
+    EXPECT_EQ(consultarUmaHoraDepois(), QString());
+    EXPECT_EQ(estado().ultNSU, 3);
+    EXPECT_EQ(notas().size(), 3);
 }
 
 // While the centralised base is active, a query another device made within the hour stops this
@@ -278,7 +340,8 @@ TEST_F(ConsultaDfeTest, WhatTheQueryNeedsIsCheckedBeforeAnyRequest) {
 }
 
 // A series that ends well is reported as the usage event "Consulta DFe" with the documents it
-// brought; one that fails as the error event "Consulta DFe" with its error and the query's log.
+// brought; one that fails as the error event "Consulta DFe" with its error and the query's log,
+// and so is a document a series leaves out.
 TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
     using json = nlohmann::ordered_json;
     OskelApiServer uso;
@@ -309,6 +372,15 @@ TEST_F(ConsultaDfeTest, EachQueryIsReportedToTheUsageService) {
     const QString log = QString::fromStdString(relato.at("detalhe").at("log").get<std::string>());
     EXPECT_TRUE(log.startsWith(QStringLiteral("------\nInicio da consulta de DFe\n------"))) << log.toStdString();
     EXPECT_EQ(doEvento("Main/Inserir").size(), 1) << "a failed query is no usage event";
+
+    // A document the series left out is reported as an error of its own; the series went on.
+    const qint64 nsuRuim = sefaz.publicarDfe(kSchemaResumo, resumo(chave(43).left(43)));
+    EXPECT_EQ(consultarUmaHoraDepois(), QString());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return doEvento("Main/Erro").size() == 2; }));
+    EXPECT_EQ(QString::fromStdString(doEvento("Main/Erro").last().at("erro").get<std::string>()),
+              QStringLiteral("Documento do NSU %1 (%2) ignorado: A chave de acesso deve ter 44 caracteres.")
+                  .arg(nsuRuim)
+                  .arg(kSchemaResumo));
 }
 
 // The query's last step acknowledges what it stored as a summary at the national reception; SEFAZ

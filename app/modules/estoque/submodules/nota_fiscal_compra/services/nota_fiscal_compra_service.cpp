@@ -141,6 +141,24 @@ qint64 nsu(const QString& texto) {
     return ok ? numero : 0;
 }
 
+// The invoice `montar` builds from a document, or none when the document cannot be read as one.
+// Such a document is left out, on record: failing the reply at it would send the series back
+// to NSU 0 and stop it at the same document each time, and no later invoice would arrive.
+template <typename Montar>
+std::optional<NotaFiscalCompraDto> notaDoDocumento(const DocZip& documento, Montar montar) {
+    try {
+        return montar();
+    } catch (const std::exception& erro) {
+        // Both texts come from outside: only so much of them, on one line.
+        const QString texto = QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
+                                  .arg(nsu(documento.NSU))
+                                  .arg(documento.schema.left(64).simplified(), AppException::logTextOf(erro));
+        Logger::saveConsultaDfeLogFile(texto);
+        ColetaErrosUtil::consultaDfe(texto, QString(), QString());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 }  // namespace nota_fiscal_compra_service
 
@@ -197,6 +215,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
 
     int requisicao = 1;
     int documentos = 0;
+    bool nsuParado = false;
     do {
         const QByteArray pedido = _montarXmlConsultaDFe(contexto.empresa, contexto.nfeConfig, estado).build().toXml();
         const RespostaSefaz resposta = webService.consultarDFe(pedido);
@@ -232,7 +251,11 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
                    QStringLiteral("\nDocumentos procNFeSchema: %1").arg(doTipo("procNFe")) +
                    QStringLiteral("\nDocumentos resEventoSchema: %1").arg(doTipo("resEvento")) +
                    QStringLiteral("\n-----------------------------");
+            const qint64 consultado = estado.ultNSU;
             _documentoLocalizado(retorno, estado);
+            // The same NSU asked again within the hour is refused as undue use, which sends the
+            // series back to NSU 0: the next series, an hour on, asks it again instead.
+            nsuParado = estado.ultNSU <= consultado && estado.maxNSU > estado.ultNSU;
         } else {
             const bool nenhum = retorno.cStat == QLatin1String("137");
             const bool consumoIndevido = retorno.cStat == QLatin1String("656");
@@ -249,8 +272,14 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
         }
         ++requisicao;
         documentos += int(lote.size());
-    } while (estado.maxNSU > estado.ultNSU);
+    } while (!nsuParado && estado.maxNSU > estado.ultNSU);
     log += QStringLiteral("\n------\nFim da consulta de DFe\n------");
+    if (nsuParado)
+        Logger::saveConsultaDfeLogFile(
+            QStringLiteral("A SEFAZ respondeu 138 e o UltNSU %1 não avançou (MaxNSU %2): a série termina aqui.\n")
+                .arg(estado.ultNSU)
+                .arg(estado.maxNSU) +
+            log);
     ColetaDadosUtil::consultaDFe(documentos);
 }
 
@@ -300,6 +329,7 @@ void NotaFiscalCompraService::_documentoLocalizado(const RetDistDFeInt& retorno,
 // document takes its summary's place, a second one is skipped, and a cancellation takes out
 // what this reply brought of its key.
 QList<NotaFiscalCompraDto> NotaFiscalCompraService::notasDoLote(const LoteDistDFeInt& lote) const {
+    using nota_fiscal_compra_service::notaDoDocumento;
     QList<NotaFiscalCompraDto> notas;
     const auto daChave = [&notas](const QString& chave, bool comXml) {
         return std::any_of(notas.cbegin(), notas.cend(), [&](const NotaFiscalCompraDto& n) {
@@ -311,21 +341,25 @@ QList<NotaFiscalCompraDto> NotaFiscalCompraService::notasDoLote(const LoteDistDF
             const ResNfe& resumo = *documento.resNfe;
             if (resumo.tpNF != QLatin1String("1") || daChave(resumo.chNFe, false) || getByChaveAcesso(resumo.chNFe))
                 continue;
-            notas << NotaFiscalCompraDto::fromResNfe(resumo);
+            if (std::optional<NotaFiscalCompraDto> nota =
+                    notaDoDocumento(documento, [&resumo] { return NotaFiscalCompraDto::fromResNfe(resumo); }))
+                notas << *nota;
         } else if (documento.nfeProc) {
             const NFeProc& proc = *documento.nfeProc;
             const QString& chave = proc.protNFe.infProt.chNFe;
             if (!proc.NFe.infNFe || proc.NFe.infNFe->ide.tpNF != QLatin1String("1") || daChave(chave, true)) continue;
             std::optional<NotaFiscalCompraDto> nota = getByChaveAcesso(chave);
             if (nota && !nota->xmlCompactado.isEmpty()) continue;
-            notas.removeIf([&](const NotaFiscalCompraDto& n) { return n.chaveAcesso == chave; });
             if (nota) {
                 nota->xmlCompactado = documento.conteudo;
                 nota->situacao = EnumSituacaoNotaFiscalCompra::entradaPendente;
                 nota->manifestacaoRealizada = true;
             } else {
-                nota = NotaFiscalCompraDto::fromNfeProc(proc, documento.conteudo);
+                nota = notaDoDocumento(documento,
+                                       [&] { return NotaFiscalCompraDto::fromNfeProc(proc, documento.conteudo); });
+                if (!nota) continue;
             }
+            notas.removeIf([&](const NotaFiscalCompraDto& n) { return n.chaveAcesso == chave; });
             compactarXML(*nota);
             notas << *nota;
         } else if (documento.resEvento && documento.resEvento->tpEvento == QLatin1String("110111")) {
