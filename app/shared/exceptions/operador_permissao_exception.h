@@ -45,12 +45,6 @@ public:
         : AppException(QStringLiteral("Usuário sem permissão para visualizar totais.")) {}
 };
 
-class OperadorNaoPodeFinalizarBalancoEstoque : public AppException {
-public:
-    OperadorNaoPodeFinalizarBalancoEstoque()
-        : AppException(QStringLiteral("Usuário sem permissão para finalizar o balanço de estoque.")) {}
-};
-
 // A supervisor account only authorises restricted actions; it never opens a session.
 class SupervisorNaoPodeFazerLoginException : public AppException {
 public:

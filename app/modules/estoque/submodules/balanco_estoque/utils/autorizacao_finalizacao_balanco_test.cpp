@@ -24,7 +24,8 @@ TEST(AutorizacaoFinalizacaoBalancoTest, AGuardedOperatorNeedsASupervisor) {
     QStringList pedidos;
     bool autoriza = false;
     SolicitarPermissaoAdminDialog::setHandler([&](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
-        pedidos << s.mensagem;
+        pedidos << s.mensagem + QStringLiteral(" | ") + s.textoPermissao + QStringLiteral(" | ") +
+                       EnumTipoAutenticacaoExtension::toString(s.tipo);
         co_return autoriza ? std::optional<OperadorDto>(OperadorDto()) : std::nullopt;
     });
     PermissoesDto guardado;
@@ -55,7 +56,9 @@ TEST(AutorizacaoFinalizacaoBalancoTest, AGuardedOperatorNeedsASupervisor) {
         bool finaliza = !caso.finaliza;
         tarefa.then([&](bool resposta) { finaliza = resposta; });
         EXPECT_EQ(finaliza, caso.finaliza);
-        EXPECT_EQ(pedidos, caso.pergunta ? QStringList{QStringLiteral("Usuário sem permissão para finalizar o balanço de estoque.")}
+        EXPECT_EQ(pedidos, caso.pergunta ? QStringList{QStringLiteral("Usuário sem permissão para finalizar o balanço de estoque. | "
+                                                                      "Permissão concedida para finalizar o balanço de estoque. | "
+                                                                      "EnumTipoAutenticacao.alterarProduto")}
                                          : QStringList());
     }
     SolicitarPermissaoAdminDialog::setHandler({});
