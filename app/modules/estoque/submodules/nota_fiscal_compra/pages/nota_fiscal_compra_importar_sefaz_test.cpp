@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,6 +17,7 @@
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/utils/working_folder.h"
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
 
@@ -123,6 +126,15 @@ protected:
             return false;
         });
     }
+    static QString logDoDia() {
+        const QString pasta = WorkingFolder::path() + QStringLiteral("/logs/");
+        QString texto;
+        for (const QString& nome : QDir(pasta).entryList({QStringLiteral("*-log.txt")}, QDir::Files)) {
+            QFile arquivo(pasta + nome);
+            if (arquivo.open(QIODevice::ReadOnly)) texto += QString::fromUtf8(arquivo.readAll());
+        }
+        return texto;
+    }
     int consultasSefaz() const { return int(sefaz.mensagens(SefazServico::DistribuicaoDFe).size()); }
 
     std::unique_ptr<MainWindow> janela;
@@ -186,14 +198,16 @@ TEST_F(ImportarSefazTest, WithoutAUsableCertificateTheOperatorIsAskedAndMayGiveU
         std::function<void(NfeConfigDto&)> configurado;
         std::function<void(OskelApiStandIn&, const QString& cnpj)> nuvem;
         QString texto;
+        // What the day's log says of the cloud's failure; empty when there is none.
+        QString registro;
     };
     const Caso casos[] = {
         {"no certificate, no copy", [](NfeConfigDto& c) { c.certificadoDigital.reset(); },
          [](OskelApiStandIn& a, const QString& cnpj) { a.serveCertificateCopies(cnpj, {}); },
-         QStringLiteral("Certificado digital não encontrado.")},
+         QStringLiteral("Certificado digital não encontrado."), QString()},
         {"no certificate, the API failing", [](NfeConfigDto& c) { c.certificadoDigital.reset(); },
          [](OskelApiStandIn& a, const QString&) { a.failLatestCertificateCopy(500); },
-         QStringLiteral("Certificado digital não encontrado.")},
+         QStringLiteral("Certificado digital não encontrado."), QStringLiteral("Cópia do certificado digital: ")},
         {"expired, the cloud's copy the same one",
          [](NfeConfigDto& c) {
              vencido(c);
@@ -203,7 +217,7 @@ TEST_F(ImportarSefazTest, WithoutAUsableCertificateTheOperatorIsAskedAndMayGiveU
              OskelApiCertificateCopy copia = copiaValida(3, QStringLiteral("uuid-3"));
              a.serveCertificateCopies(cnpj, {copia});
          },
-         QStringLiteral("Certificado digital está vencido.")},
+         QStringLiteral("Certificado digital está vencido."), QString()},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -216,6 +230,11 @@ TEST_F(ImportarSefazTest, WithoutAUsableCertificateTheOperatorIsAskedAndMayGiveU
         ASSERT_TRUE(ScreenTest::waitFor([this] { return vigia.semCertificado; }));
         EXPECT_TRUE(mostra(caso.texto));
         EXPECT_TRUE(api.requestsTo(QStringLiteral("certificado_digital/3")).isEmpty()) << "the configured copy is not fetched";
+        if (!caso.registro.isEmpty()) {
+            const QString registro = logDoDia();
+            EXPECT_TRUE(registro.contains(caso.registro)) << registro.toStdString();
+            EXPECT_FALSE(registro.contains(kCsc)) << "the settings' CSC never reaches the log";
+        }
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCancelarSemCertificado")));
         ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(ScreenTest::find(QStringLiteral("SemCertificadoDfeDialog")), nullptr);
