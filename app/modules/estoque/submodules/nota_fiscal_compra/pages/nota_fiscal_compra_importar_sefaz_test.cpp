@@ -190,6 +190,42 @@ TEST_F(ImportarSefazTest, AnExpiredCertificateIsReplacedByTheCloudsNewerCopy) {
     EXPECT_TRUE(AppController::instance().certificado());
 }
 
+// A company that never saved its NF-e settings: the cloud's copy and the operator's pick each
+// make the first row from the defaults, the certificate in force and NFC-e left off.
+TEST_F(ImportarSefazTest, WithoutSettingsEitherCertificateMakesTheirFirstRow) {
+    const TestCertificate& certificado = sefaz.certificadoEmpresa();
+    api.serveCertificateCopies(dadosEmpresa->get()->cpfCnpj, {copiaValida(5, QStringLiteral("uuid-primeiro"))});
+    abrir();
+    struct Caso {
+        const char* nome;
+        std::function<QCoro::Task<>()> instalar;
+    };
+    const Caso casos[] = {
+        {"the cloud's copy", [this] { return controller->atualizarCertificadoFromApi(); }},
+        {"the operator's pick",
+         [this, &certificado] {
+             Certificate escolhido;
+             escolhido.certificadoDigitalArquivo = certificado.pkcs12;
+             escolhido.password = certificado.pkcs12Password;
+             escolhido.subject = certificado.subject;
+             escolhido.expirationTime = Clock::current().now().addYears(1).toString(Qt::ISODateWithMs);
+             return controller->atualizarCertificado(escolhido);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("DELETE FROM config_nfe");
+        AppController::instance().setNfeConfigDto(std::nullopt);
+        ScreenTest::await(caso.instalar());
+        const std::optional<NfeConfigDto> config = nfeConfig->get();
+        ASSERT_TRUE(config && config->certificadoDigital);
+        EXPECT_EQ(config->certificadoDigital->certificadoDigitalArquivo, certificado.pkcs12);
+        EXPECT_EQ(count("SELECT nfc_habilitada FROM config_nfe"), 0) << "NFC-e waits for the operator's own switch";
+        EXPECT_TRUE(ScreenTest::await(controller->verificarCertificadoConfigurado()));
+        EXPECT_TRUE(AppController::instance().certificado());
+    }
+}
+
 // Without a usable certificate anywhere the operator is asked for one, told why; "CANCELAR"
 // ends it all: no query, no message.
 TEST_F(ImportarSefazTest, WithoutAUsableCertificateTheOperatorIsAskedAndMayGiveUp) {
