@@ -320,11 +320,21 @@ TEST_F(ImportarSefazTest, ACertificatePickedByTheOperatorIsInstalledAndQueried) 
 }
 
 // SEFAZ has nothing after the NSU asked (137): its status line, and the NSUs behind
-// "DETALHES".
+// "DETALHES"; the list was read again all the same, with its last filters.
 TEST_F(ImportarSefazTest, AnAnswerWithNothingNewShowsItsStatusAndTheNsusBehindDetails) {
     abrir();
+    ScreenTest::await(controller->load(std::nullopt, std::nullopt, std::nullopt, {EnumSituacaoNotaFiscalCompra::entradaPendente}));
+    ASSERT_TRUE(controller->notasFiscais().isEmpty());
+    NFeProc proc;
+    proc.parse(XmlElement::fromXml(kNfeProcFornecedor));
+    NotaFiscalCompraDto importada = NotaFiscalCompraDto::fromNfeProc(proc, kNfeProcFornecedor);
+    NotaFiscalCompraService::compactarXML(importada);
+    notasRepositorio->save(importada, false);
+
     importar();
     EXPECT_TRUE(mostra(QStringLiteral("137 - Nenhum documento localizado")));
+    ASSERT_EQ(controller->notasFiscais().size(), 1) << "the list is read again before the failure is shown";
+    EXPECT_EQ(controller->notasFiscais().first()->situacao(), EnumSituacaoNotaFiscalCompra::entradaPendente);
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("DETALHES")));
     EXPECT_TRUE(mostra(QStringLiteral("UltNSU consultado: 0\nMaxNSU: 0\nUltNSU: 0")));
     EXPECT_EQ(consultasSefaz(), 1);
