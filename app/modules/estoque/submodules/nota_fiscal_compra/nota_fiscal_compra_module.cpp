@@ -9,8 +9,8 @@
 
 std::vector<Binding> NotaFiscalCompraModule::binds() const {
     return {Bind::perPage<NotaFiscalCompraController>([](Injector& i) {
-        return std::make_shared<NotaFiscalCompraController>(
-            i.get<NotaFiscalCompraService>(), std::make_shared<DfeConfigRepositoryLocal>(), i.get<AppController>().get());
+        return std::make_shared<NotaFiscalCompraController>(i.get<NotaFiscalCompraService>(), i.get<DfeConfigService>(),
+                                                            i.get<NfeConfigService>(), i.get<AppController>().get());
     })};
 }
 

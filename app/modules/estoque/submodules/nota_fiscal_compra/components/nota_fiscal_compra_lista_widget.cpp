@@ -9,11 +9,14 @@
 
 #include "app/modules/estoque/submodules/nota_fiscal_compra/components/nota_fiscal_compra_item_widget.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/components/nota_fiscal_compra_lista_model.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/components/sem_certificado_dfe_dialog.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/components/xml_importado_dialog.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/exceptions/dfe_error.h"
 #include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -22,6 +25,7 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
 
 namespace nota_fiscal_compra_lista_widget {
 
@@ -74,8 +78,6 @@ NotaFiscalCompraListaWidget::NotaFiscalCompraListaWidget(std::shared_ptr<NotaFis
         connect(xml, &QPushButton::clicked, this, [this] { importarXml(); });
         linha->addWidget(xml, 1);
         if (controller_->isPessoaJuridica()) {
-            // The query behind it comes with the DF-e distribution; until then the button only
-            // follows the countdown.
             sefaz_ = new QPushButton;
             sefaz_->setObjectName(QStringLiteral("BtnImportarSefaz"));
             sefaz_->setStyleSheet(estiloPreenchido());
@@ -85,6 +87,7 @@ NotaFiscalCompraListaWidget::NotaFiscalCompraListaWidget(std::shared_ptr<NotaFis
             spinner_ = new CircularProgressIndicator(18, 2.5);
             centro->addWidget(spinner_, 0, Qt::AlignCenter);
             linha->addWidget(sefaz_, 1);
+            connect(sefaz_, &QPushButton::clicked, this, [this] { importarSefaz(); });
             connect(controller_.get(), &ObservableStore::changed, this, &NotaFiscalCompraListaWidget::atualizarSefaz);
             atualizarSefaz();
         }
@@ -148,16 +151,79 @@ QCoro::Task<> NotaFiscalCompraListaWidget::importarXml() {
         } catch (const std::exception& e) {
             texto = ErrorDialog::textOf(e).replace(QStringLiteral("Exception: "), QString());
         }
-        DialogAction detalhes = DialogAction::textButton(QStringLiteral("DETALHES"), QStringLiteral("BtnDetalhesImportarXml"),
-                                                         [self, texto] {
-                                                             if (self) InfoDialog::ok(self, texto, QString());
-                                                         });
-        ErrorDialog::show(this, AppException(QStringLiteral("Não foi possível importar o XML.")), QString(), detalhes);
+        mostrarErroComDetalhes(QStringLiteral("Não foi possível importar o XML."), texto,
+                               QStringLiteral("BtnDetalhesImportarXml"));
         co_return;
     }
     if (!importada) co_return;
     const bool fazerEntrada = co_await XmlImportadoDialog::show(this);
     if (self && fazerEntrada) co_await self->abrirNotaFiscalCompra(*importada);
+}
+
+QCoro::Task<> NotaFiscalCompraListaWidget::importarSefaz() {
+    QPointer<NotaFiscalCompraListaWidget> self(this);
+    auto c = controller_;
+    bool desistiu = false;
+    std::exception_ptr falha;
+    try {
+        std::function<QCoro::Task<>(LoadingDialogController&)> consultar =
+            [c, self, &desistiu](LoadingDialogController& loading) -> QCoro::Task<> {
+            bool configurado = false;
+            bool vencido = false;
+            try {
+                configurado = co_await c->verificarCertificadoConfigurado();
+            } catch (const ExpiredCertificateException&) {
+                vencido = true;
+            }
+            if (!configurado || vencido) {
+                loading.setMessage(QStringLiteral("Verificando certificado..."));
+                co_await c->atualizarCertificadoFromApi();
+                vencido = false;
+                try {
+                    configurado = co_await c->verificarCertificadoConfigurado();
+                } catch (const ExpiredCertificateException&) {
+                    vencido = true;
+                }
+            }
+            if (!configurado || vencido) {
+                if (!self) co_return;
+                QCoro::Task<std::optional<Certificate>> escolha = SemCertificadoDfeDialog::show(self, vencido, &loading);
+                const std::optional<Certificate> certificado = co_await std::move(escolha);
+                if (!certificado) {
+                    desistiu = true;
+                    co_return;
+                }
+                loading.setMessage(QStringLiteral("Atualizando certificado..."));
+                co_await c->atualizarCertificado(*certificado);
+            }
+            loading.setMessage(QStringLiteral("Consultando NF..."));
+            co_await c->consultarDFe();
+        };
+        co_await LoadingDialog::whileAwaiting(this, QStringLiteral("Verificando configurações..."), std::move(consultar));
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self || desistiu) co_return;
+    if (!falha) {
+        SuccessDialog::ok(this, QStringLiteral("Lista de documentos atualizada com sucesso."));
+        co_return;
+    }
+    try {
+        std::rethrow_exception(falha);
+    } catch (const DFeError& e) {
+        mostrarErroComDetalhes(e.message(), e.detalhes(), QStringLiteral("BtnDetalhesConsultaDfe"));
+    } catch (...) {
+        ErrorDialog::show(this, falha);
+    }
+}
+
+void NotaFiscalCompraListaWidget::mostrarErroComDetalhes(const QString& mensagem, const QString& detalhes,
+                                                         const QString& chaveDetalhes) {
+    QPointer<NotaFiscalCompraListaWidget> self(this);
+    DialogAction botao = DialogAction::textButton(QStringLiteral("DETALHES"), chaveDetalhes, [self, detalhes] {
+        if (self) InfoDialog::ok(self, detalhes, QString());
+    });
+    ErrorDialog::show(this, AppException(mensagem), QString(), botao);
 }
 
 QCoro::Task<> NotaFiscalCompraListaWidget::abrirNotaFiscalCompra(NotaFiscalCompraSimpleDto nota) {

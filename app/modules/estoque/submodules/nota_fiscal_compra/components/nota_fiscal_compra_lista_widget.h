@@ -25,12 +25,17 @@ public:
                                 QWidget* parent = nullptr);
 
     QListView* lista() const { return lista_; }
-    QPushButton* importarSefaz() const { return sefaz_; }
+    QPushButton* botaoSefaz() const { return sefaz_; }
 
     // "Importar XML": the import under the loading dialog, then the success dialog, whose
     // "FAZER ENTRADA" opens the invoice; a failure shows "Não foi possível importar o XML."
     // with its text behind "DETALHES".
     QCoro::Task<> importarXml();
+    // "Importar da Sefaz": makes sure a valid certificate is configured (the settings, then the
+    // maker's copy, then the operator's pick), queries SEFAZ under the loading dialog and tells
+    // "Lista de documentos atualizada com sucesso."; a SEFAZ answer shows its status with the
+    // NSUs behind "DETALHES". Giving up the pick ends it quietly.
+    QCoro::Task<> importarSefaz();
     // Opens the invoice's stock entry and refreshes its row once that screen answers; an
     // invoice still awaiting its XML is refused. Failures in the error dialog.
     QCoro::Task<> abrirNotaFiscalCompra(NotaFiscalCompraSimpleDto nota);
@@ -39,6 +44,8 @@ private:
     void tocar(const QModelIndex& index);
     void atualizarSefaz();
     void atualizarVazio();
+    // The error dialog with `mensagem`, and `detalhes` in a dialog of its own behind "DETALHES".
+    void mostrarErroComDetalhes(const QString& mensagem, const QString& detalhes, const QString& chaveDetalhes);
 
     std::shared_ptr<NotaFiscalCompraController> controller_;
     bool returnSelectedItem_;

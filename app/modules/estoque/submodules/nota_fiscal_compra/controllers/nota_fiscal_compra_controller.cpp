@@ -1,12 +1,16 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/controllers/nota_fiscal_compra_controller.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/nfe_config/services/certificado_digital_api_service.h"
+#include "app/modules/administrativo/nfe_config/stores/nfe_config_store.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/factories/nota_fiscal_compra_simple_store_factory.h"
 #include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/time/app_timer.h"
 #include "app/shared/time/clock.h"
+#include "app/shared/utils/logger.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
 
 namespace nota_fiscal_compra_controller {
 
@@ -15,9 +19,14 @@ QString doisDigitos(qint64 valor) { return QStringLiteral("%1").arg(valor, 2, 10
 }  // namespace nota_fiscal_compra_controller
 
 NotaFiscalCompraController::NotaFiscalCompraController(std::shared_ptr<NotaFiscalCompraService> service,
-                                                       std::shared_ptr<DfeConfigRepositoryLocal> dfeConfig,
-                                                       AppController* app, QObject* parent)
-    : ObservableStore(parent), service_(std::move(service)), dfeConfig_(std::move(dfeConfig)), app_(app) {}
+                                                       std::shared_ptr<DfeConfigService> dfeConfig,
+                                                       std::shared_ptr<NfeConfigService> nfeConfig, AppController* app,
+                                                       QObject* parent)
+    : ObservableStore(parent),
+      service_(std::move(service)),
+      dfeConfig_(std::move(dfeConfig)),
+      nfeConfig_(std::move(nfeConfig)),
+      app_(app) {}
 
 NotaFiscalCompraController::~NotaFiscalCompraController() { dispose(); }
 
@@ -29,14 +38,15 @@ QCoro::Task<> NotaFiscalCompraController::load(std::optional<QDateTime> dataFina
                                                std::optional<QStringList> idProdutos,
                                                QList<EnumSituacaoNotaFiscalCompra> situacoes) {
     set(loading_, true);
+    filtros_ = Filtros{dataFinal, dataInicial, idProdutos, situacoes};
     struct Leitura {
-        std::optional<DfeConfigDto> dfe;
+        DfeConfigDto dfe;
         QList<NotaFiscalCompraSimpleDto> notas;
     };
     std::function<Leitura()> consulta = [service = service_, dfeConfig = dfeConfig_, dataFinal, dataInicial, idProdutos,
                                          situacoes] {
         Leitura leitura;
-        leitura.dfe = dfeConfig->get();
+        leitura.dfe = dfeConfig->getConfig();
         leitura.notas = service->filtrar(dataFinal, dataInicial, idProdutos, situacoes);
         return leitura;
     };
@@ -44,7 +54,7 @@ QCoro::Task<> NotaFiscalCompraController::load(std::optional<QDateTime> dataFina
     UltimaConsulta::Resposta<Leitura> resposta = co_await consultas_.executar(std::move(consulta));
     if (!self || resposta.substituida) co_return;
     if (resposta.valor) {
-        dataHoraProximaConsulta_ = resposta.valor->dfe ? resposta.valor->dfe->dataHoraProximaConsulta : QDateTime();
+        dataHoraProximaConsulta_ = resposta.valor->dfe.dataHoraProximaConsulta;
         startTimer();
         notasFiscais_.clear();
         for (NotaFiscalCompraSimpleDto& nota : resposta.valor->notas)
@@ -77,6 +87,96 @@ QCoro::Task<std::optional<NotaFiscalCompraSimpleDto>> NotaFiscalCompraController
         emit notasFiscaisChanged();
     }
     co_return store->toDto();
+}
+
+QCoro::Task<> NotaFiscalCompraController::consultarDFe() {
+    QPointer<NotaFiscalCompraController> self(this);
+    std::function<void()> consultar = [service = service_] { service->consultarDFe(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(consultar));
+    if (!self) {
+        if (falha) std::rethrow_exception(falha);
+        co_return;
+    }
+    const Filtros filtros = filtros_.value_or(Filtros{std::nullopt, std::nullopt, std::nullopt,
+                                                      EnumSituacaoNotaFiscalCompraExtension::values()});
+    try {
+        QCoro::Task<> recarga = load(filtros.dataFinal, filtros.dataInicial, filtros.idProdutos, filtros.situacoes);
+        co_await std::move(recarga);
+    } catch (const std::exception& e) {
+        // The query's own failure is the one the operator must hear of.
+        if (!falha) throw;
+        Logger::saveLogFile(e);
+    }
+    if (falha) std::rethrow_exception(falha);
+}
+
+QCoro::Task<bool> NotaFiscalCompraController::verificarCertificadoConfigurado() {
+    std::optional<NfeConfigDto> config;
+    std::function<void()> ler = [nfeConfig = nfeConfig_, &config] { config = nfeConfig->get(); };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
+    if (falha) std::rethrow_exception(falha);
+    if (!config || !config->certificadoDigital) co_return false;
+    const QDateTime& vencimento = config->certificadoDigital->vencimento;
+    if (vencimento.isValid() && Clock::current().now() > vencimento)
+        throw ExpiredCertificateException(QStringLiteral("Certificado digital está vencido."));
+    co_return true;
+}
+
+QCoro::Task<> NotaFiscalCompraController::atualizarCertificadoFromApi() {
+    const std::optional<DadosEmpresaDto> empresa = app_ ? app_->dadosEmpresa() : std::nullopt;
+    if (!empresa) co_return;
+    std::function<bool(NfeConfigDto&)> preencher = [empresa](NfeConfigDto& config) {
+        const CertificadoDigitalApiService api = CertificadoDigitalApiService::of(*empresa);
+        const std::optional<CertificadoDigitalApiLatestContract> latest = api.latest();
+        if (!latest || latest->uuid == config.uuidCertificadoDigital) return false;
+        const std::optional<CertificadoDigitalApiContract> copia = api.get(latest->id);
+        if (!copia) return false;
+        if (copia->idCsc) config.idCsc = copia->idCsc;
+        if (copia->csc && !copia->csc->trimmed().isEmpty()) config.csc = *copia->csc;
+        // Without its uuid the same copy would be fetched again at every query.
+        config.uuidCertificadoDigital = copia->uuid;
+        config.certificadoDigital = CertificadoDigitalDto{copia->senha, copia->vencimento, copia->nome, copia->certificadoDigital};
+        return true;
+    };
+    try {
+        QCoro::Task<> instalacao = instalarCertificado(std::move(preencher));
+        co_await std::move(instalacao);
+    } catch (const std::exception& e) {
+        // Only the failure's own text: the copy's password and CSC never reach the log.
+        Logger::saveLogFile(QStringLiteral("Cópia do certificado digital: ") + AppException::logTextOf(e));
+    }
+}
+
+QCoro::Task<> NotaFiscalCompraController::atualizarCertificado(Certificate certificado) {
+    std::function<bool(NfeConfigDto&)> preencher = [certificado](NfeConfigDto& config) {
+        const QString vencimento = certificado.expirationTime.trimmed();
+        config.certificadoDigital = CertificadoDigitalDto{
+            certificado.password.isNull() ? QStringLiteral("") : certificado.password,
+            vencimento.isEmpty() ? QDateTime() : QDateTime::fromString(vencimento, Qt::ISODateWithMs), certificado.subject,
+            certificado.certificadoDigitalArquivo};
+        return true;
+    };
+    QCoro::Task<> instalacao = instalarCertificado(std::move(preencher));
+    co_await std::move(instalacao);
+}
+
+QCoro::Task<> NotaFiscalCompraController::instalarCertificado(std::function<bool(NfeConfigDto&)> preencher) {
+    QPointer<NotaFiscalCompraController> self(this);
+    std::optional<NfeConfigDto> salva;
+    std::function<void()> instalar = [nfeConfig = nfeConfig_, preencher = std::move(preencher), &salva] {
+        NfeConfigDto config = nfeConfig->get().value_or(NfeConfigStoreFactory::novo()->toDto());
+        if (!preencher(config)) return;
+        // A row already stored keeps its NFC-e switch: the repository writes only the
+        // certificate's columns there.
+        config.nfcHabilitada = true;
+        nfeConfig->adicionarCertificado(config);
+        salva = nfeConfig->get();
+    };
+    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(instalar));
+    if (falha) std::rethrow_exception(falha);
+    if (!self || !salva || !app_) co_return;
+    app_->setNfeConfigDto(salva);
+    app_->atualizarInstanciaCertificadoDigital();
 }
 
 QCoro::Task<> NotaFiscalCompraController::atualizarNotaFiscal(NotaFiscalCompraSimpleDto nota) {

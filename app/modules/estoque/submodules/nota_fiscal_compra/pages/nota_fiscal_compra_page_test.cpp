@@ -70,9 +70,13 @@ protected:
         return n.base->id;
     }
 
+    std::shared_ptr<NotaFiscalCompraController> novoController() {
+        return std::make_shared<NotaFiscalCompraController>(service, std::make_shared<DfeConfigService>(),
+                                                            std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()),
+                                                            &AppController::instance());
+    }
     NotaFiscalCompraPage* abrir(bool returnSelectedItem = false) {
-        controller = std::make_shared<NotaFiscalCompraController>(service, std::make_shared<DfeConfigRepositoryLocal>(),
-                                                                  &AppController::instance());
+        controller = novoController();
         auto* page = new NotaFiscalCompraPage(controller, returnSelectedItem);
         if (returnSelectedItem) {
             janela->replaceAll(new QWidget, QStringLiteral("/"));
@@ -289,8 +293,7 @@ TEST_F(NotaFiscalCompraPageTest, ARowIsReadAgainAfterItsEntryAndAnInvoiceAwaitin
 TEST_F(NotaFiscalCompraPageTest, ThePageIsLeftByGoingBackOnceItHasLoaded) {
     for (const bool importa : {false, true}) {
         SCOPED_TRACE(importa ? "after an import" : "as listed");
-        controller = std::make_shared<NotaFiscalCompraController>(service, std::make_shared<DfeConfigRepositoryLocal>(),
-                                                                  &AppController::instance());
+        controller = novoController();
         janela->replaceAll(new QWidget, QStringLiteral("/"));
         const RouteResult fechada =
             Navigator::instance().push(new NotaFiscalCompraPage(controller, false), QStringLiteral("/estoque/nota_fiscal_compra/"));
