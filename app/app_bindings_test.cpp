@@ -36,6 +36,8 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/i_venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda_item_transferencia/services/i_venda_item_transferencia_sinc_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -135,6 +137,27 @@ TEST_F(AppBindingsTest, TheReceiptServiceIsResolvedFromTheRoot) {
     EXPECT_EQ(comprovantes, Modular::get<IComprovanteService>()) << "one receipt service for the application";
     EXPECT_FALSE(comprovantes->temImpressoraHabilitada());
     EXPECT_FALSE(comprovantes->temPontoImpressaoConfigurado());
+}
+
+// The purchase invoices' export, as the invoice list imports it, builds every binding on top of
+// the root, and its service deletes an invoice in the file as the root's state says.
+TEST_F(AppBindingsTest, ThePurchaseInvoicesExportBuildsOnTheRoot) {
+    struct Importador : Module {
+        std::vector<std::shared_ptr<Module>> imports() const override { return NotaFiscalCompraModule().imports(); }
+    };
+    Injector& injector = Modular::instance().injector();
+    const auto importador = std::make_shared<Importador>();
+    injector.startModule(importador);
+    EXPECT_EQ(injector.buildEveryBinding(importador.get()), QStringList());
+    const std::shared_ptr<NotaFiscalCompraService> notas = injector.get<NotaFiscalCompraService>();
+    NotaFiscalCompraDto nota = NotaFiscalCompraDto::novo(Uuid::v1());
+    nota.chaveAcesso = QStringLiteral("35260111222333000181550010000045121000045123");
+    nota.nomeFornecedor = QStringLiteral("Cerealista Sul");
+    nota.cpfCnpjFornecedor = QStringLiteral("44555666000199");
+    injector.get<NotaFiscalCompraRepositoryLocal>()->save(nota, false);
+    notas->deleteRecord(nota);
+    EXPECT_FALSE(notas->getById(nota.base->id));
+    injector.disposeModule(importador.get());
 }
 
 // The counter asks the root for the sale service: it comes wired to the file and the

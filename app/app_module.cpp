@@ -5,9 +5,11 @@
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
+#include "app/modules/estoque/estoque_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
+#include "app/modules/administrativo/dfe_config/dfe_config_module.h"
 #include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
 #include "app/modules/administrativo/financeiro_config/services/financeiro_config_service.h"
 
@@ -432,10 +434,12 @@ std::vector<Binding> AppModule::binds() const {
 }
 
 // The receipt service, the catalogue and the sale services are shared by the counter, the
-// delivery board and the reports, so the root holds them once for all of them.
+// delivery board and the reports, so the root holds them once for all of them; the DF-e query
+// state too, which the purchase invoices' query and their list share.
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
-            std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>()};
+            std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
+            std::make_shared<DfeConfigModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {
@@ -492,7 +496,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/permissoes"), std::make_shared<PermissoesModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
-        emConstrucao("/estoque", QStringLiteral("Estoque")),
+        ModuleRoute::mount(QStringLiteral("/estoque"), std::make_shared<EstoqueModule>(), lock()),
         emConstrucao("/paf", QStringLiteral("Menu fiscal")),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),
         ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),

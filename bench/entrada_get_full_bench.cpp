@@ -15,6 +15,7 @@
 #include "app/shared/sqflite/database_exception.h"
 #include "bench/bench_database.h"
 #include "bench/catalogo_bench_writer.h"
+#include "bench/comandos_da_chamada.h"
 #include "bench/service_against_plain.h"
 
 namespace {
@@ -66,27 +67,6 @@ void preencher(SqliteDatabase& db, const QStringList& produtos) {
     db.execute(QStringLiteral("ANALYZE"));
 }
 
-// The statements a call sends, as SQLite runs them (a trigger's own steps left out).
-template <typename Call>
-std::vector<std::string> comandosDe(SqliteDatabase& db, Call call) {
-    std::vector<std::string> comandos;
-    const auto anotar = [](unsigned, void* contexto, void* stmt, void* texto) -> int {
-        if (std::string_view(static_cast<const char*>(texto)).starts_with("--")) return 0;
-        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
-        static_cast<std::vector<std::string>*>(contexto)->emplace_back(sql);
-        sqlite3_free(sql);
-        return 0;
-    };
-    {
-        auto guard = db.lock();
-        sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, anotar, &comandos);
-    }
-    call();
-    auto guard = db.lock();
-    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
-    return comandos;
-}
-
 void BM_EntradaGetFullPagina(benchmark::State& state) {
     // The catalogue is written before the trigger set, as a file that grew over years holds it.
     BenchDatabase database{[] {
@@ -107,7 +87,7 @@ void BM_EntradaGetFullPagina(benchmark::State& state) {
     ReadOptions<EntradaDto> pagina;
     pagina.limit = 50;
     pagina.offset = 1000;
-    const std::vector<std::string> comandos = comandosDe(*db, [&] { entradas.getFull(pagina); });
+    const std::vector<std::string> comandos = ComandosDaChamada::gravar(*db, [&] { entradas.getFull(pagina); });
     qsizetype linhas = 0;
     qint64 linhasCruas = 0;
     timeServiceAgainstPlain(
@@ -118,23 +98,7 @@ void BM_EntradaGetFullPagina(benchmark::State& state) {
             for (const EntradaDto& e : lidas) linhas += e.itens.size();
             benchmark::DoNotOptimize(lidas);
         },
-        [&](sqlite3* handle) {
-            linhasCruas = 0;
-            for (const std::string& sql : comandos) {
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(handle, sql.c_str(), -1, &st, nullptr);
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                        if (sqlite3_column_type(st, c) == SQLITE_BLOB)
-                            benchmark::DoNotOptimize(sqlite3_column_blob(st, c));
-                        else
-                            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                    }
-                    ++linhasCruas;
-                }
-                sqlite3_finalize(st);
-            }
-        });
+        [&](sqlite3* handle) { linhasCruas = ComandosDaChamada::passar(handle, comandos); });
     if (linhas != 50 * kItensPorEntrada) state.SkipWithError("not a page of 50 entries of 10 lines");
     state.counters["statements"] = double(comandos.size());
     state.counters["plain_rows"] = double(linhasCruas);

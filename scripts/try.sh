@@ -117,6 +117,9 @@ this machine.
   For NFC-e, tick "Ambiente de homologação"; turning emission on takes the company's
   certificate from the maker's copy (the same file is $pfx, password
   $pfx_password); documents then go to the SEFAZ stand-in.
+  SEFAZ's DF-e distribution holds, for the shop's CNPJ, a supplier's NF-e (its summary, then
+  its full document) and the summary of another one its issuer cancelled: a query in
+  homologation stores the first once, waiting for its stock entry, and never the cancelled one.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files

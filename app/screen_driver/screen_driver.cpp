@@ -23,13 +23,16 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/shared/time/clock.h"
 #include "pkg_utils/windows/open_windows.h"
+#include "pkg_utils/windows/taps_held.h"
 
 // The commands, one JSON object a line; every answer is one line with "ok" and, on a failure,
 // "error" and the "texts" on screen then:
 //   {"do":"texts"}                              -> "texts": what every open window shows
 //   {"do":"wait", <target>, "gone":false}       -> once the target is shown (or gone)
-//   {"do":"click", <target>, "double":false}    -> once it is shown, enabled and not covered
+//   {"do":"click", <target>, "double":false}    -> once it is shown, enabled, not covered and
+//                                                  taking taps again (see TapsHeld)
 //   {"do":"type", <target>, "value":"...", "clear":false}
 //   {"do":"keys", [<target>,] "sequence":"Ctrl+A"}   (the focused widget when no target)
 //   {"do":"choose", <target>, "value":"..."}    -> picks an item of a combo box from its list
@@ -376,7 +379,8 @@ private:
         }
     }
 
-    // Clicks, types or presses on a target once it is shown, enabled and not covered.
+    // Clicks, types or presses on a target once it is shown, enabled and not covered (and, for a
+    // click, taking taps).
     void act(const Json& command, const Target& target, int timeoutMs) {
         // Read here, where a field of the wrong kind is answered, not where the action runs.
         const std::string what = command.value("do", std::string());
@@ -388,6 +392,13 @@ private:
                 [this, target, what, twice, clear, value, sequence]() -> std::optional<Json> {
             std::optional<Found> found = findTarget(target);
             if (!found) return std::nullopt;
+            // A widget still ignoring taps after its last one is tapped once it listens again:
+            // nothing on the screen changes when that time comes, so the wait looks again then.
+            const qint64 held = what == "click" ? TapsHeld::remaining(found->widget, Clock::current().now()) : 0;
+            if (held > 0) {
+                QTimer::singleShot(held, this, [this] { scheduleCheck(); });
+                return std::nullopt;
+            }
             if (found->row.isValid()) {
                 found->view()->scrollTo(found->row);
             } else {

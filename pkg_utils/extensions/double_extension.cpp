@@ -113,6 +113,41 @@ NumberPattern currencyPattern(const QString& symbol) {
     return {symbol + QChar(kNoBreakSpace), QString(), 2, 2, 0};
 }
 
+// Sign, symbol, no-break space and the grouped digits of a whole number of cents, written
+// from the integer itself.
+QString centsText(qint64 cents, QStringView symbol) {
+    // The digits of the whole reais, right to left, with a dot before every third.
+    std::array<char16_t, 40> texto{};
+    std::size_t inicio = texto.size();
+    quint64 resto = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    texto[--inicio] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    texto[--inicio] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    texto[--inicio] = u',';
+    int digitos = 0;
+    do {
+        if (digitos > 0 && digitos % 3 == 0) texto[--inicio] = u'.';
+        texto[--inicio] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+        ++digitos;
+    } while (resto > 0);
+    texto[--inicio] = kNoBreakSpace;
+    for (qsizetype i = symbol.size(); i > 0; --i) texto[--inicio] = symbol.at(i - 1).unicode();
+    if (cents < 0) texto[--inicio] = u'-';
+    return QString(reinterpret_cast<const QChar*>(texto.data() + inicio), qsizetype(texto.size() - inicio));
+}
+
+// A money text shows the cents the amount is stored as (toCents), not the fraction rounded on
+// its own: at a binary half cent (1.095 is 109.5 cents as a product) the two differ. Beyond
+// the cents a 64-bit integer holds, every double is whole and written as it is.
+QString moneyText(double value, QStringView symbol) {
+    if (!std::isfinite(value) || std::fabs(value) * 100 >= 0x1p63) {
+        return formatNumber(value, currencyPattern(symbol.toString()));
+    }
+    return centsText(DoubleExtension::toCents(value), symbol);
+}
+
 }  // namespace double_extension_detail
 
 namespace ded = double_extension_detail;
@@ -220,35 +255,13 @@ int getQtdDecimals(double value) {
 }
 
 QString money(double value) {
-    return ded::formatNumber(value, ded::currencyPattern(QStringLiteral("R$")));
+    return ded::moneyText(value, u"R$");
 }
 
-QString moneyOfCents(qint64 cents) {
-    // The digits of the whole reais, right to left, with a dot before every third.
-    std::array<char16_t, 40> texto{};
-    std::size_t inicio = texto.size();
-    quint64 resto = cents < 0 ? 0 - quint64(cents) : quint64(cents);
-    texto[--inicio] = char16_t(u'0' + resto % 10);
-    resto /= 10;
-    texto[--inicio] = char16_t(u'0' + resto % 10);
-    resto /= 10;
-    texto[--inicio] = u',';
-    int digitos = 0;
-    do {
-        if (digitos > 0 && digitos % 3 == 0) texto[--inicio] = u'.';
-        texto[--inicio] = char16_t(u'0' + resto % 10);
-        resto /= 10;
-        ++digitos;
-    } while (resto > 0);
-    texto[--inicio] = ded::kNoBreakSpace;
-    texto[--inicio] = u'$';
-    texto[--inicio] = u'R';
-    if (cents < 0) texto[--inicio] = u'-';
-    return QString(reinterpret_cast<const QChar*>(texto.data() + inicio), qsizetype(texto.size() - inicio));
-}
+QString moneyOfCents(qint64 cents) { return ded::centsText(cents, u"R$"); }
 
 QString moneyWithoutSymbol(double value) {
-    return StringExtension::trim(ded::formatNumber(value, ded::currencyPattern(QString())));
+    return StringExtension::trim(ded::moneyText(value, {}));
 }
 
 QString formatted(double value) { return ded::formatNumber(value, {QString(), QString(), 0, 3, 0}); }

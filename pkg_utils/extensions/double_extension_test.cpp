@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MoneyTest,
     ::testing::Values(TextCase{0, u"R$\u00A00,00"}, TextCase{1234.5, u"R$\u00A01.234,50"},
                       TextCase{-5, u"-R$\u00A05,00"}, TextCase{1.005, u"R$\u00A01,00"},
-                      TextCase{2.675, u"R$\u00A02,67"}, TextCase{0.995, u"R$\u00A01,00"},
+                      TextCase{2.675, u"R$\u00A02,68"}, TextCase{0.995, u"R$\u00A01,00"},
                       TextCase{999.999, u"R$\u00A01.000,00"},
                       TextCase{1234567.891, u"R$\u00A01.234.567,89"},
                       TextCase{-0.0, u"R$\u00A00,00"}));
@@ -125,6 +125,37 @@ TEST(DoubleExtensionText, MoneyOfCentsIsMoneyOfTheirAmount) {
     for (const qint64 longe : {9007199254740LL, 123456789012345LL})
         for (qint64 d = -5; d <= 5; ++d) casos.push_back(longe + d);
     for (const qint64 c : casos) ASSERT_EQ(moneyOfCents(c), money(double(c) / 100)) << c;
+}
+
+// Amounts whose product by 100 falls on half a cent in binary are stored rounded away from
+// zero; their texts must show the stored cents, never the other neighbour, and a negative
+// amount that rounds to no cents must not show a sign.
+TEST(DoubleExtensionText, MoneyTextsShowTheStoredCentsAtBinaryHalves) {
+    struct HalfCase {
+        double value;
+        qint64 cents;
+        const char16_t* digits;
+    };
+    const HalfCase cases[] = {
+        {1.095, 110, u"1,10"},
+        {1.055, 106, u"1,06"},
+        {-1.095, -110, u"1,10"},
+        {-2.005, -201, u"2,01"},
+        {999999999999.995, 100000000000000, u"1.000.000.000.000,00"},
+        {-999999999999.995, -100000000000000, u"1.000.000.000.000,00"},
+        {-0.004, 0, u"0,00"},
+        {-0.0049999, 0, u"0,00"},
+        {-0.005, -1, u"0,01"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(toCents(c.value), c.cents) << c.value;
+        const QString digits = QString::fromUtf16(c.digits);
+        const QString sign = c.cents < 0 ? QStringLiteral("-") : QString();
+        EXPECT_EQ(moneyOfCents(c.cents), sign + QStringLiteral("R$\u00A0") + digits) << c.value;
+        EXPECT_EQ(money(c.value), moneyOfCents(c.cents)) << c.value;
+        const QString withoutSymbol = c.cents < 0 ? QStringLiteral("-\u00A0") + digits : digits;
+        EXPECT_EQ(moneyWithoutSymbol(c.value), withoutSymbol) << c.value;
+    }
 }
 
 TEST(DoubleExtensionText, MoneyWithoutSymbol) {

@@ -39,9 +39,10 @@ QString cutToLength(const QString& text, qsizetype maxLength) {
 }
 
 // "05.00", "1234.50": at least two integer digits, a point, two decimals, no grouping.
-// The cents follow the shared money rounding so the QR code and the screen agree.
+// The cents are the money text's, the ones the sale stores, so the QR code charges what the
+// screen shows.
 QString amountText(double valor) {
-    QString text = DoubleExtension::numberFormat(valor, 2);
+    QString text = DoubleExtension::moneyWithoutSymbol(valor);
     text.remove(QLatin1Char('.'));
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text.rightJustified(5, QLatin1Char('0'));

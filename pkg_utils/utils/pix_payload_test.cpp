@@ -100,6 +100,7 @@ TEST(PixPayloadTest, AmountHasTwoIntegerDigitsAndRoundedCents) {
         {10, "10.00"},      {0.5, "00.50"},   {5, "05.00"},       {1234.5, "1234.50"},
         {0, "00.00"},       {9.999, "10.00"}, {1.005, "01.00"},  // binary 1.005 is below the half
         {1000000, "1000000.00"},
+        {1.095, "01.10"},   {2.675, "02.68"},  // binary halves of a cent, stored rounded up
     };
     for (const auto& c : cases) {
         PixDataPayload data = pixSample();

@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 #include <memory>
 
+#include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "testing/barcode_reader.h"
 #include "testing/screen_driver_client.h"
 #include "testing/stand_ins/stand_ins_settings.h"
@@ -612,6 +613,25 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKey(QStringLiteral("BtnCaixa"));
     })) return;
 
+    if (!step(QStringLiteral("A supplier's NF-e imported from its XML"), [&](DrivenProgram& p) {
+        const QString arquivo = folder_.write(QStringLiteral("NFe_fornecedor.XML"), kNfeProcFornecedor);
+        p.click(QStringLiteral("BtnEstoque"));
+        p.click(QStringLiteral("BtnNotasFiscais"));
+        p.waitText(QStringLiteral("Nenhuma nota encontrada."), kSlowMs);
+        p.click(QStringLiteral("BtnImportarXml"));
+        p.waitKey(QStringLiteral("FilePickerDialog"));
+        p.type(QStringLiteral("fileNameEdit"), arquivo, true);
+        p.keys(QStringLiteral("fileNameEdit"), QStringLiteral("Return"));
+        p.waitText(QStringLiteral("XML importado com sucesso!"), kSlowMs);
+        p.click(QStringLiteral("BtnOkXmlImportado"));
+        p.waitKeyGone(QStringLiteral("XmlImportadoDialog"));
+        p.waitText(QStringLiteral("Aurora & Filhos Atacado"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnNotasFiscais"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
     if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {
         openCashRegister(p, QStringLiteral("10000"), "R$ 100,00");
     })) return;
@@ -749,6 +769,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         << "the cancellation carries the settings' reason";
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
+    EXPECT_EQ(db.text("SELECT printf('%d|%s', situacao, chave_acesso) FROM nota_fiscal_compra"),
+              "2|35260511222333000181550010000045611000045614")
+        << "the supplier's NF-e waits for its stock entry";
     }
 
     // The next day the till is switched on again, and the shop takes on tables and the

@@ -40,6 +40,48 @@ void print(const char* name, const QString& value) {
     std::printf("%s=%s\n", name, value.toUtf8().constData());
 }
 
+// What the shop's suppliers issued to it, as the DF-e distribution hands it out: an NF-e's
+// summary and then its full document (stored once, waiting for its stock entry) and the summary
+// of another whose issuer cancelled it (never stored).
+void publicarNotasDeFornecedores(SefazServer& sefaz) {
+    const QString chave = QStringLiteral("35260544555666000177550010000045611000045614");
+    const QString cancelada = QStringLiteral("35260544555666000177550010000045621000045620");
+    const auto resumo = [](const QString& chaveAcesso, const char* valor) {
+        return QStringLiteral("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>%1</chNFe>"
+                              "<CNPJ>44555666000177</CNPJ><xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE>"
+                              "<dhEmi>2026-05-09T08:30:00-03:00</dhEmi><tpNF>1</tpNF><vNF>%2</vNF><cSitNFe>1</cSitNFe></resNFe>")
+            .arg(chaveAcesso, QLatin1String(valor))
+            .toUtf8();
+    };
+    sefaz.publicarDfe(QStringLiteral("resNFe_v1.01.xsd"), resumo(chave, "57.50"));
+    sefaz.publicarDfe(
+        QStringLiteral("procNFe_v4.00.xsd"),
+        QStringLiteral(
+            "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\" versao=\"4.00\">"
+            "<ide><cUF>35</cUF><cNF>00004561</cNF><natOp>Venda</natOp><mod>55</mod><serie>1</serie><nNF>4561</nNF>"
+            "<dhEmi>2026-05-09T08:30:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>44555666000177</CNPJ>"
+            "<xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE><CRT>3</CRT></emit>"
+            "<det nItem=\"1\"><prod><cProd>REF-350</cProd><cEAN>7891000100103</cEAN><xProd>Refrigerante lata 350 ml</xProd>"
+            "<NCM>22021000</NCM><CFOP>5405</CFOP><uCom>UN</uCom><qCom>12.0000</qCom><vUnCom>4.7916666667</vUnCom>"
+            "<vProd>57.50</vProd><cEANTrib>7891000100103</cEANTrib><uTrib>UN</uTrib><qTrib>12.0000</qTrib>"
+            "<vUnTrib>4.7916666667</vUnTrib><indTot>1</indTot></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST>"
+            "<modBC>3</modBC><vBC>57.50</vBC><pICMS>18.00</pICMS><vICMS>10.35</vICMS></ICMS00></ICMS></imposto></det>"
+            "<total><ICMSTot><vBC>57.50</vBC><vICMS>10.35</vICMS><vProd>57.50</vProd><vNF>57.50</vNF></ICMSTot></total>"
+            "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
+            "<dhRecbto>2026-05-09T08:31:00-03:00</dhRecbto><nProt>135260000045614</nProt><cStat>100</cStat>"
+            "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+            .arg(chave)
+            .toUtf8());
+    sefaz.publicarDfe(QStringLiteral("resNFe_v1.01.xsd"), resumo(cancelada, "120.00"));
+    sefaz.publicarDfe(QStringLiteral("resEvento_v1.01.xsd"),
+                      QStringLiteral("<resEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cOrgao>35</cOrgao>"
+                                     "<CNPJ>44555666000177</CNPJ><chNFe>%1</chNFe><dhEvento>2026-05-09T09:00:00-03:00</dhEvento>"
+                                     "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento>"
+                                     "<dhRecbto>2026-05-09T09:00:01-03:00</dhRecbto><nProt>135260000045621</nProt></resEvento>")
+                          .arg(cancelada)
+                          .toUtf8());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +134,7 @@ int main(int argc, char** argv) {
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
     sefaz.atrasarRespostas(qEnvironmentVariableIntValue("STAND_IN_SEFAZ_DELAY_MS"));
     sefaz.desconhecerNcms(qEnvironmentVariable("STAND_IN_SEFAZ_UNKNOWN_NCM").split(u',', Qt::SkipEmptyParts));
+    publicarNotasDeFornecedores(sefaz);
     // The maker keeps a copy of that certificate, so turning emission on takes it from the cloud.
     const TestCertificate& certificado = sefaz.certificadoEmpresa();
     const QSslCertificate x509(certificado.certificatePem, QSsl::Pem);

@@ -26,6 +26,7 @@
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
+#include "pkg_utils/windows/taps_held.h"
 #include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
@@ -246,7 +247,10 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
         clientes->click();
         clientes->click();
         EXPECT_EQ(window->pageCount(), 1) << "within 400 ms of the settings' tap";
+        EXPECT_EQ(TapsHeld::remaining(ScreenTest::find(QStringLiteral("BtnClientes")), clock.now()), 400)
+            << "the grid tells until when it holds its taps";
         clock.advance(400);
+        EXPECT_EQ(TapsHeld::remaining(ScreenTest::find(QStringLiteral("BtnClientes")), clock.now()), 0);
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnClientes")));
         EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
         fechar();

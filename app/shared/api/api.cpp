@@ -197,7 +197,7 @@ HttpResponse Api::send(const QByteArray& method, const QString& path, const Json
                                QString::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace)));
         }
     }
-    const int timeout = options.timeoutMs.value_or(kDefaultTimeoutMs);
+    const int timeout = options.timeoutMs.value_or(timeoutMs);
     request.connectTimeoutMs = std::min(timeout, connectTimeoutMs.value_or(timeout));
     request.timeoutMs = timeout;
     request.safeToRepeat = options.safeToRepeat;

@@ -43,6 +43,8 @@ public:
     // The time to connect, when shorter than the call's own time-out: a server on the shop's
     // network takes a connection at once or not at all.
     std::optional<int> connectTimeoutMs;
+    // The time a call waits for its answer when its options give none.
+    int timeoutMs = kDefaultTimeoutMs;
 
     // Answers the "data" member of the answer's object when it has one, else the whole object;
     // 204 raises NoContentException.

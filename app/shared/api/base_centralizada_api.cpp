@@ -1,6 +1,7 @@
 #include "app/shared/api/base_centralizada_api.h"
 
 #include <QMutex>
+#include <atomic>
 #include <functional>
 
 #include "app/shared/utils/encrypt.h"
@@ -19,6 +20,7 @@ BaseCentralizadaApi::Estado currentEstado;
 // The cycle lifted read-only mode and the shell has not yet published a writable state.
 bool liberadoPeloCiclo = false;
 TokenRenewal::HeldToken currentToken;
+std::atomic<int> timeoutMs{Api::kDefaultTimeoutMs};
 
 BaseCentralizadaApi::Estado estado() {
     QMutexLocker lock(&stateMutex);
@@ -35,6 +37,7 @@ Api apiFor(const QString& baseAddress) {
     api.keyHeaderName = QStringLiteral("Chave");
     api.keyValue = DeploymentSettings::keptText(BaseCentralizadaApi::kKeySetting);
     api.bearerToken = BaseCentralizadaApi::bearerToken();
+    api.timeoutMs = timeoutMs;
     return api;
 }
 
@@ -81,6 +84,8 @@ void liberarModoSomenteLeitura() {
 }
 
 void setBearerToken(const std::optional<QString>& token) { s::currentToken.set(token); }
+
+void setTimeoutMs(int ms) { s::timeoutMs = ms; }
 
 std::optional<QString> bearerToken() { return s::currentToken.get(); }
 

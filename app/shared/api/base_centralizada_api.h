@@ -86,6 +86,10 @@ QString urlRedeLocal();
 // The cloud's address followed by "v1", handed to the online catalogue as this company's base.
 QString baseUrlNuvem();
 
+// How long each call waits for its answer, Api::kDefaultTimeoutMs until set: a test of a base
+// that never answers sees the time-out without waiting minutes for it.
+void setTimeoutMs(int ms);
+
 // Raises kMensagemSomenteLeitura while the device is read-only.
 void verificarModoSomenteLeitura(bool modoNuvemReadOnly);
 

@@ -43,6 +43,19 @@ public:
         return stored;
     }
 
+    // Writes a record the centralised base already holds (or that never goes there) in the
+    // caller's transaction: the row of its id is updated when there is one, else it is
+    // inserted. Nothing is sent anywhere.
+    T saveOrUpdateInTransactionLocal(T record, DatabaseExecutor& txn) {
+        const BaseDtoFields* base = RecordBase::of(record);
+        const bool ativada = BaseCentralizadaState::ativada();
+        if (base && !base->id.isEmpty() && repository_->dataExists(base->id, &txn))
+            repository_->updateInTransaction(record, txn, ativada);
+        else
+            repository_->saveInTransaction(record, txn, ativada);
+        return record;
+    }
+
     // The two halves of saveOrUpdateInTransaction, for a save of several records whose
     // network calls must all have ended before its one local transaction opens.
     struct Envio {

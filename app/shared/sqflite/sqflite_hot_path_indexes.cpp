@@ -132,12 +132,20 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
         {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso"),
          QStringLiteral("TRIM(chave_acesso)"), QStringLiteral("data_hora_deletado IS NULL")},
+        // And every document of a DF-e reply is looked up by its exact key, which that index of
+        // trimmed keys cannot serve: a thousand of them after an NSU reset (bench/dfe_consulta_bench.cpp).
+        {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso_exata"),
+         QStringLiteral("chave_acesso")},
         // A page of stock entries is read newest first off this index, and each entry's lines
         // in the order they were written off the next, instead of sorting every entry of the
         // file and reading every line once per entry (bench/entrada_get_full_bench.cpp).
         {QStringLiteral("entrada"), QStringLiteral("idx_entrada_data_hora_id_entrada"), QStringLiteral("data_hora, id_entrada")},
         {QStringLiteral("entrada_item"), QStringLiteral("idx_entrada_item_id_entrada_data_hora_criado"),
          QStringLiteral("id_entrada, data_hora_criado")},
+        // Each row of the purchase-invoice list looks up the invoice's entry for its operator and,
+        // with a product filter, its lines: found here instead of read through every entry of
+        // the file once per invoice.
+        {QStringLiteral("entrada"), QStringLiteral("idx_entrada_id_nota_fiscal_compra"), QStringLiteral("id_nota_fiscal_compra")},
         // Every write of a table the sync queues asks its trigger whether this device's base is
         // active with its initial load done: answered by one probe of this index, which holds that
         // base alone (nothing while it is off) and every column the question reads, instead of a

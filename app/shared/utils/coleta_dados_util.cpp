@@ -44,6 +44,12 @@ void pontoImpressao(const nlohmann::ordered_json& ponto, int quantidadeProdutos)
     report(QStringLiteral("Ponto de impressão"), proprios);
 }
 
+void notaFiscalCompraImportada(const QString& chaveAcesso, double valorTotal, const QDateTime& dataEmissao) {
+    report(QStringLiteral("NF importada"), {{"chaveAcesso", chaveAcesso.toStdString()},
+                                            {"valorTotal", DoubleExtension::toRound(valorTotal, 2)},
+                                            {"dataEmissao", dataEmissao.toString(Qt::ISODateWithMs).toStdString()}});
+}
+
 void consultaDFe(int quantidadeNotas) { report(QStringLiteral("Consulta DFe"), {{"quantidadeNotas", quantidadeNotas}}); }
 
 void balancoEstoqueSemContagemPularOuContinuar(bool editouAlgumItem, bool editouTodosItensManualmente, bool pulou,

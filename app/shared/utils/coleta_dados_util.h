@@ -19,6 +19,9 @@ void realizouLogin();
 void menuFiscalPAFNFCe(const QString& registro);
 // "Pedido do Catálogo Online duplicado" with "idCatalogoOnline".
 void catalogoOnlineDuplicado(const QString& idCatalogoOnline);
+// "NF importada" with "chaveAcesso", "valorTotal" (to the cent) and "dataEmissao" (ISO 8601): a
+// supplier's NF-e imported from its XML file.
+void notaFiscalCompraImportada(const QString& chaveAcesso, double valorTotal, const QDateTime& dataEmissao);
 // "Consulta DFe" with "quantidadeNotas", the documents a query brought.
 void consultaDFe(int quantidadeNotas);
 // "Balanco estoque - Pulou sem contagem" (or "Continuou") with "zerouTodos", "editouAlgumItem"

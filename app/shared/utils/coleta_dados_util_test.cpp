@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
 #include <functional>
 
 #include "app/shared/utils/coleta_dados.h"
@@ -64,6 +65,12 @@ TEST_F(ColetaCatalogoTest, UsageEventsCarryTheirNamesAndOwnDetailsInOrder) {
         {[] { ColetaDadosUtil::catalogoOnlineDuplicado(QStringLiteral("CO-9")); }, "Pedido do Catálogo Online duplicado",
          {{"idCatalogoOnline", "CO-9"}}},
         {[] { ColetaDadosUtil::consultaDFe(3); }, "Consulta DFe", {{"quantidadeNotas", 3}}},
+        {[] {
+             ColetaDadosUtil::notaFiscalCompraImportada(QStringLiteral("3526"), 1480.804,
+                                                        QDateTime(QDate(2026, 5, 9), QTime(8, 30), QTimeZone(-3 * 3600)));
+         },
+         "NF importada",
+         {{"chaveAcesso", "3526"}, {"valorTotal", 1480.8}, {"dataEmissao", "2026-05-09T08:30:00.000-03:00"}}},
         {[] { ColetaDadosUtil::balancoEstoqueSemContagemPularOuContinuar(true, false, true, false); },
          "Balanco estoque - Pulou sem contagem",
          {{"zerouTodos", false}, {"editouAlgumItem", true}, {"editouTodosItensManualmente", false}}},

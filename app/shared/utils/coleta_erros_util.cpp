@@ -88,6 +88,10 @@ void enviaErroInicializacao(const std::optional<QString>& cpfCnpj, const std::op
            stackTrace);
 }
 
+void consultaDfe(const QString& error, const QString& log, const QString& stackTrace) {
+    report(QStringLiteral("Consulta DFe"), {{"log", log.toStdString()}}, error, stackTrace);
+}
+
 void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,
                      const QString& stackTrace) {
     report(QStringLiteral("Manifestação DFe"),

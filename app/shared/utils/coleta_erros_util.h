@@ -47,6 +47,9 @@ void invalidarCachesAoTrocarDeAmbiente(const QString& error, const QString& stac
 void enviaErroInicializacao(const std::optional<QString>& cpfCnpj, const std::optional<QString>& email,
                             const QString& error, int sincronizacao, const QString& stackTrace);
 
+// "Consulta DFe": a DF-e query failed; `log` is the query's own log, sent as detail "log".
+void consultaDfe(const QString& error, const QString& log, const QString& stackTrace);
+
 // "Manifestação DFe": SEFAZ answered a recipient manifestation with a status it does not
 // handle; the texts are sent as given, empty when the answer lacked them.
 void manifestacaoDfe(const QString& cStat, const QString& chaveAcesso, const QString& tipoManifestacao,

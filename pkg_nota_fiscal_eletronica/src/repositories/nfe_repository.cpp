@@ -37,6 +37,10 @@ struct NFeRepository::Operacao {
     bool respostaObrigatoria;
     bool validaStatus;    // false: the operation reports a bad status in its own form
     const char* erroConsole;
+    // A query changes nothing at SEFAZ, so it may go on a kept connection, which libcurl sends
+    // once more should that connection turn out closed; an operation that records something
+    // (an invoice, an event) always opens its own.
+    bool somenteConsulta = false;
 };
 
 NFeRepository::NFeRepository(Certificate certificate, std::optional<QString> proxyApi)
@@ -79,14 +83,14 @@ RespostaSefaz NFeRepository::transmitir(const QString& url, const QByteArray& me
 RespostaSefaz NFeRepository::consultarRetorno(const QString& url, const QByteArray& mensagem) const {
     static const Operacao op{FormaEnvelope::Prefixada, QStringLiteral("NFeRetAutorizacao4"),
                              QStringLiteral("NFeRetAutorizacao4"), true, QStringLiteral("retConsReciNFe"), true, true,
-                             "Erro ao consultar retorno nfe: "};
+                             "Erro ao consultar retorno nfe: ", true};
     return *executar(op, url, mensagem);
 }
 
 RespostaSefaz NFeRepository::consultar(const QString& url, const QByteArray& mensagem) const {
     static const Operacao op{FormaEnvelope::Padrao, QStringLiteral("NFeConsultaProtocolo4"),
                              QStringLiteral("NFeConsultaProtocolo4"), true, QStringLiteral("retConsSitNFe"), true, true,
-                             "Erro ao transmitir nfe: "};
+                             "Erro ao transmitir nfe: ", true};
     return *executar(op, url, mensagem);
 }
 
@@ -112,7 +116,7 @@ RespostaSefaz NFeRepository::manifestarDFe(const QString& url, const QByteArray&
 RespostaSefaz NFeRepository::consultarDFe(const QString& url, const QByteArray& mensagem) const {
     static const Operacao op{FormaEnvelope::DistribuicaoDFe, QStringLiteral("NFeDistribuicaoDFe"),
                              QStringLiteral("NFeDistribuicaoDFe"), false, QStringLiteral("retDistDFeInt"), true, true,
-                             "Erro ao consultar dfe: "};
+                             "Erro ao consultar dfe: ", true};
     return *executar(op, url, mensagem);
 }
 
@@ -121,8 +125,10 @@ std::optional<RespostaSefaz> NFeRepository::executar(const Operacao& op, const Q
     try {
         const QByteArray corpo = envelope(op.forma, op.servico, mensagem);
         const std::optional<QString> proxy = op.usaProxy ? proxyUrl() : std::nullopt;
-        const HttpResponse response = post(proxy && !proxy->isEmpty() ? requisicaoProxy(*proxy, url, corpo, op.action)
-                                                                      : requisicaoSoap(url, corpo, op.action));
+        HttpRequest request = proxy && !proxy->isEmpty() ? requisicaoProxy(*proxy, url, corpo, op.action)
+                                                          : requisicaoSoap(url, corpo, op.action);
+        request.safeToRepeat = op.somenteConsulta;
+        const HttpResponse response = post(request);
         if (response.status != 200) {
             const QString body = QString::fromUtf8(response.body);
             if (!op.validaStatus)

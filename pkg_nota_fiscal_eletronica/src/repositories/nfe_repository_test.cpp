@@ -32,7 +32,9 @@ protected:
 
     QByteArray answer = "<retConsSitNFe versao=\"4.00\"><cStat>100</cStat></retConsSitNFe>"
                         "<retEnvEvento versao=\"1.00\"><cStat>128</cStat></retEnvEvento>"
-                        "<retDistDFeInt versao=\"1.01\"><cStat>138</cStat></retDistDFeInt>";
+                        "<retDistDFeInt versao=\"1.01\"><cStat>138</cStat></retDistDFeInt>"
+                        "<retEnviNFe versao=\"4.00\"><cStat>103</cStat></retEnviNFe>"
+                        "<retConsReciNFe versao=\"4.00\"><cStat>104</cStat></retConsReciNFe>";
     LoopbackHttpServer server;
 };
 
@@ -77,6 +79,36 @@ TEST_F(NFeRepositoryTest, EachOperationHasItsEnvelopeActionAndProxyUse) {
                                                 "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
                                                 "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">" +
                                                 caso.inicioCorpo + kMensagem));
+        }
+    }
+}
+
+// A run of queries (a DF-e series of many replies among them) pays the handshakes once; an
+// operation that records something at SEFAZ never goes on a kept connection, where libcurl could
+// send it a second time.
+TEST_F(NFeRepositoryTest, QueriesInARowShareAConnectionAndRecordingOperationsOpenTheirOwn) {
+    struct Caso {
+        const char* operacao;
+        std::function<void(const NFeRepository&, const QString&)> chamar;
+        int conexoesDeDuasChamadas;
+    };
+    const std::vector<Caso> casos = {
+        {"consultarDFe", [](const NFeRepository& r, const QString& u) { r.consultarDFe(u, kMensagem); }, 1},
+        {"consultar", [](const NFeRepository& r, const QString& u) { r.consultar(u, kMensagem); }, 1},
+        {"consultarRetorno", [](const NFeRepository& r, const QString& u) { r.consultarRetorno(u, kMensagem); }, 1},
+        {"transmitir", [](const NFeRepository& r, const QString& u) { r.transmitir(u, kMensagem); }, 2},
+        {"evento", [](const NFeRepository& r, const QString& u) { r.evento(u, kMensagem); }, 2},
+        {"manifestarDFe", [](const NFeRepository& r, const QString& u) { r.manifestarDFe(u, kMensagem); }, 2},
+    };
+    for (const bool comProxy : {false, true}) {
+        const NFeRepository repository(Certificate{}, comProxy ? std::optional<QString>(url("/proxy")) : std::nullopt);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.operacao) + (comProxy ? " with proxy" : ""));
+            server.clearRequests();
+            caso.chamar(repository, url("/ws"));
+            caso.chamar(repository, url("/ws"));
+            ASSERT_EQ(server.requests().size(), 2);
+            EXPECT_EQ(server.connectionCount(), caso.conexoesDeDuasChamadas);
         }
     }
 }

@@ -2,12 +2,16 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <stdexcept>
 
 std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const LoopbackRequest& request,
                                                                          const QStringList& parts) {
     const bool finalizacaoEntrada = parts.size() == 1 && parts[0] == QLatin1String("estoqueFinalizacaoEntrada");
-    if (request.method != QLatin1String("POST") || (parts.size() != 2 && !finalizacaoEntrada)) return std::nullopt;
     const Json corpo = Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+    if (request.method == QLatin1String("PUT") && parts.size() == 1 && parts[0] == QLatin1String("notaFiscalCompra") &&
+        corpo.is_object() && !corpo.value("dataHoraDeletado", Json()).is_null())
+        return answerExclusaoNotaFiscalCompra(corpo);
+    if (request.method != QLatin1String("POST") || (parts.size() != 2 && !finalizacaoEntrada)) return std::nullopt;
     if (finalizacaoEntrada) return answerFinalizacaoEntrada(corpo);
     if (parts[0] == QLatin1String("produtofornecedor") && parts[1] == QLatin1String("desvincular")) {
         if (!corpo.is_object() || !corpo.contains("idProduto"))
@@ -44,31 +48,39 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerEstoque(const Lo
         if (onFinishingCount_) onFinishingCount_();
         if (!corpo.is_object() || !corpo.contains("id") || !corpo.at("id").is_string())
             return jsonAnswer(400, {{"errors", {{"messages", {"Balanço inválido."}}}}});
-        const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         Json balanco = corpo;
         balanco["status"] = 1;
-        balanco["dataHoraUltimaAlteracao"] = agora;
-        Json ajustes = Json::array();
-        for (const Json& item : balanco.value("itens", Json::array())) {
-            const double diferenca = item.value("qtdEstoque", 0.0) - item.value("estoqueAnterior", 0.0);
-            if (diferenca == 0.0) continue;
-            ajustes.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
-                               {"dataHoraCriado", agora},
-                               {"dataHoraDeletado", nullptr},
-                               {"idDispositivo", corpo.value("idDispositivo", Json())},
-                               {"idProduto", item.value("idProduto", Json())},
-                               {"qtdAjuste", diferenca},
-                               {"idEntrada", nullptr}});
-        }
+        balanco["dataHoraUltimaAlteracao"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
         if (Entity* balancos = entityOf(QStringLiteral("balancoEstoque"))) {
             if (Json* guardado = find(*balancos, balanco.at("id").get<std::string>()))
                 *guardado = balanco;
             else
                 balancos->records.push_back(balanco);
         }
-        return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", ajustes}});
+        return jsonAnswer(200, {{"balancoEstoque", balanco}, {"ajustesEstoque", finishingCountAdjustments_}});
     }
     return std::nullopt;
+}
+
+void FakeCentralizedBaseStore::setDfeConsultadaPorOutroDispositivo(int minutos) {
+    Entity* estados = entityOf(QStringLiteral("dfeconfig"));
+    if (!estados) throw std::logic_error("dfeconfig is not served");
+    const QDateTime consulta = agora_().addSecs(-60LL * minutos);
+    const auto texto = [](const QDateTime& hora) { return hora.toString(Qt::ISODateWithMs).toStdString(); };
+    if (estados->records.empty()) {
+        estados->records.push_back({{"id", "5b0d7c2e-8f4a-11f0-9d3b-0242ac120002"},
+                                    {"dataHoraCriado", texto(consulta)},
+                                    {"dataHoraDeletado", nullptr},
+                                    {"dataHoraUltimaAlteracao", nullptr},
+                                    {"ultNSU", 0},
+                                    {"maxNSU", 0},
+                                    {"dataHoraProximaConsulta", nullptr},
+                                    {"idDispositivo", nullptr}});
+    }
+    Json& estado = estados->records.front();
+    estado["dataHoraUltimaAlteracao"] = texto(consulta);
+    estado["dataHoraProximaConsulta"] = texto(consulta.addSecs(60 * 60));
+    estado["idDispositivo"] = "9e2f4b6a-1c3d-4e5f-8a7b-6c5d4e3f2a1b";
 }
 
 FakeCentralizedBaseStore::Json FakeCentralizedBaseStore::guardarEntregue(const char* endPoint, Json record) {
@@ -146,6 +158,33 @@ LoopbackResponse FakeCentralizedBaseStore::answerFinalizacaoEntrada(const Json& 
     return jsonAnswer(200, resposta);
 }
 
+LoopbackResponse FakeCentralizedBaseStore::answerExclusaoNotaFiscalCompra(const Json& nota) {
+    if (onDeletingInvoice_) onDeletingInvoice_();
+    const Json& id = nota.value("id", Json());
+    if (!id.is_string()) return jsonAnswer(400, {{"errors", {{"messages", {"Nota fiscal inválida."}}}}});
+    const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    const Json guardada = guardarEntregue("notaFiscalCompra", nota);
+    Json ajustes = Json::array();
+    if (Entity* entradas = entityOf(QStringLiteral("entrada"))) {
+        for (Json& entrada : entradas->records) {
+            if (entrada.value("idNotaFiscalCompra", Json()) != id || !entrada.value("dataHoraDeletado", Json()).is_null()) continue;
+            entrada["dataHoraDeletado"] = agora;
+            for (const Json& item : entrada.value("itens", Json::array()))
+                ajustes.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                                   {"dataHoraCriado", agora},
+                                   {"dataHoraDeletado", nullptr},
+                                   {"idDispositivo", nota.value("idDispositivo", Json())},
+                                   {"idProduto", item.value("idProduto", Json())},
+                                   {"qtdAjuste", -item.value("quantidade", 0.0)},
+                                   {"idEntrada", entrada.value("id", Json())}});
+        }
+    }
+    Json resposta = Json::object();
+    if (exclusaoComNotaFiscal_) resposta["notaFiscalCompra"] = guardada;
+    resposta["ajustesEstoque"] = ajustes;
+    return jsonAnswer(200, resposta);
+}
+
 LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint, LoopbackResponse response) const {
     const bool entradas = endPoint == QLatin1String("entrada");
     if ((!entradas && endPoint != QLatin1String("devolucaoFornecedor")) || response.status != 200) return response;
@@ -176,4 +215,29 @@ LoopbackResponse FakeCentralizedBaseStore::inAnswerForm(const QString& endPoint,
         nest(body);
     response.body = QByteArray::fromStdString(body.dump());
     return response;
+}
+
+LoopbackResponse FakeCentralizedBaseStore::inExclusaoEntradaAnswerForm(const LoopbackRequest& request, const QString& endPoint,
+                                                                       LoopbackResponse response) {
+    if (endPoint != QLatin1String("entrada") || request.method != QLatin1String("PUT") || response.status != 200) return response;
+    const Json entrada = Json::parse(response.body.constData(), response.body.constData() + response.body.size(), nullptr, false);
+    if (!entrada.is_object() || entrada.value("dataHoraDeletado", Json()).is_null()) return response;
+    Json resposta = {{"entrada", entrada}};
+    if (Entity* ajustes = entityOf(QStringLiteral("AjusteEstoque"))) {
+        const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+        Json reversoes = Json::array();
+        for (const Json& ajuste : ajustes->records) {
+            if (ajuste.value("idEntrada", Json()) != entrada.value("id", Json()) || !ajuste.value("dataHoraDeletado", Json()).is_null())
+                continue;
+            Json reversao = ajuste;
+            reversao["id"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+            reversao["dataHoraCriado"] = agora;
+            reversao["dataHoraUltimaAlteracao"] = agora;
+            reversao["qtdAjuste"] = -ajuste.value("qtdAjuste", 0.0);
+            reversoes.push_back(reversao);
+        }
+        for (const Json& reversao : reversoes) ajustes->records.push_back(reversao);
+        resposta["ajustesEstoque"] = reversoes;
+    }
+    return jsonAnswer(200, resposta);
 }

@@ -167,7 +167,9 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answer(const LoopbackR
     if (response) guardarAjustesDoProduto(request, path, *response);
     const QString endPoint = path.section(QLatin1Char('/'), 0, 0);
     if (response)
-        *response = inPosAnswerForm(endPoint, inAnswerForm(endPoint, inLinkedAnswerForm(endPoint, std::move(*response))));
+        *response = inExclusaoEntradaAnswerForm(
+            request, endPoint,
+            inPosAnswerForm(endPoint, inAnswerForm(endPoint, inLinkedAnswerForm(endPoint, std::move(*response)))));
     return response;
 }
 

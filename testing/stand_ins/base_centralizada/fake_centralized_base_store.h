@@ -38,9 +38,9 @@
 //     kept among its end point's records ("codigosBarras", "produtofornecedor", "produtos",
 //     "notaFiscalCompra", "dfeconfig") when served.
 //   POST balancoEstoque/finalizar (a count) -> {"balancoEstoque": the count finished (status 1),
-//     kept among the "balancoEstoque" records when served; "ajustesEstoque": one adjustment per
-//     line whose counted quantity differs from its previous stock, by the sending device}.
-//     Its other forms (no "ajustesEstoque", 204) are scripted.
+//     kept among the "balancoEstoque" records when served; "ajustesEstoque": the adjustments the
+//     test set (setFinishingCountAdjustments), none until it does}. Its other forms (no
+//     "ajustesEstoque", 204, refusals) are scripted.
 //   POST estoqueFinalizacaoEntrada {"idDispositivo", "entrada", "produtosGerenciaCusto",
 //     "ajustesEstoque", "fornecedor", "idEntradaOld"}, exactly these keys in this order and every
 //     record in it of the sending device (else 400) -> {"entrada": the entry as sent with the
@@ -49,6 +49,12 @@
 //     "fornecedor": the supplier sent; "ajustesEstoque": the adjustments sent}, the entry and the
 //     supplier kept where "entrada" and "fornecedores" are served. setFinishingEntryAnswer picks
 //     the answer's other forms; refusals and time-outs are scripted.
+//   PUT notaFiscalCompra of an invoice with its "dataHoraDeletado" (a deletion) ->
+//     {"notaFiscalCompra": the invoice as sent, kept where "notaFiscalCompra" is served;
+//     "ajustesEstoque": for each live "entrada" record of that invoice, marked deleted, one
+//     adjustment per line taking its "quantidade" back, by the sending device}.
+//     setDeletingInvoiceAnswer leaves the invoice out; refusals are scripted.
+//   PUT entrada of a deleted entry -> {"entrada", "ajustesEstoque"}: see inExclusaoEntradaAnswerForm.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's
@@ -102,6 +108,9 @@ public:
     // Runs before a stock count's finishing is answered, while the client waits for it; the
     // double's lock is held, so it must not call the double.
     void setOnFinishingCount(std::function<void()> action) { onFinishingCount_ = std::move(action); }
+    // The adjustments a stock count's finishing answers, each as the base writes one
+    // (ProdAjusteEstoqueContract); an empty array leaves them to the device.
+    void setFinishingCountAdjustments(Json ajustes) { finishingCountAdjustments_ = std::move(ajustes); }
     // The same before a stock entry's finishing is answered.
     void setOnFinishingEntry(std::function<void()> action) { onFinishingEntry_ = std::move(action); }
 
@@ -117,6 +126,16 @@ public:
         ajusteDeEntradaAusente,
     };
     void setFinishingEntryAnswer(FinalizacaoEntrada forma) { finalizacaoEntrada_ = forma; }
+    // Whether the answer to an invoice's deletion carries the invoice.
+    void setDeletingInvoiceAnswer(bool comNotaFiscal) { exclusaoComNotaFiscal_ = comNotaFiscal; }
+    // Runs before an invoice's deletion is answered, as setOnFinishingEntry.
+    void setOnDeletingInvoice(std::function<void()> action) { onDeletingInvoice_ = std::move(action); }
+
+    // The company's DF-e query state as another device leaves it when it queried `minutos` ago
+    // on the store's clock: its next query an hour after that, its NSUs as they were (0 for a
+    // first state). Kept among the "dfeconfig" records, which must be served; GET dfeconfig
+    // answers it.
+    void setDfeConsultadaPorOutroDispositivo(int minutos);
 
     // Records of an end point built on request and never held, for loads too large to keep (a
     // million sales): record n (0 <= n < total) is `texto(n)`'s JSON text, and `chave(n)` its
@@ -146,6 +165,7 @@ private:
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
     LoopbackResponse answerFinalizacaoEntrada(const Json& corpo);
+    LoopbackResponse answerExclusaoNotaFiscalCompra(const Json& nota);
     // A record a direct call hands over, stamped as stored and kept where its end point is
     // served.
     Json guardarEntregue(const char* endPoint, Json record);
@@ -156,6 +176,11 @@ private:
     std::optional<LoopbackResponse> answerGerados(const LoopbackRequest& request, const QStringList& parts);
     // The records of `endPoint` in `response` as the server answers them, not as they were sent.
     LoopbackResponse inAnswerForm(const QString& endPoint, LoopbackResponse response) const;
+    // PUT "entrada" of a deleted entry answers {"entrada": the entry as held, "ajustesEstoque":
+    // the opposite of each live "AjusteEstoque" record naming it, each then held too}; the list
+    // is left out while "AjusteEstoque" is not served (fake_centralized_base_estoque.cpp).
+    LoopbackResponse inExclusaoEntradaAnswerForm(const LoopbackRequest& request, const QString& endPoint,
+                                                 LoopbackResponse response);
     // The sales of `response` with the fiscal document of their last link POST and each returned
     // line with the voucher of its own, as the base joins them: a sale's own upload never
     // carries them (fake_centralized_base_notas.cpp).
@@ -204,7 +229,10 @@ private:
     int failingInitialPages_ = 0;
     std::function<void()> onInitialPage_;
     std::function<void()> onFinishingCount_;
+    Json finishingCountAdjustments_ = Json::array();
     std::function<void()> onFinishingEntry_;
+    std::function<void()> onDeletingInvoice_;
     FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;
+    bool exclusaoComNotaFiscal_ = true;
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

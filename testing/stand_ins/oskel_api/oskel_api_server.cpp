@@ -492,6 +492,11 @@ void OskelApiServer::serveCertificateCopies(const QString& cnpj, const QList<Osk
     }
 }
 
+void OskelApiServer::failLatestCertificateCopy(int status) {
+    answer(QStringLiteral("certificado_digital/latest"),
+           oskel_api_server::jsonResponse({{"message", "Erro interno do servidor."}}, status));
+}
+
 void OskelApiServer::serveLatestVersion(const QString& version) {
     const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
     answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));

@@ -100,6 +100,8 @@ public:
     // empty object for any other, or when there is none) and "certificado_digital/<id>" with
     // that copy, as the service does; each call needs the application's token.
     void serveCertificateCopies(const QString& cnpj, const QList<OskelApiCertificateCopy>& copies);
+    // "certificado_digital/latest" fails with `status` and the service's message, whoever asks.
+    void failLatestCertificateCopy(int status = 500);
 
     // Answers the update check with `version` as both the latest and the minimum version, so an
     // application of that version is up to date.

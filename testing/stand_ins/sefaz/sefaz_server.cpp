@@ -11,6 +11,7 @@
 
 #include "pkg_utils/utils/deployment_settings.h"
 #include "testing/build_folders.h"
+#include "testing/stand_ins/sefaz/sefaz_server_recepcao_evento.h"
 #include "testing/xml_command_line_tools.h"
 
 namespace sefaz_server {
@@ -25,6 +26,11 @@ struct Servico {
     QString mensagem;     // the message's root element
     QString versao;
     QString caminho{};    // below "/sefaz/"; the service's name when empty
+    // The operation element around nfeDadosMsg, when the service has one.
+    QString operacao{};
+    // The message's schema below schemas/nfe/; the package's "<mensagem>_v4.00.xsd" when empty.
+    QString schema{};
+    QString action{};     // the SOAP action when it is not the service's name
 };
 
 const QList<Servico>& servicos() {
@@ -38,6 +44,16 @@ const QList<Servico>& servicos() {
         // The virtual authoriser's event reception, where every NF-e row sends its ECONF events.
         {SefazServico::EventoEconf, QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("envEvento"), QStringLiteral("1.00"),
          QStringLiteral("SVRS/NFeRecepcaoEvento4")},
+        {SefazServico::DistribuicaoDFe, QStringLiteral("NFeDistribuicaoDFe"), QStringLiteral("distDFeInt"),
+         QStringLiteral("1.01"), QStringLiteral("AN/NFeDistribuicaoDFe"), QStringLiteral("nfeDistDFeInteresse"),
+         QStringLiteral("PL_010_V1.30/distDFeInt_v1.01.xsd")},
+        {.servico = SefazServico::RecepcaoEventoAN,
+         .nome = QStringLiteral("NFeRecepcaoEvento4"),
+         .mensagem = QStringLiteral("envEvento"),
+         .versao = QStringLiteral("1.00"),
+         .caminho = QStringLiteral("AN/NFeRecepcaoEvento4"),
+         .schema = QStringLiteral("PL_010_V1.30/envConfRecebto_v1.00.xsd"),
+         .action = QStringLiteral("RecepcaoEvento")},
     };
     return todos;
 }
@@ -47,6 +63,8 @@ const Servico& servicoDe(SefazServico s) {
         if (candidato.servico == s) return candidato;
     return servicos().first();
 }
+
+}  // namespace
 
 QString motivoPadrao(const QString& cStat) {
     static const QMap<QString, QString> textos = {
@@ -76,6 +94,8 @@ QString motivoPadrao(const QString& cStat) {
         {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"},
         {"563", "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização"},
         {"573", "Rejeição: Duplicidade de Evento"},
+        {"215", "Rejeição: Falha no schema XML"},
+        {"596", "Rejeição: Evento apresentado fora do prazo: [prazo vigente]"},
         {"613", "Rejeição: Chave de Acesso difere da existente em BD"},
         {"656", "Rejeição: Consumo Indevido"},
         {"778", "Rejeição: Informado NCM inexistente"},
@@ -88,6 +108,8 @@ QString motivoPadrao(const QString& cStat) {
     return textos.value(cStat, QStringLiteral("Rejeição: Status de teste"));
 }
 
+namespace {
+
 // Statuses SEFAZ gives for the whole batch, without a protocol of the document.
 bool doLote(const QString& cStat) {
     static const QStringList lote = {"103", "105", "106", "108", "109", "213", "214", "225", "656"};
@@ -98,6 +120,8 @@ bool ehEconf(const QString& tpEvento) { return tpEvento == QLatin1String("110750
 
 bool autoriza(const QString& cStat) { return cStat == "100" || cStat == "150"; }
 bool denega(const QString& cStat) { return cStat == "110" || cStat == "301" || cStat == "302" || cStat == "303"; }
+
+}  // namespace
 
 QString escapar(QString text) {
     return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
@@ -112,6 +136,8 @@ QString agora() {
                .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 // Texts of elements found by their path of local names (the last ones of the open elements).
 QStringList textos(const QString& xml, const QStringList& caminho) {
@@ -267,6 +293,9 @@ struct SefazServer::Estado {
     QMap<QString, QStringList> referencias;  // access key -> the keys its refNFe name
     QStringList inutilizadas;
     QMap<SefazServico, QList<QByteArray>> mensagens;
+    sefaz_server::DistribuicaoDfe distribuicao;
+    sefaz_server::RecepcaoEventoNacional recepcaoNacional;
+    std::function<void(const QString&)> aoRegistrarCiencia;
     int proxy = 0;
     qint64 sequencia = 0;
 
@@ -284,6 +313,7 @@ struct SefazServer::Estado {
 
     QString schemaDe(const sefaz_server::Servico& s, const QString& mensagem) const {
         const QString raiz = BuildFolders::shared() + QStringLiteral("/schemas/nfe/");
+        if (!s.schema.isEmpty()) return raiz + s.schema;
         if (s.servico == SefazServico::Evento || s.servico == SefazServico::EventoEconf) {
             const QString tp = sefaz_server::texto(mensagem, {QStringLiteral("infEvento"), QStringLiteral("tpEvento")});
             const QString arquivo = tp == QLatin1String("110111")   ? QStringLiteral("envEventoCancNFe_v1.00.xsd")
@@ -305,7 +335,7 @@ struct SefazServer::Estado {
             const QByteArray tipo = request.header("content-type").toLower().replace(" ", "");
             if (tipo != "application/soap+xml;charset=utf-8") violar(s, QStringLiteral("content-type ") + QString::fromUtf8(tipo));
         }
-        if (action != s.nome) violar(s, QStringLiteral("SOAPAction ") + action);
+        if (action != (s.action.isEmpty() ? s.nome : s.action)) violar(s, QStringLiteral("SOAPAction ") + action);
         const QString cnpjCertificado = cnpjDoCertificado(request.clientCertificateSubject);
         if (cnpjCertificado.isEmpty()) violar(s, QStringLiteral("sem certificado do cliente"));
 
@@ -318,6 +348,8 @@ struct SefazServer::Estado {
         qint64 inicio = -1;
         qint64 fim = -1;
         const QString wsdl = kNFe + QStringLiteral("/wsdl/") + s.nome;
+        // The message's depth: below the operation element, when the service has one.
+        const int nivel = s.operacao.isEmpty() ? 3 : 4;
         while (!reader.atEnd()) {
             const qint64 antes = reader.characterOffset();
             const auto token = reader.readNext();
@@ -328,16 +360,18 @@ struct SefazServer::Estado {
                     violar(s, QStringLiteral("raiz do envelope ") + nome);
                 if (caminho.size() == 1 && (nome != QLatin1String("Body") || ns != kSoap12))
                     violar(s, QStringLiteral("elemento fora do corpo ") + nome);
-                if (caminho.size() == 2 && (nome != QLatin1String("nfeDadosMsg") || ns != wsdl))
+                if (nivel == 4 && caminho.size() == 2 && (nome != s.operacao || ns != wsdl))
+                    violar(s, QStringLiteral("operação ") + nome + u' ' + ns);
+                if (caminho.size() == nivel - 1 && (nome != QLatin1String("nfeDadosMsg") || ns != wsdl))
                     violar(s, QStringLiteral("invólucro ") + nome + u' ' + ns);
-                if (caminho.size() == 3 && inicio < 0) {
+                if (caminho.size() == nivel && inicio < 0) {
                     inicio = texto.indexOf(u'<', antes);
                     if (nome != s.mensagem) violar(s, QStringLiteral("mensagem ") + nome);
                 }
                 caminho << nome;
             } else if (token == QXmlStreamReader::EndElement) {
                 caminho.removeLast();
-                if (caminho.size() == 3 && fim < 0) fim = reader.characterOffset();
+                if (caminho.size() == nivel && fim < 0) fim = reader.characterOffset();
             }
         }
         if (reader.hasError()) {
@@ -660,7 +694,7 @@ struct SefazServer::Estado {
 
     LoopbackResponse soap(SefazServico servico, const LoopbackRequest& request, const QByteArray& envelope,
                           const QString& action, bool viaProxy) {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         const sefaz_server::Servico& s = sefaz_server::servicoDe(servico);
         const SefazRoteiro roteiro = proximo(servico);
         const QString mensagem = conferir(s, request, envelope, action, viaProxy);
@@ -685,19 +719,43 @@ struct SefazServer::Estado {
             case SefazServico::Evento: resposta = evento(mensagem, roteiro); break;
             case SefazServico::EventoEconf: resposta = econf(mensagem, roteiro, true); break;
             case SefazServico::Inutilizacao: resposta = inutilizacao(mensagem, roteiro); break;
+            case SefazServico::DistribuicaoDFe:
+                resposta = distribuicao.responder(mensagem, sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
+                                                  roteiro, [&](const QString& o_que) { violar(s, o_que); });
+                break;
+            case SefazServico::RecepcaoEventoAN:
+                resposta = recepcaoNacional.responder(mensagem, roteiro, caPath,
+                                                      sefaz_server::cnpjDoCertificado(request.clientCertificateSubject),
+                                                      [&](const QString& o_que) { violar(s, o_que); });
+                break;
             }
         }
         const QString textoSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
                                         "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
                                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body>"
-                                        "<nfeResultMsg xmlns=\"%1/wsdl/%2\">%3</nfeResultMsg></soap:Body></soap:Envelope>")
-                                      .arg(sefaz_server::kNFe, s.nome, resposta);
+                                        "%1</soap:Body></soap:Envelope>")
+                                      .arg(resultado(s, resposta));
         response.body = roteiro.corpoLatin1 ? textoSoap.toLatin1() : textoSoap.toUtf8();
         response.contentType = "application/soap+xml; charset=" +
                                (roteiro.charsetAnunciado.isEmpty() ? QByteArray("utf-8") : roteiro.charsetAnunciado);
         if (roteiro.cortarCorpo) response.dropAfterBytes = int(response.body.size() / 2);
+        // Outside the lock, as what the hook feeds takes it.
+        const QStringList ciencias = recepcaoNacional.tomarCiencias();
+        const std::function<void(const QString&)> hook = aoRegistrarCiencia;
+        lock.unlock();
+        if (hook)
+            for (const QString& chave : ciencias) hook(chave);
         return response;
+    }
+
+    // The answer in its result element: the operation's "<operation>Result" inside its
+    // "<operation>Response" where the service has an operation element, nfeResultMsg elsewhere.
+    static QString resultado(const sefaz_server::Servico& s, const QString& resposta) {
+        const QString wsdl = sefaz_server::kNFe + QStringLiteral("/wsdl/") + s.nome;
+        if (s.operacao.isEmpty())
+            return QStringLiteral("<nfeResultMsg xmlns=\"%1\">%2</nfeResultMsg>").arg(wsdl, resposta);
+        return QStringLiteral("<%1Response xmlns=\"%2\"><%1Result>%3</%1Result></%1Response>").arg(s.operacao, wsdl, resposta);
     }
 
     LoopbackResponse proxyCall(const LoopbackRequest& request) {
@@ -754,6 +812,7 @@ SefazServer::SefazServer(const Opcoes& opcoes)
                                             authority.certificatePemPath()}),
       estado_(std::make_shared<Estado>()) {
     estado_->opcoes = opcoes;
+    if (opcoes.agora) estado_->distribuicao.setRelogio(opcoes.agora);
     estado_->caPath = authority.certificatePemPath();
     estado_->pfx = empresa.pkcs12;
     estado_->senhaPfx = empresa.pkcs12Password;
@@ -835,4 +894,29 @@ QList<QByteArray> SefazServer::mensagens(SefazServico servico) const {
 int SefazServer::chamadasProxy() const {
     std::lock_guard lock(estado_->mutex);
     return estado_->proxy;
+}
+
+qint64 SefazServer::publicarDfe(const QString& schema, const QByteArray& xml) {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, xml);
+}
+
+void SefazServer::falharProximaDistribuicao(FalhaDistribuicaoDfe falha) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->distribuicao.falharProxima(falha);
+}
+
+void SefazServer::roteirizarManifestacao(const QString& chave, const QString& cStat) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->recepcaoNacional.roteirizar(chave, cStat);
+}
+
+QStringList SefazServer::manifestacoes(const QString& chave) const {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->recepcaoNacional.registrados(chave);
+}
+
+void SefazServer::aoRegistrarCiencia(std::function<void(const QString& chave)> hook) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->aoRegistrarCiencia = std::move(hook);
 }

@@ -5,8 +5,10 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "testing/loopback_http_server.h"
+#include "testing/stand_ins/sefaz/sefaz_server_distribuicao_dfe.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
 
@@ -21,7 +23,18 @@
 
 // EventoEconf: the virtual authoriser's event reception, which takes the financial
 // reconciliation of every NF-e (the state's Evento takes it as well, for the NFC-e).
-enum class SefazServico { Autorizacao, RetAutorizacao, Consulta, Evento, Inutilizacao, EventoEconf };
+// DistribuicaoDFe: the national DF-e distribution ("AN/NFeDistribuicaoDFe"); RecepcaoEventoAN: the
+// national reception of the recipient's manifestation events.
+enum class SefazServico {
+    Autorizacao,
+    RetAutorizacao,
+    Consulta,
+    Evento,
+    Inutilizacao,
+    EventoEconf,
+    DistribuicaoDFe,
+    RecepcaoEventoAN
+};
 
 // What one request of a service gets instead of SEFAZ's usual answer.
 struct SefazRoteiro {
@@ -45,6 +58,8 @@ struct SefazRoteiro {
     // An event answer that carries `cStat` (135 when empty) as the batch's status but no
     // retEvento; nothing is registered.
     bool semRetEvento = false;
+    // The national reception's refusal of a batch (`cStat`) without its xMotivo.
+    bool semXMotivo = false;
     // A batch result with only the document's protocol (nothing at all for a batch status such
     // as 105): no tpAmb, cStat, xMotivo or the rest of its header.
     bool semCabecalhoLote = false;
@@ -106,6 +121,9 @@ public:
         bool servidorDesconhecido = false;
         // The schema package of the documents ("PL_010d"); events come from "PL_010_V1.30".
         QString pacoteSchemas = QStringLiteral("PL_010d");
+        // The time the DF-e distribution's hour between queries counts on: the system's unless
+        // a test hands over the clock it moves.
+        std::function<QDateTime()> agora{};
     };
 
     SefazServer();
@@ -148,6 +166,27 @@ public:
     QList<QByteArray> mensagens(SefazServico servico) const;
     // The requests that came through the proxy.
     int chamadasProxy() const;
+
+    // Appends a document addressed to the company to its DF-e log, under the next NSU (from 1),
+    // and answers that NSU: `xml` goes out gzipped in Base64 under `schema` ("resNFe_v1.01.xsd",
+    // "procNFe_v4.00.xsd", "resEvento_v1.01.xsd"). A query after an NSU gets up to 50 of the
+    // documents after it (138), 137 when none follow, and 656 when it asks for the NSU it asked
+    // for less than an hour before; a script of DistribuicaoDFe answers its status instead.
+    qint64 publicarDfe(const QString& schema, const QByteArray& xml);
+    // The next reply with documents gets wrong what `falha` says.
+    void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
+    // The national reception's answers to the next manifestation events of a key, one per event
+    // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its
+    // batch's answer leaves out); past them an event is registered (135), or refused as a
+    // repeat (573). A script of the service itself (roteirizar) is the status of a whole batch.
+    void roteirizarManifestacao(const QString& chave, const QString& cStat);
+    static inline const QString kSemRetEvento = QStringLiteral("sem retEvento");
+    // The manifestation events (tpEvento) registered for a key, in order.
+    QStringList manifestacoes(const QString& chave) const;
+    // Called with the key of each acknowledgement (210210) registered against its NF-e (135, not
+    // the 136 of an NF-e SEFAZ does not hold), once its batch's answer is ready and outside the
+    // server's lock, so that it may publish to the distribution.
+    void aoRegistrarCiencia(std::function<void(const QString& chave)> hook);
 
 private:
     struct Estado;

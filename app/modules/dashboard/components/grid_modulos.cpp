@@ -18,6 +18,14 @@
 #include "app/shared/router/routing.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/windows/taps_held.h"
+
+namespace grid_modulos {
+
+// Longer than the two taps of an impatient operator, shorter than a second thought.
+constexpr int kToquesRetidosMs = 400;
+
+}  // namespace grid_modulos
 
 GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComandasService> mesasComandas,
                          Autoatendimento autoatendimento, QWidget* parent)
@@ -166,8 +174,9 @@ void GridModulos::tap(const std::function<void()>& open) {
     // (a negative gap) does not hold the buttons.
     const QDateTime now = Clock::current().now();
     const qint64 since = lastTap_.isValid() ? lastTap_.msecsTo(now) : -1;
-    if (since >= 0 && since < 400) return;
+    if (since >= 0 && since < grid_modulos::kToquesRetidosMs) return;
     lastTap_ = now;
+    TapsHeld::until(this, now.addMSecs(grid_modulos::kToquesRetidosMs));
     try {
         open();
     } catch (...) {

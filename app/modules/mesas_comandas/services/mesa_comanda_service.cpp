@@ -14,7 +14,7 @@
 
 namespace {
 
-nlohmann::ordered_json textoOuNulo(const QString& texto) {
+nlohmann::ordered_json textoMesaComandaOuNulo(const QString& texto) {
     return texto.isNull() ? nlohmann::ordered_json() : nlohmann::ordered_json(texto.toStdString());
 }
 
@@ -68,12 +68,12 @@ bool MesaComandaService::validarVersoesCloud(const std::optional<VendaAtendiment
                                              const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda) {
     if (!d_.baseAtiva || !d_.baseAtiva()) return true;
     nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
-    corpo["idMesa"] = mesa && mesa->base ? textoOuNulo(mesa->base->id) : nlohmann::ordered_json();
-    corpo["idComanda"] = atendimento ? textoOuNulo(atendimento->idComanda) : nlohmann::ordered_json();
+    corpo["idMesa"] = mesa && mesa->base ? textoMesaComandaOuNulo(mesa->base->id) : nlohmann::ordered_json();
+    corpo["idComanda"] = atendimento ? textoMesaComandaOuNulo(atendimento->idComanda) : nlohmann::ordered_json();
     corpo["versaoMesa"] = mesa ? nlohmann::ordered_json(mesa->versao) : nlohmann::ordered_json();
-    corpo["idVenda"] = venda && venda->base ? textoOuNulo(venda->base->id) : nlohmann::ordered_json();
+    corpo["idVenda"] = venda && venda->base ? textoMesaComandaOuNulo(venda->base->id) : nlohmann::ordered_json();
     corpo["versaoVenda"] = venda ? nlohmann::ordered_json(venda->versao) : nlohmann::ordered_json();
-    corpo["idVendaAtendimento"] = atendimento && atendimento->base ? textoOuNulo(atendimento->base->id) : nlohmann::ordered_json();
+    corpo["idVendaAtendimento"] = atendimento && atendimento->base ? textoMesaComandaOuNulo(atendimento->base->id) : nlohmann::ordered_json();
     corpo["versaoVendaAtendimento"] = atendimento ? nlohmann::ordered_json(atendimento->versao) : nlohmann::ordered_json();
     try {
         d_.postBase(kCaminhoValidarVersoes, corpo);

@@ -41,5 +41,8 @@ void NFeWebServiceConfigurationService::redirecionarHomologacaoParaStandIn(NFeWe
         row.enderecoNfeRecepcaoEventoEconf_.value_or(QString()).contains(QLatin1String("svrs"), Qt::CaseInsensitive);
     row.enderecoNfeRecepcaoEventoEconf_ = servico(econfNoAutorizadorVirtual ? "SVRS/NFeRecepcaoEvento4" : "NFeRecepcaoEvento4");
     row.enderecoNfeInutilizacao_ = servico("NFeInutilizacao4");
+    // The national environment's DF-e distribution and event reception, wherever the row's state.
+    row.enderecoDfeConsulta_ = servico("AN/NFeDistribuicaoDFe");
+    row.enderecoDfeRecepcao_ = servico("AN/NFeRecepcaoEvento4");
     row.proxyApi_.reset();
 }

@@ -100,8 +100,16 @@ TEST_F(EndpointLookupTest, ASandboxRedirectsHomologationOnlyAndNeverProduction) 
                   virtual_ ? QStringLiteral("https://127.0.0.1:9/sefaz/SVRS/NFeRecepcaoEvento4")
                            : QStringLiteral("https://127.0.0.1:9/sefaz/NFeRecepcaoEvento4"));
     }
+    // The national DF-e services of the NF-e row.
+    const auto nfe = service.getWebServiceNFe(EnumAmbiente::homologacao, EnumModelo::NFe);
+    EXPECT_EQ(nfe->enderecoDfeConsulta(), QStringLiteral("https://127.0.0.1:9/sefaz/AN/NFeDistribuicaoDFe"));
+    EXPECT_EQ(nfe->enderecoDfeRecepcao(), QStringLiteral("https://127.0.0.1:9/sefaz/AN/NFeRecepcaoEvento4"));
     const auto producao = service.getWebServiceNFe(EnumAmbiente::producao, EnumModelo::NFCe);
     EXPECT_FALSE(producao->enderecoNfeAutorizacao()->startsWith(QStringLiteral("https://127.0.0.1")));
+    EXPECT_FALSE(service.getWebServiceNFe(EnumAmbiente::producao, EnumModelo::NFe)
+                     ->enderecoDfeConsulta()
+                     .value_or(QString())
+                     .startsWith(QStringLiteral("https://127.0.0.1")));
 }
 
 }  // namespace nfe_web_service_configuration_service_test

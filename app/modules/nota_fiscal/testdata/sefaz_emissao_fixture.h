@@ -20,6 +20,40 @@
 #include "testing/test_deployment_settings.h"
 #include "testing/xml_command_line_tools.h"
 
+// A company in São Paulo whose certificate the SEFAZ stand-in issued, and its NF-e settings in
+// homologation with that certificate and `csc`.
+inline void cadastrarEmpresaDoStandIn(const SefazServer& sefaz, DadosEmpresaService& dadosEmpresa,
+                                      std::shared_ptr<NfeConfigRepositoryLocal> nfeConfig, const QString& csc) {
+    SQFLiteHelper().getDb()->execute("INSERT OR IGNORE INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
+                                     "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");
+    DadosEmpresaDto empresa;
+    empresa.base = BaseDtoFields();
+    empresa.razaoSocial = QStringLiteral("Mercado Teste Ltda");
+    empresa.nome = QStringLiteral("Mercado Teste");
+    empresa.cpfCnpj = QStringLiteral("12.345.678/0001-95");
+    empresa.inscricaoEstadual = QStringLiteral("123456789012");
+    CidadeDto cidade;
+    cidade.base = BaseDtoFields{"cid-sp", {}, {}, {}};
+    empresa.endereco.cidade = cidade;
+    dadosEmpresa.saveOrUpdate(empresa);
+    NfeConfigDto config;
+    config.base = BaseDtoFields();
+    const TestCertificate& certificado = sefaz.certificadoEmpresa();
+    config.certificadoDigital = CertificadoDigitalDto{certificado.pkcs12Password, QDateTime::currentDateTime().addDays(300),
+                                                      certificado.subject, certificado.pkcs12};
+    config.versaoQrCode = EnumVersaoQrCode::versao2;
+    config.idCsc = 1;
+    config.csc = csc;
+    config.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;
+    config.serieNfce = 1;
+    config.serieNfe = 1;
+    config.ambiente = EnumAmbiente::homologacao;
+    config.nfcHabilitada = true;
+    config.motivoCancelamentoNfce = QStringLiteral("Venda cancelada a pedido do cliente");
+    config.justificativaContingenciaNfce = QStringLiteral("");
+    NfeConfigService(nfeConfig).saveOrUpdate(config);
+}
+
 // A real SQLite file with the fiscal tables, a company in São Paulo whose certificate the SEFAZ
 // stand-in issued, homologation settings, and the endpoint rows of São Paulo pointed at the
 // stand-in. Every test ends by asserting the stand-in found nothing wrong in any request.
@@ -36,34 +70,7 @@ protected:
         TestDeploymentSettings::install();
         DatabaseTest::SetUp();
         HttpClient::trustCertificateAuthorities(sefaz.certificateAuthorityPem());
-        db()->execute("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
-                      "VALUES ('cid-sp', 3550308, 'São Paulo', 'SP')");
-        DadosEmpresaDto empresa;
-        empresa.base = BaseDtoFields();
-        empresa.razaoSocial = QStringLiteral("Mercado Teste Ltda");
-        empresa.nome = QStringLiteral("Mercado Teste");
-        empresa.cpfCnpj = QStringLiteral("12.345.678/0001-95");
-        empresa.inscricaoEstadual = QStringLiteral("123456789012");
-        CidadeDto cidade;
-        cidade.base = BaseDtoFields{"cid-sp", {}, {}, {}};
-        empresa.endereco.cidade = cidade;
-        dadosEmpresa->saveOrUpdate(empresa);
-        NfeConfigDto config;
-        config.base = BaseDtoFields();
-        const TestCertificate& certificado = sefaz.certificadoEmpresa();
-        config.certificadoDigital = CertificadoDigitalDto{certificado.pkcs12Password, QDateTime::currentDateTime().addDays(300),
-                                                          certificado.subject, certificado.pkcs12};
-        config.versaoQrCode = EnumVersaoQrCode::versao2;
-        config.idCsc = 1;
-        config.csc = QStringLiteral("CSC-TESTE");
-        config.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;
-        config.serieNfce = 1;
-        config.serieNfe = 1;
-        config.ambiente = EnumAmbiente::homologacao;
-        config.nfcHabilitada = true;
-        config.motivoCancelamentoNfce = QStringLiteral("Venda cancelada a pedido do cliente");
-        config.justificativaContingenciaNfce = QStringLiteral("");
-        NfeConfigService(nfeConfig).saveOrUpdate(config);
+        cadastrarEmpresaDoStandIn(sefaz, *dadosEmpresa, nfeConfig, QStringLiteral("CSC-TESTE"));
         apontarParaStandIn(QStringLiteral("SP"));
     }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/repositories/records_by_ids.h"
 #include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/period_ranges.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
@@ -1302,12 +1303,15 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFiscaisByIds(const QStringList& ids
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getByIds(const QStringList& ids, DatabaseExecutor* txn) const {
-    if (ids.isEmpty()) return {};
-    ReadOptions<ProdutoDto> options;
-    options.where = QStringLiteral("produto.id_produto in (%1)").arg(QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    for (const QString& id : ids) options.whereArgs << id;
-    options.txn = txn;
-    return getAll(options);
+    QHash<QString, ProdutoDto> lidos = recordsByIds(*this, QStringLiteral("produto.id_produto"), ids, false, txn);
+    QList<ProdutoDto> produtos;
+    produtos.reserve(lidos.size());
+    for (const QString& id : ids)
+        if (const auto lido = lidos.find(id); lido != lidos.end()) {
+            produtos.append(std::move(*lido));
+            lidos.erase(lido);
+        }
+    return produtos;
 }
 
 void ProdutoRepositoryLocal::recarregarProdutosParaSincronizacaoIFood() const {

@@ -47,7 +47,8 @@ public:
                                                                    DatabaseExecutor* txn = nullptr) const;
 
     // Narrow reads, each through getFull unless it says otherwise.
-    // The live products of the given ids, in any order; none for no ids.
+    // The live products of the given ids, each once, in the order their ids first come; none
+    // for no ids. A list of any length is read a few hundred ids to a statement.
     QList<ProdutoDto> getByIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
     QList<ProdutoDto> getProdutosVendidoNoIFood() const;
     // Products whose NCM is empty or not a live entry of the NCM table.

@@ -599,6 +599,22 @@ TEST_F(ProdutoRepositoryTest, QueriesByBarcodeStockAndMarketplaceIds) {
               alteracao);
 }
 
+// A list of ids longer than SQLite lets one statement bind still reads: each live product
+// once, in the order its id first comes; a deleted product and an unknown id give nothing.
+TEST_F(ProdutoRepositoryTest, ProductsByIdsReadAListOfAnyLength) {
+    const QString a = salvar(novoProduto("A")).base->id;
+    const QString b = salvar(novoProduto("B")).base->id;
+    ProdutoDto apagado = salvar(novoProduto("Apagado"));
+    repository.deleteRecord(apagado);
+    QStringList ids;
+    // Past the 250,000 arguments of the largest bound SQLite is built with.
+    for (int i = 0; i < 62501; ++i) ids << b << QStringLiteral("desconhecido") << a << apagado.base->id;
+    QStringList lidos;
+    for (const ProdutoDto& p : repository.getByIds(ids)) lidos << p.descricao;
+    EXPECT_EQ(lidos, (QStringList{"B", "A"}));
+    EXPECT_TRUE(repository.getByIds({}).isEmpty());
+}
+
 TEST_F(ProdutoRepositoryTest, TargetedFiscalUpdatesNeedASavedProduct) {
     ProdutoDto salvo = salvar(novoProduto("Salvo"));
     ProdutoDto semCriacao = salvo;

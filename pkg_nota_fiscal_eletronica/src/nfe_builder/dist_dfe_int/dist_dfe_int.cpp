@@ -12,7 +12,7 @@ DistDFeInt::DistDFeInt(Args a)
 
 XmlElement DistDFeInt::build(const XmlElement*) const {
     XmlElement e(QStringLiteral("distDFeInt"), NFeLayout::namespaceNFe());
-    e.setAttribute(QStringLiteral("versao"), QStringLiteral("1.00"));
+    e.setAttribute(QStringLiteral("versao"), QStringLiteral("1.01"));
     e.appendTextChild(QStringLiteral("tpAmb"), tpAmb);
     e.appendTextChild(QStringLiteral("cUFAutor"), cUFAutor);
     if (!CNPJ.isEmpty())

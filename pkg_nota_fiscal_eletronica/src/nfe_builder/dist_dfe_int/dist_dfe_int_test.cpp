@@ -59,15 +59,22 @@ TEST(DistDFeIntTest, QueryNamesOneIdentificationAndIsValid) {
          "<tpAmb>2</tpAmb><cUFAutor>35</cUFAutor><CNPJ>12345678000195</CNPJ>"},
         {"CPF alone", {.CPF = QStringLiteral("12345678909"), .ultNSU = QStringLiteral("000000000000123")},
          "<CPF>12345678909</CPF>"},
+        {"no state code",
+         {.tpAmb = QStringLiteral("2"), .CNPJ = QStringLiteral("12345678000195"), .ultNSU = QStringLiteral("000000000000123")},
+         "<tpAmb>2</tpAmb><CNPJ>12345678000195</CNPJ>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const QByteArray xml = DistDFeInt(c.args).build().toXml();
-        EXPECT_EQ(xml, "<distDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">" + c.body +
+        EXPECT_EQ(xml, "<distDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">" + c.body +
                            "<distNSU><ultNSU>000000000000123</ultNSU></distNSU></distDFeInt>");
     }
-    EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, DistDFeInt(cases[0].args).build().toXml(),
-                           QStringLiteral("distDFeInt_v1.00.xsd"));
+    // The layout SEFAZ's distribution validates, where the state code is optional.
+    for (const Case* valida : {&cases[0], &cases[2]}) {
+        SCOPED_TRACE(valida->label);
+        EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, DistDFeInt(valida->args).build().toXml(),
+                               QStringLiteral("distDFeInt_v1.01.xsd"));
+    }
     EXPECT_THROW(DistDFeInt({.ultNSU = QStringLiteral("0")}).build(), AppException);
 }
 

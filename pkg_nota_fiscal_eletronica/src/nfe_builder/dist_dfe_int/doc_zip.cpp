@@ -36,6 +36,7 @@ void DocZip::parse(const XmlElement& e) { parse(e, GZipUtils::kMaxUnzippedSize);
 
 void DocZip::parse(const XmlElement& e, qsizetype limite) {
     schema = e.attribute(QStringLiteral("schema"));
+    NSU = e.attribute(QStringLiteral("NSU"));
     conteudo.clear();
     resNfe.reset();
     nfeProc.reset();

@@ -21,6 +21,8 @@ public:
     QString schemaSemVersao() const;
 
     QString schema;
+    // Its sequence number in the recipient's distribution, as SEFAZ wrote it.
+    QString NSU;
     std::optional<ResNfe> resNfe;
     std::optional<NFeProc> nfeProc;
     std::optional<ResEvento> resEvento;

@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/database_executor.h"
 
 void DfeConfigRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_dfe (
@@ -30,4 +31,8 @@ ColumnMap DfeConfigRepositoryLocal::toMap(const DfeConfigDto& record) const {
     map.insert(QStringLiteral("max_nsu"), record.maxNSU);
     map.insert(QStringLiteral("data_hora_proxima_consulta"), ColumnValues::fromDateTime(record.dataHoraProximaConsulta));
     return map;
+}
+
+void DfeConfigRepositoryLocal::removerOutros(const QString& id, DatabaseExecutor& txn) const {
+    txn.execute(QStringLiteral("DELETE FROM config_dfe WHERE id_config_dfe <> ?"), {id});
 }

@@ -11,4 +11,6 @@ public:
     void create(Batch& batch) const override;
     DfeConfigDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const DfeConfigDto& record) const override;
+    // Erases every row but the one of `id`: the device holds one state, never a stale second.
+    void removerOutros(const QString& id, DatabaseExecutor& txn) const;
 };

@@ -201,6 +201,9 @@ NfeConfigDto NfeConfigRepositoryLocal::adicionarCertificado(NfeConfigDto record)
     if (!record.base) record.base = BaseDtoFields();
     if (record.base->dataHoraCriado.isNull()) record.base->dataHoraCriado = QDateTime::currentDateTime();
     record.nfcHabilitada = true;
+    // A new company's defaults leave the QR code's version open, and its column takes no NULL:
+    // the first row takes the column's own default.
+    if (!record.versaoQrCode) record.versaoQrCode = EnumVersaoQrCode::versao3;
     ColumnMap values = toMap(record);
     values.insert(QStringLiteral("nfc_habilitada"), 0);
     db->insert(getTableName(), values);

@@ -58,6 +58,8 @@ public:
         BaseCentralizadaState::setStore(anteriorStore);
         BaseCentralizadaApi::setEstado({});
         BaseCentralizadaApi::setBearerToken(std::nullopt);
+        // A test may have shortened it to see a base that never answers.
+        BaseCentralizadaApi::setTimeoutMs(Api::kDefaultTimeoutMs);
         AppDatabaseTest::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "app/modules/produto/cadastro/cadastro_automatico/cadastro_automatico_produto_dialog.h"
 #include "app/modules/produto/cadastro/components/linha_formulario.h"
 #include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/submodules/permissoes/utils/autorizacao_alteracao_estoque.h"
 #include "app/app_controller.h"
 #include "app/modules/produto/cadastro/components/produto_cadastro_tour.h"
 #include "app/modules/produto/cadastro/components/codigo_produto_balanca_etiquetadora_expanded.h"
@@ -388,16 +389,11 @@ QCoro::Task<> ProdutoCadastroPage::clonar() {
 }
 
 QCoro::Task<bool> ProdutoCadastroPage::validarPermissao() {
-    AppController& app = app_;
-    if (!produto_ || app.operadorAdmin()) co_return true;
+    if (!produto_) co_return true;
     const std::optional<PermissaoAlteracaoProduto> pedido = permissaoAlteracao(*produto_, *controller_->produto());
-    if (!pedido || !app.validarAlteracaoEstoquePrecoVendaProduto()) co_return true;
-    SolicitacaoPermissaoAdmin solicitacao;
-    solicitacao.mensagem = pedido->mensagem;
-    solicitacao.textoPermissao = pedido->textoPermissao;
-    solicitacao.tipo = EnumTipoAutenticacao::alterarProduto;
-    solicitacao.detalhes = pedido->detalhes;
-    const std::optional<OperadorDto> autorizado = co_await SolicitarPermissaoAdminDialog::show(solicitacao);
+    if (!pedido) co_return true;
+    const bool autorizado = co_await AutorizacaoAlteracaoEstoque::autorizar(nullptr, app_, pedido->mensagem,
+                                                                            pedido->textoPermissao, pedido->detalhes);
     if (!autorizado) throw OperadorNaoAlterarEstoquePrecoVendaProduto(pedido->alteracoes);
     co_return true;
 }

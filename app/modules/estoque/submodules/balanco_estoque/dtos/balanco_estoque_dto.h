@@ -2,12 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
 #include "app/modules/estoque/submodules/balanco_estoque/enums/enum_status_balanco_estoque.h"
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/dtos/i_base_dto.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 // A product group a stock count covers.
 struct GrupoBalancoEstoqueDto {
@@ -24,7 +26,10 @@ public:
     double estoqueAnterior = 0;
     double qtdEstoque = 0;
 
-    void setParentId(const QString& id) override { idBalancoEstoque = id; }
+    void setParentId(const QString& id) override {
+        if (id.isNull()) throw AppException(QStringLiteral("Identificador do balanço de estoque não informado."));
+        idBalancoEstoque = id;
+    }
 };
 
 // A count of the products of one or more groups, by the operator who made it.
@@ -34,4 +39,12 @@ public:
     QList<BalancoEstoqueItemDto> itens;
     QList<GrupoBalancoEstoqueDto> grupos;
     std::optional<OperadorSimple> operador;
+
+    // The groups as the operator reads them; no group means the count covers them all.
+    QString gruposDisplay() const {
+        if (grupos.isEmpty()) return QStringLiteral("Todos os grupos selecionados");
+        QStringList descricoes;
+        for (const GrupoBalancoEstoqueDto& grupo : grupos) descricoes << grupo.descricao;
+        return descricoes.join(QStringLiteral(", "));
+    }
 };

@@ -2,6 +2,9 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void BalancoEstoqueItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE balanco_estoque_item (
@@ -16,15 +19,58 @@ void BalancoEstoqueItemRepositoryLocal::create(Batch& batch) const {
     );)sql"));
 }
 
-BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
+namespace balanco_estoque_item_repository_local {
+namespace {
+
+template <typename Row>
+int coluna(const Row& row, const char* nome) {
+    const QString simples = QString::fromLatin1(nome);
+    const int apelidada = row.column(QStringLiteral("balanco_estoque_item_") + simples);
+    return apelidada >= 0 ? apelidada : row.column(simples);
+}
+
+template <typename Row>
+double obrigatorio(const Row& row, int c, const char* nome) {
+    const std::optional<double> valor = row.real(c);
+    if (!valor) throw AppException(QStringLiteral("Coluna obrigatória ausente: %1").arg(QLatin1String(nome)));
+    return *valor;
+}
+
+}  // namespace
+}  // namespace balanco_estoque_item_repository_local
+
+template <typename Row>
+BalancoEstoqueItemRepositoryLocal::Colunas BalancoEstoqueItemRepositoryLocal::colunasDe(const Row& row) {
+    using balanco_estoque_item_repository_local::coluna;
+    return Colunas{coluna(row, "id_balanco_estoque_item"), coluna(row, "data_hora_criado"),
+                   coluna(row, "data_hora_deletado"),      coluna(row, "data_hora_ultima_alteracao"),
+                   coluna(row, "qtd_estoque"),             coluna(row, "estoque_anterior"),
+                   coluna(row, "id_produto"),              coluna(row, "id_balanco_estoque")};
+}
+
+template <typename Row>
+BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::ler(const Row& row, const Colunas& c) {
+    using balanco_estoque_item_repository_local::obrigatorio;
     BalancoEstoqueItemDto item;
-    item.base = baseFromMap(row);
-    item.idBalancoEstoque = text(row, QStringLiteral("id_balanco_estoque"));
-    item.produto.base = BaseDtoFields{text(row, QStringLiteral("id_produto")), {}, {}, {}};
-    item.estoqueAnterior = requiredReal(row, QStringLiteral("estoque_anterior"));
-    item.qtdEstoque = requiredReal(row, QStringLiteral("qtd_estoque"));
+    item.base = BaseDtoFields{row.text(c.id), row.dateTime(c.criado), row.dateTime(c.deletado), row.dateTime(c.alterado)};
+    item.idBalancoEstoque = row.text(c.idBalancoEstoque);
+    item.produto.base = BaseDtoFields{row.text(c.idProduto), {}, {}, {}};
+    item.estoqueAnterior = obrigatorio(row, c.estoqueAnterior, "estoque_anterior");
+    item.qtdEstoque = obrigatorio(row, c.qtdEstoque, "qtd_estoque");
     return item;
+}
+
+BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::fromMap(const SqlRow& row) const {
+    const SqlRowMapReader leitor(row);
+    return ler(leitor, colunasDe(leitor));
+}
+
+BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::fromCursor(const SqlRowCursor& row) const { return ler(row, colunasDe(row)); }
+
+BalancoEstoqueItemRepositoryLocal::Colunas BalancoEstoqueItemRepositoryLocal::colunas(const SqlRowCursor& row) { return colunasDe(row); }
+
+BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::fromCursor(const SqlRowCursor& row, const Colunas& colunas) const {
+    return ler(row, colunas);
 }
 
 ColumnMap BalancoEstoqueItemRepositoryLocal::toMap(const BalancoEstoqueItemDto& record) const {
@@ -35,4 +81,10 @@ ColumnMap BalancoEstoqueItemRepositoryLocal::toMap(const BalancoEstoqueItemDto& 
     map.insert(QStringLiteral("id_produto"), record.produto.base ? fromId(record.produto.base->id) : QVariant());
     map.insert(QStringLiteral("id_balanco_estoque"), fromId(record.idBalancoEstoque));
     return map;
+}
+
+void BalancoEstoqueItemRepositoryLocal::validate(const BalancoEstoqueItemDto& item, bool) const {
+    if (item.qtdEstoque < 0)
+        throw AppException(QStringLiteral("A quantidade de estoque do produto \"%1\" deve ser maior ou igual a zero.")
+                               .arg(item.produto.descricao));
 }

@@ -38,6 +38,13 @@ public:
     std::optional<ProdutoFornecedorDto> produtoFornecedor;
 
     void setParentId(const QString& id) override { idEntrada = id; }
+
+    // The invoice line's GTIN (empty when the line has none), which a linked product's equal
+    // barcode could only repeat; none without an invoice line.
+    std::optional<QString> codigoBarras() const {
+        if (!produtoNotaFiscal) return std::nullopt;
+        return produtoNotaFiscal->eanTrib();
+    }
 };
 
 // Goods entered into stock, typed by hand or from a purchase invoice. Read from the table, the

@@ -6,6 +6,7 @@
 
 #include "app/shared/repositories/aliased_columns.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/repositories/records_by_ids.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -85,29 +86,6 @@ const QList<AliasedColumn> kItem = aliases(kColunasItem, QString());
 const QList<AliasedColumn> kOperador = {{QStringLiteral("nome"), QStringLiteral("entrada_nome_operador")}};
 const QList<AliasedColumn> kEntradaLida =
     kEntrada + QList<AliasedColumn>{{QStringLiteral("nome_operador"), QStringLiteral("entrada_nome_operador")}};
-
-// The records of the ids, deleted ones too, read a few hundred ids at a time so a long list
-// stays under SQLite's bound on arguments.
-template <typename Repository, typename T = typename Repository::Record>
-QHash<QString, T> porIds(const Repository& repository, const QString& coluna, const QStringList& ids, DatabaseExecutor* txn) {
-    constexpr qsizetype kPorLeitura = 500;
-    QHash<QString, T> lidos;
-    // Products are large records, moved whenever the table grows: it is made to size at once.
-    lidos.reserve(ids.size());
-    for (qsizetype inicio = 0; inicio < ids.size(); inicio += kPorLeitura) {
-        const QStringList parte = ids.mid(inicio, kPorLeitura);
-        ReadOptions<T> options;
-        options.where = coluna + QStringLiteral(" IN (") + QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')';
-        for (const QString& id : parte) options.whereArgs << id;
-        options.deleted = true;
-        options.txn = txn;
-        for (T& record : repository.getFull(options)) {
-            const QString id = record.base->id;
-            lidos.insert(id, std::move(record));
-        }
-    }
-    return lidos;
-}
 
 // Gathers the ids in the order they first appear.
 void anotar(QStringList& ids, QSet<QString>& vistos, const QString& id) {
@@ -195,9 +173,9 @@ QList<EntradaDto> EntradaRepositoryLocal::getFull(const ReadOptions<EntradaDto>&
         for (const EntradaItemDto& item : entrada.itens)
             if (item.produto.base) anotar(idsProdutos, vistosProdutos, item.produto.base->id);
     }
-    const auto notas = porIds(*notas_, QStringLiteral("id_nota_fiscal_compra"), idsNotas, options.txn);
-    const auto fornecedores = porIds(*fornecedores_, QStringLiteral("id_fornecedor"), idsFornecedores, options.txn);
-    const auto produtos = porIds(*produtos_, QStringLiteral("produto.id_produto"), idsProdutos, options.txn);
+    const auto notas = recordsByIds(*notas_, QStringLiteral("id_nota_fiscal_compra"), idsNotas, true, options.txn);
+    const auto fornecedores = recordsByIds(*fornecedores_, QStringLiteral("id_fornecedor"), idsFornecedores, true, options.txn);
+    const auto produtos = recordsByIds(*produtos_, QStringLiteral("produto.id_produto"), idsProdutos, true, options.txn);
     for (EntradaDto& entrada : entradas) {
         if (entrada.notaFiscalCompra) {
             const auto nota = notas.constFind(entrada.notaFiscalCompra->base->id);
@@ -226,4 +204,43 @@ std::optional<EntradaDto> EntradaRepositoryLocal::getByIdNotaFiscal(const QStrin
     const QList<EntradaDto> entradas = getFull(options);
     if (entradas.isEmpty()) return std::nullopt;
     return entradas.first();
+}
+
+QList<EntradaSimpleDto> EntradaRepositoryLocal::getEntradasSimple(const FiltroEntradas& filtro) const {
+    using namespace ColumnValues;
+    if (filtro.dataInicial && filtro.dataFinal && *filtro.dataInicial > *filtro.dataFinal)
+        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+    QStringList condicoes;
+    QVariantList argumentos;
+    if (filtro.dataInicial) {
+        condicoes << QStringLiteral("entrada.data_hora >= ?");
+        argumentos << fromDateTime(*filtro.dataInicial);
+    }
+    if (filtro.dataFinal) {
+        condicoes << QStringLiteral("entrada.data_hora <= ?");
+        argumentos << fromDateTime(*filtro.dataFinal);
+    }
+    if (!filtro.idFornecedor.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("fornecedor.id_fornecedor = ?");
+        argumentos << filtro.idFornecedor;
+    }
+    condicoes << QStringLiteral("entrada.tipo_entrada = ?") << QStringLiteral("entrada.data_hora_deletado IS NULL")
+              << QStringLiteral("entrada_item.data_hora_deletado IS NULL");
+    argumentos << EnumTipoEntradaExtension::value(filtro.tipoEntrada);
+    const QString sql =
+        QStringLiteral("SELECT entrada.id_entrada, entrada.data_hora, fornecedor.nome_fantasia, operador.nome AS nome_operador, "
+                       "ROUND(SUM(entrada_item.preco_custo_total), 2) AS valor_total FROM entrada "
+                       "INNER JOIN fornecedor ON entrada.id_fornecedor = fornecedor.id_fornecedor "
+                       "LEFT JOIN entrada_item ON entrada_item.id_entrada = entrada.id_entrada "
+                       "LEFT JOIN operador ON entrada.id_operador = operador.id_operador WHERE ") +
+        condicoes.join(QStringLiteral(" AND ")) +
+        QStringLiteral(" GROUP BY entrada.id_entrada, entrada.data_hora, fornecedor.nome_fantasia, operador.nome "
+                       "ORDER BY entrada.data_hora DESC");
+    QList<EntradaSimpleDto> entradas;
+    for (const SqlRow& row : database()->rawQuery(sql, argumentos))
+        entradas.append(EntradaSimpleDto{text(row, QStringLiteral("id_entrada")), dateTime(row, QStringLiteral("data_hora")),
+                                         text(row, QStringLiteral("nome_fantasia")),
+                                         real(row, QStringLiteral("valor_total")).value_or(0),
+                                         text(row, QStringLiteral("nome_operador"))});
+    return entradas;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/modules/estoque/submodules/entrada/dtos/entrada_simple_dto.h"
 #include "app/modules/estoque/submodules/entrada/repositories/entrada_item_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
 #include "app/modules/fornecedor/repositories/fornecedor_repository_local.h"
@@ -34,6 +35,19 @@ public:
     QList<EntradaDto> getFull(const ReadOptions<EntradaDto>& options = {}) const override;
     // The live entry made from the purchase invoice; none when there is none.
     std::optional<EntradaDto> getByIdNotaFiscal(const QString& idNotaFiscal, DatabaseExecutor* txn = nullptr) const;
+
+    struct FiltroEntradas {
+        EnumTipoEntrada tipoEntrada = EnumTipoEntrada::manual;
+        std::optional<QDateTime> dataInicial;
+        std::optional<QDateTime> dataFinal;
+        // Blank for every supplier.
+        QString idFornecedor;
+    };
+    // The live entries of the kind with a supplier and their live lines' total, newest first, in
+    // the period (its ends included) and of the supplier given. An entry whose lines were all
+    // deleted is left out; one without lines totals 0. Refuses an inverted period with "Data
+    // inicial deve ser menor ou igual a data final." before reading.
+    QList<EntradaSimpleDto> getEntradasSimple(const FiltroEntradas& filtro) const;
 
 private:
     std::shared_ptr<const EntradaItemRepositoryLocal> itens_;

@@ -185,6 +185,74 @@ TEST_F(EntradaRepositoryLocalTest, AnEntryOfAKindNotKnownFailsTheRead) {
     }
 }
 
+// The list of manual entries: newest first, each with its supplier's trade name, operator and
+// live lines' total to the cent; one without lines totals 0, one whose lines were all deleted,
+// one without a supplier, a deleted one and one from an invoice are left out; the period takes
+// in its ends, and the supplier narrows it. Every value travels as an argument, so a supplier
+// id that reads as SQL finds nothing.
+TEST_F(EntradaRepositoryLocalTest, TheListOfManualEntriesTotalsTheirLiveLines) {
+    db()->execute(QStringLiteral("INSERT INTO fornecedor (id_fornecedor, razao_social, nome_fantasia, cpf_cnpj) "
+                                 "VALUES ('f2', 'Boreal Ltda', 'Boreal', '11444777000161')"));
+    const auto manual = [&](const char* id, const char* dataHora, const char* fornecedor, const char* operador,
+                            bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO entrada (id_entrada, data_hora_criado, data_hora_deletado, id_fornecedor, "
+                                     "tipo_entrada, data_hora, id_operador) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                      {id, dataHora, apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(),
+                       fornecedor ? QVariant(fornecedor) : QVariant(), dataHora, operador ? QVariant(operador) : QVariant()});
+    };
+    const auto linha = [&](const char* id, const char* idEntrada, double total, bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO entrada_item (id_entrada_item, data_hora_criado, data_hora_deletado, quantidade, "
+                                     "preco_custo, preco_custo_total, id_produto, id_entrada) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"),
+                      {id, "2026-05-09T08:00:00.000", apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(),
+                       total, total, refrigerante, idEntrada});
+    };
+    manual("m1", "2026-05-01T08:00:00.000", "f1", "o1");
+    linha("l1", "m1", 0.1);
+    linha("l2", "m1", 0.2);
+    linha("l3", "m1", 5, true);
+    manual("m2", "2026-05-03T23:59:59.999", "f2", nullptr);
+    manual("m3", "2026-05-02T08:00:00.000", "f2", "o1");
+    linha("l4", "m3", 1, true);
+    manual("m4", "2026-05-02T09:00:00.000", nullptr, "o1");
+    linha("l5", "m4", 1);
+    manual("m5", "2026-05-02T10:00:00.000", "f2", "o1", true);
+    entrada("n1", "2026-05-02T11:00:00.000");
+
+    const auto lista = [&](const EntradaRepositoryLocal::FiltroEntradas& filtro) {
+        QStringList linhas;
+        for (const EntradaSimpleDto& e : entradas.getEntradasSimple(filtro))
+            linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                          .arg(e.idEntrada, e.dataHora.toString(Qt::ISODateWithMs), e.nomeFantasia)
+                          .arg(e.valorTotal)
+                          .arg(e.nomeOperador.isNull() ? QStringLiteral("-") : e.nomeOperador);
+        return linhas;
+    };
+    const QString m1 = QStringLiteral("m1 2026-05-01T08:00:00.000 Aurora 0.3 Maria");
+    const QString m2 = QStringLiteral("m2 2026-05-03T23:59:59.999 Boreal 0 -");
+    const QDateTime dia1(QDate(2026, 5, 1), QTime(8, 0));
+    const QDateTime dia3(QDate(2026, 5, 3), QTime(23, 59, 59, 999));
+    struct Caso {
+        const char* nome;
+        EntradaRepositoryLocal::FiltroEntradas filtro;
+        QStringList esperado;
+    };
+    const std::vector<Caso> casos{
+        {"all", {}, {m2, m1}},
+        {"the period's ends", {EnumTipoEntrada::manual, dia1, dia3, {}}, {m2, m1}},
+        {"from a moment on", {EnumTipoEntrada::manual, dia1.addMSecs(1), std::nullopt, {}}, {m2}},
+        {"up to a moment", {EnumTipoEntrada::manual, std::nullopt, dia3.addMSecs(-1), {}}, {m1}},
+        {"one supplier", {EnumTipoEntrada::manual, std::nullopt, std::nullopt, QStringLiteral("f1")}, {m1}},
+        {"a blank supplier is every one", {EnumTipoEntrada::manual, std::nullopt, std::nullopt, QStringLiteral("  ")}, {m2, m1}},
+        {"a supplier that reads as SQL", {EnumTipoEntrada::manual, std::nullopt, std::nullopt, QStringLiteral("f1' OR '1'='1")}, {}},
+        {"from invoices", {EnumTipoEntrada::notaFiscalCompra, std::nullopt, std::nullopt, {}},
+         {QStringLiteral("n1 2026-05-02T11:00:00.000 Aurora 0 Maria")}},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(lista(caso.filtro), caso.esperado) << caso.nome;
+
+    EXPECT_EQ(falha([&] { entradas.getEntradasSimple({EnumTipoEntrada::manual, dia3, dia1, {}}); }),
+              QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+}
+
 // A registered supplier and product on the real schema, for the entries that are accepted.
 class EntradaManualTest : public AppDatabaseTest {
 protected:

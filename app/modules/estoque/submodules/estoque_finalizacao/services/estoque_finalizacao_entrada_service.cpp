@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/entrada/contracts/estoque_finalizacao_entrada_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/fornecedor/contracts/fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/prod_ajuste_estoque/contracts/prod_ajuste_estoque_contract.h"
+#include "app/modules/estoque/submodules/entrada/utils/entradas_desconhecidas.h"
 #include "app/modules/produto/submodules/prod_ajuste_estoque/factories/produto_ajuste_estoque_factory.h"
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -229,14 +230,7 @@ void EstoqueFinalizacaoEntradaService::gravar(EstoqueFinalizacaoEntradaDto& fina
                 r_.notas->updateInTransaction(*nota, txn, ativada);
         }
         r_.produtos->salvarGerenciaCusto(finalizacao.produtosGerenciaCusto, txn);
-        // An adjustment the centralised base answers for an entry this device never had (made
-        // and dropped elsewhere) has no row to point at; deleted entries count as had.
-        QSet<QString> ausentes;
-        for (const ProdAjusteEstoqueDto& ajuste : finalizacao.ajustesEstoque) {
-            const QString& id = ajuste.idEntrada;
-            if (id.isEmpty() || id == entrada.base->id || ausentes.contains(id)) continue;
-            if (!r_.entradas->dataExists(id, &txn)) ausentes.insert(id);
-        }
+        const QSet<QString> ausentes = entradasDesconhecidas(*r_.entradas, finalizacao.ajustesEstoque, txn);
         for (ProdAjusteEstoqueDto& ajuste : finalizacao.ajustesEstoque)
             if (!ausentes.contains(ajuste.idEntrada)) r_.ajustes->saveInTransaction(ajuste, txn, ativada);
     });

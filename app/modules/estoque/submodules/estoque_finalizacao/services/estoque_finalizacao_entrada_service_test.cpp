@@ -637,6 +637,26 @@ TEST_F(EstoqueFinalizacaoEntradaServiceTest, ACloudFailureOrAnAnswerWithoutSuppl
     EXPECT_EQ(situacao(nota), 3);
 }
 
+// A base that never answers is given up on after the client's limit, shortened here from its
+// minutes: the finishing fails with the time-out and writes nothing.
+TEST_F(EstoqueFinalizacaoEntradaServiceTest, AFinishingTheBaseNeverAnswersWritesNothing) {
+    const NotaFiscalCompraDto nota = notaImportada();
+    LoopbackResponse retida;
+    retida.held = true;
+    base.scriptOnce(QStringLiteral("POST"), QStringLiteral("estoqueFinalizacaoEntrada"), {retida});
+    BaseCentralizadaApi::setTimeoutMs(300);
+    const QList<qint64> antes = contagens();
+    EntradaDto entrada = daNota(nota);
+
+    const QString mensagem = appExceptionMessage([&] { service.finalizar({}, entrada); });
+    cloud.releaseHeldAnswers();
+
+    EXPECT_EQ(mensagem, QStringLiteral("Tempo limite de conexão excedido."));
+    EXPECT_EQ(contagens(), antes);
+    EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
+    EXPECT_EQ(situacao(nota), 2) << "the invoice stays pending";
+}
+
 // The lines and the adjustments name the entry by its id, and the entry names its supplier: an
 // answer whose entry or supplier carries none is refused and writes nothing, instead of storing
 // an entry whose stock never moves or that names no supplier.

@@ -2,6 +2,8 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 void NotaFiscalCompraRepositoryLocal::create(Batch& batch) const {
@@ -84,4 +86,109 @@ ColumnMap NotaFiscalCompraRepositoryLocal::toMap(const NotaFiscalCompraDto& reco
     map.insert(QStringLiteral("manifestacao_realizada"), fromFlag(record.manifestacaoRealizada));
     map.insert(QStringLiteral("id_operador"), record.operador ? fromId(record.operador->idOperador) : QVariant());
     return map;
+}
+
+std::optional<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getByChaveAcesso(const QString& chaveAcesso,
+                                                                                 DatabaseExecutor* txn) const {
+    ReadOptions<NotaFiscalCompraDto> options;
+    options.where = QStringLiteral("chave_acesso = ?");
+    options.whereArgs = {chaveAcesso};
+    options.limit = 1;
+    options.txn = txn;
+    const QList<NotaFiscalCompraDto> found = getAll(options);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+QList<NotaFiscalCompraDto> NotaFiscalCompraRepositoryLocal::getAllNotasSemManifestacao() const {
+    ReadOptions<NotaFiscalCompraDto> options;
+    options.where = QStringLiteral("situacao = ? AND manifestacao_realizada = 0");
+    options.whereArgs = {EnumSituacaoNotaFiscalCompraExtension::value(EnumSituacaoNotaFiscalCompra::aguardandoXml)};
+    return getAll(options);
+}
+
+void NotaFiscalCompraRepositoryLocal::updateManifestacaoRealizada(const QString& idNotaFiscalCompra, DatabaseExecutor& txn,
+                                                                  bool manifestacaoRealizada) const {
+    txn.execute(QStringLiteral("UPDATE nota_fiscal_compra SET manifestacao_realizada = ? WHERE id_nota_fiscal_compra = ?"),
+                {ColumnValues::fromFlag(manifestacaoRealizada), idNotaFiscalCompra});
+}
+
+NotaFiscalCompraRepositoryLocal::Consulta NotaFiscalCompraRepositoryLocal::consultaFiltrar(
+    const std::optional<QDateTime>& dataFinal, const std::optional<QDateTime>& dataInicial,
+    const QList<EnumSituacaoNotaFiscalCompra>& situacoes, bool deleted, const QString& id,
+    const std::optional<QStringList>& idProdutos) {
+    using namespace ColumnValues;
+    QStringList condicoes;
+    QVariantList argumentos;
+    if (dataInicial) {
+        condicoes << QStringLiteral("data_hora_emissao >= ?");
+        argumentos << fromDateTime(*dataInicial);
+    }
+    if (dataFinal) {
+        condicoes << QStringLiteral("data_hora_emissao <= ?");
+        argumentos << fromDateTime(*dataFinal);
+    }
+    if (!situacoes.isEmpty()) {
+        QStringList marcas;
+        for (EnumSituacaoNotaFiscalCompra situacao : situacoes) {
+            marcas << QStringLiteral("?");
+            argumentos << EnumSituacaoNotaFiscalCompraExtension::value(situacao);
+        }
+        condicoes << QStringLiteral("situacao IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
+    if (!id.trimmed().isEmpty()) {
+        condicoes << QStringLiteral("id_nota_fiscal_compra = ?");
+        argumentos << id;
+    }
+    if (idProdutos && !idProdutos->isEmpty()) {
+        QStringList marcas;
+        for (const QString& idProduto : *idProdutos) {
+            marcas << QStringLiteral("?");
+            argumentos << idProduto;
+        }
+        condicoes << QStringLiteral(R"sql(EXISTS (SELECT 1 FROM entrada e INNER JOIN entrada_item ei ON ei.id_entrada = e.id_entrada
+            WHERE e.data_hora_deletado IS NULL AND ei.data_hora_deletado IS NULL AND e.id_nota_fiscal_compra IS NOT NULL
+                AND e.id_nota_fiscal_compra = nota_fiscal_compra.id_nota_fiscal_compra AND ei.id_produto IN (%1)))sql")
+                         .arg(marcas.join(u','));
+    }
+    if (!deleted) condicoes << QStringLiteral("data_hora_deletado IS NULL");
+    const QString where = condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    const QString sql = QStringLiteral(R"sql(SELECT id_nota_fiscal_compra, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao,
+        nome_fornecedor, valor_total, situacao, serie, numero, data_hora_emissao,
+        COALESCE((SELECT o.nome FROM entrada e INNER JOIN operador o ON o.id_operador = e.id_operador
+                  WHERE e.id_nota_fiscal_compra = nota_fiscal_compra.id_nota_fiscal_compra AND e.data_hora_deletado IS NULL
+                  LIMIT 1),
+                 (SELECT o.nome FROM operador o WHERE o.id_operador = nota_fiscal_compra.id_operador)) AS nome_operador
+        FROM nota_fiscal_compra%1 ORDER BY data_hora_emissao DESC)sql")
+                            .arg(where);
+    return {sql, argumentos};
+}
+
+QList<NotaFiscalCompraSimpleDto> NotaFiscalCompraRepositoryLocal::filtrar(const std::optional<QDateTime>& dataFinal,
+                                                                          const std::optional<QDateTime>& dataInicial,
+                                                                          const QList<EnumSituacaoNotaFiscalCompra>& situacoes,
+                                                                          bool deleted, const QString& id,
+                                                                          const std::optional<QStringList>& idProdutos) const {
+    if (dataInicial && dataFinal && *dataInicial > *dataFinal)
+        throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+    const Consulta consulta = consultaFiltrar(dataFinal, dataInicial, situacoes, deleted, id, idProdutos);
+    // Read by position, without a map per row: a quarter's list of a busy shop has thousands.
+    QList<NotaFiscalCompraSimpleDto> notas;
+    SQFLiteHelper().getDb()->forEachRow(consulta.sql, consulta.argumentos, [&notas](const SqlRowCursor& row) {
+        NotaFiscalCompraSimpleDto nota;
+        nota.base = BaseDtoFields{row.text(0), row.dateTime(1), row.dateTime(2), row.dateTime(3)};
+        nota.nomeFornecedor = row.text(4);
+        nota.valorTotal = row.real(5).value_or(0);
+        const std::optional<qint64> valor = row.integer(6);
+        const std::optional<EnumSituacaoNotaFiscalCompra> situacao =
+            EnumSituacaoNotaFiscalCompraExtension::getByValue(valor ? std::optional<int>(int(*valor)) : std::nullopt);
+        if (!situacao) throw AppException(QStringLiteral("Situação da nota fiscal de compra inválida."));
+        nota.situacao = *situacao;
+        nota.serie = int(row.integer(7).value_or(0));
+        nota.numero = int(row.integer(8).value_or(0));
+        nota.dataHoraEmissao = row.dateTime(9);
+        if (!row.isNull(10)) nota.nomeOperador = row.text(10);
+        notas << nota;
+    });
+    return notas;
 }

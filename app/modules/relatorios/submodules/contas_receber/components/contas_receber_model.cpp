@@ -1,10 +1,16 @@
 #include "app/modules/relatorios/submodules/contas_receber/components/contas_receber_model.h"
 
+#include <utility>
+
 #include "app/modules/relatorios/submodules/contas_receber/components/conta_receber_delegate.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
+
+ContasReceberModel::~ContasReceberModel() { releaseOffUiThread(std::move(contas_)); }
 
 void ContasReceberModel::setContas(const QList<ContaReceberLinha>& contas) {
     beginResetModel();
-    contas_ = contas;
+    // The controller hands its previous rows to a worker, but this copy may be their last.
+    releaseOffUiThread(std::exchange(contas_, contas));
     endResetModel();
 }
 

@@ -11,6 +11,7 @@ class ContasReceberModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
+    ~ContasReceberModel() override;
 
     void setContas(const QList<ContaReceberLinha>& contas);
     const ContaReceberLinha& conta(int row) const { return contas_.at(row); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app/app_controller.h"
@@ -12,6 +13,7 @@
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace contas_receber_controller {
 
@@ -98,6 +100,58 @@ QList<PdfReportTableGroup> grupos(const QList<ContaReceberLinha>& linhas) {
     return grupos;
 }
 
+// The positions of the receivables in the order a filtering lists them. Each key is made once and
+// only the positions move while sorting, so each receivable then moves once, straight into its
+// row.
+std::vector<qsizetype> ordem(const QList<ContasReceberDto>& contas, ContasReceberOrdenacao ordenacao, bool ascendente) {
+    std::vector<qsizetype> posicoes(size_t(contas.size()));
+    std::iota(posicoes.begin(), posicoes.end(), 0);
+    const auto ordenarPor = [&](const auto& chaves) {
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            return ascendente ? chaves[size_t(a)] < chaves[size_t(b)] : chaves[size_t(b)] < chaves[size_t(a)];
+        });
+    };
+    switch (ordenacao) {
+    case ContasReceberOrdenacao::Cliente: {
+        QHash<QString, QString> dobrados;
+        std::vector<QString> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContasReceberDto& c : contas) {
+            const QString& nome = c.cliente->nome;
+            auto it = dobrados.constFind(nome);
+            if (it == dobrados.cend()) it = dobrados.insert(nome, removerAcentos(nome).toLower().trimmed());
+            chaves.push_back(*it);
+        }
+        ordenarPor(chaves);
+        break;
+    }
+    case ContasReceberOrdenacao::Valor: {
+        std::vector<double> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContasReceberDto& c : contas) chaves.push_back(c.contaPagarReceber.valor);
+        ordenarPor(chaves);
+        break;
+    }
+    case ContasReceberOrdenacao::Vencimento: {
+        // Rows without a due date come first in either direction.
+        std::vector<qint64> chaves;
+        chaves.reserve(posicoes.size());
+        for (const ContasReceberDto& c : contas) {
+            const QDateTime& v = c.contaPagarReceber.vencimento;
+            chaves.push_back(v.isValid() ? v.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
+        }
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
+            const qint64 va = chaves[size_t(a)], vb = chaves[size_t(b)];
+            const qint64 semData = std::numeric_limits<qint64>::min();
+            if (va == semData || vb == semData) return va == semData && vb != semData;
+            return ascendente ? va < vb : vb < va;
+        });
+        break;
+    }
+    }
+    return posicoes;
+}
+
 // The PDF is grouped, which a flat report cannot be; the CSV is the flat report's.
 class ContasReceberReport : public IReport {
 public:
@@ -126,6 +180,10 @@ private:
 ContasReceberController::ContasReceberController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
 
+// Closing the report with tens of thousands of rows on it does not hold the interface while
+// they are freed.
+ContasReceberController::~ContasReceberController() { releaseOffUiThread(std::move(contas_)); }
+
 QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
     set(filtrando_, true);
     filtrosExportados_ = filtros;
@@ -144,74 +202,25 @@ QCoro::Task<> ContasReceberController::filtrar(Filtros filtros) {
             if (!config) throw AppException(QStringLiteral("Configurações financeiras não encontradas."));
             QList<ContaReceberLinha> linhas;
             linhas.reserve(contas.size());
-            for (ContasReceberDto& conta : contas) linhas.emplaceBack(ContaReceberLinha::de(std::move(conta), *config));
-            ordenar(linhas, ordenacao, ascendente);
+            for (qsizetype p : contas_receber_controller::ordem(contas, ordenacao, ascendente))
+                linhas.emplaceBack(ContaReceberLinha::de(std::move(contas[p]), *config));
             return linhas;
         };
     QPointer<ContasReceberController> self(this);
     UltimaConsulta::Resposta<QList<ContaReceberLinha>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
+    // Freeing tens of thousands of rows would stall a frame: the list left behind by a filtering
+    // started later, like the one replaced, goes to a worker.
+    if (!self || resposta.substituida) {
+        releaseOffUiThread(std::move(resposta.valor));
+        co_return;
+    }
     if (resposta.valor) {
-        contas_ = std::move(*resposta.valor);
+        releaseOffUiThread(std::exchange(contas_, std::move(*resposta.valor)));
         contasFiltradas_ = true;
     }
     filtrando_ = false;
     notify();
     if (resposta.falha) std::rethrow_exception(resposta.falha);
-}
-
-void ContasReceberController::ordenar(QList<ContaReceberLinha>& linhas, ContasReceberOrdenacao ordenacao,
-                                      bool ascendente) {
-    // Each row's key is made once, and the rows move once, after their positions are sorted.
-    std::vector<qsizetype> posicoes(size_t(linhas.size()));
-    std::iota(posicoes.begin(), posicoes.end(), 0);
-    const auto ordenarPor = [&](const auto& chaves) {
-        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
-            return ascendente ? chaves[size_t(a)] < chaves[size_t(b)] : chaves[size_t(b)] < chaves[size_t(a)];
-        });
-    };
-    switch (ordenacao) {
-    case ContasReceberOrdenacao::Cliente: {
-        QHash<QString, QString> dobrados;
-        std::vector<QString> chaves;
-        chaves.reserve(posicoes.size());
-        for (const ContaReceberLinha& l : linhas) {
-            auto it = dobrados.constFind(l.nomeCliente());
-            if (it == dobrados.cend())
-                it = dobrados.insert(l.nomeCliente(), removerAcentos(l.nomeCliente()).toLower().trimmed());
-            chaves.push_back(*it);
-        }
-        ordenarPor(chaves);
-        break;
-    }
-    case ContasReceberOrdenacao::Valor: {
-        std::vector<double> chaves;
-        chaves.reserve(posicoes.size());
-        for (const ContaReceberLinha& l : linhas) chaves.push_back(l.conta.contaPagarReceber.valor);
-        ordenarPor(chaves);
-        break;
-    }
-    case ContasReceberOrdenacao::Vencimento: {
-        // Rows without a due date come first in either direction.
-        std::vector<qint64> chaves;
-        chaves.reserve(posicoes.size());
-        for (const ContaReceberLinha& l : linhas) {
-            const QDateTime& v = l.conta.contaPagarReceber.vencimento;
-            chaves.push_back(v.isValid() ? v.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
-        }
-        std::stable_sort(posicoes.begin(), posicoes.end(), [&](qsizetype a, qsizetype b) {
-            const qint64 va = chaves[size_t(a)], vb = chaves[size_t(b)];
-            const qint64 semData = std::numeric_limits<qint64>::min();
-            if (va == semData || vb == semData) return va == semData && vb != semData;
-            return ascendente ? va < vb : vb < va;
-        });
-        break;
-    }
-    }
-    QList<ContaReceberLinha> ordenadas;
-    ordenadas.reserve(linhas.size());
-    for (qsizetype p : posicoes) ordenadas.append(std::move(linhas[p]));
-    linhas = std::move(ordenadas);
 }
 
 double ContasReceberController::valorTotalAtivo() const {

@@ -42,9 +42,12 @@ public:
     };
 
     explicit ContasReceberController(Servicos servicos, QObject* parent = nullptr);
+    ~ContasReceberController() override;
 
-    // Reads, reckons and sorts on a worker; only the filtering started last lists. The filters
-    // are kept for the exports as soon as it starts, even when it then fails; a failure
+    // Reads, reckons and sorts on a worker; only the filtering started last lists. The rows sort
+    // by customer name without accents, case or surrounding blanks; by amount; or by due date
+    // with the rows without one first in either direction. The filters are kept for the
+    // exports as soon as it starts, even when it then fails; a failure
     // ("Configurações financeiras não encontradas." without settings) keeps the rows listed
     // before and reaches the caller.
     QCoro::Task<> filtrar(Filtros filtros);
@@ -55,10 +58,6 @@ public:
     const QList<ContaReceberLinha>& contasReceber() const { return contas_; }
     double valorTotalAtivo() const;
     double valorTotalLiquidado() const;
-
-    // Sorts in place: by customer name without accents, case or surrounding blanks; by amount;
-    // or by due date with the rows without one first in either direction.
-    static void ordenar(QList<ContaReceberLinha>& linhas, ContasReceberOrdenacao ordenacao, bool ascendente);
 
     // The filter lines of the last filtering.
     QList<ReportFilter> filtros() const;

@@ -47,31 +47,28 @@ protected:
          std::make_shared<FinanceiroConfigRepositoryLocal>(), &app, nullptr, consulta.executor()}};
 };
 
-// A report row of a customer's receivable, as the sort sees it.
-ContaReceberLinha linhaDe(const QString& id, const QString& nome, double valor, const QDateTime& vencimento) {
-    ContaReceberLinha l;
-    l.conta.contaPagarReceber.base = BaseDtoFields{id, {}, {}, {}};
-    l.conta.contaPagarReceber.valor = valor;
-    l.conta.contaPagarReceber.vencimento = vencimento;
-    ClienteDto cliente;
-    cliente.nome = nome;
-    l.conta.cliente = std::make_shared<const ClienteDto>(cliente);
-    return l;
-}
-
-TEST(ContasReceberOrdenacaoTest, RowsSortByFoldedNameByAmountOrByDueDateWithUndatedRowsFirst) {
-    const QList<ContaReceberLinha> linhas{
-        linhaDe("beto", "Beto", 30, dia(3, 1)),           linhaDe("alvaro", "  álvaro ", 10, dia(1, 1)),
-        linhaDe("sem-vencimento", "Carla", 20, QDateTime()), linhaDe("alvaro2", "ALVARO", 40, dia(2, 1)),
-        linhaDe("sem-cliente", QString(), 5, dia(4, 1)),
-    };
+// The rows list in the order asked, each with its own receivable's customer and receipt
+// however far the sort moved it.
+TEST_F(ContasReceberControllerTest, RowsSortByFoldedNameByAmountOrByDueDateWithUndatedRowsFirst) {
+    juros(0, 0, 0, 0);
+    // Read in an order no sort gives.
+    cliente("beto", "Beto");
+    conta("beto", "beto", 30, dia(3, 1));
+    cliente("alvaro", "  álvaro ");
+    conta("alvaro", "alvaro", 10, dia(1, 1));
+    cliente("carla", "Carla");
+    conta("sem-vencimento", "carla", 20, QDateTime());
+    cliente("alvaro2", "ALVARO");
+    conta("alvaro2", "alvaro2", 40, dia(2, 1));
+    conta("sem-cliente", {}, 5, dia(4, 1));
+    receber("beto", dia(2, 1, 10), 30);
     using O = ContasReceberOrdenacao;
     const struct {
         O ordenacao;
         bool ascendente;
         QStringList ids;
     } casos[] = {
-        // Accents, letter case and surrounding blanks do not count; a missing name is the empty text.
+        // Accents, letter case and surrounding blanks do not count; a missing customer is the empty name.
         {O::Cliente, true, {"sem-cliente", "alvaro", "alvaro2", "beto", "sem-vencimento"}},
         {O::Cliente, false, {"sem-vencimento", "beto", "alvaro", "alvaro2", "sem-cliente"}},
         {O::Valor, true, {"sem-cliente", "alvaro", "sem-vencimento", "beto", "alvaro2"}},
@@ -82,11 +79,15 @@ TEST(ContasReceberOrdenacaoTest, RowsSortByFoldedNameByAmountOrByDueDateWithUnda
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(int(caso.ordenacao) * 2 + caso.ascendente);
-        QList<ContaReceberLinha> ordenadas = linhas;
-        ContasReceberController::ordenar(ordenadas, caso.ordenacao, caso.ascendente);
-        QStringList ids;
-        for (const ContaReceberLinha& l : ordenadas) ids << l.conta.contaPagarReceber.base->id;
-        EXPECT_EQ(ids, caso.ids);
+        filtrar({.situacao = ContasReceberSituacao::Qualquer, .ordenacao = caso.ordenacao, .ascendente = caso.ascendente});
+        EXPECT_EQ(ids(), caso.ids);
+        QStringList linhas;
+        for (const ContaReceberLinha& l : controller.contasReceber())
+            linhas << l.conta.contaPagarReceber.base->id + u':' + l.nomeCliente() + u':' +
+                          QString::number(l.valorLiquidado) + u':' + QString::number(l.valorAtivo);
+        linhas.sort();
+        EXPECT_EQ(linhas, (QStringList{"alvaro2:ALVARO:0:40", "alvaro:  álvaro :0:10", "beto:Beto:30:0",
+                                       "sem-cliente::0:5", "sem-vencimento:Carla:0:20"}));
     }
 }
 

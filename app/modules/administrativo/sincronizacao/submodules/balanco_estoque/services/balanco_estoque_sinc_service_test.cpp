@@ -24,11 +24,18 @@ public:
             s.serveEntity(QStringLiteral("balancoEstoque"), QStringLiteral("balanco_estoque"));
         });
         db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-        for (const auto& [id, estoque] : {std::pair{"arroz", 10.0}, std::pair{"feijao", 0.0}})
+        // Of the seeded unit, group and subgroup, as the products' whole read needs them.
+        const SqlRow seeded = db()->rawQuery(QStringLiteral("SELECT id_prod_unidade, id_prod_grupo, id_prod_subgrupo FROM prod_subgrupo, "
+                                                            "prod_unidade WHERE prod_unidade.descricao = 'UN' LIMIT 1")).first();
+        // Feijão's stock has a decimal, to which its counted quantity is rounded.
+        for (const auto& [id, estoque] : {std::pair{"arroz", 10.0}, std::pair{"feijao", 0.5}})
             inserirLinhaMinima(*db(), QStringLiteral("produto"),
                                {{QStringLiteral("id_produto"), QString::fromLatin1(id)},
                                 {QStringLiteral("descricao"), QString::fromLatin1(id)},
-                                {QStringLiteral("qtd_estoque"), estoque}});
+                                {QStringLiteral("qtd_estoque"), estoque},
+                                {QStringLiteral("id_prod_unidade"), seeded.value(QStringLiteral("id_prod_unidade"))},
+                                {QStringLiteral("id_prod_grupo"), seeded.value(QStringLiteral("id_prod_grupo"))},
+                                {QStringLiteral("id_prod_subgrupo"), seeded.value(QStringLiteral("id_prod_subgrupo"))}});
         db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         balanco.base = BaseDtoFields{QStringLiteral("b1"), {}, {}, {}};
         balanco.grupos = {{QStringLiteral("g1"), QStringLiteral("Mercearia")}};
@@ -67,7 +74,7 @@ public:
     std::shared_ptr<BalancoEstoqueRepositoryLocal> balancos = std::make_shared<BalancoEstoqueRepositoryLocal>();
     std::shared_ptr<ProdAjusteEstoqueRepositoryLocal> ajustes = std::make_shared<ProdAjusteEstoqueRepositoryLocal>();
     std::shared_ptr<BalancoEstoqueSincService> sinc = std::make_shared<BalancoEstoqueSincService>(balancos, buscaPelos({}));
-    BalancoEstoqueService service{balancos, ajustes, sinc};
+    BalancoEstoqueService service{balancos, std::make_shared<ProdutoRepositoryLocal>(), ajustes, sinc};
     BalancoEstoqueDto balanco;
 };
 
@@ -79,6 +86,12 @@ TEST_F(BalancoEstoqueSincServiceTest, TheCloudFinishesTheCountWhileOtherWritersG
     outra->execute(QStringLiteral("PRAGMA busy_timeout = 200"));
     QStringList falhas;
     base.withStore([&](FakeCentralizedBaseStore& s) {
+        Json ajustesNuvem = Json::array();
+        for (const auto& [id, produto, quantidade] : {std::tuple{"a-1", "arroz", -2.0}, std::tuple{"a-2", "feijao", 3.0}})
+            ajustesNuvem.push_back({{"id", id}, {"dataHoraCriado", "2026-12-01T09:00:00.000"}, {"dataHoraDeletado", nullptr},
+                                    {"idDispositivo", kEste.toStdString()}, {"idProduto", produto}, {"qtdAjuste", quantidade},
+                                    {"idEntrada", nullptr}});
+        s.setFinishingCountAdjustments(ajustesNuvem);
         s.setOnFinishingCount([&] {
             try {
                 outra->execute(QStringLiteral("UPDATE produto SET descricao = 'renomeado' WHERE id_produto = 'feijao'"));
@@ -103,7 +116,7 @@ TEST_F(BalancoEstoqueSincServiceTest, TheCloudFinishesTheCountWhileOtherWritersG
     EXPECT_DOUBLE_EQ(estoque("arroz"), 8.0);
     EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);
     EXPECT_EQ(linhas(QStringLiteral("prod_ajuste_estoque")), 2);
-    EXPECT_EQ(ajustes->getById(finalizado.ajustesEstoque[1].base->id)->qtdAjuste, 3.5) << "the cloud's own adjustment";
+    EXPECT_EQ(ajustes->getById(QStringLiteral("a-2"))->qtdAjuste, 3.0) << "the cloud's own adjustment, by its id";
 
     // A finished count can no longer change, here or by a later download.
     BalancoEstoqueDto outraVez = *balancos->getById(QStringLiteral("b1"));
@@ -206,15 +219,16 @@ TEST_F(BalancoEstoqueSincServiceTest, ACountMadeAndFinishedElsewhereInOneRunIsWr
 }
 
 // Without the centralised base the count is finished here alone, with the adjustments this
-// device computes; a line counted as it stood moves nothing.
+// device computes; a line counted as it stood moves nothing, and its adjustment of 0 is kept.
 TEST_F(BalancoEstoqueSincServiceTest, OffTheCentralisedBaseTheCountIsFinishedLocally) {
     db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
     store.fromDto(*baseRepository->get());
     balanco.itens[0].qtdEstoque = 10.0;
     const BalancoEstoqueFinalizado finalizado = service.finalizar(balanco);
     EXPECT_TRUE(base.requestsTo(QStringLiteral("balancoEstoque/finalizar")).isEmpty());
-    ASSERT_EQ(finalizado.ajustesEstoque.size(), 1);
-    EXPECT_EQ(finalizado.ajustesEstoque[0].idProduto, QStringLiteral("feijao"));
+    ASSERT_EQ(finalizado.ajustesEstoque.size(), 2);
+    EXPECT_EQ(finalizado.ajustesEstoque[0].qtdAjuste, 0.0);
+    EXPECT_EQ(finalizado.ajustesEstoque[1].idProduto, QStringLiteral("feijao"));
     EXPECT_EQ(status(), 1);
     EXPECT_DOUBLE_EQ(estoque("arroz"), 10.0);
     EXPECT_DOUBLE_EQ(estoque("feijao"), 3.5);

@@ -17,6 +17,7 @@ public:
 
     QString endPoint() const override { return QStringLiteral("entrada"); }
     QString getDescricaoEntidade() const override { return QStringLiteral("entradas de estoque"); }
+    EntradaExcluida excluir(const EntradaDto& entrada) override;
 
 protected:
     void antesDeSalvar(EntradaDto& entrada) override {

@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -55,10 +56,18 @@ QString textoOuNulo(const std::optional<QString>& texto) { return texto ? *texto
 }  // namespace entrada_nota_fiscal_compra_service
 
 EntradaNotaFiscalCompraService::EntradaNotaFiscalCompraService(
+    std::shared_ptr<EntradaRepositoryLocal> entradas,
     std::shared_ptr<ProdutoRepositoryLocal> produtos,
     std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor,
     std::shared_ptr<ProdutoFornecedorSincService> sinc)
-    : produtos_(std::move(produtos)), produtosFornecedor_(std::move(produtosFornecedor)), sinc_(std::move(sinc)) {}
+    : entradas_(std::move(entradas)),
+      produtos_(std::move(produtos)),
+      produtosFornecedor_(std::move(produtosFornecedor)),
+      sinc_(std::move(sinc)) {}
+
+std::optional<EntradaDto> EntradaNotaFiscalCompraService::getEntradaByIdNotaFiscal(const QString& idNotaFiscal) const {
+    return entradas_->getByIdNotaFiscal(idNotaFiscal);
+}
 
 EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDto> salva,
                                                          const NotaFiscalCompraDto& notaFiscal) const {
@@ -176,6 +185,25 @@ void EntradaNotaFiscalCompraService::carregarProdutoFornecedorEntradaItem(Entrad
     }
 }
 
+ProdutoDto EntradaNotaFiscalCompraService::criarProdutoDaNota(const EntradaItemDto& item) const {
+    ProdutoDto produto = ProdutoStoreFactory::novo()->toDto();
+    if (!item.produtoNotaFiscal) return produto;
+    produto.descricao = item.produtoNotaFiscal->descricao();
+    const QString ean = item.produtoNotaFiscal->eanTrib();
+    if (!ean.trimmed().isEmpty()) {
+        ProdCodBarrasDto codigo(ean, produto.base->id);
+        codigo.base = entrada_nota_fiscal_compra_service::baseNova();
+        produto.codigosBarras = {codigo};
+    }
+    return produto;
+}
+
+double EntradaNotaFiscalCompraService::aplicarFatorConversao(const EntradaItemDto& item,
+                                                             const ProdutoFornecedorDto& produtoFornecedor) const {
+    const double qtd = item.produtoNotaFiscal ? item.produtoNotaFiscal->qtd() : 0;
+    return DoubleExtension::truncateMillionths(qtd * produtoFornecedor.quantidadeProduto, 6);
+}
+
 ProdutoFornecedorDto EntradaNotaFiscalCompraService::montarProdutoFornecedor(const EntradaItemDto& item,
                                                                              const ProdutoDto& produto) const {
     ProdutoFornecedorDto link;
@@ -264,4 +292,36 @@ ProdutoFornecedorDto EntradaNotaFiscalCompraService::salvarFatorConversao(
     else
         produtosFornecedor_->save(produtoFornecedor, centralizada);
     return produtoFornecedor;
+}
+
+EntradaNotaFiscalCompraService::ProdutoVinculado EntradaNotaFiscalCompraService::cadastrarProduto(const EntradaItemDto& item,
+                                                                                                ProdutoDto produto) const {
+    if (const std::optional<NotaFiscalCompraProdutoDto>& linha = item.produtoNotaFiscal) {
+        produto.ncm = linha->ncm();
+        produto.cest = linha->cest();
+        produto.exTipi = linha->exTipi();
+        produto.cClassTrib = linha->cClassTrib().value_or(QString());
+        produto.pIbsUf = linha->pIbsUf();
+        produto.pRedAliqIbsUf = linha->pRedAliqIbsUf();
+        produto.pCbs = linha->pCbs();
+        produto.pRedAliqCbs = linha->pRedAliqCbs();
+    }
+    // Goods imported by the supplier itself are foreign goods bought here; every other origin,
+    // the CAMEX-listed ones among them, is domestic to this shop.
+    const bool importadoPeloFornecedor = item.produtoNotaFiscal && item.produtoNotaFiscal->origemMercadoria() == 1;
+    produto.origemMercadoria = OrigemMercadoriaDto::getByCodigo(importadoPeloFornecedor ? 2 : 0);
+    ProdutoFornecedorDto link = montarProdutoFornecedor(item, produto);
+    const bool centralizada = BaseCentralizadaState::ativada();
+    if (centralizada) {
+        IProdutoFornecedorSincService::Cadastro cadastro = sincServiceExigido(sinc_).cadastrarProdutoFornecedor(produto, link);
+        produto = std::move(cadastro.produto);
+        link = std::move(cadastro.produtoFornecedor);
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        produtos_->saveInTransaction(produto, txn, centralizada);
+        produtosFornecedor_->saveInTransaction(link, txn, centralizada);
+    });
+    std::optional<ProdutoDto> lido = produto.base ? produtos_->getById(produto.base->id, true) : std::nullopt;
+    if (!lido) throw AppException(QStringLiteral("Erro ao atualizar produto."));
+    return ProdutoVinculado{std::move(*lido), std::move(link)};
 }

@@ -5,6 +5,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/produto_fornecedor/services/produto_fornecedor_sinc_service.h"
 #include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
+#include "app/modules/estoque/submodules/entrada/repositories/entrada_repository_local.h"
 #include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/repositories/produto_fornecedor_repository_local.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 
@@ -21,9 +22,13 @@ public:
     };
 
     // The sync service is needed only while the centralised base is active.
-    EntradaNotaFiscalCompraService(std::shared_ptr<ProdutoRepositoryLocal> produtos,
+    EntradaNotaFiscalCompraService(std::shared_ptr<EntradaRepositoryLocal> entradas,
+                                   std::shared_ptr<ProdutoRepositoryLocal> produtos,
                                    std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor,
                                    std::shared_ptr<ProdutoFornecedorSincService> sinc);
+
+    // The stock entry made from the invoice, or none.
+    std::optional<EntradaDto> getEntradaByIdNotaFiscal(const QString& idNotaFiscal) const;
 
     // The stock entry of the invoice, `entrada` being its saved entry or none. An entry never
     // saved, or saved without items, gets one item per line of the invoice, then is tied
@@ -36,6 +41,11 @@ public:
     void vincularProdutosAutomaticamente(EntradaDto& entrada) const;
     void carregarProdutoFornecedorEntradaItem(EntradaDto& entrada) const;
 
+    // A new product, not stored, named as the item's line and carrying its GTIN as its one
+    // barcode when the line has one.
+    ProdutoDto criarProdutoDaNota(const EntradaItemDto& item) const;
+    // The line's quantity in the link's stock units, taken to whole millionths.
+    double aplicarFatorConversao(const EntradaItemDto& item, const ProdutoFornecedorDto& produtoFornecedor) const;
     // A new link of the item's line to the product, converting the line's quantity into the
     // item's; refused for a line of quantity 0, which converts nothing.
     ProdutoFornecedorDto montarProdutoFornecedor(const EntradaItemDto& item, const ProdutoDto& produto) const;
@@ -48,8 +58,14 @@ public:
     // Stores the link converting the line's quantity into the item's; refused for a line of
     // quantity 0 before anything leaves the device.
     ProdutoFornecedorDto salvarFatorConversao(const EntradaItemDto& item, ProdutoFornecedorDto produtoFornecedor) const;
+    // Registers the product the operator completed from the item's line, with the line's fiscal
+    // data and origin, and its link to the line, in one local transaction; answers the product
+    // as read back and the link. Refused for a line of quantity 0 before anything leaves the
+    // device; "Erro ao atualizar produto." when the product is not found after it.
+    ProdutoVinculado cadastrarProduto(const EntradaItemDto& item, ProdutoDto produto) const;
 
 private:
+    std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdutoRepositoryLocal> produtos_;
     std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor_;
     std::shared_ptr<ProdutoFornecedorSincService> sinc_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
@@ -36,9 +37,9 @@ protected:
     }
 
     // The item the entry made of the invoice's line `nItem`, before any tie.
-    EntradaItemDto itemDaLinha(const QString& nItem) {
+    EntradaItemDto itemDaLinha(const QString& nItem, const QByteArray& xml = kNfeProcFornecedor) {
         setBaseCentralizada(false);
-        for (EntradaItemDto& item : service.montarEntrada(std::nullopt, notaFiscal()).itens) {
+        for (EntradaItemDto& item : service.montarEntrada(std::nullopt, notaFiscal(xml)).itens) {
             if (item.numeroItemNotaFiscal != nItem) continue;
             item.produto = ProdutoDto();
             item.produtoFornecedor.reset();
@@ -59,7 +60,8 @@ protected:
     std::shared_ptr<ProdutoFornecedorRepositoryLocal> links = std::make_shared<ProdutoFornecedorRepositoryLocal>();
     // No cloud exchange is bound: while the centralised base is active any call to it is
     // refused with its own message, which shows what was tried before the local write.
-    EntradaNotaFiscalCompraService service{std::make_shared<ProdutoRepositoryLocal>(), links, nullptr};
+    std::shared_ptr<EntradaRepositoryLocal> entradas = std::make_shared<EntradaRepositoryLocal>();
+    EntradaNotaFiscalCompraService service{entradas, std::make_shared<ProdutoRepositoryLocal>(), links, nullptr};
 };
 
 struct LinhaEsperada {
@@ -271,6 +273,183 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, ALineIsTiedAndUntiedByHandAsItsGtinAn
         EXPECT_EQ(link.cpfCnpjFornecedor, kFornecedor);
         EXPECT_EQ(link.unidadeNota, caso.comLink ? QStringLiteral("UN") : item.produtoNotaFiscal->unidadeTrib());
     }
+}
+
+// A product made from a line is named as the line and carries its GTIN as its one barcode (none
+// for a line "SEM GTIN"); nothing is stored. The line's quantity in stock units is taken to
+// whole millionths: 45 boxes at 7/5 are 63 units, where the binary product is 62.99999999999999.
+TEST_F(EntradaNotaFiscalCompraServiceTest, AProductMadeFromALineAndTheLinesQuantityInStockUnits) {
+    const qint64 produtos = count(QStringLiteral("SELECT COUNT(*) FROM produto"), {});
+    const ProdutoDto comGtin = service.criarProdutoDaNota(itemDaLinha(QStringLiteral("1")));
+    EXPECT_EQ(comGtin.descricao, QStringLiteral("Refrigerante lata 350 ml cx 12"));
+    ASSERT_EQ(comGtin.codigosBarras.size(), 1);
+    EXPECT_EQ(comGtin.codigosBarras[0].codigoBarra, kGtinRefrigerante);
+    EXPECT_EQ(comGtin.codigosBarras[0].idProduto, comGtin.base->id);
+    EXPECT_TRUE(comGtin.codigosBarras[0].base);
+    const ProdutoDto semGtin = service.criarProdutoDaNota(itemDaLinha(QStringLiteral("2")));
+    EXPECT_EQ(semGtin.descricao, QStringLiteral("Biscoito recheado 140 g"));
+    EXPECT_TRUE(semGtin.codigosBarras.isEmpty());
+    EXPECT_NE(semGtin.base->id, comGtin.base->id);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto"), {}), produtos);
+
+    ProdutoFornecedorDto link;
+    link.quantidadeProduto = 7.0 / 5;
+    EXPECT_EQ(service.aplicarFatorConversao(itemDaLinha(QStringLiteral("1")), link), 63.0);
+    link.quantidadeProduto = 0.5;
+    EXPECT_EQ(service.aplicarFatorConversao(itemDaLinha(QStringLiteral("2")), link), 0.29);
+}
+
+// Registering the product completed from a line stores it with the next product code, the line's
+// fiscal data and origin (imported by the supplier itself: foreign bought here; any other, the
+// CAMEX-listed 6 among them, or none: domestic), its barcode and its link converting the line's
+// quantity into the item's; the answer is the product as read back. A line of quantity 0 is
+// refused before anything is stored or sent.
+TEST_F(EntradaNotaFiscalCompraServiceTest, RegisteringAProductFromALineStoresItWithItsLink) {
+    struct Caso {
+        const char* nome;
+        const char* origem;  // what line 1's <orig> becomes; empty: the group without it
+        const char* qCom;
+        bool centralizada;
+        int origemDepois;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"imported by the supplier", "1", "45.0000", false, 2, ""},
+        {"CAMEX-listed", "6", "45.0000", false, 0, ""},
+        {"domestic", "0", "45.0000", false, 0, ""},
+        {"no origin", "", "45.0000", false, 0, ""},
+        {"a line of quantity 0", "0", "0", true, 0, "A quantidade da nota fiscal deve ser maior que zero."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute(QStringLiteral("DELETE FROM produto_fornecedor"));
+        db()->execute(QStringLiteral("DELETE FROM prod_cod_barras"));
+        const qint64 produtosAntes = count(QStringLiteral("SELECT COUNT(*) FROM produto"), {});
+        QByteArray xml = kNfeProcFornecedor;
+        const QByteArray origem = QByteArray(caso.origem).isEmpty() ? QByteArray() : "<orig>" + QByteArray(caso.origem) + "</orig>";
+        xml.replace(xml.indexOf("<orig>0</orig>"), int(sizeof("<orig>0</orig>") - 1), origem);
+        xml.replace("<qCom>45.0000</qCom>", "<qCom>" + QByteArray(caso.qCom) + "</qCom>");
+        EntradaItemDto item = itemDaLinha(QStringLiteral("1"), xml);
+        item.quantidade = 90;
+        ProdutoDto completado = service.criarProdutoDaNota(item);
+        // As the operator names it: each case's product is one of its own.
+        completado.descricao += QStringLiteral(" ") + QString::fromUtf8(caso.nome);
+        const ProdutoDto cadastro = novoProduto(completado.descricao);
+        completado.prodUnidade = cadastro.prodUnidade;
+        completado.prodGrupo = cadastro.prodGrupo;
+        completado.prodSubgrupo = cadastro.prodSubgrupo;
+        setBaseCentralizada(caso.centralizada);
+
+        QString mensagem;
+        std::optional<EntradaNotaFiscalCompraService::ProdutoVinculado> cadastrado;
+        try {
+            cadastrado = service.cadastrarProduto(item, completado);
+        } catch (const AppException& e) {
+            mensagem = e.message();
+        }
+        setBaseCentralizada(false);
+
+        EXPECT_EQ(mensagem, QString::fromUtf8(caso.mensagem));
+        if (!cadastrado) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto"), {}), produtosAntes);
+            EXPECT_EQ(liveLinks(), 0);
+            continue;
+        }
+        const ProdutoDto& lido = cadastrado->produto;
+        EXPECT_EQ(lido.base->id, completado.base->id);
+        EXPECT_FALSE(lido.base->dataHoraCriado.isNull()) << "read back, not the record given";
+        EXPECT_GT(lido.codigoProduto.value_or(0), 0);
+        EXPECT_EQ(lido.ncm, QStringLiteral("22021000"));
+        EXPECT_TRUE(lido.cClassTrib.isEmpty());
+        ASSERT_TRUE(lido.origemMercadoria);
+        EXPECT_EQ(lido.origemMercadoria->codigo, caso.origemDepois);
+        EXPECT_EQ(barcodes(lido), 1);
+        ASSERT_EQ(liveLinks(), 1);
+        const ProdutoFornecedorDto link = links->getAll().first();
+        EXPECT_EQ(link.base->id, cadastrado->produtoFornecedor.base->id);
+        EXPECT_EQ(link.idProduto, lido.base->id);
+        EXPECT_DOUBLE_EQ(link.quantidadeProduto, 2);
+        EXPECT_EQ(link.unidadeNota, QStringLiteral("CX"));
+        EXPECT_EQ(link.codigoProdutoFornecedor, QStringLiteral("REF-350"));
+        EXPECT_EQ(link.cpfCnpjFornecedor, kFornecedor);
+    }
+}
+
+// The entry made from an invoice is found by the invoice; an invoice without one has none.
+TEST_F(EntradaNotaFiscalCompraServiceTest, TheEntryOfAnInvoiceIsFoundByTheInvoice) {
+    NotaFiscalCompraDto nota = notaFiscal();
+    NotaFiscalCompraRepositoryLocal().save(nota, false);
+    EXPECT_FALSE(service.getEntradaByIdNotaFiscal(nota.base->id));
+    EntradaDto entrada = service.montarEntrada(std::nullopt, nota);
+    entrada.notaFiscalCompra = nota;
+    // Its lines, none of them tied yet, are stored when it is finished.
+    entrada.itens.clear();
+    entradas->save(entrada, false);
+    const std::optional<EntradaDto> achada = service.getEntradaByIdNotaFiscal(nota.base->id);
+    ASSERT_TRUE(achada);
+    EXPECT_EQ(achada->base->id, entrada.base->id);
+}
+
+// The same registration while the centralised base is active, against its double.
+class EntradaNotaFiscalCompraServiceBaseCentralizadaTest : public SincronizacaoNuvemTest {
+public:
+    void SetUp() override {
+        SincronizacaoNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("produtos"), QStringLiteral("produto"));
+            s.serveEntity(QStringLiteral("produtofornecedor"), QStringLiteral("produto_fornecedor"));
+        });
+    }
+
+    // Line 1's item wanting 90 units, and the product completed from it with the seeded unit,
+    // group and subgroup.
+    std::pair<EntradaItemDto, ProdutoDto> linhaEProduto() {
+        EntradaItemDto item;
+        for (EntradaItemDto& i : service.montarEntrada(std::nullopt, notaFiscal()).itens)
+            if (i.numeroItemNotaFiscal == QStringLiteral("1")) item = i;
+        item.produto = ProdutoDto();
+        item.quantidade = 90;
+        ProdutoDto produto = service.criarProdutoDaNota(item);
+        const SqlRow ids = db()->rawQuery(QStringLiteral(
+            "SELECT s.id_prod_grupo, s.id_prod_subgrupo, u.id_prod_unidade FROM prod_subgrupo s, prod_unidade u "
+            "WHERE u.descricao = 'UN' LIMIT 1")).first();
+        produto.prodUnidade.base = BaseDtoFields{ids[QStringLiteral("id_prod_unidade")].toString(), {}, {}, {}};
+        produto.prodUnidade.descricao = QStringLiteral("UN");
+        produto.prodGrupo.base = BaseDtoFields{ids[QStringLiteral("id_prod_grupo")].toString(), {}, {}, {}};
+        produto.prodSubgrupo.base = BaseDtoFields{ids[QStringLiteral("id_prod_subgrupo")].toString(), {}, {}, {}};
+        return {item, produto};
+    }
+    qint64 linhas(const char* tabela) { return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))); }
+
+    std::shared_ptr<ProdutoFornecedorRepositoryLocal> links = std::make_shared<ProdutoFornecedorRepositoryLocal>();
+    EntradaNotaFiscalCompraService service{std::make_shared<EntradaRepositoryLocal>(), std::make_shared<ProdutoRepositoryLocal>(),
+                                           links, std::make_shared<ProdutoFornecedorSincService>(links)};
+};
+
+// The base registers the product and its link first, and what it answers is what is stored; its
+// refusal stores nothing.
+TEST_F(EntradaNotaFiscalCompraServiceBaseCentralizadaTest, TheBaseRegistersFirstAndItsAnswerIsStored) {
+    auto [item, produto] = linhaEProduto();
+    base.scriptOnce(QStringLiteral("POST"), QStringLiteral("produtofornecedor/cadastrar"),
+                    {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha."}}}}})});
+    const qint64 produtos = linhas("produto");
+    EXPECT_THROW(service.cadastrarProduto(item, produto), std::exception);
+    EXPECT_EQ(linhas("produto"), produtos);
+    EXPECT_EQ(linhas("produto_fornecedor"), 0);
+
+    const EntradaNotaFiscalCompraService::ProdutoVinculado cadastrado = service.cadastrarProduto(item, produto);
+
+    EXPECT_EQ(chamadas().count(QStringLiteral("POST produtofornecedor/cadastrar")), 2);
+    EXPECT_EQ(cadastrado.produto.base->id, produto.base->id);
+    EXPECT_EQ(cadastrado.produto.ncm, QStringLiteral("22021000"));
+    std::vector<Json> naBase;
+    base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("produtofornecedor")); });
+    ASSERT_EQ(naBase.size(), 1u);
+    const ProdutoFornecedorDto link = links->getAll().first();
+    EXPECT_EQ(link.base->id.toStdString(), naBase.front().at("id"));
+    EXPECT_EQ(link.base->dataHoraUltimaAlteracao.isNull(), false) << "the base's stamp is kept";
+    EXPECT_DOUBLE_EQ(link.quantidadeProduto, 2);
+    EXPECT_EQ(linhas("produto"), produtos + 1);
 }
 
 }  // namespace entrada_nota_fiscal_compra_service_test

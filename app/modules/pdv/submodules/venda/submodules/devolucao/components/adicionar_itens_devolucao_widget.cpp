@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/components/buscar_cupom_troca_codigo_barras_dialog.h"
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/controllers/pdv_devolucao_controller.h"
+#include "app/modules/produto/components/buscar_produto/buscar_produto_text_form_field.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -23,7 +23,6 @@
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/components/type_ahead/type_ahead_field.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -87,36 +86,14 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     coluna->addWidget(titulo(QStringLiteral("Deseja adicionar um produto?")));
     coluna->addWidget(nota(QStringLiteral("Adiciona o produto na devolução com a quantidade informada")));
 
-    TypeAheadFieldOptions<ProdutoPdv> busca;
-    busca.field.label = QStringLiteral("Produto");
-    busca.field.key = QStringLiteral("Campo produto devolucao");
+    BuscarProdutoTextFormField<ProdutoPdv>::Options busca;
+    busca.key = QStringLiteral("Campo produto devolucao");
     QPointer<PdvDevolucaoController> fonte(controller_);
-    busca.suggestionsCallback = [fonte](const QString& texto) {
-        return QtFuture::makeReadyFuture(fonte ? fonte->filtrar(texto) : QList<ProdutoPdv>());
-    };
-    busca.itemBuilder = [](const ProdutoPdv& p) -> QWidget* {
-        const QString grupo = p->prodGrupo().descricao;
-        const QString codigo = p->codigosBarras.isEmpty() ? QString() : p->codigosBarras.first();
-        auto* rotulo = new QLabel(p->descricao + QStringLiteral("\n") + grupo + (codigo.isEmpty() ? QString() : QStringLiteral(" · ") + codigo));
-        rotulo->setContentsMargins(12, 6, 12, 6);
-        return rotulo;
-    };
-    busca.displayStringForItem = [](const ProdutoPdv& p) { return p->descricao; };
+    busca.getSuggestions = [fonte](const QString& texto) { return fonte ? fonte->filtrar(texto) : QList<ProdutoPdv>(); };
     busca.onSelected = [this](const ProdutoPdv& p) { selecionarProduto(p); };
-    busca.noItemsFoundBuilder = [this]() -> QWidget* {
-        auto* rotulo = new QLabel(textoProduto().isEmpty() ? QStringLiteral("Descrição ou código de barras do produto.")
-                                                           : QStringLiteral("Nenhum produto encontrado."));
-        rotulo->setContentsMargins(12, 8, 12, 8);
-        return rotulo;
-    };
-    campoProduto_ = new TypeAheadField<ProdutoPdv>(busca);
-    limpar_ = AppBarWidget::iconButton(AppIcons::close(20, AppTheme::muted()), QStringLiteral("Remover"),
-                                       QStringLiteral("Btn remover produto"));
-    connect(limpar_, &QToolButton::clicked, this, [this] { limparProduto(); });
-    auto* linhaProduto = new QHBoxLayout;
-    linhaProduto->addWidget(campoProduto_, 1);
-    linhaProduto->addWidget(limpar_, 0, Qt::AlignVCenter);
-    coluna->addLayout(linhaProduto);
+    busca.onClear = [this] { limparProduto(); };
+    campoProduto_ = new BuscarProdutoTextFormField<ProdutoPdv>(std::move(busca));
+    coluna->addWidget(campoProduto_);
     coluna->addWidget(nota(QStringLiteral("  * Busque pela descrição ou código de barras do produto.")));
 
     TextFormFieldOptions preco;
@@ -188,7 +165,6 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     campoProduto_->lineEdit()->setText(QString());
     preco_->setText(DoubleExtension::moneyWithoutSymbol(0));
     quantidade_->setText(QStringLiteral("0"));
-    limpar_->setVisible(false);
 }
 
 void AdicionarItensDevolucaoWidget::showEvent(QShowEvent* event) {
@@ -218,7 +194,7 @@ void AdicionarItensDevolucaoWidget::selecionarProduto(const ProdutoPdv& produto)
     preco_->setText(DoubleExtension::moneyWithoutSymbol(produto->precoVenda));
     quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(produto->prodUnidade().numeroCasasDecimais.value_or(0) > 0));
     quantidade_->setText(QStringLiteral("1"));
-    limpar_->setVisible(true);
+    campoProduto_->setHabilitado(false);
     preco_->lineEdit()->setFocus();
     preco_->lineEdit()->selectAll();
 }
@@ -233,7 +209,7 @@ void AdicionarItensDevolucaoWidget::limparProduto() {
     preco_->setText(DoubleExtension::moneyWithoutSymbol(1));
     quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(true));
     quantidade_->setText(QStringLiteral("1"));
-    limpar_->setVisible(false);
+    campoProduto_->setHabilitado(true);
     campoProduto_->lineEdit()->setFocus();
 }
 

@@ -10,10 +10,9 @@
 class FormWidget;
 class NumericUpDownFormFieldWidget;
 class PdvDevolucaoController;
-class QToolButton;
 class TextFormFieldWidget;
-template <typename T>
-class TypeAheadField;
+template <typename P>
+class BuscarProdutoTextFormField;
 
 // Adds a product to the returns at a typed price and quantity, or opens the voucher search.
 // A barcode reader needs no field: while none of the three fields has the focus the panel
@@ -51,8 +50,7 @@ private:
     bool dialogo_;
     std::optional<ProdutoPdv> produto_;
     FormWidget* form_;
-    TypeAheadField<ProdutoPdv>* campoProduto_;
-    QToolButton* limpar_;
+    BuscarProdutoTextFormField<ProdutoPdv>* campoProduto_;
     TextFormFieldWidget* preco_;
     NumericUpDownFormFieldWidget* quantidade_;
 };

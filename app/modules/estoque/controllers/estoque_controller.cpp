@@ -1,0 +1,31 @@
+#include "app/modules/estoque/controllers/estoque_controller.h"
+
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/router/modular.h"
+#include "app/shared/router/routing.h"
+
+namespace estoque_controller {
+
+QCoro::Task<> pushNaRota(QString pagina) {
+    const QString rota = route().module(QStringLiteral("estoque")).page(pagina).to();
+    const RouteResult aberta = Modular::instance().pushNamed(rota);
+    co_await aberta;
+}
+
+}  // namespace estoque_controller
+
+EstoqueController::EstoqueController(Abrir abrir) : abrir_(std::move(abrir)) {
+    if (!abrir_) abrir_ = estoque_controller::pushNaRota;
+}
+
+QList<EstoqueController::Entrada> EstoqueController::entradas() {
+    return {
+        Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
+                [this] { return onNotasFiscaisCompra(); }},
+    };
+}
+
+QCoro::Task<> EstoqueController::onNotasFiscaisCompra() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("nota_fiscal_compra"));
+}

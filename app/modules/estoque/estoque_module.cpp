@@ -1,0 +1,18 @@
+#include "app/modules/estoque/estoque_module.h"
+
+#include "app/modules/estoque/controllers/estoque_controller.h"
+#include "app/modules/estoque/pages/estoque_page.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
+#include "app/shared/router/injector.h"
+
+std::vector<Binding> EstoqueModule::binds() const {
+    return {Bind::lazySingleton<EstoqueController>([](Injector&) { return std::make_shared<EstoqueController>(); })};
+}
+
+std::vector<ModuleRoute> EstoqueModule::routes() const {
+    return {
+        ModuleRoute::child(QStringLiteral("/"),
+                           [](Injector& i, const RouteArgs&) -> QWidget* { return new EstoquePage(i.get<EstoqueController>()); }),
+        ModuleRoute::mount(QStringLiteral("/nota_fiscal_compra"), std::make_shared<NotaFiscalCompraModule>()),
+    };
+}

@@ -1,0 +1,197 @@
+#include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "testing/app_exception_message.h"
+
+namespace balanco_estoque_repository_local_test {
+
+class BalancoEstoqueRepositoryLocalTest : public ProdutoDatabaseTest {
+protected:
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        ProdutoDto a = novoProduto(QStringLiteral("Arroz 5 kg"));
+        produtos.save(a);
+        arroz = a;
+        ProdutoDto f = novoProduto(QStringLiteral("Feijão 1 kg"));
+        produtos.save(f);
+        feijao = f;
+        db()->execute(QStringLiteral("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('o1', 'Maria', 'maria', 'x', 0)"));
+    }
+
+    BalancoEstoqueItemDto linha(const ProdutoDto& produto, double contado, double anterior = 0) const {
+        BalancoEstoqueItemDto item;
+        item.base = BaseDtoFields();
+        item.produto = produto;
+        item.qtdEstoque = contado;
+        item.estoqueAnterior = anterior;
+        return item;
+    }
+    BalancoEstoqueDto balanco(QList<BalancoEstoqueItemDto> itens) const {
+        BalancoEstoqueDto b;
+        b.base = BaseDtoFields();
+        b.itens = std::move(itens);
+        return b;
+    }
+    void contagem(const char* id, const char* criado, int status, bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO balanco_estoque (id_balanco_estoque, data_hora_criado, data_hora_deletado, status, "
+                                     "grupos, id_operador) VALUES (?, ?, ?, ?, '[]', 'o1')"),
+                      {id, criado, apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), status});
+    }
+    void item(const char* id, const char* idBalanco, const char* criado, const ProdutoDto& produto, bool apagado = false) {
+        db()->execute(QStringLiteral("INSERT INTO balanco_estoque_item (id_balanco_estoque_item, data_hora_criado, data_hora_deletado, "
+                                     "qtd_estoque, estoque_anterior, id_produto, id_balanco_estoque) VALUES (?, ?, ?, 3, 1, ?, ?)"),
+                      {id, criado, apagado ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), produto.base->id,
+                       idBalanco});
+    }
+    static QStringList ids(const QList<BalancoEstoqueDto>& balancos) {
+        QStringList lista;
+        for (const BalancoEstoqueDto& b : balancos) {
+            QStringList itens;
+            for (const BalancoEstoqueItemDto& i : b.itens) itens << i.base->id;
+            lista << b.base->id + u':' + itens.join(u',');
+        }
+        return lista;
+    }
+    QString grupos(const QString& id) {
+        return db()->rawQuery(QStringLiteral("SELECT grupos FROM balanco_estoque WHERE id_balanco_estoque = ?"), {id})
+            .first()
+            .value(QStringLiteral("grupos"))
+            .toString();
+    }
+
+    ProdutoRepositoryLocal produtos;
+    BalancoEstoqueRepositoryLocal balancos;
+    ProdutoDto arroz, feijao;
+};
+
+// What a count's save refuses and what it lets through, each case on a fresh count: the lock of
+// a finished count (change and deletion), a count without lines, a negative count, and the
+// group standing for all groups, which is never stored.
+TEST_F(BalancoEstoqueRepositoryLocalTest, TheLocksAndChecksOfACountsSave) {
+    const GrupoBalancoEstoqueDto todos{QStringLiteral("00000000-0000-0000-0000-000000000000"), QStringLiteral("todos")};
+    const GrupoBalancoEstoqueDto mercearia{QStringLiteral("g1"), QStringLiteral("Mercearia")};
+    struct Caso {
+        const char* descricao;
+        // What the count is before its first save, and the step that follows it.
+        std::function<void(BalancoEstoqueDto&)> preparar;
+        std::function<void(BalancoEstoqueDto&)> depois;
+        QString recusa;
+        QString gruposGravados;
+    };
+    const auto finalizar = [](BalancoEstoqueDto& b) { b.status = EnumStatusBalancoEstoque::finalizado; };
+    const std::vector<Caso> casos{
+        {"a pending count saved finished", {}, [&](BalancoEstoqueDto& b) { finalizar(b); balancos.update(b, false); }, {}, "[]"},
+        {"a finished count saved again unchanged", finalizar, [&](BalancoEstoqueDto& b) { balancos.update(b, false); },
+         QStringLiteral("Não é possível alterar um balanço de estoque finalizado."), "[]"},
+        {"a finished count's line changed", finalizar,
+         [&](BalancoEstoqueDto& b) { b.itens[0].qtdEstoque = 9; balancos.update(b, false); },
+         QStringLiteral("Não é possível alterar um balanço de estoque finalizado."), "[]"},
+        {"a finished count deleted", finalizar, [&](BalancoEstoqueDto& b) { balancos.deleteRecord(b); },
+         QStringLiteral("Não é possível excluir um balanço de estoque finalizado."), "[]"},
+        {"a pending count deleted", {}, [&](BalancoEstoqueDto& b) { balancos.deleteRecord(b); }, {}, "[]"},
+        {"a count without lines", [](BalancoEstoqueDto& b) { b.itens.clear(); }, {},
+         QStringLiteral("O balanço de estoque deve conter pelo menos um item."), {}},
+        {"a count whose only line is deleted", [](BalancoEstoqueDto& b) { b.itens[0].base = BaseDtoFields{QStringLiteral("x"), {}, BaseDtoTime::now(), {}}; },
+         {}, {}, "[]"},
+        {"a line counted below zero", [](BalancoEstoqueDto& b) { b.itens[0].qtdEstoque = -0.001; }, {},
+         QStringLiteral("A quantidade de estoque do produto \"Arroz 5 kg\" deve ser maior ou igual a zero."), {}},
+        {"a line counted zero", [](BalancoEstoqueDto& b) { b.itens[0].qtdEstoque = 0; }, {}, {}, "[]"},
+        {"only the group for all groups", [&](BalancoEstoqueDto& b) { b.grupos = {todos}; }, {}, {}, "[]"},
+        {"the group for all groups in capitals, among others",
+         [&](BalancoEstoqueDto& b) { b.grupos = {mercearia, {todos.id, QStringLiteral("TODOS")}}; }, {}, {},
+         R"([{"id":"g1","descricao":"Mercearia"}])"},
+        {"the zero id under another description",
+         [&](BalancoEstoqueDto& b) { b.grupos = {{todos.id, QStringLiteral("Bebidas")}}; }, {}, {},
+         R"([{"id":"00000000-0000-0000-0000-000000000000","descricao":"Bebidas"}])"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        BalancoEstoqueDto b = balanco({linha(arroz, 3)});
+        if (caso.preparar) caso.preparar(b);
+        QString recusa = appExceptionMessage([&] { balancos.save(b, false); });
+        if (recusa.isEmpty() && caso.depois) recusa = appExceptionMessage([&] { caso.depois(b); });
+        EXPECT_EQ(recusa, caso.recusa);
+        if (!caso.gruposGravados.isNull()) EXPECT_EQ(grupos(b.base->id), caso.gruposGravados);
+    }
+}
+
+// Newest first, each with its live lines newest first; the operator's name and the lines'
+// full products (a deleted product too) come with them; paging counts counts; a count whose
+// lines were all deleted does not come back, one that never had lines does, empty.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ThePagesOfCountsComeNewestFirstWithTheirLinesAndProducts) {
+    contagem("b1", "2026-05-09T10:00:00.000", 0);
+    item("i1a", "b1", "2026-05-09T10:00:00.000", arroz);
+    item("i1b", "b1", "2026-05-09T10:05:00.000", feijao);
+    item("i1x", "b1", "2026-05-09T10:06:00.000", arroz, true);
+    contagem("b2", "2026-05-09T12:00:00.000", 1);
+    contagem("b3", "2026-05-09T11:00:00.000", 0);
+    item("i3", "b3", "2026-05-09T11:00:00.000", arroz, true);
+    contagem("b4", "2026-05-09T13:00:00.000", 0, true);
+    item("i4", "b4", "2026-05-09T13:00:00.000", arroz);
+    db()->execute(QStringLiteral("UPDATE produto SET data_hora_deletado = '2026-05-10T08:00:00.000' WHERE id_produto = ?"),
+                  {feijao.base->id});
+
+    const QList<BalancoEstoqueDto> todos = balancos.getAll();
+    EXPECT_EQ(ids(todos), (QStringList{QStringLiteral("b2:"), QStringLiteral("b1:i1b,i1a")}));
+    ASSERT_EQ(todos.size(), 2);
+    EXPECT_EQ(todos[1].operador->nome, QStringLiteral("Maria"));
+    EXPECT_EQ(todos[1].itens[0].produto.descricao, QStringLiteral("Feijão 1 kg")) << "a deleted product is read whole";
+    EXPECT_EQ(todos[1].itens[1].produto.descricao, QStringLiteral("Arroz 5 kg"));
+    EXPECT_EQ(todos[0].status, EnumStatusBalancoEstoque::finalizado);
+
+    ReadOptions<BalancoEstoqueDto> pagina;
+    pagina.limit = 1;
+    pagina.offset = 2;
+    EXPECT_EQ(ids(balancos.getFull(pagina)), QStringList{QStringLiteral("b1:i1b,i1a")}) << "b2, b3, then b1";
+    pagina.deleted = true;
+    pagina.offset.reset();
+    pagina.limit = 2;
+    EXPECT_EQ(ids(balancos.getFull(pagina)), (QStringList{QStringLiteral("b4:i4"), QStringLiteral("b2:")}));
+    EXPECT_EQ(ids({*balancos.getById(QStringLiteral("b1"), true)}), QStringList{QStringLiteral("b1:i1x,i1b,i1a")});
+}
+
+// The period's ends are taken in (a count made at either end is listed), an inverted period is
+// refused; the statuses and the product narrow the list, the product to its own lines.
+TEST_F(BalancoEstoqueRepositoryLocalTest, FiltrarNarrowsByPeriodStatusAndProduct) {
+    contagem("b1", "2026-05-09T10:00:00.000", 0);
+    item("i1a", "b1", "2026-05-09T10:00:00.000", arroz);
+    item("i1b", "b1", "2026-05-09T10:05:00.000", feijao);
+    contagem("b2", "2026-05-10T23:59:59.999", 1);
+    item("i2", "b2", "2026-05-10T23:59:59.999", arroz);
+    contagem("b3", "2026-05-11T00:00:00.000", 1);
+    item("i3", "b3", "2026-05-11T00:00:00.000", feijao);
+    const QDateTime inicio(QDate(2026, 5, 9), QTime(10, 0));
+    const QDateTime fim(QDate(2026, 5, 10), QTime(23, 59, 59, 999));
+    using S = EnumStatusBalancoEstoque;
+
+    EXPECT_EQ(ids(balancos.filtrar(inicio, fim, std::nullopt, {})), (QStringList{QStringLiteral("b2:i2"), QStringLiteral("b1:i1b,i1a")}));
+    EXPECT_EQ(ids(balancos.filtrar({}, {}, std::nullopt, {S::finalizado})), (QStringList{QStringLiteral("b3:i3"), QStringLiteral("b2:i2")}));
+    EXPECT_EQ(ids(balancos.filtrar({}, {}, arroz, {})), (QStringList{QStringLiteral("b2:i2"), QStringLiteral("b1:i1a")}));
+    EXPECT_EQ(ids(balancos.filtrar({}, fim, feijao, {S::pendente, S::finalizado})), QStringList{QStringLiteral("b1:i1b")});
+    EXPECT_EQ(balancos.filtrar(inicio, inicio, std::nullopt, {}).size(), 1);
+    EXPECT_EQ(appExceptionMessage([&] { balancos.filtrar(inicio.addSecs(1), inicio, std::nullopt, {}); }),
+              QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+}
+
+// A count read back is the count written: its groups in their order, its operator, its lines.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ACountReadsBackAsWritten) {
+    BalancoEstoqueDto b = balanco({linha(arroz, 3.5, 2), linha(feijao, 0, 1)});
+    b.grupos = {{QStringLiteral("g2"), QStringLiteral("Bebidas \"frias\"")}, {QStringLiteral("g1"), QStringLiteral("Açougue")}};
+    b.operador = OperadorSimple{QStringLiteral("o1"), QString()};
+    balancos.save(b, false);
+    EXPECT_EQ(grupos(b.base->id), R"([{"id":"g2","descricao":"Bebidas \"frias\""},{"id":"g1","descricao":"Açougue"}])");
+
+    const BalancoEstoqueDto lido = *balancos.getById(b.base->id);
+    EXPECT_EQ(lido.grupos, b.grupos);
+    EXPECT_EQ(lido.gruposDisplay(), QStringLiteral("Bebidas \"frias\", Açougue"));
+    EXPECT_EQ(lido.operador->nome, QStringLiteral("Maria"));
+    ASSERT_EQ(lido.itens.size(), 2);
+    double contado = 0;
+    for (const BalancoEstoqueItemDto& i : lido.itens) contado += i.qtdEstoque;
+    EXPECT_DOUBLE_EQ(contado, 3.5);
+    EXPECT_EQ(lido.itens[0].idBalancoEstoque, b.base->id);
+}
+
+}  // namespace balanco_estoque_repository_local_test

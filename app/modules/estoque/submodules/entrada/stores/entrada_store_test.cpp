@@ -1,0 +1,182 @@
+#include "app/modules/estoque/submodules/entrada/stores/entrada_store.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
+#include "app/modules/produto/factories/produto_store_factory.h"
+
+namespace entrada_store_test {
+
+NotaFiscalCompraProdutoDto linha(const char* descricao, const char* qCom, const char* gtin) {
+    Det det;
+    det.prod.emplace();
+    det.prod->xProd = QString::fromUtf8(descricao);
+    det.prod->qCom = QString::fromLatin1(qCom);
+    det.prod->uCom = QStringLiteral("CX");
+    det.prod->cEANTrib = QString::fromLatin1(gtin);
+    return NotaFiscalCompraProdutoDto(det, QStringLiteral("11222333000181"));
+}
+
+// A product sold by the kilo with three decimals, known by two barcodes.
+std::shared_ptr<ProdutoStore> queijo() {
+    ProdutoDto produto = ProdutoDto::novo();
+    produto.base = BaseDtoFields{QStringLiteral("queijo"), {}, {}, {}};
+    produto.descricao = QStringLiteral("Queijo minas");
+    produto.prodUnidade.descricao = QStringLiteral("KG");
+    produto.prodUnidade.numeroCasasDecimais = 3;
+    produto.codigosBarras = {ProdCodBarrasDto(QStringLiteral("7891000100103"), QStringLiteral("queijo")),
+                             ProdCodBarrasDto(QStringLiteral("2000000000015"), QStringLiteral("queijo"))};
+    return ProdutoStoreFactory::fromDto(produto);
+}
+
+// What an entry screen shows of a line, from what the line holds.
+TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
+    struct Caso {
+        const char* nome;
+        bool vinculado;
+        std::optional<NotaFiscalCompraProdutoDto> produtoNotaFiscal;
+        double precoCusto, quantidade;
+        const char* descricaoProduto;
+        int casas;
+        const char* quantidadeDisplay;
+        std::optional<QString> codigoBarrasDisplay;
+        std::optional<QString> codigoBarras;
+        double precoCustoTotal;
+    };
+    const std::vector<Caso> casos{
+        {"neither product nor invoice line", false, std::nullopt, 0.1, 3, "Produto não identificado", 0, "3", std::nullopt,
+         std::nullopt, 0.3},
+        {"unlinked line of 12.5 holding 12", false, linha("Refrigerante 2 L", "12.5", "SEM GTIN"), 2.5, 12, "Refrigerante 2 L", 1,
+         "12,0", QStringLiteral("Não informado"), QString(), 30},
+        {"linked line with its GTIN", true, linha("QUEIJO MINAS FRESCAL", "2", "2000000000015"), 10.125, 1, "Queijo minas", 3,
+         "1,000 KG", QStringLiteral("2000000000015"), QStringLiteral("2000000000015"), 10.13},
+        {"manual line of a product", true, std::nullopt, 7.5, 1.25, "Queijo minas", 3, "1,250 KG", std::nullopt, std::nullopt,
+         9.38},
+        {"manual unlinked line of 2.25", false, std::nullopt, 1, 2.25, "Produto não identificado", 2, "2,25", std::nullopt,
+         std::nullopt, 2.25},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EntradaItemStore::Campos campos;
+        if (caso.vinculado) campos.produto = queijo();
+        campos.produtoNotaFiscal = caso.produtoNotaFiscal;
+        campos.precoCusto = caso.precoCusto;
+        campos.quantidade = caso.quantidade;
+        const EntradaItemStore item(std::move(campos));
+        EXPECT_EQ(item.produtoVinculado(), caso.vinculado);
+        EXPECT_EQ(item.descricaoProduto(), QString::fromUtf8(caso.descricaoProduto));
+        EXPECT_EQ(item.numeroCasasDecimaisQuantidade(), caso.casas);
+        EXPECT_EQ(item.quantidadeDisplay(), QString::fromUtf8(caso.quantidadeDisplay));
+        EXPECT_EQ(item.codigoBarrasDisplay(), caso.codigoBarrasDisplay);
+        EXPECT_DOUBLE_EQ(item.precoCustoTotal(), caso.precoCustoTotal);
+        const EntradaItemDto dto = item.toDto();
+        EXPECT_EQ(dto.codigoBarras(), caso.codigoBarras);
+        EXPECT_DOUBLE_EQ(dto.precoCustoTotal, caso.precoCustoTotal);
+    }
+}
+
+// A line's text form names each value once, a description holding "%" signs left as typed.
+TEST(EntradaItemStoreTest, TheTextFormKeepsTheDescriptionAsTyped) {
+    EntradaItemStore::Campos campos;
+    campos.produto = queijo();
+    campos.produto->setDescricao(QStringLiteral("Queijo 50%1 %8"));
+    campos.precoCusto = 2.1234567;
+    campos.quantidade = 1.5;
+    const EntradaItemStore item(std::move(campos));
+    EXPECT_EQ(item.toString(), QStringLiteral("produto: queijo\nprecoCusto: 2.1234567\nquantidade: 1.5\nprecoCustoTotal: 3.19\n"
+                                              "produtoVinculado: true\ndescricaoProduto: Queijo 50%1 %8\n"
+                                              "numeroCasasDecimaisQuantidade: 3\nquantidadeDisplay: 1,500 KG\n"
+                                              "codigoBarrasDisplay: null"));
+}
+
+// The total follows the lines in cents; a line's change, its product's included, is the
+// entry's, and a line taken out is no longer heard.
+TEST(EntradaStoreTest, TheTotalAndTheChangesFollowTheLines) {
+    const std::shared_ptr<EntradaStore> entrada = EntradaFactory::newStore(EnumTipoEntrada::manual);
+    EXPECT_FALSE(entrada->temProdutoNaoVinculado());
+    EXPECT_EQ(entrada->valorTotal(), 0);
+    int mudancas = 0;
+    QObject::connect(entrada.get(), &ObservableStore::changed, [&] { ++mudancas; });
+
+    EntradaItemStore::Campos a;
+    a.produto = queijo();
+    a.precoCusto = 0.1;
+    a.quantidade = 1;
+    auto primeiro = std::make_shared<EntradaItemStore>(std::move(a));
+    EntradaItemStore::Campos b;
+    b.precoCusto = 0.2;
+    b.quantidade = 1;
+    auto segundo = std::make_shared<EntradaItemStore>(std::move(b));
+    entrada->adicionarItem(primeiro);
+    entrada->adicionarItem(segundo);
+    EXPECT_EQ(mudancas, 2);
+    EXPECT_EQ(entrada->valorTotal(), 0.3);
+    EXPECT_TRUE(entrada->temProdutoNaoVinculado());
+
+    segundo->setQuantidade(2);
+    primeiro->produto()->setDescricao(QStringLiteral("Queijo prato"));
+    EXPECT_EQ(mudancas, 4);
+    EXPECT_EQ(entrada->valorTotal(), 0.5);
+
+    entrada->removerItens(segundo->base.id);
+    EXPECT_EQ(mudancas, 5);
+    segundo->setQuantidade(3);
+    EXPECT_EQ(mudancas, 5);
+    EXPECT_FALSE(entrada->temProdutoNaoVinculado());
+    EXPECT_EQ(entrada->toString(), QStringLiteral("fornecedor: null\nitens: [%1]\nvalorTotal: 0.1\ntemProdutoNaoVinculado: false")
+                                       .arg(primeiro->base.id));
+}
+
+// A record becomes a model and the model the same record again: ids, times, supplier, invoice,
+// lines with their products, invoice lines and flags.
+TEST(EntradaFactoryTest, ARecordComesBackFromItsModel) {
+    EntradaDto entrada;
+    entrada.base = BaseDtoFields{QStringLiteral("e1"), QDateTime(QDate(2026, 5, 9), QTime(10, 0)), {}, {}};
+    entrada.dataHora = QDateTime(QDate(2026, 5, 9), QTime(9, 30));
+    entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
+    entrada.fornecedor.emplace();
+    entrada.fornecedor->base = BaseDtoFields{QStringLiteral("f1"), {}, {}, {}};
+    entrada.fornecedor->nomeFantasia = QStringLiteral("Aurora");
+    entrada.notaFiscalCompra = NotaFiscalCompraDto::novo(QStringLiteral("n1"));
+    entrada.operador = OperadorSimple{QStringLiteral("o1"), QStringLiteral("Maria")};
+    EntradaItemDto item;
+    item.base = BaseDtoFields{QStringLiteral("i1"), {}, {}, {}};
+    item.idEntrada = QStringLiteral("e1");
+    item.quantidade = 2;
+    item.precoCusto = 1.5;
+    item.numeroItemNotaFiscal = QStringLiteral("3");
+    item.produto = queijo()->toDto();
+    item.produtoNotaFiscal = linha("QUEIJO", "2", "2000000000015");
+    item.analytics.vinculadoAutomaticamente = true;
+    EntradaItemDto semProduto;
+    entrada.itens = {item, semProduto};
+
+    const EntradaDto volta = EntradaFactory::fromDto(entrada)->toDto();
+    EXPECT_EQ(volta.base, entrada.base);
+    EXPECT_EQ(volta.dataHora, entrada.dataHora);
+    EXPECT_EQ(volta.tipoEntrada, EnumTipoEntrada::notaFiscalCompra);
+    EXPECT_EQ(volta.fornecedor->base->id, QStringLiteral("f1"));
+    EXPECT_EQ(volta.fornecedor->nomeFantasia, QStringLiteral("Aurora"));
+    EXPECT_EQ(volta.notaFiscalCompra->base->id, QStringLiteral("n1"));
+    EXPECT_EQ(volta.operador->nome, QStringLiteral("Maria"));
+    ASSERT_EQ(volta.itens.size(), 2);
+    EXPECT_EQ(volta.itens[0].base->id, QStringLiteral("i1"));
+    EXPECT_EQ(volta.itens[0].idEntrada, QStringLiteral("e1"));
+    EXPECT_EQ(volta.itens[0].numeroItemNotaFiscal, QStringLiteral("3"));
+    EXPECT_EQ(volta.itens[0].produto.base->id, item.produto.base->id);
+    EXPECT_EQ(volta.itens[0].produto.codigosBarras.size(), 2);
+    EXPECT_DOUBLE_EQ(volta.itens[0].precoCustoTotal, 3);
+    EXPECT_EQ(volta.itens[0].produtoNotaFiscal->descricao(), QStringLiteral("QUEIJO"));
+    EXPECT_TRUE(volta.itens[0].analytics.vinculadoAutomaticamente);
+    EXPECT_FALSE(volta.itens[1].produto.base) << "a line without product stays so";
+    EXPECT_FALSE(volta.itens[1].base->id.isEmpty()) << "a line without id gets one";
+
+    const std::shared_ptr<EntradaStore> nova = EntradaFactory::newStore(EnumTipoEntrada::manual);
+    EXPECT_FALSE(nova->base.id.isEmpty());
+    EXPECT_TRUE(nova->base.dataHoraCriado.isNull());
+    EXPECT_FALSE(nova->dataHora.isNull());
+    EXPECT_FALSE(nova->fornecedor());
+    EXPECT_FALSE(nova->operador);
+}
+
+}  // namespace entrada_store_test

@@ -1,0 +1,76 @@
+#include "app/modules/estoque/submodules/gerencia_custo/stores/gerencia_custo_store.h"
+
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
+
+namespace gerencia_custo_store {
+namespace {
+
+// What an input emptied by the operator reads as.
+const QString kZero = QStringLiteral("0,00");
+
+double valorDoTexto(QString& texto) {
+    if (texto.isEmpty()) texto = kZero;
+    return StringExtension::convertToDouble(texto);
+}
+
+}  // namespace
+}  // namespace gerencia_custo_store
+
+GerenciaCustoStore::GerenciaCustoStore(std::unique_ptr<ProdutoStore> produto, double precoCusto, double precoVenda, double margem)
+    : produto_(std::move(produto)),
+      precoCusto_(precoCusto),
+      precoVenda_(precoVenda),
+      margem_(margem),
+      precoVendaTexto_(DoubleExtension::moneyWithoutSymbol(precoVenda)),
+      margemTexto_(DoubleExtension::moneyWithoutSymbol(margem)) {}
+
+void GerenciaCustoStore::calcular(EnumOrigemCalculoPrecoVenda origem) {
+    if (!calculo_) calculo_ = produto_->clone();
+    calculo_->setPrecoCusto(precoCusto_);
+    calculo_->setPrecoVenda(precoVenda_);
+    calculo_->setMargem(margem_);
+    calculo_->calcularPrecoVenda(origem);
+    set(precoVenda_, calculo_->precoVenda());
+    set(margem_, calculo_->margem());
+}
+
+void GerenciaCustoStore::setPrecoVenda(double precoVenda) {
+    action([&] {
+        set(precoVenda_, precoVenda);
+        calcular(EnumOrigemCalculoPrecoVenda::PrecoVenda);
+    });
+}
+
+void GerenciaCustoStore::setMargem(double margem) {
+    action([&] {
+        set(margem_, margem);
+        calcular(EnumOrigemCalculoPrecoVenda::Margem);
+    });
+}
+
+void GerenciaCustoStore::setPrecoVendaTexto(const QString& texto) {
+    QString lido = texto;
+    const double valor = gerencia_custo_store::valorDoTexto(lido);
+    action([&] {
+        set(precoVendaTexto_, lido);
+        setPrecoVenda(valor);
+        set(margemTexto_, DoubleExtension::moneyWithoutSymbol(margem_));
+    });
+}
+
+void GerenciaCustoStore::setMargemTexto(const QString& texto) {
+    QString lido = texto;
+    const double valor = gerencia_custo_store::valorDoTexto(lido);
+    action([&] {
+        set(margemTexto_, lido);
+        setMargem(valor);
+        set(precoVendaTexto_, DoubleExtension::moneyWithoutSymbol(precoVenda_));
+    });
+}
+
+std::unique_ptr<GerenciaCustoStore> GerenciaCustoStore::clone() const {
+    return std::make_unique<GerenciaCustoStore>(produto_->clone(), precoCusto_, precoVenda_, margem_);
+}
+
+GerenciaCustoDto GerenciaCustoStore::toDto() const { return GerenciaCustoDto{produto_->toDto(), precoCusto_, precoVenda_, margem_}; }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QtConcurrent>
+#include <functional>
+#include <memory>
+
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
+#include "app/shared/components/type_ahead/type_ahead_field.h"
+
+// What a product suggestion shows, read from either form of product record.
+struct ProdutoSugerido {
+    QString descricao;
+    QString grupo;
+    QString subgrupo;
+    // Empty without barcodes.
+    QString codigoBarras;
+
+    static ProdutoSugerido de(const ProdutoDto& produto);
+    static ProdutoSugerido de(const std::shared_ptr<const ProdutoDto>& produto) { return de(*produto); }
+    static ProdutoSugerido de(const ProdutoPdv& produto);
+};
+
+namespace buscar_produto_text_form_field {
+// The description over "group - subgroup" and the first barcode.
+QWidget* sugestao(const ProdutoSugerido& produto);
+// "Descrição ou código de barras do produto." while nothing is typed, else "Nenhum produto
+// encontrado.".
+QWidget* nenhum(bool textoVazio);
+QToolButton* botaoCadastrar();
+QToolButton* botaoRemover();
+}  // namespace buscar_produto_text_form_field
+
+// The stock and return screens' product search ("Produto"): suggestions of the host's
+// products by description or barcode, Enter choosing the only one found. While no product is
+// chosen the field offers "Cadastrar" when the host registers products; once one is, "Remover"
+// when the host lets it go. Choosing a product leaves its description in the field.
+template <typename P>
+class BuscarProdutoTextFormField : public QWidget {
+public:
+    struct Options {
+        // The text field's key.
+        QString key;
+        // The host's products matching a text.
+        std::function<QList<P>(const QString& texto)> getSuggestions;
+        std::function<void(const P& produto)> onSelected;
+        std::function<void()> onClear{};
+        std::function<void()> onCadastrar{};
+    };
+
+    explicit BuscarProdutoTextFormField(Options options, QWidget* parent = nullptr) : QWidget(parent) {
+        namespace f = buscar_produto_text_form_field;
+        TypeAheadFieldOptions<P> busca;
+        busca.field.label = QStringLiteral("Produto");
+        busca.field.key = options.key;
+        busca.suggestionsCallback = [buscar = options.getSuggestions](const QString& texto) {
+            return QtFuture::makeReadyFuture(buscar ? buscar(texto) : QList<P>());
+        };
+        busca.itemBuilder = [](const P& p) { return f::sugestao(ProdutoSugerido::de(p)); };
+        busca.displayStringForItem = [](const P& p) { return ProdutoSugerido::de(p).descricao; };
+        busca.onSelected = options.onSelected;
+        busca.noItemsFoundBuilder = [this] { return f::nenhum(lineEdit()->text().isEmpty()); };
+        campo_ = new TypeAheadField<P>(std::move(busca));
+        auto* linha = new QHBoxLayout(this);
+        linha->setContentsMargins(0, 0, 0, 0);
+        linha->addWidget(campo_, 1);
+        if (options.onCadastrar) {
+            cadastrar_ = f::botaoCadastrar();
+            connect(cadastrar_, &QToolButton::clicked, this, options.onCadastrar);
+            linha->addWidget(cadastrar_, 0, Qt::AlignVCenter);
+        }
+        if (options.onClear) {
+            remover_ = f::botaoRemover();
+            connect(remover_, &QToolButton::clicked, this, options.onClear);
+            linha->addWidget(remover_, 0, Qt::AlignVCenter);
+        }
+        setHabilitado(true);
+    }
+
+    QLineEdit* lineEdit() const { return campo_->lineEdit(); }
+    void closeSuggestions() { campo_->closeSuggestions(); }
+    // True while no product is chosen.
+    void setHabilitado(bool habilitado) {
+        if (cadastrar_) cadastrar_->setVisible(habilitado);
+        if (remover_) remover_->setVisible(!habilitado);
+    }
+
+private:
+    TypeAheadField<P>* campo_;
+    QToolButton* cadastrar_ = nullptr;
+    QToolButton* remover_ = nullptr;
+};
