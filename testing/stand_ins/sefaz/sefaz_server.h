@@ -173,7 +173,8 @@ public:
     // documents after it (138), 137 when none follow, and 656 when it asks for the NSU it asked
     // for less than an hour before; a script of DistribuicaoDFe answers its status instead.
     qint64 publicarDfe(const QString& schema, const QByteArray& xml);
-    // The next reply with documents gets wrong what `falha` says.
+    // The next reply with documents (or, for ultNsuParado, with 137 too: a scripted one while
+    // maxNSU lies beyond) gets wrong what `falha` says.
     void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
     // The national reception's answers to the next manifestation events of a key, one per event
     // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its

@@ -107,7 +107,8 @@ QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjC
     if (cStat.isEmpty()) cStat = repetida ? QStringLiteral("656") : seguintes.isEmpty() ? QStringLiteral("137") : QStringLiteral("138");
     const bool comDocumentos = cStat == QLatin1String("138");
     const qint64 respondido = comDocumentos && !seguintes.isEmpty() ? seguintes.last()->nsu : std::max(ultNSU, maxNSU);
-    const bool parado = comDocumentos && falha_ == FalhaDistribuicaoDfe::ultNsuParado;
+    const bool parado = (comDocumentos || cStat == QLatin1String("137")) && falha_ == FalhaDistribuicaoDfe::ultNsuParado;
+    if (parado) falha_.reset();
     QString lote;
     if (comDocumentos) {
         lote = QStringLiteral("<loteDistDFeInt>");

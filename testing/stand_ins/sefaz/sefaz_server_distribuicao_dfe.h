@@ -10,7 +10,8 @@
 
 struct SefazRoteiro;
 
-// What the next distribution reply with documents gets wrong, on request.
+// What the next distribution reply with documents (or, for ultNsuParado, with 137 too) gets
+// wrong, on request.
 enum class FalhaDistribuicaoDfe {
     // Its last document's content is not Base64.
     base64Invalido,

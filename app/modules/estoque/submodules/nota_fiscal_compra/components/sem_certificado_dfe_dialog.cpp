@@ -14,6 +14,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
+#include "app/shared/components/widgets/pop_scope_widget.h"
 
 namespace SemCertificadoDfeDialog {
 
@@ -22,12 +23,16 @@ namespace {
 struct Estado {
     std::optional<Certificate> escolhido;
     QPointer<QWidget> carregando;
+    QPointer<PopScopeWidget> guarda;
     QList<DialogAction> acoes;
     QPointer<QWidget> dialogo;
 };
 
 void setCarregando(Estado& estado, bool carregando) {
     if (estado.carregando) estado.carregando->setVisible(carregando);
+    // Escape or a tap outside would leave the picker running for a dialog already gone, while
+    // its own actions are disabled.
+    if (estado.guarda) estado.guarda->setCanPop(!carregando);
     for (const DialogAction& acao : estado.acoes)
         if (acao.button()) acao.button()->setEnabled(!carregando);
 }
@@ -70,6 +75,8 @@ QCoro::Task<std::optional<Certificate>> show(QWidget* context, bool vencido, Loa
     card->hide();
     grade->addWidget(card, 0, 0);
     estado->carregando = card;
+    estado->guarda = new PopScopeWidget(nullptr, true, content);
+    estado->guarda->hide();
 
     DefaultDialogOptions options;
     options.title = QStringLiteral("Ops!");

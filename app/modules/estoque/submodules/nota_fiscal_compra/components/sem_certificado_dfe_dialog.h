@@ -10,7 +10,7 @@ class QWidget;
 
 // "Ops!": the company has no valid certificate for the SEFAZ query. "SELECIONAR CERTIFICADO"
 // runs the certificate picker, a card with a spinner and the loader's text lying over the
-// dialog meanwhile; "CANCELAR" gives up.
+// dialog meanwhile, when neither Escape nor a tap outside closes it; "CANCELAR" gives up.
 namespace SemCertificadoDfeDialog {
 
 // The certificate picked, or none when the operator cancelled; a pick that loaded nothing

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/app_controller.h"
@@ -13,10 +14,12 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/documentos_dfe.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/extensions/async_result.h"
 #include "pkg_utils/utils/working_folder.h"
 #include "testing/screen_testing.h"
 #include "testing/temp_folder.h"
@@ -317,6 +320,42 @@ TEST_F(ImportarSefazTest, ACertificatePickedByTheOperatorIsInstalledAndQueried) 
     EXPECT_EQ(config.certificadoDigital->certificadoDigitalArquivo, sefaz.certificadoEmpresa().pkcs12);
     EXPECT_FALSE(config.nfcHabilitada.value_or(false)) << "the stored row keeps its NFC-e switch";
     EXPECT_TRUE(AppController::instance().certificado());
+}
+
+// While a certificate loads, the dialog whose actions are disabled cannot be left by Escape or a
+// tap outside either; once the pick ends, loading nothing, they dismiss it again.
+TEST_F(ImportarSefazTest, WhileACertificateLoadsTheDialogCannotBeDismissed) {
+    certificadoConfigurado([](NfeConfigDto& c) { c.certificadoDigital.reset(); });
+    api.serveCertificateCopies(dadosEmpresa->get()->cpfCnpj, {});
+    AsyncResult<QString> escolha;
+    CertificadoDigitalUtils::interaction().escolherArquivo = [escolha](QWidget*) -> QCoro::Task<QString> {
+        co_return co_await escolha;
+    };
+    abrir();
+    importar();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return vigia.semCertificado; }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnSelecionarCertificado")));
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        QWidget* card = ScreenTest::find(QStringLiteral("CardCarregandoCertificado"));
+        return card && card->isVisible();
+    }));
+
+    const QPointer<DialogRoute> rota = Navigator::instance().topDialog();
+    ASSERT_TRUE(rota);
+    ScreenTest::press(ScreenTest::find(QStringLiteral("SemCertificadoDfeDialog")), Qt::Key_Escape);
+    ASSERT_TRUE(rota);
+    EXPECT_FALSE(rota->isClosed()) << "Escape";
+    EXPECT_FALSE(rota->dismiss()) << "a tap outside";
+
+    escolha.give(QString());
+    ASSERT_TRUE(ScreenTest::waitFor([] {
+        QWidget* botao = ScreenTest::find(QStringLiteral("BtnSelecionarCertificado"));
+        return botao && botao->isEnabled();
+    }));
+    ScreenTest::press(ScreenTest::find(QStringLiteral("SemCertificadoDfeDialog")), Qt::Key_Escape);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("SemCertificadoDfeDialog")), nullptr);
+    EXPECT_EQ(consultasSefaz(), 0);
 }
 
 // SEFAZ has nothing after the NSU asked (137): its status line, and the NSUs behind

@@ -266,6 +266,30 @@ TEST_F(ConsultaDfeTest, AReplyThatDoesNotMoveTheNsuForwardEndsTheSeries) {
     EXPECT_EQ(notas().size(), 3);
 }
 
+// A 137 whose ultNSU stays where the query asked, while SEFAZ reports more, ends the series as an
+// ordinary 137 does: the state saved with the next query an hour on and the 137 raised. Asking
+// the same NSU again at once would be refused as undue use and send the series back to NSU 0;
+// the series an hour on asks it again and goes on.
+TEST_F(ConsultaDfeTest, ANothingFoundThatDoesNotMoveTheNsuForwardEndsTheSeries) {
+    for (int n = 70; n < 73; ++n) sefaz.publicarDfe(kSchemaResumo, resumo(chave(n)));
+    EXPECT_EQ(consultar(), QString());
+    for (int n = 73; n < 76; ++n) sefaz.publicarDfe(kSchemaResumo, resumo(chave(n)));
+    sefaz.roteirizar(SefazServico::DistribuicaoDFe, QStringLiteral("137"));
+    sefaz.falharProximaDistribuicao(FalhaDistribuicaoDfe::ultNsuParado);
+
+    EXPECT_EQ(consultarUmaHoraDepois(), QStringLiteral("DFeError: 137 - Nenhum documento localizado\n"
+                                                       "UltNSU consultado: 3\nMaxNSU: 6\nUltNSU: 3"));
+    EXPECT_EQ(nsusEnviados().mid(1), QStringList{"000000000000003"});
+    EXPECT_EQ(estado().ultNSU, 3);
+    EXPECT_EQ(estado().maxNSU, 6);
+    EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
+    EXPECT_EQ(service.manifestacoes, 2);
+
+    EXPECT_EQ(consultarUmaHoraDepois(), QString());
+    EXPECT_EQ(estado().ultNSU, 6);
+    EXPECT_EQ(notas().size(), 6);
+}
+
 // While the centralised base is active, a query another device made within the hour stops this
 // one before SEFAZ hears of it; the manifestation still runs and the refusal is logged. Once
 // the hour has passed the shared state is the one the series starts from and leaves.

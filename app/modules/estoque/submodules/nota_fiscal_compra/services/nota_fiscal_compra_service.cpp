@@ -241,6 +241,10 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
         const DFeError recusa(retorno.cStat + QStringLiteral(" - ") + retorno.xMotivo,
                               QStringLiteral("UltNSU consultado: %1\nMaxNSU: %2\nUltNSU: %3").arg(estado.ultNSU).arg(maxNSU).arg(ultNSU));
         const QList<DocZip>& lote = retorno.loteDistDFeInt.docZip;
+        // The same NSU asked again within the hour is refused as undue use, which sends the
+        // series back to NSU 0: a reply that leaves ultNSU where it was ends the series, and the
+        // next one, an hour on, asks it again instead.
+        const qint64 consultado = estado.ultNSU;
         if (retorno.cStat == QLatin1String("138")) {
             const auto doTipo = [&lote](const char* tipo) {
                 return std::count_if(lote.cbegin(), lote.cend(),
@@ -251,10 +255,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
                    QStringLiteral("\nDocumentos procNFeSchema: %1").arg(doTipo("procNFe")) +
                    QStringLiteral("\nDocumentos resEventoSchema: %1").arg(doTipo("resEvento")) +
                    QStringLiteral("\n-----------------------------");
-            const qint64 consultado = estado.ultNSU;
             _documentoLocalizado(retorno, estado);
-            // The same NSU asked again within the hour is refused as undue use, which sends the
-            // series back to NSU 0: the next series, an hour on, asks it again instead.
             nsuParado = estado.ultNSU <= consultado && estado.maxNSU > estado.ultNSU;
         } else {
             const bool nenhum = retorno.cStat == QLatin1String("137");
@@ -268,7 +269,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
             estado.maxNSU = maxNSU;
             estado.adicionarMinutosProximaConsulta();
             estado = consultaDfe_.dfeConfig->saveOrUpdate(estado);
-            if (!nenhum || estado.maxNSU <= estado.ultNSU) throw recusa;
+            if (!nenhum || estado.maxNSU <= estado.ultNSU || estado.ultNSU <= consultado) throw recusa;
         }
         ++requisicao;
         documentos += int(lote.size());
