@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/modules/pdv/components/listagem_filtrada/badge_cancelada.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
 #include "app/modules/relatorios/submodules/vendas/components/vendas_rel_model.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -56,20 +57,8 @@ void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                          std::max(0, r.width() - larguraTotal - 110));
     painter->drawText(linha1, Qt::AlignLeft | Qt::AlignVCenter, codigo);
     if (v.vendaCancelada) {
-        QFont selo = option.font;
-        selo.setPixelSize(11);
-        const QFontMetrics fs(selo);
-        const QString texto = QStringLiteral("Cancelada");
-        const QRect badge(r.left() + fm.horizontalAdvance(codigo) + 5, linha1.top() + 1, fs.horizontalAdvance(texto) + 12,
-                          linha1.height() - 2);
-        painter->setPen(Qt::NoPen);
-        QColor fundo = vermelho;
-        fundo.setAlphaF(0.1);
-        painter->setBrush(fundo);
-        painter->drawRoundedRect(badge, 6, 6);
-        painter->setFont(selo);
-        painter->setPen(vermelho.darker(110));
-        painter->drawText(badge, Qt::AlignCenter, texto);
+        BadgeCancelada::desenhar(painter, QPoint(r.left() + fm.horizontalAdvance(codigo) + 5, linha1.top() + 1),
+                                 linha1.height() - 2, option.font, vermelho);
     }
     QFont sub = option.font;
     sub.setPixelSize(12);
