@@ -120,6 +120,11 @@ this machine.
   SEFAZ's DF-e distribution holds, for the shop's CNPJ, a supplier's NF-e (its summary, then
   its full document) and the summary of another one its issuer cancelled: a query in
   homologation stores the first once, waiting for its stock entry, and never the cancelled one.
+  "Estoque" → "Notas fiscais" → "Importar da Sefaz" asks SEFAZ's production, which is not played
+  here ("Servidor não encontrado"), until Configurações → "Nota fiscal" has "Habilitar emissão de
+  notas" and "Ambiente de homologação" ticked and saved (the company's address filled first).
+  STAND_IN_SEFAZ_DFE_NOTAS=500 before scripts/try.sh adds that many more summaries (every fifth
+  with its full document), for a long series.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files

@@ -901,6 +901,11 @@ qint64 SefazServer::publicarDfe(const QString& schema, const QByteArray& xml) {
     return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, xml);
 }
 
+qint64 SefazServer::publicarDfe(const QString& schema, DocumentoDfeEstragado estrago) {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, estrago);
+}
+
 void SefazServer::falharProximaDistribuicao(FalhaDistribuicaoDfe falha) {
     std::lock_guard lock(estado_->mutex);
     estado_->distribuicao.falharProxima(falha);

@@ -173,8 +173,10 @@ public:
     // documents after it (138), 137 when none follow, and 656 when it asks for the NSU it asked
     // for less than an hour before; a script of DistribuicaoDFe answers its status instead.
     qint64 publicarDfe(const QString& schema, const QByteArray& xml);
+    // The same with a document SEFAZ holds spoiled in the way `estrago` says.
+    qint64 publicarDfe(const QString& schema, DocumentoDfeEstragado estrago);
     // The next reply with documents (or, for ultNsuParado, with 137 too: a scripted one while
-    // maxNSU lies beyond) gets wrong what `falha` says.
+    // maxNSU lies beyond; for semUltNsu, the next reply) gets wrong what `falha` says.
     void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
     // The national reception's answers to the next manifestation events of a key, one per event
     // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its
