@@ -78,7 +78,7 @@ QCoro::Task<> confirmar(std::shared_ptr<Tela> tela) {
     tela->rota->closeRoute(tela->estado.item->precoVenda());
 }
 
-QRadioButton* opcao(const QString& rotulo, const QString& chave) {
+QRadioButton* botaoDeOpcao(const QString& rotulo, const QString& chave) {
     auto* botao = new QRadioButton(rotulo);
     botao->setObjectName(chave);
     botao->setFocusPolicy(Qt::NoFocus);
@@ -133,8 +133,8 @@ QCoro::Task<std::optional<double>> GerenciaCustoInformarPrecoVendaDialog::show(Q
     auto* grupo = new QButtonGroup(informacoes);
     auto* opcoes = new QGridLayout;
     opcoes->setHorizontalSpacing(12);
-    tela->opcaoPrecoVenda = opcao(QStringLiteral("Preço de venda"), QStringLiteral("OpcaoPrecoVenda"));
-    tela->opcaoMargem = opcao(QStringLiteral("Margem"), QStringLiteral("OpcaoMargem"));
+    tela->opcaoPrecoVenda = botaoDeOpcao(QStringLiteral("Preço de venda"), QStringLiteral("OpcaoPrecoVenda"));
+    tela->opcaoMargem = botaoDeOpcao(QStringLiteral("Margem"), QStringLiteral("OpcaoMargem"));
     tela->precoVenda = new QLabel;
     tela->precoVenda->setObjectName(QStringLiteral("ValorPrecoVenda"));
     tela->margem = new QLabel;
