@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTableView>
+#include <QTest>
 #include <chrono>
 
 #include "app/modules/dorvak/testdata/dorvak_service_local.h"
@@ -23,7 +24,6 @@
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "testing/flow_testing.h"
-#include "testing/screen_testing.h"
 
 namespace {
 
