@@ -116,8 +116,8 @@ BENCHMARK(BM_GerenciaCustoFiltroSomenteAlterados)->Unit(benchmark::kMicrosecond)
 void BM_GerenciaCustoFiltroTodos(benchmark::State& state) { filtrar(state, false); }
 BENCHMARK(BM_GerenciaCustoFiltroTodos)->Unit(benchmark::kMicrosecond);
 
-// One key in the first row's sale-price input, as the input hands its text over, to the table
-// repainted; the texts go up one cent a key.
+// One key in the first row's sale-price input, as the input hands its text over, to the table's
+// rows drawn again; the texts go up one cent a key.
 void BM_GerenciaCustoTeclaPrecoVenda(benchmark::State& state) {
     GerenciaCustoFixture& f = SharedFixture::get<GerenciaCustoFixture>();
     GerenciaCustoLargePage& tabela = f.tabela();
@@ -126,7 +126,8 @@ void BM_GerenciaCustoTeclaPrecoVenda(benchmark::State& state) {
     for (auto _ : state) {
         const QString texto = DoubleExtension::moneyWithoutSymbol(static_cast<double>(++centavos) / 100);
         model.editar(0, GerenciaCustoModel::precoVenda, texto);
-        tabela.tabela()->viewport()->repaint();
+        // Drawn into a picture: what the screen would show, whatever the platform lets through.
+        benchmark::DoNotOptimize(tabela.tabela()->viewport()->grab());
     }
     state.counters["rows"] = static_cast<double>(model.rowCount());
 }
