@@ -1,5 +1,6 @@
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/components/classificacao_fiscal_fenmar_card.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -59,6 +60,13 @@ ClassificacaoFiscalFenmarCard::ClassificacaoFiscalFenmarCard(const Classificacao
     botao_ = new ButtonCustomWidget(*item.nomeBotao, corBotao_, corFundo_, std::move(onPressed));
     botao_->setObjectName(*item.nomeBotao);
     botao_->setEnabled(habilitado);
+    // The custom button keeps its colours when it cannot be pressed: faded, it no longer looks
+    // like one that can.
+    if (!habilitado) {
+        auto* esmaecido = new QGraphicsOpacityEffect(botao_);
+        esmaecido->setOpacity(0.5);
+        botao_->setGraphicsEffect(esmaecido);
+    }
     botao_->setMinimumWidth(200);
     coluna->addWidget(botao_, 0, Qt::AlignHCenter);
 }

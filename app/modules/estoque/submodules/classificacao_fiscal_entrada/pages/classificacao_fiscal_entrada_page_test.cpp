@@ -163,6 +163,13 @@ TEST_F(ClassificacaoFiscalEntradaPageTest, TheCardsShowTheirLinesColoursIconsAnd
         ASSERT_NE(chamadas[i]->botao(), nullptr) << i;
         EXPECT_EQ(chamadas[i]->botao()->isEnabled(), c.botaoHabilitado) << i;
     }
+    // A button that cannot be pressed does not look like one that can.
+    const auto fundoDoBotao = [](ClassificacaoFiscalFenmarCard* cartao) {
+        const QImage imagem = cartao->grab().toImage();
+        const QRect botao = cartao->botao()->geometry();
+        return imagem.pixelColor(botao.left() + 30, botao.center().y());
+    };
+    EXPECT_NE(fundoDoBotao(chamadas[1]), fundoDoBotao(chamadas[0]));
     struct CasoContado {
         QString titulo;
         QColor fundo, titulo_, quantidade, subtitulo;
