@@ -180,9 +180,16 @@ int main(int argc, char** argv) {
                                                .pfx = certificado.pkcs12}});
 
     // The tax-data service, on the same server: it classifies every product with the face that
-    // STAND_IN_DORVAK_CARTAO names (a valid card when unset), to try how the product form shows it.
+    // STAND_IN_DORVAK_CARTAO names (when unset, a valid card for a product and a summary of every
+    // kind of line for an entry), to try how the product form and the entry's step show it. An
+    // entry's summary comes after STAND_IN_DORVAK_ATRASO_ENTRADA_MS (3 s when unset), the time to
+    // see the waiting view and to press "Finalizar" during it.
     DorvakServer dorvak(oskelApi, oskelApi.baseUrl());
-    dorvak.setCartao(DorvakServer::cartaoPorNome(qEnvironmentVariable("STAND_IN_DORVAK_CARTAO")));
+    const QString cartao = qEnvironmentVariable("STAND_IN_DORVAK_CARTAO", QStringLiteral("resumoEntrada"));
+    dorvak.setCartao(DorvakServer::cartaoPorNome(cartao));
+    bool atrasoDado = false;
+    const int atraso = qEnvironmentVariableIntValue("STAND_IN_DORVAK_ATRASO_ENTRADA_MS", &atrasoDado);
+    dorvak.segurarClassificacaoEntrada(atrasoDado ? atraso : 3000);
     // A link asked for is authorised after three polls, as an operator who took the time to
     // confirm it in the browser.
     dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/shared/router/module.h"
+
+// The finishing of stock entries for the steps that end an entry (cost management and the
+// fiscal classification): the service over the entries', products', stock adjustments',
+// invoices', suppliers' and cities' repositories, in the logged-in operator's name.
+class EstoqueFinalizacaoExportModule : public Module {
+public:
+    std::vector<Binding> binds() const override;
+};
