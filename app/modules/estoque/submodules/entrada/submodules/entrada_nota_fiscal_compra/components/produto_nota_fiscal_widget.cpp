@@ -214,8 +214,10 @@ void ProdutoNotaFiscalWidget::construirFormulario() {
                               .required = cadastrando,
                               .enabled = cadastrando,
                               .onTap = [this] { escolherGrupo(); },
+                              // Without a group there is no subgroup to choose.
                               .onClear = cadastrando ? std::function<void()>([this] {
                                   opcoes_.controller->produto()->clearProdGrupo();
+                                  construirFormulario();
                                   preencherCampos();
                               })
                                                      : std::function<void()>(),
