@@ -22,10 +22,7 @@ QCoro::Task<> ProdutosNotaFiscalController::load(QString idNotaFiscal) {
     setLoading(true);
     auto montada = std::make_shared<std::optional<EntradaDto>>();
     std::function<void()> montar = [service = service_, notasFiscais = notasFiscais_, idNotaFiscal, montada] {
-        std::optional<EntradaDto> salva = service->getEntradaByIdNotaFiscal(idNotaFiscal);
-        const std::optional<NotaFiscalCompraDto> notaFiscal = notasFiscais->getById(idNotaFiscal, true);
-        if (!notaFiscal) throw AppException(QStringLiteral("Nota fiscal não encontrada."));
-        *montada = service->montarEntrada(std::move(salva), *notaFiscal);
+        *montada = montarEntrada(*service, *notasFiscais, idNotaFiscal);
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(montar));
     if (!self) co_return;
@@ -36,6 +33,14 @@ QCoro::Task<> ProdutosNotaFiscalController::load(QString idNotaFiscal) {
     }
     setLoading(false);
     if (falha) std::rethrow_exception(falha);
+}
+
+EntradaDto ProdutosNotaFiscalController::montarEntrada(const EntradaNotaFiscalCompraService& service,
+                                                      const NotaFiscalCompraService& notasFiscais, const QString& idNotaFiscal) {
+    std::optional<EntradaDto> salva = service.getEntradaByIdNotaFiscal(idNotaFiscal);
+    const std::optional<NotaFiscalCompraDto> notaFiscal = notasFiscais.getById(idNotaFiscal, true);
+    if (!notaFiscal) throw AppException(QStringLiteral("Nota fiscal não encontrada."));
+    return service.montarEntrada(std::move(salva), *notaFiscal);
 }
 
 void ProdutosNotaFiscalController::excluirNotaFiscal() const {

@@ -43,6 +43,10 @@ public:
     // ones included. No longer loading afterwards, also after a failure, which passes on and
     // leaves the entry as it was.
     QCoro::Task<> load(QString idNotaFiscal);
+    // What load builds, read where it is called: the invoice's saved entry, if any, with the
+    // invoice's lines.
+    static EntradaDto montarEntrada(const EntradaNotaFiscalCompraService& service,
+                                    const NotaFiscalCompraService& notasFiscais, const QString& idNotaFiscal);
 
     // Deletes the entry's invoice with its saved entry, whose stock movements are undone.
     // Blocks on the database (and the network while the centralised base is active): run it
