@@ -613,7 +613,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKey(QStringLiteral("BtnCaixa"));
     })) return;
 
-    if (!step(QStringLiteral("A supplier's NF-e imported from its XML"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("A supplier's NF-e imported from its XML, and its stock entry opened"), [&](DrivenProgram& p) {
         const QString arquivo = folder_.write(QStringLiteral("NFe_fornecedor.XML"), kNfeProcFornecedor);
         p.click(QStringLiteral("BtnEstoque"));
         p.click(QStringLiteral("BtnNotasFiscais"));
@@ -623,8 +623,47 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.type(QStringLiteral("fileNameEdit"), arquivo, true);
         p.keys(QStringLiteral("fileNameEdit"), QStringLiteral("Return"));
         p.waitText(QStringLiteral("XML importado com sucesso!"), kSlowMs);
-        p.click(QStringLiteral("BtnOkXmlImportado"));
+        p.click(QStringLiteral("BtnFazerEntrada"));
         p.waitKeyGone(QStringLiteral("XmlImportadoDialog"));
+        p.waitKey(QStringLiteral("ListaProdutosNotaFiscal"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("Its lines tied to products or registered from them"), [&](DrivenProgram& p) {
+        // A wide window shows the card beside the lines; a narrow one opens it as a dialog, which
+        // closes once the line is tied.
+        const auto abrirLinha = [&p](const QString& linha) {
+            p.clickText(linha);
+            p.waitText(QStringLiteral("Item selecionado:"));
+        };
+        // The line whose GTIN the shop's product already carries comes tied to it: 45 boxes of
+        // 12 arrived.
+        if (!p.isShown(QStringLiteral("FieldQtdRecebida"))) p.clickText(QStringLiteral("Leite condensado 395g"));
+        p.type(QStringLiteral("FieldQtdRecebida"), QStringLiteral("540"), true);
+        p.click(QStringLiteral("BtnSalvarProduto"));
+        p.waitKeyGone(QStringLiteral("BtnSalvarProduto"), kSlowMs);
+        abrirLinha(QStringLiteral("Biscoito recheado 140 g"));
+        p.click(QStringLiteral("BtnSelecionarProdutoCadastrado"));
+        p.clickText(QStringLiteral("Sanduíche natural"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("BtnSelecionarProdutoCadastrado"), kSlowMs);
+        abrirLinha(QStringLiteral("Água mineral 5 L"));
+        p.click(QStringLiteral("BtnCadastrarProduto"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldDescricaoProduto"}, {"text", "Água mineral 5 L"}});
+        // The shop has two groups, so none is taken for it; the unit is the line's own.
+        p.click(QStringLiteral("FieldGrupoProduto"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Grupos e subgrupos"}});
+        p.clickText(QStringLiteral("Padaria"));
+        p.clickText(QStringLiteral("Lanches"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldSubgrupoProduto"}, {"text", "Lanches"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldUnidadeVenda"}, {"text", "UN"}});
+        p.click(QStringLiteral("BtnSalvarProduto"));
+        p.waitKeyGone(QStringLiteral("BtnSalvarProduto"), kSlowMs);
+        // Every line tied, the entry goes on to cost management. Until its screens are mounted
+        // the walk stops at the hand-over; the entry's finishing joins here once they are.
+        p.click(QStringLiteral("BtnGerenciaCustos"));
+        p.waitText(QStringLiteral("A gerência de custos ainda não está disponível nesta versão do aplicativo."));
+        p.click(QStringLiteral("BtnOkErrorDialog"));
+        p.waitKeyGone(QStringLiteral("ErrorDialog"));
+        p.click(QStringLiteral("AppBarBack"));
         p.waitText(QStringLiteral("Aurora & Filhos Atacado"));
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnNotasFiscais"));
@@ -772,6 +811,15 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
     EXPECT_EQ(db.text("SELECT printf('%d|%s', situacao, chave_acesso) FROM nota_fiscal_compra"),
               "2|35260511222333000181550010000045611000045614")
         << "the supplier's NF-e waits for its stock entry";
+    EXPECT_EQ(db.text("SELECT group_concat(printf('%s|%g', p.descricao, pf.quantidade_produto), ';') FROM ("
+                      "SELECT * FROM produto_fornecedor WHERE data_hora_deletado IS NULL ORDER BY codigo_produto_fornecedor) pf "
+                      "JOIN produto p ON p.id_produto = pf.id_produto"),
+              "Água mineral 5 L|6;Sanduíche natural|1;Leite condensado 395g|12")
+        << "each of the invoice's lines tied to its product by the supplier's link";
+    EXPECT_EQ(db.text("SELECT g.descricao || '|' || s.descricao FROM produto p JOIN prod_grupo g ON g.id_prod_grupo = p.id_prod_grupo "
+                      "JOIN prod_subgrupo s ON s.id_prod_subgrupo = p.id_prod_subgrupo WHERE p.descricao = 'Água mineral 5 L'"),
+              "Padaria|Lanches")
+        << "the product registered from the line, in the group chosen for it";
     }
 
     // The next day the till is switched on again, and the shop takes on tables and the

@@ -1,0 +1,7 @@
+#include "app/modules/estoque/submodules/entrada/entrada_module.h"
+
+#include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/entrada_nota_fiscal_compra_module.h"
+
+std::vector<ModuleRoute> EntradaModule::routes() const {
+    return {ModuleRoute::mount(QStringLiteral("/entrada_nota_fiscal_compra"), std::make_shared<EntradaNotaFiscalCompraModule>())};
+}
