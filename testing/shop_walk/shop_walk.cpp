@@ -657,18 +657,20 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldUnidadeVenda"}, {"text", "UN"}});
         p.click(QStringLiteral("BtnSalvarProduto"));
         p.waitKeyGone(QStringLiteral("BtnSalvarProduto"), kSlowMs);
-        // Every line tied, the entry goes on to cost management. Until its screens are mounted
-        // the walk stops at the hand-over; the entry's finishing joins here once they are.
+    })) return;
+
+    if (!step(QStringLiteral("The entry through cost management and the fiscal classification, finished"), [&](DrivenProgram& p) {
         p.click(QStringLiteral("BtnGerenciaCustos"));
-        p.waitText(QStringLiteral("A gerência de custos ainda não está disponível nesta versão do aplicativo."));
-        p.click(QStringLiteral("BtnOkErrorDialog"));
-        p.waitKeyGone(QStringLiteral("ErrorDialog"));
-        p.click(QStringLiteral("AppBarBack"));
-        p.waitText(QStringLiteral("Aurora & Filhos Atacado"));
-        p.click(QStringLiteral("AppBarBack"));
-        p.waitKey(QStringLiteral("BtnNotasFiscais"));
-        p.click(QStringLiteral("AppBarBack"));
-        p.waitKey(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("GerenciaCustoPage"), kSlowMs);
+        p.click(QStringLiteral("BtnContinuarGerenciaCusto"));
+        // The product registered from its line has no margin yet: the page asks first.
+        p.waitContains(QStringLiteral("Existe produto com margem menor ou igual a zero."));
+        p.clickText(QStringLiteral("CONTINUAR"));
+        p.waitKey(QStringLiteral("ClassificacaoFiscalEntradaPage"), kSlowMs);
+        p.click(QStringLiteral("BtnFinalizar"));
+        p.waitKeyGone(QStringLiteral("GerenciaCustoPage"), kSlowMs);
+        p.waitKey(QStringLiteral("BtnImportarXml"), kSlowMs);
+        while (!p.isShown(QStringLiteral("BtnCaixa"))) p.click(QStringLiteral("AppBarBack"));
     })) return;
 
     if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {
@@ -809,8 +811,13 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
     EXPECT_EQ(db.text("SELECT printf('%d|%s', situacao, chave_acesso) FROM nota_fiscal_compra"),
-              "2|35260511222333000181550010000045611000045614")
-        << "the supplier's NF-e waits for its stock entry";
+              "3|35260511222333000181550010000045611000045614")
+        << "the supplier's NF-e with its stock entry made";
+    EXPECT_EQ(db.text("SELECT group_concat(printf('%s|%g', p.descricao, a.qtd_ajuste), ';') FROM ("
+                      "SELECT * FROM prod_ajuste_estoque WHERE id_entrada IS NOT NULL ORDER BY qtd_ajuste) a "
+                      "JOIN produto p ON p.id_produto = a.id_produto"),
+              "Sanduíche natural|0.58;Água mineral 5 L|12;Leite condensado 395g|540")
+        << "the entry brought each line's units into stock";
     EXPECT_EQ(db.text("SELECT group_concat(printf('%s|%g', p.descricao, pf.quantidade_produto), ';') FROM ("
                       "SELECT * FROM produto_fornecedor WHERE data_hora_deletado IS NULL ORDER BY codigo_produto_fornecedor) pf "
                       "JOIN produto p ON p.id_produto = pf.id_produto"),

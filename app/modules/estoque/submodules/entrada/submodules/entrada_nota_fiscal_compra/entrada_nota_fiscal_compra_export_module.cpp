@@ -8,17 +8,11 @@
 
 namespace entrada_nota_fiscal_compra_export_module {
 
-// Cost management of the entry, the route beside the invoice's products; none when it is not
-// mounted in this version.
+// Cost management of the entry, the route beside the invoice's products: the finished entry,
+// or none when the operator left it.
 QCoro::Task<std::optional<EstoqueFinalizacaoEntradaDto>> abrirGerenciaCustos(std::shared_ptr<EntradaStore> entrada) {
     const QVariantMap argumentos{{QStringLiteral("entrada"), QVariant::fromValue(entrada)}};
-    RouteResult aberta;
-    try {
-        aberta = Modular::instance().pushNamed(QStringLiteral("./gerencia_custo"), argumentos);
-    } catch (const RouteNotFoundException& e) {
-        qWarning("%s", e.what());
-        throw AppException(QStringLiteral("A gerência de custos ainda não está disponível nesta versão do aplicativo."));
-    }
+    RouteResult aberta = Modular::instance().pushNamed(QStringLiteral("./gerencia_custo"), argumentos);
     const RouteAnswer resposta = co_await aberta;
     if (!resposta || !resposta->canConvert<EstoqueFinalizacaoEntradaDto>()) co_return std::nullopt;
     co_return resposta->value<EstoqueFinalizacaoEntradaDto>();

@@ -4,6 +4,7 @@
 #include "app/modules/estoque/submodules/entrada/entrada_export_module.h"
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/entrada_nota_fiscal_compra_export_module.h"
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/pages/produtos_nota_fiscal_page.h"
+#include "app/modules/estoque/submodules/gerencia_custo/gerencia_custo_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
 #include "app/modules/produto/cadastro/produto_cadastro_route.h"
 #include "app/modules/produto/produto_export_module.h"
@@ -46,5 +47,6 @@ std::vector<ModuleRoute> EntradaNotaFiscalCompraModule::routes() const {
         d.seletores.unidade = classificacao.unidade;
         d.app = i.get<AppController>().get();
         return new ProdutosNotaFiscalPage(std::move(d), args.data.value(QStringLiteral("idNotaFiscal")).toString());
-    })};
+    }),
+            ModuleRoute::mount(QStringLiteral("/gerencia_custo"), std::make_shared<GerenciaCustoModule>())};
 }
