@@ -8,6 +8,9 @@
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_nfe_builder.h"
+#include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
 #include "app/shared/services/base_service.h"
 
@@ -21,6 +24,10 @@ public:
         std::shared_ptr<IDevolucaoFornecedorSincService> sinc;
         // The company data the application holds.
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        // The emission of the return's documents.
+        std::shared_ptr<DevolucaoFornecedorNfeBuilder> nfeBuilder;
+        std::shared_ptr<INFeWebServiceConfigurationService> webServices;
+        std::shared_ptr<NotaFiscalService> notaFiscalService;
     };
 
     explicit DevolucaoFornecedorService(Dependencias dependencias);
@@ -47,12 +54,22 @@ public:
         const QString& codigo, bool outraUF);
     static std::optional<OrigemMercadoriaDto> mapearOrigemMercadoria(const QString& orig);
 
+    // The return NF-e of a saved return as a document record not yet sent.
+    NotaFiscalDto montarNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao) const;
+    // Builds, checks and transmits the return NF-e; its stored record. A failed check or a
+    // rejection comes wrapped in ExcEmissaoNotaFiscal, a rejection's text completed with the
+    // product of the item it names; a record whose outcome at SEFAZ is unknown is returned as it
+    // stands (`indefinida`).
+    NotaFiscalDto emitirNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao);
+
 protected:
     std::optional<DevolucaoFornecedorDto> onPostBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;
     std::optional<DevolucaoFornecedorDto> onPutBaseCentralizada(const DevolucaoFornecedorDto& devolucao, DatabaseExecutor* txn) override;
     std::optional<DevolucaoFornecedorDto> onDeleteBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;
 
 private:
+    NotaFiscalDto notaFiscalDe(const NFe& nfe) const;
+    NotaFiscalDto emitir(NotaFiscalDto nota);
     // The company's state code in capitals; empty when any link to it is missing.
     QString ufEmpresa() const;
 
