@@ -64,10 +64,18 @@ QString motivo(const QString& cStat) {
 }  // namespace
 
 qint64 DistribuicaoDfe::publicar(const QString& cnpj, const QString& schema, const QByteArray& xml) {
-    QList<Documento>& documentos = destinatarios_[cnpj].documentos;
+    Destinatario& destinatario = destinatarios_[cnpj];
+    QList<Documento>& documentos = destinatario.documentos;
     const qint64 numero = documentos.isEmpty() ? 1 : documentos.last().nsu + 1;
     documentos.append(Documento{numero, schema, gzip(xml, xml.size()).toBase64()});
+    static const QRegularExpression chave(QStringLiteral("(?:<chNFe>|Id=[\"']NFe)(\\d{44})"));
+    for (const QRegularExpressionMatch& m : chave.globalMatch(QString::fromUtf8(xml))) destinatario.chaves.insert(m.captured(1));
     return numero;
+}
+
+bool DistribuicaoDfe::publicada(const QString& cnpj, const QString& chave) const {
+    const auto destinatario = destinatarios_.constFind(cnpj);
+    return destinatario != destinatarios_.cend() && destinatario->chaves.contains(chave);
 }
 
 QString DistribuicaoDfe::docZip(const Documento& documento, bool ultimo) {

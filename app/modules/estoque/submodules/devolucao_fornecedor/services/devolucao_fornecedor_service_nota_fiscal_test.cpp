@@ -21,6 +21,8 @@ protected:
         db()->execute("INSERT OR IGNORE INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) VALUES "
                       "('cid-mg', 3106200, 'Belo Horizonte', 'MG'), ('cid-pr', 4106902, 'Curitiba', 'PR')");
         mudarEmpresaPara(QStringLiteral("cid-sp"));
+        // The purchase invoice reached the company through its DF-e log.
+        sefaz.publicarDfe(QStringLiteral("resNFe_v1.01.xsd"), QStringLiteral("<resNFe><chNFe>%1</chNFe></resNFe>").arg(kChaveCompra).toUtf8());
     }
 
     void mudarEmpresaPara(const QString& idCidade) {
