@@ -11,6 +11,12 @@
 #include "pkg_certificate/src/certificate.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
 
+// The ICMS-ST and FCP-ST the operator typed for a reimbursement.
+struct ValoresRessarcimentoManual {
+    double vICMSST = 0;
+    double vFCPST = 0;
+};
+
 // Builds the NF-e (model 55, purpose 4) that returns a saved return's goods to its supplier:
 // one line per live item, each referencing the purchase invoice line it came from, under the
 // Simples Nacional situations 102, 500 or 900, with the IPI returned. Every total is the sum of
@@ -38,10 +44,21 @@ public:
 
     // The unsigned tree, signed when its XML is built.
     NFe montarNFeDevolucao(const DevolucaoFornecedorDto& devolucao) const;
+    // The NF-e (purpose 3) by which the company recovers the ICMS-ST of the returned goods: one
+    // line holding the amount (and for a company in MG one for the FCP-ST), referencing the
+    // returned lines' purchase invoices. Amounts typed by the operator replace the lines' sums
+    // when above 0.
+    NFe montarNFeRessarcimento(const DevolucaoFornecedorDto& devolucao,
+                               const std::optional<ValoresRessarcimentoManual>& manuais) const;
 
     // The settings the application holds, else the table's; throws without either.
     NfeConfigDto nfeConfig() const;
 
 private:
+    struct Base;
+    // What both documents share: settings, company, issuer, identification and recipient.
+    Base montarBase(const DevolucaoFornecedorDto& devolucao, bool devolucaoDeMercadoria) const;
+    NFe fechar(Base& base, InfNFe::Args args) const;
+
     Dependencias d_;
 };

@@ -61,6 +61,11 @@ public:
     // product of the item it names; a record whose outcome at SEFAZ is unknown is returned as it
     // stands (`indefinida`).
     NotaFiscalDto emitirNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao);
+    // The same for the ICMS-ST reimbursement NF-e.
+    NotaFiscalDto montarNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
+                                                const std::optional<ValoresRessarcimentoManual>& manuais) const;
+    NotaFiscalDto emitirNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
+                                                const std::optional<ValoresRessarcimentoManual>& manuais);
 
 protected:
     std::optional<DevolucaoFornecedorDto> onPostBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;

@@ -8,6 +8,16 @@ NotaFiscalDto DevolucaoFornecedorService::montarNotaFiscalDevolucao(const Devolu
     return notaFiscalDe(d_.nfeBuilder->montarNFeDevolucao(devolucao));
 }
 
+NotaFiscalDto DevolucaoFornecedorService::montarNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
+                                                                        const std::optional<ValoresRessarcimentoManual>& manuais) const {
+    return notaFiscalDe(d_.nfeBuilder->montarNFeRessarcimento(devolucao, manuais));
+}
+
+NotaFiscalDto DevolucaoFornecedorService::emitirNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
+                                                                        const std::optional<ValoresRessarcimentoManual>& manuais) {
+    return emitir(montarNotaFiscalRessarcimento(devolucao, manuais));
+}
+
 NotaFiscalDto DevolucaoFornecedorService::notaFiscalDe(const NFe& nfe) const {
     const NfeConfigDto config = d_.nfeBuilder->nfeConfig();
     const std::optional<NFeWebServiceConfigurationDto> endpoint = d_.webServices->getWebServiceNFe(config.ambiente, EnumModelo::NFe);

@@ -246,4 +246,43 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, ARejectionNamesItsProductAndAnUnknownO
     sefaz.releaseHeldAnswers();
 }
 
+// A company in MG recovering the ICMS-ST of goods returned to a supplier in SP: one line of the
+// ICMS-ST and one of the FCP-ST, the purchase invoice referenced once, authorised.
+TEST_F(DevolucaoFornecedorNotaFiscalTest, TheReimbursementOfAMinasCompanyForASaoPauloSupplierIsAuthorised) {
+    mudarEmpresaPara(QStringLiteral("cid-mg"));
+    apontarParaStandIn(QStringLiteral("MG"));
+    DevolucaoFornecedorDto d = devolucao();
+    d.fornecedor->endereco->cidade->codigoCidade = 3550308;
+    d.fornecedor->endereco->cidade->descricao = QStringLiteral("São Paulo");
+    d.fornecedor->endereco->cidade->siglaEstado = QStringLiteral("SP");
+    d.itens[1].vIcmsSt = 5;
+    d.itens[1].vFcpSt = 1;
+    const NotaFiscalDto nota = service().emitirNotaFiscalRessarcimento(d, std::nullopt);
+    EXPECT_EQ(nota.situacao, EnumSituacaoNotaFiscal::autorizada);
+    const NFe nfe = enviada(nota);
+    const InfNFe& inf = *nfe.infNFe;
+    EXPECT_EQ(inf.ide.natOp, QStringLiteral("Restituicao de ICMS-ST - Abatimento")) << "the layout writes texts without accents";
+    EXPECT_EQ(inf.ide.finNFe, QStringLiteral("3"));
+    EXPECT_EQ(inf.ide.tpNF, QStringLiteral("0"));
+    ASSERT_EQ(inf.ide.nfRef.size(), 1);
+    ASSERT_EQ(inf.det.size(), 2);
+    EXPECT_EQ(inf.det[0].prod->CFOP, QStringLiteral("1603"));
+    EXPECT_EQ(inf.det[1].prod->CFOP, QStringLiteral("1603"));
+    EXPECT_EQ(inf.det[0].prod->vProd, QStringLiteral("15.00"));
+    EXPECT_EQ(inf.det[0].imposto->ICMS->item->campo(QStringLiteral("vICMSST")), QStringLiteral("15.00"));
+    EXPECT_EQ(inf.det[1].prod->vProd, QStringLiteral("1.00"));
+    EXPECT_EQ(inf.total->ICMSTot->vProd, QStringLiteral("16.00"));
+    EXPECT_EQ(inf.total->ICMSTot->vST, QStringLiteral("15.00"));
+    EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("31.00"));
+    EXPECT_EQ(inf.infAdic->infCpl, QStringLiteral("Restituicao de ICMS/ST- art. 39 da Parte 1 do Anexo VII do RICMS. "
+                                                  "Periodo de apuracao em 03/2026."))
+        << inf.infAdic->infCpl.toStdString();
+    verificarAssinaturaESchema(nota);
+
+    // Typed amounts replace the lines' sums, a typed 0 falls back to them.
+    const InfNFe manual = *enviada(service().montarNotaFiscalRessarcimento(d, ValoresRessarcimentoManual{12, 0})).infNFe;
+    EXPECT_EQ(manual.det[0].prod->vProd, QStringLiteral("12.00"));
+    EXPECT_EQ(manual.det[1].prod->vProd, QStringLiteral("1.00"));
+}
+
 }  // namespace devolucao_fornecedor_service_nota_fiscal_test
