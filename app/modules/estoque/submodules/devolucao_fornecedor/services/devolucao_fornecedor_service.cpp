@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 DevolucaoFornecedorService::DevolucaoFornecedorService(Dependencias dependencias)
@@ -197,4 +198,28 @@ DevolucaoFornecedorItemDto DevolucaoFornecedorService::importarItemNF(const std:
     const int nItem = det->nItem.toInt(&inteiro);
     item.numeroItemNfe = inteiro ? std::optional<int>(nItem) : std::nullopt;
     return item;
+}
+
+QString DevolucaoFornecedorService::montarInfCplImportacaoNFDevolucao(const DevolucaoFornecedorDto& devolucao) const {
+    const QString texto = QStringLiteral("Devolução total e/ou parcial referente as notas fiscais referenciadas.");
+    const QString empresa = ufEmpresa();
+    static const QStringList kSemSt{"CE", "MT", "PE", "RJ", "SE", "GO"};
+    if (kSemSt.contains(empresa)) return texto;
+    double baseSt = 0, valorSt = 0;
+    QStringList notas;
+    for (const DevolucaoFornecedorItemDto& item : devolucao.itens) {
+        if ((item.base && item.base->isDeleted()) || !(item.vIcmsSt.value_or(0) > 0)) continue;
+        baseSt += item.vBcSt.value_or(0);
+        valorSt += *item.vIcmsSt;
+        notas << QStringLiteral("NF %1/%2 emitida em %3")
+                     .arg(item.numeroNfe ? QString::number(*item.numeroNfe) : QString(),
+                          item.serieNfe ? QString::number(*item.serieNfe) : QString(),
+                          DateTimeExtension::formattedOnlyDate(item.dataHoraEmissao));
+    }
+    if (notas.isEmpty()) return texto;
+    QString cpl = texto + QStringLiteral(" ICMS-ST: BC R$ ") + DoubleExtension::moneyWithoutSymbol(baseSt) + QStringLiteral(" Valor R$ ") +
+                  DoubleExtension::moneyWithoutSymbol(valorSt) + u'.';
+    const QString fornecedor = devolucao.fornecedor ? devolucao_fornecedor_service::ufDe(devolucao.fornecedor->endereco) : QString();
+    if (empresa == QLatin1String("MG") && fornecedor == QLatin1String("MG")) cpl += notas.join(QStringLiteral("; "));
+    return cpl;
 }

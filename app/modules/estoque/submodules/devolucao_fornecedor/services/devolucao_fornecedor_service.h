@@ -53,6 +53,8 @@ public:
     static std::pair<std::optional<ConfiguracaoFiscalCfopDto>, std::optional<SituacaoTributariaIcmsDto>> mapearSitTribECfop(
         const QString& codigo, bool outraUF);
     static std::optional<OrigemMercadoriaDto> mapearOrigemMercadoria(const QString& orig);
+    // The additional information a return's NF-e gets while it is built automatically.
+    QString montarInfCplImportacaoNFDevolucao(const DevolucaoFornecedorDto& devolucao) const;
 
     // The return NF-e of a saved return as a document record not yet sent.
     NotaFiscalDto montarNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao) const;

@@ -157,4 +157,30 @@ TEST_F(DevolucaoFornecedorServiceTest, TheImportOfAnInvoiceLine) {
     EXPECT_TRUE(service().getOutraUF(entrada(QByteArray())));
 }
 
+// The automatic additional information: plain in the states that take no ICMS-ST text or
+// without ST lines, with the ST sums otherwise, and the invoices' entries between MG and MG.
+TEST_F(DevolucaoFornecedorServiceTest, TheAutomaticAdditionalInformation) {
+    const auto linha = [](double vBcSt, double vIcmsSt, int numero) {
+        DevolucaoFornecedorItemDto item;
+        item.base = BaseDtoFields();
+        item.vBcSt = vBcSt;
+        item.vIcmsSt = vIcmsSt;
+        item.numeroNfe = numero;
+        item.serieNfe = 1;
+        item.dataHoraEmissao = QDateTime(QDate(2026, 3, 5), QTime(8, 30));
+        return item;
+    };
+    DevolucaoFornecedorDto d;
+    d.fornecedor = entrada(QByteArray(), QStringLiteral("MG")).fornecedor;
+    d.itens = {linha(1000, 180, 15), linha(50, 9, 16), linha(10, 0, 17)};
+    const QString simples = QStringLiteral("Devolução total e/ou parcial referente as notas fiscais referenciadas.");
+    EXPECT_EQ(service(QStringLiteral("GO")).montarInfCplImportacaoNFDevolucao(d), simples);
+    EXPECT_EQ(service(QStringLiteral("SP")).montarInfCplImportacaoNFDevolucao(d),
+              simples + QStringLiteral(" ICMS-ST: BC R$ 1.050,00 Valor R$ 189,00."));
+    EXPECT_EQ(service(QStringLiteral("MG")).montarInfCplImportacaoNFDevolucao(d),
+              simples + QStringLiteral(" ICMS-ST: BC R$ 1.050,00 Valor R$ 189,00.NF 15/1 emitida em 05/03/2026; NF 16/1 emitida em 05/03/2026"));
+    d.itens = {linha(10, 0, 17)};
+    EXPECT_EQ(service(QStringLiteral("SP")).montarInfCplImportacaoNFDevolucao(d), simples);
+}
+
 }  // namespace devolucao_fornecedor_service_test
