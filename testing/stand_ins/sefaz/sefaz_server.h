@@ -107,6 +107,9 @@ struct Certificados {
 // adjustment or a return: finNFe 3 or 4), 866 when they pass it without change, 869 when the
 // change of any document is not their excess over it. Empty when they agree.
 QString pagamentosRecusados(const QString& xml);
+// The first ICMSTot amount of a document that is not the sum of its items' amounts (vNF: of
+// the totals), as "<name> <total> != <sum>" in cents; empty when all agree.
+QString totalDivergente(const QString& xml);
 
 }  // namespace sefaz_server
 

@@ -68,6 +68,9 @@ QString docZip(const QString& numero, const QString& schema, const QByteArray& c
 }  // namespace
 
 qint64 DistribuicaoDfe::publicar(const QString& cnpj, const QString& schema, const QByteArray& xml) {
+    static const QRegularExpression chave(QStringLiteral("(?:<chNFe>|Id=[\"']NFe)(\\d{44})"));
+    Destinatario& destinatario = destinatarios_[cnpj];
+    for (const QRegularExpressionMatch& m : chave.globalMatch(QString::fromUtf8(xml))) destinatario.chaves.insert(m.captured(1));
     return publicarConteudo(cnpj, schema, gzip(xml, xml.size()).toBase64());
 }
 
@@ -90,6 +93,11 @@ qint64 DistribuicaoDfe::publicarConteudo(const QString& cnpj, const QString& sch
     const qint64 numero = documentos.isEmpty() ? 1 : documentos.last().nsu + 1;
     documentos.append(Documento{numero, schema, std::move(conteudo)});
     return numero;
+}
+
+bool DistribuicaoDfe::publicada(const QString& cnpj, const QString& chave) const {
+    const auto destinatario = destinatarios_.constFind(cnpj);
+    return destinatario != destinatarios_.cend() && destinatario->chaves.contains(chave);
 }
 
 QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjCertificado, const SefazRoteiro& roteiro,

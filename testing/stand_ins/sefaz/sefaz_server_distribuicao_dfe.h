@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -42,6 +44,8 @@ public:
     // Appends a document to the CNPJ's log; answers its NSU.
     qint64 publicar(const QString& cnpj, const QString& schema, const QByteArray& xml);
     qint64 publicar(const QString& cnpj, const QString& schema, DocumentoDfeEstragado estrago);
+    // Whether a document of that access key went into the CNPJ's log.
+    bool publicada(const QString& cnpj, const QString& chave) const;
     void falharProxima(FalhaDistribuicaoDfe falha) { falha_ = falha; }
     // The time the hour between queries of one NSU counts on.
     void setRelogio(std::function<QDateTime()> agora) { agora_ = std::move(agora); }
@@ -61,6 +65,8 @@ private:
     };
     struct Destinatario {
         QList<Documento> documentos;
+        // The access keys its documents name (chNFe, or their infNFe's Id).
+        QSet<QString> chaves;
         // The NSU last asked for and when: asked again within the hour, it is refused (656).
         qint64 ultimoNsuConsultado = -1;
         QDateTime consultadoEm;
