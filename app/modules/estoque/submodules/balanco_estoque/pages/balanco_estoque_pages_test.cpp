@@ -425,4 +425,85 @@ TEST_F(BalancoEstoquePagesTest, AFinishingTheCentralisedBaseNeverAnswersWritesNo
     EXPECT_DOUBLE_EQ(estoque("arroz"), 10);
 }
 
+// A pending count opened from the list can be deleted after "EXCLUIR": its row goes and the
+// count is stored deleted; a new count has no delete button.
+TEST_F(BalancoEstoquePagesTest, AnOpenedPendingCountIsDeletedAndLeavesTheList) {
+    const QString id = pendenteGravado();
+    BalancoEstoqueBuscaPage* lista = abrirLista();
+    ASSERT_NE(lista, nullptr);
+    BalancoEstoqueCadastroPage* aberta = abrirGravado(lista);
+    ASSERT_NE(aberta, nullptr);
+    ASSERT_TRUE(aberta->findChild<QWidget*>(QStringLiteral("BtnExcluirBalanco"))->isVisible());
+    ScreenTest::whenShown(QStringLiteral("btn confirmar"), [](QWidget* confirmar) {
+        EXPECT_TRUE(mostra(QStringLiteral("Excluir o balanço de estoque?")));
+        ScreenTest::click(confirmar);
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnExcluirBalanco")));
+    ASSERT_TRUE(ScreenTest::waitFor([lista] {
+        return ScreenTest::find(QStringLiteral("BalancoEstoqueBuscaPage")) == lista && linhasDe(lista->lista()) == 0;
+    }));
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT data_hora_deletado IS NOT NULL FROM balanco_estoque WHERE id_balanco_estoque = ?"), {id})
+                  .first()
+                  .first()
+                  .toInt(),
+              1);
+    BalancoEstoqueCadastroPage* nova = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(nova, nullptr);
+    EXPECT_FALSE(nova->findChild<QWidget*>(QStringLiteral("BtnExcluirBalanco"))->isVisible());
+}
+
+// The panel's checks before a line goes in: a quantity above 10000 asks "Quantidade muito
+// alta!"; a product of a group the count does not cover asks "Grupo não selecionado!" once;
+// declining either adds nothing; a code that finds nothing is "Produto não informado.".
+TEST_F(BalancoEstoquePagesTest, TheAddPanelAsksAboutHighQuantitiesAndOtherGroupsOnce) {
+    ASSERT_NE(abrirLista(), nullptr);
+    BalancoEstoqueCadastroPage* page = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(page, nullptr);
+    AdicionarItemBalancoEstoqueWidget* painel = page->painel();
+    struct Caso {
+        const char* descricao;
+        QString quantidade;
+        QString produto;
+        QString pergunta;  // empty: none
+        bool aceita;
+        qsizetype linhas;
+    };
+    const std::vector<Caso> casos{
+        {"10000 is added at once", QStringLiteral("10000"), QStringLiteral("Arroz"), {}, true, 1},
+        {"10000,5 asks and is declined", QStringLiteral("10000,5"), QStringLiteral("Arroz"), QStringLiteral("Quantidade muito alta!"), false, 1},
+        {"another group asks and is declined", QStringLiteral("1"), QStringLiteral("Água"), QStringLiteral("Grupo não selecionado!"), false, 1},
+        {"another group asks and is accepted", QStringLiteral("1"), QStringLiteral("Água"), QStringLiteral("Grupo não selecionado!"), true, 2},
+        {"the same product again does not ask", QStringLiteral("1"), QStringLiteral("Água"), {}, true, 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        QString perguntado;
+        if (!caso.pergunta.isEmpty())
+            ScreenTest::whenShown(QStringLiteral("btn confirmar"), [&perguntado, caso](QWidget* confirmar) {
+                perguntado = mostra(caso.pergunta) ? caso.pergunta : QStringLiteral("<other>");
+                if (caso.aceita)
+                    ScreenTest::click(confirmar);
+                else
+                    Navigator::instance().topDialog()->closeRoute();
+            });
+        painel->onSelectProduto(page->controller().getSuggestions(caso.produto).first());
+        painel->campoQuantidade()->setText(caso.quantidade);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn adicionar produto balanco")));
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(perguntado, caso.pergunta);
+        EXPECT_EQ(page->controller().itensAdicionados().size(), caso.linhas);
+        painel->onClearProduto();
+    }
+    QString erro;
+    ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&erro](QWidget*) {
+        if (mostra(QStringLiteral("Produto não informado."))) erro = QStringLiteral("Produto não informado.");
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    });
+    lerSemFoco(painel, QStringLiteral("0000000000000"));
+    ScreenTest::press(painel, Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(erro, QStringLiteral("Produto não informado."));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("0000000000000")) << "the code read stays";
+}
+
 }  // namespace balanco_estoque_pages_test
