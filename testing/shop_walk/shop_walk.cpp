@@ -673,6 +673,39 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         while (!p.isShown(QStringLiteral("BtnCaixa"))) p.click(QStringLiteral("AppBarBack"));
     })) return;
 
+    if (!step(QStringLiteral("A first stock count of the shop's products, finalised"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnEstoque"));
+        p.click(QStringLiteral("BtnBalancoEstoque"));
+        p.waitText(QStringLiteral("Nenhum registro encontrado."), kSlowMs);
+        p.click(QStringLiteral("BtnAdicionarBalanco"));
+        p.waitKey(QStringLiteral("ProdGrupoSelecionarPage"));
+        p.click(QStringLiteral("Confirmar"));
+        p.waitKeyGone(QStringLiteral("ProdGrupoSelecionarPage"), kSlowMs);
+        // Each quantity typed before the product, as a reader's prefix; Enter in the field picks
+        // the product, and Enter once no field has the focus adds it.
+        const QList<std::pair<QString, QString>> contagem = {{QStringLiteral("2*"), setting("TEST_PRODUTO_COM_FOTO")},
+                                                             {QStringLiteral("3*"), QStringLiteral("Pão francês")},
+                                                             {QStringLiteral("4*"), QStringLiteral("Sanduíche natural")}};
+        for (const auto& [quantidade, produto] : contagem) {
+            p.type(QStringLiteral("Campo produto balanco"), quantidade);
+            p.type(QStringLiteral("Campo produto balanco"), produto, true);
+            p.keys(QStringLiteral("Campo produto balanco"), QStringLiteral("Return"));
+            p.keys(QStringLiteral("AdicionarItemBalancoEstoqueWidget"), QStringLiteral("Return"));
+        }
+        p.waitText(QStringLiteral("Leite condensado 395g"));
+        p.waitText(QStringLiteral("Sanduíche natural"));
+        p.click(QStringLiteral("BtnContinuarBalanco"));
+        p.waitKey(QStringLiteral("BalancoEstoqueQuebraPage"), kSlowMs);
+        p.click(QStringLiteral("BtnFinalizarBalanco"));
+        p.click(QStringLiteral("btn confirmar"));
+        p.click(QStringLiteral("btn ok success"), kSlowMs);
+        p.waitText(QStringLiteral("Grupos: Todos os grupos selecionados"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnBalancoEstoque"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
     if (!step(QStringLiteral("Cash register opened with R$ 100,00"), [&](DrivenProgram& p) {
         openCashRegister(p, QStringLiteral("10000"), "R$ 100,00");
     })) return;
@@ -810,6 +843,10 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         << "the cancellation carries the settings' reason";
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
+    EXPECT_EQ(db.text("SELECT status FROM balanco_estoque"), "1") << "the first stock count is finished";
+    EXPECT_EQ(db.text("SELECT group_concat(linha, ', ') FROM (SELECT printf('%s=%g', p.descricao, i.qtd_estoque) AS linha "
+                      "FROM balanco_estoque_item i JOIN produto p ON p.id_produto = i.id_produto ORDER BY p.descricao)"),
+              "Leite condensado 395g=2, Pão francês=3, Sanduíche natural=4");
     EXPECT_EQ(db.text("SELECT printf('%d|%s', situacao, chave_acesso) FROM nota_fiscal_compra"),
               "3|35260511222333000181550010000045611000045614")
         << "the supplier's NF-e with its stock entry made";

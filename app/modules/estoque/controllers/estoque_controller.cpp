@@ -22,10 +22,17 @@ QList<EstoqueController::Entrada> EstoqueController::entradas() {
     return {
         Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
                 [this] { return onNotasFiscaisCompra(); }},
+        Entrada{AppIcons::inventory, QStringLiteral("Balanço de estoque"), QStringLiteral("BtnBalancoEstoque"),
+                [this] { return onBalancoEstoque(); }},
     };
 }
 
 QCoro::Task<> EstoqueController::onNotasFiscaisCompra() {
     const Abrir abrir = abrir_;
     co_await abrir(QStringLiteral("nota_fiscal_compra"));
+}
+
+QCoro::Task<> EstoqueController::onBalancoEstoque() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("balanco_estoque"));
 }

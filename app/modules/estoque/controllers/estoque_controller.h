@@ -29,6 +29,7 @@ public:
     QList<Entrada> entradas();
 
     QCoro::Task<> onNotasFiscaisCompra();
+    QCoro::Task<> onBalancoEstoque();
 
 private:
     Abrir abrir_;

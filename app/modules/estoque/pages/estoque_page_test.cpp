@@ -28,11 +28,16 @@ TEST(EstoquePageTest, AnEntryOpensItsActivityUnderTheStockModule) {
     QStringList titulos;
     for (auto* label : page.findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty()) titulos << label->text().remove(QChar(0x200B));
-    EXPECT_EQ(titulos, (QStringList{"Estoque", "Notas fiscais"}));
+    EXPECT_EQ(titulos, (QStringList{"Estoque", "Notas fiscais", "Balanço de estoque"}));
     ScreenTest::saveScreenshot(QStringLiteral("estoque_home"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnNotasFiscais")));
     EXPECT_EQ(abertas, QStringList{"nota_fiscal_compra"});
+    fechada.give(RouteAnswer());
+    EXPECT_TRUE(ScreenTest::settle());
+    fechada = RouteResult();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnBalancoEstoque")));
+    EXPECT_EQ(abertas, (QStringList{"nota_fiscal_compra", "balanco_estoque"}));
     fechada.give(RouteAnswer());
     EXPECT_TRUE(ScreenTest::settle());
 }

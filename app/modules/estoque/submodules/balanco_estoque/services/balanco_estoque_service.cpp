@@ -103,6 +103,8 @@ QList<ProdutoDto> BalancoEstoqueService::semContagem(const QStringList& idsGrupo
     return semContagem;
 }
 
+void BalancoEstoqueService::excluir(const BalancoEstoqueDto& balanco) { balancos_->deleteRecord(balanco); }
+
 BalancoEstoqueDto BalancoEstoqueService::saveOrUpdate(const BalancoEstoqueDto& balanco) {
     BalancoEstoqueDto gravado = balanco;
     if (gravado.status == EnumStatusBalancoEstoque::finalizado) {

@@ -38,6 +38,32 @@ void BalancoEstoqueStore::adicionarItem(std::shared_ptr<BalancoEstoqueItemStore>
     });
 }
 
+void BalancoEstoqueStore::removerItem(const BalancoEstoqueItemStore& item) {
+    action([&] {
+        const qsizetype antes = itens_.size();
+        itens_.removeIf([&](const std::shared_ptr<BalancoEstoqueItemStore>& linha) { return linha.get() == &item; });
+        if (itens_.size() != antes) notify();
+    });
+}
+
+void BalancoEstoqueStore::setGrupos(GrupoBalancoEstoqueStores grupos) {
+    action([&] {
+        grupos_ = std::move(grupos);
+        notify();
+    });
+}
+
+void BalancoEstoqueStore::marcarGravado(const QDateTime& dataHoraCriado) {
+    action([&] {
+        if (base_.dataHoraCriado.isNull()) {
+            BaseStoreFields base = base_;
+            base.dataHoraCriado = dataHoraCriado;
+            set(base_, std::move(base));
+        }
+        for (const auto& item : itens_) item->marcarGravado(dataHoraCriado);
+    });
+}
+
 QDateTime BalancoEstoqueStore::dataCriacao() const {
     return base_.dataHoraCriado.isNull() ? QDateTime::currentDateTime() : base_.dataHoraCriado;
 }

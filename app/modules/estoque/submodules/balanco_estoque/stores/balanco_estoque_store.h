@@ -54,6 +54,12 @@ public:
     void setStatus(EnumStatusBalancoEstoque status) { action([&] { set(status_, status); }); }
     void setOperador(std::optional<OperadorSimple> operador);
     void adicionarItem(std::shared_ptr<BalancoEstoqueItemStore> item);
+    // Takes a line out of the count, as if it had never been added: for a line never stored.
+    void removerItem(const BalancoEstoqueItemStore& item);
+    void setGrupos(GrupoBalancoEstoqueStores grupos);
+    // What storing the count gave it: the creation time, on the count and on each line that
+    // had none, so that removing such a line afterwards marks it deleted.
+    void marcarGravado(const QDateTime& dataHoraCriado);
 
     // The creation time, or now for a count never stored.
     QDateTime dataCriacao() const;
