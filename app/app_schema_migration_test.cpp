@@ -267,6 +267,34 @@ TEST_F(MigrationLadderTest, TheLinesOfASaleAreFoundThroughTheOneIndexOfTheirSale
     }
 }
 
+// A stock count's lines are found through their count: a new file and a file of the version
+// before the index (which the ladder leaves without it) both read a count's lines, newest first,
+// off the index, with no walk through every count's lines and no sort.
+TEST_F(MigrationLadderTest, TheLinesOfAStockCountAreFoundThroughTheirCount) {
+    for (const bool migrado : {false, true}) {
+        SCOPED_TRACE(migrado ? "migrated" : "new");
+        SQFLiteHelper::closeDb();
+        QFile::remove(path());
+        if (migrado) {
+            Version1Database::write(path());
+            Version1Database::migrateTo(path(), SQFLiteHelper::kSchemaVersion);
+            auto plain = SqliteDatabase::open(path());
+            ASSERT_TRUE(plain->rawQuery("SELECT 1 FROM sqlite_master WHERE tbl_name = 'balanco_estoque_item' AND type = 'index' "
+                                        "AND sql IS NOT NULL")
+                            .isEmpty());
+            plain->close();
+        }
+        QStringList plano;
+        for (const SqlRow& passo : db()->rawQuery("EXPLAIN QUERY PLAN SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque = ? "
+                                                  "ORDER BY data_hora_criado DESC",
+                                                  {"b"}))
+            plano << passo.value("detail").toString();
+        EXPECT_EQ(plano.join('\n').toStdString(),
+                  "SEARCH balanco_estoque_item USING INDEX idx_balanco_estoque_item_id_balanco_estoque_data_hora_criado "
+                  "(id_balanco_estoque=?)");
+    }
+}
+
 // The cards of the tables screen read through the open-sale index by name: a file that lost it
 // (a copy made by hand, a tool that dropped it) gets it back at the next open instead of
 // leaving the screen unable to read.

@@ -36,6 +36,21 @@ private:
 using BalancoEstoqueItemStores = QList<std::shared_ptr<BalancoEstoqueItemStore>>;
 using GrupoBalancoEstoqueStores = QList<std::shared_ptr<GrupoBalancoEstoqueStore>>;
 
+// A count's live lines of one product merged, as the summary lists them: a plain value, so
+// merging the lines of a count of tens of thousands of products makes no object per line.
+struct BalancoEstoqueItemAgrupado {
+    // Shared with the count's first line of the product, which neither changes.
+    std::shared_ptr<ProdutoStore> produto;
+    // The quantities of the product's live lines summed.
+    double qtdEstoque = 0;
+    // The first line's previous stock.
+    double estoqueAnterior = 0;
+
+    // Negative when fewer were counted than the system held.
+    double quebraEstoque() const { return qtdEstoque - estoqueAnterior; }
+};
+using BalancoEstoqueItensAgrupados = QList<BalancoEstoqueItemAgrupado>;
+
 // A count being edited: its lines (deleted ones kept until the count is saved) and groups.
 class BalancoEstoqueStore : public ObservableStore {
     Q_OBJECT
@@ -67,9 +82,8 @@ public:
     QString gruposDisplay() const;
     // The live lines merged per product (the quantities summed, the first line's previous
     // stock kept), the largest shortage first, then the largest surplus, then those without
-    // difference. The merged lines are new: changing them leaves the count as it is; they share
-    // their product's model with the count's line, which neither changes.
-    BalancoEstoqueItemStores itensAgrupados() const;
+    // difference. The merged lines are copies: changing them leaves the count as it is.
+    BalancoEstoqueItensAgrupados itensAgrupados() const;
 
     // Every line (deleted ones with their deletion time) and every group, ticked or not.
     BalancoEstoqueDto toDto() const;
