@@ -695,6 +695,9 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitText(QStringLiteral("Leite condensado 395g"));
         p.waitText(QStringLiteral("Sanduíche natural"));
         p.click(QStringLiteral("BtnContinuarBalanco"));
+        // The water the entry brought in holds stock and was not counted: it keeps its stock.
+        p.waitKey(QStringLiteral("BtnPularSemContagem"), kSlowMs);
+        p.click(QStringLiteral("BtnPularSemContagem"));
         p.waitKey(QStringLiteral("BalancoEstoqueQuebraPage"), kSlowMs);
         p.click(QStringLiteral("BtnFinalizarBalanco"));
         p.click(QStringLiteral("btn confirmar"));

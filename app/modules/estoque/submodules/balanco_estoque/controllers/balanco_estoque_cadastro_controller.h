@@ -27,7 +27,6 @@ public:
     bool formChanged = false;
 
     BalancoEstoqueItemStores itensAdicionados() const;
-    BalancoEstoqueItemStores itensAgrupados() const { return balanco_->itensAgrupados(); }
     QString gruposDisplay() const { return balanco_->gruposDisplay(); }
     bool balancoAguardandoFinalizacao() const { return balanco_->status() != EnumStatusBalancoEstoque::finalizado; }
     // Whether a product the visit loaded holds stock, is of the count's groups and no live
