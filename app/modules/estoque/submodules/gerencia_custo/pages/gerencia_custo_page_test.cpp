@@ -195,6 +195,19 @@ TEST_F(GerenciaCustoPageTest, EnterGoesDownAndAnEmptiedInputReadsZero) {
     ScreenTest::saveScreenshotsAtEachSize(janela.get(), QStringLiteral("gerencia_custo_tabela"));
 }
 
+// A portrait window of 768 is wider than 700, so it shows the table: the description keeps room
+// to be read beside the other columns, which shrink together; a wide window gives them their
+// full widths.
+TEST_F(GerenciaCustoPageTest, ThePortraitTableKeepsRoomForTheDescription) {
+    GerenciaCustoPage* page = abrir({{produto(QStringLiteral("Refrigerante lata 350 ml cx 12"), 2, 50, 3), 2.69}}, ScreenTest::kPortrait);
+    ASSERT_TRUE(page->larga());
+    const QTableView* tabela = page->largePage()->tabela();
+    EXPECT_GE(tabela->columnWidth(GerenciaCustoModel::produto), tabela->width() / 4) << tabela->width();
+    ScreenTest::showAt(janela.get(), ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return tabela->width() > 1000; }));
+    EXPECT_EQ(tabela->columnWidth(GerenciaCustoModel::precoVenda), 150);
+}
+
 // The main button asks about a margin not above zero before anything else: declined, nobody is
 // asked for an authorisation and nothing is written.
 TEST_F(GerenciaCustoPageTest, AZeroMarginAsksFirst) {
