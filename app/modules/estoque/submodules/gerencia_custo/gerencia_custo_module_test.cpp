@@ -16,9 +16,18 @@
 
 namespace gerencia_custo_module_test {
 
+// An entry's module as the invoice and manual entries are: its page at "/", cost management
+// mounted at "/gerencia_custo" beside it.
+class EntradaModule : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) -> QWidget* { return new QWidget; }),
+                ModuleRoute::mount(QStringLiteral("/gerencia_custo"), std::make_shared<GerenciaCustoModule>())};
+    }
+};
+
 // What the shell gives the stock area: the application's controller and the tax-data service
-// (a shop without its settings, so a demonstration); cost management mounted where an entry
-// mounts it.
+// (a shop without its settings, so a demonstration); the entry's module under "/entrada".
 class RootModule : public Module {
 public:
     std::vector<Binding> binds() const override {
@@ -37,7 +46,7 @@ public:
     }
     std::vector<ModuleRoute> routes() const override {
         return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) -> QWidget* { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/entrada/gerencia_custo"), std::make_shared<GerenciaCustoModule>())};
+                ModuleRoute::mount(QStringLiteral("/entrada"), std::make_shared<EntradaModule>())};
     }
 };
 
@@ -63,9 +72,10 @@ protected:
     FornecedorDto fornecedor;
 };
 
-// The page is reached by its route with the entry; with the tax-data service classifying, its
-// button leads to the classification at "/classificacao_fiscal", whose "Finalizar" finishes the
-// entry, and both pages close answering the finished entry to the one that opened them.
+// The page is reached from the entry's page by the route relative to it, with the entry, as the
+// entry screens open it; with the tax-data service classifying, its button leads to the
+// classification at "/classificacao_fiscal", whose "Finalizar" finishes the entry, and both pages
+// close answering the finished entry to the one that opened them.
 TEST_F(GerenciaCustoModuleTest, TheEntryGoesThroughCostsAndClassificationAndComesBackFinished) {
     ProdutoDto arroz = novoProduto(QStringLiteral("Arroz 5 kg"));
     arroz.precoCusto = 20;
@@ -86,7 +96,9 @@ TEST_F(GerenciaCustoModuleTest, TheEntryGoesThroughCostsAndClassificationAndCome
     const std::shared_ptr<EntradaStore> entrada = EntradaFactory::fromDto(e);
 
     const QVariantMap argumentos{{QStringLiteral("entrada"), QVariant::fromValue(entrada)}};
-    const RouteResult resposta = Modular::instance().pushNamed(QStringLiteral("/entrada/gerencia_custo/"), argumentos);
+    Modular::instance().navigate(QStringLiteral("/entrada/"));
+    ASSERT_TRUE(ScreenTest::settle());
+    const RouteResult resposta = Modular::instance().pushNamed(QStringLiteral("./gerencia_custo"), argumentos);
     auto* botao = ScreenTest::shownWhen<QPushButton>(QStringLiteral("BtnContinuarGerenciaCusto"),
                                                      [](QPushButton* b) { return b->isEnabled(); });
     ASSERT_NE(botao, nullptr);

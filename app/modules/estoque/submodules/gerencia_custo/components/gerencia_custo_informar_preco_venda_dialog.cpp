@@ -107,9 +107,21 @@ void GerenciaCustoInformarPrecoVendaDialog::tecla(Estado& estado, const std::opt
         estado.item->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::PrecoVenda);
         return;
     }
-    estado.digitosMargem = tecla ? estado.digitosMargem + *tecla : InformarPrecoVendaDialog::aplicarTecla(estado.digitosMargem, std::nullopt);
-    estado.item->setMargem(estado.digitosMargem.toDouble() / 100);
+    const QString digitos = tecla ? estado.digitosMargem + *tecla : InformarPrecoVendaDialog::aplicarTecla(estado.digitosMargem, std::nullopt);
+    const double margem = estado.item->margem();
+    const double precoVenda = estado.item->precoVenda();
+    estado.item->setMargem(digitos.toDouble() / 100);
     estado.item->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::Margem);
+    // The margin has no bound of its own, but the sale price it gives leaves the dialog: a margin
+    // that takes it past the price keypad's maximum is refused as a typed price would be.
+    try {
+        InformarPrecoVendaDialog::validarMaximo(estado.item->precoVenda());
+    } catch (...) {
+        estado.item->setMargem(margem);
+        estado.item->setPrecoVenda(precoVenda);
+        throw;
+    }
+    estado.digitosMargem = digitos;
 }
 
 QCoro::Task<std::optional<double>> GerenciaCustoInformarPrecoVendaDialog::show(QWidget* context, const GerenciaCustoStore& registro) {

@@ -27,6 +27,7 @@ public:
     };
     static Estado iniciar(const GerenciaCustoStore& registro);
     // One key ("0" to "9", "00", none for backspace) on the selected value. A sale price past
-    // 9.999.999.999,99 is refused with ValorMaximoException and nothing changes.
+    // 9.999.999.999,99, typed or given by the margin, is refused with ValorMaximoException and
+    // nothing changes.
     static void tecla(Estado& estado, const std::optional<QString>& tecla);
 };

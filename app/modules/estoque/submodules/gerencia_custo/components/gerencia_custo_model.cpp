@@ -27,10 +27,6 @@ const std::shared_ptr<GerenciaCustoStore>& GerenciaCustoModel::registro(int row)
 
 bool GerenciaCustoModel::temItensIguais(int row) const { return produtosComItensIguais_.contains(registro(row)->produto().base().id); }
 
-QString GerenciaCustoModel::outrosCustosTexto(double outrosCustos) {
-    return outrosCustos == 0 ? QStringLiteral("0,00%") : DoubleExtension::percent(outrosCustos);
-}
-
 QVariant GerenciaCustoModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const GerenciaCustoStore& r = *registro(index.row());
@@ -38,7 +34,7 @@ QVariant GerenciaCustoModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
         case produto: return r.produto().descricao();
         case precoCusto: return DoubleExtension::money(r.precoCusto());
-        case outrosCustos: return outrosCustosTexto(r.outrosCustos());
+        case outrosCustos: return DoubleExtension::percent(r.outrosCustos());
         case margem: return r.margemTexto();
         case precoVenda: return r.precoVendaTexto();
         default: return {};

@@ -31,8 +31,6 @@ public:
     // The sale price the keypad dialog answered for the row.
     void informarPrecoVenda(int row, double precoVenda);
 
-    static QString outrosCustosTexto(double outrosCustos);
-
 private:
     void recarregar();
 

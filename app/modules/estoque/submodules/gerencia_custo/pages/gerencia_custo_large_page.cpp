@@ -4,9 +4,25 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
 
 #include "app/modules/estoque/submodules/gerencia_custo/components/gerencia_custo_model.h"
 #include "app/modules/estoque/submodules/gerencia_custo/components/gerencia_custo_tabela_delegate.h"
+
+namespace gerencia_custo_large_page {
+namespace {
+
+// "Preço de custo", "Outros custos", "Margem" and "Preço de venda" on a wide window. On a
+// narrower one they shrink together, so that the description keeps a third of the table: at
+// 768 wide their full widths left it two letters a line.
+constexpr std::array<int, GerenciaCustoModel::colunas - 1> kLarguras{230, 150, 150, 150};
+constexpr int kLarguraTotal = std::accumulate(kLarguras.begin(), kLarguras.end(), 0);
+
+}  // namespace
+}  // namespace gerencia_custo_large_page
 
 GerenciaCustoLargePage::GerenciaCustoLargePage(GerenciaCustoModel* model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("GerenciaCustoLargePage"));
@@ -26,16 +42,27 @@ GerenciaCustoLargePage::GerenciaCustoLargePage(GerenciaCustoModel* model, QWidge
     cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cabecalho->setHighlightSections(false);
     cabecalho->setSectionResizeMode(GerenciaCustoModel::produto, QHeaderView::Stretch);
-    for (int c = GerenciaCustoModel::precoCusto; c < GerenciaCustoModel::colunas; ++c) {
+    for (int c = GerenciaCustoModel::precoCusto; c < GerenciaCustoModel::colunas; ++c)
         cabecalho->setSectionResizeMode(c, QHeaderView::Fixed);
-        cabecalho->resizeSection(c, c == GerenciaCustoModel::precoCusto ? 230 : 150);
-    }
     tabela_->setStyleSheet(QStringLiteral("QTableView { border: none; } QTableView::item { border-bottom: 1px solid #E0E0E0; }"));
     connect(delegate_, &GerenciaCustoTabelaDelegate::enterPressionado, this, &GerenciaCustoLargePage::enter);
     connect(delegate_, &GerenciaCustoTabelaDelegate::informacaoPressionada, this, &GerenciaCustoLargePage::informacaoPressionada);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(16, 0, 16, 0);
     coluna->addWidget(tabela_);
+    ajustarColunas();
+}
+
+void GerenciaCustoLargePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ajustarColunas();
+}
+
+void GerenciaCustoLargePage::ajustarColunas() {
+    using namespace gerencia_custo_large_page;
+    const double escala = std::min(1.0, tabela_->width() * 2.0 / 3.0 / kLarguraTotal);
+    for (int c = GerenciaCustoModel::precoCusto; c < GerenciaCustoModel::colunas; ++c)
+        tabela_->horizontalHeader()->resizeSection(c, static_cast<int>(std::lround(kLarguras[c - 1] * escala)));
 }
 
 void GerenciaCustoLargePage::editar(int row, int coluna) {

@@ -22,8 +22,12 @@ public:
 signals:
     void informacaoPressionada(int row);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void enter(const QPersistentModelIndex& index);
+    void ajustarColunas();
 
     GerenciaCustoModel* model_;
     GerenciaCustoTabelaDelegate* delegate_;

@@ -195,6 +195,19 @@ TEST_F(GerenciaCustoPageTest, EnterGoesDownAndAnEmptiedInputReadsZero) {
     ScreenTest::saveScreenshotsAtEachSize(janela.get(), QStringLiteral("gerencia_custo_tabela"));
 }
 
+// A portrait window of 768 is wider than 700, so it shows the table: the description keeps room
+// to be read beside the other columns, which shrink together; a wide window gives them their
+// full widths.
+TEST_F(GerenciaCustoPageTest, ThePortraitTableKeepsRoomForTheDescription) {
+    GerenciaCustoPage* page = abrir({{produto(QStringLiteral("Refrigerante lata 350 ml cx 12"), 2, 50, 3), 2.69}}, ScreenTest::kPortrait);
+    ASSERT_TRUE(page->larga());
+    const QTableView* tabela = page->largePage()->tabela();
+    EXPECT_GE(tabela->columnWidth(GerenciaCustoModel::produto), tabela->width() / 4) << tabela->width();
+    ScreenTest::showAt(janela.get(), ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return tabela->width() > 1000; }));
+    EXPECT_EQ(tabela->columnWidth(GerenciaCustoModel::precoVenda), 150);
+}
+
 // The main button asks about a margin not above zero before anything else: declined, nobody is
 // asked for an authorisation and nothing is written.
 TEST_F(GerenciaCustoPageTest, AZeroMarginAsksFirst) {
@@ -252,21 +265,31 @@ TEST_F(GerenciaCustoPageTest, FinishingAnswersTheFinishedEntry) {
 }
 
 // Below 700 wide the list shows; a tile's keypad takes the sale price as cents, refuses one
-// past its maximum with the counter keypad's message, and what it answers counts as an edit.
+// past its maximum with the counter keypad's message (typed, or given by the margin), and what
+// it answers counts as an edit.
 TEST_F(GerenciaCustoPageTest, TheListsKeypadSetsThePriceAndRefusesOnePastItsMaximum) {
     const ProdutoDto arroz = produto(QStringLiteral("Arroz 5 kg"), 20, 50, 30);
     GerenciaCustoPage* page = abrir({{arroz, 20}}, QSize(700, 1024));
     ASSERT_FALSE(page->larga()) << "the list from 700 wide down";
 
-    GerenciaCustoInformarPrecoVendaDialog::Estado estado = GerenciaCustoInformarPrecoVendaDialog::iniciar(*controller->gerenciaCustosDisplay()[0]);
-    for (const char* d : {"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}) GerenciaCustoInformarPrecoVendaDialog::tecla(estado, QString(d));
-    try {
-        GerenciaCustoInformarPrecoVendaDialog::tecla(estado, QStringLiteral("9"));
-        ADD_FAILURE() << "a 13th digit passes";
-    } catch (const ValorMaximoException& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("O valor máximo é 9.999.999.999,99"));
+    // Twelve nines make 9.999.999.999,99 of the selected value; a 13th is refused and changes
+    // nothing, whether the sale price is typed or follows a margin that would take it past.
+    for (const int campo : {1, 2}) {
+        GerenciaCustoInformarPrecoVendaDialog::Estado estado = GerenciaCustoInformarPrecoVendaDialog::iniciar(*controller->gerenciaCustosDisplay()[0]);
+        estado.campoSelecionado = campo;
+        for (int n = 0; n < 12; ++n) GerenciaCustoInformarPrecoVendaDialog::tecla(estado, QStringLiteral("9"));
+        const double precoVenda = estado.item->precoVenda();
+        const double margem = estado.item->margem();
+        EXPECT_DOUBLE_EQ(campo == 1 ? precoVenda : margem, 9999999999.99) << campo;
+        try {
+            GerenciaCustoInformarPrecoVendaDialog::tecla(estado, QStringLiteral("9"));
+            ADD_FAILURE() << campo << ": a 13th digit passes, sale price " << estado.item->precoVenda();
+        } catch (const ValorMaximoException& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("O valor máximo é 9.999.999.999,99")) << campo;
+        }
+        EXPECT_DOUBLE_EQ(estado.item->precoVenda(), precoVenda) << campo;
+        EXPECT_DOUBLE_EQ(estado.item->margem(), margem) << campo;
     }
-    EXPECT_DOUBLE_EQ(estado.item->precoVenda(), 9999999999.99);
 
     ScreenTest::whenShown(QStringLiteral("GerenciaCustoInformarPrecoVendaDialog"), [](QWidget* dialogo) {
         QWidget* teclado = ScreenTest::find(QStringLiteral("Teclado preco"));
