@@ -145,7 +145,7 @@ QCoro::Task<> ProdutoNotaFiscalController::vincularProduto(ProdutoDto escolhido)
                                       resultado, quantidade]() mutable {
         std::optional<ProdutoFornecedorDto> link;
         if (outroProduto && escolhido.base && linha)
-            link = links->getProdutoFornecedor(linha->cpfCnpjFornecedor, escolhido.base->id, linha->unidadeTrib());
+            link = links->getVinculoDaLinha(linha->cpfCnpjFornecedor, escolhido.base->id, linha->unidadeTrib());
         if (link)
             *quantidade = DoubleExtension::truncateMillionths(service->aplicarFatorConversao(item, *link),
                                                               escolhido.numeroCasasDecimaisEstoque());

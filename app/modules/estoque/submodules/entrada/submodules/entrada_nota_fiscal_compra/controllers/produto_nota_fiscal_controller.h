@@ -59,8 +59,8 @@ public:
     // interface thread; the card then edits it.
     QCoro::Task<> cadastrar();
     // "Selecionar produto cadastrado" with the product chosen: ties the line to it through
-    // the supplier's newest link of that product and taxable unit (none when it is the
-    // product already shown), the quantity converted by that link.
+    // the supplier's link of that product and taxable unit, found as the automatic matching
+    // finds it (none when it is the product already shown), the quantity converted by that link.
     QCoro::Task<> vincularProduto(ProdutoDto escolhido);
     // Unties the line: the line's GTIN leaves the product, the link goes and the line returns
     // to its taxable quantity.

@@ -99,6 +99,38 @@ TEST_F(ProdutoNotaFiscalControllerTest, ASavedQuantityPassesToTheOtherLinesOfIts
     }
 }
 
+// Selecting a product by hand finds the supplier's link for the line's unit whatever the
+// letter case it was written in, as the automatic matching does: line 2 ("un", 0.58) takes the
+// link's factor of 1/2 and no second link of that product and unit is written.
+TEST_F(ProdutoNotaFiscalControllerTest, SelectingAProductFindsItsLinkInAnyLetterCase) {
+    ProdutoDto b = novoProduto(QStringLiteral("Biscoito a granel"));
+    b.prodUnidade = unidade(QStringLiteral("MT"));
+    const ProdutoDto biscoito = salvar(b);
+    for (const char* unidadeDoLink : {"un", "UN"}) {
+        SCOPED_TRACE(unidadeDoLink);
+        db()->execute("DELETE FROM produto_fornecedor");
+        db()->execute("DELETE FROM nota_fiscal_compra");
+        ProdutoFornecedorDto link;
+        link.base = BaseDtoFields{QStringLiteral("pf-bis"), {}, {}, {}};
+        link.cpfCnpjFornecedor = kFornecedor;
+        link.idProduto = biscoito.base->id;
+        link.unidadeNota = QString::fromLatin1(unidadeDoLink);
+        link.quantidadeProduto = 0.5;
+        link.codigoProdutoFornecedor = QStringLiteral("OUTRO");
+        links->save(link, false);
+        abrirEntrada();
+        ASSERT_FALSE(item(1)->produtoVinculado());
+        ScreenTest::await(card(1)->vincularProduto(biscoito));
+        ASSERT_TRUE(item(1)->produtoFornecedor);
+        EXPECT_EQ(item(1)->produtoFornecedor->base->id, QStringLiteral("pf-bis"));
+        EXPECT_EQ(item(1)->quantidade(), 0.29);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produto_fornecedor WHERE id_produto = ? "
+                                       "AND data_hora_deletado IS NULL"),
+                        {biscoito.base->id}),
+                  1);
+    }
+}
+
 // Untying a line whose GTIN the product carries takes the GTIN off the product and the line
 // back to its taxable quantity, untied, the card on a new product made from the line.
 TEST_F(ProdutoNotaFiscalControllerTest, UntyingTakesTheGtinOffTheProduct) {
