@@ -22,10 +22,17 @@ QList<EstoqueController::Entrada> EstoqueController::entradas() {
     return {
         Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
                 [this] { return onNotasFiscaisCompra(); }},
+        Entrada{AppIcons::forklift, QStringLiteral("Entrada manual"), QStringLiteral("BtnEntradaManual"),
+                [this] { return onEntradaManual(); }},
     };
 }
 
 QCoro::Task<> EstoqueController::onNotasFiscaisCompra() {
     const Abrir abrir = abrir_;
     co_await abrir(QStringLiteral("nota_fiscal_compra"));
+}
+
+QCoro::Task<> EstoqueController::onEntradaManual() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("entrada/entrada_manual"));
 }

@@ -29,6 +29,8 @@ public:
     QList<Entrada> entradas();
 
     QCoro::Task<> onNotasFiscaisCompra();
+    // The list of manual entries, under the entries' module.
+    QCoro::Task<> onEntradaManual();
 
 private:
     Abrir abrir_;

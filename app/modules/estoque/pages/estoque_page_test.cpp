@@ -28,11 +28,15 @@ TEST(EstoquePageTest, AnEntryOpensItsActivityUnderTheStockModule) {
     QStringList titulos;
     for (auto* label : page.findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty()) titulos << label->text().remove(QChar(0x200B));
-    EXPECT_EQ(titulos, (QStringList{"Estoque", "Notas fiscais"}));
+    EXPECT_EQ(titulos, (QStringList{"Estoque", "Notas fiscais", "Entrada manual"}));
     ScreenTest::saveScreenshot(QStringLiteral("estoque_home"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnNotasFiscais")));
     EXPECT_EQ(abertas, QStringList{"nota_fiscal_compra"});
+    fechada.give(RouteAnswer());
+    EXPECT_TRUE(ScreenTest::settle());
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnEntradaManual")));
+    EXPECT_EQ(abertas, (QStringList{"nota_fiscal_compra", "entrada/entrada_manual"}));
     fechada.give(RouteAnswer());
     EXPECT_TRUE(ScreenTest::settle());
 }

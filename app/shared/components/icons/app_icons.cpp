@@ -747,6 +747,17 @@ QPixmap inventory(int size, const QColor& color) {
     });
 }
 
+QPixmap forklift(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // The cab over two wheels, the mast at its front and the forks at its foot.
+        p.drawPath(app_icons::polyline({{3, 16}, {3, 9}, {7, 5}, {11, 5}, {11, 16}}));
+        p.drawEllipse(QPointF(6, 18), 2, 2);
+        p.drawEllipse(QPointF(13, 18), 2, 2);
+        p.drawLine(QPointF(16.5, 3), QPointF(16.5, 20));
+        p.drawLine(QPointF(16.5, 20), QPointF(22, 20));
+    });
+}
+
 QPixmap blocks(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawRect(QRectF(4, 4, 7, 7));

@@ -1,0 +1,7 @@
+#include "app/modules/estoque/submodules/entrada/entrada_module.h"
+
+#include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/entrada_manual_module.h"
+
+std::vector<ModuleRoute> EntradaModule::routes() const {
+    return {ModuleRoute::mount(QStringLiteral("/entrada_manual"), std::make_shared<EntradaManualModule>())};
+}
