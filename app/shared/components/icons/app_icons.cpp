@@ -749,12 +749,14 @@ QPixmap inventory(int size, const QColor& color) {
 
 QPixmap forklift(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
-        // The cab over two wheels, the mast at its front and the forks at its foot.
-        p.drawPath(app_icons::polyline({{3, 16}, {3, 9}, {7, 5}, {11, 5}, {11, 16}}));
-        p.drawEllipse(QPointF(6, 18), 2, 2);
-        p.drawEllipse(QPointF(13, 18), 2, 2);
-        p.drawLine(QPointF(16.5, 3), QPointF(16.5, 20));
-        p.drawLine(QPointF(16.5, 20), QPointF(22, 20));
+        // The body on two wheels with the cab's frame over it, the mast before it and the forks
+        // at the mast's foot.
+        p.drawRect(QRectF(2.5, 11, 10, 5.5));
+        p.drawPath(app_icons::polyline({{4.5, 11}, {4.5, 5}, {9, 5}, {11.5, 11}}));
+        p.drawEllipse(QPointF(5.5, 18.5), 2, 2);
+        p.drawEllipse(QPointF(11, 18.5), 2, 2);
+        p.drawLine(QPointF(15.5, 3.5), QPointF(15.5, 20.5));
+        p.drawLine(QPointF(15.5, 20.5), QPointF(21.5, 20.5));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -129,7 +130,10 @@ AdicionarItemEntradaManualWidget::AdicionarItemEntradaManualWidget(EntradaManual
         if (auto* linha = qobject_cast<QHBoxLayout*>(appBar->layout())) linha->insertWidget(0, fechar);
         layout->addWidget(appBar);
     }
-    layout->addWidget(newScrollArea(form_), 1);
+    QScrollArea* rolagem = newScrollArea(form_);
+    // The form stands on the page's (or the dialog's) own background.
+    rolagem->viewport()->setAutoFillBackground(false);
+    layout->addWidget(rolagem, 1);
 
     new CapturaLeitorProduto(this, busca_->lineEdit(), {busca_->lineEdit(), precoCusto_->lineEdit(), quantidade_->lineEdit()},
                              [this] { enter(); });

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -176,7 +177,10 @@ CadastroProdutoEntradaManualDialog::CadastroProdutoEntradaManualDialog(
     auto* centro = new QVBoxLayout(espera);
     centro->addWidget(new CircularProgressIndicator, 0, Qt::AlignCenter);
     corpo_->addWidget(espera);
-    corpo_->addWidget(newScrollArea(form_));
+    QScrollArea* rolagem = newScrollArea(form_);
+    // The form stands on the card's own white.
+    rolagem->viewport()->setAutoFillBackground(false);
+    corpo_->addWidget(rolagem);
     corpo_->setMinimumHeight(telaCheia ? 0 : 420);
 
     if (telaCheia) {

@@ -104,6 +104,8 @@ ListagemItensEntradaManualWidget::ListagemItensEntradaManualWidget(EntradaManual
     linhas_->setAlignment(Qt::AlignTop);
     rolagem_ = newScrollArea(lista);
     rolagem_->setObjectName(QStringLiteral("lista itens entrada"));
+    // The lines stand on the page's own background.
+    rolagem_->viewport()->setAutoFillBackground(false);
     corpo_->addWidget(rolagem_);
     coluna->addWidget(corpo_, 1);
 
@@ -152,13 +154,20 @@ void ListagemItensEntradaManualWidget::montar() {
     corpo_->setCurrentIndex(itens.isEmpty() ? 0 : 1);
     for (qsizetype i = 0; i < itens.size(); ++i) {
         const std::shared_ptr<EntradaItemStore> item = itens.at(i);
-        if (i > 0) linhas_->addWidget(divisor());
+        // Shown at once, not on the layout's next turn, so the page drawn next has them.
+        if (i > 0) {
+            QFrame* entre = divisor();
+            linhas_->addWidget(entre);
+            entre->show();
+        }
         QToolButton* remover = AppBarWidget::iconButton(AppIcons::remove(22, AppTheme::error()), QStringLiteral("Remover"),
                                                         QStringLiteral("Btn remover %1").arg(i));
         connect(remover, &QToolButton::clicked, this, [this, item] {
             if (controller_) controller_->removerEntradaItem(*item);
         });
-        linhas_->addWidget(linha(*item, i, remover));
+        QWidget* quadro = linha(*item, i, remover);
+        linhas_->addWidget(quadro);
+        quadro->show();
     }
     total_->setText(DoubleExtension::money(entrada.valorTotal()));
     gerenciaCustos_->setEnabled(!itens.isEmpty());
