@@ -48,6 +48,8 @@ AdicionarItemEntradaManualWidget::AdicionarItemEntradaManualWidget(EntradaManual
     : QWidget(parent), controller_(controller), dialogo_(dialogo) {
     using namespace adicionar_item_entrada_manual_widget;
     setObjectName(QStringLiteral("AdicionarItemEntradaManualWidget"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#AdicionarItemEntradaManualWidget { background: %1; }").arg(AppTheme::surface().name()));
 
     form_ = new FormWidget;
     auto* coluna = new QVBoxLayout(form_);
@@ -131,8 +133,10 @@ AdicionarItemEntradaManualWidget::AdicionarItemEntradaManualWidget(EntradaManual
         layout->addWidget(appBar);
     }
     QScrollArea* rolagem = newScrollArea(form_);
-    // The form stands on the page's (or the dialog's) own background.
+    // The form stands on the page's (or the dialog's) own background (a scroll area fills both by
+    // default).
     rolagem->viewport()->setAutoFillBackground(false);
+    form_->setAutoFillBackground(false);
     layout->addWidget(rolagem, 1);
 
     new CapturaLeitorProduto(this, busca_->lineEdit(), {busca_->lineEdit(), precoCusto_->lineEdit(), quantidade_->lineEdit()},

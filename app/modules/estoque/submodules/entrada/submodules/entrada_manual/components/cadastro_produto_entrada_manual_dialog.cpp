@@ -178,8 +178,9 @@ CadastroProdutoEntradaManualDialog::CadastroProdutoEntradaManualDialog(
     centro->addWidget(new CircularProgressIndicator, 0, Qt::AlignCenter);
     corpo_->addWidget(espera);
     QScrollArea* rolagem = newScrollArea(form_);
-    // The form stands on the card's own white.
+    // The form stands on the card's own white (a scroll area fills both by default).
     rolagem->viewport()->setAutoFillBackground(false);
+    form_->setAutoFillBackground(false);
     corpo_->addWidget(rolagem);
     corpo_->setMinimumHeight(telaCheia ? 0 : 420);
 

@@ -104,8 +104,9 @@ ListagemItensEntradaManualWidget::ListagemItensEntradaManualWidget(EntradaManual
     linhas_->setAlignment(Qt::AlignTop);
     rolagem_ = newScrollArea(lista);
     rolagem_->setObjectName(QStringLiteral("lista itens entrada"));
-    // The lines stand on the page's own background.
+    // The lines stand on the page's own background (a scroll area fills both by default).
     rolagem_->viewport()->setAutoFillBackground(false);
+    lista->setAutoFillBackground(false);
     corpo_->addWidget(rolagem_);
     coluna->addWidget(corpo_, 1);
 
