@@ -20,10 +20,12 @@ EstoqueController::EstoqueController(Abrir abrir) : abrir_(std::move(abrir)) {
 
 QList<EstoqueController::Entrada> EstoqueController::entradas() {
     return {
-        Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
-                [this] { return onNotasFiscaisCompra(); }},
         Entrada{AppIcons::inventory, QStringLiteral("Balanço de estoque"), QStringLiteral("BtnBalancoEstoque"),
                 [this] { return onBalancoEstoque(); }},
+        Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
+                [this] { return onNotasFiscaisCompra(); }},
+        Entrada{AppIcons::forklift, QStringLiteral("Entrada manual"), QStringLiteral("BtnEntradaManual"),
+                [this] { return onEntradaManual(); }},
     };
 }
 
@@ -35,4 +37,9 @@ QCoro::Task<> EstoqueController::onNotasFiscaisCompra() {
 QCoro::Task<> EstoqueController::onBalancoEstoque() {
     const Abrir abrir = abrir_;
     co_await abrir(QStringLiteral("balanco_estoque"));
+}
+
+QCoro::Task<> EstoqueController::onEntradaManual() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("entrada/entrada_manual"));
 }

@@ -30,6 +30,8 @@ public:
 
     QCoro::Task<> onNotasFiscaisCompra();
     QCoro::Task<> onBalancoEstoque();
+    // The list of manual entries, under the entries' module.
+    QCoro::Task<> onEntradaManual();
 
 private:
     Abrir abrir_;

@@ -51,13 +51,21 @@ public:
         std::function<void()> onCadastrar{};
     };
 
+    // The most suggestions one text shows.
+    static constexpr qsizetype kSugestoesMostradas = 50;
+
     explicit BuscarProdutoTextFormField(Options options, QWidget* parent = nullptr) : QWidget(parent) {
         namespace f = buscar_produto_text_form_field;
         TypeAheadFieldOptions<P> busca;
         busca.field.label = QStringLiteral("Produto");
         busca.field.key = options.key;
         busca.suggestionsCallback = [buscar = options.getSuggestions](const QString& texto) {
-            return QtFuture::makeReadyFuture(buscar ? buscar(texto) : QList<P>());
+            QList<P> achados = buscar ? buscar(texto) : QList<P>();
+            // Each suggestion is a row of widgets and the box shows a handful: a word common in a
+            // large catalogue would otherwise build tens of thousands of rows per keystroke. The
+            // operator narrows by typing on; "only one found" is still told from "several".
+            if (achados.size() > kSugestoesMostradas) achados.resize(kSugestoesMostradas);
+            return QtFuture::makeReadyFuture(std::move(achados));
         };
         busca.itemBuilder = [](const P& p) { return f::sugestao(ProdutoSugerido::de(p)); };
         busca.displayStringForItem = [](const P& p) { return ProdutoSugerido::de(p).descricao; };
