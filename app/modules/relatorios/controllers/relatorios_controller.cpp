@@ -44,7 +44,7 @@ void RelatoriosController::construirMenu() {
         QList<Entrada> entradas;
     };
     // Only the reports whose screens exist are offered; the others join their groups as they
-    // are built (stock, fiscal and the rest of the sales').
+    // are built (fiscal and the rest of the sales' and stock's).
     const QList<Grupo> grupos{
         {"Comercial", {{"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
@@ -52,6 +52,7 @@ void RelatoriosController::construirMenu() {
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
+        {"Estoque", {{"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")}}},
     };
     menuGrupos_.clear();
     for (const Grupo& grupo : grupos) {
