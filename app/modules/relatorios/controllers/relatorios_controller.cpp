@@ -52,7 +52,9 @@ void RelatoriosController::construirMenu() {
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
-        {"Estoque", {{"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")}}},
+        {"Estoque",
+         {{"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
+          {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
     };
     menuGrupos_.clear();
     for (const Grupo& grupo : grupos) {

@@ -5,7 +5,11 @@
 #include "app/app_controller.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/components/filtros/testdata/consulta_retida.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/theme/app_theme.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/screen_testing.h"
 
 // The reports' tests: the application's tables on a real file, a shop named "Pão Quente"
 // held by the application controller, and rows of the catalogue written as a test states them.
@@ -71,6 +75,40 @@ protected:
 
     AppController app;
     ConsultaRetida consulta;
+};
+
+// The same with the themed main window at each of the counter's sizes, for the report screens.
+class RelatorioTelaTest : public RelatorioDatabaseTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        RelatorioDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        janela = std::make_unique<MainWindow>();
+        ScreenTest::showAt(janela.get(), GetParam());
+    }
+
+    void TearDown() override {
+        closeOpenDialogs();
+        ScreenTest::settle();
+        janela.reset();
+        RelatorioDatabaseTest::TearDown();
+    }
+
+    void abrir(QWidget* pagina, const QString& caminho) {
+        janela->pushPage(pagina, caminho);
+        ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->isVisible(); }));
+    }
+
+    static bool visivel(const QString& chave) {
+        QWidget* w = ScreenTest::find(chave);
+        return w && w->isVisible();
+    }
+
+    QString nome(const char* caso) const {
+        return QStringLiteral("%1_%2x%3").arg(QLatin1String(caso)).arg(GetParam().width()).arg(GetParam().height());
+    }
+
+    std::unique_ptr<MainWindow> janela;
 };
 
 }  // namespace relatorio_database_test

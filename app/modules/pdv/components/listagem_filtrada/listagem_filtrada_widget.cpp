@@ -61,7 +61,8 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
                 auto* titulo = new QLabel(o_.cabecalho.at(i));
                 titulo->setObjectName(QStringLiteral("Cabecalho ") + o_.cabecalho.at(i));
                 titulo->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700;"));
-                titulo->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+                // Two titles split the row; the middle titles of more stand over centred columns.
+                titulo->setAlignment(i == 0 ? Qt::AlignLeft : o_.cabecalho.size() > 2 ? Qt::AlignHCenter : Qt::AlignRight);
                 cabecalho->addWidget(titulo, i == 0 ? 2 : 1);
             }
             coluna->addLayout(cabecalho);
@@ -116,7 +117,9 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
         cardLinha->addWidget(olho_);
     }
+    if (o_.semCartao) rodapeLinha->addStretch(1);
     rodapeLinha->addWidget(card, 1);
+    card->setVisible(!o_.semCartao);
     if (o_.exportacaoNoCartao) {
         cardLinha->addStretch(1);
         for (QWidget* peca : o_.exportacao) cardLinha->addWidget(peca);
