@@ -3,6 +3,7 @@
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
 #include "app/modules/relatorios/submodules/contas_receber/contas_receber_module.h"
+#include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
@@ -24,5 +25,6 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/totais_por_forma_pagamento"), std::make_shared<TotaisPorFormaPagamentoRelModule>()),
         ModuleRoute::mount(QStringLiteral("/rel_estoque"), std::make_shared<EstoqueRelModule>()),
         ModuleRoute::mount(QStringLiteral("/estoque_minimo"), std::make_shared<EstoqueMinimoModule>()),
+        ModuleRoute::mount(QStringLiteral("/estoque_balanco"), std::make_shared<EstoqueBalancoModule>()),
     };
 }

@@ -53,7 +53,8 @@ void RelatoriosController::construirMenu() {
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
         {"Estoque",
-         {{"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
+         {{"Balanço de estoque", {"Extrato das contagens de estoque por produto"}, relatorio("estoque_balanco")},
+          {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
           {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
     };
     menuGrupos_.clear();

@@ -29,7 +29,7 @@ TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSo
     EXPECT_FALSE(controller.search().has_value());
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
               "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-              "Totais por forma de pagamento | Estoque: Estoque de produtos, Estoque mínimo");
+              "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo");
     EXPECT_EQ(controller.menuGrupos().first().items.at(0).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
@@ -38,7 +38,7 @@ TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
     EXPECT_EQ(abertos, (QStringList{"./vendas", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
-                                    "./rel_estoque", "./estoque_minimo"}));
+                                    "./estoque_balanco", "./rel_estoque", "./estoque_minimo"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -48,9 +48,9 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
     };
     const Caso casos[] = {
         {"", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento | Estoque: Estoque de produtos, Estoque mínimo"},
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         {"   ", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento | Estoque: Estoque de produtos, Estoque mínimo"},
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
@@ -68,7 +68,7 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         {"liquidadas", "Controle de Crediário: Contas a receber"},
         {"crediario", "Controle de Crediário: Contas a receber"},
         // The title finds the entry; a subtitle line alone finds it too.
-        {"estoque", "Estoque: Estoque de produtos, Estoque mínimo"},
+        {"estoque", "Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         {"inventario", "Estoque: Estoque de produtos"},
         {"xyzzy", ""},
     };

@@ -50,11 +50,18 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         lista_->setResizeMode(QListView::Adjust);
         lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
         conteudo_ = lista_;
-        if (!o_.cabecalho.isEmpty()) {
+        if (!o_.cabecalho.isEmpty() || !o_.notas.isEmpty()) {
             conteudo_ = new QWidget;
             auto* coluna = new QVBoxLayout(conteudo_);
             coluna->setContentsMargins(0, 0, 0, 0);
             coluna->setSpacing(8);
+            for (const QString& nota : o_.notas) {
+                auto* texto = new QLabel(nota);
+                texto->setWordWrap(true);
+                texto->setContentsMargins(16, 8, 16, 0);
+                texto->setStyleSheet(QStringLiteral("font-size: 12px;"));
+                coluna->addWidget(texto);
+            }
             auto* cabecalho = new QHBoxLayout;
             cabecalho->setContentsMargins(16, 12, 16, 0);
             for (qsizetype i = 0; i < o_.cabecalho.size(); ++i) {

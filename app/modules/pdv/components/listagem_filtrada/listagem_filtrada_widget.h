@@ -28,6 +28,8 @@ public:
         // Shown in place of the list when it has no rows.
         QWidget* vazio = nullptr;
         QString chaveLista;
+        // Small notes above the list's column titles.
+        QStringList notas;
         // The titles over the list's columns, the first on the left (two parts of the width),
         // each other one part: one on the right, several centred; no header when empty.
         QStringList cabecalho;
