@@ -2,6 +2,7 @@
 
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
+#include "app/modules/relatorios/submodules/comissoes/comissoes_rel_module.h"
 #include "app/modules/relatorios/submodules/contas_receber/contas_receber_module.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
@@ -26,5 +27,6 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/rel_estoque"), std::make_shared<EstoqueRelModule>()),
         ModuleRoute::mount(QStringLiteral("/estoque_minimo"), std::make_shared<EstoqueMinimoModule>()),
         ModuleRoute::mount(QStringLiteral("/estoque_balanco"), std::make_shared<EstoqueBalancoModule>()),
+        ModuleRoute::mount(QStringLiteral("/comissoes"), std::make_shared<ComissoesRelModule>()),
     };
 }

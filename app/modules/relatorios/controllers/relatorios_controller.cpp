@@ -46,7 +46,9 @@ void RelatoriosController::construirMenu() {
     // Only the reports whose screens exist are offered; the others join their groups as they
     // are built (fiscal and the rest of the sales' and stock's).
     const QList<Grupo> grupos{
-        {"Comercial", {{"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
+        {"Comercial",
+         {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
         {"Operações de Caixa",
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
