@@ -48,6 +48,7 @@ void RelatoriosController::construirMenu() {
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
           {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
         {"Operações de Caixa",
