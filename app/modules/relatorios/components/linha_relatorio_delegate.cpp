@@ -23,7 +23,9 @@ LinhaRelatorioDelegate::LinhaRelatorioDelegate(QList<int> partes, QObject* paren
     : QStyledItemDelegate(parent), partes_(std::move(partes)) {}
 
 void LinhaRelatorioDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    using namespace linha_relatorio_delegate;
+    using linha_relatorio_delegate::fonte;
+    using linha_relatorio_delegate::kEspaco;
+    using linha_relatorio_delegate::kMargem;
     const auto* model = qobject_cast<const LinhasRelatorioModel*>(index.model());
     if (!model) return;
     painter->save();

@@ -55,12 +55,13 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
             auto* coluna = new QVBoxLayout(conteudo_);
             coluna->setContentsMargins(0, 0, 0, 0);
             coluna->setSpacing(8);
-            for (const QString& nota : o_.notas) {
-                auto* texto = new QLabel(nota);
-                texto->setWordWrap(true);
-                texto->setContentsMargins(16, 8, 16, 0);
-                texto->setStyleSheet(QStringLiteral("font-size: 12px;"));
-                coluna->addWidget(texto);
+            if (!o_.notas.isEmpty()) {
+                auto* notas = new QLabel(o_.notas.join(QLatin1Char('\n')));
+                notas->setObjectName(QStringLiteral("NotasListagem"));
+                notas->setWordWrap(true);
+                notas->setContentsMargins(16, 8, 16, 0);
+                notas->setStyleSheet(QStringLiteral("font-size: 12px;"));
+                coluna->addWidget(notas);
             }
             auto* cabecalho = new QHBoxLayout;
             cabecalho->setContentsMargins(16, 12, 16, 0);
