@@ -1,9 +1,14 @@
 #include "app/modules/relatorios/components/linhas_relatorio_model.h"
 
+#include <utility>
+
+#include "pkg_utils/utils/release_off_ui_thread.h"
+
 void LinhasRelatorioModel::setLinhas(int quantidade, std::function<LinhaRelatorio(int)> linha) {
     beginResetModel();
     quantidade_ = quantidade;
-    linha_ = std::move(linha);
+    // The rows replaced may hold the last reference to a whole catalogue's records.
+    releaseOffUiThread(std::exchange(linha_, std::move(linha)));
     endResetModel();
 }
 

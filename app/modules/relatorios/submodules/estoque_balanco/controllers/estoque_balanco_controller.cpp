@@ -7,6 +7,7 @@
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 namespace estoque_balanco_controller {
 
@@ -31,6 +32,8 @@ QList<BalancoEstoqueRelLinha> linhas(const QList<BalancoEstoqueDto>& balancos) {
 EstoqueBalancoController::EstoqueBalancoController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
 
+EstoqueBalancoController::~EstoqueBalancoController() { releaseOffUiThread(std::move(linhas_)); }
+
 QCoro::Task<> EstoqueBalancoController::filtrar(Filtros filtros) {
     set(isLoading_, true);
     std::function<QList<BalancoEstoqueRelLinha>()> consulta = [balancos = s_.balancos, filtros] {
@@ -39,9 +42,14 @@ QCoro::Task<> EstoqueBalancoController::filtrar(Filtros filtros) {
     };
     QPointer<EstoqueBalancoController> self(this);
     UltimaConsulta::Resposta<QList<BalancoEstoqueRelLinha>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
+    // A year of counts is hundreds of thousands of lines: those left behind, like those
+    // replaced, are freed on a worker.
+    if (!self || resposta.substituida) {
+        releaseOffUiThread(std::move(resposta.valor));
+        co_return;
+    }
     if (resposta.valor) {
-        linhas_ = std::move(*resposta.valor);
+        releaseOffUiThread(std::exchange(linhas_, std::move(*resposta.valor)));
         filtrosListados_ = std::move(filtros);
     }
     filtrado_ = true;

@@ -46,6 +46,7 @@ public:
     };
 
     explicit EstoqueBalancoController(Servicos servicos, QObject* parent = nullptr);
+    ~EstoqueBalancoController() override;
 
     // Reads and merges the counts' lines on a worker; only the filtering started last lists.
     // `filtrado` turns true and `isLoading` false however it ends; a failure (a start after the

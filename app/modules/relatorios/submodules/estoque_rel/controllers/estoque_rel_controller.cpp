@@ -8,9 +8,12 @@
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
+#include "pkg_utils/utils/release_off_ui_thread.h"
 
 EstoqueRelController::EstoqueRelController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+
+EstoqueRelController::~EstoqueRelController() { releaseOffUiThread(std::move(produtos_)); }
 
 QCoro::Task<> EstoqueRelController::filtrar(Filtros filtros) {
     set(loading_, true);
@@ -21,9 +24,14 @@ QCoro::Task<> EstoqueRelController::filtrar(Filtros filtros) {
     };
     QPointer<EstoqueRelController> self(this);
     UltimaConsulta::Resposta<QList<ProdutoEstoqueRelDto>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
+    // A whole catalogue takes a tenth of a second to free: the rows left behind by a filtering
+    // started later, like the ones replaced, go to a worker.
+    if (!self || resposta.substituida) {
+        releaseOffUiThread(std::move(resposta.valor));
+        co_return;
+    }
     if (resposta.valor) {
-        produtos_ = std::move(*resposta.valor);
+        releaseOffUiThread(std::exchange(produtos_, std::move(*resposta.valor)));
         filtrosListados_ = std::move(filtros);
     }
     filtrado_ = true;

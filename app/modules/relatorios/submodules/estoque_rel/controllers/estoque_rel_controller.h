@@ -34,6 +34,7 @@ public:
     };
 
     explicit EstoqueRelController(Servicos servicos, QObject* parent = nullptr);
+    ~EstoqueRelController() override;
 
     // Reads and sorts on a worker; only the filtering started last lists. `filtrado` turns true
     // and `loading` false however it ends; a failure keeps the rows listed before and reaches
