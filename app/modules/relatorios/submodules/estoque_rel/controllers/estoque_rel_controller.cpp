@@ -50,10 +50,12 @@ void EstoqueRelController::ordenar(QList<ProdutoEstoqueRelDto>& produtos, Estoqu
         });
         return;
     }
-    // Each description loses its diacritics once, not at every comparison.
-    std::vector<std::pair<QString, qsizetype>> chaves;
+    // Each description loses its diacritics once, not at every comparison, and is compared as
+    // UTF-8 bytes, whose order is the characters' own and half as long to walk.
+    std::vector<std::pair<QByteArray, qsizetype>> chaves;
     chaves.reserve(size_t(produtos.size()));
-    for (qsizetype i = 0; i < produtos.size(); ++i) chaves.emplace_back(removerAcentos(produtos.at(i).descricao), i);
+    for (qsizetype i = 0; i < produtos.size(); ++i)
+        chaves.emplace_back(removerAcentos(produtos.at(i).descricao).toUtf8(), i);
     std::sort(chaves.begin(), chaves.end(), [ascendente](const auto& a, const auto& b) {
         return ascendente ? a.first < b.first : b.first < a.first;
     });
