@@ -13,27 +13,7 @@ namespace venda_rel_delegate {
 
 constexpr int kMargem = 16;
 
-QString codigoComTipo(const VendaSimpleDto& v) {
-    QString codigo = QStringLiteral("Nº ") + v.codigoVendaDisplay();
-    if (v.tipoVenda == EnumTipoVenda::atendimento) {
-        codigo += QLatin1Char(' ') + v.tipoVendaDisplay();
-    } else if (v.tipoVenda == EnumTipoVenda::delivery || v.tipoVenda == EnumTipoVenda::autoatendimento) {
-        const QString tipo = v.idIFood().trimmed().isEmpty() ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toLower()
-                                                                  : QStringLiteral("iFood");
-        codigo += QStringLiteral(" (") + tipo + QLatin1Char(')');
-    }
-    return codigo;
-}
-
 }  // namespace venda_rel_delegate
-
-QStringList VendaRelDelegate::linhas(const VendaSimpleDto& v) {
-    QStringList textos{venda_rel_delegate::codigoComTipo(v), DoubleExtension::money(v.valorTotalLiquido.value_or(0))};
-    if (v.vendaCancelada) textos << QStringLiteral("Cancelada");
-    textos << (v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado));
-    if (!v.nomeCliente.trimmed().isEmpty()) textos << v.clienteDisplay();
-    return textos;
-}
 
 void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     using venda_rel_delegate::kMargem;
@@ -48,12 +28,12 @@ void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     titulo.setStrikeOut(v.vendaCancelada);
     painter->setFont(titulo);
     painter->setPen(v.vendaCancelada ? vermelho : AppTheme::onSurface());
-    const QString total = DoubleExtension::money(v.valorTotalLiquido.value_or(0));
+    const QString total = DoubleExtension::money(model->valor(index.row()));
     const QFontMetrics fm(titulo);
     const int larguraTotal = fm.horizontalAdvance(total);
     const QRect linha1(r.left(), r.top(), r.width(), fm.height());
     painter->drawText(linha1, Qt::AlignRight | Qt::AlignVCenter, total);
-    const QString codigo = fm.elidedText(venda_rel_delegate::codigoComTipo(v), Qt::ElideRight,
+    const QString codigo = fm.elidedText(model->titulo(index.row()), Qt::ElideRight,
                                          std::max(0, r.width() - larguraTotal - 110));
     painter->drawText(linha1, Qt::AlignLeft | Qt::AlignVCenter, codigo);
     if (v.vendaCancelada) {
