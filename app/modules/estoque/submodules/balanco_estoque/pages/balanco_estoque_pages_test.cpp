@@ -506,4 +506,24 @@ TEST_F(BalancoEstoquePagesTest, TheAddPanelAsksAboutHighQuantitiesAndOtherGroups
     EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("0000000000000")) << "the code read stays";
 }
 
+// A key a field took for itself is no key of the panel's: after the quantity is typed in its
+// field and the focus leaves the fields, a reader's code arrives whole, its first digit too.
+TEST_F(BalancoEstoquePagesTest, AReadersFirstKeyAfterTypingInAFieldIsKept) {
+    ASSERT_NE(abrirLista(), nullptr);
+    BalancoEstoqueCadastroPage* page = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(page, nullptr);
+    AdicionarItemBalancoEstoqueWidget* painel = page->painel();
+    ScreenTest::click(painel->campoQuantidade());
+    painel->campoQuantidade()->selectAll();
+    ScreenTest::type(painel->campoQuantidade(), QStringLiteral("2"));
+    EXPECT_EQ(painel->campoQuantidade()->text(), QStringLiteral("2"));
+    painel->setFocus();
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_TRUE(painel->hasFocus());
+    ScreenTest::type(painel, QStringLiteral("7891000100103"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("7891000100103"));
+    ScreenTest::press(painel, Qt::Key_Return);
+    EXPECT_TRUE(ScreenTest::waitFor([page] { return contados(page) == QStringList{QStringLiteral("arroz=2")}; }));
+}
+
 }  // namespace balanco_estoque_pages_test
