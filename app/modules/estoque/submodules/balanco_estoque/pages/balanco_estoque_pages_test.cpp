@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -524,6 +525,23 @@ TEST_F(BalancoEstoquePagesTest, AReadersFirstKeyAfterTypingInAFieldIsKept) {
     EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("7891000100103"));
     ScreenTest::press(painel, Qt::Key_Return);
     EXPECT_TRUE(ScreenTest::waitFor([page] { return contados(page) == QStringList{QStringLiteral("arroz=2")}; }));
+}
+
+// Touching a counted line leaves the keys with the panel: what is typed next still goes into
+// the search, never into the list of lines.
+TEST_F(BalancoEstoquePagesTest, TouchingACountedLineKeepsTheKeysForThePanel) {
+    ASSERT_NE(abrirLista(), nullptr);
+    BalancoEstoqueCadastroPage* page = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(page, nullptr);
+    AdicionarItemBalancoEstoqueWidget* painel = page->painel();
+    page->controller().adicionarProduto(page->controller().getSuggestions(QStringLiteral("arroz")).first(), 1);
+    ScreenTest::click(painel->campoBusca());
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::clickRow(page->listagem()->lista(), page->listagem()->lista()->model()->index(0, 0));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ScreenTest::type(QApplication::focusWidget(), QStringLiteral("Feij"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Feij"));
 }
 
 }  // namespace balanco_estoque_pages_test
