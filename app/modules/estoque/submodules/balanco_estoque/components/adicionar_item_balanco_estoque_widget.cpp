@@ -265,6 +265,9 @@ void AdicionarItemBalancoEstoqueWidget::resetCampos() {
 bool AdicionarItemBalancoEstoqueWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         teclaDeCampo_ = event;
+        // A key the field keeps never reaches the panel to be forgotten there, and the next
+        // key often comes at the same address: forget this one once its delivery is over.
+        QTimer::singleShot(0, this, [this] { teclaDeCampo_ = nullptr; });
         handleKeyEvent(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);

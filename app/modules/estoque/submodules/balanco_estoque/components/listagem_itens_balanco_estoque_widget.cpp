@@ -88,6 +88,8 @@ ListagemItensBalancoEstoqueWidget::ListagemItensBalancoEstoqueWidget(BalancoEsto
     corpo_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum produto adicionado.")));
     lista_ = new DefaultListView(0);
     lista_->setObjectName(QStringLiteral("ListaItensBalancoEstoque"));
+    // Its rows are only touched; the focus stays where a reader's keys reach the add panel.
+    lista_->setFocusPolicy(Qt::NoFocus);
     model_ = new DefaultListModel<l::Linha>(
         [](const l::Linha& item) {
             DefaultListItem<l::Linha> linha;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -504,6 +505,43 @@ TEST_F(BalancoEstoquePagesTest, TheAddPanelAsksAboutHighQuantitiesAndOtherGroups
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(erro, QStringLiteral("Produto não informado."));
     EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("0000000000000")) << "the code read stays";
+}
+
+// A key a field took for itself is no key of the panel's: after the quantity is typed in its
+// field and the focus leaves the fields, a reader's code arrives whole, its first digit too.
+TEST_F(BalancoEstoquePagesTest, AReadersFirstKeyAfterTypingInAFieldIsKept) {
+    ASSERT_NE(abrirLista(), nullptr);
+    BalancoEstoqueCadastroPage* page = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(page, nullptr);
+    AdicionarItemBalancoEstoqueWidget* painel = page->painel();
+    ScreenTest::click(painel->campoQuantidade());
+    painel->campoQuantidade()->selectAll();
+    ScreenTest::type(painel->campoQuantidade(), QStringLiteral("2"));
+    EXPECT_EQ(painel->campoQuantidade()->text(), QStringLiteral("2"));
+    painel->setFocus();
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_TRUE(painel->hasFocus());
+    ScreenTest::type(painel, QStringLiteral("7891000100103"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("7891000100103"));
+    ScreenTest::press(painel, Qt::Key_Return);
+    EXPECT_TRUE(ScreenTest::waitFor([page] { return contados(page) == QStringList{QStringLiteral("arroz=2")}; }));
+}
+
+// Touching a counted line leaves the keys with the panel: what is typed next still goes into
+// the search, never into the list of lines.
+TEST_F(BalancoEstoquePagesTest, TouchingACountedLineKeepsTheKeysForThePanel) {
+    ASSERT_NE(abrirLista(), nullptr);
+    BalancoEstoqueCadastroPage* page = novaContagem(QStringLiteral("Mercearia"));
+    ASSERT_NE(page, nullptr);
+    AdicionarItemBalancoEstoqueWidget* painel = page->painel();
+    page->controller().adicionarProduto(page->controller().getSuggestions(QStringLiteral("arroz")).first(), 1);
+    ScreenTest::click(painel->campoBusca());
+    ASSERT_TRUE(ScreenTest::settle());
+    ScreenTest::clickRow(page->listagem()->lista(), page->listagem()->lista()->model()->index(0, 0));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ScreenTest::type(QApplication::focusWidget(), QStringLiteral("Feij"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Feij"));
 }
 
 }  // namespace balanco_estoque_pages_test
