@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
@@ -181,6 +183,39 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, AReturnWithinMinasCarriesItsIcmsSt) {
     EXPECT_EQ(inf.total->ICMSTot->vST, QStringLiteral("10.00"));
     EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("115.54"));  // 99.75 + 1.50 + 10.00 + 4.29
     totaisIguaisAsLinhas(inf);
+    verificarAssinaturaESchema(nota);
+}
+
+// Many lines whose amounts fall on half cents: 0.125 exactly, 3 x 0.335 just above (1.0050000000000001)
+// and 1.005 just below: each total is the sum of the cents the lines show, never the rounded
+// sum of their doubles, which lands 10 cents away here.
+TEST_F(DevolucaoFornecedorNotaFiscalTest, TotalsOfManyHalfCentLinesAreTheirWrittenCents) {
+    mudarEmpresaPara(QStringLiteral("cid-mg"));
+    apontarParaStandIn(QStringLiteral("MG"));
+    DevolucaoFornecedorDto d = devolucao();
+    const DevolucaoFornecedorItemDto modelo = d.itens[0];
+    d.itens.clear();
+    double somaDosDoubles = 0;
+    for (int i = 0; i < 60; ++i) {
+        DevolucaoFornecedorItemDto item = modelo;
+        item.quantidade = i % 3 == 1 ? 3 : 1;
+        item.precoUnitario = std::array{0.125, 0.335, 1.005}[i % 3];
+        item.vBcSt = 0.125;
+        item.vIcmsSt = 0.005;
+        item.vIpiDevol = 1.005;
+        item.vOutros = 0.015;
+        somaDosDoubles += item.quantidade * item.precoUnitario;
+        d.itens << item;
+    }
+    const NotaFiscalDto nota = service().emitirNotaFiscalDevolucao(d);
+    EXPECT_EQ(nota.situacao, EnumSituacaoNotaFiscal::autorizada);
+    const NFe nfe = enviada(nota);
+    const InfNFe& inf = *nfe.infNFe;
+    ASSERT_EQ(inf.det.size(), 60);
+    totaisIguaisAsLinhas(inf);
+    const qint64 vProd = DoubleExtension::toCents(inf.total->ICMSTot->vProd.toDouble());
+    EXPECT_EQ(vProd, 20 * 13 + 20 * 101 + 20 * 100);
+    EXPECT_NE(vProd, DoubleExtension::toCents(somaDosDoubles));
     verificarAssinaturaESchema(nota);
 }
 
