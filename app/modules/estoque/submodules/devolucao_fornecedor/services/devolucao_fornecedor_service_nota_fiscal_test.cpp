@@ -219,6 +219,31 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, TotalsOfManyHalfCentLinesAreTheirWritt
     verificarAssinaturaESchema(nota);
 }
 
+// The reimbursement recovers the ICMS-ST and FCP-ST the return NF-e wrote, line by line in
+// cents: 60 lines of half a cent each are 60 cents in both, not the 30 of their summed amounts.
+TEST_F(DevolucaoFornecedorNotaFiscalTest, TheReimbursementRecoversTheCentsTheReturnWrote) {
+    mudarEmpresaPara(QStringLiteral("cid-mg"));
+    DevolucaoFornecedorDto d = devolucao();
+    d.fornecedor->endereco->cidade->siglaEstado = QStringLiteral("SP");
+    const DevolucaoFornecedorItemDto modelo = d.itens[0];
+    d.itens.clear();
+    for (int i = 0; i < 60; ++i) {
+        DevolucaoFornecedorItemDto item = modelo;
+        item.vIcmsSt = 0.005;
+        item.pFcpSt = 2;
+        item.vFcpSt = 0.005;
+        d.itens << item;
+    }
+    DevolucaoFornecedorService s = service();
+    const InfNFe devolvida = *enviada(s.montarNotaFiscalDevolucao(d)).infNFe;
+    EXPECT_EQ(devolvida.total->ICMSTot->vST, QStringLiteral("0.60"));
+    EXPECT_EQ(devolvida.total->ICMSTot->vFCPST, QStringLiteral("0.60"));
+    const InfNFe ressarcimento = *enviada(s.montarNotaFiscalRessarcimento(d, std::nullopt)).infNFe;
+    ASSERT_EQ(ressarcimento.det.size(), 2);
+    EXPECT_EQ(ressarcimento.det[0].imposto->ICMS->item->campo(QStringLiteral("vICMSST")), QStringLiteral("0.60"));
+    EXPECT_EQ(ressarcimento.det[1].prod->vProd, QStringLiteral("0.60"));
+}
+
 // The recipient's IE indicator follows the supplier's registration.
 TEST_F(DevolucaoFornecedorNotaFiscalTest, TheRecipientsIeIndicatorFollowsTheSupplier) {
     struct Caso {
