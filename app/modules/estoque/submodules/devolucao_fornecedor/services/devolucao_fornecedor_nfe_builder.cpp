@@ -338,10 +338,11 @@ QString infCplRessarcimento(const QList<const DevolucaoFornecedorItemDto*>& iten
     for (const DevolucaoFornecedorItemDto* item : itens)
         if (item->vIcmsSt.value_or(0) > 0) st << item;
     if (st.isEmpty()) return QStringLiteral("Ressarcimento de ICMS-ST.");
+    // In the cents each line was written with, as the document's own amounts.
     const auto soma = [](const QList<const DevolucaoFornecedorItemDto*>& lista, std::optional<double> DevolucaoFornecedorItemDto::*campo) {
-        double total = 0;
-        for (const DevolucaoFornecedorItemDto* item : lista) total += (item->*campo).value_or(0);
-        return DoubleExtension::moneyWithoutSymbol(total);
+        qint64 total = 0;
+        for (const DevolucaoFornecedorItemDto* item : lista) total += DoubleExtension::toCents((item->*campo).value_or(0));
+        return DoubleExtension::moneyWithoutSymbol(double(total) / 100);
     };
     const auto notas = [&st] {
         QStringList lista;

@@ -242,6 +242,14 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, TheReimbursementRecoversTheCentsTheRet
     ASSERT_EQ(ressarcimento.det.size(), 2);
     EXPECT_EQ(ressarcimento.det[0].imposto->ICMS->item->campo(QStringLiteral("vICMSST")), QStringLiteral("0.60"));
     EXPECT_EQ(ressarcimento.det[1].prod->vProd, QStringLiteral("0.60"));
+
+    // So does the text of a reimbursement to a supplier in PB.
+    mudarEmpresaPara(QStringLiteral("cid-sp"));
+    d.fornecedor->endereco->cidade->siglaEstado = QStringLiteral("PB");
+    const InfNFe paraPb = *enviada(s.montarNotaFiscalRessarcimento(d, std::nullopt)).infNFe;
+    EXPECT_EQ(paraPb.det[0].prod->vOutro, QStringLiteral("0.60"));
+    EXPECT_TRUE(paraPb.infAdic->infCpl.startsWith(QStringLiteral("Emitida para fins de ressarcimento. Valor do ICMS-ST R$ 0,60. ")))
+        << paraPb.infAdic->infCpl.toStdString();
 }
 
 // The recipient's IE indicator follows the supplier's registration.
