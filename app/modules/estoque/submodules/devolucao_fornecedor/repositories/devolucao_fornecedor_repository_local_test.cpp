@@ -277,6 +277,30 @@ TEST_F(DevolucaoFornecedorRepositoryLocalTest, TheWholeReadOfAReturn) {
     ASSERT_EQ(soCafe[0].itens.size(), 1);
     EXPECT_EQ(soCafe[0].itens[0].produto.descricao, QStringLiteral("Café"));
     EXPECT_EQ(devolucoes.getAll().size(), 2);
+
+    // The return NF-e's row deleted: the return reopens without that NF-e. A document whose row
+    // has not reached this device yet (the sync writes such links) stays linked.
+    notaFiscal("nf3", 1, 17, true);
+    DevolucaoFornecedorDto notaApagada = devolucao({item(leite, 1)});
+    notaApagada.idNotaFiscal = QStringLiteral("nf3");
+    notaApagada.serieNfe = 1;
+    notaApagada.numeroNfe = 17;
+    notaApagada.dataHoraEmissao = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    notaApagada.idNotaFiscalRessarcimento = QStringLiteral("nf-a-caminho");
+    notaApagada.serieNfeRessarcimento = 1;
+    notaApagada.numeroNfeRessarcimento = 18;
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    devolucoes.save(notaApagada, false);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    const std::optional<DevolucaoFornecedorDto> semNota = devolucoes.getById(notaApagada.base->id);
+    ASSERT_TRUE(semNota);
+    EXPECT_TRUE(semNota->idNotaFiscal.isEmpty());
+    EXPECT_FALSE(semNota->numeroNfe);
+    EXPECT_FALSE(semNota->serieNfe);
+    EXPECT_FALSE(semNota->dataHoraEmissao.isValid());
+    EXPECT_EQ(semNota->idNotaFiscalRessarcimento, QStringLiteral("nf-a-caminho"));
+    EXPECT_EQ(semNota->numeroNfeRessarcimento, 18);
+    EXPECT_EQ(semNota->itens.size(), 1);
 }
 
 // The list: its filters, the live lines' count and worth, and the texts of a row.

@@ -338,10 +338,11 @@ QString infCplRessarcimento(const QList<const DevolucaoFornecedorItemDto*>& iten
     for (const DevolucaoFornecedorItemDto* item : itens)
         if (item->vIcmsSt.value_or(0) > 0) st << item;
     if (st.isEmpty()) return QStringLiteral("Ressarcimento de ICMS-ST.");
+    // In the cents each line was written with, as the document's own amounts.
     const auto soma = [](const QList<const DevolucaoFornecedorItemDto*>& lista, std::optional<double> DevolucaoFornecedorItemDto::*campo) {
-        double total = 0;
-        for (const DevolucaoFornecedorItemDto* item : lista) total += (item->*campo).value_or(0);
-        return DoubleExtension::moneyWithoutSymbol(total);
+        qint64 total = 0;
+        for (const DevolucaoFornecedorItemDto* item : lista) total += DoubleExtension::toCents((item->*campo).value_or(0));
+        return DoubleExtension::moneyWithoutSymbol(double(total) / 100);
     };
     const auto notas = [&st] {
         QStringList lista;
@@ -386,18 +387,20 @@ NFe DevolucaoFornecedorNfeBuilder::montarNFeRessarcimento(const DevolucaoFornece
     b.ide.tpNF = mg ? QStringLiteral("0") : QStringLiteral("1");
 
     QList<const DevolucaoFornecedorItemDto*> itens;
-    double somaSt = 0, somaFcp = 0;
+    // Each line's amount in the cents its return NF-e wrote, so the amount recovered is the one
+    // returned.
+    qint64 somaSt = 0, somaFcp = 0;
     QStringList chaves;
     for (const DevolucaoFornecedorItemDto& item : devolucao.itens) {
         if (item.base && item.base->isDeleted()) continue;
         itens << &item;
-        somaSt += item.vIcmsSt.value_or(0);
-        somaFcp += item.vFcpSt.value_or(0);
+        somaSt += DoubleExtension::toCents(item.vIcmsSt.value_or(0));
+        somaFcp += DoubleExtension::toCents(item.vFcpSt.value_or(0));
         if (!item.chaveAcesso.isEmpty() && !chaves.contains(item.chaveAcesso)) chaves << item.chaveAcesso;
     }
     for (const QString& chave : chaves) b.ide.nfRef << NFref(std::make_shared<RefNfe>(chave));
-    const double st = cents(manuais && manuais->vICMSST > 0 ? manuais->vICMSST : somaSt);
-    const double fcp = cents(manuais && manuais->vFCPST > 0 ? manuais->vFCPST : somaFcp);
+    const double st = manuais && manuais->vICMSST > 0 ? cents(manuais->vICMSST) : double(somaSt) / 100;
+    const double fcp = manuais && manuais->vFCPST > 0 ? cents(manuais->vFCPST) : double(somaFcp) / 100;
     const QString cfop = mg && b.outraUF ? QStringLiteral("1603") : b.outraUF ? QStringLiteral("6603") : QStringLiteral("5603");
     const bool stEmOutro = b.ufFornecedor == QLatin1String("MA") || b.ufFornecedor == QLatin1String("PB");
 

@@ -205,20 +205,21 @@ QString DevolucaoFornecedorService::montarInfCplImportacaoNFDevolucao(const Devo
     const QString empresa = ufEmpresa();
     static const QStringList kSemSt{"CE", "MT", "PE", "RJ", "SE", "GO"};
     if (kSemSt.contains(empresa)) return texto;
-    double baseSt = 0, valorSt = 0;
+    // In the cents each line's NF-e amount is written with, so the text states the document's sums.
+    qint64 baseSt = 0, valorSt = 0;
     QStringList notas;
     for (const DevolucaoFornecedorItemDto& item : devolucao.itens) {
         if ((item.base && item.base->isDeleted()) || !(item.vIcmsSt.value_or(0) > 0)) continue;
-        baseSt += item.vBcSt.value_or(0);
-        valorSt += *item.vIcmsSt;
+        baseSt += DoubleExtension::toCents(item.vBcSt.value_or(0));
+        valorSt += DoubleExtension::toCents(*item.vIcmsSt);
         notas << QStringLiteral("NF %1/%2 emitida em %3")
                      .arg(item.numeroNfe ? QString::number(*item.numeroNfe) : QString(),
                           item.serieNfe ? QString::number(*item.serieNfe) : QString(),
                           DateTimeExtension::formattedOnlyDate(item.dataHoraEmissao));
     }
     if (notas.isEmpty()) return texto;
-    QString cpl = texto + QStringLiteral(" ICMS-ST: BC R$ ") + DoubleExtension::moneyWithoutSymbol(baseSt) + QStringLiteral(" Valor R$ ") +
-                  DoubleExtension::moneyWithoutSymbol(valorSt) + u'.';
+    QString cpl = texto + QStringLiteral(" ICMS-ST: BC R$ ") + DoubleExtension::moneyWithoutSymbol(double(baseSt) / 100) +
+                  QStringLiteral(" Valor R$ ") + DoubleExtension::moneyWithoutSymbol(double(valorSt) / 100) + u'.';
     const QString fornecedor = devolucao.fornecedor ? devolucao_fornecedor_service::ufDe(devolucao.fornecedor->endereco) : QString();
     if (empresa == QLatin1String("MG") && fornecedor == QLatin1String("MG")) cpl += notas.join(QStringLiteral("; "));
     return cpl;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
@@ -182,6 +184,72 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, AReturnWithinMinasCarriesItsIcmsSt) {
     EXPECT_EQ(inf.total->ICMSTot->vNF, QStringLiteral("115.54"));  // 99.75 + 1.50 + 10.00 + 4.29
     totaisIguaisAsLinhas(inf);
     verificarAssinaturaESchema(nota);
+}
+
+// Many lines whose amounts fall on half cents: 0.125 exactly, 3 x 0.335 just above (1.0050000000000001)
+// and 1.005 just below: each total is the sum of the cents the lines show, never the rounded
+// sum of their doubles, which lands 10 cents away here.
+TEST_F(DevolucaoFornecedorNotaFiscalTest, TotalsOfManyHalfCentLinesAreTheirWrittenCents) {
+    mudarEmpresaPara(QStringLiteral("cid-mg"));
+    apontarParaStandIn(QStringLiteral("MG"));
+    DevolucaoFornecedorDto d = devolucao();
+    const DevolucaoFornecedorItemDto modelo = d.itens[0];
+    d.itens.clear();
+    double somaDosDoubles = 0;
+    for (int i = 0; i < 60; ++i) {
+        DevolucaoFornecedorItemDto item = modelo;
+        item.quantidade = i % 3 == 1 ? 3 : 1;
+        item.precoUnitario = std::array{0.125, 0.335, 1.005}[i % 3];
+        item.vBcSt = 0.125;
+        item.vIcmsSt = 0.005;
+        item.vIpiDevol = 1.005;
+        item.vOutros = 0.015;
+        somaDosDoubles += item.quantidade * item.precoUnitario;
+        d.itens << item;
+    }
+    const NotaFiscalDto nota = service().emitirNotaFiscalDevolucao(d);
+    EXPECT_EQ(nota.situacao, EnumSituacaoNotaFiscal::autorizada);
+    const NFe nfe = enviada(nota);
+    const InfNFe& inf = *nfe.infNFe;
+    ASSERT_EQ(inf.det.size(), 60);
+    totaisIguaisAsLinhas(inf);
+    const qint64 vProd = DoubleExtension::toCents(inf.total->ICMSTot->vProd.toDouble());
+    EXPECT_EQ(vProd, 20 * 13 + 20 * 101 + 20 * 100);
+    EXPECT_NE(vProd, DoubleExtension::toCents(somaDosDoubles));
+    verificarAssinaturaESchema(nota);
+}
+
+// The reimbursement recovers the ICMS-ST and FCP-ST the return NF-e wrote, line by line in
+// cents: 60 lines of half a cent each are 60 cents in both, not the 30 of their summed amounts.
+TEST_F(DevolucaoFornecedorNotaFiscalTest, TheReimbursementRecoversTheCentsTheReturnWrote) {
+    mudarEmpresaPara(QStringLiteral("cid-mg"));
+    DevolucaoFornecedorDto d = devolucao();
+    d.fornecedor->endereco->cidade->siglaEstado = QStringLiteral("SP");
+    const DevolucaoFornecedorItemDto modelo = d.itens[0];
+    d.itens.clear();
+    for (int i = 0; i < 60; ++i) {
+        DevolucaoFornecedorItemDto item = modelo;
+        item.vIcmsSt = 0.005;
+        item.pFcpSt = 2;
+        item.vFcpSt = 0.005;
+        d.itens << item;
+    }
+    DevolucaoFornecedorService s = service();
+    const InfNFe devolvida = *enviada(s.montarNotaFiscalDevolucao(d)).infNFe;
+    EXPECT_EQ(devolvida.total->ICMSTot->vST, QStringLiteral("0.60"));
+    EXPECT_EQ(devolvida.total->ICMSTot->vFCPST, QStringLiteral("0.60"));
+    const InfNFe ressarcimento = *enviada(s.montarNotaFiscalRessarcimento(d, std::nullopt)).infNFe;
+    ASSERT_EQ(ressarcimento.det.size(), 2);
+    EXPECT_EQ(ressarcimento.det[0].imposto->ICMS->item->campo(QStringLiteral("vICMSST")), QStringLiteral("0.60"));
+    EXPECT_EQ(ressarcimento.det[1].prod->vProd, QStringLiteral("0.60"));
+
+    // So does the text of a reimbursement to a supplier in PB.
+    mudarEmpresaPara(QStringLiteral("cid-sp"));
+    d.fornecedor->endereco->cidade->siglaEstado = QStringLiteral("PB");
+    const InfNFe paraPb = *enviada(s.montarNotaFiscalRessarcimento(d, std::nullopt)).infNFe;
+    EXPECT_EQ(paraPb.det[0].prod->vOutro, QStringLiteral("0.60"));
+    EXPECT_TRUE(paraPb.infAdic->infCpl.startsWith(QStringLiteral("Emitida para fins de ressarcimento. Valor do ICMS-ST R$ 0,60. ")))
+        << paraPb.infAdic->infCpl.toStdString();
 }
 
 // The recipient's IE indicator follows the supplier's registration.

@@ -181,6 +181,13 @@ TEST_F(DevolucaoFornecedorServiceTest, TheAutomaticAdditionalInformation) {
               simples + QStringLiteral(" ICMS-ST: BC R$ 1.050,00 Valor R$ 189,00.NF 15/1 emitida em 05/03/2026; NF 16/1 emitida em 05/03/2026"));
     d.itens = {linha(10, 0, 17)};
     EXPECT_EQ(service(QStringLiteral("SP")).montarInfCplImportacaoNFDevolucao(d), simples);
+
+    // Sixty lines of half a cent state the 60 cents their NF-e lines write, not the 30 of their
+    // summed amounts.
+    d.itens.clear();
+    for (int i = 0; i < 60; ++i) d.itens << linha(0.125, 0.005, 15);
+    EXPECT_EQ(service(QStringLiteral("SP")).montarInfCplImportacaoNFDevolucao(d),
+              simples + QStringLiteral(" ICMS-ST: BC R$ 7,80 Valor R$ 0,60."));
 }
 
 }  // namespace devolucao_fornecedor_service_test
