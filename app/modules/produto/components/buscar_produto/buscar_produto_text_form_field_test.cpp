@@ -88,7 +88,8 @@ TEST(BuscarProdutoTextFormFieldTest, RegisteringIsOfferedUntilAProductIsChosenAn
     EXPECT_FALSE(simples.findChild<QToolButton*>(QStringLiteral("Btn remover produto")));
 }
 
-// A word common to a large catalogue shows the first suggestions only.
+// A word common to a large catalogue shows a few suggestions only, the shortest descriptions:
+// a plain "Arroz" registered after many longer ones is still offered for its own name.
 TEST(BuscarProdutoTextFormFieldTest, AWordFoundInManyProductsShowsTheFirstSuggestionsOnly) {
     QList<ProdutoDto> catalogo;
     for (int i = 0; i < 120; ++i) {
@@ -96,6 +97,9 @@ TEST(BuscarProdutoTextFormFieldTest, AWordFoundInManyProductsShowsTheFirstSugges
         p.descricao = QStringLiteral("Arroz %1").arg(i);
         catalogo << p;
     }
+    ProdutoDto simples = arroz();
+    simples.descricao = QStringLiteral("Arroz");
+    catalogo << simples;
     int escolhas = 0;
     BuscarProdutoTextFormField<ProdutoDto>::Options opcoes;
     opcoes.key = QStringLiteral("Busca");
@@ -111,6 +115,10 @@ TEST(BuscarProdutoTextFormFieldTest, AWordFoundInManyProductsShowsTheFirstSugges
     ASSERT_TRUE(ScreenTest::waitFor([busca] { return busca->suggestionsBox() && !busca->loading(); }));
     const QRegularExpression linha(QStringLiteral("^TypeAheadSuggestion \\d+$"));
     EXPECT_EQ(busca->suggestionsBox()->findChildren<QWidget*>(linha).size(), BuscarProdutoTextFormField<ProdutoDto>::kSugestoesMostradas);
+    QStringList mostrados;
+    for (const ProdutoDto& p : static_cast<TypeAheadField<ProdutoDto>*>(busca)->suggestions()) mostrados << p.descricao;
+    EXPECT_EQ(mostrados.first(), QStringLiteral("Arroz 0"));
+    EXPECT_EQ(mostrados.last(), QStringLiteral("Arroz"));
     EXPECT_EQ(escolhas, 0);
 }
 

@@ -24,7 +24,6 @@
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/router/modular.h"
-#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/masked/input_masked.h"
 #include "pkg_utils/validators/greater_than_validator.h"
 #include "pkg_utils/validators/input_validator.h"
@@ -306,7 +305,6 @@ QCoro::Task<> CadastroProdutoEntradaManualDialog::escolherSubgrupo() {
         const std::optional<ProdSubgrupoDto> subgrupo = co_await controller->selecionarSubgrupo(registro);
         if (!self || !subgrupo) co_return;
         controller->produto()->setProdSubgrupo(ProdSubgrupoStoreFactory::fromDto(*subgrupo));
-        if (subgrupo->idProdGrupo != grupo->base.id) throw AppException(QStringLiteral("Subgrupo não está associado ao grupo"));
         subgrupo_->setText(subgrupo->descricao);
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(self, e);

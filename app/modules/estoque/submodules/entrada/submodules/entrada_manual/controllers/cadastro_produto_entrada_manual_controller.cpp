@@ -5,6 +5,7 @@
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/modules/produto/submodules/prod_subgrupo/prod_subgrupo_busca_module.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 CadastroProdutoEntradaManualController::CadastroProdutoEntradaManualController(std::shared_ptr<ProdUnidadeService> unidades,
@@ -96,7 +97,10 @@ QCoro::Task<std::optional<ProdSubgrupoDto>> CadastroProdutoEntradaManualControll
     if (!abrirRota_) co_return std::nullopt;
     const QVariantMap argumentos{{ProdSubgrupoBuscaModule::kArgGrupo, QVariant::fromValue(grupo)}};
     const RouteAnswer resposta = co_await abrirRota_(kRotaSubgrupo, argumentos);
-    co_return cadastro_produto_entrada_manual_controller::escolha<ProdSubgrupoDto>(resposta);
+    const std::optional<ProdSubgrupoDto> subgrupo = cadastro_produto_entrada_manual_controller::escolha<ProdSubgrupoDto>(resposta);
+    const QString idGrupo = grupo.base ? grupo.base->id : QString();
+    if (subgrupo && subgrupo->idProdGrupo != idGrupo) throw AppException(QStringLiteral("Subgrupo não está associado ao grupo"));
+    co_return subgrupo;
 }
 
 QString CadastroProdutoEntradaManualController::toString() const {

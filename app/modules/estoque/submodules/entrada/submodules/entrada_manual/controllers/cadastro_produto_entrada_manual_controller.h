@@ -43,7 +43,7 @@ public:
     // Saves the product (off the interface thread) and then holds the saved one.
     QCoro::Task<> salvarProduto();
     // The unit, group or subgroup (of `grupo`) chosen on its search page; none when it was left
-    // without a choice.
+    // without a choice. A subgroup of another group is refused.
     QCoro::Task<std::optional<ProdUnidadeDto>> selecionarUnidade();
     QCoro::Task<std::optional<ProdGrupoDto>> selecionarGrupo();
     QCoro::Task<std::optional<ProdSubgrupoDto>> selecionarSubgrupo(ProdGrupoDto grupo);

@@ -238,6 +238,12 @@ TEST_F(EntradaManualControllersTest, ThePickersOpenTheirSearchesAndAnswerTheChoi
     EXPECT_EQ(dados.value(ProdSubgrupoBuscaModule::kArgGrupo).value<ProdGrupoDto>().base->id, QStringLiteral("g2"));
     resposta.reset();
     EXPECT_FALSE(ScreenTest::await(controller.selecionarSubgrupo(bebidas)));
+    // A subgroup of another group is refused before anything takes it.
+    ProdSubgrupoDto alheio = sucos;
+    alheio.idProdGrupo = QStringLiteral("g9");
+    resposta = QVariant::fromValue(alheio);
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller.selecionarSubgrupo(bebidas)); }),
+              QStringLiteral("Subgrupo não está associado ao grupo"));
 }
 
 }  // namespace entrada_manual_controllers_test

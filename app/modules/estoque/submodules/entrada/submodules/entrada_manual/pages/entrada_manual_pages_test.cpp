@@ -141,6 +141,32 @@ TEST_F(EntradaManualPagesTest, KeysTypedWithNoFieldFocusedPickTheProduct) {
     }
 }
 
+// "Cadastrar" registers what was typed, with the shop's first group and subgroup and its unit,
+// and the cost and quantity received: the product is stored and is the entry's line at once.
+TEST_F(EntradaManualPagesTest, CadastrarStoresTheTypedProductAndMakesItALine) {
+    Modular::instance().pushNamed(QStringLiteral("/estoque/entrada/entrada_manual/adicionar"));
+    ASSERT_NE(entrada(), nullptr);
+    // Typed into the focused search, as the operator does (keys outside the fields go to it too).
+    auto* busca = ScreenTest::find<QLineEdit>(QStringLiteral("BuscarProdutoEntradaManualTextFormField"));
+    busca->setFocus();
+    ASSERT_TRUE(ScreenTest::waitFor([busca] { return busca->hasFocus(); }));
+    this->digitar(QStringLiteral("BuscarProdutoEntradaManualTextFormField"), QStringLiteral("Arroz parboilizado"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cadastrar produto")));
+    const auto preenchido = [] { return texto(QStringLiteral("DescricaoProdutoEntradaManual")) == QStringLiteral("Arroz parboilizado"); };
+    ASSERT_TRUE(ScreenTest::waitFor(preenchido)) << texto(QStringLiteral("DescricaoProdutoEntradaManual")).toStdString();
+    EXPECT_FALSE(texto(QStringLiteral("GrupoProdutoEntradaManual")).isEmpty());
+    EXPECT_FALSE(texto(QStringLiteral("SubgrupoProdutoEntradaManual")).isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("UnidadeProdutoEntradaManual")), QStringLiteral("UN"));
+    this->digitar(QStringLiteral("PrecoCustoProdutoEntradaManual"), QStringLiteral("250"));
+    this->digitar(QStringLiteral("QuantidadeProdutoEntradaManual"), QStringLiteral("3"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !visivel(QStringLiteral("CadastroProdutoEntradaManualDialog")); }));
+    EXPECT_EQ(this->count(QStringLiteral("SELECT COUNT(*) FROM produto WHERE descricao = 'Arroz parboilizado'")), 1);
+    EntradaManualCadastroPage* page = entrada();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().entrada()->itens().size() == 1; }));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("TotalEntradaManual"))->text(), DoubleExtension::money(7.5));
+}
+
 // A product picked by its keys, its cost and its quantity typed, Enter makes the line; the
 // search field then waits for the next product. Leaving after that, or after a cost typed,
 // asks first, and keeps the page unless the answer is "Descartar"; leaving untouched asks
