@@ -1,12 +1,15 @@
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/classificacao_fiscal_entrada_module.h"
 
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/controllers/classificacao_fiscal_entrada_controller.h"
 #include "app/modules/estoque/submodules/classificacao_fiscal_entrada/pages/classificacao_fiscal_entrada_page.h"
+#include "app/modules/estoque/submodules/entrada/entrada_export_module.h"
 #include "app/modules/estoque/submodules/entrada/stores/entrada_store.h"
 #include "app/modules/estoque/submodules/estoque_finalizacao/estoque_finalizacao_export_module.h"
 #include "app/modules/estoque/submodules/estoque_finalizacao/services/estoque_finalizacao_entrada_service.h"
 #include "app/shared/router/injector.h"
+
 #include "pkg_utils/exceptions/app_exception.h"
 
 std::vector<Binding> ClassificacaoFiscalEntradaModule::binds() const {
@@ -16,7 +19,8 @@ std::vector<Binding> ClassificacaoFiscalEntradaModule::binds() const {
 }
 
 std::vector<std::shared_ptr<Module>> ClassificacaoFiscalEntradaModule::imports() const {
-    return {std::make_shared<EstoqueFinalizacaoExportModule>()};
+    return {std::make_shared<EstoqueFinalizacaoExportModule>(), std::make_shared<EntradaExportModule>(),
+            std::make_shared<CidadeExportModule>()};
 }
 
 std::vector<ModuleRoute> ClassificacaoFiscalEntradaModule::routes() const {

@@ -6,8 +6,6 @@
 
 std::vector<Binding> EstoqueFinalizacaoExportModule::binds() const {
     return {
-        Bind::lazySingleton<EntradaRepositoryLocal>().exportedBinding(),
-        Bind::lazySingleton<CidadeRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<EstoqueFinalizacaoEntradaService>([](Injector& i) {
             EstoqueFinalizacaoEntradaService::Repositorios r;
             r.entradas = i.get<EntradaRepositoryLocal>();
@@ -17,3 +15,4 @@ std::vector<Binding> EstoqueFinalizacaoExportModule::binds() const {
         }).exportedBinding(),
     };
 }
+
