@@ -133,12 +133,19 @@ TEST_F(ComissoesRelControllerTest, AChosenFeeKeepsTheSalesWhereItWasSelectedWith
     item("com", {.valor = 60});
     venda("sem", "ana", dia(3, 2, 11));
     item("sem", {.valor = 7});
+    // A fee line deleted from the sale is no fee of it, chosen or not when it went.
+    venda("removida", "ana", dia(3, 2, 12));
+    item("removida", {.valor = 5});
     VendaBancoFixture::inserir(*db(), QStringLiteral("venda_taxa_servico"),
                                {{"id_venda_taxa_servico", "t1"}, {"id_venda", "com"}, {"id_taxa_servico", "dez"},
                                 {"nome", "Dez por cento"}, {"selecionada", 1}});
     VendaBancoFixture::inserir(*db(), QStringLiteral("venda_taxa_servico"),
                                {{"id_venda_taxa_servico", "t2"}, {"id_venda", "sem"}, {"id_taxa_servico", "dez"},
                                 {"nome", "Dez por cento"}, {"selecionada", 0}});
+    VendaBancoFixture::inserir(*db(), QStringLiteral("venda_taxa_servico"),
+                               {{"id_venda_taxa_servico", "t3"}, {"id_venda", "removida"}, {"id_taxa_servico", "dez"},
+                                {"nome", "Dez por cento"}, {"selecionada", 1},
+                                {"data_hora_deletado", BaseDtoTime::toColumn(dia(3, 2, 12))}});
     ComissoesRelController::Filtros f;
     f.taxaServico = TaxaServicoDto();
     f.taxaServico->base = BaseDtoFields();

@@ -56,7 +56,7 @@ QList<ComissaoRelDto> ComissoesRelRepository::getComissoes(const Filtro& filtro)
     if (!filtro.idTaxaServico.isEmpty()) {
         condicoes << QStringLiteral("EXISTS (SELECT 1 FROM venda_taxa_servico WHERE venda_taxa_servico.id_venda = "
                                     "comissao.venda_id_venda AND venda_taxa_servico.id_taxa_servico = ? AND "
-                                    "venda_taxa_servico.selecionada = 1)");
+                                    "venda_taxa_servico.selecionada = 1 AND venda_taxa_servico.data_hora_deletado IS NULL)");
         argumentos << filtro.idTaxaServico;
     }
     const QString percentual = filtro.tipo == EnumTipoComissaoRel::valorAtual ? QStringLiteral("operador.comissao_percentual")

@@ -18,7 +18,7 @@ public:
         QDateTime dataHoraInicial;
         QDateTime dataHoraFinal;
         QString idOperador;
-        // Only the sales where this fee was chosen, all their items.
+        // Only the sales where this fee was chosen and is still on the sale, all their items.
         QString idTaxaServico;
         EnumTipoComissaoRel tipo = EnumTipoComissaoRel::valorVendido;
     };

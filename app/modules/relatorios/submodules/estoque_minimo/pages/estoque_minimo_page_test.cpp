@@ -78,7 +78,8 @@ TEST_P(EstoqueMinimoPageTest, AFailedReadShowsTheErrorLeavesNoSpinnerAndKeepsThe
     EXPECT_THROW(ScreenTest::await(std::move(leitura)), AppException);
     EXPECT_FALSE(controller->isLoading());
     EXPECT_FALSE(carregando());
-    EXPECT_EQ(linhas(), QStringList{"Abaixo | 5 | 4"});
+    // The rest opens the kept row: without it there is nothing to go on.
+    ASSERT_EQ(linhas(), QStringList{"Abaixo | 5 | 4"});
     // The screen's own load shows its failure in the dialog.
     consulta.reter = true;
     QCoro::Task<> doMenu = controller->toProdutoRoute(controller->produtos().first());

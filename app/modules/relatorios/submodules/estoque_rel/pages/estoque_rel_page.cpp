@@ -44,6 +44,7 @@ NumericUpDownFormFieldWidget* campoEstoque(const QString& chave) {
     o.min = -std::numeric_limits<double>::infinity();
     o.max = std::numeric_limits<double>::infinity();
     o.inputFormatter = std::make_shared<SinalEDigitos>();
+    o.stepsOnlyWithText = true;
     o.key = chave;
     return new NumericUpDownFormFieldWidget(std::move(o));
 }

@@ -83,6 +83,28 @@ TEST_P(EstoqueRelPageTest, ABoundThatIsNoNumberIsRefusedBeforeAnyRead) {
     EXPECT_TRUE(controller->produtos().isEmpty());
 }
 
+// On an empty bound the minus key types the sign of a number instead of stepping from 0: "-1"
+// typed is -1, not -1 followed by 1.
+TEST_P(EstoqueRelPageTest, AMinusTypedIntoAnEmptyBoundStartsANegativeNumber) {
+    produto("pao", "Pão", {.estoque = 4});
+    produto("devendo", "Devendo", {.estoque = -3});
+    produto("muito", "Devendo muito", {.estoque = -12});
+    abrirPagina();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("FiltrosWidget")); }));
+    auto* campo = ScreenTest::find<QLineEdit>(QStringLiteral("EstoqueMenorOuIgual"));
+    ASSERT_NE(campo, nullptr);
+    campo->setFocus();
+    ASSERT_TRUE(ScreenTest::waitFor([campo] { return campo->hasFocus(); }));
+    ScreenTest::press(campo, Qt::Key_Minus);
+    ScreenTest::type(campo, QStringLiteral("1"));
+    EXPECT_EQ(campo->text(), QStringLiteral("-1"));
+    filtrar();
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->loading(); }));
+    QStringList listados;
+    for (const ProdutoEstoqueRelDto& p : controller->produtos()) listados << p.descricao;
+    EXPECT_EQ(listados, (QStringList{"Devendo", "Devendo muito"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tamanhos, EstoqueRelPageTest,
                          ::testing::Values(ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)));
 
