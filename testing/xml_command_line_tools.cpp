@@ -135,10 +135,12 @@ XmllintValidation validateWithXmllint(const QByteArray& xml, const QString& sche
         result.output = QStringLiteral("schema not found: ") + schemaPath;
         return result;
     }
+    // The validator runs in this process: a schema that is there but does not parse is a failure
+    // to report, not a tool missing from this machine that a test may skip for.
+    result.available = true;
     const std::lock_guard<std::mutex> guard(impl::schemasMutex());
     xmlSchemaPtr schema = impl::parsedSchema(schemaPath, result.output);
     if (!schema) return result;
-    result.available = true;
     QString errors;
     xmlSetStructuredErrorFunc(&errors, impl::collectError);
     xmlDocPtr document = xmlReadMemory(xml.constData(), int(xml.size()), "document.xml", nullptr, XML_PARSE_NONET);

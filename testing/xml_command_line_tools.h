@@ -35,7 +35,7 @@ QByteArray canonicalWithXmllint(const QByteArray& xml);
 // xmllint --schema runs, in this process: a stand-in checks every request it gets, and a
 // program started per request was most of a long series' time. Safe from any thread.
 struct XmllintValidation {
-    bool available = false;  // the schema file could be read and parsed at all
+    bool available = false;  // the schema file is there (one that does not parse is invalid)
     bool valid = false;
     QString output;          // what the validator said, for the failure message
 };

@@ -50,7 +50,9 @@ TEST(ValidateWithXmllint, TellsValidInvalidAndUnreadableDocumentsApart) {
     EXPECT_FALSE(semSchema.valid);
     const XmllintValidation schemaIlegivel =
         validateWithXmllint("<nota/>", pasta.write(QStringLiteral("ruim.xsd"), "<xs:schema"));
-    EXPECT_FALSE(schemaIlegivel.available);
+    // A broken schema fails the document rather than letting a test skip as if no validator were here.
+    EXPECT_TRUE(schemaIlegivel.available);
+    EXPECT_FALSE(schemaIlegivel.valid);
     EXPECT_FALSE(schemaIlegivel.output.isEmpty());
 }
 

@@ -670,7 +670,10 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.click(QStringLiteral("BtnFinalizar"));
         p.waitKeyGone(QStringLiteral("GerenciaCustoPage"), kSlowMs);
         p.waitKey(QStringLiteral("BtnImportarXml"), kSlowMs);
-        while (!p.isShown(QStringLiteral("BtnCaixa"))) p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnNotasFiscais"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
     })) return;
 
     if (!step(QStringLiteral("A first stock count of the shop's products, finalised"), [&](DrivenProgram& p) {

@@ -89,7 +89,7 @@ BalancoEstoqueItensAgrupados BalancoEstoqueStore::itensAgrupados() const {
             continue;
         }
         posicoes.insert(idProduto, agrupados.size());
-        agrupados.append({item->produto(), item->qtdEstoque(), item->estoqueAnterior()});
+        agrupados.append({item->produto(), item->qtdEstoque(), item->estoqueAnterior(), item->base().dataHoraCriado});
     }
     // Shortages first (largest first), then surpluses (largest first), then no difference.
     const auto faixa = [](double q) { return q < 0 ? 0 : (q > 0 ? 1 : 2); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ struct BalancoEstoqueItemAgrupado {
     double qtdEstoque = 0;
     // The first line's previous stock.
     double estoqueAnterior = 0;
+    // The first line's creation time: a line added when the count was saved again is dated by
+    // that save, not by the count.
+    QDateTime dataHoraCriado;
 
     // Negative when fewer were counted than the system held.
     double quebraEstoque() const { return qtdEstoque - estoqueAnterior; }

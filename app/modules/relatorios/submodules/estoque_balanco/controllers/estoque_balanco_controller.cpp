@@ -17,12 +17,11 @@ QList<BalancoEstoqueRelLinha> linhas(const QList<BalancoEstoqueDto>& balancos) {
     QList<BalancoEstoqueRelLinha> lidas;
     for (const BalancoEstoqueDto& dto : balancos) {
         const std::unique_ptr<BalancoEstoqueStore> balanco = BalancoEstoqueStoreFactory::fromDto(dto);
-        // A stored line carries its count's creation time: the row is dated by the count.
-        const QDateTime data = balanco->base().dataHoraCriado;
         for (const BalancoEstoqueItemAgrupado& item : balanco->itensAgrupados()) {
             const ProdutoStore& produto = *item.produto;
-            lidas.append({data, produto.descricao(), produto.prodUnidade() ? produto.prodUnidade()->descricao() : QString(),
-                          item.quebraEstoque(), produto.precoCusto()});
+            lidas.append({item.dataHoraCriado, produto.descricao(),
+                          produto.prodUnidade() ? produto.prodUnidade()->descricao() : QString(), item.quebraEstoque(),
+                          produto.precoCusto()});
         }
     }
     return lidas;

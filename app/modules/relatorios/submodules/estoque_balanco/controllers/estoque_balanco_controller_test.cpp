@@ -75,6 +75,19 @@ TEST_F(EstoqueBalancoControllerTest, ListsTheLossesAndSurplusesOfFinishedCountsO
     EXPECT_EQ(linhas(), QStringList{"Sal -9"});
 }
 
+// A line added when the count was saved again carries that save's time, and its row shows it.
+TEST_F(EstoqueBalancoControllerTest, ARowIsDatedByItsLineNotByItsCount) {
+    contagem("c", dia(3, 1, 9), EnumStatusBalancoEstoque::finalizado, {{"arroz", 8, 10}});
+    db()->execute("INSERT INTO balanco_estoque_item (id_balanco_estoque_item, data_hora_criado, qtd_estoque, "
+                  "estoque_anterior, id_produto, id_balanco_estoque) VALUES ('c-tarde', ?, 1, 3, 'feijao', 'c')",
+                  {BaseDtoTime::toColumn(dia(3, 1, 15))});
+    filtrar({dia(3, 1), dia(3, 1, 23), std::nullopt});
+    QStringList datadas;
+    for (const BalancoEstoqueRelLinha& l : controller.balancosItens())
+        datadas << l.produto + u' ' + l.dataHora.toString(QStringLiteral("HH:mm"));
+    EXPECT_EQ(datadas, (QStringList{"Feijão 15:00", "Arroz 09:00"}));
+}
+
 TEST_F(EstoqueBalancoControllerTest, AStartAfterTheEndIsRefusedAndTheRowsStay) {
     contagem("c", dia(3, 1, 9), EnumStatusBalancoEstoque::finalizado, {{"arroz", 8, 10}});
     filtrar({dia(3, 1), dia(3, 1, 23), std::nullopt});
