@@ -3,12 +3,12 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/modules/administrativo/config_taxa_servico/components/taxa_servico_busca/taxa_servico_busca_widget.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
 #include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
+#include "app/modules/relatorios/components/pagina_relatorio.h"
 #include "app/modules/relatorios/components/linha_relatorio_delegate.h"
 #include "app/modules/relatorios/components/linhas_relatorio_model.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -20,13 +20,9 @@
 
 ComissoesRelPage::ComissoesRelPage(std::shared_ptr<ComissoesRelController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
-    setObjectName(QStringLiteral("ComissoesRelPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#ComissoesRelPage { background: %1; }").arg(AppTheme::background().name()));
+    PaginaRelatorio::pintarFundo(this, QStringLiteral("ComissoesRelPage"));
     exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    vazio_ = new QStackedWidget;
-    vazio_->addWidget(NenhumRegistroWidget::semFiltragem());
-    vazio_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
+    vazio_ = PaginaRelatorio::novoVazio();
     ListagemFiltradaWidget::Opcoes opcoes;
     opcoes.titulo = QStringLiteral("Comissões");
     opcoes.vazio = vazio_;
@@ -45,9 +41,7 @@ ComissoesRelPage::ComissoesRelPage(std::shared_ptr<ComissoesRelController> contr
     model_ = new LinhasRelatorioModel(listagem_->lista());
     listagem_->lista()->setModel(model_);
     listagem_->lista()->setItemDelegate(new LinhaRelatorioDelegate({}, listagem_->lista()));
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(listagem_);
+    PaginaRelatorio::preencher(this, listagem_);
     connect(controller_.get(), &ComissoesRelController::changed, this, &ComissoesRelPage::atualizar);
     atualizar();
 }
@@ -119,9 +113,5 @@ QCoro::Task<> ComissoesRelPage::filtrar() {
 }
 
 QCoro::Task<> ComissoesRelPage::exportar(bool pdf) {
-    auto c = controller_;
-    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
-    // awaited expression, and would export twice.
-    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_);
-    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
+    return PaginaRelatorio::exportar(this, controller_, pdf, exportar_);
 }

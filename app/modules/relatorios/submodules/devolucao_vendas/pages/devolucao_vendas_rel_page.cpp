@@ -3,11 +3,11 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
 #include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
+#include "app/modules/relatorios/components/pagina_relatorio.h"
 #include "app/modules/relatorios/submodules/vendas/components/venda_rel_delegate.h"
 #include "app/modules/relatorios/submodules/vendas/components/vendas_rel_model.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -18,13 +18,9 @@
 
 DevolucaoVendasRelPage::DevolucaoVendasRelPage(std::shared_ptr<DevolucaoVendasRelController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
-    setObjectName(QStringLiteral("DevolucaoVendasRelPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#DevolucaoVendasRelPage { background: %1; }").arg(AppTheme::background().name()));
+    PaginaRelatorio::pintarFundo(this, QStringLiteral("DevolucaoVendasRelPage"));
     exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    vazio_ = new QStackedWidget;
-    vazio_->addWidget(NenhumRegistroWidget::semFiltragem());
-    vazio_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
+    vazio_ = PaginaRelatorio::novoVazio();
     ListagemFiltradaWidget::Opcoes opcoes;
     opcoes.titulo = QStringLiteral("Devoluções de Vendas");
     opcoes.vazio = vazio_;
@@ -41,9 +37,7 @@ DevolucaoVendasRelPage::DevolucaoVendasRelPage(std::shared_ptr<DevolucaoVendasRe
     model_ = new VendasRelModel(listagem_->lista(), VendasRelModel::Valor::devolucoes);
     listagem_->lista()->setModel(model_);
     listagem_->lista()->setItemDelegate(new VendaRelDelegate(listagem_->lista()));
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(listagem_);
+    PaginaRelatorio::preencher(this, listagem_);
     connect(controller_.get(), &DevolucaoVendasRelController::changed, this, &DevolucaoVendasRelPage::atualizar);
     atualizar();
 }
@@ -94,9 +88,5 @@ QCoro::Task<> DevolucaoVendasRelPage::filtrar() {
 }
 
 QCoro::Task<> DevolucaoVendasRelPage::exportar(bool pdf) {
-    auto c = controller_;
-    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
-    // awaited expression, and would export twice.
-    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_);
-    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
+    return PaginaRelatorio::exportar(this, controller_, pdf, exportar_);
 }

@@ -3,11 +3,11 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/produto/components/produto_select/produto_select_widget.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
+#include "app/modules/relatorios/components/pagina_relatorio.h"
 #include "app/modules/relatorios/components/linha_relatorio_delegate.h"
 #include "app/modules/relatorios/components/linhas_relatorio_model.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/components/balanco_totais_widget.h"
@@ -20,13 +20,9 @@
 
 EstoqueBalancoPage::EstoqueBalancoPage(std::shared_ptr<EstoqueBalancoController> controller, QWidget* parent)
     : QWidget(parent), controller_(std::move(controller)) {
-    setObjectName(QStringLiteral("EstoqueBalancoPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#EstoqueBalancoPage { background: %1; }").arg(AppTheme::background().name()));
+    PaginaRelatorio::pintarFundo(this, QStringLiteral("EstoqueBalancoPage"));
     exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    vazio_ = new QStackedWidget;
-    vazio_->addWidget(NenhumRegistroWidget::semFiltragem());
-    vazio_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
+    vazio_ = PaginaRelatorio::novoVazio();
     totais_ = new BalancoTotaisWidget;
     ListagemFiltradaWidget::Opcoes opcoes;
     opcoes.titulo = QStringLiteral("Balanço de estoque");
@@ -42,9 +38,7 @@ EstoqueBalancoPage::EstoqueBalancoPage(std::shared_ptr<EstoqueBalancoController>
     model_ = new LinhasRelatorioModel(listagem_->lista());
     listagem_->lista()->setModel(model_);
     listagem_->lista()->setItemDelegate(new LinhaRelatorioDelegate({}, listagem_->lista()));
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(listagem_);
+    PaginaRelatorio::preencher(this, listagem_);
     connect(controller_.get(), &EstoqueBalancoController::changed, this, &EstoqueBalancoPage::atualizar);
     atualizar();
 }
@@ -94,9 +88,5 @@ QCoro::Task<> EstoqueBalancoPage::filtrar() {
 }
 
 QCoro::Task<> EstoqueBalancoPage::exportar(bool pdf) {
-    auto c = controller_;
-    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
-    // awaited expression, and would export twice.
-    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_);
-    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
+    return PaginaRelatorio::exportar(this, controller_, pdf, exportar_);
 }
