@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/nfe_emissao_desabilitada_exception.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/nota_fiscal/utils/nfe_empresa_emitente.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/cofins/cofins_outr.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_sn102.h"
@@ -118,25 +119,7 @@ DevolucaoFornecedorNfeBuilder::Base DevolucaoFornecedorNfeBuilder::montarBase(co
     a.indIntermed = QStringLiteral("0");
     a.verProc = d_.versaoApp ? d_.versaoApp() : QString();
 
-    try {
-        const EnderecoDto& e = empresa->endereco;
-        b.emitente = Emit({.CNPJ = semMascara(empresa->cpfCnpj),
-                           .xNome = empresa->razaoSocial,
-                           .xFant = empresa->nome,
-                           .enderEmit = EnderEmit({.xLgr = e.logradouro,
-                                                   .nro = e.numero,
-                                                   .xCpl = e.complemento.isEmpty() ? QString() : e.complemento,
-                                                   .xBairro = e.bairro,
-                                                   .cMun = cMun,
-                                                   .xMun = cidade.descricao,
-                                                   .UF = b.uf,
-                                                   .CEP = QString(e.cep).remove(u'-'),
-                                                   .fone = empresa->fone.isEmpty() ? QString() : empresa->fone}),
-                           .IE = semMascara(empresa->inscricaoEstadual),
-                           .CRT = QString::number(int(b.config.codigoRegimeTributario))});
-    } catch (const AppException& e) {
-        throw ExcDadosEmpresaInvalido(e.text());
-    }
+    b.emitente = NfeEmpresaEmitente::emitente(*empresa, b.uf, b.config.codigoRegimeTributario);
 
     if (!fornecedor)
         throw AppException(QStringLiteral("Fornecedor não informado.\nSelecione o fornecedor para emitir a nota fiscal."));
@@ -172,11 +155,8 @@ DevolucaoFornecedorNfeBuilder::Base DevolucaoFornecedorNfeBuilder::montarBase(co
 
 NFe DevolucaoFornecedorNfeBuilder::fechar(Base& b, InfNFe::Args args) const {
     using namespace devolucao_fornecedor_nfe_builder;
-    for (const QString& autorizado : d_.autorizadosXml ? d_.autorizadosXml() : QStringList()) {
-        const QString doc = semMascara(autorizado);
-        if (doc == b.documentoFornecedor) continue;
-        args.autXML << (doc.size() == 11 ? AutXML({.CPF = doc}) : AutXML({.CNPJ = doc}));
-    }
+    args.autXML << NfeEmpresaEmitente::autorizadosXml(d_.autorizadosXml ? d_.autorizadosXml() : QStringList(),
+                                                      {b.documentoFornecedor});
     args.emitente = b.emitente;
     args.dest = Dest(b.dest);
     args.transp = Transp(QStringLiteral("9"));
