@@ -65,6 +65,9 @@ void step153(MigrationContext& c) {
 
 }  // namespace
 
+// 154 has no step of its own: an upgrade recreates every trigger, which gives files made before
+// it the supplier returns' stock triggers that move a line imported from an entry by the units
+// that entry put in per unit of the invoice, so a box entered as twelve takes out twelve.
 std::vector<MigrationStep> steps151to200() { return {{152, step152}, {153, step153}}; }
 
 }  // namespace MigrationLadder

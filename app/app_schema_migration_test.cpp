@@ -267,6 +267,34 @@ TEST_F(MigrationLadderTest, TheLinesOfASaleAreFoundThroughTheOneIndexOfTheirSale
     }
 }
 
+// A stock count's lines are found through their count: a new file and a file of the version
+// before the index (which the ladder leaves without it) both read a count's lines, newest first,
+// off the index, with no walk through every count's lines and no sort.
+TEST_F(MigrationLadderTest, TheLinesOfAStockCountAreFoundThroughTheirCount) {
+    for (const bool migrado : {false, true}) {
+        SCOPED_TRACE(migrado ? "migrated" : "new");
+        SQFLiteHelper::closeDb();
+        QFile::remove(path());
+        if (migrado) {
+            Version1Database::write(path());
+            Version1Database::migrateTo(path(), SQFLiteHelper::kSchemaVersion);
+            auto plain = SqliteDatabase::open(path());
+            ASSERT_TRUE(plain->rawQuery("SELECT 1 FROM sqlite_master WHERE tbl_name = 'balanco_estoque_item' AND type = 'index' "
+                                        "AND sql IS NOT NULL")
+                            .isEmpty());
+            plain->close();
+        }
+        QStringList plano;
+        for (const SqlRow& passo : db()->rawQuery("EXPLAIN QUERY PLAN SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque = ? "
+                                                  "ORDER BY data_hora_criado DESC",
+                                                  {"b"}))
+            plano << passo.value("detail").toString();
+        EXPECT_EQ(plano.join('\n').toStdString(),
+                  "SEARCH balanco_estoque_item USING INDEX idx_balanco_estoque_item_id_balanco_estoque_data_hora_criado "
+                  "(id_balanco_estoque=?)");
+    }
+}
+
 // The cards of the tables screen read through the open-sale index by name: a file that lost it
 // (a copy made by hand, a tool that dropped it) gets it back at the next open instead of
 // leaving the screen unable to read.
@@ -434,6 +462,65 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
             EXPECT_TRUE(definicao.contains(caso.regra)) << definicao.toStdString();
         }
     }
+}
+
+// A shop's file made before a return to a supplier moved the stock its entry put in keeps the
+// old triggers, which take out one unit per box: the open that upgrades it takes the twelve units
+// a box entered as twelve stands for, and gives them back when the line is removed.
+TEST_F(MigrationLadderTest, AReturnOfABoxFromAnOlderFileMovesTheUnitsItsEntryPutIn) {
+    const QString casas = QStringLiteral(
+        "MAX(IFNULL((SELECT u.numero_casas_decimais FROM prod_unidade u JOIN produto p ON p.id_prod_unidade = u.id_prod_unidade "
+        "WHERE p.id_produto = %1.id_produto), 0), CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = "
+        "%1.id_produto) THEN 2 ELSE 0 END)");
+    const QStringList antigos{
+        QStringLiteral("CREATE TRIGGER devolucao_fornecedor_item_update_estoque_insert AFTER INSERT ON devolucao_fornecedor_item "
+                       "WHEN new.data_hora_deletado IS NULL AND EXISTS (SELECT 1 FROM devolucao_fornecedor "
+                       "WHERE id_devolucao_fornecedor = new.id_devolucao_fornecedor AND data_hora_deletado IS NULL) "
+                       "BEGIN UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) - new.quantidade, %1) "
+                       "WHERE id_produto = new.id_produto; END")
+            .arg(casas.arg(QStringLiteral("new"))),
+        QStringLiteral("CREATE TRIGGER devolucao_fornecedor_item_update_estoque_delete AFTER UPDATE ON devolucao_fornecedor_item "
+                       "WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL "
+                       "BEGIN UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) + old.quantidade, %1) "
+                       "WHERE id_produto = old.id_produto; END")
+            .arg(casas.arg(QStringLiteral("old"))),
+        QStringLiteral("CREATE TRIGGER devolucao_fornecedor_item_update_estoque_update AFTER UPDATE ON devolucao_fornecedor_item "
+                       "WHEN new.data_hora_deletado IS NULL AND new.quantidade <> old.quantidade AND old.data_hora_deletado IS NULL "
+                       "BEGIN UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) - (new.quantidade - old.quantidade), %1) "
+                       "WHERE id_produto = new.id_produto; END")
+            .arg(casas.arg(QStringLiteral("new")))};
+    SQFLiteHelper::closeDb();
+    QFile::remove(path());
+    Version1Database::write(path());
+    Version1Database::migrateTo(path(), 153);
+    {
+        auto plain = SqliteDatabase::open(path());
+        for (const QString& sql : QStringList{
+                 "INSERT INTO prod_unidade (id_prod_unidade, descricao, numero_casas_decimais) VALUES ('un', 'UN', 0)",
+                 "INSERT INTO prod_grupo (id_prod_grupo, descricao) VALUES ('g', 'Bebidas')",
+                 "INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) VALUES ('s', 'Sucos', 'g')",
+                 "INSERT INTO produto (id_produto, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, "
+                 "origem_mercadoria, codigo_produto, qtd_estoque) VALUES ('p', 'Suco de uva', 'un', 's', 'g', 0, 1, 20)",
+                 "INSERT INTO entrada (id_entrada, tipo_entrada, data_hora) VALUES ('e', 0, '2026-03-02T09:00:00.000')",
+                 "INSERT INTO entrada_item (id_entrada_item, quantidade, preco_custo, preco_custo_total, id_produto, id_entrada) "
+                 "VALUES ('ei', 12, 2, 24, 'p', 'e')",
+                 "INSERT INTO devolucao_fornecedor (id_devolucao_fornecedor) VALUES ('d')"})
+            plain->execute(sql);
+        for (const QString& gatilho : antigos) plain->execute(gatilho);
+        plain->close();
+    }
+    auto db = this->db();
+    const auto estoque = [&db] {
+        return db->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = 'p'").value(0).value("qtd_estoque").toDouble();
+    };
+    // One box of the invoice, as its entry's line read it.
+    db->execute("INSERT INTO devolucao_fornecedor_item (id_devolucao_fornecedor_item, quantidade, q_trib_original, unidade, "
+                "preco_unitario, id_entrada_item, origem_mercadoria, id_produto, id_devolucao_fornecedor) "
+                "VALUES ('di', 1, 1, 'CX', 24, 'ei', 0, 'p', 'd')");
+    EXPECT_EQ(estoque(), 8);
+    db->execute("UPDATE devolucao_fornecedor_item SET data_hora_deletado = '2026-03-05T14:07:09.000' "
+                "WHERE id_devolucao_fornecedor_item = 'di'");
+    EXPECT_EQ(estoque(), 20);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -141,10 +141,10 @@ void BM_BalancoEstoqueProdutosSemContagem(benchmark::State& state) {
     double servico = 0, plano = 0;
     for (auto _ : state) {
         const auto inicio = Clock::now();
-        const BalancoEstoqueItemStores agrupados = store->itensAgrupados();
+        const BalancoEstoqueItensAgrupados agrupados = store->itensAgrupados();
         QStringList contados;
         contados.reserve(agrupados.size());
-        for (const auto& item : agrupados) contados << item->produto()->base().id;
+        for (const BalancoEstoqueItemAgrupado& item : agrupados) contados << item.produto->base().id;
         const bool falta = loja.service.existeProdutosNaoAdicionados({}, contados);
         const auto meio = Clock::now();
         QHash<QString, double> somados;

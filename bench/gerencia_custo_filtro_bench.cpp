@@ -1,19 +1,27 @@
-// The cost table's one filter, "Somente com preço de custo alterado" and back to "Todos", over
-// an entry of 300,000 products, half of them at a new cost: the controller's function the
-// screen calls, which refills the rows shown. The table has no text search of its own; the
-// reference, in the same run, is the plain loop of the list keystroke benchmarks over the same
-// products' folded descriptions. Goal: under 16 ms a change of the filter (one frame).
+// The cost table over an entry of 300,000 products, half of them at a new cost:
+// - its one filter, "Somente com preço de custo alterado" and back to "Todos": the controller's
+//   function the screen calls, which refills the rows shown;
+// - one key typed in a sale-price input of the table (the record's price and margin follow, the
+//   row is redrawn) to the table repainted at 1366x768.
+// The table has no text search of its own; the reference, in the same run, is the plain loop of
+// the list keystroke benchmarks over the same products' folded descriptions. Goal: under 16 ms a
+// change of the filter and a key (one frame).
 #include <benchmark/benchmark.h>
 
+#include <QTableView>
+#include <QTest>
 #include <chrono>
 
 #include "app/modules/dorvak/testdata/dorvak_service_local.h"
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
+#include "app/modules/estoque/submodules/gerencia_custo/components/gerencia_custo_model.h"
 #include "app/modules/estoque/submodules/gerencia_custo/controllers/gerencia_custo_controller.h"
+#include "app/modules/estoque/submodules/gerencia_custo/pages/gerencia_custo_large_page.h"
 #include "bench/bench_database.h"
 #include "bench/peak_memory.h"
 #include "bench/plain_search_loop.h"
 #include "bench/shared_fixture.h"
+#include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "testing/flow_testing.h"
 
@@ -67,6 +75,24 @@ struct GerenciaCustoFixture {
         loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
         loadPeakMb = (PeakMemory::kb() - antes) / 1024;
     }
+
+    // The table of every record, shown (a window never shown paints nothing), made once asked.
+    GerenciaCustoLargePage& tabela() {
+        if (!tabela_) {
+            controller->setApenasComPrecoCustoAlterado(false);
+            model_ = std::make_unique<GerenciaCustoModel>(controller.get());
+            tabela_ = std::make_unique<GerenciaCustoLargePage>(model_.get());
+            tabela_->resize(1366, 768);
+            tabela_->show();
+                    ScreenTest::waitFor([this] { return tabela_->isVisible(); });
+        }
+        return *tabela_;
+    }
+    GerenciaCustoModel& model() { return *model_; }
+
+private:
+    std::unique_ptr<GerenciaCustoModel> model_;
+    std::unique_ptr<GerenciaCustoLargePage> tabela_;
 };
 
 void filtrar(benchmark::State& state, bool apenasAlterados) {
@@ -89,6 +115,23 @@ BENCHMARK(BM_GerenciaCustoFiltroSomenteAlterados)->Unit(benchmark::kMicrosecond)
 
 void BM_GerenciaCustoFiltroTodos(benchmark::State& state) { filtrar(state, false); }
 BENCHMARK(BM_GerenciaCustoFiltroTodos)->Unit(benchmark::kMicrosecond);
+
+// One key in the first row's sale-price input, as the input hands its text over, to the table's
+// rows drawn again; the texts go up one cent a key.
+void BM_GerenciaCustoTeclaPrecoVenda(benchmark::State& state) {
+    GerenciaCustoFixture& f = SharedFixture::get<GerenciaCustoFixture>();
+    GerenciaCustoLargePage& tabela = f.tabela();
+    GerenciaCustoModel& model = f.model();
+    qint64 centavos = 1000;
+    for (auto _ : state) {
+        const QString texto = DoubleExtension::moneyWithoutSymbol(static_cast<double>(++centavos) / 100);
+        model.editar(0, GerenciaCustoModel::precoVenda, texto);
+        // Drawn into a picture: what the screen would show, whatever the platform lets through.
+        benchmark::DoNotOptimize(tabela.tabela()->viewport()->grab());
+    }
+    state.counters["rows"] = static_cast<double>(model.rowCount());
+}
+BENCHMARK(BM_GerenciaCustoTeclaPrecoVenda)->Unit(benchmark::kMillisecond);
 
 // The reference: the plain loop over the same products' folded descriptions.
 void BM_GerenciaCustoReferenciaBuscaSimples(benchmark::State& state) {

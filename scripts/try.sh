@@ -107,6 +107,15 @@ OSKEL_MENU_DIGITAL_DOMINIO="menu-digital.invalid"
 OSKEL_FENMAR_URL="https://fenmar.invalid/"
 export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR OSKEL_MENU_DIGITAL_DOMINIO
 export OSKEL_FENMAR_URL OSKEL_APLICATIVO_VINCULADO_AES_KEY OSKEL_APLICATIVO_VINCULADO_AES_IV
+# A made-up technical responsible and homologation CSRT, so the NF-e of a company in PR can be
+# tried; a real installation is deployed with its own.
+OSKEL_RESP_TEC_CNPJ="11222333000181"
+OSKEL_RESP_TEC_CONTATO="Suporte de Teste"
+OSKEL_RESP_TEC_EMAIL="suporte@exemplo.invalid"
+OSKEL_RESP_TEC_FONE="4130000000"
+OSKEL_CSRT_ID="01"
+OSKEL_CSRT_HASH="G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"
+export OSKEL_RESP_TEC_CNPJ OSKEL_RESP_TEC_CONTATO OSKEL_RESP_TEC_EMAIL OSKEL_RESP_TEC_FONE OSKEL_CSRT_ID OSKEL_CSRT_HASH
 
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
@@ -120,6 +129,11 @@ this machine.
   SEFAZ's DF-e distribution holds, for the shop's CNPJ, a supplier's NF-e (its summary, then
   its full document) and the summary of another one its issuer cancelled: a query in
   homologation stores the first once, waiting for its stock entry, and never the cancelled one.
+  "Estoque" → "Notas fiscais" → "Importar da Sefaz" asks SEFAZ's production, which is not played
+  here ("Servidor não encontrado"), until Configurações → "Nota fiscal" has "Habilitar emissão de
+  notas" and "Ambiente de homologação" ticked and saved (the company's address filled first).
+  STAND_IN_SEFAZ_DFE_NOTAS=500 before scripts/try.sh adds that many more summaries (every fifth
+  with its full document), for a long series.
   Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files

@@ -1,8 +1,15 @@
 #include "testing/xml_command_line_tools.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <mutex>
 
 namespace xml_command_line_tools_impl {
 
@@ -40,6 +47,36 @@ QStringList idArguments(const QStringList& idAttributes) {
     for (const QString& id : idAttributes)
         arguments << QStringLiteral("--id-attr:Id") << id;
     return arguments;
+}
+
+// libxml2's messages, one a line, as xmllint prints them: "document.xml:3: message".
+void collectError(void* context, xmlErrorPtr error) {
+    if (!error || !error->message) return;
+    QString& errors = *static_cast<QString*>(context);
+    errors += QString::fromUtf8(error->file ? error->file : "document.xml") + u':' + QString::number(error->line) +
+              QStringLiteral(": ") + QString::fromUtf8(error->message);
+    if (!errors.endsWith(u'\n')) errors += u'\n';
+}
+
+std::mutex& schemasMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Parsing the fiscal schemas (with the signature schema they import) takes far longer than
+// validating a message against them, and a stand-in validates every request: each file is
+// parsed once per process and kept to its end. Called under schemasMutex().
+xmlSchemaPtr parsedSchema(const QString& path, QString& errors) {
+    static QHash<QString, xmlSchemaPtr> parsed;
+    const auto found = parsed.constFind(path);
+    if (found != parsed.cend()) return *found;
+    xmlSetStructuredErrorFunc(&errors, collectError);
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(QFile::encodeName(path).constData());
+    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
+    if (parser) xmlSchemaFreeParserCtxt(parser);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (schema) parsed.insert(path, schema);
+    return schema;
 }
 
 } // namespace xml_command_line_tools_impl
@@ -98,12 +135,23 @@ XmllintValidation validateWithXmllint(const QByteArray& xml, const QString& sche
         result.output = QStringLiteral("schema not found: ") + schemaPath;
         return result;
     }
-    QTemporaryDir dir;
-    const QString path = impl::writeTemp(dir, QStringLiteral("document.xml"), xml);
-    const impl::ToolRun run =
-        impl::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schemaPath, path});
-    result.available = run.started;
-    result.valid = run.started && run.exitCode == 0;
-    result.output = QString::fromUtf8(run.out + run.err);
+    // The validator runs in this process: a schema that is there but does not parse is a failure
+    // to report, not a tool missing from this machine that a test may skip for.
+    result.available = true;
+    const std::lock_guard<std::mutex> guard(impl::schemasMutex());
+    xmlSchemaPtr schema = impl::parsedSchema(schemaPath, result.output);
+    if (!schema) return result;
+    QString errors;
+    xmlSetStructuredErrorFunc(&errors, impl::collectError);
+    xmlDocPtr document = xmlReadMemory(xml.constData(), int(xml.size()), "document.xml", nullptr, XML_PARSE_NONET);
+    if (document) {
+        xmlSchemaValidCtxtPtr validation = xmlSchemaNewValidCtxt(schema);
+        xmlSchemaSetValidStructuredErrors(validation, impl::collectError, &errors);
+        result.valid = xmlSchemaValidateDoc(validation, document) == 0;
+        xmlSchemaFreeValidCtxt(validation);
+        xmlFreeDoc(document);
+    }
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    result.output = result.valid ? QStringLiteral("document.xml validates") : errors;
     return result;
 }

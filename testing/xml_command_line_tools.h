@@ -31,11 +31,13 @@ QByteArray signWithXmlsec(const QByteArray& templateXml, const QString& privateK
 // when xmllint cannot be run or rejects the document.
 QByteArray canonicalWithXmllint(const QByteArray& xml);
 
-// Validates a document against an XML schema file with xmllint.
+// Validates a document against an XML schema file with libxml2's schema validator, the one
+// xmllint --schema runs, in this process: a stand-in checks every request it gets, and a
+// program started per request was most of a long series' time. Safe from any thread.
 struct XmllintValidation {
-    bool available = false;  // xmllint and the schema file could be used at all
+    bool available = false;  // the schema file is there (one that does not parse is invalid)
     bool valid = false;
-    QString output;          // what xmllint said, for the failure message
+    QString output;          // what the validator said, for the failure message
 };
 
 XmllintValidation validateWithXmllint(const QByteArray& xml, const QString& schemaPath);

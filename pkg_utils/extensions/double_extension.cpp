@@ -12,14 +12,12 @@ namespace double_extension_detail {
 
 constexpr char16_t kNoBreakSpace = 0x00A0;
 
-// A pt_BR number pattern: text around the number, fraction digits kept, and the factor of
-// a percent pattern (100) or of a plain one (1).
+// A pt_BR number pattern: text around the number and the fraction digits kept.
 struct NumberPattern {
     QString prefix;
     QString suffix;
     int minFraction = 0;
     int maxFraction = 0;
-    int integerDigitsOfMultiplier = 0;  // 2 for a percent pattern
 };
 
 // Integers are formed as doubles so no value is ever out of range; a zero result must not
@@ -74,27 +72,29 @@ QString formatNumber(double value, const NumberPattern& pattern) {
     const double x = std::fabs(value);
     if (std::isinf(x)) return sign + pattern.prefix + QChar(0x221E) + pattern.suffix;
 
-    double integerPart = std::trunc(x);
-    const double fraction = x - integerPart;
+    // The digits are those of toRound: the whole value times the power of ten, rounded. Rounding
+    // the fraction on its own differs at a binary half (1.045 is 104.5 hundredths as a product
+    // but 4.4999… as a fraction), and the text would disagree with the value stored.
     const double power = powerOfTen(pattern.maxFraction);
-    const double digitMultiplier = power * powerOfTen(pattern.integerDigitsOfMultiplier);
-    double remaining = std::round(fraction * digitMultiplier);
-    if (remaining >= digitMultiplier) {
-        integerPart += 1.0;
-        remaining -= digitMultiplier;
-    }
-    const double extraIntegerDigits = std::floor(remaining / power);
-    const double fractionDigits = remaining - extraIntegerDigits * power;
-
-    QString integerText;
-    if (pattern.integerDigitsOfMultiplier == 0) {
-        integerText = integralDigits(integerPart);
-    } else if (integerPart == 0.0) {
-        integerText = integralDigits(extraIntegerDigits);
+    double integerPart = 0.0;
+    double fractionDigits = 0.0;
+    const double scaled = std::round(x * power);
+    if (scaled < 0x1p53 && pattern.maxFraction <= 15) {
+        // In integers, so a quotient just below a whole number is never rounded up to it.
+        const auto whole = static_cast<qint64>(scaled);
+        const auto divisor = static_cast<qint64>(power);
+        integerPart = static_cast<double>(whole / divisor);
+        fractionDigits = static_cast<double>(whole % divisor);
     } else {
-        integerText = integralDigits(integerPart) +
-                      leftPadded(extraIntegerDigits, pattern.integerDigitsOfMultiplier);
+        // Past 2^53 the product is whole already; the fraction left, if any, is below a digit.
+        integerPart = std::trunc(x);
+        fractionDigits = std::round((x - integerPart) * power);
+        if (fractionDigits >= power) {
+            integerPart += 1.0;
+            fractionDigits -= power;
+        }
     }
+    const QString integerText = integralDigits(integerPart);
 
     QString fractionText;
     if (pattern.maxFraction > 0) {
@@ -110,7 +110,7 @@ QString formatNumber(double value, const NumberPattern& pattern) {
 }
 
 NumberPattern currencyPattern(const QString& symbol) {
-    return {symbol + QChar(kNoBreakSpace), QString(), 2, 2, 0};
+    return {symbol + QChar(kNoBreakSpace), QString(), 2, 2};
 }
 
 // Sign, symbol, no-break space and the grouped digits of a whole number of cents, written
@@ -264,17 +264,17 @@ QString moneyWithoutSymbol(double value) {
     return StringExtension::trim(ded::moneyText(value, {}));
 }
 
-QString formatted(double value) { return ded::formatNumber(value, {QString(), QString(), 0, 3, 0}); }
+QString formatted(double value) { return ded::formatNumber(value, {QString(), QString(), 0, 3}); }
 
 QString numberFormat(double value, int decimals) {
     const int digits = decimals < 1 ? 0 : decimals;
     return StringExtension::trim(
-        ded::formatNumber(value, {QString(), QString(), digits, digits, 0}));
+        ded::formatNumber(value, {QString(), QString(), digits, digits}));
 }
 
 QString percent(double value) {
     if (value == 0.0) return QStringLiteral("0,00%");
-    return ded::formatNumber(value / 100.0, {QString(), QStringLiteral("%"), 2, 2, 2});
+    return ded::formatNumber(value, {QString(), QStringLiteral("%"), 2, 2});
 }
 
 }  // namespace DoubleExtension

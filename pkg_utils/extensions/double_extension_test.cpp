@@ -189,6 +189,21 @@ TEST(DoubleExtensionText, NumberFormatWritesExactlyTheDecimals) {
     EXPECT_EQ(numberFormat(-0.5, 0), QStringLiteral("-1"));
 }
 
+// A number's text shows the digits toRound gives the value: at a binary half (1.045 is
+// 1.04499999999999992894… in binary, but 104.5 hundredths as a product) rounding the fraction
+// alone wrote "1,04" beside a stored and shown 1,05.
+TEST(DoubleExtensionText, TextsRoundAsToRound) {
+    const double halves[] = {1.045, 2.675, 1.005, 0.285, 10.075, 123.455, 8.345};
+    for (const double v : halves) {
+        const QString rounded = QString::number(toRound(v, 2), 'f', 2).replace(u'.', u',');
+        EXPECT_EQ(numberFormat(v, 2), rounded) << v;
+        EXPECT_EQ(percent(v), rounded + u'%') << v;
+        EXPECT_EQ(numberFormat(-v, 2), u'-' + rounded) << v;
+    }
+    EXPECT_EQ(formatted(1.0005), QString::number(toRound(1.0005, 3), 'f', 3).replace(u'.', u','));
+    EXPECT_EQ(numberFormat(999999.995, 2), QStringLiteral("1.000.000,00"));
+}
+
 TEST(DoubleExtensionText, PercentOfPercentUnits) {
     const TextCase cases[] = {{0, u"0,00%"},       {-0.0, u"0,00%"},     {12.5, u"12,50%"},
                               {1234, u"1.234,00%"}, {100, u"100,00%"},    {0.005, u"0,01%"},

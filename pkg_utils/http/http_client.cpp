@@ -41,7 +41,8 @@ struct Transfer {
     const HttpRequest* request = nullptr;
     HttpResponse response;
     CURL* curl = nullptr;
-    ClientIdentity identity;
+    // The identity the connections it makes present: its handle's.
+    const ClientIdentity* identity = nullptr;
     std::exception_ptr callbackFailure;
     // The most of the body read, and whether the answer had more.
     qint64 maxBodyBytes = HttpRequest::kMaxBodyBytes;
@@ -193,7 +194,7 @@ CURLcode prepareTlsContext(CURL*, void* sslContext, void* data) {
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
     HttpClient::applyTlsOptions(ctx, *transfer->request);
     SSL_CTX_set_cert_store(ctx, trusted().sharedStore());
-    ClientIdentity& identity = transfer->identity;
+    const ClientIdentity& identity = *transfer->identity;
     if (identity.chain.empty()) return CURLE_OK;
     if (SSL_CTX_use_certificate(ctx, identity.chain.front().get()) != 1) return CURLE_SSL_CERTPROBLEM;
     for (size_t i = 1; i < identity.chain.size(); ++i) {
@@ -383,6 +384,9 @@ struct KeptHandle {
     std::optional<SteadyOptions> steady;
     HttpHeaders headerSource;
     HeaderList headerList;
+    // The client identity of the profile it serves, read from the request's PEM text once, not
+    // at every request of a run: its connections hold the same certificate and key anyway.
+    std::optional<ClientIdentity> identity;
 
     // Back to a new handle's options, keeping the connections.
     void reset() {
@@ -412,8 +416,8 @@ public:
 
     // Keeps the handle for a later request, unless the authorities changed while it was lent.
     void give(const ConnectionProfile& profile, Kept handle, quint64 authorities) {
-        // Forgets the request's answer and identity, and, unless it was plain, its callbacks and
-        // buffers, keeping the connections.
+        // Forgets the request's answer and, unless it was plain, its callbacks and buffers,
+        // keeping the connections.
         handle->transfer = Transfer{};
         if (!handle->steady) curl_easy_reset(handle->curl.get());
         std::deque<std::pair<ConnectionProfile, Kept>> retired;
@@ -566,7 +570,8 @@ HttpResponse send(const HttpRequest& request) {
     hc::Transfer& transfer = kept.transfer;
     transfer.request = &request;
     transfer.curl = c;
-    transfer.identity = hc::readIdentity(request);
+    if (!kept.identity) kept.identity = hc::readIdentity(request);
+    transfer.identity = &*kept.identity;
     transfer.maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : HttpRequest::kMaxBodyBytes;
     kept.errorText[0] = '\0';
 

@@ -47,6 +47,17 @@ inline constexpr const char* kSefazHomologacaoStandInUrl = "OSKEL_SEFAZ_HOMOLOGA
 // online ("localhost" in a sandbox whose stand-ins need no internet); the public hosts when unset.
 inline constexpr const char* kConnectivityProbeHost = "OSKEL_CONNECTIVITY_PROBE_HOST";
 
+// The technical responsible of the fiscal documents: its CNPJ, contact name, e-mail and phone,
+// and the security code (CSRT, 36 upper-case letters and digits) the state issued to it with its
+// identifier ("01" homologation, "02" production). Optional: without them the documents carry
+// no technical responsible.
+inline constexpr const char* kRespTecCnpj = "OSKEL_RESP_TEC_CNPJ";
+inline constexpr const char* kRespTecContato = "OSKEL_RESP_TEC_CONTATO";
+inline constexpr const char* kRespTecEmail = "OSKEL_RESP_TEC_EMAIL";
+inline constexpr const char* kRespTecFone = "OSKEL_RESP_TEC_FONE";
+inline constexpr const char* kCsrtId = "OSKEL_CSRT_ID";
+inline constexpr const char* kCsrtHash = "OSKEL_CSRT_HASH";
+
 // The setting's bytes. Throws DeploymentSettingException when it is missing or empty.
 QByteArray required(const char* name);
 

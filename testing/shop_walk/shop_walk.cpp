@@ -613,7 +613,7 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKey(QStringLiteral("BtnCaixa"));
     })) return;
 
-    if (!step(QStringLiteral("A supplier's NF-e imported from its XML"), [&](DrivenProgram& p) {
+    if (!step(QStringLiteral("A supplier's NF-e imported from its XML, and its stock entry opened"), [&](DrivenProgram& p) {
         const QString arquivo = folder_.write(QStringLiteral("NFe_fornecedor.XML"), kNfeProcFornecedor);
         p.click(QStringLiteral("BtnEstoque"));
         p.click(QStringLiteral("BtnNotasFiscais"));
@@ -623,11 +623,91 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.type(QStringLiteral("fileNameEdit"), arquivo, true);
         p.keys(QStringLiteral("fileNameEdit"), QStringLiteral("Return"));
         p.waitText(QStringLiteral("XML importado com sucesso!"), kSlowMs);
-        p.click(QStringLiteral("BtnOkXmlImportado"));
+        p.click(QStringLiteral("BtnFazerEntrada"));
         p.waitKeyGone(QStringLiteral("XmlImportadoDialog"));
-        p.waitText(QStringLiteral("Aurora & Filhos Atacado"));
+        p.waitKey(QStringLiteral("ListaProdutosNotaFiscal"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("Its lines tied to products or registered from them"), [&](DrivenProgram& p) {
+        // A wide window shows the card beside the lines; a narrow one opens it as a dialog, which
+        // closes once the line is tied.
+        const auto abrirLinha = [&p](const QString& linha) {
+            p.clickText(linha);
+            p.waitText(QStringLiteral("Item selecionado:"));
+        };
+        // The line whose GTIN the shop's product already carries comes tied to it: 45 boxes of
+        // 12 arrived.
+        if (!p.isShown(QStringLiteral("FieldQtdRecebida"))) p.clickText(QStringLiteral("Leite condensado 395g"));
+        p.type(QStringLiteral("FieldQtdRecebida"), QStringLiteral("540"), true);
+        p.click(QStringLiteral("BtnSalvarProduto"));
+        p.waitKeyGone(QStringLiteral("BtnSalvarProduto"), kSlowMs);
+        abrirLinha(QStringLiteral("Biscoito recheado 140 g"));
+        p.click(QStringLiteral("BtnSelecionarProdutoCadastrado"));
+        p.clickText(QStringLiteral("Sanduíche natural"), kSlowMs);
+        p.waitKeyGone(QStringLiteral("BtnSelecionarProdutoCadastrado"), kSlowMs);
+        abrirLinha(QStringLiteral("Água mineral 5 L"));
+        p.click(QStringLiteral("BtnCadastrarProduto"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldDescricaoProduto"}, {"text", "Água mineral 5 L"}});
+        // The shop has two groups, so none is taken for it; the unit is the line's own.
+        p.click(QStringLiteral("FieldGrupoProduto"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "AppBarTitle"}, {"text", "Grupos e subgrupos"}});
+        p.clickText(QStringLiteral("Padaria"));
+        p.clickText(QStringLiteral("Lanches"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldSubgrupoProduto"}, {"text", "Lanches"}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "FieldUnidadeVenda"}, {"text", "UN"}});
+        p.click(QStringLiteral("BtnSalvarProduto"));
+        p.waitKeyGone(QStringLiteral("BtnSalvarProduto"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("The entry through cost management and the fiscal classification, finished"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnGerenciaCustos"));
+        p.waitKey(QStringLiteral("GerenciaCustoPage"), kSlowMs);
+        p.click(QStringLiteral("BtnContinuarGerenciaCusto"));
+        // The product registered from its line has no margin yet: the page asks first.
+        p.waitContains(QStringLiteral("Existe produto com margem menor ou igual a zero."));
+        p.clickText(QStringLiteral("CONTINUAR"));
+        p.waitKey(QStringLiteral("ClassificacaoFiscalEntradaPage"), kSlowMs);
+        p.click(QStringLiteral("BtnFinalizar"));
+        p.waitKeyGone(QStringLiteral("GerenciaCustoPage"), kSlowMs);
+        p.waitKey(QStringLiteral("BtnImportarXml"), kSlowMs);
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnNotasFiscais"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"));
+    })) return;
+
+    if (!step(QStringLiteral("A first stock count of the shop's products, finalised"), [&](DrivenProgram& p) {
+        p.click(QStringLiteral("BtnEstoque"));
+        p.click(QStringLiteral("BtnBalancoEstoque"));
+        p.waitText(QStringLiteral("Nenhum registro encontrado."), kSlowMs);
+        p.click(QStringLiteral("BtnAdicionarBalanco"));
+        p.waitKey(QStringLiteral("ProdGrupoSelecionarPage"));
+        p.click(QStringLiteral("Confirmar"));
+        p.waitKeyGone(QStringLiteral("ProdGrupoSelecionarPage"), kSlowMs);
+        // Each quantity typed before the product, as a reader's prefix; Enter in the field picks
+        // the product, and Enter once no field has the focus adds it.
+        const QList<std::pair<QString, QString>> contagem = {{QStringLiteral("2*"), setting("TEST_PRODUTO_COM_FOTO")},
+                                                             {QStringLiteral("3*"), QStringLiteral("Pão francês")},
+                                                             {QStringLiteral("4*"), QStringLiteral("Sanduíche natural")}};
+        for (const auto& [quantidade, produto] : contagem) {
+            p.type(QStringLiteral("Campo produto balanco"), quantidade);
+            p.type(QStringLiteral("Campo produto balanco"), produto, true);
+            p.keys(QStringLiteral("Campo produto balanco"), QStringLiteral("Return"));
+            p.keys(QStringLiteral("AdicionarItemBalancoEstoqueWidget"), QStringLiteral("Return"));
+        }
+        p.waitText(QStringLiteral("Leite condensado 395g"));
+        p.waitText(QStringLiteral("Sanduíche natural"));
+        p.click(QStringLiteral("BtnContinuarBalanco"));
+        // The water the entry brought in holds stock and was not counted: it keeps its stock.
+        p.waitKey(QStringLiteral("BtnPularSemContagem"), kSlowMs);
+        p.click(QStringLiteral("BtnPularSemContagem"));
+        p.waitKey(QStringLiteral("BalancoEstoqueQuebraPage"), kSlowMs);
+        p.click(QStringLiteral("BtnFinalizarBalanco"));
+        p.click(QStringLiteral("btn confirmar"));
+        p.click(QStringLiteral("btn ok success"), kSlowMs);
+        p.waitText(QStringLiteral("Grupos: Todos os grupos selecionados"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnBalancoEstoque"));
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnCaixa"));
     })) return;
@@ -769,9 +849,27 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         << "the cancellation carries the settings' reason";
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa WHERE data_fechamento IS NULL"), "0");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM fechamento_caixa"), "1");
+    EXPECT_EQ(db.text("SELECT status FROM balanco_estoque"), "1") << "the first stock count is finished";
+    EXPECT_EQ(db.text("SELECT group_concat(linha, ', ') FROM (SELECT printf('%s=%g', p.descricao, i.qtd_estoque) AS linha "
+                      "FROM balanco_estoque_item i JOIN produto p ON p.id_produto = i.id_produto ORDER BY p.descricao)"),
+              "Leite condensado 395g=2, Pão francês=3, Sanduíche natural=4");
     EXPECT_EQ(db.text("SELECT printf('%d|%s', situacao, chave_acesso) FROM nota_fiscal_compra"),
-              "2|35260511222333000181550010000045611000045614")
-        << "the supplier's NF-e waits for its stock entry";
+              "3|35260511222333000181550010000045611000045614")
+        << "the supplier's NF-e with its stock entry made";
+    EXPECT_EQ(db.text("SELECT group_concat(printf('%s|%g', p.descricao, a.qtd_ajuste), ';') FROM ("
+                      "SELECT * FROM prod_ajuste_estoque WHERE id_entrada IS NOT NULL ORDER BY qtd_ajuste) a "
+                      "JOIN produto p ON p.id_produto = a.id_produto"),
+              "Sanduíche natural|0.58;Água mineral 5 L|12;Leite condensado 395g|540")
+        << "the entry brought each line's units into stock";
+    EXPECT_EQ(db.text("SELECT group_concat(printf('%s|%g', p.descricao, pf.quantidade_produto), ';') FROM ("
+                      "SELECT * FROM produto_fornecedor WHERE data_hora_deletado IS NULL ORDER BY codigo_produto_fornecedor) pf "
+                      "JOIN produto p ON p.id_produto = pf.id_produto"),
+              "Água mineral 5 L|6;Sanduíche natural|1;Leite condensado 395g|12")
+        << "each of the invoice's lines tied to its product by the supplier's link";
+    EXPECT_EQ(db.text("SELECT g.descricao || '|' || s.descricao FROM produto p JOIN prod_grupo g ON g.id_prod_grupo = p.id_prod_grupo "
+                      "JOIN prod_subgrupo s ON s.id_prod_subgrupo = p.id_prod_subgrupo WHERE p.descricao = 'Água mineral 5 L'"),
+              "Padaria|Lanches")
+        << "the product registered from the line, in the group chosen for it";
     }
 
     // The next day the till is switched on again, and the shop takes on tables and the

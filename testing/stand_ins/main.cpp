@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSslCertificate>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -40,39 +41,61 @@ void print(const char* name, const QString& value) {
     std::printf("%s=%s\n", name, value.toUtf8().constData());
 }
 
-// What the shop's suppliers issued to it, as the DF-e distribution hands it out: an NF-e's
-// summary and then its full document (stored once, waiting for its stock entry) and the summary
-// of another whose issuer cancelled it (never stored).
+// An NF-e a supplier issued to the shop: an access key of number `numero` (its check digit
+// left at 0: nothing here checks it), and the summary and full document the DF-e distribution
+// hands out of it.
+QString chaveDeFornecedor(int numero) {
+    return QStringLiteral("3526054455566600017755001%1").arg(numero, 9, 10, QLatin1Char('0')) + u'1' +
+           QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')) + u'0';
+}
+
+QByteArray resumoDeFornecedor(const QString& chave, const QString& valor, const QString& emissao) {
+    return QStringLiteral("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>%1</chNFe>"
+                          "<CNPJ>44555666000177</CNPJ><xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE>"
+                          "<dhEmi>%3</dhEmi><tpNF>1</tpNF><vNF>%2</vNF><cSitNFe>1</cSitNFe></resNFe>")
+        .arg(chave, valor, emissao)
+        .toUtf8();
+}
+
+QByteArray documentoDeFornecedor(const QString& chave, int numero, const QString& emissao) {
+    return QStringLiteral(
+               "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\" versao=\"4.00\">"
+               "<ide><cUF>35</cUF><cNF>%2</cNF><natOp>Venda</natOp><mod>55</mod><serie>1</serie><nNF>%3</nNF>"
+               "<dhEmi>%5</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>44555666000177</CNPJ>"
+               "<xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE><CRT>3</CRT></emit>"
+               "<det nItem=\"1\"><prod><cProd>REF-350</cProd><cEAN>7891000100103</cEAN><xProd>Refrigerante lata 350 ml</xProd>"
+               "<NCM>22021000</NCM><CFOP>5405</CFOP><uCom>UN</uCom><qCom>12.0000</qCom><vUnCom>4.7916666667</vUnCom>"
+               "<vProd>57.50</vProd><cEANTrib>7891000100103</cEANTrib><uTrib>UN</uTrib><qTrib>12.0000</qTrib>"
+               "<vUnTrib>4.7916666667</vUnTrib><indTot>1</indTot></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST>"
+               "<modBC>3</modBC><vBC>57.50</vBC><pICMS>18.00</pICMS><vICMS>10.35</vICMS></ICMS00></ICMS></imposto></det>"
+               "<total><ICMSTot><vBC>57.50</vBC><vICMS>10.35</vICMS><vProd>57.50</vProd><vNF>57.50</vNF></ICMSTot></total>"
+               "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
+               "<dhRecbto>%5</dhRecbto><nProt>13526%4</nProt><cStat>100</cStat>"
+               "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+        .arg(chave)
+        .arg(numero, 8, 10, QLatin1Char('0'))
+        .arg(numero)
+        .arg(chave.right(10), emissao)
+        .toUtf8();
+}
+
+// What the shop's suppliers issued to it just now, as the DF-e distribution hands it out
+// (issued within the invoice list's first period, the last three months): an NF-e's summary and
+// then its full document (stored once, waiting for its stock entry) and the summary of another
+// whose issuer cancelled it (never stored). STAND_IN_SEFAZ_DFE_NOTAS adds that many more
+// summaries, a day apart, every fifth followed by its full document, to try the list with a long
+// series (50 documents go out per reply).
 void publicarNotasDeFornecedores(SefazServer& sefaz) {
+    // SEFAZ's time form, with the offset written out.
+    const QDateTime hoje = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 60 * 60);
+    const QString agora = hoje.toString(Qt::ISODate);
+    const QString resumo = QStringLiteral("resNFe_v1.01.xsd");
+    const QString completo = QStringLiteral("procNFe_v4.00.xsd");
     const QString chave = QStringLiteral("35260544555666000177550010000045611000045614");
     const QString cancelada = QStringLiteral("35260544555666000177550010000045621000045620");
-    const auto resumo = [](const QString& chaveAcesso, const char* valor) {
-        return QStringLiteral("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>%1</chNFe>"
-                              "<CNPJ>44555666000177</CNPJ><xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE>"
-                              "<dhEmi>2026-05-09T08:30:00-03:00</dhEmi><tpNF>1</tpNF><vNF>%2</vNF><cSitNFe>1</cSitNFe></resNFe>")
-            .arg(chaveAcesso, QLatin1String(valor))
-            .toUtf8();
-    };
-    sefaz.publicarDfe(QStringLiteral("resNFe_v1.01.xsd"), resumo(chave, "57.50"));
-    sefaz.publicarDfe(
-        QStringLiteral("procNFe_v4.00.xsd"),
-        QStringLiteral(
-            "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\" versao=\"4.00\">"
-            "<ide><cUF>35</cUF><cNF>00004561</cNF><natOp>Venda</natOp><mod>55</mod><serie>1</serie><nNF>4561</nNF>"
-            "<dhEmi>2026-05-09T08:30:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>44555666000177</CNPJ>"
-            "<xNome>Distribuidora Aurora Ltda</xNome><IE>123456789012</IE><CRT>3</CRT></emit>"
-            "<det nItem=\"1\"><prod><cProd>REF-350</cProd><cEAN>7891000100103</cEAN><xProd>Refrigerante lata 350 ml</xProd>"
-            "<NCM>22021000</NCM><CFOP>5405</CFOP><uCom>UN</uCom><qCom>12.0000</qCom><vUnCom>4.7916666667</vUnCom>"
-            "<vProd>57.50</vProd><cEANTrib>7891000100103</cEANTrib><uTrib>UN</uTrib><qTrib>12.0000</qTrib>"
-            "<vUnTrib>4.7916666667</vUnTrib><indTot>1</indTot></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST>"
-            "<modBC>3</modBC><vBC>57.50</vBC><pICMS>18.00</pICMS><vICMS>10.35</vICMS></ICMS00></ICMS></imposto></det>"
-            "<total><ICMSTot><vBC>57.50</vBC><vICMS>10.35</vICMS><vProd>57.50</vProd><vNF>57.50</vNF></ICMSTot></total>"
-            "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
-            "<dhRecbto>2026-05-09T08:31:00-03:00</dhRecbto><nProt>135260000045614</nProt><cStat>100</cStat>"
-            "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
-            .arg(chave)
-            .toUtf8());
-    sefaz.publicarDfe(QStringLiteral("resNFe_v1.01.xsd"), resumo(cancelada, "120.00"));
+    sefaz.publicarDfe(resumo, resumoDeFornecedor(chave, QStringLiteral("57.50"), agora));
+    sefaz.publicarDfe(completo, documentoDeFornecedor(chave, 4561, agora));
+    sefaz.publicarDfe(resumo, resumoDeFornecedor(cancelada, QStringLiteral("120.00"), agora));
     sefaz.publicarDfe(QStringLiteral("resEvento_v1.01.xsd"),
                       QStringLiteral("<resEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cOrgao>35</cOrgao>"
                                      "<CNPJ>44555666000177</CNPJ><chNFe>%1</chNFe><dhEvento>2026-05-09T09:00:00-03:00</dhEvento>"
@@ -80,6 +103,14 @@ void publicarNotasDeFornecedores(SefazServer& sefaz) {
                                      "<dhRecbto>2026-05-09T09:00:01-03:00</dhRecbto><nProt>135260000045621</nProt></resEvento>")
                           .arg(cancelada)
                           .toUtf8());
+    const int mais = std::clamp(qEnvironmentVariableIntValue("STAND_IN_SEFAZ_DFE_NOTAS"), 0, 5000);
+    for (int i = 1; i <= mais; ++i) {
+        const int numero = 5000 + i;
+        const QString chaveDaSerie = chaveDeFornecedor(numero);
+        const QString emissao = hoje.addDays(-(i % 80)).toString(Qt::ISODate);
+        sefaz.publicarDfe(resumo, resumoDeFornecedor(chaveDaSerie, QString::number(10.0 + i * 1.37, 'f', 2), emissao));
+        if (i % 5 == 0) sefaz.publicarDfe(completo, documentoDeFornecedor(chaveDaSerie, numero, emissao));
+    }
 }
 
 }  // namespace
@@ -149,9 +180,16 @@ int main(int argc, char** argv) {
                                                .pfx = certificado.pkcs12}});
 
     // The tax-data service, on the same server: it classifies every product with the face that
-    // STAND_IN_DORVAK_CARTAO names (a valid card when unset), to try how the product form shows it.
+    // STAND_IN_DORVAK_CARTAO names (when unset, a valid card for a product and a summary of every
+    // kind of line for an entry), to try how the product form and the entry's step show it. An
+    // entry's summary comes after STAND_IN_DORVAK_ATRASO_ENTRADA_MS (3 s when unset), the time to
+    // see the waiting view and to press "Finalizar" during it.
     DorvakServer dorvak(oskelApi, oskelApi.baseUrl());
-    dorvak.setCartao(DorvakServer::cartaoPorNome(qEnvironmentVariable("STAND_IN_DORVAK_CARTAO")));
+    const QString cartao = qEnvironmentVariable("STAND_IN_DORVAK_CARTAO", QStringLiteral("resumoEntrada"));
+    dorvak.setCartao(DorvakServer::cartaoPorNome(cartao));
+    bool atrasoDado = false;
+    const int atraso = qEnvironmentVariableIntValue("STAND_IN_DORVAK_ATRASO_ENTRADA_MS", &atrasoDado);
+    dorvak.segurarClassificacaoEntrada(atrasoDado ? atraso : 3000);
     // A link asked for is authorised after three polls, as an operator who took the time to
     // confirm it in the browser.
     dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));

@@ -2,6 +2,8 @@
 
 #include "app/modules/estoque/controllers/estoque_controller.h"
 #include "app/modules/estoque/pages/estoque_page.h"
+#include "app/modules/estoque/submodules/balanco_estoque/balanco_estoque_module.h"
+#include "app/modules/estoque/submodules/entrada/entrada_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
 #include "app/shared/router/injector.h"
 
@@ -13,6 +15,8 @@ std::vector<ModuleRoute> EstoqueModule::routes() const {
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) -> QWidget* { return new EstoquePage(i.get<EstoqueController>()); }),
+        ModuleRoute::mount(QStringLiteral("/entrada"), std::make_shared<EntradaModule>()),
         ModuleRoute::mount(QStringLiteral("/nota_fiscal_compra"), std::make_shared<NotaFiscalCompraModule>()),
+        ModuleRoute::mount(QStringLiteral("/balanco_estoque"), std::make_shared<BalancoEstoqueModule>()),
     };
 }

@@ -3,7 +3,7 @@
 #include "app/shared/router/module.h"
 
 // The stock area: its home at "/" and one module per activity under its segment
-// (/estoque/nota_fiscal_compra).
+// (/estoque/entrada, /estoque/nota_fiscal_compra, /estoque/balanco_estoque).
 class EstoqueModule : public Module {
 public:
     std::vector<Binding> binds() const override;

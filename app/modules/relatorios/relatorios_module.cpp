@@ -2,7 +2,12 @@
 
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
+#include "app/modules/relatorios/submodules/comissoes/comissoes_rel_module.h"
 #include "app/modules/relatorios/submodules/contas_receber/contas_receber_module.h"
+#include "app/modules/relatorios/submodules/devolucao_vendas/devolucao_venda_rel_module.h"
+#include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
+#include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
+#include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
 #include "app/shared/router/injector.h"
@@ -20,5 +25,10 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/vendas"), std::make_shared<VendasRelModule>()),
         ModuleRoute::mount(QStringLiteral("/contas_receber"), std::make_shared<ContasReceberModule>()),
         ModuleRoute::mount(QStringLiteral("/totais_por_forma_pagamento"), std::make_shared<TotaisPorFormaPagamentoRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/rel_estoque"), std::make_shared<EstoqueRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/estoque_minimo"), std::make_shared<EstoqueMinimoModule>()),
+        ModuleRoute::mount(QStringLiteral("/estoque_balanco"), std::make_shared<EstoqueBalancoModule>()),
+        ModuleRoute::mount(QStringLiteral("/comissoes"), std::make_shared<ComissoesRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/devolucao_vendas"), std::make_shared<DevolucaoVendaRelModule>()),
     };
 }

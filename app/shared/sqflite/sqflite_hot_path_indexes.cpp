@@ -142,6 +142,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         {QStringLiteral("entrada"), QStringLiteral("idx_entrada_data_hora_id_entrada"), QStringLiteral("data_hora, id_entrada")},
         {QStringLiteral("entrada_item"), QStringLiteral("idx_entrada_item_id_entrada_data_hora_criado"),
          QStringLiteral("id_entrada, data_hora_criado")},
+        // A stock count is read with its lines, newest first, off this index instead of a walk
+        // through every line of every count (bench/balanco_estoque_bench.cpp).
+        {QStringLiteral("balanco_estoque_item"), QStringLiteral("idx_balanco_estoque_item_id_balanco_estoque_data_hora_criado"),
+         QStringLiteral("id_balanco_estoque, data_hora_criado")},
         // Each row of the purchase-invoice list looks up the invoice's entry for its operator and,
         // with a product filter, its lines: found here instead of read through every entry of
         // the file once per invoice.

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <zip.h>
@@ -30,6 +32,9 @@ struct DorvakServer::State {
     QString tokenVinculo;
     ScriptedAnswers answers;
     std::function<qint64()> agoraMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    int atrasoEntradaMs = 0;
+    bool entradaSolta = false;
+    std::condition_variable soltura;
 };
 
 namespace dorvak_server {
@@ -84,9 +89,60 @@ json cartaoJson(DorvakServer::Cartao cartao) {
     case Cartao::linkHttp: card["urlRedirecionamento"] = "http://fenmar.example/produtos?id=1"; break;
     case Cartao::linkArquivo: card["urlRedirecionamento"] = "file:///etc/passwd"; break;
     case Cartao::linkJavascript: card["urlRedirecionamento"] = "javascript:alert(1)"; break;
-    case Cartao::naoHabilitado: break;
+    case Cartao::naoHabilitado:
+    case Cartao::resumoEntrada: break;
     }
     return card;
+}
+
+// An entry's summary with a line of every kind a screen must show; `produtos` is the count of the
+// entry's products.
+json resumoEntrada(std::size_t produtos) {
+    const std::string icone = iconeBase64().toStdString();
+    json conhecer{{"titulo", "Conheça o Fenmar"},
+                  {"subtitulo", "Revise a classificação fiscal dos produtos desta entrada no Fenmar."},
+                  {"corFundo", "#0083B3"},
+                  {"corTitulo", "FFFFFF"},
+                  {"corSubtitulo", "#FFFFFF"},
+                  {"icone", icone},
+                  {"nomeBotao", "Conhecer"},
+                  {"urlRedirecionamento", "https://fenmar.example/conhecer?origem=entrada&produtos=" + std::to_string(produtos)},
+                  {"corBotao", "#FFFFFF"}};
+    json revisao{{"titulo", "Revisão da equipe fiscal"},
+                 {"subtitulo", "A equipe fiscal ainda não liberou o acesso desta loja."},
+                 {"corFundo", "azul"},
+                 {"corTitulo", "branco"},
+                 {"corSubtitulo", "#FFFFFF"},
+                 {"icone", "isto não é uma imagem"},
+                 {"nomeBotao", "Saiba mais"},
+                 {"urlRedirecionamento", "  "}};
+    json classificados{{"quantidade", produtos},
+                       {"titulo", "Produtos classificados"},
+                       {"subtitulo", "NCM, CEST e tributação conferidos."},
+                       {"corFundo", "#E8F5E9"},
+                       {"corQuantidade", "#1B5E20"},
+                       {"corTitulo", "#1B5E20"},
+                       {"corSubtitulo", "DE212121"},
+                       {"icone", icone},
+                       {"nomeBotao", "Ver produtos"},
+                       {"urlRedirecionamento", DorvakServer::kLinkClassificado},
+                       {"corBotao", "#2E7D32"}};
+    json emRevisao{{"quantidade", 0},
+                   {"titulo", "Produtos em revisão"},
+                   {"subtitulo", "Nenhum produto aguarda a equipe fiscal."},
+                   {"corFundo", "FFF8E1"},
+                   {"corTitulo", "E65100"},
+                   {"corSubtitulo", "212121"},
+                   {"nomeBotao", "Ver revisão"},
+                   {"urlRedirecionamento", "https://fenmar.example/produtos?status=revisao"}};
+    json divergentes{{"quantidade", 1},
+                     {"titulo", "Produtos com divergência"},
+                     {"subtitulo", "O NCM informado pelo fornecedor difere do cadastro."},
+                     {"corFundo", "vermelho"},
+                     {"corTitulo", "#B71C1C"},
+                     {"corSubtitulo", "preto"},
+                     {"icone", "isto não é uma imagem"}};
+    return json{{"itens", json::array({conhecer, revisao, classificados, emRevisao, divergentes})}};
 }
 
 // A demonstration names who asks and what it has; the others, the products themselves.
@@ -155,6 +211,8 @@ LoopbackResponse lote(const Verdicts& verdicts, const json& corpo, bool exclusao
 LoopbackResponse classificar(const QString& path, const json& corpo, DorvakServer::Cartao cartao) {
     if (!corpoValido(path, corpo)) return LoopbackResponse::of(400, R"({"errors":{"corpo":"Requisição de classificação inválida."}})");
     if (cartao == DorvakServer::Cartao::naoHabilitado) return LoopbackResponse::of(400, R"({"message":"O Fenmar não está habilitado."})");
+    if (cartao == DorvakServer::Cartao::resumoEntrada && path.startsWith(QLatin1String("ClassificacoesFiscais/NotaEntrada")))
+        return LoopbackResponse::of(200, QByteArray::fromStdString(resumoEntrada(corpo.at("produtos").size()).dump()));
     json resposta = cartaoJson(cartao);
     if (path.startsWith(QLatin1String("ClassificacoesFiscais/NotaEntrada"))) {
         const std::size_t produtos = corpo.at("produtos").size();
@@ -180,7 +238,7 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
             if (sso.isEmpty() || !content.is_object() || !content.contains("timestamp") ||
                 request.header("sig") != dorvak_server::hmacHex(sso) || request.header("nomeDispositivoPdv").isEmpty())
                 return LoopbackResponse::of(400, R"({"message":"Assinatura inválida."})");
-            const std::lock_guard lock(state->mutex);
+            std::unique_lock lock(state->mutex);
             // A signature replayed or made on a clock this far off is refused, as timestamped
             // request signatures are.
             const json timestamp = content.at("timestamp");
@@ -236,8 +294,11 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
                 state->cargaInicial = DorvakServer::CargaInicial{arquivo->fileName, std::move(*produtos)};
                 return LoopbackResponse::of(204);
             }
-            if (request.method == QLatin1String("POST") && path.startsWith(QLatin1String("ClassificacoesFiscais/")))
+            if (request.method == QLatin1String("POST") && path.startsWith(QLatin1String("ClassificacoesFiscais/"))) {
+                if (path.startsWith(QLatin1String("ClassificacoesFiscais/NotaEntrada")) && state->atrasoEntradaMs > 0)
+                    state->soltura.wait_for(lock, std::chrono::milliseconds(state->atrasoEntradaMs), [&] { return state->entradaSolta; });
                 return dorvak_server::classificar(path, corpo, state->cartao);
+            }
             return LoopbackResponse::of(404, R"({"message":"Não encontrado."})");
         });
     }
@@ -274,7 +335,7 @@ DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {
     static const QList<std::pair<const char*, Cartao>> nomes{
         {"iconeInvalido", Cartao::iconeInvalido}, {"corInvalida", Cartao::corInvalida},     {"linkEmBranco", Cartao::linkEmBranco},
         {"linkHttp", Cartao::linkHttp},           {"linkArquivo", Cartao::linkArquivo},     {"linkJavascript", Cartao::linkJavascript},
-        {"naoHabilitado", Cartao::naoHabilitado},
+        {"naoHabilitado", Cartao::naoHabilitado}, {"resumoEntrada", Cartao::resumoEntrada},
     };
     for (const auto& [texto, cartao] : nomes)
         if (nome == QLatin1String(texto)) return cartao;
@@ -284,6 +345,20 @@ DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {
 void DorvakServer::setCartao(Cartao cartao) {
     const std::lock_guard lock(state_->mutex);
     state_->cartao = cartao;
+}
+
+void DorvakServer::segurarClassificacaoEntrada(int ms) {
+    const std::lock_guard lock(state_->mutex);
+    state_->atrasoEntradaMs = ms;
+    state_->entradaSolta = false;
+}
+
+void DorvakServer::soltarClassificacaoEntrada() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->entradaSolta = true;
+    }
+    state_->soltura.notify_all();
 }
 
 std::optional<DorvakServer::CargaInicial> DorvakServer::cargaInicial() const {

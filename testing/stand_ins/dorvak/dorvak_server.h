@@ -51,6 +51,11 @@ public:
         linkArquivo,     // file:
         linkJavascript,  // javascript:
         naoHabilitado,   // 400 "O Fenmar não está habilitado."
+        // An entry's summary of every kind of line: two calls to the front end (one with an icon
+        // that is no picture, colours in words and a blank link under its button) and three
+        // counted lines (of the entry's products, 0 and 1; colours with and without "#", of eight
+        // digits, in words; with and without a button). A product's card is the valid one.
+        resumoEntrada,
     };
     static constexpr const char* kTituloClassificado = "Produto classificado";
     static constexpr const char* kLinkClassificado = "https://fenmar.example/produtos?id=1&origem=beltro";
@@ -74,6 +79,10 @@ public:
     // The link confirmation answers 404 `recusas` times more, then `token`.
     void autorizarVinculoApos(int recusas, const QString& token);
     void setCartao(Cartao cartao);
+    // An entry's classification answers only after `ms` (0: at once), or as soon as
+    // soltarClassificacaoEntrada is called: the time to press "Finalizar" while it is asked.
+    void segurarClassificacaoEntrada(int ms);
+    void soltarClassificacaoEntrada();
     void setWaiting(int count);
     // The file name and products of the last initial upload taken; none before one.
     struct CargaInicial {

@@ -217,6 +217,11 @@ void PagamentoHubServer::fecharConexoes(bool permiteReconectar) {
         }
 }
 
+void PagamentoHubServer::enviarTextoBruto(const QString& texto) {
+    for (const std::shared_ptr<Conexao>& c : conexoes_)
+        if (c->socket && c->handshake) c->socket->sendTextMessage(texto);
+}
+
 void PagamentoHubServer::derrubarConexoes() {
     for (const std::shared_ptr<Conexao>& c : conexoes_)
         if (c->socket) c->socket->abort();

@@ -78,6 +78,9 @@ public:
     void fecharConexoes(bool permiteReconectar);
     // Drops every open connection without a word.
     void derrubarConexoes();
+    // Sends `texto` as it is, no separator added, to every open connection: a record that never
+    // ends, or one message past any sane size.
+    void enviarTextoBruto(const QString& texto);
     // Refuses (true) or again accepts new connections.
     void recusar(bool recusa);
     // Leaves the next invocations without completion.

@@ -249,6 +249,42 @@ QByteArray decifrar(const QByteArray& base64, const QByteArray& key, const QByte
 
 }  // namespace
 
+QString totalDivergente(const QString& xml) {
+    static const QStringList kProd{"vProd", "vFrete", "vSeg", "vDesc", "vOutro"};
+    static const QStringList kIcms{"vBC", "vICMS", "vBCST", "vICMSST", "vFCPST"};
+    QMap<QString, qint64> itens, totais;
+    QXmlStreamReader reader(xml);
+    QStringList abertos;
+    const auto centavos = [](const QString& valor) { return qRound64(valor.toDouble() * 100); };
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            abertos.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QString nome = reader.name().toString();
+        const bool emItem = abertos.contains(QStringLiteral("det"));
+        const bool emTotal = abertos.contains(QStringLiteral("ICMSTot"));
+        const bool doItem = emItem && ((abertos.contains(QStringLiteral("prod")) && kProd.contains(nome)) ||
+                                       (abertos.contains(QStringLiteral("ICMS")) && kIcms.contains(nome)) ||
+                                       (abertos.contains(QStringLiteral("impostoDevol")) && nome == QLatin1String("vIPIDevol")));
+        if (doItem || emTotal) {
+            const qint64 valor = centavos(reader.readElementText());
+            (doItem ? itens : totais)[nome == QLatin1String("vICMSST") ? QStringLiteral("vST") : nome] += valor;
+            continue;
+        }
+        abertos << nome;
+    }
+    for (const QString& nome : {"vProd", "vFrete", "vSeg", "vDesc", "vOutro", "vBC", "vICMS", "vBCST", "vST", "vFCPST", "vIPIDevol"})
+        if (totais.value(nome) != itens.value(nome))
+            return QStringLiteral("%1 %2 != %3").arg(nome).arg(totais.value(nome)).arg(itens.value(nome));
+    const qint64 vNF = totais.value("vProd") + totais.value("vFrete") + totais.value("vSeg") + totais.value("vOutro") +
+                       totais.value("vST") + totais.value("vFCPST") + totais.value("vIPIDevol") - totais.value("vDesc");
+    if (totais.value("vNF") != vNF) return QStringLiteral("vNF %1 != %2").arg(totais.value("vNF")).arg(vNF);
+    return {};
+}
+
 QString pagamentosRecusados(const QString& xml) {
     const auto centavos = [](const QString& valor) { return qRound64(valor.toDouble() * 100); };
     qint64 pago = 0;
@@ -463,9 +499,24 @@ struct SefazServer::Estado {
 
     // An NF-e issued in place of an NFC-e names it in refNFe: SEFAZ must know that key as an
     // authorised model-65 document.
+    // A return (finNFe 4) or adjustment (finNFe 3) NF-e names purchase invoices the company
+    // received: each must be in its DF-e log, and its totals must be its items' sums.
     void conferirReferencias(const sefaz_server::Servico& s, const QString& mensagem) {
         using namespace sefaz_server;
         const QString chave = atributo(mensagem, QStringLiteral("infNFe"), QStringLiteral("Id")).mid(3);
+        const QString finNFe = texto(mensagem, {QStringLiteral("ide"), QStringLiteral("finNFe")});
+        if (texto(mensagem, {QStringLiteral("ide"), QStringLiteral("mod")}) == QLatin1String("55") &&
+            (finNFe == QLatin1String("3") || finNFe == QLatin1String("4"))) {
+            const QStringList refs = textos(mensagem, {QStringLiteral("NFref"), QStringLiteral("refNFe")}) +
+                                     textos(mensagem, {QStringLiteral("DFeReferenciado"), QStringLiteral("chaveAcesso")});
+            referencias.insert(chave, refs);
+            for (const QString& ref : refs)
+                if (!distribuicao.publicada(opcoes.cnpjEmpresa, ref))
+                    violar(s, QStringLiteral("refNFe %1 não está no NSU da empresa").arg(ref));
+            if (const QString divergente = totalDivergente(mensagem); !divergente.isEmpty())
+                violar(s, QStringLiteral("ICMSTot difere da soma dos itens: %1").arg(divergente));
+            return;
+        }
         const QStringList refs = textos(mensagem, {QStringLiteral("NFref"), QStringLiteral("refNFe")});
         if (refs.isEmpty()) return;
         referencias.insert(chave, refs);
@@ -899,6 +950,11 @@ int SefazServer::chamadasProxy() const {
 qint64 SefazServer::publicarDfe(const QString& schema, const QByteArray& xml) {
     std::lock_guard lock(estado_->mutex);
     return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, xml);
+}
+
+qint64 SefazServer::publicarDfe(const QString& schema, DocumentoDfeEstragado estrago) {
+    std::lock_guard lock(estado_->mutex);
+    return estado_->distribuicao.publicar(estado_->opcoes.cnpjEmpresa, schema, estrago);
 }
 
 void SefazServer::falharProximaDistribuicao(FalhaDistribuicaoDfe falha) {

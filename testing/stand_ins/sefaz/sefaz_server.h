@@ -107,6 +107,9 @@ struct Certificados {
 // adjustment or a return: finNFe 3 or 4), 866 when they pass it without change, 869 when the
 // change of any document is not their excess over it. Empty when they agree.
 QString pagamentosRecusados(const QString& xml);
+// The first ICMSTot amount of a document that is not the sum of its items' amounts (vNF: of
+// the totals), as "<name> <total> != <sum>" in cents; empty when all agree.
+QString totalDivergente(const QString& xml);
 
 }  // namespace sefaz_server
 
@@ -173,8 +176,10 @@ public:
     // documents after it (138), 137 when none follow, and 656 when it asks for the NSU it asked
     // for less than an hour before; a script of DistribuicaoDFe answers its status instead.
     qint64 publicarDfe(const QString& schema, const QByteArray& xml);
+    // The same with a document SEFAZ holds spoiled in the way `estrago` says.
+    qint64 publicarDfe(const QString& schema, DocumentoDfeEstragado estrago);
     // The next reply with documents (or, for ultNsuParado, with 137 too: a scripted one while
-    // maxNSU lies beyond) gets wrong what `falha` says.
+    // maxNSU lies beyond; for semUltNsu, the next reply) gets wrong what `falha` says.
     void falharProximaDistribuicao(FalhaDistribuicaoDfe falha);
     // The national reception's answers to the next manifestation events of a key, one per event
     // in the order they arrive ("596", "136", any status, or kSemRetEvento for an event its

@@ -61,25 +61,43 @@ QString motivo(const QString& cStat) {
     return QStringLiteral("Rejeição: Status de teste");
 }
 
+QString docZip(const QString& numero, const QString& schema, const QByteArray& conteudo) {
+    return QStringLiteral("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>").arg(numero, schema, QString::fromLatin1(conteudo));
+}
+
 }  // namespace
 
 qint64 DistribuicaoDfe::publicar(const QString& cnpj, const QString& schema, const QByteArray& xml) {
+    static const QRegularExpression chave(QStringLiteral("(?:<chNFe>|Id=[\"']NFe)(\\d{44})"));
+    Destinatario& destinatario = destinatarios_[cnpj];
+    for (const QRegularExpressionMatch& m : chave.globalMatch(QString::fromUtf8(xml))) destinatario.chaves.insert(m.captured(1));
+    return publicarConteudo(cnpj, schema, gzip(xml, xml.size()).toBase64());
+}
+
+qint64 DistribuicaoDfe::publicar(const QString& cnpj, const QString& schema, DocumentoDfeEstragado estrago) {
+    switch (estrago) {
+        case DocumentoDfeEstragado::base64Invalido:
+            return publicarConteudo(cnpj, schema, "H4sI*n#o-base64*");
+        case DocumentoDfeEstragado::acimaDe64MiB:
+            return publicarConteudo(cnpj, schema, gzip(QByteArray(1024 * 1024, ' '), 64LL * 1024 * 1024 + 1).toBase64());
+        case DocumentoDfeEstragado::xmlMalFormado: {
+            const QByteArray cortado = "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><chNFe>";
+            return publicarConteudo(cnpj, schema, gzip(cortado, cortado.size()).toBase64());
+        }
+    }
+    return 0;
+}
+
+qint64 DistribuicaoDfe::publicarConteudo(const QString& cnpj, const QString& schema, QByteArray conteudo) {
     QList<Documento>& documentos = destinatarios_[cnpj].documentos;
     const qint64 numero = documentos.isEmpty() ? 1 : documentos.last().nsu + 1;
-    documentos.append(Documento{numero, schema, gzip(xml, xml.size()).toBase64()});
+    documentos.append(Documento{numero, schema, std::move(conteudo)});
     return numero;
 }
 
-QString DistribuicaoDfe::docZip(const Documento& documento, bool ultimo) {
-    QByteArray conteudo;
-    if (ultimo && falha_ == FalhaDistribuicaoDfe::base64Invalido)
-        conteudo = "H4sI*n#o-base64*";
-    else if (ultimo && falha_ == FalhaDistribuicaoDfe::acimaDe64MiB)
-        conteudo = gzip(QByteArray(1024 * 1024, ' '), 64LL * 1024 * 1024 + 1).toBase64();
-    else
-        conteudo = documento.conteudo;
-    return QStringLiteral("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
-        .arg(nsu(documento.nsu), documento.schema, QString::fromLatin1(conteudo));
+bool DistribuicaoDfe::publicada(const QString& cnpj, const QString& chave) const {
+    const auto destinatario = destinatarios_.constFind(cnpj);
+    return destinatario != destinatarios_.cend() && destinatario->chaves.contains(chave);
 }
 
 QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjCertificado, const SefazRoteiro& roteiro,
@@ -109,19 +127,22 @@ QString DistribuicaoDfe::responder(const QString& mensagem, const QString& cnpjC
     const qint64 respondido = comDocumentos && !seguintes.isEmpty() ? seguintes.last()->nsu : std::max(ultNSU, maxNSU);
     const bool parado = (comDocumentos || cStat == QLatin1String("137")) && falha_ == FalhaDistribuicaoDfe::ultNsuParado;
     if (parado) falha_.reset();
+    const bool semUltNsu = falha_ == FalhaDistribuicaoDfe::semUltNsu;
+    if (semUltNsu) falha_.reset();
     QString lote;
     if (comDocumentos) {
         lote = QStringLiteral("<loteDistDFeInt>");
-        for (const Documento* documento : seguintes) lote += docZip(*documento, documento == seguintes.last());
+        for (const Documento* documento : seguintes) lote += docZip(nsu(documento->nsu), documento->schema, documento->conteudo);
         lote += QStringLiteral("</loteDistDFeInt>");
         falha_.reset();
     }
     return QStringLiteral("<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>2</tpAmb>"
                           "<verAplic>1.5.11</verAplic><cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp>"
-                          "<ultNSU>%4</ultNSU><maxNSU>%5</maxNSU>%6</retDistDFeInt>")
-        .arg(cStat, roteiro.xMotivo.isEmpty() ? motivo(cStat) : roteiro.xMotivo,
-             comFuso(agora),
-             nsu(cStat == QLatin1String("656") || parado ? ultNSU : respondido), nsu(maxNSU), lote);
+                          "%4<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
+        .arg(cStat, roteiro.xMotivo.isEmpty() ? motivo(cStat) : roteiro.xMotivo, comFuso(agora),
+             semUltNsu ? QString()
+                       : QStringLiteral("<ultNSU>%1</ultNSU>").arg(nsu(cStat == QLatin1String("656") || parado ? ultNSU : respondido)),
+             nsu(maxNSU), lote);
 }
 
 }  // namespace sefaz_server

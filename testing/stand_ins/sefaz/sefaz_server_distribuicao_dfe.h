@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -13,12 +15,20 @@ struct SefazRoteiro;
 // What the next distribution reply with documents (or, for ultNsuParado, with 137 too) gets
 // wrong, on request.
 enum class FalhaDistribuicaoDfe {
-    // Its last document's content is not Base64.
-    base64Invalido,
-    // Its last document's content inflates past 64 MiB.
-    acimaDe64MiB,
     // Its ultNSU is the one asked for, not its last document's, while maxNSU lies beyond.
     ultNsuParado,
+    // It has no ultNSU.
+    semUltNsu,
+};
+
+// A document that SEFAZ holds spoiled: it goes out the same way, at its NSU, to every query.
+enum class DocumentoDfeEstragado {
+    // Its content is not Base64.
+    base64Invalido,
+    // Its content inflates past 64 MiB.
+    acimaDe64MiB,
+    // Its content inflates to text that is not well-formed XML.
+    xmlMalFormado,
 };
 
 namespace sefaz_server {
@@ -33,6 +43,9 @@ public:
 
     // Appends a document to the CNPJ's log; answers its NSU.
     qint64 publicar(const QString& cnpj, const QString& schema, const QByteArray& xml);
+    qint64 publicar(const QString& cnpj, const QString& schema, DocumentoDfeEstragado estrago);
+    // Whether a document of that access key went into the CNPJ's log.
+    bool publicada(const QString& cnpj, const QString& chave) const;
     void falharProxima(FalhaDistribuicaoDfe falha) { falha_ = falha; }
     // The time the hour between queries of one NSU counts on.
     void setRelogio(std::function<QDateTime()> agora) { agora_ = std::move(agora); }
@@ -46,17 +59,20 @@ private:
     struct Documento {
         qint64 nsu = 0;
         QString schema;
-        // The document as it goes out, gzipped in Base64: made once, when it is published.
+        // The content as it goes out (Base64 of the gzipped document, or what a spoiled one holds
+        // instead): made once, when it is published.
         QByteArray conteudo;
     };
     struct Destinatario {
         QList<Documento> documentos;
+        // The access keys its documents name (chNFe, or their infNFe's Id).
+        QSet<QString> chaves;
         // The NSU last asked for and when: asked again within the hour, it is refused (656).
         qint64 ultimoNsuConsultado = -1;
         QDateTime consultadoEm;
     };
 
-    QString docZip(const Documento& documento, bool ultimo);
+    qint64 publicarConteudo(const QString& cnpj, const QString& schema, QByteArray conteudo);
 
     QMap<QString, Destinatario> destinatarios_;
     std::optional<FalhaDistribuicaoDfe> falha_;

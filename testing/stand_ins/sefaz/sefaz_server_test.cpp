@@ -48,4 +48,21 @@ TEST(SefazServerPagamentosTest, PaymentsAreWeighedAgainstTheTotalToTheCent) {
     }
 }
 
+// A return's totals are its items' sums to the cent, and vNF the sum of the totals.
+TEST(SefazServerPagamentosTest, AReturnsTotalsAreItsItemsSums) {
+    const auto nota = [](const char* vIPIDevol, const char* vNF) {
+        return QStringLiteral(
+                   "<NFe><infNFe><det nItem=\"1\"><prod><vProd>10.00</vProd><vOutro>1.00</vOutro></prod><imposto><ICMS><ICMSSN900>"
+                   "<vBC>0.00</vBC><vBCST>5.00</vBCST><vICMSST>0.90</vICMSST></ICMSSN900></ICMS><PIS><PISOutr><vBC>0.00</vBC>"
+                   "</PISOutr></PIS></imposto><impostoDevol><pDevol>42.86</pDevol><IPI><vIPIDevol>4.29</vIPIDevol></IPI></impostoDevol>"
+                   "</det><det nItem=\"2\"><prod><vProd>2.50</vProd></prod><impostoDevol><IPI><vIPIDevol>4.29</vIPIDevol></IPI>"
+                   "</impostoDevol></det><total><ICMSTot><vBC>0.00</vBC><vBCST>5.00</vBCST><vST>0.90</vST><vProd>12.50</vProd>"
+                   "<vOutro>1.00</vOutro><vIPIDevol>%1</vIPIDevol><vNF>%2</vNF></ICMSTot></total></infNFe></NFe>")
+            .arg(QLatin1String(vIPIDevol), QLatin1String(vNF));
+    };
+    EXPECT_EQ(sefaz_server::totalDivergente(nota("8.58", "22.98")), QString());
+    EXPECT_EQ(sefaz_server::totalDivergente(nota("8.57", "22.97")), QStringLiteral("vIPIDevol 857 != 858"));
+    EXPECT_EQ(sefaz_server::totalDivergente(nota("8.58", "22.99")), QStringLiteral("vNF 2299 != 2298"));
+}
+
 }  // namespace

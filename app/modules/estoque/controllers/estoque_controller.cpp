@@ -20,12 +20,26 @@ EstoqueController::EstoqueController(Abrir abrir) : abrir_(std::move(abrir)) {
 
 QList<EstoqueController::Entrada> EstoqueController::entradas() {
     return {
+        Entrada{AppIcons::inventory, QStringLiteral("Balanço de estoque"), QStringLiteral("BtnBalancoEstoque"),
+                [this] { return onBalancoEstoque(); }},
         Entrada{AppIcons::document, QStringLiteral("Notas fiscais"), QStringLiteral("BtnNotasFiscais"),
                 [this] { return onNotasFiscaisCompra(); }},
+        Entrada{AppIcons::forklift, QStringLiteral("Entrada manual"), QStringLiteral("BtnEntradaManual"),
+                [this] { return onEntradaManual(); }},
     };
 }
 
 QCoro::Task<> EstoqueController::onNotasFiscaisCompra() {
     const Abrir abrir = abrir_;
     co_await abrir(QStringLiteral("nota_fiscal_compra"));
+}
+
+QCoro::Task<> EstoqueController::onBalancoEstoque() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("balanco_estoque"));
+}
+
+QCoro::Task<> EstoqueController::onEntradaManual() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("entrada/entrada_manual"));
 }

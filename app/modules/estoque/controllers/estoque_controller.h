@@ -29,6 +29,9 @@ public:
     QList<Entrada> entradas();
 
     QCoro::Task<> onNotasFiscaisCompra();
+    QCoro::Task<> onBalancoEstoque();
+    // The list of manual entries, under the entries' module.
+    QCoro::Task<> onEntradaManual();
 
 private:
     Abrir abrir_;

@@ -28,11 +28,21 @@ TEST(EstoquePageTest, AnEntryOpensItsActivityUnderTheStockModule) {
     QStringList titulos;
     for (auto* label : page.findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty()) titulos << label->text().remove(QChar(0x200B));
-    EXPECT_EQ(titulos, (QStringList{"Estoque", "Notas fiscais"}));
+    EXPECT_EQ(titulos, (QStringList{"Estoque", "Balanço de estoque", "Notas fiscais", "Entrada manual"}));
     ScreenTest::saveScreenshot(QStringLiteral("estoque_home"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnNotasFiscais")));
     EXPECT_EQ(abertas, QStringList{"nota_fiscal_compra"});
+    fechada.give(RouteAnswer());
+    EXPECT_TRUE(ScreenTest::settle());
+    fechada = RouteResult();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnBalancoEstoque")));
+    EXPECT_EQ(abertas, (QStringList{"nota_fiscal_compra", "balanco_estoque"}));
+    fechada.give(RouteAnswer());
+    EXPECT_TRUE(ScreenTest::settle());
+    fechada = RouteResult();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnEntradaManual")));
+    EXPECT_EQ(abertas, (QStringList{"nota_fiscal_compra", "balanco_estoque", "entrada/entrada_manual"}));
     fechada.give(RouteAnswer());
     EXPECT_TRUE(ScreenTest::settle());
 }

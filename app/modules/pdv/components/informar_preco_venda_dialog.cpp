@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/modules/pdv/components/resumo_item_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
@@ -38,6 +39,11 @@ QString InformarPrecoVendaDialog::aplicarTecla(const QString& digitos, const std
     const qint64 centavos = novos.toLongLong(&ok);
     if (!ok || centavos > kMaximoCentavosPreco) throw ValorMaximoException(9999999999.99);
     return novos;
+}
+
+void InformarPrecoVendaDialog::validarMaximo(double preco) {
+    // Written so that an infinite or undefined price is refused too.
+    if (!(std::round(preco * 100) <= static_cast<double>(kMaximoCentavosPreco))) throw ValorMaximoException(9999999999.99);
 }
 
 void InformarPrecoVendaDialog::validar(double valorUnitario, double quantidade) {

@@ -21,6 +21,8 @@ public:
     // The keypad's rule: the digits after a key ("0" to "9", "00", none for backspace).
     // Throws ValorMaximoException past 9 999 999 999,99.
     static QString aplicarTecla(const QString& digitos, const std::optional<QString>& tecla);
+    // The same maximum for a price reached some other way: ValorMaximoException past it.
+    static void validarMaximo(double preco);
     // "Valor unitário deve ser maior que um centavo." when price × quantity is below 0,01.
     static void validar(double valorUnitario, double quantidade);
 };

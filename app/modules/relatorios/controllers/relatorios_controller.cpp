@@ -44,14 +44,21 @@ void RelatoriosController::construirMenu() {
         QList<Entrada> entradas;
     };
     // Only the reports whose screens exist are offered; the others join their groups as they
-    // are built (stock, fiscal and the rest of the sales').
+    // are built (fiscal and the rest of the sales' and stock's).
     const QList<Grupo> grupos{
-        {"Comercial", {{"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
+        {"Comercial",
+         {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
+          {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
         {"Operações de Caixa",
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
            route().module(QStringLiteral("pdv")).page(QStringLiteral("fechamento_caixa")).to()},
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
+        {"Estoque",
+         {{"Balanço de estoque", {"Extrato das contagens de estoque por produto"}, relatorio("estoque_balanco")},
+          {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
+          {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
     };
     menuGrupos_.clear();
     for (const Grupo& grupo : grupos) {

@@ -28,16 +28,17 @@ protected:
 TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSortedByTitle) {
     EXPECT_FALSE(controller.search().has_value());
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
-              "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-              "Totais por forma de pagamento");
-    EXPECT_EQ(controller.menuGrupos().first().items.at(0).key, QStringLiteral("MenuItemExtratoVendas"));
+              "Comercial: Comissões sobre vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+              "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo");
+    EXPECT_EQ(controller.menuGrupos().first().items.at(2).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
 TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
-    EXPECT_EQ(abertos, (QStringList{"./vendas", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento"}));
+    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./devolucao_vendas", "./vendas", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
+                                    "./estoque_balanco", "./rel_estoque", "./estoque_minimo"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -46,14 +47,14 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         const char* desenhado;
     };
     const Caso casos[] = {
-        {"", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento"},
-        {"   ", "Comercial: Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento"},
+        {"", "Comercial: Comissões sobre vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
+        {"   ", "Comercial: Comissões sobre vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
-        {"comercial", "Comercial: Extrato de vendas"},
+        {"comercial", "Comercial: Comissões sobre vendas, Extrato de devoluções de vendas, Extrato de vendas"},
         // Every word on the same entry, by its title or any subtitle line.
         {"totais sangria", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         {"forma pagamento", "Operações de Caixa: Totais por forma de pagamento"},
@@ -61,11 +62,15 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         {"OPERACOES", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         {"negociação FECHAMENTOS", "Operações de Caixa: Totais em caixa"},
         // Repeated spaces give empty words, which are skipped.
-        {"extrato  vendas", "Comercial: Extrato de vendas"},
+        {"extrato  vendas", "Comercial: Extrato de devoluções de vendas, Extrato de vendas"},
         {" suprimento", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         // A subtitle line alone finds its entry; the group's title without its accent finds the group.
         {"liquidadas", "Controle de Crediário: Contas a receber"},
         {"crediario", "Controle de Crediário: Contas a receber"},
+        // The title finds the entry; a subtitle line alone finds it too.
+        {"estoque", "Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
+        {"inventario", "Estoque: Estoque de produtos"},
+        {"ticket", "Comercial: Comissões sobre vendas"},
         {"xyzzy", ""},
     };
     for (const Caso& caso : casos) {

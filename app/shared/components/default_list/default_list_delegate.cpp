@@ -130,7 +130,7 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, room));
         const int width = tile.trailingWidth > 0 ? room : metrics.horizontalAdvance(text);
         painter->setFont(font);
-        painter->setPen(ink);
+        painter->setPen(tile.trailingColor.isValid() && !tile.struckOut ? tile.trailingColor : ink);
         if (tile.trailingSubtitle.isEmpty()) {
             painter->drawText(QRect(content.right() + 1 - width, content.top(), width, content.height()),
                               Qt::AlignRight | Qt::AlignVCenter, text);

@@ -33,6 +33,8 @@ struct DefaultListTile {
     QPixmap subtitleIcon{};
     // A short value at the very end of the row, in medium weight ("R$ 12,50").
     QString trailing{};
+    // That value's colour (a loss in red); the text colour when not given.
+    QColor trailingColor{};
     // A small line under that value ("10 UN").
     QString trailingSubtitle{};
     // The end column's width, both values cut to it; 0: as wide as the value.

@@ -22,7 +22,8 @@ FiltrosWidget::FiltrosWidget(QList<QWidget*> filtros, std::function<void()> onAp
     setStyleSheet(QStringLiteral("FiltrosWidget { background: white; border-left: 1px solid %1; }")
                       .arg(AppTheme::lightGrey().name()));
     auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 15);
+    // The left border is the frame's own: nothing inside is laid over it.
+    coluna->setContentsMargins(1, 0, 0, 15);
     coluna->setSpacing(0);
 
     auto* cabecalho = new QHBoxLayout;

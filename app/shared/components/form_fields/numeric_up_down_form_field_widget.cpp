@@ -135,6 +135,7 @@ bool NumericUpDownFormFieldWidget::hasFocus() const {
 }
 
 bool NumericUpDownFormFieldWidget::canStep(double direction) const {
+    if (options_.stepsOnlyWithText && text().trimmed().isEmpty()) return false;
     return options_.enabled && (direction < 0 ? value_ > options_.min : value_ < options_.max);
 }
 

@@ -25,6 +25,9 @@ public:
         double min = 0;
         double max = std::numeric_limits<double>::infinity();
         double step = 1;
+        // The buttons and their keys wait for a number: on an empty field the minus key types
+        // the sign of a negative number instead of stepping down from 0.
+        bool stepsOnlyWithText = false;
         int decimals = 0;
         bool enabled = true;
         std::function<QString(const QString&)> validator{};

@@ -747,6 +747,19 @@ QPixmap inventory(int size, const QColor& color) {
     });
 }
 
+QPixmap forklift(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        // The body on two wheels with the cab's frame over it, the mast before it and the forks
+        // at the mast's foot.
+        p.drawRect(QRectF(2.5, 11, 10, 5.5));
+        p.drawPath(app_icons::polyline({{4.5, 11}, {4.5, 5}, {9, 5}, {11.5, 11}}));
+        p.drawEllipse(QPointF(5.5, 18.5), 2, 2);
+        p.drawEllipse(QPointF(11, 18.5), 2, 2);
+        p.drawLine(QPointF(15.5, 3.5), QPointF(15.5, 20.5));
+        p.drawLine(QPointF(15.5, 20.5), QPointF(21.5, 20.5));
+    });
+}
+
 QPixmap blocks(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawRect(QRectF(4, 4, 7, 7));

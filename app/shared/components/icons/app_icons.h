@@ -86,6 +86,7 @@ QPixmap folder(int size, const QColor& color);
 QPixmap settings(int size, const QColor& color);
 QPixmap barChart(int size, const QColor& color);
 QPixmap inventory(int size, const QColor& color);
+QPixmap forklift(int size, const QColor& color);
 QPixmap blocks(int size, const QColor& color);
 QPixmap ruler(int size, const QColor& color);
 QPixmap truck(int size, const QColor& color);

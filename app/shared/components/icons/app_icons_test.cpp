@@ -40,7 +40,7 @@ const QList<Named>& everyIcon() {
         {"store", AppIcons::store}, {"shoppingBag", AppIcons::shoppingBag}, {"route", AppIcons::route},
         {"scale", AppIcons::scale}, {"table", AppIcons::table}, {"kiosk", AppIcons::kiosk},
         {"folder", AppIcons::folder}, {"settings", AppIcons::settings}, {"barChart", AppIcons::barChart},
-        {"inventory", AppIcons::inventory}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
+        {"inventory", AppIcons::inventory}, {"forklift", AppIcons::forklift}, {"blocks", AppIcons::blocks}, {"ruler", AppIcons::ruler}, {"truck", AppIcons::truck},
         {"mapPin", AppIcons::mapPin}, {"pushPin", AppIcons::pushPin}, {"printer", AppIcons::printer}, {"receipt", AppIcons::receipt},
         {"monitor", AppIcons::monitor}, {"download", AppIcons::download}, {"creditCard", AppIcons::creditCard},
         {"meal", AppIcons::meal}, {"restaurant", AppIcons::restaurant}, {"openInNew", AppIcons::openInNew},

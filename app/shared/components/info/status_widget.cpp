@@ -1,5 +1,7 @@
 #include "app/shared/components/info/status_widget.h"
 
+#include <QPainter>
+
 QColor StatusWidget::colorOf(StatusWidgetEnum kind) {
     switch (kind) {
     case StatusWidgetEnum::aviso: return QColor(0xfb, 0x8c, 0x00);
@@ -19,4 +21,18 @@ StatusWidget::StatusWidget(const QString& label, StatusWidgetEnum kind, QWidget*
                       .arg(color.blue()));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setToolTip(label);
+}
+
+void StatusWidget::pintar(QPainter* painter, const QRect& caixa, const QString& texto, const QColor& cor,
+                          const QFont& fonte) {
+    QColor fundo = cor;
+    fundo.setAlphaF(0.1);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fundo);
+    painter->drawRoundedRect(caixa, 6, 6);
+    painter->setFont(fonte);
+    painter->setPen(cor);
+    painter->drawText(caixa, Qt::AlignCenter, texto);
+    painter->restore();
 }

@@ -127,34 +127,55 @@ TEST(DistDFeIntTest, DocumentKeepsTheBytesItInflatedTo) {
     EXPECT_EQ(doc.tamanhoDescompactado(), escrito.size());
 }
 
-TEST(DistDFeIntTest, OneUndecodableDocumentFailsTheWholeReply) {
-    const QByteArray cases[] = {
-        "<docZip schema=\"resNFe_v1.01.xsd\">n%o é base64</docZip>",
-        "<docZip schema=\"resNFe_v1.01.xsd\">" + QByteArray("not gzip").toBase64() + "</docZip>",
-        entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</resNFe>"),
-        entry("resNFe_v1.01.xsd", "<resNFe>\xff\xfe</resNFe>"),
-        // A sequence cut short at the very end is no UTF-8 either, and these bytes are kept.
-        entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</chNFe></resNFe>\xC3"),
-        entry("procNFe_v4.00.xsd", "<nfeProc versao=\"4.00\"><protNFe/></nfeProc>"),
+// A document that cannot be decoded is listed with its schema, its NSU and the reason, and
+// nothing of its content; the documents beside it are read.
+TEST(DistDFeIntTest, AnUndecodableDocumentIsListedWithTheReasonBesideTheOthers) {
+    struct Caso {
+        QByteArray entrada;
+        const char* falha;
     };
-    for (const QByteArray& c : cases)
-        EXPECT_ANY_THROW(parsed<RetDistDFeInt>(reply(c))) << c.toStdString();
+    const Caso casos[] = {
+        {"<docZip NSU=\"000000000000101\" schema=\"resNFe_v1.01.xsd\">n%o é base64</docZip>",
+         "O conteúdo do documento distribuído não está em base64."},
+        {"<docZip NSU=\"000000000000101\" schema=\"resNFe_v1.01.xsd\">" + QByteArray("not gzip").toBase64() + "</docZip>",
+         "Não foi possível descompactar o documento."},
+        {entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</resNFe>"), "XML inválido: "},
+        {entry("resNFe_v1.01.xsd", "<resNFe>\xff\xfe</resNFe>"), "O documento descompactado não está em UTF-8."},
+        // A sequence cut short at the very end is no UTF-8 either, and these bytes are kept.
+        {entry("resNFe_v1.01.xsd", "<resNFe><chNFe>1</chNFe></resNFe>\xC3"), "O documento descompactado não está em UTF-8."},
+        {entry("procNFe_v4.00.xsd", "<nfeProc versao=\"4.00\"><protNFe/></nfeProc>"), "NFe não informada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada.left(200).toStdString());
+        const QList<DocZip> docs = parsed<RetDistDFeInt>(reply(c.entrada + entry("resNFe_v1.01.xsd", kResNFe))).loteDistDFeInt.docZip;
+        ASSERT_EQ(docs.size(), 2);
+        EXPECT_TRUE(docs[0].falha.startsWith(QString::fromUtf8(c.falha))) << docs[0].falha.toStdString();
+        EXPECT_FALSE(docs[0].falha.contains(QStringLiteral("chNFe"))) << "never the content";
+        EXPECT_FALSE(docs[0].resNfe || docs[0].nfeProc || docs[0].resEvento);
+        EXPECT_TRUE(docs[0].conteudo.isEmpty());
+        EXPECT_EQ(docs[0].NSU, QStringLiteral("000000000000101"));
+        EXPECT_EQ(docs[0].schemaSemVersao(), c.entrada.contains("procNFe") ? QStringLiteral("procNFe") : QStringLiteral("resNFe"));
+        EXPECT_TRUE(docs[1].falha.isEmpty());
+        ASSERT_TRUE(docs[1].resNfe);
+        EXPECT_EQ(docs[1].conteudo, kResNFe);
+    }
     EXPECT_TRUE(parsed<RetDistDFeInt>("<retDistDFeInt><cStat>137</cStat></retDistDFeInt>")
                     .loteDistDFeInt.docZip.isEmpty());
 }
 
-TEST(DistDFeIntTest, DocumentThatInflatesPastTheLimitIsRefused) {
+TEST(DistDFeIntTest, DocumentThatInflatesPastTheLimitIsNotRead) {
     // Blanks compress a thousandfold: the entry is some 65 KB.
     const QByteArray bomb = "<resNFe>" + QByteArray(GZipUtils::kMaxUnzippedSize, ' ') + "</resNFe>";
-    try {
-        parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", bomb)));
-        FAIL() << "expected a refusal";
-    } catch (const FormatException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("O documento descompactado passa de 64 MiB e não foi lido."));
-    }
+    const QList<DocZip> docs =
+        parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", bomb) + entry("resNFe_v1.01.xsd", kResNFe))).loteDistDFeInt.docZip;
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_EQ(docs[0].falha, QStringLiteral("O documento descompactado passa de 64 MiB e não foi lido."));
+    EXPECT_FALSE(docs[0].resNfe);
+    EXPECT_TRUE(docs[0].conteudo.isEmpty());
+    EXPECT_TRUE(docs[1].resNfe) << "the allowance is what the documents read took";
 }
 
-TEST(DistDFeIntTest, AReplyWhoseDocumentsTogetherInflatePastTheLimitIsRefused) {
+TEST(DistDFeIntTest, TheDocumentThatTakesTheReplyPastTheLimitIsNotRead) {
     // Each document is under the limit of one; the reply's five together are not, also when
     // their characters take two bytes each.
     for (const QByteArray& caractere : {QByteArray(" "), QByteArray("\xc3\xa3")}) {
@@ -163,12 +184,11 @@ TEST(DistDFeIntTest, AReplyWhoseDocumentsTogetherInflatePastTheLimitIsRefused) {
                                   "</resNFe>";
         QByteArray entradas;
         for (int i = 0; i < 5; ++i) entradas += entry("resNFe_v1.01.xsd", quinto);
-        try {
-            parsed<RetDistDFeInt>(reply(entradas));
-            ADD_FAILURE() << "expected a refusal";
-        } catch (const FormatException& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Os documentos descompactados da resposta passam de 64 MiB e não foram lidos."));
-        }
+        const QList<DocZip> docs = parsed<RetDistDFeInt>(reply(entradas)).loteDistDFeInt.docZip;
+        ASSERT_EQ(docs.size(), 5);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(docs[i].falha.isEmpty()) << i;
+        EXPECT_EQ(docs[4].falha, QStringLiteral("Os documentos descompactados da resposta passam de 64 MiB e não foram lidos."));
+        EXPECT_TRUE(docs[4].conteudo.isEmpty());
     }
     EXPECT_EQ(parsed<RetDistDFeInt>(reply(entry("resNFe_v1.01.xsd", kResNFe) + entry("resNFe_v1.01.xsd", kResNFe)))
                   .loteDistDFeInt.docZip.size(),

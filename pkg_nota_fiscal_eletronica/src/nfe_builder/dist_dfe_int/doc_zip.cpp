@@ -38,6 +38,7 @@ void DocZip::parse(const XmlElement& e, qsizetype limite) {
     schema = e.attribute(QStringLiteral("schema"));
     NSU = e.attribute(QStringLiteral("NSU"));
     conteudo.clear();
+    falha.clear();
     resNfe.reset();
     nfeProc.reset();
     resEvento.reset();

@@ -29,6 +29,11 @@ public:
     // The inflated document exactly as its issuer wrote it (what is stored and shared, never
     // the model written again); empty for a kind not read.
     QByteArray conteudo;
+    // Why a reply's document could not be read (its content not Base64, not gzip, past the
+    // allowance, not well-formed or not the document its schema names), in words free of the
+    // content; empty when it was read. Such a document keeps its schema and NSU and nothing
+    // else.
+    QString falha;
     // Its size in bytes, which the reply's allowance counts.
     qsizetype tamanhoDescompactado() const { return conteudo.size(); }
 };

@@ -122,6 +122,16 @@ public:
         }
         return *motor_;
     }
+    // The shop's local server stops: after two failed checks the device only reads.
+    void ficarSomenteLeitura() {
+        QObject::connect(&info, &SincronizacaoStore::changed, [this] { publicarEstado(info.modoNuvemReadOnly()); });
+        BaseCentralizadaDto dto = store.toDto();
+        dto.ambienteServidorCloud = EnumAmbienteServidorCloud::redeLocal;
+        store.fromDto(dto);
+        publicarEstado();
+        local.stop();
+        for (int i = 0; i < 2; ++i) motor({}).sync();
+    }
     QString integrityCheck() { return db()->rawQuery(QStringLiteral("PRAGMA integrity_check")).first().first().toString(); }
     qint64 linhas(const QString& tabela) { return count(QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
 

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/estoque/submodules/entrada/entrada_export_module.h"
+#include "app/modules/estoque/submodules/entrada/entrada_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/controllers/nota_fiscal_compra_controller.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/pages/nota_fiscal_compra_page.h"
@@ -20,9 +21,12 @@ std::vector<std::shared_ptr<Module>> NotaFiscalCompraModule::imports() const {
 }
 
 std::vector<ModuleRoute> NotaFiscalCompraModule::routes() const {
-    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs& args) -> QWidget* {
-        return new NotaFiscalCompraPage(i.get<NotaFiscalCompraController>(),
-                                        args.data.value(QStringLiteral("returnSelectedItem"), false).toBool(),
-                                        args.data.value(QStringLiteral("produtosFiltrados")).value<QList<ProdutoDto>>());
-    })};
+    return {ModuleRoute::child(QStringLiteral("/"),
+                               [](Injector& i, const RouteArgs& args) -> QWidget* {
+                                   return new NotaFiscalCompraPage(
+                                       i.get<NotaFiscalCompraController>(),
+                                       args.data.value(QStringLiteral("returnSelectedItem"), false).toBool(),
+                                       args.data.value(QStringLiteral("produtosFiltrados")).value<QList<ProdutoDto>>());
+                               }),
+            ModuleRoute::mount(QStringLiteral("/entrada"), std::make_shared<EntradaModule>())};
 }

@@ -21,6 +21,9 @@ using nlohmann::ordered_json;
 namespace pagamento_hub_cpp {
 
 constexpr QChar kSeparador(0x1E);
+// The hub's records are a few kilobytes; a peer sending more in one record, or one message,
+// is faulty or hostile, and what it sends is held in memory until its separator comes.
+constexpr qsizetype kMaiorRegistro = qsizetype(1) << 20;
 
 enum TipoRegistro { invocacao = 1, completude = 3, ping = 6, fechamento = 7 };
 
@@ -184,6 +187,8 @@ QCoro::Task<QString> PagamentoHub::conectar() {
     socket_ = socket;
     recebido_.clear();
     socket->setSslConfiguration(opcoes_.ssl);
+    socket->setMaxAllowedIncomingMessageSize(quint64(pagamento_hub_cpp::kMaiorRegistro));
+    socket->setMaxAllowedIncomingFrameSize(quint64(pagamento_hub_cpp::kMaiorRegistro));
     connect(socket, &QWebSocket::connected, this, [this, socket] {
         if (socket == socket_) encerrarEtapa(QString());
     });
@@ -249,6 +254,12 @@ void PagamentoHub::aoReceber(const QString& texto) {
         }
         if (json.is_object()) aoRegistro(json);
         if (!socket_) return;
+    }
+    if (recebido_.size() > pagamento_hub_cpp::kMaiorRegistro) {
+        recebido_.clear();
+        const QString motivo = QStringLiteral("registro maior que o limite");
+        if (etapa_) return encerrarEtapa(motivo);
+        aoPerderConexao(motivo);
     }
 }
 

@@ -496,6 +496,34 @@ TEST_F(PagamentoHubTest, ReconnectsAfter0_2_10And30SecondsThenGivesUp) {
     EXPECT_EQ(desconexoes.size(), 1);
 }
 
+// What the hub holds of a peer's text is bounded: a record whose separator never comes, or one
+// message past the limit, drops the connection (which then recovers as from any drop) instead
+// of growing in memory without end.
+TEST_F(PagamentoHubTest, ARecordPastTheLimitDropsTheConnection) {
+    const QString pedaco(300 * 1024, u'x');
+    const struct {
+        const char* caso;
+        int pedacos;
+    } casos[] = {{"a record that never ends", 4}, {"one message past the limit", 0}};
+    int aceitas = 1;
+    auto hub = novoHub();
+    Andamento<void> pedido(hub->vincularPOS(QStringLiteral("AB")));
+    ASSERT_TRUE(pedido.terminou());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.pedacos > 0) {
+            for (int i = 0; i < c.pedacos; ++i) servidor.enviarTextoBruto(pedaco);
+        } else {
+            servidor.enviarTextoBruto(QString(1100 * 1024, u'y'));
+        }
+        ++aceitas;
+        ASSERT_TRUE(ScreenTest::waitFor([&] { relogio.advance(0); return servidor.conexoesAceitas() == aceitas; }, 5000));
+        Andamento<void> depois(hub->vincularPOS(QStringLiteral("CD")));
+        ASSERT_TRUE(depois.terminou());
+        EXPECT_FALSE(depois.outcome->failure);
+    }
+}
+
 TEST_F(PagamentoHubTest, ACancellationEndsWithTheDeletionOfItsAuthorisation) {
     VendaFormaPagamentoDto pagamento;
     pagamento.base = BaseDtoFields{};

@@ -50,18 +50,27 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         lista_->setResizeMode(QListView::Adjust);
         lista_->setStyleSheet(QStringLiteral("QListView { padding-bottom: %1px; }").arg(kAlturaRodape));
         conteudo_ = lista_;
-        if (!o_.cabecalho.isEmpty()) {
+        if (!o_.cabecalho.isEmpty() || !o_.notas.isEmpty()) {
             conteudo_ = new QWidget;
             auto* coluna = new QVBoxLayout(conteudo_);
             coluna->setContentsMargins(0, 0, 0, 0);
             coluna->setSpacing(8);
+            if (!o_.notas.isEmpty()) {
+                auto* notas = new QLabel(o_.notas.join(QLatin1Char('\n')));
+                notas->setObjectName(QStringLiteral("NotasListagem"));
+                notas->setWordWrap(true);
+                notas->setContentsMargins(16, 8, 16, 0);
+                notas->setStyleSheet(QStringLiteral("font-size: 12px;"));
+                coluna->addWidget(notas);
+            }
             auto* cabecalho = new QHBoxLayout;
             cabecalho->setContentsMargins(16, 12, 16, 0);
             for (qsizetype i = 0; i < o_.cabecalho.size(); ++i) {
                 auto* titulo = new QLabel(o_.cabecalho.at(i));
                 titulo->setObjectName(QStringLiteral("Cabecalho ") + o_.cabecalho.at(i));
                 titulo->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700;"));
-                titulo->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+                // Two titles split the row; the middle titles of more stand over centred columns.
+                titulo->setAlignment(i == 0 ? Qt::AlignLeft : o_.cabecalho.size() > 2 ? Qt::AlignHCenter : Qt::AlignRight);
                 cabecalho->addWidget(titulo, i == 0 ? 2 : 1);
             }
             coluna->addLayout(cabecalho);
@@ -116,7 +125,9 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         connect(olho_, &QToolButton::clicked, this, [this] { alternarTotais(); });
         cardLinha->addWidget(olho_);
     }
+    if (o_.semCartao) rodapeLinha->addStretch(1);
     rodapeLinha->addWidget(card, 1);
+    card->setVisible(!o_.semCartao);
     if (o_.exportacaoNoCartao) {
         cardLinha->addStretch(1);
         for (QWidget* peca : o_.exportacao) cardLinha->addWidget(peca);

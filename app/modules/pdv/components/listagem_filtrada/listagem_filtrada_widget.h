@@ -28,8 +28,10 @@ public:
         // Shown in place of the list when it has no rows.
         QWidget* vazio = nullptr;
         QString chaveLista;
-        // The titles over the list's columns, the first on the left (two thirds of the width),
-        // the second on the right; no header when empty.
+        // Small notes above the list's column titles.
+        QStringList notas;
+        // The titles over the list's columns, the first on the left (two parts of the width),
+        // each other one part: one on the right, several centred; no header when empty.
         QStringList cabecalho;
         // Shown in place of the list when given: a few rows of widgets that need no list view.
         // It leaves the card's height of room at its end.
@@ -41,6 +43,8 @@ public:
         QString chaveQuantidade;
         // The card's own content in place of the count, the total and the eye.
         QWidget* conteudoCartao = nullptr;
+        // No totals card: the export pieces alone at the right of the list's end.
+        bool semCartao = false;
         // The export pieces: inside the totals card after its eye, or beside the card.
         QList<QWidget*> exportacao;
         bool exportacaoNoCartao = false;

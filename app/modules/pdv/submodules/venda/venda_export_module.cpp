@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal_inutilizacao/repositories/nota_fiscal_inutilizacao_repository_local.h"
+#include "app/modules/nota_fiscal/utils/responsavel_tecnico_settings.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/router/injector.h"
 
@@ -48,6 +49,9 @@ std::vector<Binding> VendaExportModule::binds() const {
                 const auto a = app.lock();
                 return a ? a->versaoApp() : QString();
             };
+            if (const std::optional<ResponsavelTecnico> responsavel = ResponsavelTecnicoSettings::ler())
+                if (const std::optional<EnumAmbiente> ambiente = responsavel->ambienteCsrt())
+                    d.contexto.csrts << VendaNFeBuilder::Csrt{responsavel->idCsrt, responsavel->csrt, QStringLiteral("PR"), *ambiente};
             return std::make_shared<VendaNFeBuilder>(std::move(d));
         }).exportedBinding(),
         Bind::lazySingleton<VendaService>(As<IVendaService>{}, [](Injector& i) {

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QtConcurrent>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/dtos/produto_pdv_dto.h"
@@ -32,6 +35,29 @@ QWidget* sugestao(const ProdutoSugerido& produto);
 QWidget* nenhum(bool textoVazio);
 QToolButton* botaoCadastrar();
 QToolButton* botaoRemover();
+
+inline const QString& descricaoDe(const ProdutoDto& produto) { return produto.descricao; }
+inline const QString& descricaoDe(const std::shared_ptr<const ProdutoDto>& produto) { return produto->descricao; }
+inline const QString& descricaoDe(const ProdutoPdv& produto) { return produto->descricao; }
+
+// The `quantos` products of the shortest descriptions, in the order found. A product whose
+// whole description others hold as well (a plain "Arroz" registered after many "Arroz ...")
+// is then still offered when its description is typed, wherever it stands in the catalogue.
+template <typename P>
+QList<P> maisCurtos(const QList<P>& achados, qsizetype quantos) {
+    if (achados.size() <= quantos) return achados;
+    // (length, position): a total order, so the same text always keeps the same products.
+    std::vector<std::pair<qsizetype, qsizetype>> ordem;
+    ordem.reserve(static_cast<std::size_t>(achados.size()));
+    for (qsizetype i = 0; i < achados.size(); ++i) ordem.emplace_back(descricaoDe(achados[i]).size(), i);
+    std::nth_element(ordem.begin(), ordem.begin() + quantos, ordem.end());
+    ordem.resize(static_cast<std::size_t>(quantos));
+    std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    QList<P> mantidos;
+    mantidos.reserve(quantos);
+    for (const auto& [tamanho, posicao] : ordem) mantidos.append(achados[posicao]);
+    return mantidos;
+}
 }  // namespace buscar_produto_text_form_field
 
 // The stock and return screens' product search ("Produto"): suggestions of the host's
@@ -51,13 +77,20 @@ public:
         std::function<void()> onCadastrar{};
     };
 
+    // The most suggestions one text shows.
+    static constexpr qsizetype kSugestoesMostradas = 50;
+
     explicit BuscarProdutoTextFormField(Options options, QWidget* parent = nullptr) : QWidget(parent) {
         namespace f = buscar_produto_text_form_field;
         TypeAheadFieldOptions<P> busca;
         busca.field.label = QStringLiteral("Produto");
         busca.field.key = options.key;
         busca.suggestionsCallback = [buscar = options.getSuggestions](const QString& texto) {
-            return QtFuture::makeReadyFuture(buscar ? buscar(texto) : QList<P>());
+            const QList<P> achados = buscar ? buscar(texto) : QList<P>();
+            // Each suggestion is a row of widgets and the box shows a handful: a word common in a
+            // large catalogue would otherwise build tens of thousands of rows per keystroke. The
+            // operator narrows by typing on; "only one found" is still told from "several".
+            return QtFuture::makeReadyFuture(f::maisCurtos(achados, kSugestoesMostradas));
         };
         busca.itemBuilder = [](const P& p) { return f::sugestao(ProdutoSugerido::de(p)); };
         busca.displayStringForItem = [](const P& p) { return ProdutoSugerido::de(p).descricao; };

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/shared/components/type_ahead/type_ahead_field_base.h"
+#include "testing/screen_testing.h"
 
 namespace buscar_produto_text_form_field_test {
 
@@ -79,6 +86,40 @@ TEST(BuscarProdutoTextFormFieldTest, RegisteringIsOfferedUntilAProductIsChosenAn
     BuscarProdutoTextFormField<ProdutoDto> simples(semAcoes);
     EXPECT_FALSE(simples.findChild<QToolButton*>(QStringLiteral("Btn cadastrar produto")));
     EXPECT_FALSE(simples.findChild<QToolButton*>(QStringLiteral("Btn remover produto")));
+}
+
+// A word common to a large catalogue shows a few suggestions only, the shortest descriptions:
+// a plain "Arroz" registered after many longer ones is still offered for its own name.
+TEST(BuscarProdutoTextFormFieldTest, AWordFoundInManyProductsShowsTheFirstSuggestionsOnly) {
+    QList<ProdutoDto> catalogo;
+    for (int i = 0; i < 120; ++i) {
+        ProdutoDto p = arroz();
+        p.descricao = QStringLiteral("Arroz %1").arg(i);
+        catalogo << p;
+    }
+    ProdutoDto simples = arroz();
+    simples.descricao = QStringLiteral("Arroz");
+    catalogo << simples;
+    int escolhas = 0;
+    BuscarProdutoTextFormField<ProdutoDto>::Options opcoes;
+    opcoes.key = QStringLiteral("Busca");
+    opcoes.getSuggestions = [&](const QString&) { return catalogo; };
+    opcoes.onSelected = [&](const ProdutoDto&) { ++escolhas; };
+    QWidget janela;
+    auto* campo = new BuscarProdutoTextFormField<ProdutoDto>(opcoes, &janela);
+    campo->setGeometry(10, 10, 500, 80);
+    ScreenTest::showAt(&janela, QSize(600, 500));
+    campo->lineEdit()->setFocus();
+    QTest::keyClicks(campo->lineEdit(), QStringLiteral("arroz"));
+    auto* busca = campo->findChild<TypeAheadFieldBase*>();
+    ASSERT_TRUE(ScreenTest::waitFor([busca] { return busca->suggestionsBox() && !busca->loading(); }));
+    const QRegularExpression linha(QStringLiteral("^TypeAheadSuggestion \\d+$"));
+    EXPECT_EQ(busca->suggestionsBox()->findChildren<QWidget*>(linha).size(), BuscarProdutoTextFormField<ProdutoDto>::kSugestoesMostradas);
+    QStringList mostrados;
+    for (const ProdutoDto& p : static_cast<TypeAheadField<ProdutoDto>*>(busca)->suggestions()) mostrados << p.descricao;
+    EXPECT_EQ(mostrados.first(), QStringLiteral("Arroz 0"));
+    EXPECT_EQ(mostrados.last(), QStringLiteral("Arroz"));
+    EXPECT_EQ(escolhas, 0);
 }
 
 }  // namespace buscar_produto_text_form_field_test

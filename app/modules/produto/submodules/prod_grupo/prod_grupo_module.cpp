@@ -4,6 +4,7 @@
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_cadastro_page.h"
 #include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_listagem_page.h"
+#include "app/modules/produto/submodules/prod_grupo/pages/prod_grupo_selecionar_page.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> ProdGrupoModule::binds() const {
@@ -17,6 +18,8 @@ std::vector<Binding> ProdGrupoModule::binds() const {
                     app->gerarSincronizacaoIFood(entidade, id);
                 });
         }),
+        Bind::perPage<ProdGrupoSelecionarController>(
+            [](Injector& i) { return std::make_shared<ProdGrupoSelecionarController>(i.get<ProdGrupoService>()); }),
     };
 }
 
@@ -38,5 +41,12 @@ std::vector<ModuleRoute> ProdGrupoModule::routes() const {
         ModuleRoute::child(QStringLiteral("/buscar"), lista(true)),
         ModuleRoute::child(QStringLiteral("/adicionar"), cadastro),
         ModuleRoute::child(QStringLiteral("/atualizar"), cadastro),
+        ModuleRoute::child(QStringLiteral("/selecionar"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new ProdGrupoSelecionarPage(
+                                   i.get<ProdGrupoSelecionarController>(), args.data.value(QStringLiteral("dto")).value<GrupoSelecionarDto>(),
+                                   args.data.value(QStringLiteral("onSave")).value<GrupoSelecionarOnSave>(),
+                                   args.data.value(QStringLiteral("onValidate")).value<GrupoSelecionarOnValidate>());
+                           }),
     };
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTypeInfo>
 #include <optional>
 
 #include "app/modules/administrativo/operadores/dtos/operador_simple.h"
@@ -31,6 +32,11 @@ public:
         idBalancoEstoque = id;
     }
 };
+
+// Every member, the product's nested records too, moves as its bytes (Qt's texts, times and
+// lists, optionals and plain values, no pointer into the line itself), so reading a count of
+// tens of thousands of lines grows its list without moving each whole product it holds.
+Q_DECLARE_TYPEINFO(BalancoEstoqueItemDto, Q_RELOCATABLE_TYPE);
 
 // A count of the products of one or more groups, by the operator who made it.
 class BalancoEstoqueDto : public IBaseDto {

@@ -9,7 +9,6 @@
 #include "app/modules/produto/classes/filter_produto_by_text.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
-#include "app/shared/repositories/records_by_ids.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/utils/coleta_dados_util.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -103,6 +102,8 @@ QList<ProdutoDto> BalancoEstoqueService::semContagem(const QStringList& idsGrupo
     return semContagem;
 }
 
+void BalancoEstoqueService::excluir(const BalancoEstoqueDto& balanco) { balancos_->deleteRecord(balanco); }
+
 BalancoEstoqueDto BalancoEstoqueService::saveOrUpdate(const BalancoEstoqueDto& balanco) {
     BalancoEstoqueDto gravado = balanco;
     if (gravado.status == EnumStatusBalancoEstoque::finalizado) {
@@ -172,8 +173,8 @@ QList<ProdAjusteEstoqueDto> BalancoEstoqueService::criarAjustesEstoque(const Bal
     QStringList ids;
     for (const QString& id : std::as_const(ordem))
         if (!id.trimmed().isEmpty()) ids << id;
-    const QHash<QString, ProdutoDto> produtos =
-        recordsByIds(*produtosRepository_, QStringLiteral("produto.id_produto"), ids, false, &txn);
+    // Only the stock and its decimals: a whole product per counted line was most of the work.
+    const QHash<QString, ProdutoDto> produtos = produtosRepository_->getEstoquesByIds(ids, &txn);
     QList<ProdAjusteEstoqueDto> ajustes;
     ajustes.reserve(ordem.size());
     const QString dispositivo = BaseCentralizadaState::idDispositivo();

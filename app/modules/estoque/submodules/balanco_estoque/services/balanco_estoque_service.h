@@ -41,6 +41,8 @@ public:
     // then reported to the maker. Blocks on the network while finishing with the centralised
     // base active: run it off the interface thread.
     BalancoEstoqueDto saveOrUpdate(const BalancoEstoqueDto& balanco);
+    // Soft-deletes a stored count with its lines; the table refuses a finished one.
+    void excluir(const BalancoEstoqueDto& balanco);
     // Answers the count as written with its adjustments: the centralised base's when it gave
     // any, else one per product counted by a live line, bringing its stock, read in the
     // writing transaction, to its counted total.

@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/balanco_estoque/services/balanco_estoque_service.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/modules/administrativo/sincronizacao/submodules/balanco_estoque/services/balanco_estoque_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
@@ -231,11 +232,15 @@ TEST_F(BalancoEstoqueServiceTest, TheUncountedProductsHoldStockAndBelongToTheCou
     EXPECT_EQ(semContagem({QStringLiteral("g2")}, {QStringLiteral("agua")}), QStringList());
 }
 
-// A count of 300,000 products is saved, read back whole and finished: no statement binds an
-// argument per product.
-TEST_F(BalancoEstoqueServiceTest, ACountOfThreeHundredThousandProductsReadsAndFinishes) {
+// A count of more products than a statement takes arguments is saved, read back whole and
+// finished: no statement binds an argument per product. Debian's SQLite takes 250,000 arguments
+// a statement, SQLite's own default 32,766 and older builds 999: the connection is held to the
+// smallest, so a few thousand products show what a shop's whole catalogue would.
+TEST_F(BalancoEstoqueServiceTest, ACountOfMoreProductsThanAStatementTakesArgumentsReadsAndFinishes) {
     desativarBaseCentralizada();
-    constexpr int kProdutos = 300000;
+    constexpr int kArgumentos = 999;
+    sqlite3_limit(db()->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, kArgumentos);
+    constexpr int kProdutos = 3 * kArgumentos + 1;
     BalancoEstoqueDto b = contagem({}, EnumStatusBalancoEstoque::pendente);
     b.itens.reserve(kProdutos);
     db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));

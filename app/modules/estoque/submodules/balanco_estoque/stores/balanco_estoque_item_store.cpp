@@ -24,6 +24,14 @@ void BalancoEstoqueItemStore::deletar() {
     });
 }
 
+void BalancoEstoqueItemStore::marcarGravado(const QDateTime& dataHoraCriado) {
+    action([&] {
+        if (!base_.dataHoraCriado.isNull()) return;
+        base_.dataHoraCriado = dataHoraCriado;
+        notify();
+    });
+}
+
 BalancoEstoqueItemDto BalancoEstoqueItemStore::toDto() const {
     BalancoEstoqueItemDto item;
     item.base = base_.toBaseDtoFields();

@@ -30,6 +30,8 @@ public:
     void setQtdEstoque(double quantidade);
     // Marks the line deleted; a first deletion time is kept.
     void deletar();
+    // A line never stored takes the count's creation time once the count is stored.
+    void marcarGravado(const QDateTime& dataHoraCriado);
 
     BalancoEstoqueItemDto toDto() const;
     // Copies the product's model too.

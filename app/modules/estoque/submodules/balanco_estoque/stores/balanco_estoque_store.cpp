@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <vector>
 
 #include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 
@@ -38,6 +37,32 @@ void BalancoEstoqueStore::adicionarItem(std::shared_ptr<BalancoEstoqueItemStore>
     });
 }
 
+void BalancoEstoqueStore::removerItem(const BalancoEstoqueItemStore& item) {
+    action([&] {
+        const qsizetype antes = itens_.size();
+        itens_.removeIf([&](const std::shared_ptr<BalancoEstoqueItemStore>& linha) { return linha.get() == &item; });
+        if (itens_.size() != antes) notify();
+    });
+}
+
+void BalancoEstoqueStore::setGrupos(GrupoBalancoEstoqueStores grupos) {
+    action([&] {
+        grupos_ = std::move(grupos);
+        notify();
+    });
+}
+
+void BalancoEstoqueStore::marcarGravado(const QDateTime& dataHoraCriado) {
+    action([&] {
+        if (base_.dataHoraCriado.isNull()) {
+            BaseStoreFields base = base_;
+            base.dataHoraCriado = dataHoraCriado;
+            set(base_, std::move(base));
+        }
+        for (const auto& item : itens_) item->marcarGravado(dataHoraCriado);
+    });
+}
+
 QDateTime BalancoEstoqueStore::dataCriacao() const {
     return base_.dataHoraCriado.isNull() ? QDateTime::currentDateTime() : base_.dataHoraCriado;
 }
@@ -50,14 +75,9 @@ QString BalancoEstoqueStore::gruposDisplay() const {
     return descricoes.join(QStringLiteral(", "));
 }
 
-BalancoEstoqueItemStores BalancoEstoqueStore::itensAgrupados() const {
-    // The sums are made first and each merged line built once, with its total.
-    struct Agrupado {
-        const BalancoEstoqueItemStore* primeiro;
-        double qtdEstoque;
-    };
-    std::vector<Agrupado> somados;
-    somados.reserve(itens_.size());
+BalancoEstoqueItensAgrupados BalancoEstoqueStore::itensAgrupados() const {
+    BalancoEstoqueItensAgrupados agrupados;
+    agrupados.reserve(itens_.size());
     QHash<QString, qsizetype> posicoes;
     posicoes.reserve(itens_.size());
     for (const auto& item : itens_) {
@@ -65,27 +85,20 @@ BalancoEstoqueItemStores BalancoEstoqueStore::itensAgrupados() const {
         const QString idProduto = item->produto() ? item->produto()->base().id : QString();
         const auto posicao = posicoes.constFind(idProduto);
         if (posicao != posicoes.cend()) {
-            somados[*posicao].qtdEstoque += item->qtdEstoque();
+            agrupados[*posicao].qtdEstoque += item->qtdEstoque();
             continue;
         }
-        posicoes.insert(idProduto, qsizetype(somados.size()));
-        somados.push_back({item.get(), item->qtdEstoque()});
+        posicoes.insert(idProduto, agrupados.size());
+        agrupados.append({item->produto(), item->qtdEstoque(), item->estoqueAnterior(), item->base().dataHoraCriado});
     }
     // Shortages first (largest first), then surpluses (largest first), then no difference.
-    const auto quebra = [](const Agrupado& a) { return a.qtdEstoque - a.primeiro->estoqueAnterior(); };
     const auto faixa = [](double q) { return q < 0 ? 0 : (q > 0 ? 1 : 2); };
-    std::stable_sort(somados.begin(), somados.end(), [&](const Agrupado& a, const Agrupado& b) {
-        const double qa = quebra(a);
-        const double qb = quebra(b);
+    std::stable_sort(agrupados.begin(), agrupados.end(), [&](const BalancoEstoqueItemAgrupado& a, const BalancoEstoqueItemAgrupado& b) {
+        const double qa = a.quebraEstoque();
+        const double qb = b.quebraEstoque();
         if (faixa(qa) != faixa(qb)) return faixa(qa) < faixa(qb);
         return faixa(qa) == 0 ? qa < qb : qa > qb;
     });
-    BalancoEstoqueItemStores agrupados;
-    agrupados.reserve(qsizetype(somados.size()));
-    for (const Agrupado& a : somados)
-        agrupados.append(std::make_shared<BalancoEstoqueItemStore>(a.primeiro->base().clone(), a.primeiro->idBalancoEstoque(),
-                                                                   a.primeiro->produto(), a.qtdEstoque,
-                                                                   a.primeiro->estoqueAnterior()));
     return agrupados;
 }
 

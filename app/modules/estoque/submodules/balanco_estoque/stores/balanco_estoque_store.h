@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -36,6 +37,24 @@ private:
 using BalancoEstoqueItemStores = QList<std::shared_ptr<BalancoEstoqueItemStore>>;
 using GrupoBalancoEstoqueStores = QList<std::shared_ptr<GrupoBalancoEstoqueStore>>;
 
+// A count's live lines of one product merged, as the summary lists them: a plain value, so
+// merging the lines of a count of tens of thousands of products makes no object per line.
+struct BalancoEstoqueItemAgrupado {
+    // Shared with the count's first line of the product, which neither changes.
+    std::shared_ptr<ProdutoStore> produto;
+    // The quantities of the product's live lines summed.
+    double qtdEstoque = 0;
+    // The first line's previous stock.
+    double estoqueAnterior = 0;
+    // The first line's creation time: a line added when the count was saved again is dated by
+    // that save, not by the count.
+    QDateTime dataHoraCriado;
+
+    // Negative when fewer were counted than the system held.
+    double quebraEstoque() const { return qtdEstoque - estoqueAnterior; }
+};
+using BalancoEstoqueItensAgrupados = QList<BalancoEstoqueItemAgrupado>;
+
 // A count being edited: its lines (deleted ones kept until the count is saved) and groups.
 class BalancoEstoqueStore : public ObservableStore {
     Q_OBJECT
@@ -54,6 +73,12 @@ public:
     void setStatus(EnumStatusBalancoEstoque status) { action([&] { set(status_, status); }); }
     void setOperador(std::optional<OperadorSimple> operador);
     void adicionarItem(std::shared_ptr<BalancoEstoqueItemStore> item);
+    // Takes a line out of the count, as if it had never been added: for a line never stored.
+    void removerItem(const BalancoEstoqueItemStore& item);
+    void setGrupos(GrupoBalancoEstoqueStores grupos);
+    // What storing the count gave it: the creation time, on the count and on each line that
+    // had none, so that removing such a line afterwards marks it deleted.
+    void marcarGravado(const QDateTime& dataHoraCriado);
 
     // The creation time, or now for a count never stored.
     QDateTime dataCriacao() const;
@@ -61,9 +86,8 @@ public:
     QString gruposDisplay() const;
     // The live lines merged per product (the quantities summed, the first line's previous
     // stock kept), the largest shortage first, then the largest surplus, then those without
-    // difference. The merged lines are new: changing them leaves the count as it is; they share
-    // their product's model with the count's line, which neither changes.
-    BalancoEstoqueItemStores itensAgrupados() const;
+    // difference. The merged lines are copies: changing them leaves the count as it is.
+    BalancoEstoqueItensAgrupados itensAgrupados() const;
 
     // Every line (deleted ones with their deletion time) and every group, ticked or not.
     BalancoEstoqueDto toDto() const;

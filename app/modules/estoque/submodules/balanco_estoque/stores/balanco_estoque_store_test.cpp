@@ -17,9 +17,10 @@ BalancoEstoqueItemDto linha(const char* produto, double contado, double anterior
     return item;
 }
 
-QStringList quebras(const BalancoEstoqueItemStores& itens) {
+QStringList quebras(const BalancoEstoqueItensAgrupados& itens) {
     QStringList lista;
-    for (const auto& item : itens) lista << item->produto()->base().id + u'=' + QString::number(item->quebraEstoque());
+    for (const BalancoEstoqueItemAgrupado& item : itens)
+        lista << item.produto->base().id + u'=' + QString::number(item.quebraEstoque());
     return lista;
 }
 
@@ -31,12 +32,13 @@ TEST(BalancoEstoqueStoreTest, TheLinesMergePerProductOrderedByTheirDifference) {
     b.itens = {linha("a", 3, 10), linha("b", 4, 2), linha("a", 4, 12), linha("c", 5, 5), linha("d", 0, 1),
                linha("e", 13, 5), linha("f", 0, 5), linha("a", 100, 0, QDateTime(QDate(2026, 5, 9), QTime(11, 0)))};
     const std::unique_ptr<BalancoEstoqueStore> store = BalancoEstoqueStoreFactory::fromDto(b);
-    const BalancoEstoqueItemStores agrupados = store->itensAgrupados();
+    BalancoEstoqueItensAgrupados agrupados = store->itensAgrupados();
     EXPECT_EQ(quebras(agrupados), (QStringList{QStringLiteral("f=-5"), QStringLiteral("a=-3"), QStringLiteral("d=-1"),
                                                QStringLiteral("e=8"), QStringLiteral("b=2"), QStringLiteral("c=0")}));
-    EXPECT_EQ(agrupados[1]->qtdEstoque(), 7);
-    EXPECT_EQ(agrupados[1]->estoqueAnterior(), 10);
-    agrupados[1]->setQtdEstoque(50);
+    EXPECT_EQ(agrupados[1].qtdEstoque, 7);
+    EXPECT_EQ(agrupados[1].estoqueAnterior, 10);
+    EXPECT_EQ(agrupados[1].produto, store->itens()[0]->produto()) << "the product's model is the first line's";
+    agrupados[1].qtdEstoque = 50;
     EXPECT_EQ(store->itens()[0]->qtdEstoque(), 3) << "the count's own line is left as it was";
     EXPECT_EQ(store->itens().size(), 8);
 }

@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include "app/modules/dorvak/services/dorvak_service.h"
+#include "app/modules/estoque/submodules/estoque_finalizacao/components/finalizacao_entrada_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
-ClassificacaoFiscalEntradaController::ClassificacaoFiscalEntradaController(std::shared_ptr<DorvakService> dorvak, QObject* parent)
-    : QObject(parent), dorvak_(std::move(dorvak)) {}
+ClassificacaoFiscalEntradaController::ClassificacaoFiscalEntradaController(
+    std::shared_ptr<DorvakService> dorvak, std::shared_ptr<EstoqueFinalizacaoEntradaService> finalizacao, QObject* parent)
+    : QObject(parent), dorvak_(std::move(dorvak)), finalizacao_(std::move(finalizacao)) {}
 
 QCoro::Task<> ClassificacaoFiscalEntradaController::classificar(EntradaDto entrada) {
     using Status = EnumClassificacaoFiscalEntradaStatus;
@@ -33,4 +35,9 @@ QCoro::Task<> ClassificacaoFiscalEntradaController::classificar(EntradaDto entra
 void ClassificacaoFiscalEntradaController::setStatus(EnumClassificacaoFiscalEntradaStatus status) {
     status_ = status;
     emit changed();
+}
+
+QCoro::Task<EstoqueFinalizacaoEntradaDto> ClassificacaoFiscalEntradaController::save(QWidget* context, QList<GerenciaCustoDto> gerenciaCustos,
+                                                                                    EntradaDto entrada) {
+    co_return co_await FinalizacaoEntradaDialog::finalizar(context, finalizacao_, std::move(gerenciaCustos), std::move(entrada));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/dorvak/testdata/dorvak_service_local.h"
+#include "app/modules/estoque/submodules/estoque_finalizacao/services/estoque_finalizacao_entrada_service.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "testing/flow_testing.h"
@@ -26,7 +27,9 @@ protected:
             return std::optional(empresa);
         };
         d.idClientePortal = [] { return std::optional<qint64>(991); };
-        controller = std::make_unique<ClassificacaoFiscalEntradaController>(std::make_shared<DorvakService>(std::move(d)));
+        controller = std::make_unique<ClassificacaoFiscalEntradaController>(
+            std::make_shared<DorvakService>(std::move(d)),
+            std::make_shared<EstoqueFinalizacaoEntradaService>(EstoqueFinalizacaoEntradaService::Repositorios{}, [] { return std::optional<OperadorSimple>(); }));
     }
     void TearDown() override {
         controller.reset();

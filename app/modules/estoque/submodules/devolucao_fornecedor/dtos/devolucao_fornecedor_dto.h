@@ -55,6 +55,50 @@ public:
     std::optional<int> numeroNfeRessarcimento;
     QList<DevolucaoFornecedorItemDto> itens;
     std::optional<OperadorSimple> operador;
+
+    // What the live items are worth, unrounded.
+    double valorTotal() const {
+        double total = 0;
+        for (const DevolucaoFornecedorItemDto& item : itens)
+            if (!item.base || !item.base->isDeleted()) total += item.quantidade * item.precoUnitario;
+        return total;
+    }
+};
+
+// One line of the list of returns.
+class DevolucaoFornecedorSimpleDto : public IBaseDto {
+public:
+    QString nomeFornecedor;
+    QString nomeOperador;
+    QString idNotaFiscal;
+    std::optional<int> serieNfe;
+    std::optional<int> numeroNfe;
+    QString idNotaFiscalRessarcimento;
+    std::optional<int> serieNfeRessarcimento;
+    std::optional<int> numeroNfeRessarcimento;
+    double valorTotal = 0;
+    int quantidadeItens = 0;
+
+    QString notaFiscalDisplay() const {
+        if (!numeroNfe || !serieNfe) return QStringLiteral("Sem NF-e");
+        return QStringLiteral("NF-e Núm/Série %1/%2").arg(*numeroNfe).arg(*serieNfe);
+    }
+    QString notaFiscalRessarcimentoDisplay() const {
+        if (!numeroNfeRessarcimento || !serieNfeRessarcimento) return QStringLiteral("");
+        return QStringLiteral("NF-e Núm/Série Ressarcimento %1/%2").arg(*numeroNfeRessarcimento).arg(*serieNfeRessarcimento);
+    }
+    QString quantidadeItensDisplay() const {
+        return QString::number(quantidadeItens) + (quantidadeItens < 2 ? QStringLiteral(" item") : QStringLiteral(" itens"));
+    }
+};
+
+// The list's filters; each applies only when given.
+struct FiltroDevolucoesFornecedor {
+    QDateTime dataInicial;
+    QDateTime dataFinal;
+    QString idFornecedor;
+    std::optional<int> numero;
+    std::optional<int> serie;
 };
 
 // The item's tax values, each under its JSON key and its column, in the order both write them.

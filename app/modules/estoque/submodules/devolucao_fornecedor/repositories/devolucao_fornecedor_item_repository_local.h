@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QStringList>
+
 #include "app/modules/estoque/submodules/devolucao_fornecedor/dtos/devolucao_fornecedor_dto.h"
 #include "app/shared/repositories/child_table_repository_local.h"
 
-// The product lines of a return to a supplier; their triggers take the goods out of stock.
+// The product lines of a return to a supplier; their triggers take the goods out of stock. A
+// line's columns are read under "devolucao_fornecedor_item_<column>" where a row has that name,
+// else under the column's own, so one reader serves plain rows and the returns' joined read.
 class DevolucaoFornecedorItemRepositoryLocal
     : public ChildTableRepositoryLocal<DevolucaoFornecedorItemDto, DevolucaoFornecedorDto> {
 public:
@@ -13,5 +17,26 @@ public:
     void createTrigger(Batch& batch) const override;
     QList<DevolucaoFornecedorItemDto>& getItens(DevolucaoFornecedorDto& devolucao) const override { return devolucao.itens; }
     DevolucaoFornecedorItemDto fromMap(const SqlRow& row) const override;
+    DevolucaoFornecedorItemDto fromCursor(const SqlRowCursor& row) const override;
     ColumnMap toMap(const DevolucaoFornecedorItemDto& record) const override;
+    void validate(const DevolucaoFornecedorItemDto& item, bool validacaoTolerante) const override;
+
+    // Every column of the table, in its order.
+    static const QStringList& colunasDaTabela();
+
+    // Where a statement holds the line's columns, in the order of colunasDaTabela: a read of
+    // many rows finds them once and reads each row's line by position.
+    struct Colunas {
+        QList<int> posicoes;
+        int id() const { return posicoes.at(0); }
+        int idDevolucaoFornecedor() const { return posicoes.constLast(); }
+    };
+    static Colunas colunas(const SqlRowCursor& row);
+    DevolucaoFornecedorItemDto fromCursor(const SqlRowCursor& row, const Colunas& colunas) const;
+
+private:
+    template <typename Row>
+    static Colunas colunasDe(const Row& row);
+    template <typename Row>
+    static DevolucaoFornecedorItemDto ler(const Row& row, const Colunas& c);
 };

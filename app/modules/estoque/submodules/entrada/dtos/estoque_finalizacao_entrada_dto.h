@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -17,3 +18,6 @@ struct EstoqueFinalizacaoEntradaDto {
     std::optional<FornecedorDto> fornecedor;
     QString idEntradaOld;
 };
+
+// The answer of the cost management and fiscal classification routes.
+Q_DECLARE_METATYPE(EstoqueFinalizacaoEntradaDto)

@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/stores/entrada_item_store.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -33,7 +34,9 @@ QString EntradaItemStore::descricaoProduto() const {
 }
 
 int EntradaItemStore::numeroCasasDecimaisQuantidade() const {
-    if (produto_) return produto_->numeroCasasDecimaisEstoque();
+    // A quantity received in finer parts than the product keeps shows them all (up to the
+    // millionths the cuts stop at), rather than a rounded amount the stock will not receive.
+    if (produto_) return std::max(produto_->numeroCasasDecimaisEstoque(), std::min(DoubleExtension::getQtdDecimals(quantidade_), 6));
     if (produtoNotaFiscal) return produtoNotaFiscal->qtdCasasDecimais();
     return DoubleExtension::getQtdDecimals(quantidade_);
 }

@@ -53,8 +53,8 @@ public:
     bool produtoVinculado() const { return produto_ != nullptr; }
     // The product's description, else the invoice line's, else "Produto não identificado".
     QString descricaoProduto() const;
-    // The product's stock decimals; unlinked, those the invoice line's quantity shows, else those
-    // the quantity itself shows.
+    // The product's stock decimals, or more when the quantity holds more (six at most);
+    // unlinked, those the invoice line's quantity shows, else those the quantity itself shows.
     int numeroCasasDecimaisQuantidade() const;
     // The quantity in those decimals, followed for a linked line by a blank and its unit.
     QString quantidadeDisplay() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <memory>
 #include <optional>
 
@@ -62,3 +63,6 @@ private:
     std::shared_ptr<FornecedorStore> fornecedor_;
     EntradaItemStores itens_;
 };
+
+// The entry travels to the cost management route as its store.
+Q_DECLARE_METATYPE(std::shared_ptr<EntradaStore>)

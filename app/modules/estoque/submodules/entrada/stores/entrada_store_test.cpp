@@ -52,6 +52,8 @@ TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
          "1,000 KG", QStringLiteral("2000000000015"), QStringLiteral("2000000000015"), 10.13},
         {"manual line of a product", true, std::nullopt, 7.5, 1.25, "Queijo minas", 3, "1,250 KG", std::nullopt, std::nullopt,
          9.38},
+        {"linked line received in finer parts than its product keeps", true, std::nullopt, 2, 1.2345, "Queijo minas", 4,
+         "1,2345 KG", std::nullopt, std::nullopt, 2.47},
         {"manual unlinked line of 2.25", false, std::nullopt, 1, 2.25, "Produto não identificado", 2, "2,25", std::nullopt,
          std::nullopt, 2.25},
     };

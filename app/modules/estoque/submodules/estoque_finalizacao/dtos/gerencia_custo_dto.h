@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include "app/modules/produto/dtos/produto_dto.h"
 
 // One product's prices as the cost management of an entry decided them; the margin in percent.
@@ -9,3 +11,6 @@ struct GerenciaCustoDto {
     double precoVenda = 0;
     double margem = 0;
 };
+
+// The records travel to the fiscal classification route as a list.
+Q_DECLARE_METATYPE(GerenciaCustoDto)

@@ -6,11 +6,10 @@
 #include "app/modules/administrativo/operadores/submodules/permissoes/utils/autorizacao_alteracao_estoque.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/estoque/submodules/entrada/stores/entrada_store.h"
-#include "app/modules/estoque/submodules/estoque_finalizacao/services/estoque_finalizacao_entrada_service.h"
+#include "app/modules/estoque/submodules/estoque_finalizacao/components/finalizacao_entrada_dialog.h"
 #include "app/modules/estoque/submodules/gerencia_custo/factories/gerencia_custo_factory.h"
 #include "app/modules/produto/exceptions/operador_nao_alterar_estoque_preco_venda_produto.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
-#include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/extensions/string_list_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -186,14 +185,10 @@ QCoro::Task<GerenciaCustoController::Continuacao> GerenciaCustoController::conti
 
 QCoro::Task<EstoqueFinalizacaoEntradaDto> GerenciaCustoController::save(QWidget* context) {
     QPointer<GerenciaCustoController> self(this);
-    // The finishing works on records of its own, off this thread.
-    const QList<GerenciaCustoDto> gerenciaCustos = getGerenciaCustos();
+    QList<GerenciaCustoDto> gerenciaCustos = getGerenciaCustos();
     EntradaDto entrada = entrada_->toDto();
-    auto finalizar = [servico = d_.finalizacao, &gerenciaCustos, &entrada](LoadingDialogController&) {
-        return servico->finalizar(gerenciaCustos, entrada);
-    };
-    const QString mensagem = QStringLiteral("Finalizando entrada...");
-    EstoqueFinalizacaoEntradaDto finalizacao = co_await LoadingDialog::inProgress(context, mensagem, std::move(finalizar));
+    EstoqueFinalizacaoEntradaDto finalizacao =
+        co_await FinalizacaoEntradaDialog::finalizar(context, d_.finalizacao, std::move(gerenciaCustos), std::move(entrada));
     if (self) {
         display_ = gerenciaCustos_;
         emit changed();

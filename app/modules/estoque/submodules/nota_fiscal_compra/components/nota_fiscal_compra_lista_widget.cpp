@@ -240,13 +240,7 @@ QCoro::Task<> NotaFiscalCompraListaWidget::abrirNotaFiscalCompra(NotaFiscalCompr
                                  .page(QStringLiteral("entrada_nota_fiscal_compra"))
                                  .to();
         const QVariantMap argumentos{{QStringLiteral("idNotaFiscal"), nota.base ? nota.base->id : QString()}};
-        RouteResult aberta;
-        try {
-            aberta = Modular::instance().pushNamed(rota, argumentos);
-        } catch (const RouteNotFoundException& e) {
-            qWarning("%s", e.what());
-            throw AppException(QStringLiteral("A entrada de nota fiscal ainda não está disponível nesta versão do aplicativo."));
-        }
+        const RouteResult aberta = Modular::instance().pushNamed(rota, argumentos);
         const RouteAnswer resposta = co_await aberta;
         if (resposta && resposta->typeId() == QMetaType::Bool && !resposta->toBool()) co_return;
         co_await c->atualizarNotaFiscal(nota);

@@ -1,7 +1,6 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/components/nota_fiscal_status_widget.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 namespace nota_fiscal_status_widget {
 
@@ -34,17 +33,8 @@ int largura(EnumSituacaoNotaFiscalCompra situacao, const QFont& base) {
 void desenhar(QPainter* painter, QPoint cantoDireito, int altura, const QFont& base, EnumSituacaoNotaFiscalCompra situacao) {
     const int w = largura(situacao, base);
     const QRect caixa(cantoDireito.x() - w, cantoDireito.y(), w, altura);
-    const QColor cor = StatusWidget::colorOf(tipo(situacao));
-    QColor fundo = cor;
-    fundo.setAlphaF(0.1);
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fundo);
-    painter->drawRoundedRect(caixa, 6, 6);
-    painter->setFont(nota_fiscal_status_widget::fonte(base));
-    painter->setPen(cor);
-    painter->drawText(caixa, Qt::AlignCenter, EnumSituacaoNotaFiscalCompraExtension::descricao(situacao));
-    painter->restore();
+    StatusWidget::pintar(painter, caixa, EnumSituacaoNotaFiscalCompraExtension::descricao(situacao),
+                         StatusWidget::colorOf(tipo(situacao)), nota_fiscal_status_widget::fonte(base));
 }
 
 }  // namespace NotaFiscalStatusWidget

@@ -87,6 +87,7 @@ NotaFiscalCompraDto NotaFiscalCompraDto::fromResNfe(const ResNfe& resumo) {
     nota.chaveAcesso = resumo.chNFe;
     nota.serie = *serie;
     nota.numero = *numeroNota;
+    nota.valorTotal = *total;
     nota.dataHoraEmissao = DateTimeUtils::parseIfNotNull(resumo.dhEmi);
     return nota;
 }

@@ -108,6 +108,7 @@ TEST_F(NotaFiscalCompraDtoTest, SummaryTakesSeriesAndNumberFromItsKeyAndWaitsFor
     EXPECT_EQ(nota.serie, 1);
     EXPECT_EQ(nota.numero, 4561);
     EXPECT_EQ(nota.nomeFornecedor, QStringLiteral("Distribuidora Aurora Ltda"));
+    EXPECT_DOUBLE_EQ(nota.valorTotal, 1480.80) << "the list shows the summary's total";
     EXPECT_EQ(nota.situacao, EnumSituacaoNotaFiscalCompra::aguardandoXml);
     EXPECT_FALSE(nota.manifestacaoRealizada);
     EXPECT_TRUE(nota.xmlCompactado.isNull());

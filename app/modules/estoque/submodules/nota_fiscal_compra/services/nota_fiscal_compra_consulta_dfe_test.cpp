@@ -198,23 +198,63 @@ TEST_F(ConsultaDfeTest, ADocumentNoInvoiceCanBeBuiltFromIsSkippedAndLogged) {
     }
 }
 
-// A reply SEFAZ spoils (content that is not Base64, a document past 64 MiB inflated, a body cut
-// short) stores nothing and fails through the same path. A reply that came whole but cannot be
-// read was a query SEFAZ counted: the next one waits the hour, from the same NSU, so that the
-// operator's retry is not refused as undue use.
-TEST_F(ConsultaDfeTest, ASpoiledReplyStoresNothing) {
+// A document SEFAZ holds spoiled (content that is not Base64, that inflates past 64 MiB or to
+// text that is not well-formed XML) is left out, with its NSU, schema and reason in the DF-e log
+// and never its content: the documents beside it in the same reply are stored and the state
+// moves past it, so that no later series meets it again. The operator hears of no error.
+TEST_F(ConsultaDfeTest, ASpoiledDocumentIsSkippedAndTheOthersOfItsReplyStored) {
+    struct Caso {
+        const char* nome;
+        DocumentoDfeEstragado estrago;
+        const char* motivo;
+    };
+    int numero = 20;
+    for (const Caso& caso : std::vector<Caso>{
+             {"not Base64", DocumentoDfeEstragado::base64Invalido, "O conteúdo do documento distribuído não está em base64."},
+             // Past what is left of the reply's allowance after the document before it.
+             {"past 64 MiB", DocumentoDfeEstragado::acimaDe64MiB,
+              "Os documentos descompactados da resposta passam de 64 MiB e não foram lidos."},
+             {"not well-formed XML", DocumentoDfeEstragado::xmlMalFormado, "XML inválido: "},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        const int antes = ++numero;
+        sefaz.publicarDfe(kSchemaResumo, resumo(chave(antes)));
+        const qint64 nsuRuim = sefaz.publicarDfe(kSchemaResumo, caso.estrago);
+        const qint64 ultimo = sefaz.publicarDfe(kSchemaResumo, resumo(chave(++numero)));
+
+        EXPECT_EQ(consultarUmaHoraDepois(), QString());
+        EXPECT_EQ(notasDaChave(chave(antes)).size(), 1);
+        EXPECT_EQ(notasDaChave(chave(numero)).size(), 1);
+        EXPECT_EQ(estado().ultNSU, ultimo);
+        EXPECT_EQ(estado().maxNSU, ultimo);
+        const QString linha = QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
+                                  .arg(nsuRuim)
+                                  .arg(kSchemaResumo, QString::fromUtf8(caso.motivo));
+        EXPECT_TRUE(logDfe().contains(linha)) << logDfe().toStdString();
+        EXPECT_FALSE(logDfe().contains(QStringLiteral("chNFe"))) << "never the document's content";
+
+        // The next series asks after it and finds nothing more.
+        EXPECT_EQ(consultarUmaHoraDepois(), QStringLiteral("DFeError: 137 - Nenhum documento localizado\n"
+                                                           "UltNSU consultado: %1\nMaxNSU: %1\nUltNSU: %1")
+                                                .arg(ultimo));
+    }
+}
+
+// A reply that cannot be read itself (no ultNSU, a body cut short) stores nothing and fails
+// through the same path, keeping the NSU. One that came whole was a query SEFAZ counted: the
+// next one waits the hour, from the same NSU, so that the operator's retry is not refused as
+// undue use.
+TEST_F(ConsultaDfeTest, AnUnreadableReplyStoresNothingAndKeepsTheNsu) {
     struct Caso {
         const char* nome;
         std::function<void(SefazServer&)> estragar;
         const char* erro;
         bool respondida;
     };
-    int numero = 20;
+    int numero = 80;
     for (const Caso& caso : std::vector<Caso>{
-             {"not Base64", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::base64Invalido); },
-              "O conteúdo do documento distribuído não está em base64.", true},
-             {"past 64 MiB", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::acimaDe64MiB); }, "",
-              true},
+             {"no ultNSU", [](SefazServer& s) { s.falharProximaDistribuicao(FalhaDistribuicaoDfe::semUltNsu); },
+              "A resposta da SEFAZ à consulta de DF-e não informou o UltNSU.", true},
              {"cut body",
               [](SefazServer& s) {
                   SefazRoteiro roteiro;
@@ -232,10 +272,8 @@ TEST_F(ConsultaDfeTest, ASpoiledReplyStoresNothing) {
         EXPECT_FALSE(erro.isEmpty());
         if (*caso.erro) EXPECT_EQ(erro, QString::fromUtf8(caso.erro));
         EXPECT_TRUE(notas().isEmpty());
-        if (caso.respondida) {
-            EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
-            EXPECT_EQ(estado().ultNSU, antes ? antes->ultNSU : 0);
-        }
+        EXPECT_EQ(estado().ultNSU, antes ? antes->ultNSU : 0);
+        if (caso.respondida) EXPECT_EQ(estado().dataHoraProximaConsulta, relogio.now().addSecs(60 * 60));
         EXPECT_EQ(service.manifestacoes, manifestacoes + 1);
         EXPECT_TRUE(logDfe().contains(erro));
         // What the stand-in holds goes out whole to the next query.

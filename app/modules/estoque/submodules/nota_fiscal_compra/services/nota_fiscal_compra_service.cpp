@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "app/modules/administrativo/sincronizacao/contracts/contract_json.h"
@@ -141,20 +142,32 @@ qint64 nsu(const QString& texto) {
     return ok ? numero : 0;
 }
 
-// The invoice `montar` builds from a document, or none when the document cannot be read as one.
-// Such a document is left out, on record: failing the reply at it would send the series back
-// to NSU 0 and stop it at the same document each time, and no later invoice would arrive.
+// Where the series stands after a reply: without it the reply cannot be taken in.
+void exigirUltNsu(const RetDistDFeInt& retorno) {
+    static const QRegularExpression digitos(QStringLiteral("^\\d{1,15}$"));
+    if (!digitos.match(retorno.ultNSU).hasMatch())
+        throw AppException(QStringLiteral("A resposta da SEFAZ à consulta de DF-e não informou o UltNSU."));
+}
+
+// A document of a reply left out, on record: failing the reply at it would stop every series at
+// the same document, and no later invoice would arrive.
+void ignorarDocumento(const DocZip& documento, const QString& motivo) {
+    // Both texts come from outside: only so much of them, on one line.
+    const QString texto = QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
+                              .arg(nsu(documento.NSU))
+                              .arg(documento.schema.left(64).simplified(), motivo);
+    Logger::saveConsultaDfeLogFile(texto);
+    ColetaErrosUtil::consultaDfe(texto, QString(), QString());
+}
+
+// The invoice `montar` builds from a document, or none when the document cannot be read as one
+// (left out, as an undecodable one is).
 template <typename Montar>
 std::optional<NotaFiscalCompraDto> notaDoDocumento(const DocZip& documento, Montar montar) {
     try {
         return montar();
     } catch (const std::exception& erro) {
-        // Both texts come from outside: only so much of them, on one line.
-        const QString texto = QStringLiteral("Documento do NSU %1 (%2) ignorado: %3")
-                                  .arg(nsu(documento.NSU))
-                                  .arg(documento.schema.left(64).simplified(), AppException::logTextOf(erro));
-        Logger::saveConsultaDfeLogFile(texto);
-        ColetaErrosUtil::consultaDfe(texto, QString(), QString());
+        ignorarDocumento(documento, AppException::logTextOf(erro));
         return std::nullopt;
     }
 }
@@ -222,6 +235,7 @@ void NotaFiscalCompraService::consultarSerieDFe(QString& log) {
         RetDistDFeInt retorno;
         try {
             retorno.parse(resposta.elemento);
+            exigirUltNsu(retorno);
         } catch (...) {
             // SEFAZ answered, so it counts the query: the same NSU asked again within the hour
             // is refused as undue use and the series would start over from NSU 0. The hour's
@@ -330,7 +344,7 @@ void NotaFiscalCompraService::_documentoLocalizado(const RetDistDFeInt& retorno,
 // document takes its summary's place, a second one is skipped, and a cancellation takes out
 // what this reply brought of its key.
 QList<NotaFiscalCompraDto> NotaFiscalCompraService::notasDoLote(const LoteDistDFeInt& lote) const {
-    using nota_fiscal_compra_service::notaDoDocumento;
+    using namespace nota_fiscal_compra_service;
     QList<NotaFiscalCompraDto> notas;
     const auto daChave = [&notas](const QString& chave, bool comXml) {
         return std::any_of(notas.cbegin(), notas.cend(), [&](const NotaFiscalCompraDto& n) {
@@ -338,7 +352,9 @@ QList<NotaFiscalCompraDto> NotaFiscalCompraService::notasDoLote(const LoteDistDF
         });
     };
     for (const DocZip& documento : lote.docZip) {
-        if (documento.resNfe) {
+        if (!documento.falha.isEmpty()) {
+            ignorarDocumento(documento, documento.falha);
+        } else if (documento.resNfe) {
             const ResNfe& resumo = *documento.resNfe;
             if (resumo.tpNF != QLatin1String("1") || daChave(resumo.chNFe, false) || getByChaveAcesso(resumo.chNFe))
                 continue;

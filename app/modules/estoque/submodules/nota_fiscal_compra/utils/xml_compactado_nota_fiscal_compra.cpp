@@ -70,4 +70,13 @@ std::optional<QByteArray> descompactar(const QString& chaveAcesso, const QByteAr
     return ler(extraidos.first());
 }
 
+QString gravarParaCompartilhar(const QString& chaveAcesso, const QByteArray& xml) {
+    using namespace xml_compactado_nota_fiscal_compra;
+    const std::unique_ptr<QTemporaryDir> pasta = pastaExclusiva();
+    pasta->setAutoRemove(false);
+    const QString arquivoXml = pasta->filePath(nomeArquivo(chaveAcesso) + QStringLiteral(".xml"));
+    gravar(arquivoXml, xml);
+    return arquivoXml;
+}
+
 }  // namespace XmlCompactadoNotaFiscalCompra

@@ -19,4 +19,8 @@ QByteArray compactar(const QString& chaveAcesso, const QByteArray& xml);
 // would inflate past the largest fiscal document read.
 std::optional<QByteArray> descompactar(const QString& chaveAcesso, const QByteArray& zip);
 
+// Writes `xml` unchanged to "<chave>.xml" (named as the archive's entry) in a folder made for
+// this one file, which stays for the share that takes it; answers the file's path.
+QString gravarParaCompartilhar(const QString& chaveAcesso, const QByteArray& xml);
+
 }  // namespace XmlCompactadoNotaFiscalCompra

@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/fiscal/dtos/configuracao_fiscal_cfop_dto.h"
 #include "app/modules/administrativo/nfe_config/utils/nfe_config_helper.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/nota_fiscal/utils/nfe_empresa_emitente.h"
 #include "app/modules/pdv/submodules/venda/exceptions/cliente_venda_nota_fiscal_exception.h"
 #include "app/modules/pdv/submodules/venda/utils/agrupar_itens.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
@@ -223,26 +224,7 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
         ide = Ide(a);
     }
 
-    Emit emitente;
-    try {
-        const EnderecoDto& e = empresa->endereco;
-        emitente = Emit({.CNPJ = nfeSemMascara(empresa->cpfCnpj),
-                     .xNome = empresa->razaoSocial,
-                     .xFant = empresa->nome,
-                     .enderEmit = EnderEmit({.xLgr = e.logradouro,
-                                             .nro = e.numero,
-                                             .xCpl = e.complemento.isEmpty() ? QString() : e.complemento,
-                                             .xBairro = e.bairro,
-                                             .cMun = cMun,
-                                             .xMun = cidade.descricao,
-                                             .UF = m.uf,
-                                             .CEP = QString(e.cep).remove(u'-'),
-                                             .fone = empresa->fone.isEmpty() ? QString() : empresa->fone}),
-                     .IE = nfeSemMascara(empresa->inscricaoEstadual),
-                     .CRT = QString::number(int(m.config.codigoRegimeTributario))});
-    } catch (const AppException& e) {
-        throw ExcDadosEmpresaInvalido(e.text());
-    }
+    const Emit emitente = NfeEmpresaEmitente::emitente(*empresa, m.uf, m.config.codigoRegimeTributario);
 
     // The recipient.
     const std::optional<VendaClienteDto> cliente = clienteEscolhido ? clienteEscolhido : venda.cliente;
@@ -860,16 +842,15 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
     std::optional<InfIntermed> intermed;
     if (venda.isIFood() && m.ifood && !m.ifood->merchantId.trimmed().isEmpty()) intermed = InfIntermed(m.ifood->merchantId);
 
-    QList<AutXML> autXML;
+    QStringList destinatarios;
     const QString docNota = nfeSemMascara(venda.cpfCnpjNotaFiscal);
     const QString docCliente =
         venda.cliente ? nfeSemMascara(!venda.cliente->cpfCliente.isEmpty() ? venda.cliente->cpfCliente : venda.cliente->cnpjCliente)
                       : QString();
-    for (const QString& autorizado : d_.autorizacaoObterXmlRepository->getCpfCnpjs()) {
-        const QString doc = nfeSemMascara(autorizado);
-        if ((!docNota.isEmpty() && doc == docNota) || (!docCliente.isEmpty() && doc == docCliente)) continue;
-        autXML << (doc.size() == 11 ? AutXML({.CPF = doc}) : AutXML({.CNPJ = doc}));
-    }
+    for (const QString& doc : {docNota, docCliente})
+        if (!doc.isEmpty()) destinatarios << doc;
+    const QList<AutXML> autXML =
+        NfeEmpresaEmitente::autorizadosXml(d_.autorizacaoObterXmlRepository->getCpfCnpjs(), destinatarios);
 
     const SignatureHelper assinatura(QStringLiteral("infNFe"), m.certificado, true);
     NFe nfe;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/modules/produto/submodules/prod_grupo/controllers/prod_grupo_selecionar_controller.h"
-#include "app/modules/produto/submodules/prod_grupo/dtos/grupo_selecionar_dto.h"
+#include "app/modules/produto/submodules/prod_grupo/dtos/grupo_selecionar_callbacks.h"
 
 class GrupoSelecionarModel;
 class QListView;
@@ -21,9 +21,8 @@ class QStackedWidget;
 class ProdGrupoSelecionarPage : public QWidget {
     Q_OBJECT
 public:
-    using OnSave = std::function<std::optional<bool>(const GruposSelecionar& exibidos)>;
-    using OnValidate = std::function<std::optional<GruposSelecionar>(const GruposSelecionar& escolhidos,
-                                                                       const GruposSelecionar& todos)>;
+    using OnSave = GrupoSelecionarOnSave;
+    using OnValidate = GrupoSelecionarOnValidate;
 
     ProdGrupoSelecionarPage(std::shared_ptr<ProdGrupoSelecionarController> controller, const GrupoSelecionarDto& dto,
                             OnSave onSave, OnValidate onValidate = {}, QWidget* parent = nullptr);
@@ -42,8 +41,3 @@ private:
     QStackedWidget* corpo_;
     QListView* view_;
 };
-
-Q_DECLARE_METATYPE(GruposSelecionar)
-Q_DECLARE_METATYPE(ProdGrupoSelecionarPage::OnSave)
-Q_DECLARE_METATYPE(ProdGrupoSelecionarPage::OnValidate)
-Q_DECLARE_METATYPE(GrupoSelecionarDto)

@@ -113,15 +113,35 @@ std::vector<qsizetype> ordem(const QList<ContasReceberDto>& contas, ContasRecebe
     };
     switch (ordenacao) {
     case ContasReceberOrdenacao::Cliente: {
-        QHash<QString, QString> dobrados;
-        std::vector<QString> chaves;
-        chaves.reserve(posicoes.size());
+        // Each customer's name is folded once and the few distinct names sorted; the rows then
+        // sort by the folded name's place, a number, instead of comparing texts. The rows of one
+        // customer share its record, which finds its name's place without hashing the text.
+        QHash<const ClienteDto*, qsizetype> nomeDoCliente;
+        QHash<QString, qsizetype> nomePorTexto;
+        std::vector<QString> dobrados;
+        std::vector<qsizetype> nomeDaConta;
+        nomeDaConta.reserve(posicoes.size());
         for (const ContasReceberDto& c : contas) {
-            const QString& nome = c.cliente->nome;
-            auto it = dobrados.constFind(nome);
-            if (it == dobrados.cend()) it = dobrados.insert(nome, removerAcentos(nome).toLower().trimmed());
-            chaves.push_back(*it);
+            auto it = nomeDoCliente.constFind(c.cliente.get());
+            if (it == nomeDoCliente.cend()) {
+                const QString dobrado = removerAcentos(c.cliente->nome).toLower().trimmed();
+                auto nome = nomePorTexto.constFind(dobrado);
+                if (nome == nomePorTexto.cend()) {
+                    nome = nomePorTexto.insert(dobrado, qsizetype(dobrados.size()));
+                    dobrados.push_back(dobrado);
+                }
+                it = nomeDoCliente.insert(c.cliente.get(), *nome);
+            }
+            nomeDaConta.push_back(*it);
         }
+        std::vector<qsizetype> porNome(dobrados.size());
+        std::iota(porNome.begin(), porNome.end(), 0);
+        std::sort(porNome.begin(), porNome.end(), [&](qsizetype a, qsizetype b) { return dobrados[size_t(a)] < dobrados[size_t(b)]; });
+        std::vector<qsizetype> lugar(dobrados.size());
+        for (size_t i = 0; i < porNome.size(); ++i) lugar[size_t(porNome[i])] = qsizetype(i);
+        std::vector<qsizetype> chaves;
+        chaves.reserve(posicoes.size());
+        for (const qsizetype nome : nomeDaConta) chaves.push_back(lugar[size_t(nome)]);
         ordenarPor(chaves);
         break;
     }

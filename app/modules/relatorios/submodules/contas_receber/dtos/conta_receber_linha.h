@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QTypeInfo>
 
 #include "app/modules/administrativo/financeiro_config/dtos/financeiro_config_dto.h"
 #include "app/modules/relatorios/submodules/contas_receber/dtos/contas_receber_dto.h"
@@ -28,3 +29,6 @@ struct ContaReceberLinha {
     // Takes the row over: a long list moves each row once.
     static ContaReceberLinha de(ContasReceberDto&& conta, const FinanceiroConfigDto& config);
 };
+
+// As ContasReceberDto, with plain values and a time beside it.
+Q_DECLARE_TYPEINFO(ContaReceberLinha, Q_RELOCATABLE_TYPE);

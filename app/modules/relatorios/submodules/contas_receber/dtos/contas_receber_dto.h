@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTypeInfo>
 #include <memory>
 #include <optional>
 
@@ -16,3 +17,7 @@ struct ContasReceberDto {
     std::optional<RecebimentoPagamentoDto> recebimentoPagamento;
     std::shared_ptr<const ClienteDto> cliente;
 };
+
+// Every member moves as its bytes (texts, times, plain values, a shared pointer, no pointer into
+// the row itself), so a list of tens of thousands of rows grows without moving each row it holds.
+Q_DECLARE_TYPEINFO(ContasReceberDto, Q_RELOCATABLE_TYPE);

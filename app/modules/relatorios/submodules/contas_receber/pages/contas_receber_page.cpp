@@ -1,10 +1,7 @@
 #include "app/modules/relatorios/submodules/contas_receber/pages/contas_receber_page.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +11,7 @@
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
 #include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
+#include "app/modules/relatorios/components/card_totalizadores_widget.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
 #include "app/modules/relatorios/submodules/contas_receber/components/conta_receber_delegate.h"
 #include "app/modules/relatorios/submodules/contas_receber/components/contas_receber_model.h"
@@ -75,46 +73,12 @@ QList<QWidget*> ContasReceberPage::filtros() {
             new FiltroOrdenacaoWidget(ordenacao_)};
 }
 
-// "A receber" on the left and "Liquidado" on the right, at least 20 apart: on a card narrower
-// than both the content scrolls sideways instead of cutting an amount.
+// "A receber" on the left and "Liquidado" on the right.
 QWidget* ContasReceberPage::totais() {
-    const auto coluna = [](const QString& legenda, const QString& chave, Qt::Alignment lado, QLabel*& valor) {
-        auto* caixa = new QVBoxLayout;
-        caixa->setContentsMargins(0, 0, 0, 0);
-        caixa->setSpacing(0);
-        auto* texto = new QLabel(legenda);
-        texto->setStyleSheet(QStringLiteral("font-size: 12px;"));
-        texto->setAlignment(lado);
-        caixa->addWidget(texto);
-        valor = new QLabel;
-        valor->setObjectName(chave);
-        valor->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
-        valor->setAlignment(lado);
-        caixa->addWidget(valor);
-        return caixa;
-    };
-    auto* conteudo = new QWidget;
-    conteudo->setObjectName(QStringLiteral("ConteudoTotaisContasReceber"));
-    conteudo->setStyleSheet(QStringLiteral("#ConteudoTotaisContasReceber { background: transparent; }"));
-    auto* linha = new QHBoxLayout(conteudo);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(0);
-    linha->addLayout(coluna(QStringLiteral("A receber"), QStringLiteral("ValorTotalAtivo"), Qt::AlignLeft, valorTotalAtivo_));
-    linha->addSpacing(20);
-    linha->addStretch(1);
-    linha->addLayout(
-        coluna(QStringLiteral("Liquidado"), QStringLiteral("ValorTotalLiquidado"), Qt::AlignRight, valorTotalLiquidado_));
-    auto* rolagem = new QScrollArea;
-    rolagem->setObjectName(QStringLiteral("TotaisContasReceber"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
-                                          " QScrollArea > QWidget > QWidget { background: transparent; }"
-                                          " QScrollBar:horizontal { height: 4px; }"));
-    rolagem->setWidget(conteudo);
-    return rolagem;
+    totais_ = new CardTotalizadoresWidget({QStringLiteral("A receber"), QStringLiteral("ValorTotalAtivo")},
+                                          {QStringLiteral("Liquidado"), QStringLiteral("ValorTotalLiquidado")});
+    totais_->setObjectName(QStringLiteral("TotaisContasReceber"));
+    return totais_;
 }
 
 ContasReceberController::Filtros ContasReceberPage::filtrosNaTela() const {
@@ -167,8 +131,7 @@ void ContasReceberPage::atualizar() {
     listagem_->mostrar(c.filtrando() || c.loadingReport(),
                        c.loadingReport() ? QStringLiteral("Gerando relatório") : QStringLiteral("Carregando"),
                        c.contasReceber().isEmpty());
-    valorTotalAtivo_->setText(DoubleExtension::money(c.valorTotalAtivo()));
-    valorTotalLiquidado_->setText(DoubleExtension::money(c.valorTotalLiquidado()));
+    totais_->setValores(DoubleExtension::money(c.valorTotalAtivo()), DoubleExtension::money(c.valorTotalLiquidado()));
     exportar_->setVisible(!c.contasReceber().isEmpty());
 }
 

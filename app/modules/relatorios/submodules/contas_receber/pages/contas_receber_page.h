@@ -7,6 +7,7 @@
 #include "app/modules/relatorios/submodules/contas_receber/controllers/contas_receber_controller.h"
 
 class AppController;
+class CardTotalizadoresWidget;
 class ClienteBuscaWidgetController;
 class ContasReceberModel;
 class DispositivoBuscaWidgetController;
@@ -16,7 +17,6 @@ class FiltroOpcoesChipController;
 class FiltroOrdenacaoController;
 class FiltroPeriodoController;
 class ListagemFiltradaWidget;
-class QLabel;
 class QStackedWidget;
 
 // The receivables report "Contas a receber": the filter panel (period, period kind, customer,
@@ -55,8 +55,7 @@ private:
     FiltroOpcoesChipController* situacao_ = nullptr;
     FiltroOrdenacaoController* ordenacao_ = nullptr;
     QStackedWidget* vazio_ = nullptr;
-    QLabel* valorTotalAtivo_ = nullptr;
-    QLabel* valorTotalLiquidado_ = nullptr;
+    CardTotalizadoresWidget* totais_ = nullptr;
     ExportarButtonWidget* exportar_ = nullptr;
     ListagemFiltradaWidget* listagem_ = nullptr;
     ContasReceberModel* model_ = nullptr;

@@ -128,9 +128,17 @@ std::shared_ptr<const ClienteDto> lerCliente(const SqlRowCursor& row, const QStr
     return std::make_shared<const ClienteDto>(std::move(cliente));
 }
 
+// The customers already read: by their address's id (which names its customer too), and those
+// without an address by their own id. A row's address is looked up by the text SQLite holds,
+// with no string made for it.
+struct Clientes {
+    QHash<QByteArray, std::shared_ptr<const ClienteDto>> porEndereco;
+    QHash<QString, std::shared_ptr<const ClienteDto>> semEndereco;
+};
+
 // A customer's columns repeat on each of its receivables: they are read once per customer and
 // address, and the later rows share the record of the first.
-ContasReceberDto ler(const SqlRowCursor& row, QHash<QString, std::shared_ptr<const ClienteDto>>& clientes) {
+ContasReceberDto ler(const SqlRowCursor& row, Clientes& clientes) {
     ContasReceberDto linha;
     ContaPagarReceberDto& conta = linha.contaPagarReceber;
     conta.base = BaseDtoFields{row.text(idConta), row.dateTime(dataEmissao), QDateTime(), QDateTime()};
@@ -160,9 +168,17 @@ ContasReceberDto ler(const SqlRowCursor& row, QHash<QString, std::shared_ptr<con
         linha.recebimentoPagamento = std::move(r);
     }
 
-    const QString chave = conta.idCliente + u'|' + row.text(idEndereco);
-    auto cliente = clientes.constFind(chave);
-    if (cliente == clientes.cend()) cliente = clientes.insert(chave, lerCliente(row, conta.idCliente));
+    const QByteArrayView endereco = row.utf8(idEndereco);
+    if (endereco.isNull()) {
+        auto cliente = clientes.semEndereco.constFind(conta.idCliente);
+        if (cliente == clientes.semEndereco.cend())
+            cliente = clientes.semEndereco.insert(conta.idCliente, lerCliente(row, conta.idCliente));
+        linha.cliente = *cliente;
+        return linha;
+    }
+    auto cliente = clientes.porEndereco.constFind(QByteArray::fromRawData(endereco.data(), endereco.size()));
+    if (cliente == clientes.porEndereco.cend())
+        cliente = clientes.porEndereco.insert(endereco.toByteArray(), lerCliente(row, conta.idCliente));
     linha.cliente = *cliente;
     return linha;
 }
@@ -201,7 +217,7 @@ QList<ContasReceberDto> ContasReceberRepositoryLocal::getContasReceber(const Con
         args << filtro.idDispositivo;
     }
     QList<ContasReceberDto> linhas;
-    QHash<QString, std::shared_ptr<const ClienteDto>> clientes;
+    Clientes clientes;
     SQFLiteHelper().getDb()->forEachRow(sql, args,
                                         [&](const SqlRowCursor& row) { linhas.append(ler(row, clientes)); });
     return linhas;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/modules/pdv/components/listagem_filtrada/badge_cancelada.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
 #include "app/modules/relatorios/submodules/vendas/components/vendas_rel_model.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -12,27 +13,7 @@ namespace venda_rel_delegate {
 
 constexpr int kMargem = 16;
 
-QString codigoComTipo(const VendaSimpleDto& v) {
-    QString codigo = QStringLiteral("Nº ") + v.codigoVendaDisplay();
-    if (v.tipoVenda == EnumTipoVenda::atendimento) {
-        codigo += QLatin1Char(' ') + v.tipoVendaDisplay();
-    } else if (v.tipoVenda == EnumTipoVenda::delivery || v.tipoVenda == EnumTipoVenda::autoatendimento) {
-        const QString tipo = v.idIFood().trimmed().isEmpty() ? EnumTipoVendaHelper::descricao(*v.tipoVenda).toLower()
-                                                                  : QStringLiteral("iFood");
-        codigo += QStringLiteral(" (") + tipo + QLatin1Char(')');
-    }
-    return codigo;
-}
-
 }  // namespace venda_rel_delegate
-
-QStringList VendaRelDelegate::linhas(const VendaSimpleDto& v) {
-    QStringList textos{venda_rel_delegate::codigoComTipo(v), DoubleExtension::money(v.valorTotalLiquido.value_or(0))};
-    if (v.vendaCancelada) textos << QStringLiteral("Cancelada");
-    textos << (v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado));
-    if (!v.nomeCliente.trimmed().isEmpty()) textos << v.clienteDisplay();
-    return textos;
-}
 
 void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     using venda_rel_delegate::kMargem;
@@ -47,29 +28,17 @@ void VendaRelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     titulo.setStrikeOut(v.vendaCancelada);
     painter->setFont(titulo);
     painter->setPen(v.vendaCancelada ? vermelho : AppTheme::onSurface());
-    const QString total = DoubleExtension::money(v.valorTotalLiquido.value_or(0));
+    const QString total = DoubleExtension::money(model->valor(index.row()));
     const QFontMetrics fm(titulo);
     const int larguraTotal = fm.horizontalAdvance(total);
     const QRect linha1(r.left(), r.top(), r.width(), fm.height());
     painter->drawText(linha1, Qt::AlignRight | Qt::AlignVCenter, total);
-    const QString codigo = fm.elidedText(venda_rel_delegate::codigoComTipo(v), Qt::ElideRight,
+    const QString codigo = fm.elidedText(model->titulo(index.row()), Qt::ElideRight,
                                          std::max(0, r.width() - larguraTotal - 110));
     painter->drawText(linha1, Qt::AlignLeft | Qt::AlignVCenter, codigo);
     if (v.vendaCancelada) {
-        QFont selo = option.font;
-        selo.setPixelSize(11);
-        const QFontMetrics fs(selo);
-        const QString texto = QStringLiteral("Cancelada");
-        const QRect badge(r.left() + fm.horizontalAdvance(codigo) + 5, linha1.top() + 1, fs.horizontalAdvance(texto) + 12,
-                          linha1.height() - 2);
-        painter->setPen(Qt::NoPen);
-        QColor fundo = vermelho;
-        fundo.setAlphaF(0.1);
-        painter->setBrush(fundo);
-        painter->drawRoundedRect(badge, 6, 6);
-        painter->setFont(selo);
-        painter->setPen(vermelho.darker(110));
-        painter->drawText(badge, Qt::AlignCenter, texto);
+        BadgeCancelada::desenhar(painter, QPoint(r.left() + fm.horizontalAdvance(codigo) + 5, linha1.top() + 1),
+                                 linha1.height() - 2, option.font, vermelho);
     }
     QFont sub = option.font;
     sub.setPixelSize(12);

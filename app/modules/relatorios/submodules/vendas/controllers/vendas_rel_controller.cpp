@@ -1,17 +1,9 @@
 #include "app/modules/relatorios/submodules/vendas/controllers/vendas_rel_controller.h"
 
-#include <QPointer>
-
-#include "app/app_controller.h"
-#include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/extensions/date_time_extension.h"
-#include "pkg_utils/extensions/double_extension.h"
-
 VendasRelController::VendasRelController(Servicos servicos, QObject* parent)
-    : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+    : ListaVendasRelController(std::move(servicos), &VendaSimpleDto::valorTotalLiquido, parent) {}
 
 QCoro::Task<> VendasRelController::filtrar(Filtros filtros) {
-    set(loading_, true);
     VendaFiltrosDto filtro;
     filtro.dataHoraInicial = filtros.dataHoraInicial;
     filtro.dataHoraFinal = filtros.dataHoraFinal;
@@ -21,26 +13,14 @@ QCoro::Task<> VendasRelController::filtrar(Filtros filtros) {
     filtro.situacao = filtros.situacao;
     filtro.tipoVenda = filtros.tipoVendaFiltro ? EnumTipoVendaFiltroHelper::tipoVenda(*filtros.tipoVendaFiltro) : std::nullopt;
     filtro.somenteValorPositivo = true;
-    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = s_.vendaService, filtro] {
+    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = servicos().vendaService, filtro] {
         return vendaService->getRelatorioVendas(filtro);
     };
-    QPointer<VendasRelController> self(this);
-    UltimaConsulta::Resposta<QList<VendaSimpleDto>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
-    if (resposta.valor) {
-        vendas_ = std::move(*resposta.valor);
+    // The PDF's filter lines are those of the rows listed, not of a filtering that failed.
+    std::function<void()> aoListar = [this, filtros = std::move(filtros)]() mutable {
         filtrosListados_ = std::move(filtros);
-    }
-    filtrado_ = true;
-    loading_ = false;
-    notify();
-    if (resposta.falha) std::rethrow_exception(resposta.falha);
-}
-
-double VendasRelController::valorTotalVendas() const {
-    qint64 centavos = 0;
-    for (const VendaSimpleDto& v : vendas_) centavos += DoubleExtension::toCents(v.valorTotalLiquido.value_or(0));
-    return double(centavos) / 100;
+    };
+    co_await listar(std::move(consulta), std::move(aoListar));
 }
 
 QList<ReportFilter> VendasRelController::filtrosPdf() const {
@@ -60,36 +40,9 @@ QList<ReportFilter> VendasRelController::filtrosPdf() const {
 }
 
 Report<VendaSimpleDto> VendasRelController::relatorio() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
-    Report<VendaSimpleDto> relatorio;
-    relatorio.title = QStringLiteral("Vendas");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    Report<VendaSimpleDto> relatorio =
+        relatorioDasVendas(QStringLiteral("Vendas"), QStringLiteral("Venda"), QStringLiteral("Qtd. de vendas: "),
+                           [](const VendaSimpleDto& v) { return v.codigoNoRelatorio(); });
     relatorio.filters = filtrosPdf();
-    relatorio.columns = {
-        ReportColumn{.title = QStringLiteral("Venda"),
-                     .flex = 3,
-                     .customTotalizador = QStringLiteral("Qtd. de vendas: ") + QString::number(vendas_.size())},
-        ReportColumn{.title = QStringLiteral("Data"), .flex = 3, .alignment = ReportAlignment::center},
-        ReportColumn{.title = QStringLiteral("Cliente"), .flex = 6},
-        ReportColumn{.title = QStringLiteral("Total R$"),
-                     .flex = 3,
-                     .alignment = ReportAlignment::centerRight,
-                     .totalizar = true,
-                     .typeFormat = TypeFormat::moneyWithoutSymbol}};
-    relatorio.rowMapper = [](const VendaSimpleDto& v) {
-        return QVariantList{v.codigoNoRelatorio(),
-                            v.dataHoraCriado.isNull() ? QString() : DateTimeExtension::formatted(v.dataHoraCriado),
-                            v.nomeCliente, v.valorTotalLiquido.value_or(0)};
-    };
-    relatorio.data = vendas_;
     return relatorio;
-}
-
-QCoro::Task<std::unique_ptr<IReport>> VendasRelController::gerarReport() {
-    co_return std::make_unique<Report<VendaSimpleDto>>(relatorio());
 }

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/dispositivo_cliente/components/dispositivo_busca/dispositivo_busca_widget.h"
@@ -13,6 +12,7 @@
 #include "app/modules/cliente/components/cliente_busca/cliente_busca_widget.h"
 #include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
 #include "app/modules/relatorios/components/exportar_button_widget.h"
+#include "app/modules/relatorios/components/pagina_relatorio.h"
 #include "app/modules/relatorios/submodules/vendas/components/venda_rel_delegate.h"
 #include "app/modules/relatorios/submodules/vendas/components/vendas_rel_model.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -29,14 +29,9 @@ VendasRelPage::VendasRelPage(std::shared_ptr<VendasRelController> controller, Ap
       app_(app),
       dispositivos_(std::move(dispositivos)),
       filtroPeriodo_(filtroPeriodo) {
-    setObjectName(QStringLiteral("VendasRelPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#VendasRelPage { background: %1; }").arg(AppTheme::background().name()));
+    PaginaRelatorio::pintarFundo(this, QStringLiteral("VendasRelPage"));
     exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    // Before the first filtering the placeholder asks for one; after it, it says nothing was found.
-    vazio_ = new QStackedWidget;
-    vazio_->addWidget(NenhumRegistroWidget::semFiltragem());
-    vazio_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
+    vazio_ = PaginaRelatorio::novoVazio();
     ListagemFiltradaWidget::Opcoes opcoes;
     opcoes.titulo = QStringLiteral("Vendas");
     opcoes.vazio = vazio_;
@@ -53,9 +48,7 @@ VendasRelPage::VendasRelPage(std::shared_ptr<VendasRelController> controller, Ap
     model_ = new VendasRelModel(listagem_->lista());
     listagem_->lista()->setModel(model_);
     listagem_->lista()->setItemDelegate(new VendaRelDelegate(listagem_->lista()));
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(listagem_);
+    PaginaRelatorio::preencher(this, listagem_);
     connect(controller_.get(), &VendasRelController::changed, this, &VendasRelPage::atualizar);
     atualizar();
 }
@@ -156,9 +149,5 @@ QCoro::Task<> VendasRelPage::filtrar() {
 }
 
 QCoro::Task<> VendasRelPage::exportar(bool pdf) {
-    auto c = controller_;
-    // Named before it is awaited: GCC 12 runs both arms of a conditional written inside the
-    // awaited expression, and would export twice.
-    QCoro::Task<> exportacao = pdf ? c->exportarParaPdf() : c->exportarParaCsv(exportar_);
-    co_await ErrorDialog::showingFailure(this, std::move(exportacao));
+    return PaginaRelatorio::exportar(this, controller_, pdf, exportar_);
 }

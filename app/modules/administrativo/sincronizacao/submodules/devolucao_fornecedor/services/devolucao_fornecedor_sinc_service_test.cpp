@@ -50,6 +50,7 @@ public:
         item.quantidade = 2;
         item.unidade = QStringLiteral("UN");
         item.precoUnitario = 5;
+        item.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
         d.itens.append(item);
         Json json = DevolucaoFornecedorContract(d, kOutro).toJson();
         json["idNotaFiscal"] = idNotaFiscal.isNull() ? Json() : Json(idNotaFiscal.toStdString());

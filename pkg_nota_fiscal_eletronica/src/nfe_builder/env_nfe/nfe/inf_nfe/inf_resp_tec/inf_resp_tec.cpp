@@ -34,9 +34,10 @@ void InfRespTec::setResponsavel(const Responsavel& value) {
     inf_resp_tec_impl::responsavelAtual() = value;
 }
 
-InfRespTec::InfRespTec(const QString& hash, const QString& id) {
+InfRespTec::InfRespTec(const QString& hash, const QString& id) : InfRespTec(responsavel(), hash, id) {}
+
+InfRespTec::InfRespTec(const Responsavel& r, const QString& hash, const QString& id) {
     using StringExtension::toNFe;
-    const Responsavel r = responsavel();
     CNPJ = toNFe(r.CNPJ, Tipo::A, true, 14, 14, QStringLiteral("CNPJ do responsável técnico"));
     xContato = toNFe(r.xContato, Tipo::C, true, 2, 60, QStringLiteral("Nome do responsável técnico"));
     email = toNFe(r.email, std::nullopt, true, 6, 60, QStringLiteral("E-mail do responsável técnico"));

@@ -18,6 +18,8 @@ public:
     InfRespTec() = default;
     // Both CSRT inputs are null when the document's state and environment have no CSRT.
     InfRespTec(const QString& hashCSRT, const QString& idCSRT);
+    // The same for the given technical responsible.
+    InfRespTec(const Responsavel& responsavel, const QString& hashCSRT, const QString& idCSRT);
 
     // Base64 of the SHA-1 digest of the CSRT followed by the 44-character access key.
     static QString calculaHashCSRT(const QString& csrt, const QString& chaveAcesso);

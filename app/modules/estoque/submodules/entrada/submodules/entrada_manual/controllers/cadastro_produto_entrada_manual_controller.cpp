@@ -3,14 +3,20 @@
 #include <QPointer>
 
 #include "app/modules/produto/factories/produto_store_factory.h"
+#include "app/modules/produto/submodules/prod_subgrupo/prod_subgrupo_busca_module.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 CadastroProdutoEntradaManualController::CadastroProdutoEntradaManualController(std::shared_ptr<ProdUnidadeService> unidades,
                                                                                std::shared_ptr<ProdGrupoService> grupos,
                                                                                std::shared_ptr<ProdutoService> produtos,
-                                                                               QObject* parent)
-    : QObject(parent), unidades_(std::move(unidades)), grupos_(std::move(grupos)), produtos_(std::move(produtos)) {
+                                                                               AbrirRota abrirRota, QObject* parent)
+    : QObject(parent),
+      unidades_(std::move(unidades)),
+      grupos_(std::move(grupos)),
+      produtos_(std::move(produtos)),
+      abrirRota_(std::move(abrirRota)) {
     setProduto(ProdutoStoreFactory::novo());
 }
 
@@ -63,6 +69,38 @@ QCoro::Task<> CadastroProdutoEntradaManualController::salvarProduto() {
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(salvar));
     if (falha) std::rethrow_exception(falha);
     if (self) setProduto(ProdutoStoreFactory::fromDto(*salvo));
+}
+
+namespace cadastro_produto_entrada_manual_controller {
+
+template <typename Dto>
+std::optional<Dto> escolha(const RouteAnswer& resposta) {
+    if (!resposta || !resposta->canConvert<Dto>()) return std::nullopt;
+    return resposta->value<Dto>();
+}
+
+}  // namespace cadastro_produto_entrada_manual_controller
+
+QCoro::Task<std::optional<ProdUnidadeDto>> CadastroProdutoEntradaManualController::selecionarUnidade() {
+    if (!abrirRota_) co_return std::nullopt;
+    const RouteAnswer resposta = co_await abrirRota_(kRotaUnidade, {});
+    co_return cadastro_produto_entrada_manual_controller::escolha<ProdUnidadeDto>(resposta);
+}
+
+QCoro::Task<std::optional<ProdGrupoDto>> CadastroProdutoEntradaManualController::selecionarGrupo() {
+    if (!abrirRota_) co_return std::nullopt;
+    const RouteAnswer resposta = co_await abrirRota_(kRotaGrupo, {});
+    co_return cadastro_produto_entrada_manual_controller::escolha<ProdGrupoDto>(resposta);
+}
+
+QCoro::Task<std::optional<ProdSubgrupoDto>> CadastroProdutoEntradaManualController::selecionarSubgrupo(ProdGrupoDto grupo) {
+    if (!abrirRota_) co_return std::nullopt;
+    const QVariantMap argumentos{{ProdSubgrupoBuscaModule::kArgGrupo, QVariant::fromValue(grupo)}};
+    const RouteAnswer resposta = co_await abrirRota_(kRotaSubgrupo, argumentos);
+    const std::optional<ProdSubgrupoDto> subgrupo = cadastro_produto_entrada_manual_controller::escolha<ProdSubgrupoDto>(resposta);
+    const QString idGrupo = grupo.base ? grupo.base->id : QString();
+    if (subgrupo && subgrupo->idProdGrupo != idGrupo) throw AppException(QStringLiteral("Subgrupo não está associado ao grupo"));
+    co_return subgrupo;
 }
 
 QString CadastroProdutoEntradaManualController::toString() const {

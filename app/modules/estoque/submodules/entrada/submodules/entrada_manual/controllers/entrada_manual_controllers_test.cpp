@@ -8,6 +8,7 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/controllers/entrada_manual_cadastro_controller.h"
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/entrada_manual_module.h"
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_manual/services/entrada_manual_service.h"
+#include "app/modules/produto/submodules/prod_subgrupo/prod_subgrupo_busca_module.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/shared/router/injector.h"
 #include "testing/app_exception_message.h"
@@ -203,6 +204,46 @@ TEST_F(EntradaManualControllersTest, TheQuickRegistrationStartsFromTheSearchText
     const auto doisGrupos = controller();
     ScreenTest::await(doisGrupos->load(QStringLiteral("Suco")));
     EXPECT_TRUE(doisGrupos->produto()->prodGrupo()->descricao().isEmpty());
+}
+
+// The pickers open the unit and group searches and, for a group, the subgroup search of this
+// module with that group; each answers what its page closed with, none when it was left.
+TEST_F(EntradaManualControllersTest, ThePickersOpenTheirSearchesAndAnswerTheChoice) {
+    QStringList abertas;
+    QVariantMap dados;
+    RouteAnswer resposta;
+    CadastroProdutoEntradaManualController controller(injector.get<ProdUnidadeService>(), injector.get<ProdGrupoService>(),
+                                                      injector.get<ProdutoService>(), [&](const QString& rota, const QVariantMap& d) {
+                                                          abertas << rota;
+                                                          dados = d;
+                                                          RouteResult fim;
+                                                          fim.give(resposta);
+                                                          return fim;
+                                                      });
+    ProdUnidadeDto kg;
+    kg.descricao = QStringLiteral("KG");
+    resposta = QVariant::fromValue(kg);
+    EXPECT_EQ(ScreenTest::await(controller.selecionarUnidade())->descricao, QStringLiteral("KG"));
+    ProdGrupoDto bebidas;
+    bebidas.base = BaseDtoFields{QStringLiteral("g2"), {}, {}, {}};
+    bebidas.descricao = QStringLiteral("Bebidas");
+    resposta = QVariant::fromValue(bebidas);
+    EXPECT_EQ(ScreenTest::await(controller.selecionarGrupo())->descricao, QStringLiteral("Bebidas"));
+    ProdSubgrupoDto sucos;
+    sucos.idProdGrupo = QStringLiteral("g2");
+    sucos.descricao = QStringLiteral("Sucos");
+    resposta = QVariant::fromValue(sucos);
+    EXPECT_EQ(ScreenTest::await(controller.selecionarSubgrupo(bebidas))->descricao, QStringLiteral("Sucos"));
+    EXPECT_EQ(abertas, (QStringList{"/prod_unidade/buscar", "/prod_grupo/buscar", "./buscar_subgrupo"}));
+    EXPECT_EQ(dados.value(ProdSubgrupoBuscaModule::kArgGrupo).value<ProdGrupoDto>().base->id, QStringLiteral("g2"));
+    resposta.reset();
+    EXPECT_FALSE(ScreenTest::await(controller.selecionarSubgrupo(bebidas)));
+    // A subgroup of another group is refused before anything takes it.
+    ProdSubgrupoDto alheio = sucos;
+    alheio.idProdGrupo = QStringLiteral("g9");
+    resposta = QVariant::fromValue(alheio);
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller.selecionarSubgrupo(bebidas)); }),
+              QStringLiteral("Subgrupo não está associado ao grupo"));
 }
 
 }  // namespace entrada_manual_controllers_test

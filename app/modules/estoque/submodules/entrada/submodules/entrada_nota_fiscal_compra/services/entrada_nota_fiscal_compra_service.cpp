@@ -25,14 +25,6 @@ QString codigoBarras(const EntradaItemDto& item) {
     return ean;
 }
 
-// The first of the supplier's links to the product for the line's taxable unit, in any letter case.
-std::optional<ProdutoFornecedorDto> linkDoProduto(const QList<ProdutoFornecedorDto>& links, const QString& idProduto,
-                                                  const NotaFiscalCompraProdutoDto& linha) {
-    for (const ProdutoFornecedorDto& link : links)
-        if (link.idProduto == idProduto && link.unidadeNota.toLower() == linha.unidadeTrib().toLower()) return link;
-    return std::nullopt;
-}
-
 // The stock quantity a link gives the line, cut to the product's stock decimals on whole
 // millionths, and the unit cost that quantity leaves.
 void converter(EntradaItemDto& item, const ProdutoFornecedorDto& link) {
@@ -137,7 +129,7 @@ void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto&
         if (!produto) continue;
         item.produto = *produto;
         item.produtoFornecedor =
-            entrada_nota_fiscal_compra_service::linkDoProduto(links, produto->base->id, *item.produtoNotaFiscal);
+            ProdutoFornecedorRepositoryLocal::vinculoDaLinha(links, produto->base->id, item.produtoNotaFiscal->unidadeTrib());
         if (item.produtoFornecedor) entrada_nota_fiscal_compra_service::converter(item, *item.produtoFornecedor);
         item.analytics.vinculadoAutomaticamente = true;
     }
@@ -180,8 +172,8 @@ void EntradaNotaFiscalCompraService::carregarProdutoFornecedorEntradaItem(Entrad
     for (EntradaItemDto& item : entrada.itens) {
         item.produtoFornecedor.reset();
         if (item.produto.base && item.produtoNotaFiscal)
-            item.produtoFornecedor = entrada_nota_fiscal_compra_service::linkDoProduto(links, item.produto.base->id,
-                                                                                       *item.produtoNotaFiscal);
+            item.produtoFornecedor = ProdutoFornecedorRepositoryLocal::vinculoDaLinha(links, item.produto.base->id,
+                                                                                      item.produtoNotaFiscal->unidadeTrib());
     }
 }
 

@@ -68,3 +68,12 @@ QList<ProdutoFornecedorDto> ProdutoFornecedorRepositoryLocal::getByCnpjFornecedo
     options.whereArgs = {cpfCnpjFornecedor};
     return getFull(options);
 }
+
+std::optional<ProdutoFornecedorDto> ProdutoFornecedorRepositoryLocal::vinculoDaLinha(const QList<ProdutoFornecedorDto>& links,
+                                                                                    const QString& idProduto,
+                                                                                    const QString& unidadeNota) {
+    const QString unidade = unidadeNota.toLower();
+    for (const ProdutoFornecedorDto& link : links)
+        if (link.idProduto == idProduto && link.unidadeNota.toLower() == unidade) return link;
+    return std::nullopt;
+}

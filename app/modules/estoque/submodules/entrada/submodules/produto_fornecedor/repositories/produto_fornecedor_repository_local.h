@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/modules/estoque/submodules/entrada/submodules/produto_fornecedor/dtos/produto_fornecedor_dto.h"
 #include "app/shared/repositories/single_table_repository_local.h"
 
@@ -19,4 +21,14 @@ public:
                                                              const QString& unidadeNota) const;
     // Every live link of the supplier, in table order.
     QList<ProdutoFornecedorDto> getByCnpjFornecedor(const QString& cpfCnpjFornecedor) const;
+    // The link an invoice line in that unit uses for the product: the first of `links` to the
+    // product whose unit matches in any letter case, suppliers writing "UN" and "un" alike. The
+    // one rule for a line's link, whether the line is tied automatically or by hand.
+    static std::optional<ProdutoFornecedorDto> vinculoDaLinha(const QList<ProdutoFornecedorDto>& links, const QString& idProduto,
+                                                              const QString& unidadeNota);
+    // That link among the supplier's live links; none when there is none.
+    std::optional<ProdutoFornecedorDto> getVinculoDaLinha(const QString& cpfCnpjFornecedor, const QString& idProduto,
+                                                          const QString& unidadeNota) const {
+        return vinculoDaLinha(getByCnpjFornecedor(cpfCnpjFornecedor), idProduto, unidadeNota);
+    }
 };

@@ -18,4 +18,10 @@ public:
                                                              const QString& unidadeNota) const {
         return repository().getProdutoFornecedor(cpfCnpjFornecedor, idProduto, unidadeNota);
     }
+    // The link an invoice line of the supplier in that unit uses for the product, as the
+    // automatic matching finds it (the unit in any letter case).
+    std::optional<ProdutoFornecedorDto> getVinculoDaLinha(const QString& cpfCnpjFornecedor, const QString& idProduto,
+                                                          const QString& unidadeNota) const {
+        return repository().getVinculoDaLinha(cpfCnpjFornecedor, idProduto, unidadeNota);
+    }
 };

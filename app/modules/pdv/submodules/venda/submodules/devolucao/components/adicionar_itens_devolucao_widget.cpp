@@ -1,32 +1,28 @@
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/components/adicionar_itens_devolucao_widget.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QInputMethod>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/components/buscar_cupom_troca_codigo_barras_dialog.h"
 #include "app/modules/pdv/submodules/venda/submodules/devolucao/controllers/pdv_devolucao_controller.h"
 #include "app/modules/produto/components/buscar_produto/buscar_produto_text_form_field.h"
+#include "app/modules/produto/components/buscar_produto/captura_leitor_produto.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/form_fields/form_widget.h"
 #include "app/shared/components/form_fields/numeric_up_down_form_field_widget.h"
+#include "app/shared/components/form_fields/quantidade_digitada_formatter.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/scroll_area.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
-#include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/masked/input_masked.h"
 
 namespace adicionar_itens_devolucao_widget {
@@ -45,30 +41,12 @@ QLabel* nota(const QString& texto) {
     return rotulo;
 }
 
-double numero(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(texto); }
-
 constexpr double kQuantidadeMaximaDevolvida = 999999999999.0;
 
-// The quantity as typed: digits, and the comma where the unit counts fractions; an edit past
-// the maximum keeps the text as it was.
-class QuantidadeDigitada : public TextInputFormatter {
-public:
-    explicit QuantidadeDigitada(bool fracionada) : fracionada_(fracionada) {}
-    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) override {
-        for (const QChar c : newValue.text)
-            if (!c.isDigit() && !(fracionada_ && c == u',')) return oldValue;
-        if (newValue.text.count(u',') > 1) return oldValue;
-        try {
-            if (numero(newValue.text) > kQuantidadeMaximaDevolvida) return oldValue;
-        } catch (const std::exception&) {
-            return oldValue;
-        }
-        return newValue;
-    }
-
-private:
-    bool fracionada_;
-};
+// The quantity as typed: digits, and the comma where the unit counts fractions.
+std::shared_ptr<TextInputFormatter> quantidadeDigitada(bool fracionada) {
+    return std::make_shared<QuantidadeDigitadaFormatter>(fracionada, kQuantidadeMaximaDevolvida);
+}
 
 }  // namespace adicionar_itens_devolucao_widget
 
@@ -109,7 +87,7 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     quantidade.min = 0;
     quantidade.max = kQuantidadeMaximaDevolvida;
     quantidade.step = 1;
-    quantidade.inputFormatter = std::make_shared<QuantidadeDigitada>(true);
+    quantidade.inputFormatter = quantidadeDigitada(true);
     quantidade.key = QStringLiteral("Campo quantidade devolucao");
     quantidade.onFieldSubmitted = [this](const QString&) { adicionarProduto(); };
     quantidade_ = new NumericUpDownFormFieldWidget(quantidade);
@@ -155,33 +133,16 @@ AdicionarItensDevolucaoWidget::AdicionarItensDevolucaoWidget(PdvDevolucaoControl
     }
     layout->addWidget(newScrollArea(form_), 1);
 
-    for (QLineEdit* campo : {campoProduto_->lineEdit(), preco_->lineEdit(), quantidade_->lineEdit()}) campo->installEventFilter(this);
-    // A reader's keys must keep arriving: once none of the fields holds the focus, the panel takes it.
-    // Focus sent elsewhere on purpose (a dialog over the panel, the list beside it) stays there.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        const bool eraCampo = antes == campoProduto_->lineEdit() || antes == preco_->lineEdit() || antes == quantidade_->lineEdit();
-        if (eraCampo && !campoComFoco() && isVisible() && (!agora || isAncestorOf(agora))) setFocus();
-    });
+    new CapturaLeitorProduto(this, campoProduto_->lineEdit(), {campoProduto_->lineEdit(), preco_->lineEdit(), quantidade_->lineEdit()},
+                             [this] { enter(); });
     campoProduto_->lineEdit()->setText(QString());
     preco_->setText(DoubleExtension::moneyWithoutSymbol(0));
     quantidade_->setText(QStringLiteral("0"));
 }
 
-void AdicionarItensDevolucaoWidget::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Opened, the product field has the focus, so the page below keeps none of a reader's keys.
-    QTimer::singleShot(0, this, [self = QPointer<AdicionarItensDevolucaoWidget>(this)] {
-        if (self && self->isVisible() && !self->campoComFoco()) self->campoProduto_->lineEdit()->setFocus();
-    });
-}
-
 QString AdicionarItensDevolucaoWidget::textoProduto() const { return campoProduto_->lineEdit()->text(); }
 QString AdicionarItensDevolucaoWidget::textoPreco() const { return preco_->text(); }
 QString AdicionarItensDevolucaoWidget::textoQuantidade() const { return quantidade_->text(); }
-
-bool AdicionarItensDevolucaoWidget::campoComFoco() const {
-    return campoProduto_->lineEdit()->hasFocus() || preco_->lineEdit()->hasFocus() || quantidade_->lineEdit()->hasFocus();
-}
 
 void AdicionarItensDevolucaoWidget::selecionarProduto(const ProdutoPdv& produto) {
     if (produto_ && *produto_ == produto) return;
@@ -192,7 +153,7 @@ void AdicionarItensDevolucaoWidget::selecionarProduto(const ProdutoPdv& produto)
     }
     campoProduto_->closeSuggestions();
     preco_->setText(DoubleExtension::moneyWithoutSymbol(produto->precoVenda));
-    quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(produto->prodUnidade().numeroCasasDecimais.value_or(0) > 0));
+    quantidade_->setFormatter(adicionar_itens_devolucao_widget::quantidadeDigitada(produto->prodUnidade().numeroCasasDecimais.value_or(0) > 0));
     quantidade_->setText(QStringLiteral("1"));
     campoProduto_->setHabilitado(false);
     preco_->lineEdit()->setFocus();
@@ -207,7 +168,7 @@ void AdicionarItensDevolucaoWidget::limparProduto() {
     }
     campoProduto_->closeSuggestions();
     preco_->setText(DoubleExtension::moneyWithoutSymbol(1));
-    quantidade_->setFormatter(std::make_shared<adicionar_itens_devolucao_widget::QuantidadeDigitada>(true));
+    quantidade_->setFormatter(adicionar_itens_devolucao_widget::quantidadeDigitada(true));
     quantidade_->setText(QStringLiteral("1"));
     campoProduto_->setHabilitado(true);
     campoProduto_->lineEdit()->setFocus();
@@ -217,8 +178,8 @@ void AdicionarItensDevolucaoWidget::adicionarProduto() {
     using namespace adicionar_itens_devolucao_widget;
     if (!form_->validate()) return;
     try {
-        const double preco = numero(preco_->text());
-        const double quantidade = numero(quantidade_->text());
+        const double preco = QuantidadeDigitadaFormatter::numero(preco_->text());
+        const double quantidade = QuantidadeDigitadaFormatter::numero(quantidade_->text());
         if (!produto_) {
             limparProduto();
             throw AppException(QStringLiteral("Produto não informado."));
@@ -233,36 +194,6 @@ void AdicionarItensDevolucaoWidget::adicionarProduto() {
         fechar();
     else
         limparProduto();
-}
-
-bool AdicionarItensDevolucaoWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) tecla(static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-void AdicionarItensDevolucaoWidget::keyPressEvent(QKeyEvent* event) {
-    tecla(event);
-    event->accept();
-}
-
-void AdicionarItensDevolucaoWidget::tecla(QKeyEvent* event) {
-    try {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            QGuiApplication::inputMethod()->hide();
-            if (!campoComFoco()) enter();
-            return;
-        }
-        if (campoComFoco()) return;
-        QLineEdit* texto = campoProduto_->lineEdit();
-        const QSignalBlocker bloqueio(texto);
-        if (event->key() == Qt::Key_Backspace) {
-            if (!texto->text().trimmed().isEmpty()) texto->setText(texto->text().chopped(1));
-            return;
-        }
-        if (!event->text().isEmpty() && event->text().at(0).isPrint()) texto->setText(texto->text() + event->text());
-    } catch (const std::exception& e) {
-        ErrorDialog::show(this, e);
-    }
 }
 
 void AdicionarItensDevolucaoWidget::enter() {

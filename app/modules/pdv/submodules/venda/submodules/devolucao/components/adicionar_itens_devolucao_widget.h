@@ -34,14 +34,7 @@ public:
     void limparProduto();
     void adicionarProduto();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool campoComFoco() const;
-    void tecla(QKeyEvent* event);
     void enter();
     QCoro::Task<> buscarCupom();
     void fechar();

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/shared/components/filtros/testdata/consulta_retida.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "app/testdata/app_database_test.h"
+#include "testing/screen_testing.h"
+
+// The reports' tests: the application's tables on a real file, a shop named "Pão Quente"
+// held by the application controller, and rows of the catalogue written as a test states them.
+namespace relatorio_database_test {
+
+inline QDateTime dia(int mes, int d, int hora = 0, int minuto = 0) {
+    return QDateTime(QDate(2026, mes, d), QTime(hora, minuto));
+}
+
+class RelatorioDatabaseTest : public AppDatabaseTest {
+protected:
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        DadosEmpresaDto empresa;
+        empresa.nome = QStringLiteral("Pão Quente");
+        empresa.cpfCnpj = QStringLiteral("12345678000195");
+        app.setDadosEmpresa(empresa);
+    }
+
+    void unidade(const QString& id, const QString& descricao, int casasDecimais = 0) {
+        VendaBancoFixture::inserir(*db(), QStringLiteral("prod_unidade"),
+                                   {{"id_prod_unidade", id}, {"descricao", descricao}, {"numero_casas_decimais", casasDecimais}});
+    }
+
+    void grupo(const QString& id, const QString& descricao) {
+        VendaBancoFixture::inserir(*db(), QStringLiteral("prod_grupo"), {{"id_prod_grupo", id}, {"descricao", descricao}});
+    }
+
+    void subgrupo(const QString& id, const QString& idGrupo, const QString& descricao) {
+        VendaBancoFixture::inserir(*db(), QStringLiteral("prod_subgrupo"),
+                                   {{"id_prod_subgrupo", id}, {"id_prod_grupo", idGrupo}, {"descricao", descricao}});
+    }
+
+    struct Produto {
+        QVariant estoque;
+        QVariant custo = 0;
+        QVariant venda = 0;
+        double minimo = 0;
+        QString unidade = QStringLiteral("un");
+        QString grupo = QStringLiteral("g");
+        QString subgrupo = QStringLiteral("s");
+    };
+
+    // A live product; a null QVariant writes NULL. The unit "un", the group "g" and the
+    // subgroup "s" are made on first use.
+    void produto(const QString& id, const QString& descricao, const Produto& p) {
+        if (db()->rawQuery("SELECT 1 FROM prod_unidade WHERE id_prod_unidade = 'un'").isEmpty()) {
+            unidade(QStringLiteral("un"), QStringLiteral("UND"));
+            grupo(QStringLiteral("g"), QStringLiteral("Grupo de teste"));
+            subgrupo(QStringLiteral("s"), QStringLiteral("g"), QStringLiteral("Subgrupo de teste"));
+        }
+        static int codigo = 0;
+        VendaBancoFixture::inserir(*db(), QStringLiteral("produto"),
+                                   {{"id_produto", id}, {"codigo_produto", ++codigo}, {"descricao", descricao}, {"qtd_estoque", p.estoque},
+                                    {"preco_custo", p.custo}, {"preco_venda", p.venda}, {"qtd_estoque_minimo", p.minimo},
+                                    {"id_prod_unidade", p.unidade}, {"id_prod_grupo", p.grupo}, {"id_prod_subgrupo", p.subgrupo}});
+    }
+
+    void apagar(const QString& tabela, const QString& id) {
+        db()->execute(QStringLiteral("UPDATE %1 SET data_hora_deletado = ? WHERE id_%1 = ?").arg(tabela),
+                      {BaseDtoTime::toColumn(dia(1, 1)), id});
+    }
+
+    AppController app;
+    ConsultaRetida consulta;
+};
+
+// The same with the themed main window at each of the counter's sizes, for the report screens.
+class RelatorioTelaTest : public RelatorioDatabaseTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        RelatorioDatabaseTest::SetUp();
+        AppTheme().apply(*qApp);
+        janela = std::make_unique<MainWindow>();
+        ScreenTest::showAt(janela.get(), GetParam());
+    }
+
+    void TearDown() override {
+        closeOpenDialogs();
+        ScreenTest::settle();
+        janela.reset();
+        RelatorioDatabaseTest::TearDown();
+    }
+
+    void abrir(QWidget* pagina, const QString& caminho) {
+        janela->pushPage(pagina, caminho);
+        ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->isVisible(); }));
+    }
+
+    static bool visivel(const QString& chave) {
+        QWidget* w = ScreenTest::find(chave);
+        return w && w->isVisible();
+    }
+
+    QString nome(const char* caso) const {
+        return QStringLiteral("%1_%2x%3").arg(QLatin1String(caso)).arg(GetParam().width()).arg(GetParam().height());
+    }
+
+    std::unique_ptr<MainWindow> janela;
+};
+
+}  // namespace relatorio_database_test
