@@ -25,3 +25,19 @@ inline DorvakService::Dependencias dorvakDependenciasLocais(std::shared_ptr<Conf
     d.sincronizacoes = std::make_shared<SincronizacaoDorvakService>(d.outbox);
     return d;
 }
+
+// The same for a shop in MG, portal customer 991, without the service's settings of its own (so
+// the service answers as a demonstration), as the stock entry's steps are tested.
+inline std::shared_ptr<DorvakService> dorvakServiceDeLojaEmMinas() {
+    DorvakService::Dependencias d =
+        dorvakDependenciasLocais(std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>()));
+    d.dadosEmpresa = [] {
+        DadosEmpresaDto empresa;
+        empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+        empresa.endereco.cidade = CidadeDto();
+        empresa.endereco.cidade->siglaEstado = QStringLiteral("MG");
+        return std::optional(empresa);
+    };
+    d.idClientePortal = [] { return std::optional<qint64>(991); };
+    return std::make_shared<DorvakService>(std::move(d));
+}

@@ -31,18 +31,8 @@ public:
 class RootModule : public Module {
 public:
     std::vector<Binding> binds() const override {
-        DorvakService::Dependencias d =
-            dorvakDependenciasLocais(std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>()));
-        d.dadosEmpresa = [] {
-            DadosEmpresaDto empresa;
-            empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
-            empresa.endereco.cidade = CidadeDto();
-            empresa.endereco.cidade->siglaEstado = QStringLiteral("MG");
-            return std::optional(empresa);
-        };
-        d.idClientePortal = [] { return std::optional<qint64>(991); };
         return {Bind::instance(std::shared_ptr<AppController>(&AppController::instance(), [](AppController*) {})),
-                Bind::instance(std::make_shared<DorvakService>(std::move(d)))};
+                Bind::instance(dorvakServiceDeLojaEmMinas())};
     }
     std::vector<ModuleRoute> routes() const override {
         return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) -> QWidget* { return new QWidget; }),

@@ -18,17 +18,8 @@ protected:
         ProdutoDatabaseTest::SetUp();
         standIn.emplace();
         produto = salvar(novoProduto(QStringLiteral("Feijão")));
-        DorvakService::Dependencias d = dorvakDependenciasLocais(std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>()));
-        d.dadosEmpresa = [] {
-            DadosEmpresaDto empresa;
-            empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
-            empresa.endereco.cidade = CidadeDto();
-            empresa.endereco.cidade->siglaEstado = QStringLiteral("MG");
-            return std::optional(empresa);
-        };
-        d.idClientePortal = [] { return std::optional<qint64>(991); };
         controller = std::make_unique<ClassificacaoFiscalEntradaController>(
-            std::make_shared<DorvakService>(std::move(d)),
+            dorvakServiceDeLojaEmMinas(),
             std::make_shared<EstoqueFinalizacaoEntradaService>(EstoqueFinalizacaoEntradaService::Repositorios{}, [] { return std::optional<OperadorSimple>(); }));
     }
     void TearDown() override {

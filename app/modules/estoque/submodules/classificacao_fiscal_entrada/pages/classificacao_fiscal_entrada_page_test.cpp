@@ -79,18 +79,8 @@ protected:
     }
     ClassificacaoFiscalEntradaPage* abrir(DorvakServer::Cartao cartao) {
         standIn->dorvak.setCartao(cartao);
-        DorvakService::Dependencias d =
-            dorvakDependenciasLocais(std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>()));
-        d.dadosEmpresa = [] {
-            DadosEmpresaDto empresa;
-            empresa.cpfCnpj = QStringLiteral("11.222.333/0001-81");
-            empresa.endereco.cidade = CidadeDto();
-            empresa.endereco.cidade->siglaEstado = QStringLiteral("MG");
-            return std::optional(empresa);
-        };
-        d.idClientePortal = [] { return std::optional<qint64>(991); };
         controller = std::make_shared<ClassificacaoFiscalEntradaController>(
-            std::make_shared<DorvakService>(std::move(d)),
+            dorvakServiceDeLojaEmMinas(),
             std::make_shared<EstoqueFinalizacaoEntradaService>(EstoqueFinalizacaoEntradaService::Repositorios{},
                                                                [] { return std::optional<OperadorSimple>(); }));
         auto* page = new ClassificacaoFiscalEntradaPage(controller, entrada(), {});
