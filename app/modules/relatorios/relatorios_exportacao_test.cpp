@@ -5,6 +5,7 @@
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/relatorios/submodules/comissoes/controllers/comissoes_rel_controller.h"
+#include "app/modules/relatorios/submodules/deliveries_finalizados/controllers/deliveries_finalizados_controller.h"
 #include "app/modules/relatorios/submodules/devolucao_vendas/controllers/devolucao_vendas_rel_controller.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/controllers/estoque_balanco_controller.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/controllers/estoque_minimo_controller.h"
@@ -116,6 +117,26 @@ public:
         ScreenTest::await(c.filtrar({dia(3, 2), dia(3, 2, 23, 59), std::nullopt, EnumVendaSituacao::qualquer}));
         return exportado(c.relatorio());
     }
+
+    Exportado deliveries() {
+        const auto entrega = [this](const QString& id, const QDateTime& quando, double total, const QVariant& taxa,
+                                    const QVariant& entregador) {
+            static int codigo = 0;
+            VendaBancoFixture::inserir(*db(), QStringLiteral("venda"),
+                                       {{"id_venda", id}, {"codigo_venda", ++codigo}, {"codigo_dispositivo", 7}, {"tipo_venda", 2},
+                                        {"nome_cliente", QStringLiteral("Carla")}, {"valor_total_liquido", total},
+                                        {"delivery_taxa_valor", taxa}, {"id_entregador", entregador},
+                                        {"nome_entregador", entregador.isNull() ? QVariant() : QVariant(QStringLiteral("Zé"))},
+                                        {"data_hora_criado", BaseDtoTime::toColumn(quando)},
+                                        {"data_hora_finalizada", BaseDtoTime::toColumn(quando)}});
+        };
+        cadastro(QStringLiteral("entregador"), QStringLiteral("ze"), QStringLiteral("Zé"));
+        entrega("e1", dia(3, 2, 9), 30, 5, QStringLiteral("ze"));
+        entrega("e2", dia(3, 2, 10), 12.5, QVariant(), QVariant());
+        DeliveriesFinalizadosController c{std::make_shared<DeliveriesFinalizadosRepository>(), {&app, nullptr, consulta.executor()}};
+        ScreenTest::await(c.filtrar({dia(3, 2), dia(3, 2, 23, 59), std::nullopt, std::nullopt}));
+        return exportado(c.relatorio());
+    }
 };
 
 TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals) {
@@ -153,6 +174,12 @@ TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals
           "001.4 02/03/2026 09:00 Carla 12,50", "Qtd. de devoluções: 2 19,50"},
          {"Devolução,Data,Cliente,Total R$", "001.5 Canc.,02/03/2026 10:00,,\"7,00\"", "001.4,02/03/2026 09:00,Carla,\"12,50\"",
           ",,,\"19,50\""}},
+        {"deliveries", &RelatoriosExportacaoTest::deliveries,
+         {"Deliveries finalizados", "Período: 02/03/2026 00:00 até 02/03/2026 23:59",
+          "Finalização Venda Cliente Entregador Taxa Total R$", "02/03/2026 09:00 007.1 Carla Zé 5,00 30,00",
+          "02/03/2026 10:00 007.2 Carla 0,00 12,50", "5,00 42,50"},
+         {"Finalização,Venda,Cliente,Entregador,Taxa,Total R$", "02/03/2026 09:00,007.1,Carla,Zé,\"5,00\",\"30,00\"",
+          "02/03/2026 10:00,007.2,Carla,,\"0,00\",\"12,50\"", ",,,,\"5,00\",\"42,50\""}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.relatorio);

@@ -4,6 +4,7 @@
 #include "app/modules/relatorios/pages/relatorios_page.h"
 #include "app/modules/relatorios/submodules/comissoes/comissoes_rel_module.h"
 #include "app/modules/relatorios/submodules/contas_receber/contas_receber_module.h"
+#include "app/modules/relatorios/submodules/deliveries_finalizados/deliveries_finalizados_module.h"
 #include "app/modules/relatorios/submodules/devolucao_vendas/devolucao_venda_rel_module.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
@@ -30,5 +31,6 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/estoque_balanco"), std::make_shared<EstoqueBalancoModule>()),
         ModuleRoute::mount(QStringLiteral("/comissoes"), std::make_shared<ComissoesRelModule>()),
         ModuleRoute::mount(QStringLiteral("/devolucao_vendas"), std::make_shared<DevolucaoVendaRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/deliverys_finalizados"), std::make_shared<DeliveriesFinalizadosModule>()),
     };
 }

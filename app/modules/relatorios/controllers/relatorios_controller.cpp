@@ -48,6 +48,7 @@ void RelatoriosController::construirMenu() {
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Deliveries finalizados", {"Por entregadores", "Por clientes", "Por período"}, relatorio("deliverys_finalizados")},
           {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
           {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
