@@ -10,6 +10,8 @@
 #include "app/modules/relatorios/submodules/estoque_balanco/controllers/estoque_balanco_controller.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/controllers/estoque_minimo_controller.h"
 #include "app/modules/relatorios/submodules/estoque_rel/controllers/estoque_rel_controller.h"
+#include "app/modules/relatorios/submodules/taxas_servico/controllers/taxas_por_atendimento_controller.h"
+#include "app/modules/relatorios/submodules/taxas_servico/testdata/taxas_servico_fixture.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/relatorios/testdata/relatorio_database_test.h"
 #include "testing/flow_testing.h"
@@ -188,6 +190,37 @@ TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals
         EXPECT_TRUE(e.pdf.contains(QStringLiteral("Pão Quente"))) << e.pdf.toStdString();
         EXPECT_EQ(e.csv, caso.csv) << e.csv.join(QStringLiteral("\n")).toStdString();
     }
+}
+
+// The fees' PDF holds one table per fee, its name above it, and the grand totals; the CSV is flat.
+TEST_F(RelatoriosExportacaoTest, TheFeesPdfIsGroupedByFeeAndItsCsvIsFlat) {
+    namespace fx = taxas_servico_fixture;
+    fx::venda(*db(), "v1", {.finalizada = dia(3, 2, 10), .codigo = 245});
+    fx::atendimento(*db(), "a1", "v1", {.criado = dia(3, 2, 9), .mesa = "m12", .identificador = "12"});
+    fx::taxa(*db(), "t1", "v1", {.idTaxa = "dez", .nome = "Serviço 10%", .total = 12.5, .criada = dia(3, 2, 9, 30)});
+    fx::taxa(*db(), "t2", "v1", {.idTaxa = "couvert", .nome = "Couvert", .total = 8, .tipo = 2, .valor = 8, .criada = dia(3, 2, 9, 40)});
+    fx::venda(*db(), "v2", {.finalizada = dia(3, 2, 11), .codigo = 246});
+    fx::atendimento(*db(), "a2", "v2", {.criado = dia(3, 2, 10), .comanda = "c7", .identificador = "7"});
+    fx::taxa(*db(), "t3", "v2", {.idTaxa = "dez", .nome = "Serviço 10%", .total = 4, .criada = dia(3, 2, 10, 30)});
+    TaxasPorAtendimentoController c{std::make_shared<TaxasPorAtendimentoRepositoryLocal>(), {&app, nullptr, consulta.executor()}};
+    ScreenTest::await(c.filtrar({dia(3, 2), dia(3, 2, 23, 59), std::nullopt}));
+    const Report<TaxasPorAtendimentoDto> relatorio = c.relatorio();
+    PdfReport pdf = relatorio.pdfReport();
+    pdf.groups = TaxasPorAtendimentoController::gruposPorTaxa(c.linhas());
+    const QString texto = pdfTexto(pdf.generate(), true).simplified().replace(QChar(0xA0), u' ');
+    for (const char* esperado :
+         {"Taxas de serviço", "Pão Quente", "Período: 02/03/2026 00:00 até 02/03/2026 23:59", "Serviço 10%",
+          "Data/Hora Taxa Valor Venda Atendimento Total R$", "02/03/2026 09:30 Serviço 10% 10,00% 001.245 Mesa: 12 R$ 12,50",
+          "02/03/2026 10:30 Serviço 10% 10,00% 001.246 Comanda: 7 R$ 4,00", "R$ 16,50", "Couvert",
+          "02/03/2026 09:40 Couvert R$ 8,00 001.245 Mesa: 12 R$ 8,00", "TOTAIS", "R$ 24,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_LT(texto.indexOf(QStringLiteral("001.246")), texto.indexOf(QStringLiteral("Couvert")));
+    EXPECT_EQ(exportado(relatorio).csv,
+              (QStringList{"Data/Hora,Taxa,Valor,Venda,Atendimento,Total R$",
+                           "02/03/2026 09:30,Serviço 10%,\"10,00%\",001.245,Mesa: 12,\"R$\u00a012,50\"",
+                           "02/03/2026 09:40,Couvert,\"R$\u00a08,00\",001.245,Mesa: 12,\"R$\u00a08,00\"",
+                           "02/03/2026 10:30,Serviço 10%,\"10,00%\",001.246,Comanda: 7,\"R$\u00a04,00\"",
+                           ",,,,,\"R$\u00a024,50\""}));
 }
 
 }  // namespace relatorios_exportacao_test

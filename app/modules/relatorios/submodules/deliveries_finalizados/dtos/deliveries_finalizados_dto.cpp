@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
+
 QString DeliveriesFinalizadosDto::codigoVendaDisplay() const {
-    return QStringLiteral("%1.%2").arg(codigoDispositivo, 3, 10, QLatin1Char('0')).arg(codigoVenda);
+    return VendaSimpleDto::codigoVendaDisplay(codigoDispositivo, codigoVenda);
 }
 
 QString DeliveriesFinalizadosDto::enderecoCompleto() const {
