@@ -6,6 +6,8 @@
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/relatorios/submodules/comissoes/controllers/comissoes_rel_controller.h"
 #include "app/modules/relatorios/submodules/deliveries_finalizados/controllers/deliveries_finalizados_controller.h"
+#include "app/modules/relatorios/submodules/devolucao_fornecedor_rel/controllers/devolucao_fornecedor_rel_controller.h"
+#include "app/modules/relatorios/submodules/devolucao_fornecedor_rel/testdata/devolucao_fornecedor_fixture.h"
 #include "app/modules/relatorios/submodules/devolucao_vendas/controllers/devolucao_vendas_rel_controller.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/controllers/estoque_balanco_controller.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/controllers/estoque_minimo_controller.h"
@@ -139,6 +141,19 @@ public:
         ScreenTest::await(c.filtrar({dia(3, 2), dia(3, 2, 23, 59), std::nullopt, std::nullopt}));
         return exportado(c.relatorio());
     }
+
+    Exportado devolucoesFornecedor() {
+        namespace fx = devolucao_fornecedor_fixture;
+        fx::fornecedor(*db(), "sul", "Distribuidora Sul");
+        fx::devolucao(*db(), "d1", {.criada = dia(3, 2, 9), .fornecedor = "sul", .nfe = std::pair{12, 1}}, {{3, 0.1}, {2, 1.25}});
+        fx::devolucao(*db(), "d2", {.criada = dia(3, 2, 10), .fornecedor = "sul"}, {{1, 10}});
+        DevolucaoFornecedorRelController c{
+            std::make_shared<DevolucaoFornecedorService>(
+                DevolucaoFornecedorService::Dependencias{.repository = std::make_shared<DevolucaoFornecedorRepositoryLocal>()}),
+            {&app, nullptr, consulta.executor()}};
+        ScreenTest::await(c.filtrar({dia(3, 2), dia(3, 2, 23, 59), std::nullopt}));
+        return exportado(c.relatorio());
+    }
 };
 
 TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals) {
@@ -182,6 +197,12 @@ TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals
           "02/03/2026 10:00 007.2 Carla 0,00 12,50", "5,00 42,50"},
          {"Finalização,Venda,Cliente,Entregador,Taxa,Total R$", "02/03/2026 09:00,007.1,Carla,Zé,\"5,00\",\"30,00\"",
           "02/03/2026 10:00,007.2,Carla,,\"0,00\",\"12,50\"", ",,,,\"5,00\",\"42,50\""}},
+        {"devoluções para fornecedor", &RelatoriosExportacaoTest::devolucoesFornecedor,
+         {"Extrato de Devoluções para Fornecedor", "Devolução Data Fornecedor Total R$",
+          "Sem NF-e 02/03/2026 10:00 Distribuidora Sul 10,00", "NF-e Núm/Série 12/1 02/03/2026 09:00 Distribuidora Sul 2,80",
+          "Qtd. de devoluções: 2 12,80"},
+         {"Devolução,Data,Fornecedor,Total R$", "Sem NF-e,02/03/2026 10:00,Distribuidora Sul,\"10,00\"",
+          "NF-e Núm/Série 12/1,02/03/2026 09:00,Distribuidora Sul,\"2,80\"", ",,,\"12,80\""}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.relatorio);

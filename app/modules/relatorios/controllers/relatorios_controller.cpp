@@ -59,6 +59,7 @@ void RelatoriosController::construirMenu() {
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
         {"Estoque",
          {{"Balanço de estoque", {"Extrato das contagens de estoque por produto"}, relatorio("estoque_balanco")},
+          {"Devolução para fornecedor", {"Extrato das devoluções de produtos para fornecedor"}, relatorio("devolucao_fornecedor")},
           {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
           {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
     };

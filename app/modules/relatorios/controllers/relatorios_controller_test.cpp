@@ -29,7 +29,7 @@ TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSo
     EXPECT_FALSE(controller.search().has_value());
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
               "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-              "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo");
+              "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo");
     EXPECT_EQ(controller.menuGrupos().first().items.at(3).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
@@ -38,7 +38,7 @@ TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
     EXPECT_EQ(abertos, (QStringList{"./comissoes", "./deliverys_finalizados", "./devolucao_vendas", "./vendas", "./taxas_servico", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
-                                    "./estoque_balanco", "./rel_estoque", "./estoque_minimo"}));
+                                    "./estoque_balanco", "./devolucao_fornecedor", "./rel_estoque", "./estoque_minimo"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -48,9 +48,9 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
     };
     const Caso casos[] = {
         {"", "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo"},
         {"   ", "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
-         "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
+         "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
@@ -68,11 +68,13 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         {"liquidadas", "Controle de Crediário: Contas a receber"},
         {"crediario", "Controle de Crediário: Contas a receber"},
         // The title finds the entry; a subtitle line alone finds it too.
+        // The supplier returns hold no "estoque" but in their group's title, which a matching entry leaves untried.
         {"estoque", "Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         {"inventario", "Estoque: Estoque de produtos"},
         {"ticket", "Comercial: Comissões sobre vendas"},
         {"por clientes", "Comercial: Deliveries finalizados"},
         {"comandas", "Comercial: Taxas de serviço"},
+        {"fornecedor", "Estoque: Devolução para fornecedor"},
         {"xyzzy", ""},
     };
     for (const Caso& caso : casos) {

@@ -108,6 +108,8 @@ protected:
     void abrir(QWidget* pagina, const QString& caminho) {
         janela->pushPage(pagina, caminho);
         ASSERT_TRUE(ScreenTest::waitFor([pagina] { return pagina->isVisible(); }));
+        // What a page sets once it is shown (a period's preset, the drawer) is then in place.
+        ASSERT_TRUE(ScreenTest::settle());
     }
 
     static bool visivel(const QString& chave) {
