@@ -7,21 +7,11 @@
 #include <memory>
 
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
 #include "app/shared/reports/stores/report_store.h"
 
 class AppController;
-
-// The company's part of a report's header, as every report of this module prints it.
-struct CabecalhoRelatorio {
-    QString nomeEmpresa;
-    QByteArray logo;
-    bool exibirLogo = false;
-
-    // Fails with "Não foi possível carregar os dados da empresa." without company data; the logo
-    // shows when the receipt settings print it.
-    static CabecalhoRelatorio ler(AppController* app, const std::shared_ptr<IConfigComprovantesService>& config);
-};
 
 // What the reports that list the rows of one query share: the rows of the last filtering, the
 // flags the screen reads, and the header of their PDF and CSV.
@@ -64,12 +54,10 @@ protected:
     // A report of the listed rows under `titulo` and the company's header; `comLogo` false
     // leaves the logo out whatever the receipt settings say.
     Report<Linha> novoRelatorio(const QString& titulo, bool comLogo = true) const {
-        const CabecalhoRelatorio cabecalho = CabecalhoRelatorio::ler(base_.appController, base_.configComprovantesService);
         Report<Linha> relatorio;
         relatorio.title = titulo;
-        relatorio.companyName = cabecalho.nomeEmpresa;
-        relatorio.logo = cabecalho.logo;
-        relatorio.showLogo = comLogo && cabecalho.exibirLogo;
+        CabecalhoRelatorio::ler(base_.appController, base_.configComprovantesService).aplicar(relatorio);
+        relatorio.showLogo = comLogo && relatorio.showLogo;
         relatorio.data = linhas_;
         return relatorio;
     }

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <functional>
 
 // The reports' tests: the application's tables on a real file, a shop named "Pão Quente"
 // held by the application controller, and rows of the catalogue written as a test states them.
@@ -151,6 +152,23 @@ protected:
     static void filtrar() {
         if (!visivel(QStringLiteral("FiltrosWidget"))) ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    }
+
+    // "Filtrar" twice, the second read failing as a locked database would: the error dialog
+    // shows, no waiting overlay stays and the rows of the first reading stay listed.
+    void filtrarComFalha(const std::function<bool()>& listado, const QString& chaveLista) {
+        filtrar();
+        ASSERT_TRUE(ScreenTest::waitFor(listado));
+        const QStringList antes = linhas(chaveLista);
+        ASSERT_FALSE(antes.isEmpty());
+        consulta.reter = true;
+        filtrar();
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
+        EXPECT_TRUE(carregando());
+        consulta.soltar(true);
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) != nullptr; }));
+        EXPECT_FALSE(carregando());
+        EXPECT_EQ(linhas(chaveLista), antes);
     }
 
     QString nome(const char* caso) const {

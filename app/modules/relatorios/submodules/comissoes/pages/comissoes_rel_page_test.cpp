@@ -13,12 +13,16 @@ protected:
         db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao, comissao_percentual) "
                       "VALUES ('ana', 'Ana', 'ana', 'x', 0, 5)");
         const QVariant hoje = BaseDtoTime::toColumn(QDateTime(QDate::currentDate(), QTime(9, 0)));
-        VendaBancoFixture::inserir(*db(), QStringLiteral("venda"),
-                                   {{"id_venda", "v1"}, {"codigo_venda", 1}, {"id_operador", "ana"}, {"data_hora_criado", hoje},
-                                    {"data_hora_finalizada", hoje}});
-        VendaBancoFixture::inserir(*db(), QStringLiteral("venda_item"),
-                                   {{"id_venda_item", "i1"}, {"id_venda", "v1"}, {"valor_total_operacao", 200},
-                                    {"comissao_percentual", 10}, {"cancelado", 0}});
+        // Two sales of one attendant: one row, two sales on the card.
+        for (int i = 1; i <= 2; ++i) {
+            const QString id = QStringLiteral("v%1").arg(i);
+            VendaBancoFixture::inserir(*db(), QStringLiteral("venda"),
+                                       {{"id_venda", id}, {"codigo_venda", i}, {"id_operador", "ana"}, {"data_hora_criado", hoje},
+                                        {"data_hora_finalizada", hoje}});
+            VendaBancoFixture::inserir(*db(), QStringLiteral("venda_item"),
+                                       {{"id_venda_item", QStringLiteral("i%1").arg(i)}, {"id_venda", id}, {"valor_total_operacao", 100},
+                                        {"comissao_percentual", 10}, {"cancelado", 0}});
+        }
         abrir(new ComissoesRelPage(controller), QStringLiteral("/relatorios/comissoes"));
         ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("FiltrosWidget")); }));
     }
@@ -36,8 +40,8 @@ TEST_P(ComissoesRelPageTest, NothingIsReadUntilFiltrarThenTheAttendantsCommissio
     filtrar();
     ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->loading(); }));
     EXPECT_EQ(linhas(QStringLiteral("Lista Comissoes")),
-              QStringList{"Ana | R$ 20,00 | Total: R$ 200,00 | Comissão média: 10,00% | Qtd. vendas: 1 | Ticket médio: R$ 200,00"});
-    EXPECT_EQ(texto(QStringLiteral("QtdVendasTotal")), QStringLiteral("1"));
+              QStringList{"Ana | R$ 20,00 | Total: R$ 200,00 | Comissão média: 10,00% | Qtd. vendas: 2 | Ticket médio: R$ 100,00"});
+    EXPECT_EQ(texto(QStringLiteral("QtdVendasTotal")), QStringLiteral("2"));
     EXPECT_EQ(texto(QStringLiteral("ComissaoTotal")), QStringLiteral("R$ 20,00"));
     EXPECT_TRUE(visivel(QStringLiteral("ExportarButtonWidget")));
     ASSERT_TRUE(ScreenTest::settle());
@@ -46,15 +50,7 @@ TEST_P(ComissoesRelPageTest, NothingIsReadUntilFiltrarThenTheAttendantsCommissio
 
 // A failed read is shown in the error dialog, leaves no waiting overlay and keeps the rows.
 TEST_P(ComissoesRelPageTest, AFailedReadShowsTheErrorDialogAndKeepsTheRows) {
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->loading(); }));
-    consulta.reter = true;
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
-    consulta.soltar(true);
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) != nullptr; }));
-    EXPECT_FALSE(carregando());
-    EXPECT_EQ(linhas(QStringLiteral("Lista Comissoes")).size(), 1);
+    filtrarComFalha([this] { return controller->filtrado() && !controller->loading(); }, QStringLiteral("Lista Comissoes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, ComissoesRelPageTest,

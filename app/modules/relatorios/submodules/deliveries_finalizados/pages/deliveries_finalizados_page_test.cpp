@@ -50,17 +50,7 @@ TEST_P(DeliveriesFinalizadosPageTest, NothingIsReadUntilFiltrarThenTodaysOrdersS
 
 // A failed read is shown in the error dialog, leaves no waiting overlay and keeps the rows.
 TEST_P(DeliveriesFinalizadosPageTest, AFailedReadShowsTheErrorDialogAndKeepsTheRows) {
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->loading(); }));
-    consulta.reter = true;
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
-    EXPECT_TRUE(carregando());
-    consulta.soltar(true);
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) != nullptr; }));
-    EXPECT_FALSE(carregando());
-    EXPECT_FALSE(controller->loading());
-    EXPECT_EQ(linhas(QStringLiteral("Lista DeliveriesFinalizados")).size(), 1);
+    filtrarComFalha([this] { return controller->filtrado() && !controller->loading(); }, QStringLiteral("Lista DeliveriesFinalizados"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, DeliveriesFinalizadosPageTest,

@@ -52,15 +52,7 @@ TEST_P(DevolucaoVendasRelPageTest, NothingIsReadUntilFiltrarThenTodaysReturnsSho
 
 // A failed read is shown in the error dialog, leaves no waiting overlay and keeps the rows.
 TEST_P(DevolucaoVendasRelPageTest, AFailedReadShowsTheErrorDialogAndKeepsTheRows) {
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->loading(); }));
-    consulta.reter = true;
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
-    consulta.soltar(true);
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) != nullptr; }));
-    EXPECT_FALSE(carregando());
-    EXPECT_EQ(linhas(QStringLiteral("Lista DevolucaoVendas")).size(), 1);
+    filtrarComFalha([this] { return controller->filtrado() && !controller->loading(); }, QStringLiteral("Lista DevolucaoVendas"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, DevolucaoVendasRelPageTest,

@@ -53,15 +53,7 @@ TEST_P(EstoqueBalancoPageTest, NothingIsReadUntilFiltrarThenTheFinishedCountsDif
 
 // A failed read is shown in the error dialog, leaves no waiting overlay and keeps the rows.
 TEST_P(EstoqueBalancoPageTest, AFailedReadShowsTheErrorDialogAndKeepsTheRows) {
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return controller->filtrado() && !controller->isLoading(); }));
-    consulta.reter = true;
-    filtrar();
-    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
-    consulta.soltar(true);
-    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ErrorDialog")) != nullptr; }));
-    EXPECT_FALSE(carregando());
-    EXPECT_EQ(linhas(QStringLiteral("Lista BalancoEstoque")).size(), 2);
+    filtrarComFalha([this] { return controller->filtrado() && !controller->isLoading(); }, QStringLiteral("Lista BalancoEstoque"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, EstoqueBalancoPageTest,

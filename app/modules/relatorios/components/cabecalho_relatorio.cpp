@@ -1,4 +1,4 @@
-#include "app/modules/relatorios/controllers/lista_rel_controller.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
 
 #include "app/app_controller.h"
 #include "pkg_utils/exceptions/app_exception.h"
