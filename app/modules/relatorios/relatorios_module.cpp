@@ -4,10 +4,13 @@
 #include "app/modules/relatorios/pages/relatorios_page.h"
 #include "app/modules/relatorios/submodules/comissoes/comissoes_rel_module.h"
 #include "app/modules/relatorios/submodules/contas_receber/contas_receber_module.h"
+#include "app/modules/relatorios/submodules/deliveries_finalizados/deliveries_finalizados_module.h"
+#include "app/modules/relatorios/submodules/devolucao_fornecedor_rel/devolucao_fornecedor_rel_module.h"
 #include "app/modules/relatorios/submodules/devolucao_vendas/devolucao_venda_rel_module.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
+#include "app/modules/relatorios/submodules/taxas_servico/taxas_por_atendimento_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
 #include "app/shared/router/injector.h"
@@ -30,5 +33,8 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/estoque_balanco"), std::make_shared<EstoqueBalancoModule>()),
         ModuleRoute::mount(QStringLiteral("/comissoes"), std::make_shared<ComissoesRelModule>()),
         ModuleRoute::mount(QStringLiteral("/devolucao_vendas"), std::make_shared<DevolucaoVendaRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/deliverys_finalizados"), std::make_shared<DeliveriesFinalizadosModule>()),
+        ModuleRoute::mount(QStringLiteral("/taxas_servico"), std::make_shared<TaxasPorAtendimentoModule>()),
+        ModuleRoute::mount(QStringLiteral("/devolucao_fornecedor"), std::make_shared<DevolucaoFornecedorRelModule>()),
     };
 }

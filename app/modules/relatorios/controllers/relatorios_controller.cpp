@@ -48,8 +48,10 @@ void RelatoriosController::construirMenu() {
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Deliveries finalizados", {"Por entregadores", "Por clientes", "Por período"}, relatorio("deliverys_finalizados")},
           {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
-          {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
+          {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")},
+          {"Taxas de serviço", {"Para mesas e comandas"}, relatorio("taxas_servico")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},
         {"Operações de Caixa",
          {{"Totais em caixa", {"Fechamentos de caixa", "Negociação", "Sangria", "Suprimento"},
@@ -57,6 +59,7 @@ void RelatoriosController::construirMenu() {
           {"Totais por forma de pagamento", {"Negociação", "Sangria", "Suprimento"}, relatorio("totais_por_forma_pagamento")}}},
         {"Estoque",
          {{"Balanço de estoque", {"Extrato das contagens de estoque por produto"}, relatorio("estoque_balanco")},
+          {"Devolução para fornecedor", {"Extrato das devoluções de produtos para fornecedor"}, relatorio("devolucao_fornecedor")},
           {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
           {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
     };

@@ -82,9 +82,10 @@ protected:
 TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingShowsItWhole) {
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
-    const QStringList todos{"Comissões sobre vendas", "Extrato de devoluções de vendas", "Extrato de vendas",
-                            "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
-                            "Balanço de estoque", "Estoque de produtos", "Estoque mínimo"};
+    const QStringList todos{"Comissões sobre vendas", "Deliveries finalizados", "Extrato de devoluções de vendas",
+                            "Extrato de vendas", "Taxas de serviço", "Contas a receber", "Totais em caixa",
+                            "Totais por forma de pagamento", "Balanço de estoque", "Devolução para fornecedor",
+                            "Estoque de produtos", "Estoque mínimo"};
     EXPECT_EQ(titulosDesenhados(), todos);
     EXPECT_FALSE(page->searchBar()->field()->hasFocus());
     ScreenTest::saveScreenshot(QStringLiteral("relatorios_menu_") + nomeDoTamanho());

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_controller.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -87,10 +87,7 @@ QList<ReportFilter> EstoqueRelController::filtrosPdf() const {
 }
 
 Report<ProdutoEstoqueRelDto> EstoqueRelController::relatorio() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    const CabecalhoRelatorio cabecalho = CabecalhoRelatorio::ler(s_.appController, s_.configComprovantesService);
     const auto direita = [](const char* titulo, int flex, TypeFormat formato, bool totalizar) {
         return ReportColumn{.title = QString::fromUtf8(titulo),
                             .flex = flex,
@@ -100,9 +97,7 @@ Report<ProdutoEstoqueRelDto> EstoqueRelController::relatorio() const {
     };
     Report<ProdutoEstoqueRelDto> relatorio;
     relatorio.title = QStringLiteral("Estoque de Produtos");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    cabecalho.aplicar(relatorio);
     relatorio.filters = filtrosPdf();
     relatorio.columns = {ReportColumn{.title = QStringLiteral("Produto"), .flex = 8},
                          ReportColumn{.title = QStringLiteral("UN"), .flex = 1, .alignment = ReportAlignment::center},
