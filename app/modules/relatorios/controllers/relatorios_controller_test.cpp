@@ -33,6 +33,16 @@ TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSo
     EXPECT_EQ(controller.menuGrupos().first().items.at(2).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
+// A company with a CPF, or none loaded, sees no fiscal report at all.
+TEST_F(RelatoriosControllerTest, TheFiscalReportsShowForALegalEntityOnly) {
+    EXPECT_EQ(desenhado(controller.menuGruposDisplay()).find("Fiscal"), std::string::npos);
+    RelatoriosController juridica{[this](const QString& caminho) { abertos << caminho; }, true};
+    const std::string menu = desenhado(juridica.menuGruposDisplay());
+    EXPECT_NE(menu.find("| Fiscal: Notas fiscais"), std::string::npos) << menu;
+    juridica.menuGrupos().last().items.first().onTap(nullptr);
+    EXPECT_EQ(abertos, QStringList{"./notas_fiscais"});
+}
+
 TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
