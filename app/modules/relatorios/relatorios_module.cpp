@@ -8,6 +8,7 @@
 #include "app/modules/relatorios/submodules/devolucao_vendas/devolucao_venda_rel_module.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
+#include "app/modules/relatorios/submodules/exportar_xml/exportar_xml_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
 #include "app/modules/relatorios/submodules/notas_fiscais/notas_fiscais_rel_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
@@ -27,6 +28,7 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new RelatoriosPage(i.get<RelatoriosController>());
                            }),
+        ModuleRoute::mount(QStringLiteral("/exportar_xml"), std::make_shared<ExportarXmlModule>()),
         ModuleRoute::mount(QStringLiteral("/notas_fiscais"), std::make_shared<NotasFiscaisRelModule>()),
         ModuleRoute::mount(QStringLiteral("/vendas"), std::make_shared<VendasRelModule>()),
         ModuleRoute::mount(QStringLiteral("/contas_receber"), std::make_shared<ContasReceberModule>()),

@@ -47,7 +47,10 @@ void RelatoriosController::construirMenu() {
     // Only the reports whose screens exist are offered; the others join their groups as they
     // are built (the rest of the sales' and stock's).
     QList<Entrada> fiscais;
-    if (pessoaJuridica_) fiscais << Entrada{"Notas fiscais", {"Notas fiscais de emissão própria"}, relatorio("notas_fiscais")};
+    if (pessoaJuridica_) {
+        fiscais << Entrada{"Exportar XML das notas fiscais", {"NFC-e", "NF-e"}, relatorio("exportar_xml")}
+                << Entrada{"Notas fiscais", {"Notas fiscais de emissão própria"}, relatorio("notas_fiscais")};
+    }
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},

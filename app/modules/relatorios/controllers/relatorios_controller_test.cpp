@@ -38,9 +38,9 @@ TEST_F(RelatoriosControllerTest, TheFiscalReportsShowForALegalEntityOnly) {
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()).find("Fiscal"), std::string::npos);
     RelatoriosController juridica{[this](const QString& caminho) { abertos << caminho; }, true};
     const std::string menu = desenhado(juridica.menuGruposDisplay());
-    EXPECT_NE(menu.find("| Fiscal: Notas fiscais"), std::string::npos) << menu;
-    juridica.menuGrupos().last().items.first().onTap(nullptr);
-    EXPECT_EQ(abertos, QStringList{"./notas_fiscais"});
+    EXPECT_NE(menu.find("| Fiscal: Exportar XML das notas fiscais, Notas fiscais"), std::string::npos) << menu;
+    for (const MenuItem& item : juridica.menuGrupos().last().items) item.onTap(nullptr);
+    EXPECT_EQ(abertos, (QStringList{"./exportar_xml", "./notas_fiscais"}));
 }
 
 TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
