@@ -1,6 +1,7 @@
 #include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
 
 #include <QDebug>
+#include <QtConcurrent/QtConcurrentMap>
 #include <array>
 
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
@@ -46,6 +47,35 @@ QString textoDaFalha(const std::exception& e) {
 struct Grupo {
     QList<ZipUtils::EntradaZip> arquivos;
 };
+
+// One document's files and their folder, or why it has none.
+struct Feitos {
+    int pasta = autorizados;
+    QList<ZipUtils::EntradaZip> arquivos;
+    QString falha;
+};
+
+Feitos arquivosDaNota(const NotaFiscalDto& nota) {
+    Feitos f;
+    try {
+        if (nota.autorizacao.xmlEnviado.isEmpty() || nota.autorizacao.xmlRetornado.isEmpty())
+            throw AppException(QStringLiteral("O XML desta nota fiscal não está neste dispositivo."));
+        // Both files of a cancelled document are made before either goes in.
+        const QByteArray nfeProc = NotaFiscalService::gerarNfeProc(nota);
+        if (nota.situacao == EnumSituacaoNotaFiscal::cancelada) {
+            f.pasta = cancelados;
+            f.arquivos << ZipUtils::EntradaZip{nomeNota(nota, QStringLiteral("-can")),
+                                               NotaFiscalService::gerarProcEventoCancelamento(nota)};
+        } else if (nota.situacao == EnumSituacaoNotaFiscal::denegada) {
+            f.pasta = denegados;
+        }
+        f.arquivos << ZipUtils::EntradaZip{nomeNota(nota, QString()), nfeProc};
+    } catch (const std::exception& e) {
+        f.arquivos.clear();
+        f.falha = textoDaFalha(e);
+    }
+    return f;
+}
 
 }  // namespace exportar_xml_service
 
@@ -101,26 +131,18 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
                                    textoDaFalha(e);
         }
     }
-    for (const NotaFiscalDto& nota : notas) {
-        try {
-            if (nota.autorizacao.xmlEnviado.isEmpty() || nota.autorizacao.xmlRetornado.isEmpty())
-                throw AppException(QStringLiteral("O XML desta nota fiscal não está neste dispositivo."));
-            // Both files of a cancelled document are made before either goes in.
-            const QByteArray nfeProc = NotaFiscalService::gerarNfeProc(nota);
-            if (nota.situacao == EnumSituacaoNotaFiscal::cancelada) {
-                const QByteArray evento = NotaFiscalService::gerarProcEventoCancelamento(nota);
-                Grupo& g = grupo(cancelados, nota.modelo);
-                g.arquivos << ZipUtils::EntradaZip{nomeNota(nota, QStringLiteral("-can")), evento}
-                           << ZipUtils::EntradaZip{nomeNota(nota, QString()), nfeProc};
-            } else {
-                const int pasta = nota.situacao == EnumSituacaoNotaFiscal::denegada ? denegados : autorizados;
-                grupo(pasta, nota.modelo).arquivos << ZipUtils::EntradaZip{nomeNota(nota, QString()), nfeProc};
-            }
-        } catch (const std::exception& e) {
+    // Each document's files are cut out on its own, the month's thousands side by side on the
+    // worker pool; they go into their folders afterwards, in the order read.
+    const QList<Feitos> feitos = QtConcurrent::blockingMapped(notas, &arquivosDaNota);
+    for (qsizetype i = 0; i < notas.size(); ++i) {
+        const NotaFiscalDto& nota = notas.at(i);
+        const Feitos& f = feitos.at(i);
+        if (!f.falha.isNull()) {
             resposta.falhas << EnumModeloHelper::descricao(nota.modelo) +
-                                   QStringLiteral(" Série/Número: %1/%2 - ").arg(nota.serie).arg(nota.numero) +
-                                   textoDaFalha(e);
+                                   QStringLiteral(" Série/Número: %1/%2 - ").arg(nota.serie).arg(nota.numero) + f.falha;
+            continue;
         }
+        grupo(f.pasta, nota.modelo).arquivos << f.arquivos;
     }
 
     QList<ZipUtils::EntradaZip> entradas;
