@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <array>
 
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
@@ -93,7 +94,13 @@ QList<NotaFiscalDto> ExportarXmlService::getNotaFiscalPeriodo(const QDateTime& i
     filtro.inicio = inicio;
     filtro.fim = fim;
     filtro.situacoes = {EnumSituacaoNotaFiscal::autorizada, EnumSituacaoNotaFiscal::cancelada, EnumSituacaoNotaFiscal::denegada};
-    return notas_->getByFilters(filtro);
+    // Sorted here, where only the records move, not in SQLite, which would sort the XML too.
+    filtro.ordenar = false;
+    QList<NotaFiscalDto> notas = notas_->getByFilters(filtro);
+    std::stable_sort(notas.begin(), notas.end(), [](const NotaFiscalDto& a, const NotaFiscalDto& b) {
+        return b.dataHoraEmissao < a.dataHoraEmissao;
+    });
+    return notas;
 }
 
 QList<NotaFiscalInutilizacaoDto> ExportarXmlService::getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio,
