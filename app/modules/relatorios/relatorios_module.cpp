@@ -1,5 +1,6 @@
 #include "app/modules/relatorios/relatorios_module.h"
 
+#include "app/app_controller.h"
 #include "app/modules/relatorios/controllers/relatorios_controller.h"
 #include "app/modules/relatorios/pages/relatorios_page.h"
 #include "app/modules/relatorios/submodules/comissoes/comissoes_rel_module.h"
@@ -9,14 +10,19 @@
 #include "app/modules/relatorios/submodules/devolucao_vendas/devolucao_venda_rel_module.h"
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
+#include "app/modules/relatorios/submodules/exportar_xml/exportar_xml_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
+#include "app/modules/relatorios/submodules/notas_fiscais/notas_fiscais_rel_module.h"
 #include "app/modules/relatorios/submodules/taxas_servico/taxas_por_atendimento_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> RelatoriosModule::binds() const {
-    return {Bind::lazySingleton<RelatoriosController>([](Injector&) { return std::make_shared<RelatoriosController>(); })};
+    return {Bind::lazySingleton<RelatoriosController>([](Injector& i) {
+        const std::optional<DadosEmpresaDto> empresa = i.get<AppController>()->dadosEmpresa();
+        return std::make_shared<RelatoriosController>(RelatoriosController::Abrir{}, empresa && empresa->isPessoaJuridica());
+    })};
 }
 
 std::vector<ModuleRoute> RelatoriosModule::routes() const {
@@ -25,6 +31,8 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new RelatoriosPage(i.get<RelatoriosController>());
                            }),
+        ModuleRoute::mount(QStringLiteral("/exportar_xml"), std::make_shared<ExportarXmlModule>()),
+        ModuleRoute::mount(QStringLiteral("/notas_fiscais"), std::make_shared<NotasFiscaisRelModule>()),
         ModuleRoute::mount(QStringLiteral("/vendas"), std::make_shared<VendasRelModule>()),
         ModuleRoute::mount(QStringLiteral("/contas_receber"), std::make_shared<ContasReceberModule>()),
         ModuleRoute::mount(QStringLiteral("/totais_por_forma_pagamento"), std::make_shared<TotaisPorFormaPagamentoRelModule>()),

@@ -282,9 +282,10 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getByFilters(const FiltroNotas& 
     ReadOptions<NotaFiscalDto> options;
     options.where = condicoes.isEmpty() ? QStringLiteral("1 = 1") : condicoes.join(QStringLiteral(" AND "));
     options.whereArgs = args;
-    options.orderBy = filtro.ordenacao == EnumNotasFiscaisOrdenacao::porData
-                          ? QStringLiteral("data_hora_emissao ") + direcao
-                          : QStringLiteral("serie %1, numero %1").arg(direcao);
+    if (filtro.ordenar)
+        options.orderBy = filtro.ordenacao == EnumNotasFiscaisOrdenacao::porData
+                              ? QStringLiteral("data_hora_emissao ") + direcao
+                              : QStringLiteral("serie %1, numero %1").arg(direcao);
     return getAll(options);
 }
 

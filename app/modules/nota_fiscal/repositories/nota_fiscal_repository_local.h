@@ -45,6 +45,9 @@ public:
         EnumNotasFiscaisOrdenacao ordenacao = EnumNotasFiscaisOrdenacao::porData;
         bool ascendente = false;
         bool ignorarXmlsExcluidos = false;
+        // False leaves the rows in the table's order: SQLite sorts whole rows, XML and all, and
+        // a month of them spills to temporary files.
+        bool ordenar = true;
     };
     QList<NotaFiscalDto> getByFilters(const FiltroNotas& filtro) const;
     // The latest live document issued in reference to `id`, in one of the states.

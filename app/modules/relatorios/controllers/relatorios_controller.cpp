@@ -17,7 +17,8 @@ struct Entrada {
 
 }  // namespace relatorios_controller
 
-RelatoriosController::RelatoriosController(Abrir abrir) : abrir_(std::move(abrir)) {
+RelatoriosController::RelatoriosController(Abrir abrir, bool pessoaJuridica)
+    : abrir_(std::move(abrir)), pessoaJuridica_(pessoaJuridica) {
     if (!abrir_) abrir_ = [](const QString& caminho) { Modular::instance().pushNamed(caminho); };
     construirMenu();
 }
@@ -44,7 +45,12 @@ void RelatoriosController::construirMenu() {
         QList<Entrada> entradas;
     };
     // Only the reports whose screens exist are offered; the others join their groups as they
-    // are built (fiscal and the rest of the sales' and stock's).
+    // are built (the rest of the sales' and stock's).
+    QList<Entrada> fiscais;
+    if (pessoaJuridica_) {
+        fiscais << Entrada{"Exportar XML das notas fiscais", {"NFC-e", "NF-e"}, relatorio("exportar_xml")}
+                << Entrada{"Notas fiscais", {"Notas fiscais de emissão própria"}, relatorio("notas_fiscais")};
+    }
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
@@ -62,9 +68,11 @@ void RelatoriosController::construirMenu() {
           {"Devolução para fornecedor", {"Extrato das devoluções de produtos para fornecedor"}, relatorio("devolucao_fornecedor")},
           {"Estoque de produtos", {"Estoque atual", "Inventário de estoque", "Custo total"}, relatorio("rel_estoque")},
           {"Estoque mínimo", {"Relação de produtos com estoque abaixo do mínimo"}, relatorio("estoque_minimo")}}},
+        {"Fiscal", fiscais},
     };
     menuGrupos_.clear();
     for (const Grupo& grupo : grupos) {
+        if (grupo.entradas.isEmpty()) continue;
         MenuGrupo menu{QString::fromUtf8(grupo.titulo), true, {}};
         for (const Entrada& entrada : grupo.entradas) {
             MenuItem item;

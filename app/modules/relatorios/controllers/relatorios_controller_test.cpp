@@ -33,6 +33,16 @@ TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSo
     EXPECT_EQ(controller.menuGrupos().first().items.at(3).key, QStringLiteral("MenuItemExtratoVendas"));
 }
 
+// A company with a CPF, or none loaded, sees no fiscal report at all.
+TEST_F(RelatoriosControllerTest, TheFiscalReportsShowForALegalEntityOnly) {
+    EXPECT_EQ(desenhado(controller.menuGruposDisplay()).find("Fiscal"), std::string::npos);
+    RelatoriosController juridica{[this](const QString& caminho) { abertos << caminho; }, true};
+    const std::string menu = desenhado(juridica.menuGruposDisplay());
+    EXPECT_NE(menu.find("| Fiscal: Exportar XML das notas fiscais, Notas fiscais"), std::string::npos) << menu;
+    for (const MenuItem& item : juridica.menuGrupos().last().items) item.onTap(nullptr);
+    EXPECT_EQ(abertos, (QStringList{"./exportar_xml", "./notas_fiscais"}));
+}
+
 TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);

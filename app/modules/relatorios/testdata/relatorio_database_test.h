@@ -80,6 +80,36 @@ protected:
         VendaBancoFixture::inserir(*db(), tabela, {{QStringLiteral("id_") + tabela, id}, {"nome", nome}});
     }
 
+    struct NotaFiscal {
+        EnumSituacaoNotaFiscal situacao = EnumSituacaoNotaFiscal::autorizada;
+        EnumModelo modelo = EnumModelo::NFCe;
+        qint64 serie = 1;
+        qint64 numero = 1;
+        double valor = 0;
+        // Stored as the text of a row.
+        QString emissao = QStringLiteral("2026-03-10T12:00:00.000");
+        QByteArray xmlEnviado{};
+        QByteArray xmlRetornado{};
+        QByteArray xmlEnviadoCancelamento{};
+        QByteArray xmlRetornadoCancelamento{};
+        QString chave{};
+    };
+
+    // A stored fiscal document; an empty XML is a null column (cleaned away). Its key is made
+    // of the id when not given.
+    void notaFiscal(const QString& id, const NotaFiscal& n) {
+        const auto bytes = [](const QByteArray& xml) { return xml.isEmpty() ? QVariant() : QVariant(xml); };
+        VendaBancoFixture::inserir(
+            *db(), QStringLiteral("nota_fiscal"),
+            {{"id_nota_fiscal", id}, {"modelo", EnumModeloHelper::modelo(n.modelo)},
+             {"chave_acesso", n.chave.isEmpty() ? id : n.chave}, {"serie", n.serie}, {"numero", n.numero},
+             {"data_hora_emissao", n.emissao}, {"cnf", QStringLiteral("12345678")}, {"valor_total", n.valor},
+             {"situacao", EnumSituacaoNotaFiscalHelper::value(n.situacao)}, {"id_dispositivo", QStringLiteral("d1")},
+             {"xml_enviado_autorizacao", bytes(n.xmlEnviado)}, {"xml_retornado_autorizacao", bytes(n.xmlRetornado)},
+             {"xml_enviado_cancelamento", bytes(n.xmlEnviadoCancelamento)},
+             {"xml_retornado_cancelamento", bytes(n.xmlRetornadoCancelamento)}});
+    }
+
     void apagar(const QString& tabela, const QString& id) {
         db()->execute(QStringLiteral("UPDATE %1 SET data_hora_deletado = ? WHERE id_%1 = ?").arg(tabela),
                       {BaseDtoTime::toColumn(dia(1, 1)), id});
