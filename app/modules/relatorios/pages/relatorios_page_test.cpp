@@ -63,9 +63,10 @@ protected:
 
     RelatoriosPage* abrir() {
         Modular::instance().navigate(QStringLiteral("/relatorios/"));
-        auto* page = ScreenTest::shownWhen<RelatoriosPage>(QStringLiteral("RelatoriosPage"));
-        QTest::qWait(20);
-        return page;
+        // The menu is drawn once the page has laid it out.
+        auto* page = ScreenTest::shownWhen<RelatoriosPage>(QStringLiteral("RelatoriosPage"),
+                                                           [](RelatoriosPage*) { return !titulosDesenhados().isEmpty(); });
+        return page && ScreenTest::settle() ? page : nullptr;
     }
 
     // Types as the operator does: each key goes where the focus is.
@@ -95,7 +96,7 @@ TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingSho
     EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("caixa"));
     EXPECT_EQ(page->controller().search(), QStringLiteral("caixa"));
     EXPECT_EQ(titulosDesenhados(), QStringList{"Totais em caixa"});
-    QTest::qWait(20);
+    ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(QStringLiteral("relatorios_busca_caixa_") + nomeDoTamanho());
 
     ScreenTest::click(ScreenTest::find("Btn limpar busca"));

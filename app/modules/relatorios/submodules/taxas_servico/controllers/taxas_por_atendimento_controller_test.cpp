@@ -80,6 +80,17 @@ TEST_F(TaxasPorAtendimentoControllerTest, OnlyLiveChosenFeesOfFinishedServedSale
     EXPECT_EQ(filtros, (QStringList{"Período: 02/03/2026 00:00 até 02/03/2026 23:59", "Taxa: Couvert"}));
 }
 
+// A sale stored before the cancel flag existed has none: it is not cancelled, as the sale's
+// reader takes it, so its fee counts.
+TEST_F(TaxasPorAtendimentoControllerTest, ASaleWithoutTheCancelFlagIsNotCancelled) {
+    fx::venda(*db(), "antiga", {.finalizada = dia(3, 2, 10), .codigo = 5});
+    db()->execute("UPDATE venda SET cancelada_pelo_usuario = NULL WHERE id_venda = 'antiga'");
+    fx::atendimento(*db(), "a-antiga", "antiga", {.criado = dia(3, 2, 9), .mesa = "m12", .identificador = "12"});
+    fx::taxa(*db(), "t-antiga", "antiga", {.idTaxa = "t10", .nome = "10%", .total = 5});
+    filtrar(dia2());
+    EXPECT_EQ(linhas(), QStringList{"10%: 5 (001.5, Mesa: 12)"});
+}
+
 // Two fees of one name but different ids are two groups, in the order of their first lines.
 TEST_F(TaxasPorAtendimentoControllerTest, ThePdfGroupsTheLinesByFeeIdInTheOrderOfTheirFirstLines) {
     for (int i = 1; i <= 3; ++i) {

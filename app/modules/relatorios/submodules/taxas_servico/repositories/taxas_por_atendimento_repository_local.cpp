@@ -8,9 +8,12 @@
 #include "app/shared/sqflite/sqflite_helper.h"
 
 QList<TaxasPorAtendimentoDto> TaxasPorAtendimentoRepositoryLocal::get(const Filtro& filtro) const {
+    // A sale stored before the cancel flag existed holds none, and the sale's reader takes that
+    // as not cancelled.
     QStringList condicoes{QStringLiteral("venda.data_hora_finalizada IS NOT NULL"), QStringLiteral("venda_taxa_servico.selecionada = 1"),
                           QStringLiteral("venda_taxa_servico.data_hora_deletado IS NULL"),
-                          QStringLiteral("venda.data_hora_deletado IS NULL"), QStringLiteral("venda.cancelada_pelo_usuario = 0")};
+                          QStringLiteral("venda.data_hora_deletado IS NULL"),
+                          QStringLiteral("COALESCE(venda.cancelada_pelo_usuario, 0) = 0")};
     QVariantList argumentos;
     if (filtro.dataHoraInicial.isValid()) {
         condicoes << QStringLiteral("venda.data_hora_finalizada >= ?");
