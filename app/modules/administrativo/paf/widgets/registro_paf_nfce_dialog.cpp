@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -72,13 +71,13 @@ RegistroPAFNFCeDialog::RegistroPAFNFCeDialog(QWidget* context, std::shared_ptr<R
     quantidade_->setObjectName(QStringLiteral("Produtos selecionados"));
     textos->addWidget(quantidade_);
     linha->addLayout(textos, 1);
-    auto* selecionar = new QPushButton(QStringLiteral("SELECIONAR"));
+    auto* selecionar = new DialogTextButton(QStringLiteral("SELECIONAR"));
     selecionar->setObjectName(QStringLiteral("SELECIONAR"));
     linha->addWidget(selecionar);
     coluna->addWidget(produtos_);
 
     QPointer<RegistroPAFNFCeDialog> self(this);
-    connect(selecionar, &QPushButton::clicked, this, [self] {
+    connect(selecionar, &QAbstractButton::clicked, this, [self] {
         if (!self) return;
         [](QPointer<RegistroPAFNFCeDialog> dialogo) -> QCoro::Task<> {
             try {
