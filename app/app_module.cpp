@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/paf/paf_module.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/estoque/estoque_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/app_sinc_services.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
@@ -453,14 +453,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
     const auto lock = [&app, &login] {
         return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app), login};
     };
-    const auto provisorio = [](const QString& titulo, QStringList paginas = {}) {
-        return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
-    };
-    // The map of screens, in its fixed order; features whose screens are not built yet stand
-    // behind a provisional module so every path already opens.
-    const auto emConstrucao = [&lock, &provisorio](const char* caminho, const QString& titulo, QStringList paginas = {}) {
-        return ModuleRoute::mount(QString::fromLatin1(caminho), provisorio(titulo, std::move(paginas)), lock());
-    };
+    // The map of screens, in its fixed order.
     return {
         ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lockOnboarding()),
         ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(),
@@ -497,7 +490,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/estoque"), std::make_shared<EstoqueModule>(), lock()),
-        emConstrucao("/paf", QStringLiteral("Menu fiscal")),
+        ModuleRoute::mount(QStringLiteral("/paf"), std::make_shared<PAFModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),
         ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),
     };
