@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
