@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_emissao_nota_fiscal.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
@@ -289,8 +290,8 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, TheTechnicalResponsibleAndTheCsrtComeF
     EXPECT_EQ(pr.infRespTec->hashCSRT, InfRespTec::calculaHashCSRT(kCsrt, nota.chaveAcesso));
     EXPECT_EQ(pr.infRespTec->hashCSRT.size(), 28);
     const QString recusa = QStringLiteral(
-        "A NF-e do Paraná exige o código de segurança do responsável técnico (CSRT), que não está configurado nesta "
-        "instalação. Entre em contato com o suporte.");
+        "A nota fiscal do Paraná exige o código de segurança do responsável técnico (CSRT), que não está configurado "
+        "nesta instalação. Entre em contato com o suporte.");
     EXPECT_EQ(appExceptionMessage([&] { service().montarNotaFiscalDevolucao(devolucao()); }), recusa);
     EXPECT_EQ(appExceptionMessage([&] { service(responsavel(QStringLiteral("02"))).montarNotaFiscalDevolucao(devolucao()); }), recusa);
 }
