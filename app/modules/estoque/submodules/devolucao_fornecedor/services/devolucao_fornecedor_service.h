@@ -66,6 +66,11 @@ public:
     NotaFiscalDto emitirNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
                                                 const std::optional<ValoresRessarcimentoManual>& manuais) override;
 
+    std::optional<NotaFiscalDto> buscarNotaFiscal(const QString& id) const override;
+    NotaFiscalDto cancelarNFe(NotaFiscalDto nota) override;
+    std::optional<NotaFiscalDto> tratarNotaFiscalIndefinida(NotaFiscalDto nota) override;
+    CompartilhamentoNotaFiscal arquivosCompartilhamento(const NotaFiscalDto& nota) const override;
+
 protected:
     std::optional<DevolucaoFornecedorDto> onPostBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;
     std::optional<DevolucaoFornecedorDto> onPutBaseCentralizada(const DevolucaoFornecedorDto& devolucao, DatabaseExecutor* txn) override;

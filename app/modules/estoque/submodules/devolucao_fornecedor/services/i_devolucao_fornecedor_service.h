@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,12 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_nfe_builder.h"
 #include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+
+// A document's files as they are shared, and the title they go under.
+struct CompartilhamentoNotaFiscal {
+    QStringList arquivos;
+    QString titulo;
+};
 
 // The one way the returns screens read, write and issue the returns of goods to suppliers.
 class IDevolucaoFornecedorService {
@@ -42,4 +49,16 @@ public:
     // The same for the ICMS-ST reimbursement NF-e.
     virtual NotaFiscalDto emitirNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
                                                         const std::optional<ValoresRessarcimentoManual>& manuais) = 0;
+
+    // The stored document of that id, or none.
+    virtual std::optional<NotaFiscalDto> buscarNotaFiscal(const QString& id) const = 0;
+    // Cancels an authorised document at SEFAZ and answers it as stored; refuses any other with
+    // "Somente NF-e na situação Autorizada pode ser cancelada." before anything is sent.
+    virtual NotaFiscalDto cancelarNFe(NotaFiscalDto nota) = 0;
+    // A document whose outcome is unknown, brought up to date from SEFAZ; none when SEFAZ does
+    // not know it, which voids its number and discards it.
+    virtual std::optional<NotaFiscalDto> tratarNotaFiscalIndefinida(NotaFiscalDto nota) = 0;
+    // The DANFE and XML of an authorised document packed in one zip under "NF-e Devolução " and
+    // its key (a key only when it is 44 letters or digits), ready for the share step.
+    virtual CompartilhamentoNotaFiscal arquivosCompartilhamento(const NotaFiscalDto& nota) const = 0;
 };
