@@ -19,6 +19,7 @@
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/services/produto_service.h"
+#include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
@@ -110,10 +111,12 @@ std::vector<Binding> DevolucaoFornecedorModule::binds() const {
     };
 }
 
+// The invoices' export is the list the registration picks invoices from; the entries' exports
+// give an invoice's stock entry, and bind beside it what the entry's own screens take.
 std::vector<std::shared_ptr<Module>> DevolucaoFornecedorModule::imports() const {
     return {std::make_shared<DevolucaoFornecedorExportModule>(), std::make_shared<NotaFiscalCompraExportModule>(),
             std::make_shared<EntradaExportModule>(), std::make_shared<EntradaNotaFiscalCompraExportModule>(),
-            std::make_shared<ProdutoExportModule>()};
+            std::make_shared<ProdutoExportModule>(), std::make_shared<ProdUnidadeExportModule>()};
 }
 
 std::vector<ModuleRoute> DevolucaoFornecedorModule::routes() const {
