@@ -11,7 +11,9 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "testing/app_exception_message.h"
 #include "testing/screen_testing.h"
 
 namespace devolucao_fornecedor_pages_test {
@@ -116,6 +118,37 @@ TEST_F(DevolucaoFornecedorPagesTest, TheKeyIsShownInGroupsOfFourAndPastedAsItsDi
     EXPECT_EQ(EditarChaveAcessoDialog::colado(QStringLiteral("Chave: ") + NotaFiscalEmitidaCard::chaveEmGrupos(kChaveCompra) +
                                               QStringLiteral(" (NF-e 4561)")),
               kChaveCompra);
+}
+
+// The list opens on the last three months up to today 23:59:59.999, newest first; after the
+// registration page closes it reloads with that same filter, and a row whose return is gone
+// answers "Devolução não encontrada.".
+TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsFilter) {
+    const QString id = gravada().base->id;
+    QList<std::shared_ptr<DevolucaoFornecedorStore>> abertas;
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(
+        std::make_shared<DevolucaoFornecedorService>(service()),
+        [&abertas](std::shared_ptr<DevolucaoFornecedorStore> d) -> QCoro::Task<> {
+            abertas << d;
+            co_return;
+        });
+    DevolucaoFornecedorPage page(lista);
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->devolucoes().isEmpty(); }));
+    EXPECT_EQ(lista->filtro().dataFinal.time(), QTime(23, 59, 59, 999));
+    EXPECT_EQ(lista->filtro().dataFinal.date(), QDate::currentDate());
+    EXPECT_EQ(lista->filtro().dataInicial, QDateTime(QDate::currentDate(), QTime(0, 0)).addSecs(-90LL * 86400));
+    ASSERT_EQ(lista->devolucoes().size(), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_lista"));
+
+    ScreenTest::await(lista->atualizar(lista->devolucoes().first()));
+    ASSERT_EQ(abertas.size(), 1);
+    EXPECT_EQ(abertas.first()->base.id, id);
+    EXPECT_EQ(lista->filtro().dataFinal.time(), QTime(23, 59, 59, 999));
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET data_hora_deletado = '2026-12-01T10:00:00.000'"));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(lista->atualizar(lista->devolucoes().first())); }),
+              QStringLiteral("Devolução não encontrada."));
+    EXPECT_FALSE(lista->loading());
 }
 
 }  // namespace devolucao_fornecedor_pages_test
