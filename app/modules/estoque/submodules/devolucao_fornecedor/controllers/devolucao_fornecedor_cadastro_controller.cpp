@@ -106,7 +106,10 @@ QList<ConfiguracaoFiscalCfopDto> DevolucaoFornecedorCadastroController::getCfopB
 }
 
 QList<ProdutoDto> DevolucaoFornecedorCadastroController::getSuggestions(const QString& texto) const {
-    return FilterProdutoByText::filter(texto, produtosCache_);
+    QList<ProdutoDto> sugestoes;
+    if (texto.trimmed().isEmpty()) return sugestoes;
+    for (const qsizetype linha : FilterProdutoByText::search().rows(indiceProdutos_, texto)) sugestoes << produtosCache_.at(linha);
+    return sugestoes;
 }
 
 QList<std::shared_ptr<DevolucaoFornecedorItemStore>> DevolucaoFornecedorCadastroController::itensSelecionados() const {
@@ -126,19 +129,26 @@ QCoro::Task<> DevolucaoFornecedorCadastroController::load(std::shared_ptr<Devolu
     auto nota = std::make_shared<std::optional<NotaFiscalDto>>();
     auto ressarcimento = std::make_shared<std::optional<NotaFiscalDto>>();
     auto produtos = std::make_shared<QList<ProdutoDto>>();
+    auto indice = std::make_shared<SearchIndex>();
     const bool lerProdutos = produtosCache_.isEmpty();
     std::function<void()> ler = [service = service_, lerTodos = produtos_, idNota, idRessarcimento, nota, ressarcimento,
-                                 produtos, lerProdutos] {
+                                 produtos, indice, lerProdutos] {
         if (!idNota.isEmpty()) *nota = service->buscarNotaFiscal(idNota);
         if (!idRessarcimento.isEmpty()) *ressarcimento = service->buscarNotaFiscal(idRessarcimento);
-        if (lerProdutos && lerTodos) *produtos = lerTodos();
+        if (lerProdutos && lerTodos) {
+            *produtos = lerTodos();
+            *indice = FilterProdutoByText::search().index(FilterProdutoByText::search().keysOf(*produtos));
+        }
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
     if (!falha) {
         if (*nota) setNotaFiscalEmitida(*nota);
         if (*ressarcimento) setNotaFiscalEmitidaRessarcimento(*ressarcimento);
-        if (lerProdutos) produtosCache_ = std::move(*produtos);
+        if (lerProdutos) {
+            produtosCache_ = std::move(*produtos);
+            indiceProdutos_ = std::move(*indice);
+        }
     }
     setLoading(false);
     setFormChanged(false);

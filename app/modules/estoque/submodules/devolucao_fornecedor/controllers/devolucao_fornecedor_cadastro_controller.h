@@ -12,6 +12,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_service.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/stores/devolucao_fornecedor_store.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_simple_dto.h"
+#include "app/shared/components/default_list/prepared_search.h"
 #include "app/shared/plugins/share_plugin.h"
 
 class StepStore;
@@ -147,6 +148,8 @@ private:
     std::optional<NotaFiscalDto> notaFiscalEmitidaRessarcimento_;
     std::optional<ValoresRessarcimentoManual> valoresRessarcimentoManual_;
     QList<ProdutoDto> produtosCache_;
+    // The cache's prepared search keys, made once with it: a keystroke only scans them.
+    SearchIndex indiceProdutos_;
     bool loading_ = false;
     bool formChanged_ = false;
 };
