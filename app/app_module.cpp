@@ -7,6 +7,7 @@
 #include "app/modules/administrativo/paf/paf_module.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/estoque/estoque_module.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_export_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
@@ -435,11 +436,12 @@ std::vector<Binding> AppModule::binds() const {
 
 // The receipt service, the catalogue and the sale services are shared by the counter, the
 // delivery board and the reports, so the root holds them once for all of them; the DF-e query
-// state too, which the purchase invoices' query and their list share.
+// state too, which the purchase invoices' query and their list share; and the supplier returns'
+// repository, which their sync services read.
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
             std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
-            std::make_shared<DfeConfigModule>()};
+            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {

@@ -49,9 +49,7 @@ std::vector<Binding> VendaExportModule::binds() const {
                 const auto a = app.lock();
                 return a ? a->versaoApp() : QString();
             };
-            if (const std::optional<ResponsavelTecnico> responsavel = ResponsavelTecnicoSettings::ler())
-                if (const std::optional<EnumAmbiente> ambiente = responsavel->ambienteCsrt())
-                    d.contexto.csrts << VendaNFeBuilder::Csrt{responsavel->idCsrt, responsavel->csrt, QStringLiteral("PR"), *ambiente};
+            d.contexto.responsavelTecnico = ResponsavelTecnicoSettings::ler();
             return std::make_shared<VendaNFeBuilder>(std::move(d));
         }).exportedBinding(),
         Bind::lazySingleton<VendaService>(As<IVendaService>{}, [](Injector& i) {
