@@ -6,11 +6,8 @@
 
 std::vector<Binding> DevolucaoFornecedorRelModule::binds() const {
     return {Bind::lazySingleton<DevolucaoFornecedorRelController>([](Injector& i) {
-        // The report only lists: the service needs nothing of the returns' writing and emission.
-        auto service = std::make_shared<DevolucaoFornecedorService>(
-            DevolucaoFornecedorService::Dependencias{.repository = std::make_shared<DevolucaoFornecedorRepositoryLocal>()});
         return std::make_shared<DevolucaoFornecedorRelController>(
-            std::move(service),
+            i.get<IDevolucaoFornecedorService>(),
             DevolucaoFornecedorRelController::Servicos{i.get<AppController>().get(), i.get<IConfigComprovantesService>()});
     })};
 }

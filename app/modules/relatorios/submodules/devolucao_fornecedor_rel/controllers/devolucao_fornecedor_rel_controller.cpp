@@ -3,7 +3,7 @@
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
 
-DevolucaoFornecedorRelController::DevolucaoFornecedorRelController(std::shared_ptr<const DevolucaoFornecedorService> service,
+DevolucaoFornecedorRelController::DevolucaoFornecedorRelController(std::shared_ptr<const IDevolucaoFornecedorService> service,
                                                                    Servicos servicos, QObject* parent)
     : ListaRelController(std::move(servicos), parent), service_(std::move(service)) {}
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <optional>
 
-#include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_service.h"
 #include "app/modules/fornecedor/dtos/fornecedor_dto.h"
 #include "app/modules/relatorios/controllers/lista_rel_controller.h"
 
@@ -19,7 +19,7 @@ public:
         std::optional<FornecedorDto> fornecedor;
     };
 
-    DevolucaoFornecedorRelController(std::shared_ptr<const DevolucaoFornecedorService> service, Servicos servicos,
+    DevolucaoFornecedorRelController(std::shared_ptr<const IDevolucaoFornecedorService> service, Servicos servicos,
                                      QObject* parent = nullptr);
 
     // A start after the end fails with "Data inicial deve ser menor ou igual a data final." and
@@ -35,5 +35,5 @@ public:
     QCoro::Task<std::unique_ptr<IReport>> gerarReport() override;
 
 private:
-    std::shared_ptr<const DevolucaoFornecedorService> service_;
+    std::shared_ptr<const IDevolucaoFornecedorService> service_;
 };
