@@ -74,6 +74,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
@@ -346,6 +347,13 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
             return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());
+        }),
+        // Whether this device may go on changing a sale another device may have changed: the
+        // counter's payment page and the delivery board both ask. The cloud's side comes with the
+        // sync subsystem; until then an active centralised base cannot be asked.
+        Bind::lazySingleton<DeliveryService>([](Injector& i) {
+            AppController* app = i.get<AppController>().get();
+            return std::make_shared<DeliveryService>([app] { return app && app->baseCentralizada().ativada(); }, nullptr);
         }),
         // The tables' cards: the tables screen reads them, and so does the counter's moving dialog.
         Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),

@@ -64,7 +64,8 @@ protected:
     // The page opened now, on the counter's current sale.
     std::unique_ptr<PdvPagamentoDeliveryController> abrir() {
         return std::make_unique<PdvPagamentoDeliveryController>(
-            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService});
+            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService,
+                                                   fontesDoBanco().taxasDelivery, fontesDoBanco().possuiEntregadorCadastrado});
     }
 
     VendaStore& venda() { return *controller->venda(); }
@@ -344,7 +345,8 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     endereco->setCidade(cidade);
     controller->venda()->setCliente(
         std::make_shared<VendaClienteStore>(QString(), "", "", "", "Maria", QString(), endereco, "11 99999-0000", ""));
-    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas});
+    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas, fontesDoBanco().taxasDelivery,
+                                           fontesDoBanco().possuiEntregadorCadastrado});
     ScreenTest::await(regras.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
     regras.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
     // First by card, then the customer pays in cash: the brand field keeps its text.
