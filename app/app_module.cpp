@@ -75,6 +75,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -349,6 +350,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
             return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());
         }),
+        // The orders that failed to import: the tables' screen and the delivery board count them.
+        Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
         // Whether this device may go on changing a sale another device may have changed: the
         // counter's payment page and the delivery board both ask.
         Bind::lazySingleton<DeliveryService>([](Injector& i) {

@@ -170,7 +170,7 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
         salvo->delivery() ? salvo->delivery()->status() : std::nullopt;
     if (catalogoOnline && statusSalvo != statusAbertura_ && p_.vendaService)
         p_.vendaService->atualizarStatusPedidoCatalogoOnline(registro);
-    if (p_.delivery) p_.delivery->adicionarNovoPedido(registro);
+    if (p_.delivery) p_.delivery->adicionarNovoPedido(salvo);
     // The order is saved and on the board whatever the driver app says; its failure is shown
     // once the operator is back on the delivery list.
     std::exception_ptr falhaEnvio;
