@@ -10,6 +10,8 @@
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
@@ -52,7 +54,17 @@ std::vector<Binding> DeliveryModule::binds() const {
 std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
 
 std::vector<ModuleRoute> DeliveryModule::routes() const {
-    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) {
-        return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
-    })};
+    return {
+        ModuleRoute::child(QStringLiteral("/"),
+                           [](Injector& i, const RouteArgs&) {
+                               return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
+                           }),
+        // The order comes as the sale's store under "pedido"; without one the page says so.
+        ModuleRoute::child(QStringLiteral("/visualizar"),
+                           [](Injector& i, const RouteArgs& args) {
+                               return new DeliveryPedidoPage(
+                                   i.get<DeliveryPedidoController>(),
+                                   args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
+                           }),
+    };
 }
