@@ -75,6 +75,9 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
@@ -347,6 +350,27 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
             return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());
+        }),
+        // The orders that failed to import: the tables' screen and the delivery board count them.
+        Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
+        // Whether this device may go on changing a sale another device may have changed: the
+        // counter's payment page and the delivery board both ask.
+        Bind::lazySingleton<DeliveryService>([](Injector& i) {
+            const std::shared_ptr<AppController> app = i.get<AppController>();
+            VendaVersoesCloud::Dependencias d;
+            d.postBase = [](const QString& caminho, const nlohmann::ordered_json& corpo) {
+                return BaseCentralizadaApi::post(caminho, corpo);
+            };
+            d.vendaSinc = i.get<IVendaSincService>();
+            d.vendas = i.get<VendaRepositoryLocal>();
+            const QPointer<AppController> controlador(app.get());
+            d.notificarAlteracaoEstoque = [controlador] {
+                OffUiThread::postToThreadOf(controlador, [controlador] {
+                    if (controlador) controlador->notificarAlteracaoEstoque();
+                });
+            };
+            return std::make_shared<DeliveryService>([controlador] { return controlador && controlador->baseCentralizada().ativada(); },
+                                                     std::make_shared<VendaVersoesCloud>(std::move(d)));
         }),
         // The tables' cards: the tables screen reads them, and so does the counter's moving dialog.
         Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),

@@ -945,6 +945,21 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKeyGone(QStringLiteral("ConfigMesasComandasPage"), kSlowMs);
     })) return;
 
+    if (!step(QStringLiteral("A delivery fee registered"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Taxas de entrega"));
+        p.waitKey(QStringLiteral("TaxaDeliveryBuscaPage"));
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("TaxaDeliveryCadastroPage"));
+        p.type(QStringLiteral("Nome"), QStringLiteral("Centro"));
+        p.type(QStringLiteral("Valor"), QStringLiteral("500"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor"}, {"text", "5,00"}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("TaxaDeliveryCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Centro"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitText(QStringLiteral("Configurações"), kSlowMs);
+    })) return;
+
     if (!step(QStringLiteral("A POS linked through the payment hub"), [&](DrivenProgram& p) {
         p.clickText(QStringLiteral("Pagamento Integrado"));
         p.waitKey(QStringLiteral("PagamentoIntegradoPOSPage"));

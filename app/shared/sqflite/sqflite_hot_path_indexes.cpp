@@ -127,6 +127,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Only delivery orders carry a status, so the index holds them alone.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
          QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
+        // The delivery board reads the live delivery orders, all but those finished a day ago:
+        // off this index, which holds the live delivery orders alone, instead of every sale of
+        // the file. The board's query names the sale kind as a literal, as a partial index needs.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_quadro_delivery"), QStringLiteral("delivery_status, data_hora_finalizada"),
+         QStringLiteral("tipo_venda = 2 AND data_hora_deletado IS NULL")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
