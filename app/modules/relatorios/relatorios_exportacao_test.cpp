@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/relatorios/submodules/comissoes/controllers/comissoes_rel_controller.h"
 #include "app/modules/relatorios/submodules/deliveries_finalizados/controllers/deliveries_finalizados_controller.h"

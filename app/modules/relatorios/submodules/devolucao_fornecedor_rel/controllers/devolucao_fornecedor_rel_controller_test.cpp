@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/relatorios/submodules/devolucao_fornecedor_rel/testdata/devolucao_fornecedor_fixture.h"
 #include "app/modules/relatorios/testdata/relatorio_database_test.h"
