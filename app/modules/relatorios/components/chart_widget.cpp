@@ -174,9 +174,10 @@ QList<ChartWidget::ValorNaBarra> ChartWidget::valoresNasBarras() const {
 }
 
 int ChartWidget::alturaDoGrafico() const {
+    // The card's own height stands for the window less the page around it, so a short chart
+    // fills the card without a scroll bar.
     const int porBarra = int(pontos_.size()) * 15 + 48;
-    const int janela = window() ? window()->height() - 220 : 0;
-    return std::max(porBarra, janela);
+    return std::max(porBarra, rolagem_->viewport()->height());
 }
 
 void ChartWidget::ajustarAltura() { view_->setFixedHeight(alturaDoGrafico()); }

@@ -17,9 +17,9 @@ class GraficoBarrasView;
 
 // A card holding one horizontal bar per point, in the points' order from the top: its name the
 // label of the point's key, its length the point's value, the money text of the value at the
-// bar's end, inside the bar where it fits and just past the end where it does not. The chart is
-// as high as the window less 220, or 15 a bar plus 48 when that is more, and scrolls
-// vertically inside the card.
+// bar's end, inside the bar where it fits and just past the end where it does not. The chart
+// fills the card, or is 15 a bar plus 48 high when that is more, and then scrolls vertically
+// inside the card.
 class ChartWidget : public QFrame {
     Q_OBJECT
 public:

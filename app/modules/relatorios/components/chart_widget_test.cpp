@@ -68,8 +68,8 @@ TEST_F(ChartWidgetTest, EachValueIsWrittenInsideItsBarWhenItFitsElsePastItsEnd) 
     EXPECT_LT(valores.at(0).area.top(), valores.at(1).area.top());
 }
 
-// 15 a bar plus 48, at least the window less 220: 60 bars outgrow the card and scroll; three do
-// not.
+// 15 a bar plus 48, at least the card's height: 60 bars outgrow the card and scroll; three fill
+// it.
 TEST_F(ChartWidgetTest, TheChartGrowsWithItsBarsAndScrollsInsideTheCard) {
     QList<std::pair<int, double>> muitos;
     for (int i = 0; i < 60; ++i) muitos.append({i, 10.0 * (i + 1)});
@@ -82,7 +82,8 @@ TEST_F(ChartWidgetTest, TheChartGrowsWithItsBarsAndScrollsInsideTheCard) {
     ScreenTest::saveScreenshot(QStringLiteral("chart_widget_rolagem"));
     grafico.setPontos(pontos({{1, 5}, {2, 6}, {3, 7}}));
     ASSERT_TRUE(ScreenTest::waitFor([&] { return !grafico.rolagem()->verticalScrollBar()->isVisible(); }));
-    EXPECT_EQ(grafico.alturaDoGrafico(), 768 - 220);
+    EXPECT_EQ(grafico.alturaDoGrafico(), grafico.rolagem()->viewport()->height());
+    EXPECT_GT(grafico.alturaDoGrafico(), 3 * 15 + 48);
 }
 
 }  // namespace chart_widget_test

@@ -48,6 +48,7 @@ void RelatoriosController::construirMenu() {
     const QList<Grupo> grupos{
         {"Comercial",
          {{"Comissões sobre vendas", {"Por usuário", "Ticket médio"}, relatorio("comissoes")},
+          {"Evolução de vendas", {"Por hora", "Por dia do mês", "Por dia da semana", "Por mês"}, relatorio("evolucao_vendas")},
           {"Extrato de devoluções de vendas", {}, relatorio("devolucao_vendas")},
           {"Extrato de vendas", {}, relatorio("vendas"), QStringLiteral("MenuItemExtratoVendas")}}},
         {"Controle de Crediário", {{"Contas a receber", {"Ativas e liquidadas"}, relatorio("contas_receber")}}},

@@ -82,8 +82,8 @@ protected:
 TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingShowsItWhole) {
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
-    const QStringList todos{"Comissões sobre vendas", "Extrato de devoluções de vendas", "Extrato de vendas",
-                            "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
+    const QStringList todos{"Comissões sobre vendas", "Evolução de vendas", "Extrato de devoluções de vendas",
+                            "Extrato de vendas", "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
                             "Balanço de estoque", "Estoque de produtos", "Estoque mínimo"};
     EXPECT_EQ(titulosDesenhados(), todos);
     EXPECT_FALSE(page->searchBar()->field()->hasFocus());
