@@ -8,9 +8,11 @@
 #include "app/modules/relatorios/submodules/estoque_balanco/estoque_balanco_module.h"
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
+#include "app/modules/relatorios/submodules/margem_bruta_sobre_vendas/margem_bruta_sobre_vendas_module.h"
 #include "app/modules/relatorios/submodules/evolucao_vendas/evolucao_vendas_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
+#include "app/modules/relatorios/submodules/vendas_por_produto/vendas_por_produto_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> RelatoriosModule::binds() const {
@@ -32,5 +34,7 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/comissoes"), std::make_shared<ComissoesRelModule>()),
         ModuleRoute::mount(QStringLiteral("/devolucao_vendas"), std::make_shared<DevolucaoVendaRelModule>()),
         ModuleRoute::mount(QStringLiteral("/evolucao_vendas"), std::make_shared<EvolucaoVendasModule>()),
+        ModuleRoute::mount(QStringLiteral("/vendas_por_produto"), std::make_shared<VendasPorProdutoModule>()),
+        ModuleRoute::mount(QStringLiteral("/margem_bruta_sobre_vendas"), std::make_shared<MargemBrutaSobreVendasModule>()),
     };
 }

@@ -28,7 +28,7 @@ protected:
 TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSortedByTitle) {
     EXPECT_FALSE(controller.search().has_value());
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
-              "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+              "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
               "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo");
     for (const MenuItem& item : controller.menuGrupos().first().items)
         EXPECT_EQ(item.key, item.title == QStringLiteral("Extrato de vendas") ? QStringLiteral("MenuItemExtratoVendas") : QString());
@@ -38,7 +38,7 @@ TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
-    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./evolucao_vendas", "./devolucao_vendas", "./vendas", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
+    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./evolucao_vendas", "./devolucao_vendas", "./vendas", "./margem_bruta_sobre_vendas", "./vendas_por_produto", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
                                     "./estoque_balanco", "./rel_estoque", "./estoque_minimo"}));
 }
 
@@ -48,14 +48,14 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         const char* desenhado;
     };
     const Caso casos[] = {
-        {"", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+        {"", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
          "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
-        {"   ", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+        {"   ", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
          "Totais por forma de pagamento | Estoque: Balanço de estoque, Estoque de produtos, Estoque mínimo"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
-        {"comercial", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas"},
+        {"comercial", "Comercial: Comissões sobre vendas, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Vendas por produto"},
         // Every word on the same entry, by its title or any subtitle line.
         {"totais sangria", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         {"forma pagamento", "Operações de Caixa: Totais por forma de pagamento"},

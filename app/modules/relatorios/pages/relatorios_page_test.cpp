@@ -83,7 +83,7 @@ TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingSho
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
     const QStringList todos{"Comissões sobre vendas", "Evolução de vendas", "Extrato de devoluções de vendas",
-                            "Extrato de vendas", "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
+                            "Extrato de vendas", "Margem bruta de vendas", "Vendas por produto", "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
                             "Balanço de estoque", "Estoque de produtos", "Estoque mínimo"};
     EXPECT_EQ(titulosDesenhados(), todos);
     EXPECT_FALSE(page->searchBar()->field()->hasFocus());
