@@ -19,6 +19,8 @@ namespace chart_widget {
 // How far a value's text stands from its bar's end.
 constexpr qreal kAfastamento = 4;
 constexpr qreal kLarguraDaBarra = 0.8;
+// The thickest a bar is drawn, in pixels.
+constexpr qreal kEspessuraMaxima = 32;
 
 QFont fonte() {
     QFont f;
@@ -75,6 +77,8 @@ ChartWidget::ChartWidget(Rotulo rotulo, QWidget* parent)
     eixoNomes_->setLineVisible(false);
     eixoNomes_->setGridLineVisible(false);
     eixoNomes_->setLabelsFont(chart_widget::fonte());
+    // Qt cuts a name to "..." once the bars are close; the names are short and always fit.
+    eixoNomes_->setTruncateLabels(false);
     eixoNomes_->setLabelsColor(cores.font);
     // The bars carry their values: the scale keeps its grid lines only.
     eixoValores_->setLabelsVisible(false);
@@ -143,6 +147,9 @@ void ChartWidget::ajustarEscala() {
     const double extensao = (maior > menor ? maior - menor : 1) / util;
     const double inicio = menor - extensao * folgaMenor;
     const double fim = (maior > menor ? maior : menor + 1) + extensao * folgaMaior;
+    // A few bars in a tall card stay bars, not blocks.
+    const qreal porBarra = chart_->plotArea().height() / qreal(std::max<qsizetype>(1, pontos_.size()));
+    serie_->setBarWidth(std::min(chart_widget::kLarguraDaBarra, chart_widget::kEspessuraMaxima / std::max<qreal>(1, porBarra)));
     // The range moves the axis' labels and with them the plot: close enough stays, so the two
     // settle.
     if (std::abs(eixoValores_->min() - inicio) + std::abs(eixoValores_->max() - fim) > extensao * 0.005)

@@ -76,6 +76,7 @@ TEST_F(ChartWidgetTest, TheChartGrowsWithItsBarsAndScrollsInsideTheCard) {
     grafico.setPontos(pontos(muitos));
     ScreenTest::showAt(&grafico, {700, 768});
     EXPECT_EQ(grafico.alturaDoGrafico(), 60 * 15 + 48);
+    EXPECT_FALSE(grafico.grafico()->axes(Qt::Vertical).first()->labelsTruncated()) << "every bar keeps its name";
     EXPECT_EQ(grafico.rolagem()->widget()->height(), 60 * 15 + 48);
     EXPECT_TRUE(grafico.rolagem()->verticalScrollBar()->isVisible());
     EXPECT_GT(grafico.rolagem()->verticalScrollBar()->maximum(), 0);
