@@ -136,4 +136,29 @@ TEST_F(EvolucaoVendasControllerTest, AFailedGroupingStopsTheChainAndClearsTheLoa
     EXPECT_TRUE(falhas.isEmpty());
 }
 
+// A filtering started while the one before still reads its later groupings replaces it: the
+// replaced read, answering last, draws nothing and reports nothing, and no page is left loading.
+TEST_F(EvolucaoVendasControllerTest, ANewFilteringReplacesTheChainStillReading) {
+    venda("v1", dia(3, 2, 10), {10});
+    consulta.reter = true;
+    QCoro::Task<> primeira = controller.filtrar({});
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); }));
+    consulta.soltar(false);
+    ScreenTest::await(std::move(primeira));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return consulta.retendo(); })) << "the days of the month follow";
+    // The first filtering's days of the month are read before the second sale and answer after
+    // the second filtering is done.
+    consulta.ler();
+    venda("v2", dia(3, 4, 11), {20});
+    consulta.reter = false;
+    filtrar({});
+    const Pontos dias{{2, 10.0}, {4, 20.0}};
+    EXPECT_EQ(pontos(1), dias);
+    consulta.entregar();
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(pontos(1), dias) << "the replaced answer is dropped";
+    EXPECT_FALSE(carregandoAlgum());
+    EXPECT_TRUE(falhas.isEmpty());
+}
+
 }  // namespace evolucao_vendas_controller_test
