@@ -117,6 +117,19 @@ TEST_F(ProdutosVendidosRelControllerTest, TheGrossMarginTakesTheCostRecordedOnTh
     EXPECT_NEAR(c.margemBrutaTotal(), 1.8, 1e-9);
 }
 
+// Costs carry fractions of a cent: two margins of 0,875 total 1,75, as the exported column sums
+// them, not the 1,76 of the rows rounded one by one.
+TEST_F(ProdutosVendidosRelControllerTest, TheGrossMarginTotalSumsTheMarginsBeforeRounding) {
+    produto("a", "A", {.estoque = 1});
+    produto("b", "B", {.estoque = 1});
+    venda("v1");
+    linha("v1", "a", {.qtd = 1, .valor = 1, .custo = 0.125});
+    linha("v1", "b", {.qtd = 1, .valor = 1, .custo = 0.125});
+    MargemBrutaSobreVendasController c{servicos()};
+    filtrar(c);
+    EXPECT_EQ(c.margemBrutaTotal(), 1.75);
+}
+
 // Gross margin prints the operator's line, sales by product does not; a device without a name
 // prints an empty one.
 TEST_F(ProdutosVendidosRelControllerTest, TheFilterLinesAreThoseOfTheListedFiltering) {

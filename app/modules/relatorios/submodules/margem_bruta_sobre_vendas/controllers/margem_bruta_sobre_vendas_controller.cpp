@@ -1,12 +1,13 @@
 #include "app/modules/relatorios/submodules/margem_bruta_sobre_vendas/controllers/margem_bruta_sobre_vendas_controller.h"
 
 #include "pkg_utils/exceptions/app_exception.h"
-#include "pkg_utils/extensions/double_extension.h"
 
 double MargemBrutaSobreVendasController::margemBrutaTotal() const {
-    qint64 centavos = 0;
-    for (const VendaPorProdutoDto& l : vendasPorProdutoItems()) centavos += DoubleExtension::toCents(margemBruta(l));
-    return double(centavos) / 100;
+    // At full precision, as the exported total sums the column: costs carry fractions of a cent,
+    // and rounding each row first could put the card a cent away from the PDF and the CSV.
+    double total = 0;
+    for (const VendaPorProdutoDto& l : vendasPorProdutoItems()) total += margemBruta(l);
+    return total;
 }
 
 Report<VendaPorProdutoDto> MargemBrutaSobreVendasController::relatorio() const {

@@ -11,7 +11,7 @@ public:
     explicit MargemBrutaSobreVendasController(Servicos servicos, QObject* parent = nullptr)
         : ProdutosVendidosRelController(std::move(servicos), parent) {}
 
-    // The rows' margins, each in whole cents.
+    // The sum of the rows' margins.
     double margemBrutaTotal() const;
 
     // Also fails when the company's data have no name.
