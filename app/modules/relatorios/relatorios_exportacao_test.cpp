@@ -2,6 +2,8 @@
 // shop, the filter lines, the column titles, the rows as written and the totals.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
@@ -16,6 +18,8 @@
 #include "app/modules/relatorios/submodules/estoque_rel/controllers/estoque_rel_controller.h"
 #include "app/modules/relatorios/submodules/taxas_servico/controllers/taxas_por_atendimento_controller.h"
 #include "app/modules/relatorios/submodules/taxas_servico/testdata/taxas_servico_fixture.h"
+#include "app/modules/relatorios/submodules/margem_bruta_sobre_vendas/controllers/margem_bruta_sobre_vendas_controller.h"
+#include "app/modules/relatorios/submodules/vendas_por_produto/controllers/vendas_por_produto_controller.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/relatorios/testdata/relatorio_database_test.h"
 #include "testing/flow_testing.h"
@@ -113,6 +117,35 @@ public:
         return exportado(c.relatorio());
     }
 
+    // Two products sold on 5 March, once for both reports: corn bread by the unit at a cost of
+    // 2,50, coffee by weight.
+    void produtosVendidos() {
+        if (!db()->rawQuery("SELECT 1 FROM venda WHERE id_venda = 'p1'").isEmpty()) return;
+        produto("broa", "Broa", {.estoque = 10, .custo = 2.5});
+        produto("cafe", "Café", {.estoque = 3.5, .custo = 20});
+        venda("p1", "ana", dia(3, 5, 9));
+        int n = 0;
+        for (const auto& [id, qtd, valor, custo] : {std::tuple{"broa", 4.0, 12.0, 2.5}, std::tuple{"cafe", 0.5, 15.0, 20.0}})
+            VendaBancoFixture::inserir(*db(), QStringLiteral("venda_item"),
+                                       {{"id_venda_item", QStringLiteral("pv-%1").arg(++n)}, {"id_venda", "p1"}, {"id_produto", id},
+                                        {"qtd", qtd}, {"valor_total_operacao", valor}, {"preco_custo_unitario", custo},
+                                        {"unidade", "UND"}, {"cancelado", 0}});
+    }
+
+    Exportado vendasPorProduto() {
+        produtosVendidos();
+        VendasPorProdutoController c{{std::make_shared<VendaRepositoryLocal>(), &app, nullptr, consulta.executor()}};
+        ScreenTest::await(c.filtrar({.dataHoraInicial = dia(3, 5), .dataHoraFinal = dia(3, 5, 23, 59)}));
+        return exportado(c.relatorio());
+    }
+
+    Exportado margemBruta() {
+        produtosVendidos();
+        MargemBrutaSobreVendasController c{{std::make_shared<VendaRepositoryLocal>(), &app, nullptr, consulta.executor()}};
+        ScreenTest::await(c.filtrar({.dataHoraInicial = dia(3, 5), .dataHoraFinal = dia(3, 5, 23, 59)}));
+        return exportado(c.relatorio());
+    }
+
     Exportado devolucoes() {
         venda("d1", "ana", dia(3, 2, 9), 12.5, QStringLiteral("Carla"));
         venda("d2", "ana", dia(3, 2, 10), 7, {}, true);
@@ -205,6 +238,20 @@ TEST_F(RelatoriosExportacaoTest, EachReportsPdfAndCsvHoldItsColumnsRowsAndTotals
           "Qtd. de devoluções: 2 12,80"},
          {"Devolução,Data,Fornecedor,Total R$", "Sem NF-e,02/03/2026 10:00,Distribuidora Sul,\"10,00\"",
           "NF-e Núm/Série 12/1,02/03/2026 09:00,Distribuidora Sul,\"2,80\"", ",,,\"12,80\""}},
+        {"vendas por produto", &RelatoriosExportacaoTest::vendasPorProduto,
+         {"Vendas por Produto", "Período: 05/03/2026 00:00 até 05/03/2026 23:59", "Produto UN Estoque Qtd. vendida Total vendas",
+          "Café UND 3 0,5 15,00", "Broa UND 6 4 12,00", "4,5 27,00"},
+         {"Produto,UN,Estoque,Qtd. vendida,Total vendas", "Broa,UND,6,4,\"12,00\"", "Café,UND,3,\"0,5\",\"15,00\"",
+          ",,,\"4,5\",\"27,00\""}},
+        {"margem bruta", &RelatoriosExportacaoTest::margemBruta,
+         {"Margem Bruta Sobre Vendas", "Período: 05/03/2026 00:00 até 05/03/2026 23:59",
+          "Produto UN Estoque Qtd. vendida Faturamento* Custo* Margem bruta", "Café UND 3 0,5 15,00 10,00 5,00",
+          "Broa UND 6 4 12,00 10,00 2,00", "4,5 27,00 20,00 7,00",
+          "* Custo: Preço de custo mais o percentual de outros custos do produto.",
+          "* Faturamento: Preço de venda mais os complementos menos o valor de desconto."},
+         {"Produto,UN,Estoque,Qtd. vendida,Faturamento*,Custo*,Margem bruta",
+          "Broa,UND,6,4,\"12,00\",\"10,00\",\"2,00\"", "Café,UND,3,\"0,5\",\"15,00\",\"10,00\",\"5,00\"",
+          ",,,\"4,5\",\"27,00\",\"20,00\",\"7,00\""}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.relatorio);

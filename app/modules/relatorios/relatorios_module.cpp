@@ -12,10 +12,13 @@
 #include "app/modules/relatorios/submodules/estoque_minimo/estoque_minimo_module.h"
 #include "app/modules/relatorios/submodules/exportar_xml/exportar_xml_module.h"
 #include "app/modules/relatorios/submodules/estoque_rel/estoque_rel_module.h"
+#include "app/modules/relatorios/submodules/evolucao_vendas/evolucao_vendas_module.h"
+#include "app/modules/relatorios/submodules/margem_bruta_sobre_vendas/margem_bruta_sobre_vendas_module.h"
 #include "app/modules/relatorios/submodules/notas_fiscais/notas_fiscais_rel_module.h"
 #include "app/modules/relatorios/submodules/taxas_servico/taxas_por_atendimento_module.h"
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/totais_por_forma_pagamento_rel_module.h"
 #include "app/modules/relatorios/submodules/vendas/vendas_rel_module.h"
+#include "app/modules/relatorios/submodules/vendas_por_produto/vendas_por_produto_module.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> RelatoriosModule::binds() const {
@@ -44,5 +47,8 @@ std::vector<ModuleRoute> RelatoriosModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/deliverys_finalizados"), std::make_shared<DeliveriesFinalizadosModule>()),
         ModuleRoute::mount(QStringLiteral("/taxas_servico"), std::make_shared<TaxasPorAtendimentoModule>()),
         ModuleRoute::mount(QStringLiteral("/devolucao_fornecedor"), std::make_shared<DevolucaoFornecedorRelModule>()),
+        ModuleRoute::mount(QStringLiteral("/evolucao_vendas"), std::make_shared<EvolucaoVendasModule>()),
+        ModuleRoute::mount(QStringLiteral("/vendas_por_produto"), std::make_shared<VendasPorProdutoModule>()),
+        ModuleRoute::mount(QStringLiteral("/margem_bruta_sobre_vendas"), std::make_shared<MargemBrutaSobreVendasModule>()),
     };
 }

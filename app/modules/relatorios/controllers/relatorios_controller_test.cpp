@@ -28,9 +28,10 @@ protected:
 TEST_F(RelatoriosControllerTest, TheMenuListsTheBuiltReportsByGroupWithEntriesSortedByTitle) {
     EXPECT_FALSE(controller.search().has_value());
     EXPECT_EQ(desenhado(controller.menuGruposDisplay()),
-              "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+              "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
               "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo");
-    EXPECT_EQ(controller.menuGrupos().first().items.at(3).key, QStringLiteral("MenuItemExtratoVendas"));
+    for (const MenuItem& item : controller.menuGrupos().first().items)
+        EXPECT_EQ(item.key, item.title == QStringLiteral("Extrato de vendas") ? QStringLiteral("MenuItemExtratoVendas") : QString());
 }
 
 // A company with a CPF, or none loaded, sees no fiscal report at all.
@@ -47,8 +48,10 @@ TEST_F(RelatoriosControllerTest, EachEntryOpensItsReport) {
     for (const MenuGrupo& grupo : controller.menuGrupos()) {
         for (const MenuItem& item : grupo.items) item.onTap(nullptr);
     }
-    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./deliverys_finalizados", "./devolucao_vendas", "./vendas", "./taxas_servico", "./contas_receber", "/pdv/fechamento_caixa", "./totais_por_forma_pagamento",
-                                    "./estoque_balanco", "./devolucao_fornecedor", "./rel_estoque", "./estoque_minimo"}));
+    EXPECT_EQ(abertos, (QStringList{"./comissoes", "./deliverys_finalizados", "./evolucao_vendas", "./devolucao_vendas", "./vendas",
+                                    "./margem_bruta_sobre_vendas", "./taxas_servico", "./vendas_por_produto", "./contas_receber",
+                                    "/pdv/fechamento_caixa", "./totais_por_forma_pagamento", "./estoque_balanco",
+                                    "./devolucao_fornecedor", "./rel_estoque", "./estoque_minimo"}));
 }
 
 TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupByItsTitle) {
@@ -57,14 +60,14 @@ TEST_F(RelatoriosControllerTest, TheSearchKeepsEntriesMatchingEveryWordOrAGroupB
         const char* desenhado;
     };
     const Caso casos[] = {
-        {"", "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+        {"", "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
          "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo"},
-        {"   ", "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
+        {"   ", "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, Vendas por produto | Controle de Crediário: Contas a receber | Operações de Caixa: Totais em caixa, "
          "Totais por forma de pagamento | Estoque: Balanço de estoque, Devolução para fornecedor, Estoque de produtos, Estoque mínimo"},
         // One entry matched, so the group's own title is not tried.
         {"caixa", "Operações de Caixa: Totais em caixa"},
         // No entry holds the word: the group's title brings the whole group.
-        {"comercial", "Comercial: Comissões sobre vendas, Deliveries finalizados, Extrato de devoluções de vendas, Extrato de vendas, Taxas de serviço"},
+        {"comercial", "Comercial: Comissões sobre vendas, Deliveries finalizados, Evolução de vendas, Extrato de devoluções de vendas, Extrato de vendas, Margem bruta de vendas, Taxas de serviço, Vendas por produto"},
         // Every word on the same entry, by its title or any subtitle line.
         {"totais sangria", "Operações de Caixa: Totais em caixa, Totais por forma de pagamento"},
         {"forma pagamento", "Operações de Caixa: Totais por forma de pagamento"},

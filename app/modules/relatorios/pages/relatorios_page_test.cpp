@@ -83,8 +83,9 @@ protected:
 TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingShowsItWhole) {
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
-    const QStringList todos{"Comissões sobre vendas", "Deliveries finalizados", "Extrato de devoluções de vendas",
-                            "Extrato de vendas", "Taxas de serviço", "Contas a receber", "Totais em caixa",
+    const QStringList todos{"Comissões sobre vendas", "Deliveries finalizados", "Evolução de vendas",
+                            "Extrato de devoluções de vendas", "Extrato de vendas", "Margem bruta de vendas",
+                            "Taxas de serviço", "Vendas por produto", "Contas a receber", "Totais em caixa",
                             "Totais por forma de pagamento", "Balanço de estoque", "Devolução para fornecedor",
                             "Estoque de produtos", "Estoque mínimo"};
     EXPECT_EQ(titulosDesenhados(), todos);
