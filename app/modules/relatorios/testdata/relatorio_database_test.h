@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_controller.h"
+#include "app/modules/nota_fiscal/enums/enum_situacao_nota_fiscal.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/components/filtros/testdata/consulta_retida.h"
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
