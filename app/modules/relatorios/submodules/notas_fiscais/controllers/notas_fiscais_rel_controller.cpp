@@ -11,7 +11,7 @@
 NotasFiscaisRelController::NotasFiscaisRelController(Servicos servicos, QObject* parent)
     : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
 
-// A year of NFC-e (each with its XML) takes a while to free.
+// A year of NFC-e takes a while to free.
 NotasFiscaisRelController::~NotasFiscaisRelController() { releaseOffUiThread(std::move(notasFiscais_)); }
 
 QCoro::Task<> NotasFiscaisRelController::filtrar(Filtros filtros) {
@@ -23,6 +23,8 @@ QCoro::Task<> NotasFiscaisRelController::filtrar(Filtros filtros) {
     filtro.modelo = filtros.modelo;
     filtro.ordenacao = filtros.ordenacao;
     filtro.ascendente = filtros.ascendente;
+    // The list and its PDF show no XML; a year of it would stay in memory as long as the screen.
+    filtro.comXml = false;
     std::function<QList<NotaFiscalDto>()> consulta = [repository = s_.repository, filtro] {
         return repository->getByFilters(filtro);
     };

@@ -33,11 +33,16 @@ protected:
 
 // The period holds both of its ends, to the last millisecond; deleted documents never show;
 // a situation or a model narrows it, "Qualquer" (none) does not; a document whose XML was
-// cleaned away is listed.
+// cleaned away is listed; no document's XML is read.
 TEST_F(NotasFiscaisRelControllerTest, ThePeriodSituationAndModelNarrowTheListAndCleanedDocumentsStay) {
     using S = EnumSituacaoNotaFiscal;
     notaFiscal("inicio", {.emissao = "2026-03-01T00:00:00.000"});
-    notaFiscal("ultimo", {.situacao = S::cancelada, .emissao = "2026-03-31T23:59:59.999"});
+    notaFiscal("ultimo", {.situacao = S::cancelada,
+                          .emissao = "2026-03-31T23:59:59.999",
+                          .xmlEnviado = "<enviNFe/>",
+                          .xmlRetornado = "<retEnviNFe/>",
+                          .xmlEnviadoCancelamento = "<envEvento/>",
+                          .xmlRetornadoCancelamento = "<retEnvEvento/>"});
     notaFiscal("fora", {.emissao = "2026-04-01T00:00:00.000"});
     notaFiscal("antes", {.emissao = "2026-02-28T23:59:59.999"});
     notaFiscal("nfe", {.modelo = EnumModelo::NFe, .emissao = "2026-03-05T10:00:00.000"});
@@ -66,6 +71,11 @@ TEST_F(NotasFiscaisRelControllerTest, ThePeriodSituationAndModelNarrowTheListAnd
     }
     filtrar();
     EXPECT_EQ(ids().size(), 8) << "no bound, no condition";
+    for (const NotaFiscalDto& n : controller.notasFiscais()) {
+        EXPECT_TRUE(n.autorizacao.xmlEnviado.isNull() && n.autorizacao.xmlRetornado.isNull() &&
+                    n.cancelamento.xmlEnviado.isNull() && n.cancelamento.xmlRetornado.isNull())
+            << n.base->id.toStdString();
+    }
     EXPECT_TRUE(controller.filtrado());
     EXPECT_FALSE(controller.loading());
 }
