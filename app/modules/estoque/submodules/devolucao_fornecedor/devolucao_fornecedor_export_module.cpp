@@ -11,8 +11,9 @@ std::vector<Binding> DevolucaoFornecedorExportModule::binds() const {
     return {
         Bind::lazySingleton<DevolucaoFornecedorRepositoryLocal>(As<IDevolucaoFornecedorRepositoryLocal>{}).exportedBinding(),
         Bind::lazySingleton<DevolucaoFornecedorService>(As<IDevolucaoFornecedorService>{}, [](Injector& i) {
-            // The settings, company and certificate are read at each emission, so what changed
-            // since start-up is what the next document uses.
+            // The NF-e settings, company and certificate are read at each emission, so what
+            // changed since start-up is what the next document uses; the technical responsible
+            // comes from the process environment, fixed for the process's life, and is read once.
             const std::weak_ptr<AppController> app = i.get<AppController>();
             const std::shared_ptr<NotaFiscalService> notas = i.get<NotaFiscalService>();
             DevolucaoFornecedorNfeBuilder::Dependencias b;

@@ -9,9 +9,9 @@
 #include "app/shared/components/dialogs/form_entry_dialog.h"
 #include "app/shared/components/form_fields/form_widget.h"
 
-QCoro::Task<std::optional<ResultInfoComplementarar>> EditarInfoComplementarDialog::show(QWidget* context, bool gerarInfCplAuto,
+QCoro::Task<std::optional<ResultInfoComplementar>> EditarInfoComplementarDialog::show(QWidget* context, bool gerarInfCplAuto,
                                                                                        std::optional<QString> infCpl) {
-    auto resultado = std::make_shared<ResultInfoComplementarar>(ResultInfoComplementarar{infCpl, gerarInfCplAuto});
+    auto resultado = std::make_shared<ResultInfoComplementar>(ResultInfoComplementar{infCpl, gerarInfCplAuto});
     auto* form = new FormWidget;
     auto* coluna = new QVBoxLayout(form);
     coluna->setContentsMargins(0, 0, 0, 0);

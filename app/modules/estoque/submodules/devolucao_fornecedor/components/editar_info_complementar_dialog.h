@@ -7,7 +7,7 @@
 class QWidget;
 
 // What the additional-information dialog answers.
-struct ResultInfoComplementarar {
+struct ResultInfoComplementar {
     std::optional<QString> infCpl;
     bool gerarInfCplAuto = true;
 };
@@ -15,6 +15,6 @@ struct ResultInfoComplementarar {
 // "Informações complementares": generated automatically when the return is saved, or typed.
 class EditarInfoComplementarDialog {
 public:
-    static QCoro::Task<std::optional<ResultInfoComplementarar>> show(QWidget* context, bool gerarInfCplAuto,
+    static QCoro::Task<std::optional<ResultInfoComplementar>> show(QWidget* context, bool gerarInfCplAuto,
                                                                      std::optional<QString> infCpl);
 };

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,41 +13,16 @@
 #include "app/shared/components/default_list/default_list_delegate.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace listagem_produtos_devolucao_widget {
 
-// The room at each end of a row: the tick box and the remove button.
+// The room at a row's start of its tick box.
 constexpr int kMarca = 48;
-constexpr int kRemover = 44;
 
 using Linha = ListagemProdutosDevolucaoWidget::Linha;
-
-// The kit's row with the remove button at its end while the return can be edited.
-class LinhaDelegate : public DefaultListDelegate {
-public:
-    LinhaDelegate(DevolucaoFornecedorCadastroController* controller, QObject* parent)
-        : DefaultListDelegate(parent), controller_(controller) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!controller_ || !controller_->podeEditar()) {
-            DefaultListDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem menor = option;
-        menor.rect.adjust(0, 0, -kRemover, 0);
-        DefaultListDelegate::paint(painter, menor, index);
-        const QRect zona(option.rect.right() - kRemover + 1, option.rect.top(), kRemover, option.rect.height());
-        painter->fillRect(zona, AppTheme::surface());
-        painter->drawPixmap(zona.center().x() - 11, zona.center().y() - 11, AppIcons::deleteOutline(22, AppTheme::error()));
-    }
-
-private:
-    QPointer<DevolucaoFornecedorCadastroController> controller_;
-};
 
 QLabel* titulo(const QString& texto) {
     auto* rotulo = new QLabel(texto);
@@ -142,7 +116,7 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
         },
         lista_);
     lista_->setModel(model_);
-    lista_->setItemDelegate(new l::LinhaDelegate(controller_, lista_));
+    lista_->setItemDelegate(new DefaultListDelegate([c = controller_] { return c && c->podeEditar(); }, lista_));
     lista_->viewport()->installEventFilter(this);
     corpo_->addWidget(lista_);
     // A return whose lines were all removed keeps the selection row over an empty list.
@@ -229,7 +203,7 @@ bool ListagemProdutosDevolucaoWidget::eventFilter(QObject* watched, QEvent* even
     const Linha item = model_->record(indice.row());
     const bool editar = controller_->podeEditar();
     // Off this event: each action rebuilds the list under the pointer.
-    if (editar && ponto.x() >= lista_->viewport()->width() - l::kRemover)
+    if (editar && ponto.x() >= lista_->viewport()->width() - DefaultListDelegate::kRemoveWidth)
         QTimer::singleShot(0, this, [this, item] {
             if (controller_) controller_->removerItem(item);
         });

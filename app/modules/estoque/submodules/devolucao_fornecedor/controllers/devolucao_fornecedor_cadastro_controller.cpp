@@ -517,9 +517,12 @@ QCoro::Task<> DevolucaoFornecedorCadastroController::consultarNotaFiscal(QWidget
 
 QCoro::Task<std::optional<SharePluginResponse>> DevolucaoFornecedorCadastroController::compartilharNotaFiscal(NotaFiscalDto nota) {
     using namespace devolucao_fornecedor_cadastro_controller;
+    QPointer<DevolucaoFornecedorCadastroController> self(this);
     auto arquivos = std::make_shared<CompartilhamentoNotaFiscal>();
     std::function<void()> preparar = [service = service_, nota, arquivos] { *arquivos = service->arquivosCompartilhamento(nota); };
     co_await noTrabalhador(std::move(preparar));
+    // The page may have closed while the files were made: nothing is shared then.
+    if (!self) co_return std::nullopt;
     const auto compartilhar = telas_.compartilhar;
     co_return co_await compartilhar(arquivos->arquivos, arquivos->titulo);
 }

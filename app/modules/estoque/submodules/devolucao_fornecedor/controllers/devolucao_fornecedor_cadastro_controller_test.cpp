@@ -128,4 +128,25 @@ TEST_F(DevolucaoFornecedorCadastroControllerTest, AnUndeterminedNfeConsultedAsUn
     EXPECT_TRUE(c->podeEditar());
 }
 
+// The page closing while an NF-e's files are made ends the share there: its step is never
+// reached through the closed page's controller.
+TEST_F(DevolucaoFornecedorCadastroControllerTest, ASharePreparedAfterThePageClosedIsDropped) {
+    auto c = devolucaoPronta();
+    ScreenTest::await(c->gerarNFe(nullptr));
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    ASSERT_EQ(c->notaFiscalEmitida()->situacao, EnumSituacaoNotaFiscal::autorizada);
+    auto compartilhados = std::make_shared<int>(0);
+    DevolucaoFornecedorCadastroController::Dependencias d;
+    d.service = std::make_shared<DevolucaoFornecedorService>(service());
+    d.telas.compartilhar = [compartilhados](QStringList, QString) -> QCoro::Task<std::optional<SharePluginResponse>> {
+        ++*compartilhados;
+        co_return std::nullopt;
+    };
+    auto fechada = std::make_shared<DevolucaoFornecedorCadastroController>(std::move(d));
+    QCoro::Task<std::optional<SharePluginResponse>> compartilhar = fechada->compartilharNotaFiscal(*c->notaFiscalEmitida());
+    fechada.reset();
+    EXPECT_FALSE(ScreenTest::await(std::move(compartilhar)));
+    EXPECT_EQ(*compartilhados, 0);
+}
+
 }  // namespace devolucao_fornecedor_cadastro_controller_test

@@ -210,9 +210,9 @@ QCoro::Task<> DevolucaoFornecedorCadastroPage::selecionarFornecedor() {
 QCoro::Task<> DevolucaoFornecedorCadastroPage::personalizarInfCpl() {
     QPointer<DevolucaoFornecedorCadastroPage> self(this);
     const auto& d = controller_->devolucao();
-    QCoro::Task<std::optional<ResultInfoComplementarar>> dialogo =
+    QCoro::Task<std::optional<ResultInfoComplementar>> dialogo =
         EditarInfoComplementarDialog::show(this, d->gerarInfCplAuto(), d->infCpl());
-    const std::optional<ResultInfoComplementarar> resultado = co_await std::move(dialogo);
+    const std::optional<ResultInfoComplementar> resultado = co_await std::move(dialogo);
     if (!self || !resultado) co_return;
     controller_->setGerarInfoCplAutomaticamente(resultado->gerarInfCplAuto);
     if (!resultado->gerarInfCplAuto) controller_->setInfCpl(resultado->infCpl.value_or(QString()));

@@ -253,7 +253,7 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, AnAuthorisedReturnNfeIsSharedAndCancel
 }
 
 // A return NF-e whose answer was lost is resolved by asking SEFAZ: one it never got is voided
-// and discarded, one it authorised comes back settled.
+// and discarded, one it authorised is cancelled there.
 TEST_F(DevolucaoFornecedorNotaFiscalTest, AnUndeterminedReturnNfeIsSettledBySefaz) {
     DevolucaoFornecedorService s = service();
     sefaz.roteirizar(SefazServico::Autorizacao, SefazRoteiro{.semElementoResposta = true});
@@ -268,7 +268,7 @@ TEST_F(DevolucaoFornecedorNotaFiscalTest, AnUndeterminedReturnNfeIsSettledBySefa
     sefaz.autorizarSemResposta(chegou.chaveAcesso);
     const std::optional<NotaFiscalDto> resolvida = s.tratarNotaFiscalIndefinida(chegou);
     ASSERT_TRUE(resolvida);
-    EXPECT_NE(resolvida->situacao, EnumSituacaoNotaFiscal::indefinida);
+    EXPECT_EQ(resolvida->situacao, EnumSituacaoNotaFiscal::cancelada);
 }
 
 }  // namespace devolucao_fornecedor_service_nota_fiscal_test
