@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app/shared/repositories/base_repository_local.h"
+#include "app/shared/repositories/records_by_ids.h"
 
 // What a parent repository asks of each of its child repositories, whatever the child
 // record type.
@@ -78,17 +79,38 @@ public:
 
     void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn, bool validacaoTolerante,
                         const QSet<QString>& novos) const override {
-        for (C& child : getItens(parent)) {
+        QList<C>& children = getItens(parent);
+        QStringList procurados;
+        for (C& child : children) {
             child.setParentId(parentId);
+            const BaseDtoFields* base = RecordBase::of(child);
+            if (base && !base->id.isNull() && !novos.contains(base->id) && !base->dataHoraCriado.isNull())
+                procurados << base->id;
+        }
+        // The rows of a count of tens of thousands of lines are looked for a few hundred at a
+        // time, not one statement per line.
+        QSet<QString> guardados;
+        QSet<QString> inalterados;
+        lookUpStored(children, procurados, txn, guardados, inalterados);
+        for (C& child : children) {
             BaseDtoFields* base = RecordBase::of(child);
             if (!base) continue;  // nothing to tell a stored child from a new one
             const bool stored = !base->id.isNull() && !novos.contains(base->id) &&
                                 (base->dataHoraCriado.isNull() ? storedUnder(base->id, parentId, txn)
-                                                               : this->dataExists(base->id, &txn));
-            if (stored)
+                                                               : guardados.contains(base->id));
+            if (stored && inalterados.contains(base->id) && !base->isDeleted()) {
+                this->validate(child, validacaoTolerante);
+                continue;
+            }
+            if (stored) {
                 updateInTransaction(child, txn, validacaoTolerante);
-            else  // new, or its row was removed: inserted again under the same id
-                RecordBase::of(child)->id = saveInTransaction(child, txn, validacaoTolerante);
+                continue;
+            }
+            // New, or its row was removed: inserted again under the same id, which a later child
+            // of the same id then finds.
+            base->id = saveInTransaction(child, txn, validacaoTolerante);
+            guardados.insert(base->id);
+            inalterados.remove(base->id);
         }
     }
 
@@ -146,12 +168,55 @@ public:
     }
 
 protected:
+    // Whether a stored child whose columns all hold what its row holds (its last-change time
+    // aside) is written anyway, its last-change time moved. A table whose parent is saved again
+    // with most children as they were, and whose rows nothing else follows, says no.
+    virtual bool rewritesUnchangedRows() const { return true; }
+
     // The column holding the parent's id, for a table whose rows older versions wrote without
     // a creation time: such a child, read from its row under this parent, is updated rather
     // than inserted again. Empty (the default): a child without a creation time is new.
     virtual QString parentIdColumnName() const { return QString(); }
 
 private:
+    // Which of the ids have a row (`guardados`) and, where unchanged rows are not rewritten,
+    // which of those rows hold what their child would write (`inalterados`).
+    void lookUpStored(const QList<C>& children, const QStringList& ids, DatabaseExecutor& txn, QSet<QString>& guardados,
+                      QSet<QString>& inalterados) const {
+        if (ids.isEmpty()) return;
+        const bool comparar = !rewritesUnchangedRows();
+        QHash<QString, const C*> porId;
+        if (comparar)
+            for (const C& child : children)
+                if (const BaseDtoFields* base = RecordBase::of(child)) porId.insert(base->id, &child);
+        const QString id = SqlText::identifier(this->getIdColumnName());
+        // The id first, the whole row after it when it is compared.
+        const QString colunas = comparar ? id + QStringLiteral(", *") : id;
+        inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                    .arg(colunas, SqlText::identifier(this->getTableName()), id, marcas);
+            txn.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), [&](const SqlRowCursor& row) {
+                const QString guardado = row.text(0);
+                guardados.insert(guardado);
+                if (comparar)
+                    if (const C* child = porId.value(guardado); child && sameAsRow(*child, row)) inalterados.insert(guardado);
+            });
+        });
+    }
+
+    // Every column the child writes holds the same value in its row, the last-change time aside.
+    bool sameAsRow(const C& child, const SqlRowCursor& row) const {
+        const ColumnMap valores = this->toMap(child);
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+            if (it.key() == QLatin1String("data_hora_ultima_alteracao")) continue;
+            const int coluna = row.column(it.key());
+            if (coluna < 0) return false;
+            const QVariant guardado = row.value(coluna);
+            if (guardado.isValid() != it.value().isValid() || (guardado.isValid() && guardado != it.value())) return false;
+        }
+        return true;
+    }
+
     bool storedUnder(const QString& id, const QString& parentId, DatabaseExecutor& txn) const {
         const QString coluna = parentIdColumnName();
         if (coluna.isEmpty()) return false;

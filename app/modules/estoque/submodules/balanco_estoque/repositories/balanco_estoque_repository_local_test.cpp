@@ -194,4 +194,46 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ACountReadsBackAsWritten) {
     EXPECT_EQ(lido.itens[0].idBalancoEstoque, b.base->id);
 }
 
+// Saving a count again writes only the lines that differ from their rows: an unchanged line
+// keeps its row (its last-change time too), each changed column is written, a line whose row is
+// gone is stored again under its id, and a line carrying a deletion time is deleted.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ASavedAgainCountWritesOnlyTheLinesThatChanged) {
+    BalancoEstoqueDto b = balanco({linha(arroz, 3, 1), linha(arroz, 4, 1), linha(arroz, 5, 1), linha(arroz, 6, 1),
+                                   linha(arroz, 7, 1), linha(arroz, 8, 1)});
+    balancos.save(b, false);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+    b.itens[1].qtdEstoque = 4.5;
+    b.itens[2].estoqueAnterior = 2;
+    b.itens[3].produto = feijao;
+    db()->execute(QStringLiteral("DELETE FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[4].base->id});
+    b.itens[5].base->dataHoraDeletado = BaseDtoTime::now();
+    balancos.update(b, false);
+
+    struct Esperado {
+        const char* linha;
+        double contado, anterior;
+        QString produto;
+        bool alterada, apagada;
+    };
+    const std::vector<Esperado> esperados{
+        {"unchanged", 3, 1, arroz.base->id, false, false},   {"counted again", 4.5, 1, arroz.base->id, true, false},
+        {"previous stock", 5, 2, arroz.base->id, true, false}, {"another product", 6, 1, feijao.base->id, true, false},
+        {"row gone", 7, 1, arroz.base->id, true, false},      {"deleted", 8, 1, arroz.base->id, false, true},
+    };
+    for (qsizetype i = 0; i < qsizetype(esperados.size()); ++i) {
+        const Esperado& e = esperados[std::size_t(i)];
+        SCOPED_TRACE(e.linha);
+        const QList<SqlRow> linhas = db()->rawQuery(
+            QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[i].base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        const SqlRow& r = linhas.first();
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("qtd_estoque")).toDouble(), e.contado);
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("estoque_anterior")).toDouble(), e.anterior);
+        EXPECT_EQ(r.value(QStringLiteral("id_produto")).toString(), e.produto);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, e.alterada);
+        EXPECT_EQ(!r.value(QStringLiteral("data_hora_deletado")).isNull(), e.apagada);
+    }
+}
+
 }  // namespace balanco_estoque_repository_local_test
