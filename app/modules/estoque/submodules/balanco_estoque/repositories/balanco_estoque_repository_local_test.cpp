@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "testing/app_exception_message.h"
 
@@ -234,6 +235,102 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ASavedAgainCountWritesOnlyTheLinesThat
         EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, e.alterada);
         EXPECT_EQ(!r.value(QStringLiteral("data_hora_deletado")).isNull(), e.apagada);
     }
+}
+
+// The grouped read gives each count's products as the count's own summary merges its read
+// lines: the products of a count newest first, each product's first line (the newest, the last
+// written among equal times) giving the time and the stock before, the quantities summed in the
+// read's order, equal differences in the order they first came; a product that can no longer be
+// read, a deleted product, deleted lines and counts, and a count without a time among them.
+TEST_F(BalancoEstoqueRepositoryLocalTest, TheGroupedReadMergesTheLinesAsTheCountsSummaryDoes) {
+    ProdutoDto sal = novoProduto(QStringLiteral("Sal"));
+    sal.precoCusto = 1.25;
+    produtos.save(sal);
+    ProdutoDto oleo = novoProduto(QStringLiteral("Óleo"));
+    produtos.save(oleo);
+    db()->execute(QStringLiteral("UPDATE produto SET data_hora_deletado = '2026-05-10T08:00:00.000', preco_custo = 4.5 "
+                                 "WHERE id_produto = ?"),
+                  {oleo.base->id});
+    db()->execute(QStringLiteral("INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) "
+                                 "SELECT 'sem-grupo', 'Órfão', id_prod_grupo FROM prod_grupo LIMIT 1"));
+    ProdutoDto orfao = novoProduto(QStringLiteral("Sem subgrupo"));
+    orfao.prodSubgrupo.base->id = QStringLiteral("sem-grupo");
+    produtos.save(orfao);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db()->execute(QStringLiteral("DELETE FROM prod_subgrupo WHERE id_prod_subgrupo = 'sem-grupo'"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+
+    const auto linha = [&](const char* id, const char* idBalanco, const QVariant& criado, const ProdutoDto& produto,
+                           double contado, double anterior, bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO balanco_estoque_item (id_balanco_estoque_item, data_hora_criado, "
+                                     "data_hora_deletado, qtd_estoque, estoque_anterior, id_produto, id_balanco_estoque) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {id, criado, apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), contado,
+                       anterior, produto.base->id, idBalanco});
+    };
+    const QString t1 = QStringLiteral("2026-05-09T10:00:00.000");
+    const QString t2 = QStringLiteral("2026-05-09T10:05:00.000");
+    contagem("b1", "2026-05-09T10:00:00.000", 1);
+    linha("z1", "b1", t1, arroz, 0.1, 1);
+    linha("a1", "b1", t1, feijao, 4, 2);
+    linha("m1", "b1", t1, arroz, 0.2, 5);
+    linha("k1", "b1", t2, sal, 3, 3);
+    linha("c1", "b1", t1, arroz, 0.3, 9);  // written last at the newest time: arroz's first line
+    linha("x1", "b1", t2, arroz, 50, 0, true);
+    linha("o1", "b1", t1, oleo, 1, 2);
+    linha("s1", "b1", t1, orfao, 6, 4);
+    linha("q1", "b1", QVariant(), sal, 1, 0);
+    contagem("b2", "2026-05-11T10:00:00.000", 1);
+    linha("b2a", "b2", t1, sal, 2, 4);
+    linha("b2b", "b2", t1, feijao, 1, 3);
+    linha("b2c", "b2", t2, arroz, 7, 5);
+    contagem("b3", "2026-05-11T10:00:00.000", 0);
+    linha("b3a", "b3", t1, arroz, 1, 0);
+    contagem("b4", "2026-05-12T10:00:00.000", 1, true);
+    linha("b4a", "b4", t1, arroz, 1, 0);
+    db()->execute(QStringLiteral("INSERT INTO balanco_estoque (id_balanco_estoque, status, grupos) VALUES ('b5', 1, '[]')"));
+    linha("b5a", "b5", t1, feijao, 0, 1);
+
+    // What the report listed before: the counts read whole, each made into its edit model and merged.
+    const auto pelosModelos = [&](const std::optional<ProdutoDto>& produto, const QList<EnumStatusBalancoEstoque>& status) {
+        QStringList textos;
+        for (const BalancoEstoqueDto& dto : balancos.filtrar({}, {}, produto, status))
+            for (const BalancoEstoqueItemAgrupado& item : BalancoEstoqueStoreFactory::fromDto(dto)->itensAgrupados())
+                textos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                              .arg(BaseDtoTime::toColumn(item.dataHoraCriado).toString(), item.produto->descricao(),
+                                   item.produto->prodUnidade() ? item.produto->prodUnidade()->descricao() : QString())
+                              .arg(item.quebraEstoque(), 0, 'g', 17)
+                              .arg(item.estoqueAnterior, 0, 'g', 17)
+                              .arg(item.produto->precoCusto(), 0, 'g', 17);
+        return textos;
+    };
+    const auto agrupados = [&](const std::optional<ProdutoDto>& produto, const QList<EnumStatusBalancoEstoque>& status) {
+        QStringList textos;
+        for (const BalancoEstoqueProdutoContado& c : balancos.filtrarAgrupados({}, {}, produto, status))
+            textos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                          .arg(BaseDtoTime::toColumn(c.dataHoraCriado).toString(), c.descricaoProduto, c.unidade)
+                          .arg(c.quebraEstoque(), 0, 'g', 17)
+                          .arg(c.estoqueAnterior, 0, 'g', 17)
+                          .arg(c.precoCusto, 0, 'g', 17);
+        return textos;
+    };
+    struct Caso {
+        const char* descricao;
+        std::optional<ProdutoDto> produto;
+        QList<EnumStatusBalancoEstoque> status;
+        qsizetype linhas;
+    };
+    const std::vector<Caso> casos{{"finished counts", std::nullopt, {EnumStatusBalancoEstoque::finalizado}, 9},
+                                  {"any status", std::nullopt, {}, 10},
+                                  {"one product", arroz, {EnumStatusBalancoEstoque::finalizado}, 2}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const QStringList esperado = pelosModelos(caso.produto, caso.status);
+        EXPECT_EQ(esperado.size(), caso.linhas);
+        EXPECT_EQ(agrupados(caso.produto, caso.status), esperado);
+    }
+    EXPECT_EQ(appExceptionMessage([&] { balancos.filtrarAgrupados(QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(-1), std::nullopt, {}); }),
+              QStringLiteral("Data inicial deve ser menor ou igual a data final."));
 }
 
 }  // namespace balanco_estoque_repository_local_test
