@@ -6,7 +6,6 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -637,29 +636,25 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
 
-    // Read into a deque, which never moves what it holds: a growing QList of records this
-    // large copied every product at each reallocation, most of a whole catalogue's read.
-    std::deque<ProdutoDto> lidos;
+    // A product is relocatable: the growing list moves its records as bytes, not member by member.
+    QList<ProdutoDto> produtos;
     std::optional<ColunasProduto> colunas;
     Relacionados relacionados;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        ProdutoDto& produto = lidos.emplace_back();
+        ProdutoDto& produto = produtos.emplaceBack();
         try {
             lerProduto(row, *colunas, relacionados, produto);
         } catch (...) {
-            lidos.pop_back();
+            produtos.removeLast();
             throw;
         }
-        if (options.test && !options.test(produto)) lidos.pop_back();
+        if (options.test && !options.test(produto)) produtos.removeLast();
     };
     if (options.txn)
         options.txn->forEachRow(sql, arguments, ler);
     else
         database()->forEachRow(sql, arguments, ler);
-    QList<ProdutoDto> produtos;
-    produtos.reserve(qsizetype(lidos.size()));
-    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
     return produtos;
 }
 

@@ -201,21 +201,29 @@ QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::getFull(const ReadOption
         database()->forEachRow(sql, argumentos, lerLinha);
 
     QStringList idsProdutos;
-    QSet<QString> vistos;
+    // How many lines name each product: the last of them takes the record read, the others a copy.
+    QHash<QString, qsizetype> linhasDoProduto;
     for (const BalancoEstoqueDto& balanco : std::as_const(balancos))
         for (const BalancoEstoqueItemDto& item : balanco.itens) {
             const QString id = item.produto.base ? item.produto.base->id : QString();
-            if (vistos.contains(id)) continue;
-            vistos.insert(id);
-            idsProdutos << id;
+            auto linhas = linhasDoProduto.find(id);
+            if (linhas == linhasDoProduto.end()) {
+                linhas = linhasDoProduto.insert(id, 0);
+                idsProdutos << id;
+            }
+            ++*linhas;
         }
-    const QHash<QString, ProdutoDto> produtos =
+    QHash<QString, ProdutoDto> produtos =
         recordsByIds(*produtos_, QStringLiteral("produto.id_produto"), idsProdutos, true, options.txn);
     for (BalancoEstoqueDto& balanco : balancos)
         for (BalancoEstoqueItemDto& item : balanco.itens) {
             // A product that cannot be read keeps the reference the line was stored with.
-            const auto produto = produtos.constFind(item.produto.base->id);
-            if (produto != produtos.cend()) item.produto = *produto;
+            const auto produto = produtos.find(item.produto.base->id);
+            if (produto == produtos.end()) continue;
+            if (--linhasDoProduto[item.produto.base->id] == 0)
+                item.produto = std::move(*produto);
+            else
+                item.produto = *produto;
         }
     if (options.test) balancos.removeIf([&](const BalancoEstoqueDto& balanco) { return !options.test(balanco); });
     return balancos;

@@ -195,6 +195,21 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ACountReadsBackAsWritten) {
     EXPECT_EQ(lido.itens[0].idBalancoEstoque, b.base->id);
 }
 
+// A product counted on several lines, of one count or of several, reaches every one of them
+// whole: the record read is handed to the last line that names it, a copy to the others.
+TEST_F(BalancoEstoqueRepositoryLocalTest, EveryLineOfAProductCarriesTheWholeProduct) {
+    BalancoEstoqueDto primeira = balanco({linha(arroz, 1), linha(feijao, 2), linha(arroz, 3)});
+    balancos.save(primeira, false);
+    BalancoEstoqueDto segunda = balanco({linha(arroz, 4)});
+    balancos.save(segunda, false);
+    QStringList descricoes;
+    for (const BalancoEstoqueDto& b : balancos.getAll())
+        for (const BalancoEstoqueItemDto& i : b.itens) descricoes << i.produto.descricao + u'/' + i.produto.prodUnidade.descricao;
+    descricoes.sort();
+    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("Arroz 5 kg/UN"), QStringLiteral("Arroz 5 kg/UN"), QStringLiteral("Arroz 5 kg/UN"),
+                                       QStringLiteral("Feijão 1 kg/UN")}));
+}
+
 // Saving a count again writes only the lines that differ from their rows: an unchanged line
 // keeps its row (its last-change time too), each changed column is written, a line whose row is
 // gone is stored again under its id, and a line carrying a deletion time is deleted.
