@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_controller.h"
@@ -51,17 +53,35 @@ void EstoqueRelController::ordenar(QList<ProdutoEstoqueRelDto>& produtos, Estoqu
         return;
     }
     // Each description loses its diacritics once, not at every comparison, and is compared as
-    // UTF-8 bytes, whose order is the characters' own and half as long to walk.
-    std::vector<std::pair<QByteArray, qsizetype>> chaves;
+    // UTF-8 bytes, whose order is the characters' own and half as long to walk. The keys lie
+    // end to end in one buffer rather than one allocation each.
+    std::string textos;
+    struct Chave {
+        std::size_t inicio, tamanho;
+        qsizetype indice;
+    };
+    std::vector<Chave> chaves;
     chaves.reserve(size_t(produtos.size()));
-    for (qsizetype i = 0; i < produtos.size(); ++i)
-        chaves.emplace_back(removerAcentos(produtos.at(i).descricao).toUtf8(), i);
-    std::sort(chaves.begin(), chaves.end(), [ascendente](const auto& a, const auto& b) {
-        return ascendente ? a.first < b.first : b.first < a.first;
+    for (qsizetype i = 0; i < produtos.size(); ++i) {
+        const QString semAcentos = removerAcentos(produtos.at(i).descricao);
+        const std::size_t inicio = textos.size();
+        if (std::all_of(semAcentos.cbegin(), semAcentos.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : semAcentos) textos.push_back(char(c.unicode()));
+        } else {
+            const QByteArray utf8 = semAcentos.toUtf8();
+            textos.append(utf8.constData(), std::size_t(utf8.size()));
+        }
+        chaves.push_back({inicio, textos.size() - inicio, i});
+    }
+    const auto texto = [&textos](const Chave& c) { return std::string_view(textos).substr(c.inicio, c.tamanho); };
+    // Equal keys keep the order the rows were read in.
+    std::sort(chaves.begin(), chaves.end(), [&](const Chave& a, const Chave& b) {
+        const int c = texto(a).compare(texto(b));
+        return c != 0 ? (ascendente ? c < 0 : c > 0) : a.indice < b.indice;
     });
     QList<ProdutoEstoqueRelDto> ordenados;
     ordenados.reserve(produtos.size());
-    for (const auto& [_, i] : chaves) ordenados.append(std::move(produtos[i]));
+    for (const Chave& c : chaves) ordenados.append(std::move(produtos[c.indice]));
     produtos = std::move(ordenados);
 }
 
