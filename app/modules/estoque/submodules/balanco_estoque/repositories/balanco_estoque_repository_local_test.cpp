@@ -348,4 +348,25 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, TheGroupedReadMergesTheLinesAsTheCount
               QStringLiteral("Data inicial deve ser menor ou igual a data final."));
 }
 
+// Two lines of one id leave one row holding the later line, whether the row was there before the
+// save (the earlier line, as stored, is still no reason to skip the later one) or is written by
+// the earlier line during the save (the later one then finds it).
+TEST_F(BalancoEstoqueRepositoryLocalTest, TwoLinesOfOneIdLeaveTheLaterOne) {
+    for (const bool linhaApagadaAntes : {false, true}) {
+        SCOPED_TRACE(linhaApagadaAntes ? "row gone" : "row stored");
+        BalancoEstoqueDto b = balanco({linha(arroz, 3, 1)});
+        balancos.save(b, false);
+        BalancoEstoqueItemDto repetida = b.itens[0];
+        repetida.qtdEstoque = 9;
+        b.itens << repetida;
+        if (linhaApagadaAntes)
+            db()->execute(QStringLiteral("DELETE FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {repetida.base->id});
+        balancos.update(b, false);
+        const QList<SqlRow> linhas = db()->rawQuery(
+            QStringLiteral("SELECT qtd_estoque FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {repetida.base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_DOUBLE_EQ(linhas.first().value(QStringLiteral("qtd_estoque")).toDouble(), 9);
+    }
+}
+
 }  // namespace balanco_estoque_repository_local_test
