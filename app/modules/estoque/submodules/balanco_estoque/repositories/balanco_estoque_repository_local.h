@@ -8,10 +8,6 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
-// The stock counts with their counted lines; a finished count can no longer change. The
-// groups a count covers are kept in one column as a JSON list of {"id", "descricao"}. A
-// count's columns are read under "balanco_estoque_<column>" where a row has that name, else
-// under the column's own.
 // One product a count counted, its live lines merged as the count's summary merges them.
 struct BalancoEstoqueProdutoContado {
     // The product's first line's creation time (a line added when the count was saved again is
@@ -28,6 +24,10 @@ struct BalancoEstoqueProdutoContado {
 };
 Q_DECLARE_TYPEINFO(BalancoEstoqueProdutoContado, Q_RELOCATABLE_TYPE);
 
+// The stock counts with their counted lines; a finished count can no longer change. The
+// groups a count covers are kept in one column as a JSON list of {"id", "descricao"}. A
+// count's columns are read under "balanco_estoque_<column>" where a row has that name, else
+// under the column's own.
 class BalancoEstoqueRepositoryLocal : public ParentTableRepositoryLocal<BalancoEstoqueDto> {
 public:
     explicit BalancoEstoqueRepositoryLocal(
