@@ -272,6 +272,47 @@ TEST_F(DeliveryControllerTest, DeletingAnOrderRefusesClosedRegistersSettledInsta
     EXPECT_TRUE(v->dataHoraDeletado().isValid());
 }
 
+// A marketplace order's deletion mark (its reason) goes with the deletion: an order whose document
+// came back without a cancellation protocol carries no mark and stays live.
+TEST_F(DeliveryControllerTest, AMarketplaceOrderCarriesItsReasonOnlyWhenItWasDeleted) {
+    for (const bool semProtocolo : {true, false}) {
+        SCOPED_TRACE(semProtocolo ? "without a cancellation protocol" : "deleted");
+        db()->execute("DELETE FROM venda_item");
+        db()->execute("DELETE FROM venda");
+        db()->execute("UPDATE fechamento_caixa SET data_fechamento = NULL");
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.base->id = "m";
+        v.delivery->iFood = VendaDeliveryIFood{};
+        v.delivery->iFood->id = "ifd-1";
+        v.delivery->iFood->codigo = "1234";
+        v.delivery->iFood->consumidorSolicitouCancelamento = true;
+        vendas->saveOrUpdate(v);
+        auto c = novo(semProtocolo ? std::make_shared<VendaServiceSemProtocolo>(dependencias()) : nullptr);
+        ScreenTest::await(c->load());
+        const std::shared_ptr<VendaStore> pedidoIFood = VendaStoreFactory::fromDto(*vendas->getById("m"));
+        ASSERT_TRUE(pedidoIFood->isIFood());
+        const QString recusa = appExceptionMessage(
+            [&] { ScreenTest::await(c->deletePedido(pedidoIFood, QStringLiteral("Pedido excluído pelo operador."))); });
+        const QList<SqlRow> linha = db()->rawQuery(
+            "SELECT delivery_ifood_motivo_cancelamento AS motivo, data_hora_deletado AS deletado FROM venda WHERE id_venda = 'm'");
+        ASSERT_EQ(linha.size(), 1);
+        if (semProtocolo) {
+            EXPECT_EQ(recusa, "A nota fiscal não foi cancelada. O pedido não foi excluído.");
+            EXPECT_TRUE(linha.first().value("motivo").isNull()) << "no mark on a sale that stays";
+            EXPECT_TRUE(linha.first().value("deletado").isNull());
+            EXPECT_EQ(ids(c->pedidos()), QStringList{"m"});
+            EXPECT_TRUE(pedidoIFood->delivery()->iFood()->consumidorSolicitouCancelamento());
+        } else {
+            EXPECT_TRUE(recusa.isEmpty()) << recusa.toStdString();
+            EXPECT_EQ(linha.first().value("motivo").toString(), "Pedido excluído pelo operador.");
+            EXPECT_FALSE(linha.first().value("deletado").isNull());
+            EXPECT_TRUE(c->pedidos().isEmpty());
+            EXPECT_EQ(pedidoIFood->delivery()->iFood()->motivoCancelamento(), "Pedido excluído pelo operador.");
+            EXPECT_FALSE(pedidoIFood->delivery()->iFood()->consumidorSolicitouCancelamento());
+        }
+    }
+}
+
 TEST_F(DeliveryControllerTest, TheBoardStopsTheAlertsOnceNoOrderIsLeftToAttendTo) {
     auto tocado = std::make_shared<SomTocado>();
     AvisoSonoroController aviso({}, [tocado] { return std::make_unique<ReprodutorDeTeste>(tocado); });
