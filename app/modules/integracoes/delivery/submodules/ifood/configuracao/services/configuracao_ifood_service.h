@@ -13,4 +13,9 @@ public:
     explicit ConfiguracaoIFoodService(std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> repository,
                                       std::shared_ptr<IRecordSincService<ConfiguracaoIFoodDto>> sinc = nullptr)
         : WriteThroughService(std::move(repository), std::move(sinc)) {}
+
+    // Stores a pair the marketplace just gave, writing only the token columns, and only when it
+    // differs from the stored one. It reaches the cloud like any settings edit, so every device
+    // of the shop keeps a working token. Throws ApiIFoodConfigurationException without settings.
+    void updateToken(const QString& accessToken, const QString& refreshToken);
 };
