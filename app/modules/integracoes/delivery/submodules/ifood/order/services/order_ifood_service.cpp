@@ -1,0 +1,100 @@
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/repositories/argument_error.h"
+#include "app/shared/utils/logger.h"
+
+namespace order_ifood_service {
+
+void exigir(const QString& value, const char* name) {
+    if (value.trimmed().isEmpty()) throw ArgumentError::notNull(QLatin1String(name));
+}
+
+ApiIFoodRequestOptions comVariavel(const QString& name, const QString& value,
+                                   const std::optional<nlohmann::ordered_json>& body = std::nullopt) {
+    ApiIFoodRequestOptions options;
+    options.pathVariables = {{name, value}};
+    options.data = body;
+    return options;
+}
+
+}  // namespace order_ifood_service
+
+void OrderIFoodService::acao(const QString& orderId, const QString& path,
+                             const std::optional<nlohmann::ordered_json>& body) const {
+    order_ifood_service::exigir(orderId, "orderId");
+    api().execute(ApiIFoodMethod::post, path, order_ifood_service::comVariavel(QStringLiteral(":id"), orderId, body));
+}
+
+void OrderIFoodService::confirm(const QString& orderId) const {
+    acao(orderId, QStringLiteral("/order/v1.0/orders/:id/confirm"));
+}
+
+void OrderIFoodService::dispatch(const QString& orderId) const {
+    acao(orderId, QStringLiteral("/order/v1.0/orders/:id/dispatch"));
+}
+
+void OrderIFoodService::readyToPickup(const QString& orderId) const {
+    acao(orderId, QStringLiteral("/order/v1.0/orders/:id/readyToPickup"));
+}
+
+void OrderIFoodService::requestCancellation(const QString& orderId, const QString& cancellationCode,
+                                            const QString& reason) const {
+    order_ifood_service::exigir(orderId, "orderId");
+    order_ifood_service::exigir(cancellationCode, "cancellationCode");
+    acao(orderId, QStringLiteral("/order/v1.0/orders/:id/requestCancellation"),
+         nlohmann::ordered_json{{"cancellationCode", cancellationCode.toStdString()}, {"reason", reason.toStdString()}});
+}
+
+void OrderIFoodService::responderDisputa(const QString& orderId, const QString& path, const QString& reason) const {
+    try {
+        const std::optional<EventIFoodDto> disputa = eventos_->getByOrderIdAndPollingEventType(orderId);
+        if (!disputa || disputa->idDispute.trimmed().isEmpty()) throw ApiIFoodOrderCancellationRequestNotFoundException();
+        api().execute(ApiIFoodMethod::post, path,
+                      order_ifood_service::comVariavel(QStringLiteral(":disputeId"), disputa->idDispute,
+                                                       nlohmann::ordered_json{{"reason", reason.toStdString()}}));
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+        throw;
+    }
+}
+
+void OrderIFoodService::acceptDisputeCancellation(const QString& orderId, const std::optional<QString>& reason) const {
+    responderDisputa(orderId, QStringLiteral("/order/v1.0/disputes/:disputeId/accept"),
+                     reason.value_or(QStringLiteral("OTHER_REASONS")));
+}
+
+void OrderIFoodService::rejectDisputeCancellation(const QString& orderId, const QString& reason) const {
+    responderDisputa(orderId, QStringLiteral("/order/v1.0/disputes/:disputeId/reject"), reason);
+}
+
+bool OrderIFoodService::checkHandshakeReasons(const QString& orderId) const {
+    try {
+        const std::optional<EventIFoodDto> disputa = eventos_->getByOrderIdAndPollingEventType(orderId);
+        if (!disputa || disputa->idDispute.trimmed().isEmpty()) {
+            Logger::saveLogFile(QStringLiteral("iFood Dispute não encontrado. ifoodOrderId = ") + orderId);
+            Logger::saveLogFile(ApiIFoodOrderCancellationRequestNotFoundException());
+            return false;
+        }
+        return disputa->metadata.is_object() && disputa->metadata.contains("acceptCancellationReasons");
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+        return false;
+    }
+}
+
+void OrderIFoodService::checkOrderStillAlive(const QString& orderId) const {
+    order_ifood_service::exigir(orderId, "orderId");
+    api().execute(ApiIFoodMethod::get, QStringLiteral("/order/v1.0/orders/:id"),
+                  order_ifood_service::comVariavel(QStringLiteral(":id"), orderId));
+}
+
+bool OrderIFoodService::isDispositivoIFood() const {
+    if (!BaseCentralizadaState::ativada()) return true;
+    try {
+        return getConfig().idDispositivoPolling == BaseCentralizadaState::idDispositivo();
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
+
+// The marketplace's orders: what the shop tells the marketplace about them and its answers to
+// the customers' cancellation requests. An order id (or cancellation code) that is empty or
+// blank fails with ArgumentError "Must not be null" and sends nothing; the client's failures
+// reach the caller.
+class OrderIFoodService : public ApiSincronizacaoIFoodService {
+public:
+    OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
+                      std::shared_ptr<EventIFoodRepositoryLocal> eventos, ApiIFood::Limites limites = ApiIFood::kLimites)
+        : ApiSincronizacaoIFoodService(std::move(configuracao), limites), eventos_(std::move(eventos)) {}
+
+    void confirm(const QString& orderId) const;
+    void dispatch(const QString& orderId) const;
+    void readyToPickup(const QString& orderId) const;
+    void requestCancellation(const QString& orderId, const QString& cancellationCode, const QString& reason) const;
+    // Answer the order's newest stored dispute; without one ApiIFoodOrderCancellationRequestNotFoundException.
+    // Every failure is logged before it reaches the caller.
+    void acceptDisputeCancellation(const QString& orderId, const std::optional<QString>& reason) const;
+    void rejectDisputeCancellation(const QString& orderId, const QString& reason) const;
+    // Whether the order's dispute offers reasons to pick from; false (logged) without one. Never fails.
+    bool checkHandshakeReasons(const QString& orderId) const;
+    // Fails with the client's failure when the marketplace no longer answers with the order.
+    void checkOrderStillAlive(const QString& orderId) const;
+    // Whether this device reads the marketplace's events: always while the centralised base is
+    // inactive (the only device), else when the settings name it. False on any failure.
+    bool isDispositivoIFood() const;
+
+private:
+    void acao(const QString& orderId, const QString& path, const std::optional<nlohmann::ordered_json>& body = std::nullopt) const;
+    void responderDisputa(const QString& orderId, const QString& path, const QString& reason) const;
+
+    std::shared_ptr<EventIFoodRepositoryLocal> eventos_;
+};
