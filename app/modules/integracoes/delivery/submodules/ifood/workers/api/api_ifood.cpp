@@ -101,6 +101,39 @@ void substituirHeader(HttpHeaders& headers, const QByteArray& name, const QByteA
     headers.append(qMakePair(name, value));
 }
 
+const QString kFalhaAutenticacao = QStringLiteral("Não foi possível realizar a autenticação.");
+
+// A sign-in request: a plain form POST, without the bearer token or the interceptor.
+HttpResponse postarFormulario(const QString& path, QList<QPair<QString, QString>> form) {
+    ApiIFoodHttpRequest request;
+    request.method = "POST";
+    request.url = ApiIFoodCredenciais::apiUrl() + path;
+    request.form = std::move(form);
+    return HttpClient::send(request.toHttpRequest());
+}
+
+// The texts of `keys` of a 200 answer whose "type" (or "verificationUrl") is a text and
+// "expiresIn" an integer; none for anything else.
+std::optional<QStringList> camposDe(const HttpResponse& response, const QList<const char*>& keys, const char* outroTexto) {
+    const nlohmann::ordered_json body = corpo(response);
+    if (response.status != 200 || !body.is_object()) return std::nullopt;
+    const auto ehTexto = [&body](const char* key) { return body.contains(key) && body[key].is_string(); };
+    if (!ehTexto(outroTexto) || !body.contains("expiresIn") || !body["expiresIn"].is_number_integer()) return std::nullopt;
+    QStringList values;
+    for (const char* key : keys) {
+        if (!ehTexto(key) || texto(body, key).isEmpty()) return std::nullopt;
+        values << texto(body, key);
+    }
+    return values;
+}
+
+// A sign-in failure with an answer: the marketplace's error, else the client's description.
+[[noreturn]] void lancarFalhaDeEntrada(const HttpResponse& response) {
+    if (const std::optional<std::pair<QString, QString>> erro = erroDe(response))
+        throw ApiIFoodException(erro->first + QStringLiteral(" - ") + erro->second, response);
+    throw ApiIFoodException(descricao(response), response);
+}
+
 QMutex& renovacao() {
     static QMutex instance;
     return instance;
@@ -199,16 +232,13 @@ ApiIFoodToken ApiIFood::refreshToken(const ConfiguracaoIFoodDto& config) const {
 
 ApiIFoodToken ApiIFoodToken::refresh(const QString& refreshToken) {
     const ApiIFoodCredenciais::ParCliente par = ApiIFoodCredenciais::par();
-    ApiIFoodHttpRequest request;
-    request.method = "POST";
-    request.url = ApiIFoodCredenciais::apiUrl() + api_ifood::kTokenPath;
-    request.form = {{QStringLiteral("clientId"), par.clientId},
-                    {QStringLiteral("clientSecret"), par.clientSecret},
-                    {QStringLiteral("grantType"), QStringLiteral("refresh_token")},
-                    {QStringLiteral("refreshToken"), refreshToken}};
     HttpResponse response;
     try {
-        response = HttpClient::send(request.toHttpRequest());
+        response = api_ifood::postarFormulario(api_ifood::kTokenPath,
+                                               {{QStringLiteral("clientId"), par.clientId},
+                                                {QStringLiteral("clientSecret"), par.clientSecret},
+                                                {QStringLiteral("grantType"), QStringLiteral("refresh_token")},
+                                                {QStringLiteral("refreshToken"), refreshToken}});
     } catch (const HttpNetworkException&) {
         throw AtualizacaoTokenException(QStringLiteral("Não foi possível autenticar novamente o aplicativo."));
     }
@@ -217,14 +247,48 @@ ApiIFoodToken ApiIFoodToken::refresh(const QString& refreshToken) {
             throw AtualizacaoTokenException(erro->first + QStringLiteral(" - ") + erro->second, response);
         throw AtualizacaoTokenException(QStringLiteral("Não foi possível autenticar novamente o aplicativo."), response);
     }
-    const nlohmann::ordered_json body = api_ifood::corpo(response);
-    const auto textoEm = [&body](const char* key) {
-        const auto found = body.is_object() ? body.find(key) : body.end();
-        return found != body.end() && found->is_string();
-    };
-    const bool expiresInInteiro = body.is_object() && body.contains("expiresIn") && body["expiresIn"].is_number_integer();
-    if (response.status != 200 || !textoEm("accessToken") || !textoEm("refreshToken") || !textoEm("type") ||
-        !expiresInInteiro || api_ifood::texto(body, "accessToken").isEmpty() || api_ifood::texto(body, "refreshToken").isEmpty())
-        throw AtualizacaoTokenException(QStringLiteral("Não foi possível realizar a autenticação."));
-    return {api_ifood::texto(body, "accessToken"), api_ifood::texto(body, "refreshToken")};
+    const std::optional<QStringList> campos = api_ifood::camposDe(response, {"accessToken", "refreshToken"}, "type");
+    if (!campos) throw AtualizacaoTokenException(api_ifood::kFalhaAutenticacao);
+    return {campos->at(0), campos->at(1)};
+}
+
+ApiIFoodUserCode ApiIFoodUserCode::get() {
+    const ApiIFoodCredenciais::ParCliente par = ApiIFoodCredenciais::par();
+    HttpResponse response;
+    try {
+        response = api_ifood::postarFormulario(QStringLiteral("/authentication/v1.0/oauth/userCode"),
+                                               {{QStringLiteral("clientId"), par.clientId}});
+    } catch (const HttpNetworkException& failure) {
+        throw ApiIFoodException(failure.text());
+    }
+    if (response.status < 200 || response.status > 299) api_ifood::lancarFalhaDeEntrada(response);
+    const std::optional<QStringList> campos = api_ifood::camposDe(
+        response, {"userCode", "authorizationCodeVerifier", "verificationUrlComplete"}, "verificationUrl");
+    if (!campos) throw ApiIFoodException(api_ifood::kFalhaAutenticacao);
+    return {campos->at(0), campos->at(1), campos->at(2)};
+}
+
+ApiIFoodToken ApiIFoodToken::get(const ApiIFoodUserCode& userCode, const QString& authorizationCode) {
+    ApiIFoodCredenciais::ParCliente par;
+    try {
+        par = ApiIFoodCredenciais::par();
+    } catch (const ApiIFoodCredenciaisNaoCarregadasException&) {
+        throw ApiIFoodException(api_ifood::kFalhaAutenticacao);
+    }
+    HttpResponse response;
+    try {
+        response = api_ifood::postarFormulario(api_ifood::kTokenPath,
+                                               {{QStringLiteral("clientId"), par.clientId},
+                                                {QStringLiteral("clientSecret"), par.clientSecret},
+                                                {QStringLiteral("grantType"), QStringLiteral("authorization_code")},
+                                                {QStringLiteral("authorizationCode"), authorizationCode},
+                                                {QStringLiteral("authorizationCodeVerifier"), userCode.authorizationCodeVerifier}});
+    } catch (const HttpNetworkException& failure) {
+        throw ApiIFoodException(failure.text());
+    }
+    if (response.status == 401) throw ApiIFoodException(QStringLiteral("Código de autorização inválido."), response);
+    if (response.status < 200 || response.status > 299) api_ifood::lancarFalhaDeEntrada(response);
+    const std::optional<QStringList> campos = api_ifood::camposDe(response, {"accessToken", "refreshToken"}, "type");
+    if (!campos) throw ApiIFoodException(api_ifood::kFalhaAutenticacao);
+    return {campos->at(0), campos->at(1)};
 }

@@ -14,10 +14,25 @@ class ConfiguracaoIFoodService;
 
 enum class ApiIFoodMethod { get, post, put, patch, del };
 
+// The device-code sign-in's first answer: the code the operator types at the marketplace's
+// portal, the address to open, and the verifier the token request sends back.
+struct ApiIFoodUserCode {
+    QString userCode;
+    QString authorizationCodeVerifier;
+    QString verificationUrlComplete;
+
+    // Throws ApiIFoodException with the marketplace's error, the client's failure or
+    // "Não foi possível realizar a autenticação.".
+    static ApiIFoodUserCode get();
+};
+
 struct ApiIFoodToken {
     QString accessToken;
     QString refreshToken;
 
+    // The pair for the authorisation code the operator pasted. Throws ApiIFoodException
+    // ("Código de autorização inválido." for a 401); nothing is stored here.
+    static ApiIFoodToken get(const ApiIFoodUserCode& userCode, const QString& authorizationCode);
     // A new pair for the stored refresh token. Throws AtualizacaoTokenException.
     static ApiIFoodToken refresh(const QString& refreshToken);
 };

@@ -277,4 +277,43 @@ TEST_F(ApiIFoodTest, ALoggedCurlPastedIntoBashCarriesTheBodyUnchanged) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/marketplace-orders-pwned")));
 }
 
+// The device-code sign-in against the double: the user code, then the pasted code for a pair;
+// the test company signs in with the homologation pair, every other with the production one.
+TEST_F(ApiIFoodTest, SignInGivesThePairOfThePastedCode) {
+    for (const auto& [cnpj, clientId] : {std::pair{"99.888.777/0001-66", IFoodServer::kClientIdHomologacao},
+                                         std::pair{"11222333000181", IFoodServer::kClientIdProducao}}) {
+        ApiIFoodCredenciais::definirPelaEmpresa(QString::fromLatin1(cnpj));
+        const ApiIFoodUserCode userCode = ApiIFoodUserCode::get();
+        EXPECT_TRUE(userCode.verificationUrlComplete.endsWith(userCode.userCode));
+        EXPECT_EQ(stand.ifood.requestsTo().last().body, QByteArray("clientId=") + clientId);
+        EXPECT_EQ(textoDe([&] { ApiIFoodToken::get(userCode, "AUTH-1"); }), "Código de autorização inválido.");
+        stand.ifood.autorizarCodigo("AUTH-1");
+        const ApiIFoodToken token = ApiIFoodToken::get(userCode, "AUTH-1");
+        EXPECT_EQ(token.accessToken, stand.ifood.accessToken());
+        EXPECT_EQ(token.refreshToken, stand.ifood.refreshToken());
+    }
+}
+
+TEST_F(ApiIFoodTest, SignInFailures) {
+    stand.ifood.script("POST", "authentication/v1.0/oauth/userCode",
+                       {LoopbackResponse::of(400, R"({"error":{"code":"InvalidClient","message":"no"}})")});
+    EXPECT_EQ(textoDe([] { ApiIFoodUserCode::get(); }), "InvalidClient - no");
+    stand.ifood.script("POST", "authentication/v1.0/oauth/userCode",
+                       {LoopbackResponse::of(201, R"({"userCode":"U","authorizationCodeVerifier":"V","verificationUrl":"x",)"
+                                                  R"("verificationUrlComplete":"y","expiresIn":600})")});
+    EXPECT_EQ(textoDe([] { ApiIFoodUserCode::get(); }), "Não foi possível realizar a autenticação.");
+    stand.ifood.script("POST", "authentication/v1.0/oauth/token",
+                       {LoopbackResponse::of(200, R"({"accessToken":"a","refreshToken":"r","type":"bearer","expiresIn":"600"})")});
+    EXPECT_EQ(textoDe([] { ApiIFoodToken::get({}, "c"); }), "Não foi possível realizar a autenticação.");
+    stand.ifood.expirar(1);
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "Não foi possível realizar a autenticação.");
+
+    ApiIFoodCredenciais::limpar();
+    const qsizetype antes = stand.ifood.requestsTo().size();
+    EXPECT_EQ(textoDe([] { ApiIFoodToken::get({}, "c"); }), "Não foi possível realizar a autenticação.");
+    EXPECT_EQ(textoDe([] { ApiIFoodUserCode::get(); }),
+              "As credenciais do iFood não puderam ser carregadas. Por favor! Reinicie o seu aplicativo.");
+    EXPECT_EQ(stand.ifood.requestsTo().size(), antes);
+}
+
 }  // namespace api_ifood_test
