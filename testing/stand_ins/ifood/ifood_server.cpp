@@ -301,3 +301,102 @@ void IFoodServer::scriptOnce(const QString& method, const QString& path, const Q
 }
 
 QList<LoopbackRequest> IFoodServer::requestsTo(const QString& path) const { return state_->answers.requestsTo(path); }
+
+nlohmann::ordered_json IFoodServer::pedido(Pedido tipo, const QString& id) {
+    json order{{"id", id.toStdString()},
+               {"displayId", id.right(4).toStdString()},
+               {"orderType", "DELIVERY"},
+               {"orderTiming", "IMMEDIATE"},
+               {"salesChannel", "IFOOD"},
+               {"createdAt", "2026-01-02T12:30:00.000Z"},
+               {"isTest", true},
+               {"merchant", {{"id", kMerchantId}, {"name", "Mercado Exemplo"}}},
+               {"customer",
+                {{"id", "c-1"},
+                 {"name", "Maria \"Mãe\" Souza"},
+                 {"documentNumber", "52998224725"},
+                 {"phone", {{"number", "0800 707 1234"}, {"localizer", "12345678"}}}}},
+               {"items", json::array({{{"index", 1},
+                                       {"name", "Coxinha"},
+                                       {"externalCode", "P1"},
+                                       {"quantity", 2},
+                                       {"unitPrice", 5},
+                                       {"totalPrice", 13},
+                                       {"observations", "sem cebola"},
+                                       {"options", json::array({{{"name", "Catupiry"},
+                                                                 {"externalCode", "C7"},
+                                                                 {"quantity", 1},
+                                                                 {"unitPrice", 1.5},
+                                                                 {"price", 1.5}}})}}})},
+               {"total", {{"subTotal", 13}, {"deliveryFee", 5}, {"benefits", 0}, {"orderAmount", 18}}}};
+    switch (tipo) {
+        case Pedido::entregaDinheiro:
+            order["delivery"] = {{"mode", "DEFAULT"},
+                                 {"deliveredBy", "MERCHANT"},
+                                 {"observations", "portão azul"},
+                                 {"deliveryAddress",
+                                  {{"streetName", "Rua das Flores"}, {"streetNumber", "10"}, {"neighborhood", "Centro"},
+                                   {"complement", "ap 2"}, {"reference", "padaria"}, {"postalCode", "01001000"},
+                                   {"city", "São Paulo"}, {"state", "SP"}, {"country", "BR"},
+                                   {"coordinates", {{"latitude", -23}, {"longitude", -46}}}}}};
+            order["payments"] = {{"prepaid", 0},
+                                 {"pending", 18},
+                                 {"methods", json::array({{{"value", 18}, {"currency", "BRL"}, {"type", "OFFLINE"},
+                                                           {"method", "CASH"}, {"cash", {{"changeFor", 100}}}}})}};
+            break;
+        case Pedido::entregaOnline:
+            order["delivery"] = {{"mode", "DEFAULT"}, {"deliveredBy", "IFOOD"},
+                                 {"deliveryAddress", {{"streetName", "Rua B"}, {"city", "São Paulo"}, {"state", "SP"}}}};
+            order["total"] = {{"subTotal", 50}, {"deliveryFee", 5}, {"benefits", 10}, {"additionalFees", 2.5},
+                              {"orderAmount", 47.5}};
+            order["benefits"] = json::array({{{"value", 10},
+                                              {"target", "CART"},
+                                              {"sponsorshipValues", json::array({{{"name", "IFOOD"}, {"value", 6}},
+                                                                                 {{"name", "MERCHANT"}, {"value", 4}}})}}});
+            order["additionalFees"] = json::array({{{"type", "SMALL_ORDER_FEE"}, {"value", 2.5}, {"description", "Taxa"}}});
+            order["payments"] = {{"prepaid", 47.5},
+                                 {"pending", 0},
+                                 {"methods", json::array({{{"value", 3}, {"type", "ONLINE"}, {"method", "PIX"}},
+                                                          {{"value", 44.5}, {"type", "ONLINE"}, {"method", "CREDIT"},
+                                                           {"card", {{"brand", "VISA"}}}}})}};
+            break;
+        case Pedido::retirada:
+            order["orderType"] = "TAKEOUT";
+            order["takeout"] = {{"mode", "PICKUP_AREA"}, {"observations", "buzinar"}};
+            order["payments"] = {{"methods", json::array({{{"value", 13}, {"type", "OFFLINE"}, {"method", "MEAL_VOUCHER"},
+                                                           {"card", {{"brand", "Ticket"}}}}})}};
+            break;
+        case Pedido::mesa:
+            order["orderType"] = "INDOOR";
+            order["indoor"] = {{"mode", "TABLE"}, {"table", "7"}};
+            break;
+        case Pedido::consumoNoLocal:
+            order["orderType"] = "DINE_IN";
+            order["indoor"] = {{"observations", "cadeira de bebê"}};
+            order["payments"] = {{"methods", json::array({{{"value", 13}, {"type", "OFFLINE"}, {"method", "DIGITAL_WALLET"},
+                                                           {"wallet", {{"name", "PicPay"}}}}})}};
+            break;
+    }
+    return order;
+}
+
+nlohmann::ordered_json IFoodServer::pedidoPizza(const QString& id, int sabores) {
+    json order = pedido(Pedido::retirada, id);
+    json flavours = json::array();
+    for (int i = 0; i < sabores; ++i)
+        flavours.push_back({{"name", QStringLiteral("Sabor %1").arg(i + 1).toStdString()},
+                            {"externalCode", QStringLiteral("S%1").arg(i + 1).toStdString()},
+                            {"quantity", 1},
+                            {"unitPrice", 0},
+                            {"addition", i == 0 ? 1.0 : 0.0},
+                            {"price", i == 0 ? 1.0 : 0.0}});
+    order["items"] = json::array({{{"name", QStringLiteral("Pizza %1 sabores").arg(sabores).toStdString()},
+                                   {"externalCode", "P50"},
+                                   {"quantity", 2},
+                                   {"unitPrice", 41.33},
+                                   {"totalPrice", 84.66},
+                                   {"options", flavours}}});
+    order["total"] = {{"subTotal", 84.66}, {"orderAmount", 84.66}};
+    order["payments"] = {{"methods", json::array({{{"value", 84.66}, {"type", "ONLINE"}, {"method", "DEBIT"}}})}};
+    return order;
+}

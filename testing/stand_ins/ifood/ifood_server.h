@@ -69,6 +69,16 @@ public:
     // Every acknowledgment's body, in order.
     QList<nlohmann::ordered_json> acknowledgments() const;
 
+    // Orders as the marketplace writes them, one per kind of case the intake meets, with the id
+    // given: a delivery by the shop's staff paid in cash with change for 100 (amounts as
+    // integers), a delivery by the marketplace's couriers with two online payments, a benefit
+    // split between the marketplace and the shop and additional fees, a takeout at the pick-up
+    // area, a table order, a dine-in order, and a pizza of `sabores` flavours (items "P<id>",
+    // flavours "<letter><composition id>", prices that leave cents to share out).
+    enum class Pedido { entregaDinheiro, entregaOnline, retirada, mesa, consumoNoLocal };
+    static nlohmann::ordered_json pedido(Pedido tipo, const QString& id);
+    static nlohmann::ordered_json pedidoPizza(const QString& id, int sabores);
+
     // The order GET "order/v1.0/orders/{id}" answers, under its "id".
     void setOrder(const nlohmann::ordered_json& order);
     // Whether a cancellation request is refused (CANCELLATION_REQUEST_FAILED) instead of

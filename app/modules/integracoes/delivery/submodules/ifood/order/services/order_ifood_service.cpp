@@ -1,5 +1,6 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/repositories/argument_error.h"
@@ -20,6 +21,33 @@ ApiIFoodRequestOptions comVariavel(const QString& name, const QString& value,
 }
 
 }  // namespace order_ifood_service
+
+Order OrderIFoodService::get(const QString& orderId) const {
+    const nlohmann::ordered_json answer = api().execute(ApiIFoodMethod::get, QStringLiteral("/order/v1.0/orders/:id"),
+                                                        order_ifood_service::comVariavel(QStringLiteral(":id"), orderId));
+    try {
+        eventos_->createPlaced(answer);
+        return Order::fromJson(answer);
+    } catch (const FormatException& e) {
+        Logger::saveLogFile(e);
+        enfileirarErro(orderId, QString::fromStdString(answer.dump()), e.text());
+        throw;
+    }
+}
+
+void OrderIFoodService::saveOrderError(const Order& order, const QString& error) const {
+    if (!order.id || order.id->isEmpty()) throw ArgumentError::notNull(QStringLiteral("id"));
+    enfileirarErro(*order.id, QString::fromStdString(order.toJson().dump()), error);
+}
+
+void OrderIFoodService::enfileirarErro(const QString& orderId, const QString& json, const QString& error) const {
+    IntegracoesPedidoErrorRepositoryLocal::salvar(orderId, EnumIntegrador::iFood, json, error);
+}
+
+void OrderIFoodService::deleteOrderErrorByOrderId(const QString& orderId) const {
+    if (!IntegracoesPedidoErrorRepositoryLocal::existe(orderId, EnumIntegrador::iFood)) return;
+    IntegracoesPedidoErrorRepositoryLocal::deleteByIdPedido(orderId, EnumIntegrador::iFood, BaseDtoTime::now());
+}
 
 void OrderIFoodService::acao(const QString& orderId, const QString& path,
                              const std::optional<nlohmann::ordered_json>& body) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/integracoes/delivery/submodules/ifood/order/dtos/order.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
@@ -15,6 +16,15 @@ public:
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
                       std::shared_ptr<EventIFoodRepositoryLocal> eventos, ApiIFood::Limites limites = ApiIFood::kLimites)
         : ApiSincronizacaoIFoodService(std::move(configuracao), limites), eventos_(std::move(eventos)) {}
+
+    // The order as the marketplace has it now, kept as a snapshot event. One that cannot be
+    // read goes to the integration error queue with the text as it came and the reason, and the
+    // reading's FormatException reaches the caller, who moves on to the next order.
+    Order get(const QString& orderId) const;
+    // Queues an order that could not become a sale, as its JSON, with the failure's text; an
+    // order without "id" is refused.
+    void saveOrderError(const Order& order, const QString& error) const;
+    void deleteOrderErrorByOrderId(const QString& orderId) const;
 
     void confirm(const QString& orderId) const;
     void dispatch(const QString& orderId) const;
@@ -33,6 +43,7 @@ public:
     bool isDispositivoIFood() const;
 
 private:
+    void enfileirarErro(const QString& orderId, const QString& json, const QString& error) const;
     void acao(const QString& orderId, const QString& path, const std::optional<nlohmann::ordered_json>& body = std::nullopt) const;
     void responderDisputa(const QString& orderId, const QString& path, const QString& reason) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
@@ -23,7 +24,9 @@ protected:
     SqfliteSchema schema() const override {
         SqfliteSchema schema;
         schema.tableCreators = {[](Batch& batch) { ConfiguracaoIFoodRepositoryLocal().create(batch); },
-                                [](Batch& batch) { EventIFoodRepositoryLocal().create(batch); }};
+                                [](Batch& batch) { EventIFoodRepositoryLocal().create(batch); },
+                                [](Batch& batch) { IntegracoesPedidoErrorRepositoryLocal::create(batch); }};
+        schema.triggerCreators = {[](Batch& batch) { IntegracoesPedidoErrorRepositoryLocal::createTrigger(batch); }};
         return schema;
     }
     void disputa(const char* orderId, const char* disputeId, json metadata) {
@@ -119,6 +122,36 @@ TEST_F(OrderIFoodServiceTest, HandshakeReasonsAreOfferedWhenTheNewestDisputeHasT
     EXPECT_FALSE(service.checkHandshakeReasons("o-1"));
     disputa("o-2", "d-2", json{{"acceptCancellationReasons", nullptr}});
     EXPECT_TRUE(service.checkHandshakeReasons("o-2"));
+}
+
+// A fetched order is kept as a snapshot; one that cannot be read waits in the error queue as
+// it came, with the reason, and the next order is read as usual.
+TEST_F(OrderIFoodServiceTest, AnUnreadableOrderGoesToTheErrorQueueAsItCame) {
+    stand.ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, "o-1"));
+    json ruim = IFoodServer::pedido(IFoodServer::Pedido::retirada, "o-2");
+    ruim["items"][0]["quantity"] = "duas";
+    stand.ifood.setOrder(ruim);
+    stand.ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::mesa, "o-3"));
+
+    EXPECT_EQ(service.get("o-1").displayId, "o-1");
+    EXPECT_THROW(service.get("o-2"), FormatException);
+    EXPECT_EQ(service.get("o-3").indoor->table, "7");
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM event_ifood WHERE id_order IN ('o-1', 'o-3') AND metadata LIKE '{%'"), 2);
+    const QList<SqlRow> fila = db()->rawQuery("SELECT id_pedido, integrador, json, error FROM integracoes_pedido_error");
+    ASSERT_EQ(fila.size(), 1);
+    EXPECT_EQ(fila[0].value("id_pedido"), "o-2");
+    EXPECT_EQ(fila[0].value("integrador").toInt(), int(EnumIntegrador::iFood));
+    EXPECT_EQ(json::parse(fila[0].value("json").toString().toStdString()), ruim);
+    EXPECT_TRUE(fila[0].value("error").toString().contains("quantity"));
+
+    service.deleteOrderErrorByOrderId("o-2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM integracoes_pedido_error WHERE data_hora_deletado IS NULL"), 0);
+    service.saveOrderError(service.get("o-3"), "Produto \"X\" não encontrado.");
+    EXPECT_EQ(json::parse(db()->rawQuery("SELECT json FROM integracoes_pedido_error WHERE id_pedido = 'o-3'")
+                              .first().first().toString().toStdString()),
+              Order::fromJson(IFoodServer::pedido(IFoodServer::Pedido::mesa, "o-3")).toJson());
+    EXPECT_THROW(service.saveOrderError(Order(), "x"), AppException);
 }
 
 TEST_F(OrderIFoodServiceTest, WithoutTheCentralisedBaseThisDevicePolls) { EXPECT_TRUE(service.isDispositivoIFood()); }
