@@ -76,6 +76,8 @@
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
@@ -236,6 +238,14 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
             return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
                                                               i.getIfBound<IConfiguracaoIFoodSincService>());
+        }),
+        Bind::lazySingleton<EventIFoodRepositoryLocal>(),
+        // The marketplace's services, each with its own client on the settings service.
+        Bind::lazySingleton<MerchantIFoodService>(As<IMerchantIFoodService>{}, [](Injector& i) {
+            return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
+        }),
+        Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
+            return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>());
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),
