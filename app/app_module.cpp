@@ -245,7 +245,8 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
         }),
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
-            return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>());
+            return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
+                                                       i.get<IVendaService>());
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),

@@ -2,6 +2,7 @@
 
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/repositories/argument_error.h"
 #include "app/shared/utils/logger.h"
@@ -18,6 +19,32 @@ ApiIFoodRequestOptions comVariavel(const QString& name, const QString& value,
     options.pathVariables = {{name, value}};
     options.data = body;
     return options;
+}
+
+// The order of the statuses, for moving forward only.
+int posicao(std::optional<EnumDeliveryPedidoStatus> status) {
+    using S = EnumDeliveryPedidoStatus;
+    if (!status) return -1;
+    switch (*status) {
+        case S::aguardandoConfirmacao: return 0;
+        case S::aberto: return 1;
+        case S::emPreparo: return 2;
+        case S::prontoParaRetirar:
+        case S::prontoParaEntregar: return 3;
+        case S::saiuParaEntrega: return 4;
+        case S::entregue: return 5;
+        case S::finalizado: return 6;
+    }
+    return -1;
+}
+
+std::optional<EnumDeliveryPedidoStatus> statusDoEvento(const QString& fullCode) {
+    using S = EnumDeliveryPedidoStatus;
+    if (fullCode == QLatin1String("CONFIRMED")) return S::aberto;
+    if (fullCode == QLatin1String("READY_TO_PICKUP")) return S::prontoParaRetirar;
+    if (fullCode == QLatin1String("READY_TO_DELIVER")) return S::prontoParaEntregar;
+    if (fullCode == QLatin1String("DISPATCHED")) return S::saiuParaEntrega;
+    return std::nullopt;
 }
 
 }  // namespace order_ifood_service
@@ -116,6 +143,21 @@ void OrderIFoodService::checkOrderStillAlive(const QString& orderId) const {
     order_ifood_service::exigir(orderId, "orderId");
     api().execute(ApiIFoodMethod::get, QStringLiteral("/order/v1.0/orders/:id"),
                   order_ifood_service::comVariavel(QStringLiteral(":id"), orderId));
+}
+
+void OrderIFoodService::updateOrderStatus(const Order& order, const QString& fullCode) const {
+    const std::optional<EnumDeliveryPedidoStatus> novo = order_ifood_service::statusDoEvento(fullCode);
+    if (!novo)
+        throw AppException(QStringLiteral("Método não implementado para atualização do pedido. Método Evento: \"%1\".")
+                               .arg(fullCode));
+    std::optional<VendaDto> venda = vendas_->getByIdIFood(order.id.value_or(QString()));
+    if (!venda)
+        throw AppException(QStringLiteral("Pedido nº %1 não encontrado.").arg(order.displayId.value_or(QString())));
+    if (!venda->delivery) venda->delivery = VendaDelivery();
+    if (order_ifood_service::posicao(novo) <= order_ifood_service::posicao(venda->delivery->status)) return;
+    venda->delivery->status = novo;
+    venda->delivery->statusDataHora = BaseDtoTime::now();
+    vendas_->saveOrUpdate(*venda);
 }
 
 bool OrderIFoodService::isDispositivoIFood() const {

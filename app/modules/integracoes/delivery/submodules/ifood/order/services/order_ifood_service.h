@@ -7,6 +7,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
+class IVendaService;
+
 // The marketplace's orders: what the shop tells the marketplace about them and its answers to
 // the customers' cancellation requests. An order id (or cancellation code) that is empty or
 // blank fails with ArgumentError "Must not be null" and sends nothing; the client's failures
@@ -14,8 +16,11 @@
 class OrderIFoodService : public ApiSincronizacaoIFoodService {
 public:
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
-                      std::shared_ptr<EventIFoodRepositoryLocal> eventos, ApiIFood::Limites limites = ApiIFood::kLimites)
-        : ApiSincronizacaoIFoodService(std::move(configuracao), limites), eventos_(std::move(eventos)) {}
+                      std::shared_ptr<EventIFoodRepositoryLocal> eventos, std::shared_ptr<IVendaService> vendas,
+                      ApiIFood::Limites limites = ApiIFood::kLimites)
+        : ApiSincronizacaoIFoodService(std::move(configuracao), limites),
+          eventos_(std::move(eventos)),
+          vendas_(std::move(vendas)) {}
 
     // The order as the marketplace has it now, kept as a snapshot event. One that cannot be
     // read goes to the integration error queue with the text as it came and the reason, and the
@@ -38,6 +43,11 @@ public:
     bool checkHandshakeReasons(const QString& orderId) const;
     // Fails with the client's failure when the marketplace no longer answers with the order.
     void checkOrderStillAlive(const QString& orderId) const;
+    // Moves the order's sale forward to the status a marketplace event ("CONFIRMED",
+    // "READY_TO_PICKUP", "READY_TO_DELIVER", "DISPATCHED") stands for; never back, and a status
+    // of the same rank changes nothing. An awaiting order ranks below an open one and a delivered
+    // one between out for delivery and finished.
+    void updateOrderStatus(const Order& order, const QString& fullCode) const;
     // Whether this device reads the marketplace's events: always while the centralised base is
     // inactive (the only device), else when the settings name it. False on any failure.
     bool isDispositivoIFood() const;
@@ -48,4 +58,5 @@ private:
     void responderDisputa(const QString& orderId, const QString& path, const QString& reason) const;
 
     std::shared_ptr<EventIFoodRepositoryLocal> eventos_;
+    std::shared_ptr<IVendaService> vendas_;
 };

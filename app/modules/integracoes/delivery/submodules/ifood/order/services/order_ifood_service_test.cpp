@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
     std::shared_ptr<EventIFoodRepositoryLocal> eventos = std::make_shared<EventIFoodRepositoryLocal>();
-    OrderIFoodService service{configuracao, eventos};
+    OrderIFoodService service{configuracao, eventos, nullptr};
 };
 
 // Each action reaches the marketplace as its own POST, with the order id as one segment and
