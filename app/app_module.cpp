@@ -35,6 +35,8 @@
 #include "app/modules/cliente/cliente_module.h"
 #include "app/modules/relatorios/relatorios_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
@@ -245,8 +247,10 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
         }),
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
+            OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(), std::make_shared<CidadeRepositoryLocal>(),
+                                                   i.get<ITaxaServicoService>(), i.get<ProdComposicaoItemRepositoryLocal>()};
             return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
-                                                       i.get<IVendaService>());
+                                                       i.get<IVendaService>(), std::move(cadastros));
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),

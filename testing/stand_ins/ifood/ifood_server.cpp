@@ -346,7 +346,8 @@ nlohmann::ordered_json IFoodServer::pedido(Pedido tipo, const QString& id) {
             break;
         case Pedido::entregaOnline:
             order["delivery"] = {{"mode", "DEFAULT"}, {"deliveredBy", "IFOOD"},
-                                 {"deliveryAddress", {{"streetName", "Rua B"}, {"city", "São Paulo"}, {"state", "SP"}}}};
+                                 {"deliveryAddress",
+                                  {{"streetName", "Rua B"}, {"streetNumber", "20"}, {"city", "São Paulo"}, {"state", "sp"}}}};
             order["total"] = {{"subTotal", 50}, {"deliveryFee", 5}, {"benefits", 10}, {"additionalFees", 2.5},
                               {"orderAmount", 47.5}};
             order["benefits"] = json::array({{{"value", 10},
@@ -387,9 +388,9 @@ nlohmann::ordered_json IFoodServer::pedidoPizza(const QString& id, int sabores) 
         flavours.push_back({{"name", QStringLiteral("Sabor %1").arg(i + 1).toStdString()},
                             {"externalCode", QStringLiteral("S%1").arg(i + 1).toStdString()},
                             {"quantity", 1},
-                            {"unitPrice", 0},
+                            {"unitPrice", 30.0 + 2.5 * i},
                             {"addition", i == 0 ? 1.0 : 0.0},
-                            {"price", i == 0 ? 1.0 : 0.0}});
+                            {"price", 30.0 + 2.5 * i}});
     order["items"] = json::array({{{"name", QStringLiteral("Pizza %1 sabores").arg(sabores).toStdString()},
                                    {"externalCode", "P50"},
                                    {"quantity", 2},

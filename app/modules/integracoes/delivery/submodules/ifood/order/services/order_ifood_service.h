@@ -4,10 +4,16 @@
 #include <optional>
 
 #include "app/modules/integracoes/delivery/submodules/ifood/order/dtos/order.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
+class IClienteService;
+class ICidadeRepositoryLocal;
+class ITaxaServicoService;
+class ProdComposicaoItemRepositoryLocal;
 class IVendaService;
+class VendaItemStore;
 
 // The marketplace's orders: what the shop tells the marketplace about them and its answers to
 // the customers' cancellation requests. An order id (or cancellation code) that is empty or
@@ -15,12 +21,33 @@ class IVendaService;
 // reach the caller.
 class OrderIFoodService : public ApiSincronizacaoIFoodService {
 public:
+    // What an order needs of the shop's records to become a sale.
+    struct Cadastros {
+        std::shared_ptr<IClienteService> clientes;
+        std::shared_ptr<ICidadeRepositoryLocal> cidades;
+        std::shared_ptr<ITaxaServicoService> taxas;
+        // Reads each flavour with its product.
+        std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
+    };
+
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
                       std::shared_ptr<EventIFoodRepositoryLocal> eventos, std::shared_ptr<IVendaService> vendas,
-                      ApiIFood::Limites limites = ApiIFood::kLimites)
+                      Cadastros cadastros = {}, ApiIFood::Limites limites = ApiIFood::kLimites)
         : ApiSincronizacaoIFoodService(std::move(configuracao), limites),
           eventos_(std::move(eventos)),
-          vendas_(std::move(vendas)) {}
+          vendas_(std::move(vendas)),
+          cadastros_(std::move(cadastros)) {}
+
+    // A newly placed order as the shop's delivery sale awaiting confirmation, saved through the
+    // sale service: its customer, items at the marketplace's prices, fees, payments made through
+    // the marketplace and the discount the shop pays. Fails with a Portuguese message and saves
+    // no sale when the order cannot be read as one.
+    VendaDto placed(const Order& order) const;
+    // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
+    // whole hundredths, and their nets, in whole cents, to the line's total, the last share
+    // taking the remainder. `itens` holds the units' flavour items in order.
+    static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens,
+                                                 int sabores, double totalDaLinha);
 
     // The order as the marketplace has it now, kept as a snapshot event. One that cannot be
     // read goes to the integration error queue with the text as it came and the reason, and the
@@ -59,4 +86,5 @@ private:
 
     std::shared_ptr<EventIFoodRepositoryLocal> eventos_;
     std::shared_ptr<IVendaService> vendas_;
+    Cadastros cadastros_;
 };
