@@ -247,8 +247,9 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
         }),
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
-            OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(), std::make_shared<CidadeRepositoryLocal>(),
-                                                   i.get<ITaxaServicoService>(), i.get<ProdComposicaoItemRepositoryLocal>()};
+            OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
+                                                   i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
+                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>()};
             return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
                                                        i.get<IVendaService>(), std::move(cadastros));
         }),

@@ -1,8 +1,12 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/repositories/argument_error.h"
 #include "app/shared/utils/logger.h"
@@ -158,6 +162,27 @@ void OrderIFoodService::updateOrderStatus(const Order& order, const QString& ful
     venda->delivery->status = novo;
     venda->delivery->statusDataHora = BaseDtoTime::now();
     vendas_->saveOrUpdate(*venda);
+}
+
+void OrderIFoodService::autoAccept(const VendaDto& venda) const {
+    const ConfiguracaoIFoodDto config = getConfig();
+    if (!config.aceitarPedidoAutomaticamente || !venda.delivery || !venda.delivery->iFood || venda.delivery->iFood->agendado)
+        return;
+    confirm(venda.delivery->iFood->id);
+    VendaDto aberta = venda;
+    aberta.delivery->status = EnumDeliveryPedidoStatus::aberto;
+    aberta.delivery->statusDataHora = BaseDtoTime::now();
+    vendas_->updateStatusPedidoDelivery(aberta);
+    try {
+        const IComprovanteService& comprovantes = *cadastros_.comprovantes;
+        if (!comprovantes.temImpressoraHabilitada() && !comprovantes.temPontoImpressaoConfigurado()) return;
+        const std::optional<ConfigComprovantesDto> recibos = cadastros_.configComprovantes->get();
+        if (!recibos || !recibos->habilitadoPedidoAtendimento) return;
+        const VendaDto impressa = VendaStoreFactory::fromDto(aberta)->toDto();
+        cadastros_.comprovantes->imprimirPedidoAtendimento(impressa, recibos->habilitadoLogoEmpresa, true);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
 bool OrderIFoodService::isDispositivoIFood() const {

@@ -9,6 +9,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
 class IClienteService;
+class IComprovanteService;
+class IConfigComprovantesService;
 class ICidadeRepositoryLocal;
 class ITaxaServicoService;
 class ProdComposicaoItemRepositoryLocal;
@@ -21,13 +23,15 @@ class VendaItemStore;
 // reach the caller.
 class OrderIFoodService : public ApiSincronizacaoIFoodService {
 public:
-    // What an order needs of the shop's records to become a sale.
+    // What an order needs of the shop to become a sale and reach its kitchen.
     struct Cadastros {
         std::shared_ptr<IClienteService> clientes;
         std::shared_ptr<ICidadeRepositoryLocal> cidades;
         std::shared_ptr<ITaxaServicoService> taxas;
         // Reads each flavour with its product.
         std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
+        std::shared_ptr<IComprovanteService> comprovantes;
+        std::shared_ptr<IConfigComprovantesService> configComprovantes;
     };
 
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
@@ -46,6 +50,10 @@ public:
     // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
     // whole hundredths, and their nets, in whole cents, to the line's total, the last share
     // taking the remainder. `itens` holds the units' flavour items in order.
+    // With automatic acceptance on, confirms a sale just made by `placed` (never a scheduled
+    // one) at the marketplace, opens it, and prints its kitchen order when the shop prints
+    // them. A printing failure is only logged; the confirmation's and the save's end it.
+    void autoAccept(const VendaDto& venda) const;
     static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens,
                                                  int sabores, double totalDaLinha);
 

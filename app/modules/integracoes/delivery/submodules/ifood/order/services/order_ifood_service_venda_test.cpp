@@ -5,6 +5,7 @@
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
@@ -54,6 +55,9 @@ protected:
         cadastros.taxas = std::make_shared<TaxaServicoService>(std::make_shared<TaxaServicoRepositoryLocal>(), nullptr);
         cadastros.composicoes = std::make_shared<ProdComposicaoItemRepositoryLocal>(
             [](const QStringList& ids) { return ProdutoRepositoryLocal().getByIds(ids); });
+        cozinha.pontos->pontos = {comprovante_fixture::ponto("cozinha", "Cozinha", impressora)};
+        cadastros.comprovantes = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &cozinha.servico);
+        cadastros.configComprovantes = cozinha.comprovantes;
         service = std::make_unique<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(),
                                                       vendas, cadastros);
     }
@@ -67,6 +71,12 @@ protected:
         stand.ifood.setOrder(pedido);
         return service->placed(service->get(QString::fromStdString(pedido["id"].get<std::string>())));
     }
+    int confirmacoes(const QString& id) const {
+        int n = 0;
+        for (const LoopbackRequest& r : stand.ifood.requestsTo())
+            if (r.rawPath == QStringLiteral("/ifood/order/v1.0/orders/%1/confirm").arg(id)) ++n;
+        return n;
+    }
     static double soma(const QList<double>& valores) {
         qint64 centavos = 0;
         for (double v : valores) centavos += std::llround(v * 100);
@@ -74,6 +84,8 @@ protected:
     }
 
     IFoodStandIn stand;
+    NetworkPrinterCapture impressora;
+    comprovante_fixture::Servico cozinha;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
     std::shared_ptr<VendaService> vendas;
@@ -186,6 +198,34 @@ TEST_F(OrderIFoodVendaTest, PizzaSharesAddUpToTheirLine) {
         ASSERT_EQ(quotas.size(), 2) << sabores;
         for (const QList<double>& unidade : quotas) EXPECT_DOUBLE_EQ(soma(unidade), 1.0) << sabores;
     }
+}
+
+// With automatic acceptance the new sale is confirmed at the marketplace, opened, and its
+// kitchen order printed with every item; a scheduled order is left for the operator, and
+// with the setting off nothing is sent.
+TEST_F(OrderIFoodVendaTest, AutoAcceptConfirmsOpensAndPrintsTheKitchenOrder) {
+    VendaBancoFixture::inserir(*db(), "config_ponto_impressao", {{"id_config_ponto_impressao", "cozinha"}});
+    db()->execute("UPDATE produto SET id_config_ponto_impressao = 'cozinha' WHERE id_produto = '1'");
+    const VendaDto desligado = importar(IFoodServer::pedido(Pedido::retirada, "manual-1"));
+    service->autoAccept(desligado);
+    EXPECT_EQ(confirmacoes("manual-1"), 0);
+
+    ConfiguracaoIFoodDto config = *configuracao->get();
+    config.aceitarPedidoAutomaticamente = true;
+    configuracao->saveOrUpdate(config);
+    json agendado = IFoodServer::pedido(Pedido::retirada, "agendado-1");
+    agendado["orderTiming"] = "SCHEDULED";
+    service->autoAccept(importar(agendado));
+    EXPECT_EQ(confirmacoes("agendado-1"), 0);
+    EXPECT_EQ(vendas->getByIdIFood("agendado-1")->delivery->status, EnumDeliveryPedidoStatus::aguardandoConfirmacao);
+
+    service->autoAccept(importar(IFoodServer::pedido(Pedido::retirada, "auto-1")));
+    EXPECT_EQ(confirmacoes("auto-1"), 1);
+    EXPECT_EQ(vendas->getByIdIFood("auto-1")->delivery->status, EnumDeliveryPedidoStatus::aberto);
+    const QStringList linhas = comprovante_fixture::linhasDoJob(impressora);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.first().trimmed(), "Cozinha");
+    EXPECT_TRUE(comprovante_fixture::temTexto(linhas, "Coxinha")) << linhas.join('\n').toStdString();
 }
 
 // A failure names what the shop must mend, and no sale is saved.
