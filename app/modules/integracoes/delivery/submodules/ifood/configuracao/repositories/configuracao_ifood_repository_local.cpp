@@ -1,5 +1,6 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 
+#include "app/shared/repositories/argument_error.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_executor.h"
 #include "app/shared/utils/conta_digital_crypto_utils.h"
@@ -54,15 +55,22 @@ QString ConfiguracaoIFoodRepositoryLocal::lerToken(const QString& stored) {
     return QString();
 }
 
-void ConfiguracaoIFoodRepositoryLocal::updateTokens(ConfiguracaoIFoodDto& record) const {
+void ConfiguracaoIFoodRepositoryLocal::updateColumns(ConfiguracaoIFoodDto& record, const QStringList& columns) const {
     validate(record, false);
     const QString id = idOf(record);
     if (record.base) record.base->changeDataHoraUltimaAlteracao();
-    const QVariant alteracao = record.base ? QVariant(BaseDtoTime::toIso(record.base->dataHoraUltimaAlteracao)) : QVariant();
+    const ColumnMap map = toMap(record);
+    QStringList sets;
+    QList<QVariant> args;
+    for (const QString& column : columns + QStringList{QStringLiteral("data_hora_ultima_alteracao")}) {
+        if (!map.contains(column)) throw ArgumentError(QStringLiteral("columns"), column);
+        sets << column + QStringLiteral(" = ?");
+        args << map.value(column);
+    }
+    args << id;
     const int changed = translating(Operacao::Update, id, [&] {
-        return database()->execute(QStringLiteral("UPDATE config_ifood SET access_token = ?, refresh_token = ?, "
-                                                  "data_hora_ultima_alteracao = ? WHERE id_config_ifood = ?"),
-                                   {protegerToken(record.accessToken), protegerToken(record.refreshToken), alteracao, id});
+        return database()->execute(
+            QStringLiteral("UPDATE config_ifood SET %1 WHERE id_config_ifood = ?").arg(sets.join(QStringLiteral(", "))), args);
     });
     if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
 }

@@ -5,8 +5,9 @@
 
 class IConfiguracaoIFoodRepositoryLocal : public BaseConfigRepositoryLocal<ConfiguracaoIFoodDto> {
 public:
-    // Writes only the two token columns (and the last-change time) of the record's row.
-    virtual void updateTokens(ConfiguracaoIFoodDto& record) const = 0;
+    // Writes only the given columns of the record's row, as `toMap` gives them, and its new
+    // last-change time. The names are this table's own, never outside text.
+    virtual void updateColumns(ConfiguracaoIFoodDto& record, const QStringList& columns) const = 0;
 };
 
 // access_token and refresh_token are credentials of the merchant API: they are stored sealed
@@ -22,7 +23,7 @@ public:
     ColumnMap toMap(const ConfiguracaoIFoodDto& record) const override;
     void validate(const ConfiguracaoIFoodDto& record, bool validacaoTolerante) const override;
 
-    void updateTokens(ConfiguracaoIFoodDto& record) const override;
+    void updateColumns(ConfiguracaoIFoodDto& record, const QStringList& columns) const override;
 
     // What a token column holds for a token, and the token a column's value stands for.
     static QString protegerToken(const QString& token);

@@ -140,4 +140,24 @@ TEST_F(ConfiguracaoIFoodRepositoryTest, UpdateTokenWritesOnlyTheTokenColumns) {
     EXPECT_EQ(service.get()->accessToken, "access-2");
 }
 
+// The automatic acceptance is written alone: a token pair another call stored in between,
+// and every other column, stay as they are; the same value writes nothing.
+TEST_F(ConfiguracaoIFoodRepositoryTest, AutomaticAcceptanceWritesOnlyItsColumn) {
+    EXPECT_THROW(service.setAceitarPedidoAutomaticamente(true), AppException);
+    service.saveOrUpdate(configuracaoIFood());
+    const QString columns = "access_token, refresh_token, merchant_id, catalog_id, ifood_habilitado, "
+                            "id_dispositivo_polling, aviso_sonoro, aviso_sonoro_continuo, notificacao_habilitada";
+    db()->execute("UPDATE config_ifood SET merchant_id = 'de-outro-dispositivo'");
+    const SqlRow antes = db()->rawQuery("SELECT " + columns + ", data_hora_ultima_alteracao FROM config_ifood").first();
+    service.setAceitarPedidoAutomaticamente(true);
+    EXPECT_EQ(db()->rawQuery("SELECT data_hora_ultima_alteracao FROM config_ifood").first().first(),
+              antes.value("data_hora_ultima_alteracao"));
+
+    service.setAceitarPedidoAutomaticamente(false);
+    const SqlRow depois = db()->rawQuery("SELECT " + columns + " FROM config_ifood").first();
+    for (const QString& column : columns.split(", ")) EXPECT_EQ(depois.value(column), antes.value(column)) << column.toStdString();
+    EXPECT_FALSE(service.get()->aceitarPedidoAutomaticamente);
+    EXPECT_EQ(service.get()->merchantId, "de-outro-dispositivo");
+}
+
 }  // namespace configuracao_ifood_repository_test
