@@ -159,6 +159,14 @@ void OrderIFoodService::updateOrderStatus(const Order& order, const QString& ful
         throw AppException(QStringLiteral("Pedido nº %1 não encontrado.").arg(order.displayId.value_or(QString())));
     if (!venda->delivery) venda->delivery = VendaDelivery();
     if (order_ifood_service::posicao(novo) <= order_ifood_service::posicao(venda->delivery->status)) return;
+    // The marketplace tells every order's steps; one this kind of order has no place for
+    // (out for delivery on a pickup) is left, or the sale's own check would refuse it.
+    if (const std::optional<QString> motivo =
+            EnumDeliveryPedidoStatusHelper::incompatibilidade(*novo, venda->delivery->tipoEntrega)) {
+        Logger::saveLogFile(QStringLiteral("Pedido nº %1: evento %2 ignorado. %3")
+                                .arg(order.displayId.value_or(QString()), fullCode, *motivo));
+        return;
+    }
     venda->delivery->status = novo;
     venda->delivery->statusDataHora = BaseDtoTime::now();
     vendas_->saveOrUpdate(*venda);

@@ -33,7 +33,9 @@ TEST_F(OrderIFoodStatusTest, EventsMoveTheSaleForwardOnly) {
     using S = EnumDeliveryPedidoStatus;
     const std::pair<const char*, S> passos[] = {
         {"CONFIRMED", S::aberto},                  // an awaiting order is confirmed
+        {"READY_TO_DELIVER", S::aberto},            // a pickup has no ready-to-deliver step: left
         {"READY_TO_PICKUP", S::prontoParaRetirar},  // a pickup order
+        {"DISPATCHED", S::prontoParaRetirar},       // nor an out-for-delivery one
         {"READY_TO_DELIVER", S::prontoParaRetirar},  // same rank: unchanged
         {"CONFIRMED", S::prontoParaRetirar},         // never back
     };
