@@ -36,6 +36,8 @@
 #include "app/modules/cliente/cliente_module.h"
 #include "app/modules/relatorios/relatorios_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
@@ -80,6 +82,8 @@
 #include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
@@ -240,6 +244,18 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
             return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
                                                               i.getIfBound<IConfiguracaoIFoodSincService>());
+        }),
+        Bind::lazySingleton<EventIFoodRepositoryLocal>(),
+        // The marketplace's services, each with its own client on the settings service.
+        Bind::lazySingleton<MerchantIFoodService>(As<IMerchantIFoodService>{}, [](Injector& i) {
+            return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
+        }),
+        Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
+            OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
+                                                   i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
+                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>()};
+            return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
+                                                       i.get<IVendaService>(), std::move(cadastros));
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),

@@ -29,6 +29,7 @@
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/ifood/ifood_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
@@ -194,6 +195,12 @@ int main(int argc, char** argv) {
     // confirm it in the browser.
     dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));
 
+    // The marketplace's merchant API, with one merchant on the account; its events and orders
+    // come from whoever drives it.
+    IFoodServer ifood(oskelApi, oskelApi.baseUrl());
+    ifood.setMerchants(nlohmann::ordered_json::array(
+        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+
     // The company's digital account: the counter's PIX charges are created there, paid after
     // their third status query, and cancelled or refunded there.
     ContaDigitalServer contaDigital;
@@ -287,6 +294,12 @@ int main(int argc, char** argv) {
     print("OSKEL_DORVAK_API_URL", dorvak.url());
     print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
     print("OSKEL_DORVAK_FRONT_URL", oskelApi.baseUrl() + QStringLiteral("/fenmar"));
+    print("OSKEL_IFOOD_API_URL", ifood.url());
+    print("OSKEL_IFOOD_CLIENT_ID_PRODUCAO", QString::fromLatin1(IFoodServer::kClientIdProducao));
+    print("OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO", QString::fromLatin1(IFoodServer::kClientSecretProducao));
+    print("OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientIdHomologacao));
+    print("OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientSecretHomologacao));
+    print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
