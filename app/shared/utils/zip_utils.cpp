@@ -155,7 +155,7 @@ void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas,
         if (e.pasta) {
             index = zip_dir_add(archive, nome.constData(), ZIP_FL_ENC_UTF_8);
         } else if (zip_source_t* source = zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
-            index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(source);
         }
         const zip_uint32_t modo = e.pasta ? (040000u | 0755u) : (0100000u | 0644u);

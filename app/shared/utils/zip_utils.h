@@ -32,7 +32,7 @@ struct EntradaZip {
 // Makes the archive at `caminho` (replacing a file there) of the entries in their order, names
 // in UTF-8, files Deflate-compressed, each entry stamped with `modificado` and a folder's or a
 // plain file's mode. The bytes are read when the archive is written, before this returns; a
-// failure leaves no archive.
+// failure leaves no archive. A name given twice is a failure: no entry replaces another.
 void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas, const QDateTime& modificado);
 
 // What an extraction must leave free on the disk of the temporary folder (the working

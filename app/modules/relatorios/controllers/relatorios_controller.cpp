@@ -44,8 +44,7 @@ void RelatoriosController::construirMenu() {
         const char* titulo;
         QList<Entrada> entradas;
     };
-    // Only the reports whose screens exist are offered; the others join their groups as they
-    // are built (the rest of the sales' and stock's).
+    // The fiscal reports are for a company with a CNPJ alone.
     QList<Entrada> fiscais;
     if (pessoaJuridica_) {
         fiscais << Entrada{"Exportar XML das notas fiscais", {"NFC-e", "NF-e"}, relatorio("exportar_xml")}

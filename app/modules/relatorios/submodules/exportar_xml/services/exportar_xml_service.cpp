@@ -1,6 +1,7 @@
 #include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
@@ -44,9 +45,33 @@ QString textoDaFalha(const std::exception& e) {
     return QStringLiteral("Não foi possível gerar o XML.");
 }
 
-// A model's files of one top folder, in the order they were made.
+// A model's folder inside a top folder: "DocumentosAutorizados/NFCe".
+QString pastaDoModelo(int pasta, EnumModelo modelo) { return nomePasta(pasta) + u'/' + nomeModelo(modelo); }
+
+// A model's files of one top folder, in the order they were made, named inside their folder.
 struct Grupo {
     QList<ZipUtils::EntradaZip> arquivos;
+};
+
+// The archive's file names taken so far. A second document of a name taken (one key stored
+// twice, or two without a key of one series and number) would replace the first one's file in
+// the accountant's archive: it is refused with its failure line instead.
+class NomesNoZip {
+public:
+    // Names a document's files inside their folder and takes the names; when one of them is
+    // already taken none is, and the failure line's text comes back (otherwise a null text).
+    QString ocupar(QList<ZipUtils::EntradaZip>& arquivos, int pasta, EnumModelo modelo) {
+        const QString prefixo = pastaDoModelo(pasta, modelo) + u'/';
+        for (ZipUtils::EntradaZip& arquivo : arquivos) arquivo.nome = prefixo + SafeFileName::of(arquivo.nome);
+        for (const ZipUtils::EntradaZip& arquivo : arquivos)
+            if (tomados_.contains(arquivo.nome))
+                return QStringLiteral("Outro documento deste período já tem o arquivo %1.").arg(arquivo.nome);
+        for (const ZipUtils::EntradaZip& arquivo : arquivos) tomados_.insert(arquivo.nome);
+        return {};
+    }
+
+private:
+    QSet<QString> tomados_;
 };
 
 // One document's files and their folder, or why it has none.
@@ -123,13 +148,17 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
         return grupos[size_t(pasta)][modelo == EnumModelo::NFe ? 0 : 1];
     };
     ExportarXmlResponse resposta;
+    NomesNoZip nomes;
     for (const NotaFiscalInutilizacaoDto& inut : inutilizacoes) {
         try {
             const QString nome = QStringLiteral("%1_%2a%3.xml")
                                      .arg(inut.serie)
                                      .arg(inut.numeracaoInicial, 9, 10, QLatin1Char('0'))
                                      .arg(inut.numeracaoFinal, 9, 10, QLatin1Char('0'));
-            grupo(inutilizados, inut.modelo).arquivos << ZipUtils::EntradaZip{nome, NotaFiscalInutilizacaoService::gerarProcInutNFe(inut)};
+            QList<ZipUtils::EntradaZip> arquivo{ZipUtils::EntradaZip{nome, NotaFiscalInutilizacaoService::gerarProcInutNFe(inut)}};
+            if (const QString repetido = nomes.ocupar(arquivo, inutilizados, inut.modelo); !repetido.isNull())
+                throw AppException(repetido);
+            grupo(inutilizados, inut.modelo).arquivos << arquivo;
         } catch (const std::exception& e) {
             resposta.falhas << QStringLiteral("Inutilização Série/Números: %1/%2 à %3 - ")
                                        .arg(inut.serie)
@@ -140,16 +169,17 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
     }
     // Each document's files are cut out on its own, the month's thousands side by side on the
     // worker pool; they go into their folders afterwards, in the order read.
-    const QList<Feitos> feitos = QtConcurrent::blockingMapped(notas, &arquivosDaNota);
+    QList<Feitos> feitos = QtConcurrent::blockingMapped(notas, &arquivosDaNota);
     for (qsizetype i = 0; i < notas.size(); ++i) {
         const NotaFiscalDto& nota = notas.at(i);
-        const Feitos& f = feitos.at(i);
+        Feitos& f = feitos[i];
+        if (f.falha.isNull()) f.falha = nomes.ocupar(f.arquivos, f.pasta, nota.modelo);
         if (!f.falha.isNull()) {
             resposta.falhas << EnumModeloHelper::descricao(nota.modelo) +
                                    QStringLiteral(" Série/Número: %1/%2 - ").arg(nota.serie).arg(nota.numero) + f.falha;
             continue;
         }
-        grupo(f.pasta, nota.modelo).arquivos << f.arquivos;
+        grupo(f.pasta, nota.modelo).arquivos << std::move(f.arquivos);
     }
 
     QList<ZipUtils::EntradaZip> entradas;
@@ -157,12 +187,8 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
         for (EnumModelo modelo : {EnumModelo::NFe, EnumModelo::NFCe}) {
             Grupo& g = grupo(pasta, modelo);
             if (g.arquivos.isEmpty()) continue;
-            const QString prefixo = nomePasta(pasta) + u'/' + nomeModelo(modelo);
-            entradas << ZipUtils::EntradaZip{prefixo, {}, true};
-            for (ZipUtils::EntradaZip& arquivo : g.arquivos) {
-                arquivo.nome = prefixo + u'/' + SafeFileName::of(arquivo.nome);
-                entradas << std::move(arquivo);
-            }
+            entradas << ZipUtils::EntradaZip{pastaDoModelo(pasta, modelo), {}, true};
+            for (ZipUtils::EntradaZip& arquivo : g.arquivos) entradas << std::move(arquivo);
         }
     }
     resposta.arquivo = getCustomTemporaryDirectory() + nomeArquivo(inicio, fim) + QStringLiteral(".zip");

@@ -148,4 +148,22 @@ TEST_F(ExportarXmlServiceTest, ADocumentThatCannotBeWrittenIsAFailureLineAndNoth
     }
 }
 
+// One key stored twice (a record copied by a sync) would name one file twice: the document
+// read first keeps it and the other is a failure line, never a file replacing the first.
+TEST_F(ExportarXmlServiceTest, ADocumentWhoseFileNameIsTakenIsAFailureLineAndTheFirstKeepsTheFile) {
+    const NotaFiscalDto primeira = emitir(1);
+    const NotaFiscalDto copia = emitir(2);
+    emitidaEm(primeira, QDateTime(hoje, QTime(10, 0)));
+    emitidaEm(copia, QDateTime(hoje, QTime(9, 0)));
+    db()->execute("UPDATE nota_fiscal SET chave_acesso = ? WHERE chave_acesso = ?", {primeira.chaveAcesso, copia.chaveAcesso});
+
+    const ExportarXmlResponse resposta = exportar(hoje, hoje);
+    const QString nome = QStringLiteral("DocumentosAutorizados/NFCe/") + primeira.chaveAcesso + ".xml";
+    EXPECT_EQ(resposta.falhas, QStringList{"NFC-e Série/Número: 1/2 - Outro documento deste período já tem o arquivo " + nome + "."});
+    EXPECT_EQ(lerZip(resposta.arquivo).nomes, (QStringList{"DocumentosAutorizados/NFCe/", nome}));
+    const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(primeira.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+    ASSERT_TRUE(nfe);
+    EXPECT_TRUE(conteudo(resposta.arquivo, nome).contains(nfe->toUtf8()));
+}
+
 }  // namespace exportar_xml_service_test
