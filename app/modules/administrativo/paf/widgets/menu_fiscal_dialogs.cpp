@@ -12,6 +12,7 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/router/modular.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -105,7 +106,7 @@ QCoro::Task<> mostrarLista(QWidget* context, std::shared_ptr<ListaImpressaPAFNFC
     const auto refresh = [dialogo, corpo, c, vazio, mostrar] {
         limpar(corpo);
         if (c->loading()) {
-            corpo->addWidget(texto(QStringLiteral("Carregando...")));
+            corpo->addWidget(new CircularProgressIndicator, 0, Qt::AlignCenter);
         } else if (c->error() && !c->error()->trimmed().isEmpty()) {
             falha(corpo, *c->error(), [c] { c->load(); });
         } else if (!c->registros().isEmpty()) {
