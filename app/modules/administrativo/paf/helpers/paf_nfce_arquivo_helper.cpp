@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/paf/helpers/paf_nfce_arquivo_helper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pkg_utils/exceptions/app_exception.h"
@@ -20,7 +21,13 @@ QString preencherNumero(const QString& digitos, int tamanho, const QString& camp
 }  // namespace
 
 QString transformaTextoEmLinha(const QString& texto, int tamanho) {
-    return removerAcentos(texto).left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
+    // A line break or tab inside a description (one that came in by sync or an imported
+    // invoice) would split or shift the fixed-width line: it becomes a blank.
+    const auto controle = [](QChar c) { return c.category() == QChar::Other_Control; };
+    QString semAcentos = removerAcentos(texto);
+    if (std::any_of(semAcentos.cbegin(), semAcentos.cend(), controle))
+        std::replace_if(semAcentos.begin(), semAcentos.end(), controle, QLatin1Char(' '));
+    return semAcentos.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
 }
 
 QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const QString& campo) {

@@ -8,7 +8,8 @@
 // since a cut amount or key would be a wrong fiscal figure.
 namespace PAFNFCeArquivoHelper {
 
-// Without diacritics, cut to `tamanho` and padded on the right with blanks.
+// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` and
+// padded on the right with blanks.
 QString transformaTextoEmLinha(const QString& texto, int tamanho);
 // The magnitude rounded to `casasDecimais` (halves away from zero), written as its digits with
 // the decimals implied, padded on the left with "0". `campo` names the record and the field for

@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/paf/testdata/loja_paf_nfce_database.h"
 #include "app/modules/administrativo/paf/widgets/entregar_arquivos_paf_nfce.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -81,6 +82,12 @@ TEST_F(MenuFiscalPageTest, TheMenuListsItsFiveEntriesAndAnEmptyShopHasNoOpenTabl
     ScreenTest::saveScreenshot(QStringLiteral("menu_fiscal"));
 
     tocar(QStringLiteral("Mesas abertas"));
+    // The reading runs on a worker, whose end only the event loop takes in: until then the
+    // dialog shows its progress indicator.
+    bool emProgresso = false;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        emProgresso = emProgresso || !janela->findChildren<CircularProgressIndicator*>().isEmpty();
+    EXPECT_TRUE(emProgresso) << "the load under way shows a progress indicator";
     ASSERT_TRUE(mostra(QStringLiteral("Nenhuma mesa aberta.")));
     auto* imprimir = qobject_cast<QAbstractButton*>(ScreenTest::find(QStringLiteral("IMPRIMIR")));
     ASSERT_NE(imprimir, nullptr);

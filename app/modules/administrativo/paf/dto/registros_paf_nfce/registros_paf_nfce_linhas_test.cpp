@@ -167,6 +167,18 @@ TEST(RegistrosPAFNFCeLinhasTest, ANumberLongerThanItsFieldRefusesTheFileNamingRe
     EXPECT_EQ(linhasDe(r.montarArquivo())[3].mid(108), QStringLiteral("99999999999999"));
 }
 
+TEST(RegistrosPAFNFCeLinhasTest, ALineBreakOrTabInATextStaysABlankInsideItsField) {
+    RegistroPAFNFCeDto r = registroCompleto();
+    r.relacaoDeMercadoriasEServicos[0].descricao = QStringLiteral("Pão\r\nde\tqueijo");
+    r.itensMesaContaDeClienteAbertas[0].descricao = QStringLiteral("Suco\nde laranja");
+    const QStringList linhas = linhasDe(r.montarArquivo());
+    ASSERT_EQ(linhas.size(), 9);
+    EXPECT_EQ(linhas[3].size(), 122);
+    EXPECT_EQ(linhas[3].mid(45, 16), QStringLiteral("Pao  de queijo  "));
+    EXPECT_EQ(linhas[6].size(), 176);
+    EXPECT_EQ(linhas[6].mid(57, 16), QStringLiteral("Suco de laranja "));
+}
+
 TEST(RegistrosPAFNFCeLinhasTest, NumberFieldsRoundTheirMagnitude) {
     namespace h = PAFNFCeArquivoHelper;
     const QString campo = h::campo(QStringLiteral("Z4"), QStringLiteral("x"));
