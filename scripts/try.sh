@@ -118,6 +118,19 @@ OSKEL_RESP_TEC_FONE="4130000000"
 OSKEL_CSRT_ID="01"
 OSKEL_CSRT_HASH="G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"
 export OSKEL_RESP_TEC_CNPJ OSKEL_RESP_TEC_CONTATO OSKEL_RESP_TEC_EMAIL OSKEL_RESP_TEC_FONE OSKEL_CSRT_ID OSKEL_CSRT_HASH
+# A made-up developer company and fiscal-menu namespace, so the PAF-NFC-e fiscal menu's files
+# can be generated; a real installation is deployed with the accredited ones.
+OSKEL_PAF_MENU_FISCAL_NAMESPACE="urn:oskel:teste:menu-fiscal"
+OSKEL_PAF_DESENVOLVEDORA_CNPJ="11222333000181"
+OSKEL_PAF_DESENVOLVEDORA_IE="255555555"
+OSKEL_PAF_DESENVOLVEDORA_IM="12345"
+OSKEL_PAF_DESENVOLVEDORA_RAZAO_SOCIAL="Desenvolvedora de Teste Ltda"
+OSKEL_PAF_DESENVOLVEDORA_ENDERECO="Rua de Teste, 100, Centro, Florianópolis - SC"
+OSKEL_PAF_DESENVOLVEDORA_RESPONSAVEL="Responsável de Teste"
+OSKEL_PAF_DESENVOLVEDORA_TELEFONE="4830000000"
+export OSKEL_PAF_MENU_FISCAL_NAMESPACE OSKEL_PAF_DESENVOLVEDORA_CNPJ OSKEL_PAF_DESENVOLVEDORA_IE OSKEL_PAF_DESENVOLVEDORA_IM
+export OSKEL_PAF_DESENVOLVEDORA_RAZAO_SOCIAL OSKEL_PAF_DESENVOLVEDORA_ENDERECO OSKEL_PAF_DESENVOLVEDORA_RESPONSAVEL
+export OSKEL_PAF_DESENVOLVEDORA_TELEFONE
 
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
@@ -136,7 +149,10 @@ this machine.
   notas" and "Ambiente de homologação" ticked and saved (the company's address filled first).
   STAND_IN_SEFAZ_DFE_NOTAS=500 before scripts/try.sh adds that many more summaries (every fifth
   with its full document), for a long series.
-  Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
+  Addresses: the postcode $cep fills the street, district and city (01001-000 and 01310-100 are
+  in São Paulo, 88010-400 in Florianópolis).
+  STAND_IN_EMPRESA=sc before scripts/try.sh makes the company one in Florianópolis (SC) that the
+  maker accredited for PAF-NFC-e: with NFC-e emission on, the counter's "Menu" shows "Menu fiscal".
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files
   opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen

@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
+    // STAND_IN_EMPRESA=sc makes the company one in Santa Catarina accredited for PAF-NFC-e, so
+    // the counter's "Menu fiscal" can be tried once NFC-e is on.
+    const bool empresaSc = qEnvironmentVariable("STAND_IN_EMPRESA") == QLatin1String("sc");
+    OskelApiTestCompany company =
+        empresaSc ? OskelApiTestCompany::lojaFlorianopolis() : OskelApiTestCompany::mercadoExemplo();
     // STAND_IN_AMBIENTE_SERVIDOR_CLOUD (2 or 3) has the portal say the company works with a
     // server on its local network, so a device activated afterwards is asked for its address.
     if (const int ambiente = qEnvironmentVariableIntValue("STAND_IN_AMBIENTE_SERVIDOR_CLOUD"); ambiente > 0)
@@ -282,7 +286,7 @@ int main(int argc, char** argv) {
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print("OSKEL_CEP_API_URL", cep.url());
-    print("TEST_CEP", QStringLiteral("01001-000"));
+    print("TEST_CEP", empresaSc ? QStringLiteral("88010-400") : QStringLiteral("01001-000"));
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());

@@ -13,14 +13,17 @@
 #include "app/modules/app_config/repositories/app_config_repository_local.h"
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/administrativo/paf/testdata/loja_paf_nfce_database.h"
+#include "app/modules/administrativo/paf/widgets/entregar_arquivos_paf_nfce.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
 #include "app/shared/components/widgets/circular_progress_indicator.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
 #include "app/shared/testdata/routed_screen_test.h"
+#include "app/shared/utils/export_target.h"
 #include "app/testdata/routed_root_module.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 #include "testing/screen_testing.h"
+#include "testing/temp_folder.h"
 
 namespace menu_fiscal_page_test {
 
@@ -109,6 +112,45 @@ TEST_F(MenuFiscalPageTest, WithoutACertificateTheRegistryIsRefusedAndNoFileIsWri
     ASSERT_TRUE(mostra(QStringLiteral("Certificado digital não encontrado.")));
     EXPECT_TRUE(QDir(getCustomTemporaryDirectory()).entryList(QDir::Files).isEmpty());
     EXPECT_NE(ScreenTest::find(QStringLiteral("RegistroPAFNFCeDialog")), nullptr) << "the dialog stays open";
+}
+
+// Saved to a folder, the zip closes the dialog and the page tells so with "ABRIR" beside, on the
+// page's own window also when the page was opened over a dialog (as from the counter's menu).
+TEST_F(MenuFiscalPageTest, AZipSavedToAFolderClosesTheDialogAndTheNoticeStaysOnThePage) {
+    auto* menuDoCaixa = new DialogRoute(window.get());
+    menuDoCaixa->setObjectName(QStringLiteral("MenuDoCaixa"));
+    menuDoCaixa->setCard(new QLabel(QStringLiteral("Menu")));
+    DialogRoute::launch(menuDoCaixa);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("MenuDoCaixa")), nullptr);
+    abrirMenu();
+    QWidget* pagina = ScreenTest::find(QStringLiteral("MenuFiscalPage"));
+    ASSERT_NE(pagina, nullptr);
+    tocar(QStringLiteral("Registros do PAF-NFC-e"));
+    QWidget* conteudo = ScreenTest::shownWhen(QStringLiteral("RegistroPAFNFCeDialog"));
+    ASSERT_NE(conteudo, nullptr);
+    const QPointer<DialogRoute> dialogo = qobject_cast<DialogRoute*>(conteudo->window());
+    ASSERT_NE(dialogo, nullptr);
+    TempFolder pasta;
+    const QString arquivo = pasta.write(QStringLiteral("Registro PAF-NFC-e 06032025.txt"), "U1");
+    const QString destino = pasta.file(QStringLiteral("salvo.zip"));
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.askSavePath = [destino](const QString&, const QString&) -> QCoro::Task<QString> { co_return destino; };
+    const std::function<QStringList()> gerar = [arquivo] { return QStringList{arquivo}; };
+    entregarArquivosPAFNFCe(dialogo, [gerar] { return gerar; }, QStringLiteral("Registros PAF-NFC-e"),
+                            QStringLiteral("Registros do PAF-NFC-e"));
+    const bool fechado = ScreenTest::waitFor([dialogo] { return !dialogo || !dialogo->isVisible(); });
+    const bool avisado = mostra(QStringLiteral("Arquivo salvo com sucesso."));
+    ambiente = antes;
+    EXPECT_TRUE(fechado);
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(avisado);
+    auto* aviso = qobject_cast<QWidget*>(ScreenTest::find(QStringLiteral("SnackBarOpenFile")));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->window(), pagina->window()) << "beneath the page, out of sight";
+    ScreenTest::saveScreenshot(QStringLiteral("menu_fiscal_arquivo_salvo"));
 }
 
 }  // namespace menu_fiscal_page_test

@@ -2,6 +2,7 @@
 
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/snackbar/snack_bar_open_file.h"
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/utils/zip_utils.h"
@@ -24,7 +25,11 @@ QCoro::Task<> entregarArquivosPAFNFCe(QPointer<DialogRoute> dialogo, std::functi
         co_return;
     }
     if (!dialogo || !resposta || resposta->text.trimmed().isEmpty()) co_return;
-    const QPointer<QWidget> pagina = dialogo->hostWindow();
+    const QPointer<QWidget> janela = dialogo->hostWindow();
     dialogo->closeRoute();
+    // The notice goes on the page the dialog covered, which is a route of its own when the
+    // page was opened over another dialog (the counter's menu).
+    QWidget* rotaCoberta = Navigator::instance().topDialog();
+    const QPointer<QWidget> pagina = rotaCoberta ? rotaCoberta : janela.data();
     if (pagina && resposta->mode == EnumSharingMode::SO) SnackBarOpenFile::show(pagina, resposta->text);
 }

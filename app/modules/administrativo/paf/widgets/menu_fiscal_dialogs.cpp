@@ -176,6 +176,10 @@ QCoro::Task<> show(QWidget* context) {
     DefaultDialogOptions opcoes;
     opcoes.title = QStringLiteral("Identificação do PAF-NFC-e");
     opcoes.key = opcoes.title;
+    // As wide as the menu's other dialogs: sized to its text it broke the title and every
+    // address in two.
+    opcoes.width = 500;
+    opcoes.willHaveIntrinsicsWidth = false;
     opcoes.showCancelButton = false;
     opcoes.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("VOLTAR"), QStringLiteral("VOLTAR"), [self] {
         if (self) self->closeRoute();
