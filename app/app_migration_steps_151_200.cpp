@@ -1,6 +1,5 @@
 #include "app/app_migration_steps.h"
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
@@ -64,13 +63,11 @@ void step153(MigrationContext& c) {
                        {QStringLiteral("produto_fornecedor"), QStringLiteral("data_hora_deletado")}});
 }
 
-void step155(MigrationContext& c) { EventIFoodRepositoryLocal::createIndex(c.batch()); }
-
 }  // namespace
 
 // 154 has no step of its own: an upgrade recreates every trigger, which gives files made before
 // it the supplier returns' stock triggers that move a line imported from an entry by the units
 // that entry put in per unit of the invoice, so a box entered as twelve takes out twelve.
-std::vector<MigrationStep> steps151to200() { return {{152, step152}, {153, step153}, {155, step155}}; }
+std::vector<MigrationStep> steps151to200() { return {{152, step152}, {153, step153}}; }
 
 }  // namespace MigrationLadder

@@ -155,7 +155,7 @@ TEST_F(NewDatabaseTest, FirstOpenCreatesEveryTableAtTheCurrentVersion) {
           "idx_venda_item_pagamento_parcela_id_composicao", "idx_venda_item_composicao_id_venda_item",
           "idx_vfpt_id_venda_forma_pagamento", "idx_venda_atendimento_id_venda",
           "idx_venda_item_transferencia_id_venda_item", "idx_venda_item_transferencia_id_venda_original",
-          "idx_codigo_cupom", "idx_event_ifood_order_tipo_criado"}) {
+          "idx_codigo_cupom"}) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {indice}), 1)
             << indice;
     }

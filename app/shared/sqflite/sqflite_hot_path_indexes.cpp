@@ -141,6 +141,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // trimmed keys cannot serve: a thousand of them after an NSU reset (bench/dfe_consulta_bench.cpp).
         {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso_exata"),
          QStringLiteral("chave_acesso")},
+        // Answering a marketplace customer's cancellation request reads the order's newest
+        // dispute event: one step down this index instead of a walk through every stored event
+        // (bench/ifood_disputa_busca_bench.cpp fills 200,000).
+        {QStringLiteral("event_ifood"), QStringLiteral("idx_event_ifood_order_tipo_criado"),
+         QStringLiteral("id_order, polling_event_type, data_hora_criado")},
         // A page of stock entries is read newest first off this index, and each entry's lines
         // in the order they were written off the next, instead of sorting every entry of the
         // file and reading every line once per entry (bench/entrada_get_full_bench.cpp).

@@ -76,6 +76,22 @@ void mirarLiquido(VendaItemStore& item, qint64 alvo) {
     }
 }
 
+// A pizza's shared add-on rides on every flavour at its share; their roundings are taken off
+// the last flavour's copy, so each pizza's add-on costs its price once.
+void acertarAdicionalDaPizza(const QList<std::shared_ptr<VendaItemStore>>& unidade) {
+    const VendaItemStore::Complementos doPrimeiro = unidade.first()->complementoItens();
+    if (doPrimeiro.isEmpty()) return;
+    double espalhado = 0;
+    for (const auto& item : unidade) espalhado += item->valorComplementosTotal();
+    double preco = 0;
+    for (const auto& adicional : doPrimeiro) preco += adicional->preco().value_or(0);
+    const double diferenca = round2(espalhado - preco);
+    VendaItemStore& ultimo = *unidade.last();
+    const VendaItemStore::Complementos doUltimo = ultimo.complementoItens();
+    if (diferenca == 0 || doUltimo.isEmpty() || ultimo.qtd() == 0) return;
+    doUltimo.last()->setPreco(round2(doUltimo.last()->preco().value_or(0) - diferenca / ultimo.qtd()));
+}
+
 struct Contexto {
     std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
     QString nomeApp;
@@ -409,11 +425,15 @@ void OrderIFoodService::tratarDiferencasItensMultissabor(const QList<std::shared
     const QList<qint64> quotas = order_ifood_venda::centesimosDasQuotas(sabores);
     const qsizetype unidades = itens.size() / sabores;
     const qint64 total = order_ifood_venda::centavos(totalDaLinha);
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        itens[i]->setQtd(double(quotas[i % sabores]) / 100);
+        itens[i]->setCasasDecimaisUnidade();
+    }
+    for (qsizetype inicio = 0; inicio + sabores <= itens.size(); inicio += sabores)
+        order_ifood_venda::acertarAdicionalDaPizza(itens.mid(inicio, sabores));
     qint64 mirado = 0;
     for (qsizetype i = 0; i < itens.size(); ++i) {
         VendaItemStore& item = *itens[i];
-        item.setQtd(double(quotas[i % sabores]) / 100);
-        item.setCasasDecimaisUnidade();
         const qint64 alvo = i + 1 == itens.size()
                                 ? total - mirado
                                 : std::llround(double(total) * double(quotas[i % sabores]) / 100 / double(unidades));

@@ -11,6 +11,7 @@
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
+#include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/utils/date_time_utils.h"
 
 namespace order_ifood_service_venda_test {
@@ -197,6 +198,36 @@ TEST_F(OrderIFoodVendaTest, PizzaSharesAddUpToTheirLine) {
         EXPECT_DOUBLE_EQ(venda.valorTotal, 84.66) << sabores;
         ASSERT_EQ(quotas.size(), 2) << sabores;
         for (const QList<double>& unidade : quotas) EXPECT_DOUBLE_EQ(soma(unidade), 1.0) << sabores;
+    }
+}
+
+// A crust shared by the whole pizza rides on every flavour at its share, so each unit's
+// add-ons cost the crust once, and the line still adds up to the marketplace's total.
+TEST_F(OrderIFoodVendaTest, PizzaCrustIsPaidOncePerUnit) {
+    VendaBancoFixture::inserir(*db(), "prod_complemento_item",
+                               {{"id_prod_complemento_item", "borda"}, {"id_prod_complemento", "g"},
+                                {"descricao", "Borda"}, {"preco", 6.55}});
+    for (int sabores : {3, 7}) {
+        json pedido = IFoodServer::pedidoPizza(QStringLiteral("borda-%1").arg(sabores), sabores);
+        pedido["items"][0]["options"].push_back(
+            {{"name", "Borda de catupiry"}, {"externalCode", "Cborda"}, {"quantity", 1}, {"unitPrice", 6.55}, {"price", 6.55}});
+        pedido["items"][0]["totalPrice"] = 97.76;
+        pedido["total"] = {{"subTotal", 97.76}, {"orderAmount", 97.76}};
+        pedido["payments"]["methods"][0]["value"] = 97.76;
+        const VendaDto venda = importar(pedido);
+        ASSERT_EQ(venda.itens.size(), 2 * sabores) << sabores;
+        QList<double> liquidos;
+        QMap<QString, QList<double>> bordas;
+        for (const VendaItemDto& item : venda.itens) {
+            liquidos << item.valorTotalLiquido;
+            ASSERT_EQ(item.vendaItemComplementoItems.size(), 1) << sabores;
+            EXPECT_EQ(item.vendaItemComplementoItems[0].descricao, "Borda de catupiry");
+            bordas[item.idVendaItemComposicao] << DoubleExtension::toRound(
+                item.vendaItemComplementoItems[0].preco * item.qtd, 2);
+        }
+        EXPECT_DOUBLE_EQ(soma(liquidos), 97.76) << sabores;
+        EXPECT_DOUBLE_EQ(venda.valorTotal, 97.76) << sabores;
+        for (const QList<double>& unidade : bordas) EXPECT_DOUBLE_EQ(soma(unidade), 6.55) << sabores;
     }
 }
 

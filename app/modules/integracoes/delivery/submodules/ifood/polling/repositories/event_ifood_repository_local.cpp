@@ -31,12 +31,6 @@ void EventIFoodRepositoryLocal::create(Batch& batch) const {
         id_dispute TEXT,
         metadata TEXT
     );)sql"));
-    createIndex(batch);
-}
-
-void EventIFoodRepositoryLocal::createIndex(Batch& batch) {
-    batch.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_event_ifood_order_tipo_criado ON event_ifood "
-                                 "(id_order, polling_event_type, data_hora_criado);"));
 }
 
 EventIFoodDto EventIFoodRepositoryLocal::fromMap(const SqlRow& row) const {

@@ -17,8 +17,6 @@ public:
 
     QString getTableName() const override { return QStringLiteral("event_ifood"); }
     void create(Batch& batch) const override;
-    // The dispute lookup's index: an order's newest event of a kind is read without a scan.
-    static void createIndex(Batch& batch);
     EventIFoodDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const EventIFoodDto& record) const override;
 
