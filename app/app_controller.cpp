@@ -619,6 +619,11 @@ void AppController::carregarContaPortal() {
             conta->idCliente = RespostaOskelApi::inteiro(resposta, "id_cliente_portal");
             conta->idParceiro = RespostaOskelApi::inteiro(resposta, "id_parceiro_portal").value_or(0);
             conta->parceiroProprio = RespostaOskelApi::booleano(resposta, "parceiro_proprio").value_or(false);
+            // Only a plain true accredits: a missing field or one of another kind reads as not
+            // accredited rather than failing the portal ids with it.
+            const auto credenciado = resposta.find("paf_nfce_credenciado");
+            conta->pafNfceCredenciado =
+                credenciado != resposta.end() && credenciado->is_boolean() && credenciado->get<bool>();
         },
         [this, conta, cpfCnpj](std::exception_ptr falha) {
             carregandoContaPortal_ = false;

@@ -184,12 +184,14 @@ public:
     // verification code to the settings, the name, e-mail and phone to the company record.
     void atualizarInformacoesDaEmpresa(const nlohmann::ordered_json& resposta);
 
-    // The company at the maker's customer portal: its customer id, its partner's (0 when none)
-    // and whether it is its own partner. Empty until the portal has answered.
+    // The company at the maker's customer portal: its customer id, its partner's (0 when none),
+    // whether it is its own partner and whether the maker accredited it for PAF-NFC-e. Empty
+    // until the portal has answered.
     struct ContaPortal {
         std::optional<qint64> idCliente;
         qint64 idParceiro = 0;
         bool parceiroProprio = false;
+        bool pafNfceCredenciado = false;
     };
     // A copy: the tax-data service reads it from its workers while the interface thread may
     // set it.
@@ -223,10 +225,9 @@ public:
     // NFC-e emission on for a company whose city is in Santa Catarina, where the PAF-NFC-e
     // rules apply. Changes with nfeConfigDtoChanged and dadosEmpresaChanged.
     bool isPAFNFCe() const;
-    // The company's account at the maker marks this installation as accredited for PAF-NFC-e.
-    // The account data are not read by this build yet, so it stays false until they are.
-    bool PAFNFCeCredenciado() const { return PAFNFCeCredenciado_; }
-    void setPAFNFCeCredenciado(bool credenciado) { PAFNFCeCredenciado_ = credenciado; }
+    // The company's account at the maker marks it as accredited for PAF-NFC-e: false until
+    // carregarContaPortal has an answer for the company held that says so.
+    bool PAFNFCeCredenciado() const { return contaPortal().pafNfceCredenciado; }
     // The tax-data service integration is on.
     bool dorvakHabilitado() const { return dorvakHabilitado_; }
     void setDorvakHabilitado(bool habilitado);
@@ -365,7 +366,6 @@ private:
     bool iniciandoSincronizacao_ = false;
     bool enviandoLogApi_ = false;
     int diasEmContingencia_ = 0;
-    bool PAFNFCeCredenciado_ = false;
     bool dorvakHabilitado_ = false;
     int quantidadeDeliveriesAguardando_ = 0;
     QString versaoApp_;

@@ -515,6 +515,48 @@ TEST_F(AppControllerTest, PafNfceRulesApplyToNfceEmissionInSantaCatarinaOnly) {
     EXPECT_FALSE(pafDepoisDeCarregar()) << "no NF-e configuration";
 }
 
+// The accreditation is what the maker's portal answer says for the company held: a plain true
+// only, and never past a change of company.
+TEST_F(AppControllerTest, PafNfceAccreditationComesFromThePortalAnswerForTheCompanyHeld) {
+    const struct Caso {
+        const char* nome;
+        OskelApiTestCompany conhecida;
+        const char* resposta;  // the portal's raw answer, when not the stand-in's own
+        bool credenciada;
+    } casos[] = {
+        {"the accredited company in Santa Catarina", OskelApiTestCompany::lojaFlorianopolis(), nullptr, true},
+        {"a company the maker did not accredit", OskelApiTestCompany::mercadoExemplo(), nullptr, false},
+        {"an answer without the field", OskelApiTestCompany::mercadoExemplo(),
+         R"({"id_cliente_portal":5012,"id_parceiro_portal":77,"parceiro_proprio":false})", false},
+        {"a text instead of a boolean", OskelApiTestCompany::mercadoExemplo(),
+         R"({"id_cliente_portal":5012,"id_parceiro_portal":77,"parceiro_proprio":false,"paf_nfce_credenciado":"true"})",
+         false},
+        {"a number instead of a boolean", OskelApiTestCompany::mercadoExemplo(),
+         R"({"id_cliente_portal":5012,"id_parceiro_portal":77,"parceiro_proprio":false,"paf_nfce_credenciado":1})", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        OskelApiStandIn api;
+        api.serveTestCompany(caso.conhecida);
+        if (caso.resposta) api.answer(QStringLiteral("oskel/conta_portal"), QByteArray(caso.resposta));
+        AppController& c = controller();
+        DadosEmpresaDto dados;
+        dados.cpfCnpj = caso.conhecida.cnpj;
+        c.setDadosEmpresa(dados);
+        EXPECT_FALSE(c.PAFNFCeCredenciado()) << "before the portal answers";
+        bool carregada = false;
+        QObject::connect(&c, &AppController::contaPortalCarregada, [&carregada](bool) { carregada = true; });
+        c.carregarContaPortal();
+        ASSERT_TRUE(ScreenTest::waitFor([&carregada] { return carregada; }, 20000));
+        EXPECT_EQ(c.contaPortal().idParceiro, 77) << "the portal ids are kept whatever the flag";
+        EXPECT_EQ(c.PAFNFCeCredenciado(), caso.credenciada);
+
+        dados.cpfCnpj = QStringLiteral("98765432000198");
+        c.setDadosEmpresa(dados);
+        EXPECT_FALSE(c.PAFNFCeCredenciado()) << "another company held";
+    }
+}
+
 // Answers the count it is given, as often as it is asked.
 class CountingVendaRepository : public IVendaRepositoryLocal {
 public:

@@ -4,8 +4,10 @@
 
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
+#include "app/modules/administrativo/paf/paf_module.h"
 #include "app/modules/administrativo/pix_config/services/pix_config_service.h"
 #include "app/modules/estoque/estoque_module.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_export_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
@@ -16,7 +18,6 @@
 #include <QCoreApplication>
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/app_sinc_services.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
@@ -35,6 +36,8 @@
 #include "app/modules/cliente/cliente_module.h"
 #include "app/modules/relatorios/relatorios_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 #include "app/modules/administrativo/configuracoes_pendentes_nfe/configuracoes_pendentes_nfe_module.h"
 #include "app/modules/administrativo/dados_empresa/dados_empresa_module.h"
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
@@ -74,8 +77,13 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
@@ -237,6 +245,18 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
                                                               i.getIfBound<IConfiguracaoIFoodSincService>());
         }),
+        Bind::lazySingleton<EventIFoodRepositoryLocal>(),
+        // The marketplace's services, each with its own client on the settings service.
+        Bind::lazySingleton<MerchantIFoodService>(As<IMerchantIFoodService>{}, [](Injector& i) {
+            return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
+        }),
+        Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
+            OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
+                                                   i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
+                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>()};
+            return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
+                                                       i.get<IVendaService>(), std::move(cadastros));
+        }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),
                                                                i.getIfBound<IConfiguracaoFiscalSincService>());
@@ -347,6 +367,27 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<OrdemPagamentoApiService>(As<IOrdemPagamentoApiService>{}, [](Injector& i) {
             return std::make_shared<OrdemPagamentoApiService>(*i.get<OrdemPagamentoApi>());
         }),
+        // The orders that failed to import: the tables' screen and the delivery board count them.
+        Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
+        // Whether this device may go on changing a sale another device may have changed: the
+        // counter's payment page and the delivery board both ask.
+        Bind::lazySingleton<DeliveryService>([](Injector& i) {
+            const std::shared_ptr<AppController> app = i.get<AppController>();
+            VendaVersoesCloud::Dependencias d;
+            d.postBase = [](const QString& caminho, const nlohmann::ordered_json& corpo) {
+                return BaseCentralizadaApi::post(caminho, corpo);
+            };
+            d.vendaSinc = i.get<IVendaSincService>();
+            d.vendas = i.get<VendaRepositoryLocal>();
+            const QPointer<AppController> controlador(app.get());
+            d.notificarAlteracaoEstoque = [controlador] {
+                OffUiThread::postToThreadOf(controlador, [controlador] {
+                    if (controlador) controlador->notificarAlteracaoEstoque();
+                });
+            };
+            return std::make_shared<DeliveryService>([controlador] { return controlador && controlador->baseCentralizada().ativada(); },
+                                                     std::make_shared<VendaVersoesCloud>(std::move(d)));
+        }),
         // The tables' cards: the tables screen reads them, and so does the counter's moving dialog.
         Bind::lazySingleton<MesaComandaRepository>(As<IMesaComandaRepository>{}),
         Bind::lazySingleton<MesaComandaService>(As<IMesaComandaService>{}, [](Injector& i) {
@@ -435,11 +476,12 @@ std::vector<Binding> AppModule::binds() const {
 
 // The receipt service, the catalogue and the sale services are shared by the counter, the
 // delivery board and the reports, so the root holds them once for all of them; the DF-e query
-// state too, which the purchase invoices' query and their list share.
+// state too, which the purchase invoices' query and their list share; and the supplier returns'
+// repository, which their sync services read.
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
             std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
-            std::make_shared<DfeConfigModule>()};
+            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {
@@ -453,14 +495,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
     const auto lock = [&app, &login] {
         return std::vector<std::shared_ptr<RouteGuard>>{std::make_shared<BloqueioAutoatendimentoGuard>(app), login};
     };
-    const auto provisorio = [](const QString& titulo, QStringList paginas = {}) {
-        return std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas));
-    };
-    // The map of screens, in its fixed order; features whose screens are not built yet stand
-    // behind a provisional module so every path already opens.
-    const auto emConstrucao = [&lock, &provisorio](const char* caminho, const QString& titulo, QStringList paginas = {}) {
-        return ModuleRoute::mount(QString::fromLatin1(caminho), provisorio(titulo, std::move(paginas)), lock());
-    };
+    // The map of screens, in its fixed order.
     return {
         ModuleRoute::mount(QStringLiteral("/"), std::make_shared<PrimeirosPassosModule>(), lockOnboarding()),
         ModuleRoute::mount(QStringLiteral("/primeiro_cadastro"), std::make_shared<PrimeiroCadastroModule>(),
@@ -497,7 +532,7 @@ std::vector<ModuleRoute> AppModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/log_autenticacao"), std::make_shared<LogAutenticacaoModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/mesas_comandas"), std::make_shared<MesasComandasModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/estoque"), std::make_shared<EstoqueModule>(), lock()),
-        emConstrucao("/paf", QStringLiteral("Menu fiscal")),
+        ModuleRoute::mount(QStringLiteral("/paf"), std::make_shared<PAFModule>(), lock()),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>(), lock()),
         ModuleRoute::mount(EconfModule::kRota, std::make_shared<EconfModule>(), lock()),
     };

@@ -210,8 +210,8 @@ std::vector<Binding> binds() {
         Bind::lazySingleton<VincularVendaNotaFiscalSincService>(),
         Bind::lazySingleton<VincularDevolucaoCupomTrocaSincService>(),
         Bind::lazySingleton<VincularDevolucaoNotaFiscalSincService>([](Injector& i) {
-            return std::make_shared<VincularDevolucaoNotaFiscalSincService>(i.get<NotaFiscalService>(),
-                                                                            i.get<NotaFiscalSincService>());
+            return std::make_shared<VincularDevolucaoNotaFiscalSincService>(
+                i.get<IDevolucaoFornecedorRepositoryLocal>(), i.get<NotaFiscalService>(), i.get<NotaFiscalSincService>());
         }),
         // Sales-counter settings.
         sobreRepositorioProprio<TaxaServicoSincService, ITaxaServicoSincService>(),
@@ -224,7 +224,7 @@ std::vector<Binding> binds() {
         buscandoOperadores<EntradaSincService, IEntradaSincService>(),
         Bind::lazySingleton<DevolucaoFornecedorSincService>(As<IDevolucaoFornecedorSincService>{}, [](Injector& i) {
             return std::make_shared<DevolucaoFornecedorSincService>(
-                std::make_shared<DevolucaoFornecedorRepositoryLocal>(),
+                i.get<IDevolucaoFornecedorRepositoryLocal>(),
                 buscaPeloRegistro(i, {QStringLiteral("fornecedor"), QStringLiteral("nota_fiscal"), QStringLiteral("operador")}));
         }),
         // Payment and tax-data service settings.

@@ -198,7 +198,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { BuscaPrecoVinculacaoRepository().create(batch); },
         [](Batch& batch) { BuscaPrecoConfigRepository().create(batch); },
         [](Batch& batch) { ConfigWhatsAppRepository().create(batch); },
-        [](Batch& batch) { EventIFoodRepositoryLocal::create(batch); },
+        [](Batch& batch) { EventIFoodRepositoryLocal().create(batch); },
         [](Batch& batch) { EconfRepositoryLocal().create(batch); },
         [](Batch& batch) { EconfPagamentoRepositoryLocal().create(batch); },
         [](Batch& batch) { DevolucaoFornecedorRepositoryLocal().create(batch); },

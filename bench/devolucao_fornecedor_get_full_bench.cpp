@@ -4,6 +4,8 @@
 // through the C API on the same connection, every column of every row read. Goal: within 1.5
 // times. "lines_per_return_us" is the read of the header and then its lines by their own query
 // (returns were read so before), which completes neither supplier nor products.
+// The list of 5,000 returns of 10 lines (one statement with its totals, suppliers and operators)
+// beside the same statement stepped through the C API: goal within 1.5 times.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,7 +27,7 @@ constexpr int kDevolucoes = 2000;
 constexpr int kItensPorDevolucao = 10;
 constexpr int kItensDaGrande = 500;
 
-void preencherDevolucoes(SqliteDatabase& db, const QStringList& produtos) {
+void preencherDevolucoes(SqliteDatabase& db, const QStringList& produtos, int devolucoes = kDevolucoes) {
     db.transaction([&](Transaction& t) {
         t.execute(QStringLiteral("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('o1', 'Maria', 'maria', 'x', 0)"));
         t.execute(QStringLiteral("INSERT INTO fornecedor (id_fornecedor, razao_social, nome_fantasia, cpf_cnpj) VALUES "
@@ -38,7 +40,7 @@ void preencherDevolucoes(SqliteDatabase& db, const QStringList& produtos) {
                       "INSERT INTO devolucao_fornecedor (id_devolucao_fornecedor, data_hora_criado, id_fornecedor, "
                       "gerar_inf_cpl_auto, id_operador) SELECT 'd' || i, strftime('%Y-%m-%dT%H:%M:%f', julianday('2026-01-01') + "
                       "i / 1440.0), 'f1', 1, 'o1' FROM n"),
-                  {kDevolucoes});
+                  {devolucoes});
         t.execute(QStringLiteral(
                       "WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < ?) "
                       "INSERT INTO devolucao_fornecedor_item (id_devolucao_fornecedor_item, data_hora_criado, quantidade, "
@@ -100,5 +102,39 @@ void BM_DevolucaoFornecedorGetFull500Itens(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DevolucaoFornecedorGetFull500Itens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_DevolucaoFornecedorLista5000(benchmark::State& state) {
+    BenchDatabase database{[] {
+        SqfliteSchema schema = AppSchema::application();
+        schema.completeNewFile = false;
+        return schema;
+    }()};
+    auto db = SQFLiteHelper().getDb();
+    const CatalogoBenchWriter::Escrito catalogo = CatalogoBenchWriter{.produtos = kItensDaGrande}.escrever();
+    try {
+        preencherDevolucoes(*db, catalogo.ids, 5000);
+    } catch (const DatabaseException& e) {
+        state.SkipWithError(e.logText().toStdString().c_str());
+        return;
+    }
+    DevolucaoFornecedorRepositoryLocal devolucoes;
+    FiltroDevolucoesFornecedor filtro;
+    filtro.dataInicial = QDateTime(QDate(2025, 12, 31), QTime(0, 0));
+    filtro.dataFinal = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+    const std::vector<std::string> comandos = ComandosDaChamada::gravar(*db, [&] { devolucoes.getDevolucoesSimple(filtro); });
+    qsizetype linhas = 0;
+    timeServiceAgainstPlain(
+        state, *db,
+        [&] {
+            const QList<DevolucaoFornecedorSimpleDto> lista = devolucoes.getDevolucoesSimple(filtro);
+            linhas = lista.size();
+            benchmark::DoNotOptimize(lista);
+        },
+        [&](sqlite3* handle) { ComandosDaChamada::passar(handle, comandos); });
+    // The fill writes returns 0 to 5,000.
+    if (linhas < 5000) state.SkipWithError("not a list of 5,000 returns");
+}
+
+BENCHMARK(BM_DevolucaoFornecedorLista5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

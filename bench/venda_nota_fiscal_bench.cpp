@@ -9,6 +9,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "bench/bench_database.h"
 #include "bench/xmlsec1_ratio.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
 
 namespace {
@@ -108,6 +109,7 @@ struct Loja {
         d.contexto.nfeConfig = [settings] { return std::optional<NfeConfigDto>(settings); };
         d.contexto.certificado = [] { return std::optional<Certificate>(TestSigner::instance().certificate()); };
         d.contexto.versaoApp = [] { return QStringLiteral("1.0.0"); };
+        d.contexto.responsavelTecnico = ResponsavelTecnico{responsavelTecnicoDeTeste(), QString(), QString()};
         return VendaNFeBuilder(d);
     }
 

@@ -70,6 +70,8 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     READY) ready=yes; break ;;
     OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
       export "$name=$value" ;;
+    OSKEL_IFOOD_API_URL | OSKEL_IFOOD_CLIENT_ID_PRODUCAO | OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO | OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO | OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO | OSKEL_IFOOD_CNPJ_HOMOLOGACAO)
+      export "$name=$value" ;;
     TEST_CEP) cep="$value" ;;
     TEST_COMPANY_CNPJ) cnpj="$value" ;;
     TEST_PRINTER_ADDRESS) printer="$value" ;;
@@ -116,6 +118,19 @@ OSKEL_RESP_TEC_FONE="4130000000"
 OSKEL_CSRT_ID="01"
 OSKEL_CSRT_HASH="G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"
 export OSKEL_RESP_TEC_CNPJ OSKEL_RESP_TEC_CONTATO OSKEL_RESP_TEC_EMAIL OSKEL_RESP_TEC_FONE OSKEL_CSRT_ID OSKEL_CSRT_HASH
+# A made-up developer company and fiscal-menu namespace, so the PAF-NFC-e fiscal menu's files
+# can be generated; a real installation is deployed with the accredited ones.
+OSKEL_PAF_MENU_FISCAL_NAMESPACE="urn:oskel:teste:menu-fiscal"
+OSKEL_PAF_DESENVOLVEDORA_CNPJ="11222333000181"
+OSKEL_PAF_DESENVOLVEDORA_IE="255555555"
+OSKEL_PAF_DESENVOLVEDORA_IM="12345"
+OSKEL_PAF_DESENVOLVEDORA_RAZAO_SOCIAL="Desenvolvedora de Teste Ltda"
+OSKEL_PAF_DESENVOLVEDORA_ENDERECO="Rua de Teste, 100, Centro, Florianópolis - SC"
+OSKEL_PAF_DESENVOLVEDORA_RESPONSAVEL="Responsável de Teste"
+OSKEL_PAF_DESENVOLVEDORA_TELEFONE="4830000000"
+export OSKEL_PAF_MENU_FISCAL_NAMESPACE OSKEL_PAF_DESENVOLVEDORA_CNPJ OSKEL_PAF_DESENVOLVEDORA_IE OSKEL_PAF_DESENVOLVEDORA_IM
+export OSKEL_PAF_DESENVOLVEDORA_RAZAO_SOCIAL OSKEL_PAF_DESENVOLVEDORA_ENDERECO OSKEL_PAF_DESENVOLVEDORA_RESPONSAVEL
+export OSKEL_PAF_DESENVOLVEDORA_TELEFONE
 
 cat <<EOF
 Sandbox in $sandbox: a fresh data folder, the maker's API and SEFAZ's homologation played on
@@ -134,7 +149,10 @@ this machine.
   notas" and "Ambiente de homologação" ticked and saved (the company's address filled first).
   STAND_IN_SEFAZ_DFE_NOTAS=500 before scripts/try.sh adds that many more summaries (every fifth
   with its full document), for a long series.
-  Addresses: the postcode $cep (or 01310-100) fills the street, district and city.
+  Addresses: the postcode $cep fills the street, district and city (01001-000 and 01310-100 are
+  in São Paulo, 88010-400 in Florianópolis).
+  STAND_IN_EMPRESA=sc before scripts/try.sh makes the company one in Florianópolis (SC) that the
+  maker accredited for PAF-NFC-e: with NFC-e emission on, the counter's "Menu" shows "Menu fiscal".
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files
   opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen

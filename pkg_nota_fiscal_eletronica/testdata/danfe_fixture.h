@@ -2,6 +2,7 @@
 
 #include "pkg_nota_fiscal_eletronica/src/danfe/pdf/danfe.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 
 #include <functional>
@@ -56,7 +57,7 @@ inline NFe documentoDanfe(const QString& modelo, const std::function<void(Ide::A
     Ide ide(ideArgs_);
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
-    nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
+    nfe.infNFe->infRespTec = infRespTecDeTeste();
     if (ajusteFinal) ajusteFinal(*nfe.infNFe);
     if (modelo == u"65") nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
     nfe.Signature.emplace();

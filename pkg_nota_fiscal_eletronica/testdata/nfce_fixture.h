@@ -4,6 +4,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms_sn102.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/pis/pis_outr.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 
 // A complete NFC-e of one item for tests that check whole documents against the schema.
 inline const QByteArray kSupl =
@@ -98,7 +99,7 @@ inline NFe nfceDe(const InfNFe::Args& args) {
     Ide ide(ideArgs());
     NFe nfe;
     nfe.infNFe = InfNFe(ide, args);
-    nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
+    nfe.infNFe->infRespTec = infRespTecDeTeste();
     nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
     nfe.Signature.emplace();
     nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));

@@ -800,6 +800,42 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKeyGone(QStringLiteral("/pdv/buscar/"));
     })) return;
 
+    if (!step(QStringLiteral("The month's XML exported for the accountant"), [&](DrivenProgram& p) {
+        // The counter's menu is still open from the sale's search.
+        p.click(QStringLiteral("MenuLateral Sair"));
+        p.click(QStringLiteral("BtnRelatorios"), kSlowMs);
+        p.clickText(QStringLiteral("Exportar XML das notas fiscais"), kSlowMs);
+        // From the month's first day (Home on the calendar) to today, as the pickers open on it.
+        for (const char* campo : {"Inicial", "Final"}) {
+            p.click(QString::fromLatin1(campo));
+            p.waitKey(QStringLiteral("DatePickerDialog"));
+            if (QByteArray(campo) == "Inicial") p.keys(QStringLiteral("Calendario"), QStringLiteral("Home"));
+            p.click(QStringLiteral("btn ok data"));
+            p.waitKeyGone(QStringLiteral("DatePickerDialog"));
+        }
+        p.click(QStringLiteral("BtnExportar"));
+        p.click(QStringLiteral("Compartilhar"), kSlowMs);
+        p.waitKey(QStringLiteral("FilePickerDialog"));
+        const QString destino = folder_.file(QStringLiteral("contador.zip"));
+        p.type(QStringLiteral("fileNameEdit"), destino, true);
+        p.keys(QStringLiteral("fileNameEdit"), QStringLiteral("Return"));
+        p.waitText(QStringLiteral("Arquivo salvo com sucesso."), kSlowMs);
+        // The sale's NFC-e, cancelled before, with its cancellation event beside it.
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), destino});
+        ASSERT_TRUE(unzip.waitForFinished());
+        const QStringList entradas = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(entradas.size(), 3) << entradas.join(u' ').toStdString();
+        EXPECT_EQ(entradas.at(0), QStringLiteral("DocumentosCancelados/NFCe/"));
+        EXPECT_TRUE(entradas.at(1).endsWith(QStringLiteral("-can.xml"))) << entradas.at(1).toStdString();
+        EXPECT_EQ(entradas.at(2), entradas.at(1).chopped(8) + QStringLiteral(".xml"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("BtnCaixa"));
+        p.waitKey(QStringLiteral("pdv pagamento button"), kSlowMs);
+        openCounterMenu(p);
+    })) return;
+
     if (!step(QStringLiteral("The cash register closed"), [&](DrivenProgram& p) {
         // Dinheiro: R$ 100,00 opened, R$ 25,00 of the sale kept in cash, R$ 30,00 withdrawn;
         // Suprimento, Sangria, the card's R$ 20,00. Cancelling the document left the sale standing.
@@ -907,6 +943,21 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.waitKeyGone(QStringLiteral("MesaConfigPage"), kSlowMs);
         p.click(QStringLiteral("Salvar"));
         p.waitKeyGone(QStringLiteral("ConfigMesasComandasPage"), kSlowMs);
+    })) return;
+
+    if (!step(QStringLiteral("A delivery fee registered"), [&](DrivenProgram& p) {
+        p.clickText(QStringLiteral("Taxas de entrega"));
+        p.waitKey(QStringLiteral("TaxaDeliveryBuscaPage"));
+        p.click(QStringLiteral("FAB"));
+        p.waitKey(QStringLiteral("TaxaDeliveryCadastroPage"));
+        p.type(QStringLiteral("Nome"), QStringLiteral("Centro"));
+        p.type(QStringLiteral("Valor"), QStringLiteral("500"), true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Valor"}, {"text", "5,00"}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("TaxaDeliveryCadastroPage"), kSlowMs);
+        p.waitText(QStringLiteral("Centro"));
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitText(QStringLiteral("Configurações"), kSlowMs);
     })) return;
 
     if (!step(QStringLiteral("A POS linked through the payment hub"), [&](DrivenProgram& p) {

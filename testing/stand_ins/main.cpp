@@ -29,6 +29,7 @@
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/ifood/ifood_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
@@ -127,7 +128,11 @@ int main(int argc, char** argv) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    OskelApiTestCompany company = OskelApiTestCompany::mercadoExemplo();
+    // STAND_IN_EMPRESA=sc makes the company one in Santa Catarina accredited for PAF-NFC-e, so
+    // the counter's "Menu fiscal" can be tried once NFC-e is on.
+    const bool empresaSc = qEnvironmentVariable("STAND_IN_EMPRESA") == QLatin1String("sc");
+    OskelApiTestCompany company =
+        empresaSc ? OskelApiTestCompany::lojaFlorianopolis() : OskelApiTestCompany::mercadoExemplo();
     // STAND_IN_AMBIENTE_SERVIDOR_CLOUD (2 or 3) has the portal say the company works with a
     // server on its local network, so a device activated afterwards is asked for its address.
     if (const int ambiente = qEnvironmentVariableIntValue("STAND_IN_AMBIENTE_SERVIDOR_CLOUD"); ambiente > 0)
@@ -193,6 +198,12 @@ int main(int argc, char** argv) {
     // A link asked for is authorised after three polls, as an operator who took the time to
     // confirm it in the browser.
     dorvak.autorizarVinculoApos(3, QStringLiteral("tok-fenmar-try"));
+
+    // The marketplace's merchant API, with one merchant on the account; its events and orders
+    // come from whoever drives it.
+    IFoodServer ifood(oskelApi, oskelApi.baseUrl());
+    ifood.setMerchants(nlohmann::ordered_json::array(
+        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
 
     // The company's digital account: the counter's PIX charges are created there, paid after
     // their third status query, and cancelled or refunded there.
@@ -275,7 +286,7 @@ int main(int argc, char** argv) {
 
     print("OSKEL_PUBLIC_API_URL", oskelApi.apiUrl());
     print("OSKEL_CEP_API_URL", cep.url());
-    print("TEST_CEP", QStringLiteral("01001-000"));
+    print("TEST_CEP", empresaSc ? QStringLiteral("88010-400") : QStringLiteral("01001-000"));
     print("OSKEL_USAGE_API_URL", oskelApi.usageUrl());
     print("OSKEL_USAGE_API_KEY", QString::fromLatin1(OskelApiServer::kUsageKey));
     print("OSKEL_CONTA_DIGITAL_URL", contaDigital.url());
@@ -287,6 +298,12 @@ int main(int argc, char** argv) {
     print("OSKEL_DORVAK_API_URL", dorvak.url());
     print("OSKEL_DORVAK_SIGNING_SECRET", QString::fromLatin1(DorvakServer::kSecret));
     print("OSKEL_DORVAK_FRONT_URL", oskelApi.baseUrl() + QStringLiteral("/fenmar"));
+    print("OSKEL_IFOOD_API_URL", ifood.url());
+    print("OSKEL_IFOOD_CLIENT_ID_PRODUCAO", QString::fromLatin1(IFoodServer::kClientIdProducao));
+    print("OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO", QString::fromLatin1(IFoodServer::kClientSecretProducao));
+    print("OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientIdHomologacao));
+    print("OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientSecretHomologacao));
+    print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());

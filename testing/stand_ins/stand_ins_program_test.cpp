@@ -187,6 +187,44 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
     }
 }
 
+// STAND_IN_EMPRESA=sc: the company the sandbox activates is in Florianópolis, accredited for
+// PAF-NFC-e, and the postcode printed for it is of its city.
+TEST(StandInsProgram, TheSantaCatarinaCompanyIsAccreditedForPafNfceAndItsPostcodeIsOfItsCity) {
+    const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
+    ScopedEnvironmentVariable extraCaSetting(extraCa);
+    QProcess program;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("STAND_IN_EMPRESA"), QStringLiteral("sc"));
+    program.setProcessEnvironment(ambiente);
+    program.start(BuildFolders::binary() + QStringLiteral("/testing/stand_ins/oskel_stand_ins"), {});
+    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    const QMap<QString, QString> settings = settingsOf(program);
+    ASSERT_FALSE(settings.isEmpty()) << program.readAllStandardError().toStdString();
+    extraCaSetting.set(settings.value(QString::fromLatin1(extraCa)).toLocal8Bit());
+    const QString cnpj = settings.value(QStringLiteral("TEST_COMPANY_CNPJ"));
+    EXPECT_EQ(cnpj, OskelApiTestCompany::lojaFlorianopolis().cnpj);
+    const auto perguntar = [&settings, &cnpj](const char* caminho) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = settings.value(QStringLiteral("OSKEL_PUBLIC_API_URL")) + QString::fromLatin1(caminho);
+        request.headers.append({QByteArrayLiteral("token"), QByteArray(OskelApiServer::kToken)});
+        request.body = QByteArray::fromStdString(nlohmann::ordered_json{{"cnpj", cnpj.toStdString()}}.dump());
+        const HttpResponse answer = HttpClient::send(request);
+        EXPECT_EQ(answer.status, 200) << caminho;
+        return nlohmann::json::parse(answer.body.toStdString());
+    };
+    EXPECT_EQ(perguntar("oskel/consultar").value("codigo_cidade", 0), 4205407);
+    EXPECT_EQ(perguntar("oskel/conta_portal").value("paf_nfce_credenciado", false), true);
+    HttpRequest cep;
+    cep.url = settings.value(QStringLiteral("OSKEL_CEP_API_URL")) + QStringLiteral("/") +
+              settings.value(QStringLiteral("TEST_CEP")).remove(u'-');
+    EXPECT_TRUE(HttpClient::send(cep).body.contains("4205407")) << cep.url.toStdString();
+    extraCaSetting.set({});
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(kWaitMs));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) {
     TempFolder pasta;
     QProcess program;

@@ -1,6 +1,7 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/taxa_delivery_module.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
@@ -81,7 +82,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),
                    {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")}),
         ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),
-        provisorio(QStringLiteral("/taxa_delivery"), QStringLiteral("Taxas de entrega"), cadastro),
+        ModuleRoute::mount(QStringLiteral("/taxa_delivery"), std::make_shared<TaxaDeliveryModule>()),
         ModuleRoute::mount(QStringLiteral("/fiscal"), std::make_shared<FiscalModule>()),
         ModuleRoute::mount(QStringLiteral("/nota_fiscal_inutilizacao"), std::make_shared<NotaFiscalInutilizacaoModule>()),
         ModuleRoute::mount(QStringLiteral("/nota_fiscal_pendente"), std::make_shared<NotaFiscalPendenteModule>()),

@@ -7,6 +7,7 @@
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
@@ -21,6 +22,10 @@ std::vector<Binding> DashboardModule::binds() const {
 
 std::vector<ModuleRoute> DashboardModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& injector, const RouteArgs&) {
+        // The marketplace's client pair follows the company read now, before any poller calls it:
+        // the marketplace's test company works with the homologation pair.
+        if (const std::optional<DadosEmpresaDto>& empresa = injector.get<AppController>()->dadosEmpresa())
+            ApiIFoodCredenciais::definirPelaEmpresa(empresa->cpfCnpj);
         // Each visit starts the tax-data poller when its settings name this device, so a
         // restarted application keeps the products in step.
         if (std::shared_ptr<SincronizacaoDorvakPolling> dorvak = injector.getIfBound<SincronizacaoDorvakPolling>()) {

@@ -15,6 +15,7 @@
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/dashboard/dashboard_module.h"
@@ -28,6 +29,7 @@
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/windows/taps_held.h"
 #include "testing/flow_testing.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
 
 namespace {
@@ -255,6 +257,23 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
         EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
         fechar();
     }
+}
+
+// The marketplace's test company signs in with the homologation pair, any other with the
+// production one, as the company read when the home screen opens says.
+TEST_F(DashboardPageTest, TheHomeScreenChoosesTheMarketplacePairByTheCompany) {
+    ScopedEnvironmentVariable cnpjTeste(ApiIFoodCredenciais::kCnpjHomologacaoSetting);
+    cnpjTeste.set("99888777000166");
+    for (const auto& [cnpj, producao] : {std::pair{"99.888.777/0001-66", false}, std::pair{"11222333000181", true}}) {
+        ApiIFoodCredenciais::limpar();
+        DadosEmpresaDto empresa;
+        empresa.cpfCnpj = QString::fromLatin1(cnpj);
+        app->setDadosEmpresa(empresa);
+        abrir(ScreenTest::kLandscape);
+        EXPECT_EQ(ApiIFoodCredenciais::producao(), std::optional<bool>(producao)) << cnpj;
+        fechar();
+    }
+    ApiIFoodCredenciais::limpar();
 }
 
 TEST_F(DashboardPageTest, TheLogoutStripShowsTheOperatorAndLogsHimOutToTheLoginPageAlone) {

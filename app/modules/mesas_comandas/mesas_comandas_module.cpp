@@ -17,7 +17,6 @@
 
 std::vector<Binding> MesasComandasModule::binds() const {
     return {
-        Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
         // A fresh state on every visit of the screen, released when it closes.
         Bind::perPage<MesasComandasController>([](Injector& i) {
             std::shared_ptr<AppController> app = i.get<AppController>();

@@ -138,7 +138,9 @@ QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDt
             registro->vendaCancelada = true;
             try {
                 if (!vendaService) throw AppException(QStringLiteral("Não foi possível excluir a negociação."));
-                vendaService->cancelar(*registro);
+                // A document that came back without a cancellation protocol keeps the sale.
+                if (!vendaService->cancelar(*registro))
+                    throw AppException(QStringLiteral("A nota fiscal não foi cancelada. A negociação não foi excluída."));
             } catch (...) {
                 registro->vendaCancelada = false;
                 throw;

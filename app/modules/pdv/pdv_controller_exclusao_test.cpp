@@ -174,6 +174,46 @@ TEST_F(ExcluirNegociacaoTest, ASaleWithoutChargesShowsTheSaleStepAloneAndIsCance
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("StepperLoadingDialog"))) << "closed by itself";
 }
 
+// A sale whose document came back without a cancellation protocol stays: the step fails with
+// its reason instead of telling the operator the sale is gone.
+TEST_F(ExcluirNegociacaoTest, ASaleTheServiceDidNotDeleteIsNeverReportedAsDeleted) {
+    class VendaServiceSemProtocolo : public VendaService {
+    public:
+        using VendaService::VendaService;
+        bool cancelar(VendaDto&) override { return false; }
+    };
+    VendaService::Dependencias d;
+    d.repository = std::make_shared<VendaRepositoryLocal>();
+    d.notaFiscalRepository = std::make_shared<NotaFiscalRepositoryLocal>();
+    d.contaPagarReceberService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+    vendas = std::make_shared<VendaServiceSemProtocolo>(d);
+    criarController(false);
+    dialogos->exclusoes = {true};
+    venda(30, {{EnumFormaPagamento::dinheiro, 30}});
+    const VendaDto salva = salvar();
+    const QString mensagem = QStringLiteral("A nota fiscal não foi cancelada. A negociação não foi excluída.");
+    // A long message is shown cut, with "Ver mais" to read the rest.
+    const auto mostrada = [&](const QStringList& rotulos) {
+        return std::any_of(rotulos.begin(), rotulos.end(), [&](const QString& r) {
+            return r == mensagem || (r.endsWith(QStringLiteral("...")) && mensagem.startsWith(r.chopped(3)));
+        });
+    };
+    QStringList rotulos;
+    ScreenTest::whenShown(QStringLiteral("StepperLoadingDialog"), [&](QWidget*) {
+        // The close button follows the step a turn later: it is pressed once the failure shows and it
+        // is enabled.
+        const auto fechar = [] { return ScreenTest::find(QStringLiteral("btn fechar step")); };
+        ScreenTest::waitFor([&] { return mostrada(rotulosDoDialogo()) && fechar() && fechar()->isEnabled(); });
+        rotulos = rotulosDoDialogo();
+        if (fechar()) ScreenTest::click(fechar());
+    });
+    const VendaDto depois = excluir(salva);
+    EXPECT_TRUE(mostrada(rotulos)) << rotulos.join(" | ").toStdString();
+    EXPECT_FALSE(rotulos.contains(QStringLiteral("Negociação excluída"))) << rotulos.join(" | ").toStdString();
+    EXPECT_NE(depois.vendaCancelada, std::optional<bool>(true));
+    EXPECT_FALSE(salvaCancelada(salva));
+}
+
 TEST_F(ExcluirNegociacaoTest, EachPosTransactionIsCancelledThroughTheHubWithItsInstalmentShownAndCarriedToTheRecord) {
     vincularPos("pos1", "Maquininha 1");
     criarController(false);

@@ -54,11 +54,11 @@
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pages/pdv_pagamento/pdv_pagamento_page.h"
 #include "app/modules/pdv/pages/pdv_pagamento_delivery/pdv_pagamento_delivery_page.h"
-#include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
-#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/pdv_controller.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_erro_apos_pagamento_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_inserir_cpf_cnpj_page.h"
 #include "app/modules/pdv/submodules/autoatendimento/pages/autoatendimento_opcao_entrega_page.h"
@@ -115,24 +115,7 @@ std::vector<Binding> PdvModule::binds() const {
         }),
         // The settings of subsystems not built yet, read from this device's database.
         Bind::lazySingleton<ModoQuiosqueService>(As<IModoQuiosqueService>{}),
-        // The cloud's side of a sale's version comes with the sync subsystem; until then an
-        // active centralised base cannot be asked.
-        Bind::lazySingleton<DeliveryService>([](Injector& i) {
-            AppController* app = i.get<AppController>().get();
-            return std::make_shared<DeliveryService>([app] { return app && app->baseCentralizada().ativada(); }, nullptr);
-        }),
         Bind::lazySingleton<BandeiraCartaoController>(),
-        // What the delivery payment page asks of the delivery board, whose screens are not
-        // built yet.
-        Bind::lazySingleton<DeliveryController>([](Injector& i) {
-            DeliveryController::Fontes fontes;
-            fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
-            fontes.possuiEntregadorCadastrado = [] {
-                return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
-            };
-            fontes.rovixService = i.get<IRovixService>();
-            return std::make_shared<DeliveryController>(std::move(fontes));
-        }),
         // The attendants' list stays between openings; each opening reads it again.
         Bind::lazySingleton<AdicionarOperadorVendaItemDialogController>(
             [](Injector& i) { return std::make_shared<AdicionarOperadorVendaItemDialogController>(i.get<IOperadorService>()); }),
@@ -354,9 +337,15 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                PdvPagamentoDeliveryController::Partes partes;
                                partes.pdv = args.data.value(QStringLiteral("controller")).value<PdvController*>();
-                               partes.delivery = i.get<DeliveryController>();
+                               // The delivery board's own controller while the board is open under the counter; none
+                               // otherwise, and the page then leaves the board alone.
+                               partes.delivery = i.getIfBound<DeliveryController>();
                                partes.dialogos = i.get<PdvDialogos>();
                                partes.vendaService = i.get<IVendaService>();
+                               partes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
+                               partes.possuiEntregadorCadastrado = [] {
+                                   return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
+                               };
                                return new PdvPagamentoDeliveryPage(std::move(partes));
                            }),
         kioskRoute(QStringLiteral("/autoatendimento_opcao_entrega"),

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
+#include <vector>
 
 #include "app/shared/repositories/base_repository_local.h"
+#include "app/shared/repositories/records_by_ids.h"
 
 // What a parent repository asks of each of its child repositories, whatever the child
 // record type.
@@ -78,17 +81,31 @@ public:
 
     void updateChildren(P& parent, const QString& parentId, DatabaseExecutor& txn, bool validacaoTolerante,
                         const QSet<QString>& novos) const override {
-        for (C& child : getItens(parent)) {
-            child.setParentId(parentId);
+        QList<C>& children = getItens(parent);
+        for (C& child : children) child.setParentId(parentId);
+        // The rows of a count of tens of thousands of lines are looked for a few hundred at a
+        // time, not one statement per line.
+        const QHash<QString, Guardado> guardados = lookUpStored(children, novos, txn);
+        QSet<QString> inseridos;
+        for (C& child : children) {
             BaseDtoFields* base = RecordBase::of(child);
             if (!base) continue;  // nothing to tell a stored child from a new one
+            const Guardado guardado = base->id.isNull() ? Guardado::nao : guardados.value(base->id, Guardado::nao);
             const bool stored = !base->id.isNull() && !novos.contains(base->id) &&
                                 (base->dataHoraCriado.isNull() ? storedUnder(base->id, parentId, txn)
-                                                               : this->dataExists(base->id, &txn));
-            if (stored)
+                                                               : guardado != Guardado::nao || inseridos.contains(base->id));
+            if (stored && guardado == Guardado::igual && !base->isDeleted()) {
+                this->validate(child, validacaoTolerante);
+                continue;
+            }
+            if (stored) {
                 updateInTransaction(child, txn, validacaoTolerante);
-            else  // new, or its row was removed: inserted again under the same id
-                RecordBase::of(child)->id = saveInTransaction(child, txn, validacaoTolerante);
+                continue;
+            }
+            // New, or its row was removed: inserted again under the same id, which a later child
+            // of the same id then finds.
+            base->id = saveInTransaction(child, txn, validacaoTolerante);
+            inseridos.insert(base->id);
         }
     }
 
@@ -146,12 +163,85 @@ public:
     }
 
 protected:
+    // Whether a stored child whose columns all hold what its row holds (its last-change time
+    // aside) is written anyway, its last-change time moved. A table whose parent is saved again
+    // with most children as they were, and whose rows nothing else follows, says no.
+    virtual bool rewritesUnchangedRows() const { return true; }
+
     // The column holding the parent's id, for a table whose rows older versions wrote without
     // a creation time: such a child, read from its row under this parent, is updated rather
     // than inserted again. Empty (the default): a child without a creation time is new.
     virtual QString parentIdColumnName() const { return QString(); }
 
 private:
+    // Whether a child's row was found before the save, and holding what the child would write.
+    enum class Guardado : char { nao, sim, igual };
+
+    // By id, for each child with an id and a creation time, not just made: whether its row
+    // exists and, where unchanged rows are not rewritten, whether it holds what the child would
+    // write (never said of an id two children share).
+    QHash<QString, Guardado> lookUpStored(const QList<C>& children, const QSet<QString>& novos, DatabaseExecutor& txn) const {
+        QHash<QString, Guardado> guardados;
+        QHash<QString, qsizetype> porId;
+        QStringList ids;
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            const BaseDtoFields* base = RecordBase::of(children[i]);
+            if (!base || base->id.isNull() || base->dataHoraCriado.isNull() || novos.contains(base->id)) continue;
+            const auto visto = porId.find(base->id);
+            if (visto != porId.end()) {
+                *visto = -1;
+                continue;
+            }
+            porId.insert(base->id, i);
+            ids << base->id;
+        }
+        if (ids.isEmpty()) return guardados;
+        guardados.reserve(ids.size());
+        const bool comparar = !rewritesUnchangedRows();
+        const QString id = SqlText::identifier(this->getIdColumnName());
+        // The id first, the whole row after it when it is compared.
+        const QString colunas = comparar ? id + QStringLiteral(", *") : id;
+        inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+                                    .arg(colunas, SqlText::identifier(this->getTableName()), id, marcas);
+            Posicoes posicoes;
+            txn.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), [&](const SqlRowCursor& row) {
+                QString guardado = row.text(0);
+                const qsizetype i = porId.value(guardado, -1);
+                const bool igual = comparar && i >= 0 && sameAsRow(children[i], row, posicoes);
+                guardados.insert(std::move(guardado), igual ? Guardado::igual : Guardado::sim);
+            });
+        });
+        return guardados;
+    }
+
+    // The columns a child writes and where a statement's row holds each, found on its first row.
+    struct Posicoes {
+        QStringList nomes;
+        std::vector<int> colunas;
+    };
+
+    // Every column the child writes holds the same value in its row, the last-change time aside.
+    bool sameAsRow(const C& child, const SqlRowCursor& row, Posicoes& posicoes) const {
+        const ColumnMap valores = this->toMap(child);
+        if (posicoes.nomes.isEmpty())
+            for (auto it = valores.keyBegin(); it != valores.keyEnd(); ++it) {
+                posicoes.nomes << *it;
+                posicoes.colunas.push_back(*it == QLatin1String("data_hora_ultima_alteracao") ? -2 : row.column(*it));
+            }
+        if (posicoes.nomes.size() != valores.size()) return false;
+        qsizetype i = 0;
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it, ++i) {
+            if (it.key() != posicoes.nomes.at(i)) return false;
+            const int coluna = posicoes.colunas[std::size_t(i)];
+            if (coluna == -2) continue;
+            if (coluna < 0) return false;
+            const QVariant guardado = row.value(coluna);
+            if (guardado.isValid() != it.value().isValid() || (guardado.isValid() && guardado != it.value())) return false;
+        }
+        return true;
+    }
+
     bool storedUnder(const QString& id, const QString& parentId, DatabaseExecutor& txn) const {
         const QString coluna = parentIdColumnName();
         if (coluna.isEmpty()) return false;

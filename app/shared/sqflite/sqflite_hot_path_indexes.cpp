@@ -127,6 +127,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // Only delivery orders carry a status, so the index holds them alone.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_status"),
          QStringLiteral("delivery_status, data_hora_deletado"), QStringLiteral("delivery_status IS NOT NULL")},
+        // The delivery board reads the live delivery orders, all but those finished a day ago:
+        // off this index, which holds the live delivery orders alone, instead of every sale of
+        // the file. The board's query names the sale kind as a literal, as a partial index needs.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_quadro_delivery"), QStringLiteral("delivery_status, data_hora_finalizada"),
+         QStringLiteral("tipo_venda = 2 AND data_hora_deletado IS NULL")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
@@ -136,6 +141,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // trimmed keys cannot serve: a thousand of them after an NSU reset (bench/dfe_consulta_bench.cpp).
         {QStringLiteral("nota_fiscal_compra"), QStringLiteral("idx_nota_fiscal_compra_chave_acesso_exata"),
          QStringLiteral("chave_acesso")},
+        // Answering a marketplace customer's cancellation request reads the order's newest
+        // dispute event: one step down this index instead of a walk through every stored event
+        // (bench/ifood_disputa_busca_bench.cpp fills 200,000).
+        {QStringLiteral("event_ifood"), QStringLiteral("idx_event_ifood_order_tipo_criado"),
+         QStringLiteral("id_order, polling_event_type, data_hora_criado")},
         // A page of stock entries is read newest first off this index, and each entry's lines
         // in the order they were written off the next, instead of sorting every entry of the
         // file and reading every line once per entry (bench/entrada_get_full_bench.cpp).

@@ -523,6 +523,19 @@ bool ContaDigitalCryptoUtils::isSealedLocally(const QByteArray& bytes) {
     return bytes.startsWith(conta_digital_crypto_cpp::kSealMagic);
 }
 
+QString ContaDigitalCryptoUtils::sealTextLocally(const QString& plain, const char* purpose) {
+    if (plain.isEmpty()) return plain;
+    return kSealedTextPrefix + QString::fromLatin1(sealLocally(plain.toUtf8(), purpose).toBase64());
+}
+
+std::optional<QString> ContaDigitalCryptoUtils::openTextLocally(const QString& stored, const char* purpose) {
+    if (!stored.startsWith(kSealedTextPrefix)) return stored;
+    const std::optional<QByteArray> opened =
+        unsealLocally(QByteArray::fromBase64(stored.mid(kSealedTextPrefix.size()).toLatin1()), purpose);
+    if (!opened) return std::nullopt;
+    return QString::fromUtf8(*opened);
+}
+
 QString ContaDigitalCryptoUtils::keyFilePath() {
     return WorkingFolder::path() + QStringLiteral("/conta_digital_response_jwk.json");
 }

@@ -59,6 +59,15 @@ public:
     // (another device or secret, tampering) or are not sealed at all.
     static std::optional<QByteArray> unsealLocally(const QByteArray& sealed, const char* purpose);
     static bool isSealedLocally(const QByteArray& bytes);
+
+    // A short text secret as a text column holds it: kSealedTextPrefix and the Base64 of its
+    // seal for `purpose`; the empty text stays empty.
+    inline static const QString kSealedTextPrefix = QStringLiteral("selado:");
+    static QString sealTextLocally(const QString& plain, const char* purpose);
+    // The secret a column's text stands for: a text without the prefix is one an older version
+    // stored in clear, read as it is; none when the seal does not open here (a database brought
+    // from another installation).
+    static std::optional<QString> openTextLocally(const QString& stored, const char* purpose);
 };
 
 // A cryptographic step failed: a corrupt or tampered token, a wrong key, a library failure.

@@ -143,6 +143,37 @@ QStringList extractInto(const QString& archivePath, const QString& root, const s
 
 namespace ZipUtils {
 
+void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas, const QDateTime& modificado) {
+    QFile::remove(caminho);
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) throw AppException(zip_utils::kCreateFailure);
+    const time_t quando = time_t(modificado.toSecsSinceEpoch());
+    for (const EntradaZip& e : entradas) {
+        const QByteArray nome = e.nome.toUtf8();
+        zip_int64_t index = -1;
+        if (e.pasta) {
+            index = zip_dir_add(archive, nome.constData(), ZIP_FL_ENC_UTF_8);
+        } else if (zip_source_t* source = zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
+            index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8);
+            if (index < 0) zip_source_free(source);
+        }
+        const zip_uint32_t modo = e.pasta ? (040000u | 0755u) : (0100000u | 0644u);
+        if (index < 0 || zip_file_set_mtime(archive, zip_uint64_t(index), quando, 0) != 0 ||
+            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, modo << 16) != 0 ||
+            (!e.pasta && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0)) {
+            zip_discard(archive);
+            QFile::remove(caminho);
+            throw AppException(zip_utils::kCreateFailure + QStringLiteral(" Arquivo: ") + e.nome);
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        QFile::remove(caminho);
+        throw AppException(zip_utils::kCreateFailure);
+    }
+}
+
 QString create(const QString& name, const QStringList& files) {
     return create(zip_utils::temporaryFolder(), name, files);
 }

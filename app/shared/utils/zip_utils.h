@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +20,20 @@ QString create(const QString& pasta, const QString& name, const QStringList& fil
 // Makes "<temporary folder>/<name>.zip" with every file of the folders at any depth, each
 // entry named after its folder's own name followed by its path inside it.
 QString createWithDirectory(const QStringList& folders, const QString& name);
+
+// One entry of an archive made from memory: a folder (its name without the closing "/") or a
+// file of those bytes.
+struct EntradaZip {
+    QString nome;
+    QByteArray conteudo;
+    bool pasta = false;
+};
+
+// Makes the archive at `caminho` (replacing a file there) of the entries in their order, names
+// in UTF-8, files Deflate-compressed, each entry stamped with `modificado` and a folder's or a
+// plain file's mode. The bytes are read when the archive is written, before this returns; a
+// failure leaves no archive. A name given twice is a failure: no entry replaces another.
+void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas, const QDateTime& modificado);
 
 // What an extraction must leave free on the disk of the temporary folder (the working
 // folder's disk, where the databases live).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -95,6 +96,22 @@ TEST_F(ZipUtilsTest, CreateKeepsOrderAndBaseNamesAndReplacesAnOldArchive) {
     const QStringList extracted = ZipUtils::extract(zip);
     EXPECT_EQ(extracted, QStringList({temp() + QStringLiteral("/vendas.csv"), temp() + QStringLiteral("/relatorio.txt")}));
     EXPECT_EQ(readAll(extracted[1]), QByteArray(5000, 'r'));
+}
+
+// A second entry of a name taken would replace the first one's bytes unseen: it fails, naming
+// the entry, and leaves no archive.
+TEST_F(ZipUtilsTest, AnArchiveFromMemoryRefusesANameGivenTwice) {
+    const QString caminho = temp() + QStringLiteral("/repetido.zip");
+    const QList<ZipUtils::EntradaZip> entradas{{QStringLiteral("pasta"), {}, true},
+                                               {QStringLiteral("pasta/a.xml"), "primeiro"},
+                                               {QStringLiteral("pasta/a.xml"), "segundo"}};
+    try {
+        ZipUtils::createFromMemory(caminho, entradas, QDateTime::currentDateTime());
+        ADD_FAILURE() << "no failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível criar o arquivo compactado. Arquivo: pasta/a.xml"));
+    }
+    EXPECT_FALSE(QFile::exists(caminho));
 }
 
 TEST_F(ZipUtilsTest, ATitleCannotPlaceTheArchiveOutsideTheTemporaryFolder) {

@@ -85,3 +85,49 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerAtendimentos(con
     }
     return std::nullopt;
 }
+
+std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerVersoes(const LoopbackRequest& request,
+                                                                         const QStringList& parts) {
+    namespace f = fake_centralized_base_atendimentos;
+    using Json = f::Json;
+    if (parts != QStringList{QStringLiteral("helpers"), QStringLiteral("validar"), QStringLiteral("versoes"),
+                             QStringLiteral("mesa-venda-atendimento")} ||
+        request.method != QLatin1String("POST"))
+        return std::nullopt;
+    const Json corpo = Json::parse(request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
+    static const std::vector<std::string> kChaves = {"idMesa",      "idComanda",          "versaoMesa",
+                                                     "idVenda",     "versaoVenda",        "idVendaAtendimento",
+                                                     "versaoVendaAtendimento"};
+    std::vector<std::string> chaves;
+    if (corpo.is_object())
+        for (const auto& [chave, valor] : corpo.items()) chaves.push_back(chave);
+    if (chaves != kChaves) return jsonAnswer(400, {{"errors", {{"messages", {"Corpo inválido."}}}}});
+    // Each id sent beside its version, against the record the store holds under it.
+    const auto confere = [&](const char* endPoint, const char* chaveId, const char* chaveVersao) {
+        if (f::ausente(corpo, chaveId)) return true;
+        const std::string id = f::texto(corpo, chaveId);
+        for (const Json& record : records(QString::fromLatin1(endPoint)))
+            if (f::texto(record, "id") == id) return record.value("versao", Json()) == corpo.at(chaveVersao);
+        return true;
+    };
+    if (confere("mesaConfig", "idMesa", "versaoMesa") && confere("vendas", "idVenda", "versaoVenda") &&
+        confere("vendaAtendimento", "idVendaAtendimento", "versaoVendaAtendimento"))
+        return jsonAnswer(200, Json::object());
+    if (!mensagemVersoes_) {
+        LoopbackResponse semMensagem;
+        semMensagem.status = 423;
+        return semMensagem;
+    }
+    return jsonAnswer(423, {{"errors", {{"messages", {*mensagemVersoes_}}}}});
+}
+
+void FakeCentralizedBaseStore::deleteSale(const QString& id, const QString& idDispositivo) {
+    Entity* vendas = entityOf(QStringLiteral("vendas"));
+    Json* venda = vendas ? find(*vendas, id.toStdString()) : nullptr;
+    if (!venda) return;
+    const std::string agora = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
+    (*venda)["dataHoraDeletado"] = agora;
+    (*venda)["dataHoraUltimaAlteracao"] = agora;
+    (*venda)["versao"] = venda->value("versao", 1) + 1;
+    appendFeed(vendas->nomeEntidade, id, 1, idDispositivo);
+}

@@ -183,6 +183,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
     const QStringList parts = path.split(QLatin1Char('/'));
     const QString& method = request.method;
     if (std::optional<LoopbackResponse> atendimentos = answerAtendimentos(request, parts)) return atendimentos;
+    if (std::optional<LoopbackResponse> versoes = answerVersoes(request, parts)) return versoes;
     if (std::optional<LoopbackResponse> notas = answerNotas(request, parts)) return notas;
     if (std::optional<LoopbackResponse> estoque = answerEstoque(request, parts)) return estoque;
     if (std::optional<LoopbackResponse> configuracoes = answerConfiguracoes(request, parts)) return configuracoes;

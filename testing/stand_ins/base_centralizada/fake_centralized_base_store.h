@@ -27,6 +27,11 @@
 //     session (on a table or tab);
 //   GET vendas/atendimento-da-mesa/{id}, vendas/atendimento-da-comanda/{id} -> the open sale of
 //     that table or tab, or 204.
+//   POST helpers/validar/versoes/mesa-venda-atendimento {"idMesa", "idComanda", "versaoMesa",
+//     "idVenda", "versaoVenda", "idVendaAtendimento", "versaoVendaAtendimento"} (exactly these
+//     keys in this order, any null; else 400) -> 200 {} when each id the store holds ("mesaConfig",
+//     "vendas", "vendaAtendimento") has the version sent beside it, an unknown or null id counting
+//     as matching; else 423, with setVersionRefusal's message or without any.
 //
 // The stock and purchase routes (fake_centralized_base_estoque.cpp):
 //   POST produtofornecedor/desvincular {"idProduto", "idCodigoBarras", "idProdutoFornecedor"} ->
@@ -131,6 +136,13 @@ public:
     // Runs before an invoice's deletion is answered, as setOnFinishingEntry.
     void setOnDeletingInvoice(std::function<void()> action) { onDeletingInvoice_ = std::move(action); }
 
+    // The message a versions check that does not match is refused with (423); none: the
+    // refusal carries no message at all.
+    void setVersionRefusal(std::optional<std::string> mensagem) { mensagemVersoes_ = std::move(mensagem); }
+    // Another device deleted the held sale `id`: its "dataHoraDeletado" set, its "versao" raised,
+    // stamped, and the feed entry (an update of "venda" by `idDispositivo`) appended.
+    void deleteSale(const QString& id, const QString& idDispositivo);
+
     // The company's DF-e query state as another device leaves it when it queried `minutos` ago
     // on the store's clock: its next query an hour after that, its NSUs as they were (0 for a
     // first state). Kept among the "dfeconfig" records, which must be served; GET dfeconfig
@@ -161,6 +173,7 @@ public:
 
 private:
     std::optional<LoopbackResponse> answerAtendimentos(const LoopbackRequest& request, const QStringList& parts);
+    std::optional<LoopbackResponse> answerVersoes(const LoopbackRequest& request, const QStringList& parts);
     // The fiscal documents' sizes and their pages restricted to recent months.
     std::optional<LoopbackResponse> answerNotas(const LoopbackRequest& request, const QStringList& parts);
     std::optional<LoopbackResponse> answerEstoque(const LoopbackRequest& request, const QStringList& parts);
@@ -234,5 +247,6 @@ private:
     std::function<void()> onDeletingInvoice_;
     FinalizacaoEntrada finalizacaoEntrada_ = FinalizacaoEntrada::comNotaFiscal;
     bool exclusaoComNotaFiscal_ = true;
+    std::optional<std::string> mensagemVersoes_ = "Versões diferentes.";
     std::function<QDateTime()> agora_ = [] { return QDateTime::currentDateTime(); };
 };

@@ -17,6 +17,8 @@ CepServer::CepServer(LoopbackHttpServer& server) : state_(std::make_shared<State
              QStringLiteral("SP"), QStringLiteral("3550308"), QStringLiteral("lado ímpar"));
     conhecer(QStringLiteral("01310100"), QStringLiteral("Avenida Paulista"), QStringLiteral("Bela Vista"),
              QStringLiteral("São Paulo"), QStringLiteral("SP"), QStringLiteral("3550308"), QStringLiteral("lado par"));
+    conhecer(QStringLiteral("88010400"), QStringLiteral("Rua Felipe Schmidt"), QStringLiteral("Centro"),
+             QStringLiteral("Florianópolis"), QStringLiteral("SC"), QStringLiteral("4205407"), QString());
     server.routePattern(QStringLiteral("GET"), QStringLiteral("/cep/([0-9]{8})"), [state = state_](const LoopbackRequest& request) {
         QMutexLocker lock(&state->mutex);
         ++state->consultas;

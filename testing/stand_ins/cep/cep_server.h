@@ -9,7 +9,8 @@
 // The postcode lookup played by a route of a loopback stand-in below its own root ("/cep/"):
 // GET "<root>/<8 digits>" answers a known postcode's address inside {"data"}, any other with
 // 404 and "CEP não encontrado.". It knows two addresses of São Paulo from the start (Praça da Sé,
-// 01001-000, and Avenida Paulista, 01310-100); tests add others or script a postcode's answer.
+// 01001-000, and Avenida Paulista, 01310-100) and one of Florianópolis (Rua Felipe Schmidt,
+// 88010-400); tests add others or script a postcode's answer.
 class CepServer {
 public:
     // Installs the route on `server`, which outlives this object.

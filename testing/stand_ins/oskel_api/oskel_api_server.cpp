@@ -88,6 +88,17 @@ OskelApiTestCompany OskelApiTestCompany::mercadoExemplo() {
     return company;
 }
 
+OskelApiTestCompany OskelApiTestCompany::lojaFlorianopolis() {
+    OskelApiTestCompany company = mercadoExemplo();
+    company.cnpj = QStringLiteral("11222333000262");
+    company.nome = QStringLiteral("Mercado Exemplo Florianópolis Ltda");
+    company.telefone = QStringLiteral("(48) 3333-4444");
+    company.email = QStringLiteral("floripa@mercadoexemplo.com.br");
+    company.codigoCidade = 4205407;  // Florianópolis
+    company.pafNfceCredenciado = true;
+    return company;
+}
+
 // The test holds and releases the answers from its own thread while a handler waits.
 struct OskelApiServer::AnswerHold {
     std::mutex mutex;
@@ -445,7 +456,8 @@ void OskelApiServer::serveTestCompany(const OskelApiTestCompany& company) {
     forAccount(QStringLiteral("oskel/conta_portal"), [account](const json&) {
         return json{{"id_cliente_portal", account->idClientePortal ? json(*account->idClientePortal) : json(nullptr)},
                     {"id_parceiro_portal", account->idParceiroPortal},
-                    {"parceiro_proprio", account->parceiroProprio}};
+                    {"parceiro_proprio", account->parceiroProprio},
+                    {"paf_nfce_credenciado", account->pafNfceCredenciado}};
     });
 
     // The confirmation codes of backup restore and data reset: their own token, the account in

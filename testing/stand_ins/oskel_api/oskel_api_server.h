@@ -32,6 +32,8 @@ struct OskelApiTestCompany {
     std::optional<qint64> idClientePortal;
     qint64 idParceiroPortal = 0;
     bool parceiroProprio = false;
+    // Whether the maker accredited the company for PAF-NFC-e, as "oskel/conta_portal" says.
+    bool pafNfceCredenciado = false;
     // The server environment the portal names for the company in "oskel/consultar" (the code of
     // the cloud, 1, or of a local-network server, 2 or 3); none leaves it out, which reads as the
     // cloud.
@@ -40,6 +42,9 @@ struct OskelApiTestCompany {
     // The company the sandbox activates through "Ativar conta": a legal entity in São Paulo
     // whose e-mail code is "2468", customer 5012 of the portal's partner 77.
     static OskelApiTestCompany mercadoExemplo();
+    // A company in Florianópolis (Santa Catarina), accredited for PAF-NFC-e, with the same
+    // e-mail code and portal ids: the sandbox's company when STAND_IN_EMPRESA is "sc".
+    static OskelApiTestCompany lojaFlorianopolis();
 };
 
 // A copy of a company's certificate kept by the service, answered by serveCertificateCopies().

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -127,14 +128,11 @@ QString escapar(QString text) {
     return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
 }
 
+// SEFAZ writes its times in Brasília's offset, whatever the zone of the machine that asks: the
+// schemas accept only -01:00 to -04:00.
 QString agora() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offset = now.offsetFromUtc() / 60;
-    return now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           QStringLiteral("%1%2:%3")
-               .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-               .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
-               .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    return QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QStringLiteral("-03:00");
 }
 
 namespace {
@@ -221,6 +219,16 @@ QString elementoBruto(const QString& xml, const QString& nome) {
         }
     }
     return {};
+}
+
+// An element cut out of its message with the default namespace it inherited declared in its
+// start tag, right after its name, as it stands in a processed document of its own.
+QString comNamespaceNFe(QString elemento) {
+    const qsizetype fimTag = elemento.indexOf(u'>');
+    if (elemento.left(fimTag).contains(QStringLiteral("xmlns="))) return elemento;
+    static const QRegularExpression fimNome(QStringLiteral("[\\s/>]"));
+    elemento.insert(elemento.indexOf(fimNome, 1), QStringLiteral(" xmlns=\"%1\"").arg(kNFe));
+    return elemento;
 }
 
 QString cnpjDoCertificado(const QString& subject) {
@@ -715,8 +723,10 @@ struct SefazServer::Estado {
             SefazNota& cancelada = nota != notas.end() ? *nota : notas[chave];
             cancelada.situacao = SefazNota::Situacao::Cancelada;
             cancelada.tpEventoCancelamento = tpEvento;
-            cancelada.procEvento = QStringLiteral("<procEventoNFe versao=\"1.00\">") + elementoBruto(mensagem, QStringLiteral("evento")) +
-                                   retEvento + QStringLiteral("</procEventoNFe>");
+            // As SEFAZ keeps it: the event exactly as received and the answer as sent.
+            cancelada.procEvento = QStringLiteral("<procEventoNFe xmlns=\"%1\" versao=\"1.00\">").arg(kNFe) +
+                                   comNamespaceNFe(elementoBruto(mensagem, QStringLiteral("evento"))) +
+                                   comNamespaceNFe(retEvento) + QStringLiteral("</procEventoNFe>");
         }
         return retEnvEvento(idLote, retEvento);
     }

@@ -84,9 +84,9 @@ TEST(ComprovanteServiceCupomPafTest, TheFiscalMenuListsOpenTablesAndItemsMovedBe
         Servico s;
         s.impressora->dados = impressoraDeRede(abertas.endereco(), colunas);
         RegistroS2MesaContaDeClienteAbertasPAFNFCeDto mesa{QStringLiteral("5"), QDateTime(QDate(2026, 5, 1), QTime(19, 40)),
-                                                           true};
+                                                           true, QString(), 0, QString()};
         RegistroS2MesaContaDeClienteAbertasPAFNFCeDto conta{QStringLiteral("12"),
-                                                            QDateTime(QDate(2026, 5, 1), QTime(20, 5)), false};
+                                                            QDateTime(QDate(2026, 5, 1), QTime(20, 5)), false, QString(), 0, QString()};
         s.servico.imprimirMesasAbertasPAFNFCe({mesa, conta}, false);
         QStringList linhas = linhasDoJob(abertas);
         EXPECT_TRUE(temTexto(linhas, QStringLiteral("MESAS ABERTAS")));
@@ -102,9 +102,9 @@ TEST(ComprovanteServiceCupomPafTest, TheFiscalMenuListsOpenTablesAndItemsMovedBe
 
         s.impressora->dados = impressoraDeRede(transferidas.endereco(), colunas);
         RegistroItensTransferenciasEntreMesasPAFNFCeDto queijo{QStringLiteral("5"), QStringLiteral("Queijo"), 1.5,
-                                                               QStringLiteral("KG"), 10, 3, true};
+                                                               QStringLiteral("KG"), 10, 3, true, QStringLiteral("9"), true};
         RegistroItensTransferenciasEntreMesasPAFNFCeDto suco{QStringLiteral("12"), QStringLiteral("Suco"), 2,
-                                                             QStringLiteral("UN"), 7.5, 0, false};
+                                                             QStringLiteral("UN"), 7.5, 0, false, QStringLiteral("9"), true};
         s.servico.imprimirTransferenciasEntreMesasPAFNFCe({{QStringLiteral("Mesa 9"), {queijo, suco}}}, false);
         linhas = linhasDoJob(transferidas);
         EXPECT_TRUE(temTexto(linhas, QStringLiteral("TRANSFERENCIAS ENTRE MESAS")));

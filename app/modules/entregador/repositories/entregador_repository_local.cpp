@@ -47,3 +47,10 @@ ColumnMap EntregadorRepositoryLocal::toMap(const EntregadorConfigDto& record) co
     map.insert(QStringLiteral("rovix_habilitado"), fromFlag(record.rovixHabilitado));
     return map;
 }
+
+std::optional<EntregadorConfigDto> EntregadorRepositoryLocal::primeiroCadastrado() const {
+    ReadOptions<EntregadorConfigDto> primeiro;
+    primeiro.limit = 1;
+    const QList<EntregadorConfigDto> vivos = getAll(primeiro);
+    return vivos.isEmpty() ? std::nullopt : std::optional<EntregadorConfigDto>(vivos.first());
+}

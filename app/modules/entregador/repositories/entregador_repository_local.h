@@ -13,6 +13,8 @@ public:
     static void criarTabela(Batch& batch);
     // Some driver is registered and not deleted.
     static bool possuiEntregadorCadastrado(DatabaseExecutor& db);
+    // The first live driver in table order; none without one.
+    std::optional<EntregadorConfigDto> primeiroCadastrado() const;
 
     QString getTableName() const override { return QStringLiteral("entregador"); }
     void create(Batch& batch) const override { criarTabela(batch); }

@@ -26,6 +26,8 @@ QList<EstoqueController::Entrada> EstoqueController::entradas() {
                 [this] { return onNotasFiscaisCompra(); }},
         Entrada{AppIcons::forklift, QStringLiteral("Entrada manual"), QStringLiteral("BtnEntradaManual"),
                 [this] { return onEntradaManual(); }},
+        Entrada{AppIcons::document, QStringLiteral("Devolução fornecedor"), QStringLiteral("BtnDevolucaoFornecedor"),
+                [this] { return onDevolucaoFornecedor(); }},
     };
 }
 
@@ -42,4 +44,9 @@ QCoro::Task<> EstoqueController::onBalancoEstoque() {
 QCoro::Task<> EstoqueController::onEntradaManual() {
     const Abrir abrir = abrir_;
     co_await abrir(QStringLiteral("entrada/entrada_manual"));
+}
+
+QCoro::Task<> EstoqueController::onDevolucaoFornecedor() {
+    const Abrir abrir = abrir_;
+    co_await abrir(QStringLiteral("devolucao_fornecedor"));
 }

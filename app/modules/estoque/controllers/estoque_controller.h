@@ -32,6 +32,7 @@ public:
     QCoro::Task<> onBalancoEstoque();
     // The list of manual entries, under the entries' module.
     QCoro::Task<> onEntradaManual();
+    QCoro::Task<> onDevolucaoFornecedor();
 
 private:
     Abrir abrir_;

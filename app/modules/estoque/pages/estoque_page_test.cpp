@@ -28,7 +28,7 @@ TEST(EstoquePageTest, AnEntryOpensItsActivityUnderTheStockModule) {
     QStringList titulos;
     for (auto* label : page.findChildren<QLabel*>())
         if (label->isVisible() && !label->text().isEmpty()) titulos << label->text().remove(QChar(0x200B));
-    EXPECT_EQ(titulos, (QStringList{"Estoque", "Balanço de estoque", "Notas fiscais", "Entrada manual"}));
+    EXPECT_EQ(titulos, (QStringList{"Estoque", "Balanço de estoque", "Notas fiscais", "Entrada manual", "Devolução fornecedor"}));
     ScreenTest::saveScreenshot(QStringLiteral("estoque_home"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnNotasFiscais")));
@@ -43,6 +43,11 @@ TEST(EstoquePageTest, AnEntryOpensItsActivityUnderTheStockModule) {
     fechada = RouteResult();
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnEntradaManual")));
     EXPECT_EQ(abertas, (QStringList{"nota_fiscal_compra", "balanco_estoque", "entrada/entrada_manual"}));
+    fechada.give(RouteAnswer());
+    EXPECT_TRUE(ScreenTest::settle());
+    fechada = RouteResult();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnDevolucaoFornecedor")));
+    EXPECT_EQ(abertas.last(), QStringLiteral("devolucao_fornecedor"));
     fechada.give(RouteAnswer());
     EXPECT_TRUE(ScreenTest::settle());
 }

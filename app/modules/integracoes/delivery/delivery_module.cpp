@@ -1,16 +1,70 @@
 #include "app/modules/integracoes/delivery/delivery_module.h"
 
+#include "app/app_controller.h"
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
-#include "app/shared/components/address/i_cidade_service.h"
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/shared/components/address/i_cidade_service.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
+
+std::vector<Binding> DeliveryModule::binds() const {
+    return {
+        // The one order the board's screens show.
+        Bind::lazySingleton<DeliveryPedidoController>(),
+        // One for the module: the board, its order page and the counter opened from the board
+        // share it, and the next visit to the board starts a new one.
+        Bind::lazySingleton<DeliveryController>([](Injector& i) {
+            DeliveryController::Servicos s;
+            s.vendaService = i.get<IVendaService>();
+            s.vendaRepository = i.get<VendaRepositoryLocal>();
+            s.configuracaoCatalogo = i.get<ConfiguracaoCatalogoRepositoryLocal>();
+            s.configuracaoIFood = i.get<IConfiguracaoIFoodRepositoryLocal>();
+            s.nfeConfig = i.get<INfeConfigRepositoryLocal>();
+            s.fechamentoCaixa = i.get<IFechamentoCaixaService>();
+            s.pedidosComErro = i.get<IIntegracoesPedidoErrorService>();
+            s.rovixService = i.get<IRovixService>();
+            s.primeiroEntregador = [] { return EntregadorRepositoryLocal().primeiroCadastrado(); };
+            s.vendaSinc = i.getIfBound<IVendaSincService>();
+            s.pedido = i.get<DeliveryPedidoController>();
+            s.avisoSonoro = &i.get<AppController>()->avisoSonoroController();
+            s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
+            s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
+            return std::make_shared<DeliveryController>(std::move(s));
+        }),
+    };
+}
 
 // The customer of a new order is chosen with the cities at hand.
 std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
 
 std::vector<ModuleRoute> DeliveryModule::routes() const {
-    return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs&) {
-        return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
-    })};
+    return {
+        ModuleRoute::child(QStringLiteral("/"),
+                           [](Injector& i, const RouteArgs&) {
+                               return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
+                           }),
+        // The order comes as the sale's store under "pedido"; without one the page says so.
+        ModuleRoute::child(QStringLiteral("/visualizar"),
+                           [](Injector& i, const RouteArgs& args) {
+                               return new DeliveryPedidoPage(
+                                   i.get<DeliveryPedidoController>(),
+                                   args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
+                           }),
+    };
 }

@@ -64,9 +64,9 @@ std::optional<MesaConfigDto> MesaComandaService::atualizarMesa(const MesaConfigD
     return d_.mesas->saveOrUpdate(mesa);
 }
 
-bool MesaComandaService::validarVersoesCloud(const std::optional<VendaAtendimentoDto>& atendimento,
-                                             const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda) {
-    if (!d_.baseAtiva || !d_.baseAtiva()) return true;
+nlohmann::ordered_json MesaComandaService::corpoValidarVersoes(const std::optional<VendaAtendimentoDto>& atendimento,
+                                                               const std::optional<MesaConfigDto>& mesa,
+                                                               const std::optional<VendaDto>& venda) {
     nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
     corpo["idMesa"] = mesa && mesa->base ? textoMesaComandaOuNulo(mesa->base->id) : nlohmann::ordered_json();
     corpo["idComanda"] = atendimento ? textoMesaComandaOuNulo(atendimento->idComanda) : nlohmann::ordered_json();
@@ -75,6 +75,13 @@ bool MesaComandaService::validarVersoesCloud(const std::optional<VendaAtendiment
     corpo["versaoVenda"] = venda ? nlohmann::ordered_json(venda->versao) : nlohmann::ordered_json();
     corpo["idVendaAtendimento"] = atendimento && atendimento->base ? textoMesaComandaOuNulo(atendimento->base->id) : nlohmann::ordered_json();
     corpo["versaoVendaAtendimento"] = atendimento ? nlohmann::ordered_json(atendimento->versao) : nlohmann::ordered_json();
+    return corpo;
+}
+
+bool MesaComandaService::validarVersoesCloud(const std::optional<VendaAtendimentoDto>& atendimento,
+                                             const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda) {
+    if (!d_.baseAtiva || !d_.baseAtiva()) return true;
+    const nlohmann::ordered_json corpo = corpoValidarVersoes(atendimento, mesa, venda);
     try {
         d_.postBase(kCaminhoValidarVersoes, corpo);
         return true;

@@ -68,6 +68,11 @@ public:
                                  const std::optional<MesaConfigDto>& mesa, const std::optional<VendaDto>& venda);
 
     inline static const QString kCaminhoValidarVersoes = QStringLiteral("helpers/validar/versoes/mesa-venda-atendimento");
+    // What the versions check posts there: each id beside its version, null where not given.
+    // The delivery board's check of a sale posts the same.
+    static nlohmann::ordered_json corpoValidarVersoes(const std::optional<VendaAtendimentoDto>& atendimento,
+                                                      const std::optional<MesaConfigDto>& mesa,
+                                                      const std::optional<VendaDto>& venda);
 
 private:
     ConfigMesasComandasDto configHabilitada() const;

@@ -14,6 +14,13 @@ const QString kComXml = QStringLiteral(
     "(xml_enviado_autorizacao IS NOT NULL OR xml_retornado_autorizacao IS NOT NULL OR "
     "xml_enviado_cancelamento IS NOT NULL OR xml_retornado_cancelamento IS NOT NULL)");
 
+// Every column of `nota_fiscal` but its four XML ones.
+const QString kColunasSemXml = QStringLiteral(
+    "id_nota_fiscal, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, modelo, is_ambiente_producao, "
+    "chave_acesso, serie, numero, data_hora_emissao, cnf, valor_total, protocolo_autorizacao, c_msg, x_msg, "
+    "protocolo_cancelamento, situacao, is_offline, is_pendente, is_arquivada, id_dispositivo, id_nota_fiscal_substituta, "
+    "id_nota_fiscal_referenciada, n_rec");
+
 QString listaSituacoes(const QList<EnumSituacaoNotaFiscal>& situacoes) {
     QStringList valores;
     for (const auto s : situacoes) valores << QString::number(EnumSituacaoNotaFiscalHelper::value(s));
@@ -195,10 +202,14 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getPendentes(const FiltroPendent
         condicoes << QStringLiteral("is_arquivada = ?");
         args << (*filtro.arquivada ? 1 : 0);
     }
-    // Read through a cursor: a map per row and a look-up per column by name cost more than the
-    // statement itself over a long list.
-    const QString sql = QStringLiteral("SELECT * FROM nota_fiscal WHERE ") +
-                        readCondition(condicoes.join(QStringLiteral(" AND ")), false, false);
+    return lerNotas(QStringLiteral("SELECT * FROM nota_fiscal WHERE ") +
+                        readCondition(condicoes.join(QStringLiteral(" AND ")), false, false),
+                    args);
+}
+
+// Read through a cursor: a map per row and a look-up per column by name cost more than the
+// statement itself over a long list.
+QList<NotaFiscalDto> NotaFiscalRepositoryLocal::lerNotas(const QString& sql, const QVariantList& args) const {
     QList<NotaFiscalDto> notas;
     std::optional<ColunasNotaFiscal> colunas;
     const auto ler = [&](const SqlRowCursor& row) {
@@ -279,13 +290,14 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getByFilters(const FiltroNotas& 
     if (filtro.ignorarXmlsExcluidos)
         condicoes << QStringLiteral("xml_enviado_autorizacao IS NOT NULL AND xml_retornado_autorizacao IS NOT NULL");
     const QString direcao = filtro.ascendente ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    ReadOptions<NotaFiscalDto> options;
-    options.where = condicoes.isEmpty() ? QStringLiteral("1 = 1") : condicoes.join(QStringLiteral(" AND "));
-    options.whereArgs = args;
-    options.orderBy = filtro.ordenacao == EnumNotasFiscaisOrdenacao::porData
-                          ? QStringLiteral("data_hora_emissao ") + direcao
-                          : QStringLiteral("serie %1, numero %1").arg(direcao);
-    return getAll(options);
+    QString ordem;
+    if (filtro.ordenar)
+        ordem = QStringLiteral(" ORDER BY ") + (filtro.ordenacao == EnumNotasFiscaisOrdenacao::porData
+                                                    ? QStringLiteral("data_hora_emissao ") + direcao
+                                                    : QStringLiteral("serie %1, numero %1").arg(direcao));
+    return lerNotas(QStringLiteral("SELECT %1 FROM nota_fiscal WHERE ").arg(filtro.comXml ? QStringLiteral("*") : kColunasSemXml) +
+                        readCondition(condicoes.join(QStringLiteral(" AND ")), false, false) + ordem,
+                    args);
 }
 
 std::optional<NotaFiscalDto> NotaFiscalRepositoryLocal::getByIdNotaFiscalReferenciada(

@@ -45,6 +45,12 @@ public:
         EnumNotasFiscaisOrdenacao ordenacao = EnumNotasFiscaisOrdenacao::porData;
         bool ascendente = false;
         bool ignorarXmlsExcluidos = false;
+        // False leaves the rows in the table's order: SQLite sorts whole rows, XML and all, and
+        // a month of them spills to temporary files.
+        bool ordenar = true;
+        // False reads every column but the four XML ones: a list that shows none of them would
+        // otherwise hold a year of documents' XML.
+        bool comXml = true;
     };
     QList<NotaFiscalDto> getByFilters(const FiltroNotas& filtro) const;
     // The latest live document issued in reference to `id`, in one of the states.
@@ -66,5 +72,7 @@ public:
     static QString corteLimpeza(EnumPeriodoLimpezaXml periodo);
 
 private:
+    // The documents of a statement over `nota_fiscal`, read through a cursor.
+    QList<NotaFiscalDto> lerNotas(const QString& sql, const QVariantList& args) const;
     QList<NotaFiscalSerieDto> series(const QString& sql, const QVariantList& args, bool mensagemCurta) const;
 };

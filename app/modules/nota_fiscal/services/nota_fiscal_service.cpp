@@ -668,7 +668,7 @@ qint64 NotaFiscalService::getUltimoNumeroBySerieModelo(qint64 serie, EnumModelo 
     return repository_->getUltimoNumeroBySerieModelo(serie, modelo);
 }
 
-QByteArray NotaFiscalService::gerarNfeProc(const NotaFiscalDto& nota) const {
+QByteArray NotaFiscalService::gerarNfeProc(const NotaFiscalDto& nota) {
     const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(nota.autorizacao.xmlEnviado), QStringLiteral("NFe"));
     const QByteArray prot = protNFeDe(nota.autorizacao.xmlRetornado);
     if (!nfe || prot.isEmpty()) {
@@ -676,6 +676,15 @@ QByteArray NotaFiscalService::gerarNfeProc(const NotaFiscalDto& nota) const {
     }
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"") + NFeLayout::namespaceNFe().toUtf8() +
            "\" versao=\"4.00\">" + nfe->toUtf8() + prot + "</nfeProc>";
+}
+
+QByteArray NotaFiscalService::gerarProcEventoCancelamento(const NotaFiscalDto& nota) {
+    const auto evento = XmlRawSlice::firstChildOfRoot(QString::fromUtf8(nota.cancelamento.xmlEnviado), QStringLiteral("evento"));
+    const auto retEvento =
+        XmlRawSlice::firstChildOfRoot(QString::fromUtf8(nota.cancelamento.xmlRetornado), QStringLiteral("retEvento"));
+    if (!evento || !retEvento) throw AppException(QStringLiteral("O XML do cancelamento não está neste dispositivo."));
+    return QByteArrayLiteral("<procEventoNFe xmlns=\"") + NFeLayout::namespaceNFe().toUtf8() + "\" versao=\"1.00\">" +
+           evento->toUtf8() + retEvento->toUtf8() + "</procEventoNFe>";
 }
 
 ArquivosNotaFiscal NotaFiscalService::gerarArquivosDanfe(const QString& id, const QString& observacao,

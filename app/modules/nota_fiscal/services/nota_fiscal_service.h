@@ -64,7 +64,11 @@ public:
 
     // The processed document shared and exported: our signed NFe exactly as sent and SEFAZ's
     // protNFe exactly as received. Raises when no authorisation protocol is stored.
-    QByteArray gerarNfeProc(const NotaFiscalDto& nota) const;
+    static QByteArray gerarNfeProc(const NotaFiscalDto& nota);
+    // The processed cancellation event (procEventoNFe, without XML declaration): our signed
+    // evento exactly as sent and SEFAZ's retEvento exactly as received. Raises when either is
+    // not stored.
+    static QByteArray gerarProcEventoCancelamento(const NotaFiscalDto& nota);
     // The DANFE PDF ("NFC-e 12 Serie 1.pdf") and the nfeProc XML ("<access key>.xml") of a
     // stored document, written into the temporary folder; no files for an unknown id, no XML
     // for a document without an answer. Raises for an answer without authorisation protocol.

@@ -13,6 +13,7 @@
 #include "pkg_nota_fiscal_eletronica/src/repositories/nfe_repository.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_utils/exceptions/expired_certificate_exception.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
@@ -123,7 +124,7 @@ protected:
         if (!itens.isEmpty()) documento.det = itens;
         if (pagamentos) documento.pag = pagamentos;
         nfe.infNFe = InfNFe(grupoIde, documento);
-        nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
+        nfe.infNFe->infRespTec = infRespTecDeTeste();
         if (nfce) nfe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
         nfe.signatureHelper = SignatureHelper(QStringLiteral("infNFe"), certificado());
         EnviNFe envi;

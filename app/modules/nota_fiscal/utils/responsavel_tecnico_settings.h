@@ -21,4 +21,12 @@ struct ResponsavelTecnico {
 namespace ResponsavelTecnicoSettings {
 // None unless all four contact settings are given.
 std::optional<ResponsavelTecnico> ler();
+// Refuses, with its own message, a document of a company in a state that asks for the CSRT (PR)
+// when the installation has none for the document's environment.
+void verificarCsrt(const std::optional<ResponsavelTecnico>& responsavel, const QString& uf, EnumAmbiente ambiente);
+// The technical-responsible group of a document of a company in `uf` (capitals), after the check
+// above: the contact, and the CSRT's id and hash over the access key only where the state asks
+// for them. None without settings.
+std::optional<InfRespTec> infRespTec(const std::optional<ResponsavelTecnico>& responsavel, const QString& uf,
+                                     EnumAmbiente ambiente, const QString& chaveAcesso);
 }  // namespace ResponsavelTecnicoSettings

@@ -4,6 +4,8 @@
 #include "pkg_nota_fiscal_eletronica/src/inut/inut_nfe.h"
 #include "pkg_nota_fiscal_eletronica/src/inut/ret_inut_nfe/ret_inut_nfe.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_web_service/nfe_web_service.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/nfe_layout.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
 #include "pkg_utils/exceptions/connection_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/date_time_utils.h"
@@ -103,4 +105,14 @@ QList<qint64> NotaFiscalInutilizacaoService::numeracoesNaoUtilizadas(EnumModelo 
 
 QList<NotaFiscalSerieDto> NotaFiscalInutilizacaoService::getSeriesComNotasEmitidas() const {
     return notaFiscalRepository_->getSeriesComNotasEmitidas();
+}
+
+QByteArray NotaFiscalInutilizacaoService::gerarProcInutNFe(const NotaFiscalInutilizacaoDto& inutilizacao) {
+    const DadosEnvioNotaFiscal envio = inutilizacao.autorizacao.value_or(DadosEnvioNotaFiscal{});
+    const auto inutNFe = XmlRawSlice::firstElement(QString::fromUtf8(envio.xmlEnviado), QStringLiteral("inutNFe"));
+    const auto retInutNFe = XmlRawSlice::firstElement(QString::fromUtf8(envio.xmlRetornado), QStringLiteral("retInutNFe"));
+    if (!inutNFe || !retInutNFe) throw AppException(QStringLiteral("O XML da inutilização não está neste dispositivo."));
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><ProcInutNFe xmlns=\"") +
+           NFeLayout::namespaceNFe().toUtf8() + "\" versao=\"4.00\">" + inutNFe->toUtf8() + retInutNFe->toUtf8() +
+           "</ProcInutNFe>";
 }

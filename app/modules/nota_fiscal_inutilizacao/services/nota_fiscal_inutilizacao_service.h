@@ -28,6 +28,10 @@ public:
     // voided it already, and reaches the caller.
     NotaFiscalInutilizacaoDto salvarInutilizada(const NotaFiscalInutilizacaoDto& record);
     QList<qint64> numeracoesNaoUtilizadas(EnumModelo modelo, qint64 serie, qint64 inicio, qint64 fim) const;
+    // The processed voiding (ProcInutNFe, behind its XML declaration): our signed inutNFe
+    // exactly as sent and SEFAZ's retInutNFe exactly as received. Raises when either is not
+    // stored.
+    static QByteArray gerarProcInutNFe(const NotaFiscalInutilizacaoDto& inutilizacao);
     QList<NotaFiscalSerieDto> getSeriesComNotasEmitidas() const;
 
 private:

@@ -258,7 +258,9 @@ TEST_F(MenuLateralTest, TheFiscalMenuNeedsTheAccreditationBesideTheStatesRules) 
     QWidget* menu = abrirMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(grupos(menu).last().contains("Menu fiscal")) << "not accredited";
-    app->setPAFNFCeCredenciado(true);
+    AppController::ContaPortal credenciada;
+    credenciada.pafNfceCredenciado = true;
+    app->setContaPortal(credenciada);
     menu = abrirMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(grupos(menu).last().contains("Abrir gaveta, Menu fiscal, Sair"));

@@ -98,3 +98,8 @@ public:
 private:
     double precoNaPlataforma(EnumPlataformaVenda plataforma) const;
 };
+
+// Every member, its nested records too, moves as its bytes (Qt's texts, times and lists,
+// optionals and plain values, no pointer into the record itself), so a list of a whole
+// catalogue grows without moving each product member by member.
+Q_DECLARE_TYPEINFO(ProdutoDto, Q_RELOCATABLE_TYPE);

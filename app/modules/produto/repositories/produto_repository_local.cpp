@@ -6,7 +6,6 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <iterator>
 #include <utility>
 
@@ -637,29 +636,25 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getFull(const ReadOptions<ProdutoDto>&
     if (options.limit || options.offset) sql += QStringLiteral(" LIMIT %1").arg(options.limit.value_or(-1));
     if (options.offset) sql += QStringLiteral(" OFFSET %1").arg(*options.offset);
 
-    // Read into a deque, which never moves what it holds: a growing QList of records this
-    // large copied every product at each reallocation, most of a whole catalogue's read.
-    std::deque<ProdutoDto> lidos;
+    // A product is relocatable: the growing list moves its records as bytes, not member by member.
+    QList<ProdutoDto> produtos;
     std::optional<ColunasProduto> colunas;
     Relacionados relacionados;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        ProdutoDto& produto = lidos.emplace_back();
+        ProdutoDto& produto = produtos.emplaceBack();
         try {
             lerProduto(row, *colunas, relacionados, produto);
         } catch (...) {
-            lidos.pop_back();
+            produtos.removeLast();
             throw;
         }
-        if (options.test && !options.test(produto)) lidos.pop_back();
+        if (options.test && !options.test(produto)) produtos.removeLast();
     };
     if (options.txn)
         options.txn->forEachRow(sql, arguments, ler);
     else
         database()->forEachRow(sql, arguments, ler);
-    QList<ProdutoDto> produtos;
-    produtos.reserve(qsizetype(lidos.size()));
-    for (ProdutoDto& produto : lidos) produtos.emplaceBack(std::move(produto));
     return produtos;
 }
 
@@ -1172,25 +1167,30 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
     return std::move(produtos);
 }
 
-QHash<QString, ProdutoDto> ProdutoRepositoryLocal::getEstoquesByIds(const QStringList& ids, DatabaseExecutor* txn) const {
+QHash<QString, ProdutoDto> ProdutoRepositoryLocal::getResumosByIds(const QStringList& ids, bool deleted,
+                                                                  DatabaseExecutor* txn) const {
     QHash<QString, ProdutoDto> produtos;
     produtos.reserve(ids.size());
     DatabaseExecutor& db = txn ? *txn : *database();
     inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
         // The full read's inner joins, so a product it would not find is not found here either.
-        const QString sql = QStringLiteral(
-                                "SELECT produto.id_produto, produto.qtd_estoque, prod_unidade.numero_casas_decimais "
-                                "FROM produto "
-                                "INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade "
-                                "INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo "
-                                "INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo "
-                                "WHERE produto.data_hora_deletado IS NULL AND produto.id_produto IN (") +
-                            marcas + u')';
+        QString sql = QStringLiteral(
+            "SELECT produto.id_produto, produto.descricao, produto.preco_custo, produto.qtd_estoque, "
+            "prod_unidade.descricao, prod_unidade.numero_casas_decimais "
+            "FROM produto "
+            "INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade "
+            "INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo "
+            "INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo WHERE ");
+        if (!deleted) sql += QStringLiteral("produto.data_hora_deletado IS NULL AND ");
+        sql += QStringLiteral("produto.id_produto IN (") + marcas + u')';
         db.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), [&](const SqlRowCursor& row) {
             ProdutoDto produto;
             produto.base = BaseDtoFields{row.text(0), {}, {}, {}};
-            produto.qtdEstoque = row.real(1).value_or(0);
-            produto.prodUnidade.numeroCasasDecimais = integer32(row, 2);
+            produto.descricao = row.text(1);
+            produto.precoCusto = row.real(2).value_or(0);
+            produto.qtdEstoque = row.real(3).value_or(0);
+            produto.prodUnidade.descricao = row.text(4);
+            produto.prodUnidade.numeroCasasDecimais = integer32(row, 5);
             QString id = produto.base->id;
             produtos.emplace(std::move(id), std::move(produto));
         });

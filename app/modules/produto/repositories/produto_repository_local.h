@@ -76,11 +76,13 @@ public:
     // read's order. Far lighter than whole records; none for no ids.
     QList<ProdutoDto> getFiscaisByIds(const QStringList& ids) const;
     int getCountProdutosOrcamentoDorvak() const;
-    // The products of the given ids that the full read finds (live ones with their unit, group
-    // and subgroup), keyed by id, carrying only their id, stock (NULL reads 0) and unit's
-    // decimals: what moving their stock to a quantity needs. Far lighter than whole records;
-    // a list of any length is read a few hundred ids to a statement, inside `txn` when given.
-    QHash<QString, ProdutoDto> getEstoquesByIds(const QStringList& ids, DatabaseExecutor* txn = nullptr) const;
+    // The products of the given ids that the full read finds (those with their unit, group and
+    // subgroup; deleted ones too when `deleted`), keyed by id, carrying only their id,
+    // description, cost and stock (NULL numbers read 0) and their unit's description and
+    // decimals: what moving their stock to a quantity, or listing it, needs. Far lighter than
+    // whole records; a list of any length is read a few hundred ids to a statement, inside
+    // `txn` when given.
+    QHash<QString, ProdutoDto> getResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn = nullptr) const;
     // Live products' stock by id; a NULL stock reads 0.
     QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),
                                                  const QVariantList& whereArgs = {}) const;

@@ -10,6 +10,8 @@ namespace linha_relatorio_delegate {
 
 constexpr int kMargem = 16;
 constexpr int kEspaco = 8;
+// The inner margin of a badge, beside its text.
+constexpr int kMargemSelo = 7;
 
 QFont fonte(const QFont& base, bool destaque) {
     QFont f = base;
@@ -26,6 +28,7 @@ void LinhaRelatorioDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     using linha_relatorio_delegate::fonte;
     using linha_relatorio_delegate::kEspaco;
     using linha_relatorio_delegate::kMargem;
+    using linha_relatorio_delegate::kMargemSelo;
     const auto* model = qobject_cast<const LinhasRelatorioModel*>(index.model());
     if (!model) return;
     painter->save();
@@ -50,8 +53,23 @@ void LinhaRelatorioDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             }
         } else if (n > 0) {
             const QString direita = n > 1 ? linha.textos.last() : QString();
-            const int larguraDireita = direita.isEmpty() ? 0 : fm.horizontalAdvance(direita) + kEspaco;
-            painter->drawText(faixa, Qt::AlignRight | Qt::AlignVCenter, direita);
+            const int margemSelo = linha.selo && !direita.isEmpty() ? kMargemSelo : 0;
+            const int larguraDireita = direita.isEmpty() ? 0 : fm.horizontalAdvance(direita) + 2 * margemSelo + kEspaco;
+            painter->save();
+            if (linha.corDireita.isValid()) painter->setPen(linha.corDireita);
+            if (margemSelo) {
+                const QRect caixa(faixa.right() - larguraDireita + kEspaco, faixa.top() - 1, larguraDireita - kEspaco,
+                                  faixa.height() + 2);
+                QColor fundo = painter->pen().color();
+                fundo.setAlphaF(0.1);
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setBrush(fundo);
+                painter->setPen(Qt::NoPen);
+                painter->drawRoundedRect(caixa, 6, 6);
+                painter->setPen(linha.corDireita.isValid() ? linha.corDireita : AppTheme::onSurface());
+            }
+            painter->drawText(faixa.adjusted(0, 0, -margemSelo, 0), Qt::AlignRight | Qt::AlignVCenter, direita);
+            painter->restore();
             painter->drawText(faixa, Qt::AlignLeft | Qt::AlignVCenter,
                               fm.elidedText(linha.textos.first(), Qt::ElideRight, std::max(0, faixa.width() - larguraDireita)));
         }

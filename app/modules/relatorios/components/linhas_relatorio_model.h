@@ -14,6 +14,10 @@ struct LinhaRelatorioTexto {
     bool destaque = false;
     // Overrides the line's colour when valid.
     QColor cor{};
+    // Overrides the last text's colour when valid; with `selo`, that text stands in a small
+    // box of its colour, faintly filled.
+    QColor corDireita{};
+    bool selo = false;
 };
 
 using LinhaRelatorio = QList<LinhaRelatorioTexto>;

@@ -2,11 +2,17 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class AppController;
+class FiltroPeriodoController;
+class ListagemFiltradaWidget;
 class QStackedWidget;
 class QWidget;
 class ReportStore;
+struct RouteArgs;
 
 // The set-up every filtered report page repeats around its list.
 namespace PaginaRelatorio {
@@ -23,5 +29,16 @@ void preencher(QWidget* pagina, QWidget* listagem);
 // The PDF or the CSV of `store`'s rows; a failure is shown over `pagina`. `origemCsv` is where
 // the CSV's save dialog opens from.
 QCoro::Task<> exportar(QWidget* pagina, std::shared_ptr<ReportStore> store, bool pdf, QWidget* origemCsv);
+
+// The period preset a route hands its report in "filtro_periodo"; none without it. Another
+// type than an integer is refused with "Período inválido.".
+std::optional<int> filtroPeriodo(const RouteArgs& args);
+
+// The start of a report that takes a period preset (0 today … 5 one year). Without one the
+// period is today and the panel opens; with one it is applied, and unless the dashboard opened
+// the report the panel opens too. Otherwise `filtrar` runs at once, the dashboard's mark is
+// cleared when it ends and its failure is shown over `pagina` while the page stands.
+QCoro::Task<> iniciar(QWidget* pagina, FiltroPeriodoController* periodo, std::optional<int> filtroPeriodo,
+                      AppController* app, ListagemFiltradaWidget* listagem, std::function<QCoro::Task<>()> filtrar);
 
 }  // namespace PaginaRelatorio

@@ -18,7 +18,8 @@ public:
     // ("./" and the report's segment, resolved under the reports module).
     using Abrir = std::function<void(const QString& caminho)>;
 
-    explicit RelatoriosController(Abrir abrir = {});
+    // `pessoaJuridica`: the company is a legal entity; only then are the fiscal reports offered.
+    explicit RelatoriosController(Abrir abrir = {}, bool pessoaJuridica = false);
 
     const std::optional<QString>& search() const { return search_; }
     // Sets the search and gives it back.
@@ -40,6 +41,7 @@ private:
     void construirMenu();
 
     Abrir abrir_;
+    bool pessoaJuridica_;
     std::optional<QString> search_;
     QList<MenuGrupo> menuGrupos_;
 };

@@ -63,9 +63,10 @@ protected:
 
     RelatoriosPage* abrir() {
         Modular::instance().navigate(QStringLiteral("/relatorios/"));
-        auto* page = ScreenTest::shownWhen<RelatoriosPage>(QStringLiteral("RelatoriosPage"));
-        QTest::qWait(20);
-        return page;
+        // The menu is drawn once the page has laid it out.
+        auto* page = ScreenTest::shownWhen<RelatoriosPage>(QStringLiteral("RelatoriosPage"),
+                                                           [](RelatoriosPage*) { return !titulosDesenhados().isEmpty(); });
+        return page && ScreenTest::settle() ? page : nullptr;
     }
 
     // Types as the operator does: each key goes where the focus is.
@@ -82,9 +83,11 @@ protected:
 TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingShowsItWhole) {
     RelatoriosPage* page = abrir();
     ASSERT_NE(page, nullptr);
-    const QStringList todos{"Comissões sobre vendas", "Extrato de devoluções de vendas", "Extrato de vendas",
-                            "Contas a receber", "Totais em caixa", "Totais por forma de pagamento",
-                            "Balanço de estoque", "Estoque de produtos", "Estoque mínimo"};
+    const QStringList todos{"Comissões sobre vendas", "Deliveries finalizados", "Evolução de vendas",
+                            "Extrato de devoluções de vendas", "Extrato de vendas", "Margem bruta de vendas",
+                            "Taxas de serviço", "Vendas por produto", "Contas a receber", "Totais em caixa",
+                            "Totais por forma de pagamento", "Balanço de estoque", "Devolução para fornecedor",
+                            "Estoque de produtos", "Estoque mínimo"};
     EXPECT_EQ(titulosDesenhados(), todos);
     EXPECT_FALSE(page->searchBar()->field()->hasFocus());
     ScreenTest::saveScreenshot(QStringLiteral("relatorios_menu_") + nomeDoTamanho());
@@ -94,7 +97,7 @@ TEST_P(RelatoriosPageTest, TypingWithNoFieldFocusedSearchesTheMenuAndClearingSho
     EXPECT_EQ(page->searchBar()->field()->text(), QStringLiteral("caixa"));
     EXPECT_EQ(page->controller().search(), QStringLiteral("caixa"));
     EXPECT_EQ(titulosDesenhados(), QStringList{"Totais em caixa"});
-    QTest::qWait(20);
+    ASSERT_TRUE(ScreenTest::settle());
     ScreenTest::saveScreenshot(QStringLiteral("relatorios_busca_caixa_") + nomeDoTamanho());
 
     ScreenTest::click(ScreenTest::find("Btn limpar busca"));

@@ -5,6 +5,7 @@
 
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_tile.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace default_list_delegate {
@@ -50,6 +51,9 @@ QColor tinted(QColor color, qreal alpha) {
 
 }  // namespace default_list_delegate
 
+DefaultListDelegate::DefaultListDelegate(std::function<bool()> removable, QObject* parent)
+    : QStyledItemDelegate(parent), removable_(std::move(removable)) {}
+
 QSize DefaultListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     namespace d = default_list_delegate;
     const auto tile = index.data(default_list_roles::kTile).value<DefaultListTile>();
@@ -80,6 +84,11 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       last ? AppTheme::background() : QColor(0xe6, 0xe8, 0xeb));
 
     QRect content = row.adjusted(d::kMarginX, d::kMarginY, -d::kMarginX, -d::kMarginY);
+    if (removable_ && removable_()) {
+        const QRect button(row.right() + 1 - kRemoveWidth, row.top(), kRemoveWidth, row.height());
+        painter->drawPixmap(button.center().x() - 11, button.center().y() - 11, AppIcons::deleteOutline(22, AppTheme::error()));
+        content.setRight(content.right() - kRemoveWidth);
+    }
     if (tile.checked) {
         const QRect box(content.left(), content.center().y() - d::kCheckBox / 2 + 1, d::kCheckBox, d::kCheckBox);
         QPainterPath square;

@@ -14,10 +14,9 @@ namespace default_list_delegate_test {
 constexpr int kWidth = 420;
 
 // One row painted by the kit's delegate, as a list of that width shows it.
-QImage paintRow(const DefaultListTile& tile) {
+QImage paintRow(const DefaultListTile& tile, const DefaultListDelegate& delegate = DefaultListDelegate()) {
     QStandardItemModel model(1, 1);
     model.setData(model.index(0, 0), QVariant::fromValue(tile), default_list_roles::kTile);
-    DefaultListDelegate delegate;
     QStyleOptionViewItem option;
     option.font = qApp->font();
     option.state = QStyle::State_Enabled;
@@ -91,6 +90,31 @@ TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwn
             if (near(image.pixel(x, y), green)) leftmostGreen = std::min(leftmostGreen, x);
     // Right after a short title, nowhere near the row's end.
     EXPECT_LT(leftmostGreen, kWidth / 3);
+}
+
+// A list being edited ends each row in its red remove button, and the row's value moves
+// before it; once the list is no longer editable the row is drawn as any other.
+TEST(DefaultListDelegateTest, ARemovableRowEndsInItsRemoveButtonWhileTheListIsEditable) {
+    DefaultListTile tile{QStringLiteral("Refrigerante")};
+    tile.trailing = QStringLiteral("R$ 10,00");
+    bool editavel = true;
+    const DefaultListDelegate delegate([&editavel] { return editavel; }, nullptr);
+    const QImage comBotao = paintRow(tile, delegate);
+    int vermelhosNoBotao = 0;
+    for (int y = 0; y < comBotao.height(); ++y)
+        for (int x = kWidth - DefaultListDelegate::kRemoveWidth; x < kWidth; ++x)
+            vermelhosNoBotao += near(comBotao.pixel(x, y), AppTheme::error());
+    EXPECT_GT(vermelhosNoBotao, 20);
+    EXPECT_EQ(count(comBotao, AppTheme::error()), vermelhosNoBotao);
+    const QList<bool> antes = inkedColumns(comBotao);
+    const int fimDoValor = int(antes.lastIndexOf(true, kWidth - DefaultListDelegate::kRemoveWidth - 1));
+    EXPECT_GT(fimDoValor, kWidth - DefaultListDelegate::kRemoveWidth - 16 - 4);
+    EXPECT_LE(fimDoValor, kWidth - DefaultListDelegate::kRemoveWidth - 16);
+
+    editavel = false;
+    const QImage semBotao = paintRow(tile, delegate);
+    EXPECT_EQ(count(semBotao, AppTheme::error()), 0);
+    EXPECT_GT(int(inkedColumns(semBotao).lastIndexOf(true)), kWidth - 16 - 4);
 }
 
 }  // namespace default_list_delegate_test

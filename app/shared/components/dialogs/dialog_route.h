@@ -56,6 +56,7 @@ public:
     // A page opened over dialogs: fills the covered window, opaque, and is only left from
     // code (as pages are).
     void setFullWindow(bool fullWindow);
+    bool fullWindow() const { return fullWindow_; }
 
     // Escape or a click outside: closes without a value when the guards allow it.
     bool dismiss();

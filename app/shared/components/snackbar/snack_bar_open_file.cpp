@@ -13,10 +13,14 @@
 
 namespace snack_bar_open_file {
 
-// The page window under any dialogs, where the notice belongs.
+// The page window under any dialogs, where the notice belongs: a page opened over dialogs is a
+// window of its own, above the main one, and would hide a notice shown beneath it.
 QWidget* windowOf(QWidget* context) {
     QWidget* window = context ? context->window() : nullptr;
-    while (auto* route = qobject_cast<DialogRoute*>(window)) window = route->hostWindow();
+    while (auto* route = qobject_cast<DialogRoute*>(window)) {
+        if (route->fullWindow()) return route;
+        window = route->hostWindow();
+    }
     return window ? window : Navigator::instance().mainWindow();
 }
 

@@ -6,6 +6,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/ret_envi_nfe.h"
 
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
 #include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -146,7 +147,7 @@ TEST(SefazAnswerTest, ProcessedDocumentIsValidAndKeepsItsSignature) {
     NFeProc proc;
     proc.versao = QStringLiteral("4.00");
     proc.NFe.infNFe = InfNFe(ide, documentArgs());
-    proc.NFe.infNFe->infRespTec = InfRespTec(QString(), QString());
+    proc.NFe.infNFe->infRespTec = infRespTecDeTeste();
     proc.NFe.infNFeSupl = parsed<InfNFeSupl>(kSupl);
     proc.NFe.signatureHelper = TestSigner::instance().helper(QStringLiteral("infNFe"));
     proc.protNFe = parsed<ProtNFe>("<protNFe versao=\"4.00\">" + kInfProt + "</protNFe>");

@@ -11,20 +11,16 @@ namespace nfe_config_repository_local {
 // The CSC signs every NFC-e's QR code: at rest it is sealed with this installation's own key,
 // so a copy of the database is worth nothing without the installation.
 const char kPropositoCsc[] = "config_nfe_csc";
-const QString kPrefixoSelado = QStringLiteral("selado:");
 
 QString cscParaGravar(const QString& csc) {
     if (csc.isEmpty()) return QStringLiteral("");
-    return kPrefixoSelado +
-           QString::fromLatin1(ContaDigitalCryptoUtils::sealLocally(csc.toUtf8(), kPropositoCsc).toBase64());
+    return ContaDigitalCryptoUtils::sealTextLocally(csc, kPropositoCsc);
 }
 
 // A CSC stored in clear by an older version is read as it is and sealed at the next save.
 QString cscLido(const QString& armazenado) {
-    if (!armazenado.startsWith(kPrefixoSelado)) return armazenado;
-    const std::optional<QByteArray> aberto = ContaDigitalCryptoUtils::unsealLocally(
-        QByteArray::fromBase64(armazenado.mid(kPrefixoSelado.size()).toLatin1()), kPropositoCsc);
-    if (aberto) return QString::fromUtf8(*aberto);
+    if (const std::optional<QString> aberto = ContaDigitalCryptoUtils::openTextLocally(armazenado, kPropositoCsc))
+        return *aberto;
     // Sealed by another installation (a database brought from elsewhere): the shop types it again.
     Logger::saveLogFile(QStringLiteral("O CSC armazenado não pôde ser aberto nesta instalação."), QString(), true);
     return QStringLiteral("");

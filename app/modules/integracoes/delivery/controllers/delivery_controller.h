@@ -1,49 +1,153 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
+#include <QObject>
+#include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
+#include "app/modules/entregador/dtos/entregador_config_dto.h"
+#include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/shared/components/filtros/ultima_consulta.h"
+#include "app/shared/services/saved_record_stream.h"
 
+class AvisoSonoroController;
+class ConfiguracaoCatalogoRepositoryLocal;
+class DeliveryPedidoController;
+class IConfiguracaoIFoodRepositoryLocal;
+class IFechamentoCaixaService;
+class IIntegracoesPedidoErrorService;
+class INfeConfigRepositoryLocal;
 class IRovixService;
+class IVendaService;
+class IVendaSincService;
+class VendaDeliveryListaStore;
+class VendaRepositoryLocal;
 class VendaStore;
 
-// What the counter's delivery payment page asks of the delivery board: the configured fees,
-// whether a driver is registered, the board's rows and the hand-over to the driver app. The
-// board's screens are not built yet, so the rows live here only while the application runs.
-class DeliveryController {
+// The delivery board: its rows (one per sale, newest first), the settings and counts its
+// screens show, and the rows' intake, refresh and removal. One per visit to the board, shared by
+// its pages and by the counter opened from it. Reads run on a worker; when loads overlap, only
+// the one started last rebuilds the rows and reselects the order page's order.
+class DeliveryController : public QObject, public IDeliveryController {
+    Q_OBJECT
 public:
-    struct Fontes {
-        std::function<QList<TaxaDeliveryDto>()> taxasDelivery;
-        std::function<bool()> possuiEntregadorCadastrado;
+    struct Servicos {
+        std::shared_ptr<IVendaService> vendaService;
+        std::shared_ptr<VendaRepositoryLocal> vendaRepository;
+        std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> configuracaoCatalogo;
+        std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> configuracaoIFood;
+        std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
+        std::shared_ptr<IFechamentoCaixaService> fechamentoCaixa;
+        std::shared_ptr<IIntegracoesPedidoErrorService> pedidosComErro;
         std::shared_ptr<IRovixService> rovixService;
+        // The first live driver, none without one.
+        std::function<std::optional<EntregadorConfigDto>()> primeiroEntregador;
+        // The sales the cloud sync stores here; none while the sync is not bound.
+        std::shared_ptr<IVendaSincService> vendaSinc;
+        std::shared_ptr<DeliveryPedidoController> pedido;
+        // The application's sound alert, stopped once no order is left to attend to.
+        AvisoSonoroController* avisoSonoro = nullptr;
+        // This device's id, by which the board knows the orders made here.
+        std::function<QString()> idDispositivo;
+        // Closes the pages above the board (the order page of an order no longer listed).
+        std::function<void()> voltarParaQuadro;
+        // Where the reads run; the worker pool without one.
+        UltimaConsulta::Executor executor;
     };
 
-    explicit DeliveryController(Fontes fontes);
+    explicit DeliveryController(Servicos servicos, QObject* parent = nullptr);
+    ~DeliveryController() override;
 
-    // The fees as last read; empty until `buscarTaxaDelivery`.
-    const QList<TaxaDeliveryDto>& taxasDelivery() const { return taxas_; }
-    // Reads the configured fees again.
-    void buscarTaxaDelivery();
+    // The rows, in display order.
+    const QList<std::shared_ptr<VendaDeliveryListaStore>>& pedidos() const { return pedidos_; }
+    // The rows the chosen statuses let through, in display order; all of them without a choice.
+    QList<std::shared_ptr<VendaDeliveryListaStore>> pedidosFiltrados() const;
+    // The status a row is filtered and counted under: refused by the driver while out for
+    // delivery, else its own; none without one.
+    static std::optional<EnumDeliveryFilterStatus> obterStatusFiltro(const VendaDeliveryListaStore& row);
+
+    QSet<EnumDeliveryFilterStatus> filtrosStatusSelecionados() const override { return filtros_; }
+    QMap<EnumDeliveryFilterStatus, int> qtdByStatus() const override;
+    void setFiltrosStatus(const QSet<EnumDeliveryFilterStatus>& filtros) override;
+
+    bool isLoading() const { return isLoading_; }
+    const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const { return catalogo_; }
+    const std::optional<ConfiguracaoIFoodDto>& configuracaoIFoodDto() const { return iFood_; }
+    const std::optional<EntregadorConfigDto>& configuracaoEntregadorDto() const { return entregador_; }
     bool possuiEntregadorCadastrado() const;
+    bool mostrarBotaoEmitirNotaFiscal() const { return mostrarBotaoEmitirNotaFiscal_; }
+    bool podeEmitirNotaFiscal() const { return podeEmitirNotaFiscal_; }
+    int qtdPedidosComErroCatalogo() const { return erros_.catalogo; }
+    int qtdPedidosComErroIFood() const { return erros_.iFood; }
+    int qtdPedidosComErro() const { return erros_.catalogo + erros_.iFood; }
+    int qtdPedidosAbertoCatalogo() const;
+    int qtdPedidosAbertoIFood() const;
+    int qtdPedidosAguardandoConfirmacao() const;
+    // Some channel with the continuous alert on has orders waiting or failed to import.
+    bool temPedidosParaAvisar() const;
 
-    // The orders on the board.
-    const QList<VendaDto>& pedidos() const { return pedidos_; }
-    // A cancelled order leaves the board, a missing one joins it, and a row is replaced only
-    // by a newer version of itself.
+    // Reloads the rows and what the board shows. A failure of a read reaches the caller and
+    // leaves the rows as they were.
+    QCoro::Task<> load();
+    // The full sale of a row; fails with "Pedido sem ID" or "Pedido não encontrado".
+    QCoro::Task<std::shared_ptr<VendaStore>> buscarVendaCompleta(std::shared_ptr<VendaDeliveryListaStore> row);
+
+    // A delivery sale saved at the counter enters the board at its top, or replaces its row; one
+    // made on this device is also shown on the order page.
+    void adicionarNovoPedido(const std::shared_ptr<VendaStore>& venda);
+    // A copy stored by the cloud sync: a cancelled one leaves the board, a missing one joins it,
+    // and a row takes a newer version's status; the order page shows the copy of its order.
     void updatePedido(const VendaDto& venda);
-    // A new order on the board, or its row refreshed.
-    void adicionarNovoPedido(const VendaDto& venda);
+    // Copies the sale's status, status time, deletion time and driver-app status into its row.
+    void sincronizarStatusLista(const VendaStore& venda);
+    // Deletes the order (its document cancelled first) and takes its row off the board. Refuses
+    // a sale of a closed cash session, one with settled instalments, and a deletion that did not
+    // happen (the document came back without a cancellation protocol): the row then stays.
+    QCoro::Task<> deletePedido(std::shared_ptr<VendaStore> venda, std::optional<QString> motivo = std::nullopt);
 
     // Hands the order to the driver app. Refuses with OperationCanceledException, giving the
     // reason, an order that is not ready or out for delivery, a driver app turned off and a
     // driver who does not use it.
     void enviarPedidoEntregador(VendaStore& venda);
 
+    // Ends the subscription to the cloud sync's sales.
+    void dispose();
+
+signals:
+    void pedidosChanged();
+    void changed();
+
 private:
-    Fontes fontes_;
-    QList<TaxaDeliveryDto> taxas_;
-    QList<VendaDto> pedidos_;
+    struct Erros {
+        int catalogo = 0;
+        int iFood = 0;
+    };
+    struct Leitura;
+    static Leitura ler(const Servicos& servicos, const QString& idSelecionado);
+    void reconstruir(const QList<VendaDeliveryListaDto>& lidas);
+    int indiceDe(const QString& idVenda) const;
+    std::shared_ptr<VendaDeliveryListaStore> linhaDe(const VendaStore& venda) const;
+    // Stops the alerts when the board stops asking for them.
+    void avaliarAviso();
+
+    Servicos s_;
+    UltimaConsulta cargas_;
+    QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
+    QSet<EnumDeliveryFilterStatus> filtros_;
+    bool isLoading_ = false;
+    std::optional<ConfiguracaoCatalogoDto> catalogo_;
+    std::optional<ConfiguracaoIFoodDto> iFood_;
+    std::optional<EntregadorConfigDto> entregador_;
+    bool mostrarBotaoEmitirNotaFiscal_ = false;
+    bool podeEmitirNotaFiscal_ = false;
+    Erros erros_;
+    bool avisando_ = false;
+    SavedRecordStream<VendaDto>::Subscription salvas_;
 };

@@ -47,3 +47,28 @@ std::optional<EnumDeliveryPedidoStatus> getByValue(std::optional<int> value) {
 }
 
 }  // namespace EnumDeliveryPedidoStatusHelper
+
+std::optional<QString> EnumDeliveryPedidoStatusHelper::incompatibilidade(EnumDeliveryPedidoStatus status,
+                                                                         std::optional<EnumDeliveryTipoEntrega> tipo) {
+    using S = EnumDeliveryPedidoStatus;
+    using T = EnumDeliveryTipoEntrega;
+    const struct {
+        S status;
+        T tipo;
+        const char* mensagem;
+    } incompativeis[] = {
+        {S::saiuParaEntrega, T::retiradaNoLocal,
+         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
+        {S::saiuParaEntrega, T::consumirNoLocal,
+         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
+        {S::prontoParaEntregar, T::retiradaNoLocal,
+         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
+        {S::prontoParaEntregar, T::consumirNoLocal,
+         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
+        {S::prontoParaRetirar, T::entregaNoEndereco,
+         "O status 'Pronto para retirar' não pode ser vinculado ao tipo de entrega 'Entrega no endereço'."},
+    };
+    for (const auto& par : incompativeis)
+        if (status == par.status && tipo == par.tipo) return QString::fromUtf8(par.mensagem);
+    return std::nullopt;
+}

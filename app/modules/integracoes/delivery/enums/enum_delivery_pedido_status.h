@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "app/modules/integracoes/delivery/enums/enum_delivery_tipo_entrega.h"
+
 // A delivery order's status, stored by its integer value in venda.delivery_status.
 enum class EnumDeliveryPedidoStatus {
     aguardandoConfirmacao = 0,
@@ -24,4 +26,7 @@ QString descricao(EnumDeliveryPedidoStatus status);
 // The code the online-catalogue platform knows the status by; it does not follow the order.
 int statusCatalogoOnline(EnumDeliveryPedidoStatus status);
 std::optional<EnumDeliveryPedidoStatus> getByValue(std::optional<int> value);
+// Why an order of that kind cannot hold the status (out for delivery on a pickup, ready to
+// pick up on a delivery to an address); none when it can.
+std::optional<QString> incompatibilidade(EnumDeliveryPedidoStatus status, std::optional<EnumDeliveryTipoEntrega> tipo);
 }  // namespace EnumDeliveryPedidoStatusHelper

@@ -4,8 +4,8 @@
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
-// The centralised base's side of checking a sale's version, filled by the sync subsystem; the
-// counter binds none until then. Blocking network calls whose failures reach the caller.
+// The centralised base's side of checking a sale's version. Blocking network calls whose
+// failures reach the caller.
 class IVendaVersoesCloud {
 public:
     virtual ~IVendaVersoesCloud() = default;

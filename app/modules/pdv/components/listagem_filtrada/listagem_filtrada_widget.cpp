@@ -126,6 +126,8 @@ ListagemFiltradaWidget::ListagemFiltradaWidget(Opcoes opcoes, QWidget* parent) :
         cardLinha->addWidget(olho_);
     }
     if (o_.semCartao) rodapeLinha->addStretch(1);
+    // Nothing to lie over the body's end.
+    rodape_->setVisible(!o_.semCartao || !o_.exportacao.isEmpty());
     rodapeLinha->addWidget(card, 1);
     card->setVisible(!o_.semCartao);
     if (o_.exportacaoNoCartao) {
@@ -174,7 +176,7 @@ void ListagemFiltradaWidget::setQuantidade(qsizetype quantidade) {
 void ListagemFiltradaWidget::abrirFiltros() {
     // A wide screen has no drawer to open: remembered open, it would cover the list once the
     // window narrowed.
-    gavetaAberta_ = !LayoutManager::telaGrande(this);
+    gavetaAberta_ = !filtrosAoLado();
     dispor();
 }
 
@@ -191,7 +193,7 @@ void ListagemFiltradaWidget::showEvent(QShowEvent* event) {
 void ListagemFiltradaWidget::dispor() {
     using namespace listagem_filtrada_widget;
     // A wide screen keeps the panel beside the list; a narrow one opens it as a drawer.
-    const bool telaGrande = LayoutManager::telaGrande(this);
+    const bool telaGrande = filtrosAoLado();
     const bool comFiltros = bool(o_.aplicarFiltros);
     botaoFiltros_->setVisible(comFiltros && !telaGrande);
     filtros_->setOrientation(telaGrande ? FiltrosWidget::Orientation::landscape : FiltrosWidget::Orientation::portrait);
@@ -204,6 +206,12 @@ void ListagemFiltradaWidget::dispor() {
     rodape_->setGeometry(margem, conteudo_->height() - kAlturaRodape + 5, std::max(0, conteudo_->width() - 2 * margem), 80);
     carregando_->setGeometry(rect());
     carregando_->raise();
+}
+
+bool ListagemFiltradaWidget::filtrosAoLado() const {
+    if (!o_.filtrosAoLadoNaHorizontal) return LayoutManager::telaGrande(this);
+    const QWidget* janela = window();
+    return janela->width() > janela->height();
 }
 
 QCoro::Task<> ListagemFiltradaWidget::alternarTotais() {

@@ -52,6 +52,9 @@ public:
         // the panel nor its button.
         QList<QWidget*> filtros;
         std::function<void()> aplicarFiltros;
+        // The panel beside the body whenever the window is wider than high, not only on a wide
+        // screen.
+        bool filtrosAoLadoNaHorizontal = false;
         // The eye: whether the totals are masked now, what flips them, and the text the
         // permission log keeps when a supervisor lets them show.
         AppController* app = nullptr;
@@ -81,6 +84,7 @@ protected:
 
 private:
     void dispor();
+    bool filtrosAoLado() const;
     QCoro::Task<> alternarTotais();
 
     Opcoes o_;

@@ -14,7 +14,7 @@ PdvPagamentoDeliveryController::PdvPagamentoDeliveryController(Partes partes) : 
     const std::shared_ptr<VendaStore> atual = venda();
     if (atual && atual->delivery()) statusAbertura_ = atual->delivery()->status();
     try {
-        if (p_.delivery) p_.delivery->buscarTaxaDelivery();
+        if (p_.taxasDelivery) taxas_ = p_.taxasDelivery();
     } catch (const std::exception& e) {
         // The fee rules then read an empty list, as before the list loads.
         Logger::saveLogFile(e);
@@ -26,7 +26,7 @@ std::shared_ptr<VendaStore> PdvPagamentoDeliveryController::venda() const {
 }
 
 int PdvPagamentoDeliveryController::quantidadeTaxas() const {
-    return p_.delivery ? static_cast<int>(p_.delivery->taxasDelivery().size()) : 0;
+    return static_cast<int>(taxas_.size());
 }
 
 bool PdvPagamentoDeliveryController::cupomEntregaGratis() const {
@@ -84,7 +84,7 @@ QCoro::Task<> PdvPagamentoDeliveryController::selecionarTipoEntrega(EnumDelivery
         if (d.statusEmProntoParaRetirar()) d.setStatus(EnumDeliveryPedidoStatus::prontoParaEntregar);
         d.setTipoEntrega(tipo);
         if (quantidadeTaxas() == 1)
-            d.setTaxaEntrega(VendaDeliveryTaxaEntregaStoreFactory::fromTaxaEntregaDto(p_.delivery->taxasDelivery().first()));
+            d.setTaxaEntrega(VendaDeliveryTaxaEntregaStoreFactory::fromTaxaEntregaDto(taxas_.first()));
         co_return;
     }
     if (d.tipoEntrega() != EnumDeliveryTipoEntrega::entregaNoEndereco || (!d.taxaEntrega() && !atual->entregador())) {
@@ -139,7 +139,7 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
         pagamento.setTroco(troco.trimmed().isEmpty() ? 0 : StringExtension::convertToDouble(troco));
     else
         pagamento.setTroco(0);
-    if (d.statusEmSaiuParaEntrega() && !atual->entregador() && p_.delivery->possuiEntregadorCadastrado()) {
+    if (d.statusEmSaiuParaEntrega() && !atual->entregador() && p_.possuiEntregadorCadastrado && p_.possuiEntregadorCadastrado()) {
         QCoro::Task<bool> pergunta =
             p_.dialogos->confirmar(QStringLiteral("Nenhum entregador foi selecionado"),
                                    QStringLiteral("Deseja selecionar um entregador?"), QStringLiteral("CONTINUAR"),
@@ -147,7 +147,7 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
         const bool selecionar = co_await std::move(pergunta);
         if (!pdv) co_return;
         if (selecionar) {
-            p_.delivery->updatePedido(atual->toDto());
+            if (p_.delivery) p_.delivery->updatePedido(atual->toDto());
             QCoro::Task<> selecao = pdv->selecionarEntregador();
             co_await std::move(selecao);
             if (!pdv) co_return;
@@ -170,7 +170,7 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
         salvo->delivery() ? salvo->delivery()->status() : std::nullopt;
     if (catalogoOnline && statusSalvo != statusAbertura_ && p_.vendaService)
         p_.vendaService->atualizarStatusPedidoCatalogoOnline(registro);
-    p_.delivery->adicionarNovoPedido(registro);
+    if (p_.delivery) p_.delivery->adicionarNovoPedido(salvo);
     // The order is saved and on the board whatever the driver app says; its failure is shown
     // once the operator is back on the delivery list.
     std::exception_ptr falhaEnvio;

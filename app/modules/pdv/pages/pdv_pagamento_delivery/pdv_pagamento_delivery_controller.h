@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_tipo_entrega.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 
 class DeliveryController;
 class IPdvDialogos;
@@ -27,10 +29,15 @@ class PdvPagamentoDeliveryController {
 public:
     struct Partes {
         QPointer<PdvController> pdv;
+        // The delivery board's controller; none while the board is not open under the counter.
         std::shared_ptr<DeliveryController> delivery;
         // The page's own questions: the kind change and the missing driver.
         std::shared_ptr<IPdvDialogos> dialogos;
         std::shared_ptr<IVendaService> vendaService;
+        // The configured fees and whether a driver is registered, read by the page itself: it
+        // also opens for a delivery sale edited away from the board.
+        std::function<QList<TaxaDeliveryDto>()> taxasDelivery;
+        std::function<bool()> possuiEntregadorCadastrado;
     };
 
     // Remembers the order's status and reads the configured fees.
@@ -73,4 +80,5 @@ private:
 
     Partes p_;
     std::optional<EnumDeliveryPedidoStatus> statusAbertura_;
+    QList<TaxaDeliveryDto> taxas_;
 };

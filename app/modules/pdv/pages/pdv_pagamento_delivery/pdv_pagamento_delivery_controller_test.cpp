@@ -2,6 +2,8 @@
 
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/pdv/pages/pdv_pagamento_delivery/pdv_pagamento_delivery_controller.h"
 #include "app/modules/pdv/testdata/pdv_controller_banco_fixture.h"
@@ -33,14 +35,9 @@ public:
     void voltarPara(QString rota) override { rotas << rota; }
 };
 
-DeliveryController::Fontes fontesDoBanco() {
-    DeliveryController::Fontes fontes;
-    fontes.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
-    fontes.possuiEntregadorCadastrado = [] {
-        return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb());
-    };
-    return fontes;
-}
+// The page's own sources, read from the database as the counter's module reads them.
+QList<TaxaDeliveryDto> taxasDoBanco() { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); }
+bool entregadorNoBanco() { return EntregadorRepositoryLocal::possuiEntregadorCadastrado(*SQFLiteHelper().getDb()); }
 
 // The page's rules over a delivery sale at the counter, its fees read from the database.
 class PdvPagamentoDeliveryControllerTest : public PdvControllerBancoTest {
@@ -64,7 +61,8 @@ protected:
     // The page opened now, on the counter's current sale.
     std::unique_ptr<PdvPagamentoDeliveryController> abrir() {
         return std::make_unique<PdvPagamentoDeliveryController>(
-            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService});
+            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService,
+                                                   taxasDoBanco, entregadorNoBanco});
     }
 
     VendaStore& venda() { return *controller->venda(); }
@@ -89,7 +87,7 @@ protected:
     }
 
     std::shared_ptr<TelasDelivery> telas = std::make_shared<TelasDelivery>();
-    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(fontesDoBanco());
+    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(adicionais().vendaService));
 };
 
 TEST_F(PdvPagamentoDeliveryControllerTest, DeliveringToTheAddressTakesTheOnlyFeeAndMakesAPickupReadyToDeliver) {
@@ -328,7 +326,7 @@ TEST_F(PdvPagamentoDeliveryControllerTest, AnOrderOutForDeliveryWithoutDriverOff
 class PdvPagamentoDeliveryNaPortaTest : public pdv_finalizacao_fixture::PdvControllerFinalizacaoTest {
 protected:
     std::shared_ptr<TelasDelivery> telas = std::make_shared<TelasDelivery>();
-    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(fontesDoBanco());
+    std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(vendas));
 };
 
 TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAndGoesOnTheBoard) {
@@ -344,7 +342,8 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     endereco->setCidade(cidade);
     controller->venda()->setCliente(
         std::make_shared<VendaClienteStore>(QString(), "", "", "", "Maria", QString(), endereco, "11 99999-0000", ""));
-    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas});
+    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas, taxasDoBanco,
+                                           entregadorNoBanco});
     ScreenTest::await(regras.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
     regras.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
     // First by card, then the customer pays in cash: the brand field keeps its text.
@@ -353,7 +352,7 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     ScreenTest::await(regras.confirmar([] { return true; }, "100,00", "Visa"));
 
     ASSERT_EQ(board->pedidos().size(), 1);
-    const QString id = board->pedidos().first().base->id;
+    const QString id = board->pedidos().first()->base().id;
     const std::optional<VendaDto> salva = vendas->getById(id);
     ASSERT_TRUE(salva && salva->delivery && salva->delivery->pagamento);
     EXPECT_FALSE(salva->dataHoraFinalizada.isValid());

@@ -132,7 +132,7 @@ TEST_F(PdvPagamentoDeliveryPageTest, OnANarrowWindowTheDriversExtraButtonsTakeAR
     // The main window is never that narrow: the page alone, 400 wide.
     window->hide();
     auto estreita = std::make_unique<PdvPagamentoDeliveryPage>(
-        PdvPagamentoDeliveryController::Partes{controller, nullptr, nullptr, nullptr});
+        PdvPagamentoDeliveryController::Partes{controller, nullptr, nullptr, nullptr, {}, {}});
     ScreenTest::showAt(estreita.get(), QSize(400, 800));
     ScreenTest::settle(2000);
     QWidget* limpar = estreita->findChild<QWidget*>("Btn limpar entregador");

@@ -14,7 +14,9 @@ std::vector<Binding> VendaExportModule::binds() const {
         Bind::lazySingleton<VendaItemTransferenciaRepositoryLocal>().exportedBinding(),
         Bind::lazySingleton<VendaAtendimentoRepository>(As<IVendaAtendimentoRepository>{}).exportedBinding(),
         // The document is built from what the application holds now, read at each emission, so
-        // settings or a certificate changed since start-up are the ones a sale's document uses.
+        // settings or a certificate changed since start-up are the ones a sale's document uses;
+        // the technical responsible comes from the process environment, fixed for the process's
+        // life, and is read once.
         Bind::lazySingleton<VendaNFeBuilder>([](Injector& i) {
             VendaNFeBuilder::Dependencias d;
             d.nfeConfigRepository = i.get<INfeConfigRepositoryLocal>();
@@ -49,9 +51,7 @@ std::vector<Binding> VendaExportModule::binds() const {
                 const auto a = app.lock();
                 return a ? a->versaoApp() : QString();
             };
-            if (const std::optional<ResponsavelTecnico> responsavel = ResponsavelTecnicoSettings::ler())
-                if (const std::optional<EnumAmbiente> ambiente = responsavel->ambienteCsrt())
-                    d.contexto.csrts << VendaNFeBuilder::Csrt{responsavel->idCsrt, responsavel->csrt, QStringLiteral("PR"), *ambiente};
+            d.contexto.responsavelTecnico = ResponsavelTecnicoSettings::ler();
             return std::make_shared<VendaNFeBuilder>(std::move(d));
         }).exportedBinding(),
         Bind::lazySingleton<VendaService>(As<IVendaService>{}, [](Injector& i) {

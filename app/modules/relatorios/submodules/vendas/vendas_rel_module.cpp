@@ -2,9 +2,9 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/relatorios/components/pagina_relatorio.h"
 #include "app/modules/relatorios/submodules/vendas/pages/vendas_rel_page.h"
 #include "app/shared/router/injector.h"
-#include "pkg_utils/exceptions/app_exception.h"
 
 std::vector<Binding> VendasRelModule::binds() const {
     return {Bind::lazySingleton<VendasRelController>([](Injector& i) {
@@ -15,13 +15,7 @@ std::vector<Binding> VendasRelModule::binds() const {
 
 std::vector<ModuleRoute> VendasRelModule::routes() const {
     return {ModuleRoute::child(QStringLiteral("/"), [](Injector& i, const RouteArgs& args) -> QWidget* {
-        std::optional<int> filtroPeriodo;
-        const QVariant valor = args.data.value(QStringLiteral("filtro_periodo"));
-        if (valor.isValid()) {
-            if (valor.typeId() != QMetaType::Int) throw AppException(QStringLiteral("Período inválido."));
-            filtroPeriodo = valor.toInt();
-        }
         return new VendasRelPage(i.get<VendasRelController>(), i.get<AppController>().get(),
-                                 i.get<DispositivoClienteService>(), filtroPeriodo);
+                                 i.get<DispositivoClienteService>(), PaginaRelatorio::filtroPeriodo(args));
     })};
 }

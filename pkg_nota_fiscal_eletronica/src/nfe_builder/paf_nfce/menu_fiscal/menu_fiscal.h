@@ -9,12 +9,12 @@
 // text in base64 inside arquivo, signed as a whole (no Id, so the reference has no URI).
 class MenuFiscal : public IXmlObjectBuilder {
 public:
-    // The namespace of the PAF-NFC-e fiscal-menu layout.
-    static QString namespaceUri() { return QStringLiteral("urn:paf-nfce:menu-fiscal"); }
-
     // `nroArquivo` is the fiscal-menu item: "II" for the registry file, "III" for the sales
-    // identified by CPF/CNPJ. `signatureHelper` signs "menuFiscal" without requiring an Id.
-    MenuFiscal(QString texto, QString nroArquivo, QDateTime momento, SignatureHelper signatureHelper);
+    // identified by CPF/CNPJ; `arqBD` and `arqSist` the database and deployment architectures.
+    // `namespaceUri` is the state's fiscal-menu schema, which the installation is deployed with.
+    // `signatureHelper` signs "menuFiscal" without requiring an Id.
+    MenuFiscal(QString texto, QString nroArquivo, QDateTime momento, QString arqBD, QString arqSist,
+               QString namespaceUri, SignatureHelper signatureHelper);
 
     // Raises the signer's failure; nothing is written then.
     XmlElement build(const XmlElement* parent = nullptr) const override;
@@ -24,7 +24,8 @@ public:
     QString texto;
     QString nroArquivo;
     QDateTime momento;
-    QString arqBD = QStringLiteral("Banco de dados interno");
-    QString arqSist = QStringLiteral("PAF-NFC-e Local");
+    QString arqBD;
+    QString arqSist;
+    QString namespaceUri;
     SignatureHelper signatureHelper;
 };

@@ -7,7 +7,8 @@
 namespace menu_fiscal_test {
 
 MenuFiscal menu(const QString& texto, const QDateTime& momento) {
-    return MenuFiscal(texto, QStringLiteral("II"), momento,
+    return MenuFiscal(texto, QStringLiteral("II"), momento, QStringLiteral("Banco de dados interno"),
+                      QStringLiteral("PAF-NFC-e Local"), QStringLiteral("urn:teste:menu-fiscal"),
                       SignatureHelper(QStringLiteral("menuFiscal"), TestSigner::instance().certificate(), false));
 }
 
@@ -18,7 +19,7 @@ TEST(MenuFiscalTest, DateAndTimeAttributes) {
         QString hora;
     };
     const Case cases[] = {
-        {QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3)), QStringLiteral("912024"), QStringLiteral("070503")},
+        {QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3)), QStringLiteral("09012024"), QStringLiteral("070503")},
         {QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59)), QStringLiteral("25122024"), QStringLiteral("235959")},
     };
     for (const Case& c : cases) {
@@ -37,7 +38,7 @@ TEST(MenuFiscalTest, TextTravelsAsBase64OfItsUtf8AndTheWholeIsSigned) {
     EXPECT_EQ(names, QStringList({"arquivo", "Signature"}));
     const XmlElement& arquivo = *built.firstChild(QStringLiteral("arquivo"));
     EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(arquivo.textContent().toLatin1())), texto);
-    EXPECT_TRUE(built.toXml().startsWith("<menuFiscal xmlns=\"urn:paf-nfce:menu-fiscal\"><arquivo nroArquivo=\"II\" data=\"912024\" hora=\"070503\" "
+    EXPECT_TRUE(built.toXml().startsWith("<menuFiscal xmlns=\"urn:teste:menu-fiscal\"><arquivo nroArquivo=\"II\" data=\"09012024\" hora=\"070503\" "
                                        "arqBD=\"Banco de dados interno\" arqSist=\"PAF-NFC-e Local\"><![CDATA["))
         << built.toXml().toStdString();
     EXPECT_TRUE(built.toXml().contains("<Reference><Transforms>"));
@@ -58,8 +59,8 @@ TEST(MenuFiscalTest, EmptyTextGivesAnEmptySection) {
 TEST(MenuFiscalTest, SignerWithoutKeyFails) {
     Certificate semChave = TestSigner::instance().certificate();
     semChave.privateKeyCertBase64.clear();
-    const MenuFiscal m(QStringLiteral("x"), QStringLiteral("III"), QDateTime::currentDateTime(),
-                       SignatureHelper(QStringLiteral("menuFiscal"), semChave, false));
+    const MenuFiscal m(QStringLiteral("x"), QStringLiteral("III"), QDateTime::currentDateTime(), QString(), QString(),
+                       QStringLiteral("urn:teste:menu-fiscal"), SignatureHelper(QStringLiteral("menuFiscal"), semChave, false));
     EXPECT_ANY_THROW(m.build());
 }
 

@@ -11,9 +11,15 @@ struct RegistroItensTransferenciasEntreMesasPAFNFCeDto {
     double valorUnitario = 0;
     int casasDecimaisQuantidade = 0;
     bool origemMesa = false;
+    QString identificadorDestino;
+    bool destinoMesa = false;
 
     // "Mesa 5" or "Conta de cliente 12", of the origin.
     QString mesaContaClienteOrigemDisplay() const {
         return (origemMesa ? QStringLiteral("Mesa ") : QStringLiteral("Conta de cliente ")) + identificadorOrigem;
+    }
+    // The same of the destination.
+    QString mesaContaClienteDestinoDisplay() const {
+        return (destinoMesa ? QStringLiteral("Mesa ") : QStringLiteral("Conta de cliente ")) + identificadorDestino;
     }
 };

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -15,39 +14,12 @@
 #include "app/shared/components/default_list/default_list_delegate.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_view.h"
-#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace listagem_itens_balanco_estoque_widget {
 
-constexpr int kRemover = 44;
-
 using Linha = std::shared_ptr<BalancoEstoqueItemStore>;
-
-// The kit's row with room at its end for the remove button, drawn while the count is pending.
-class LinhaDelegate : public DefaultListDelegate {
-public:
-    LinhaDelegate(BalancoEstoqueCadastroController* controller, QObject* parent)
-        : DefaultListDelegate(parent), controller_(controller) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!controller_->balancoAguardandoFinalizacao()) {
-            DefaultListDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem menor = option;
-        menor.rect.adjust(0, 0, -kRemover, 0);
-        DefaultListDelegate::paint(painter, menor, index);
-        const QRect zona(option.rect.right() - kRemover + 1, option.rect.top(), kRemover, option.rect.height());
-        painter->drawPixmap(zona.center().x() - 11, zona.center().y() - 11, AppIcons::deleteOutline(22, AppTheme::error()));
-        painter->setPen(AppTheme::lightGrey());
-        painter->drawLine(zona.left(), option.rect.bottom(), option.rect.right(), option.rect.bottom());
-    }
-
-private:
-    BalancoEstoqueCadastroController* controller_;
-};
 
 QLabel* titulo(const QString& texto) {
     auto* rotulo = new QLabel(texto);
@@ -104,7 +76,8 @@ ListagemItensBalancoEstoqueWidget::ListagemItensBalancoEstoqueWidget(BalancoEsto
         },
         lista_);
     lista_->setModel(model_);
-    lista_->setItemDelegate(new l::LinhaDelegate(controller_, lista_));
+    lista_->setItemDelegate(
+        new DefaultListDelegate([c = controller_] { return c->balancoAguardandoFinalizacao(); }, lista_));
     lista_->viewport()->installEventFilter(this);
     corpo_->addWidget(lista_);
     coluna->addWidget(corpo_, 1);
@@ -157,7 +130,7 @@ bool ListagemItensBalancoEstoqueWidget::eventFilter(QObject* watched, QEvent* ev
     const bool clique = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
     if (watched != lista_->viewport() || !clique || !controller_->balancoAguardandoFinalizacao()) return QWidget::eventFilter(watched, event);
     const QPoint ponto = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (ponto.x() < lista_->viewport()->width() - l::kRemover) return QWidget::eventFilter(watched, event);
+    if (ponto.x() < lista_->viewport()->width() - DefaultListDelegate::kRemoveWidth) return QWidget::eventFilter(watched, event);
     const QModelIndex linha = lista_->indexAt(ponto);
     if (!linha.isValid()) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "app/modules/estoque/controllers/estoque_rotas.h"
+
 // The paths of the stock counts' screens under the stock module.
 namespace BalancoEstoqueRotas {
 
@@ -9,6 +11,6 @@ inline constexpr const char* kSemContagem = "balanco_estoque_sem_contagem_estoqu
 inline constexpr const char* kQuebra = "balanco_estoque_quebra_estoque";
 
 // "/estoque/balanco_estoque/" followed by `pagina` (the list itself when empty).
-QString de(const QString& pagina = QString());
+inline QString de(const QString& pagina = QString()) { return EstoqueRotas::de(QStringLiteral("balanco_estoque"), pagina); }
 
 }  // namespace BalancoEstoqueRotas

@@ -26,6 +26,11 @@ public:
     static Colunas colunas(const SqlRowCursor& row);
     BalancoEstoqueItemDto fromCursor(const SqlRowCursor& row, const Colunas& colunas) const;
 
+protected:
+    // Finishing a count saves it again with its lines mostly as counted before, and nothing
+    // reads a line's last-change time: a line the finish leaves as it was keeps its row.
+    bool rewritesUnchangedRows() const override { return false; }
+
 private:
     template <typename Row>
     static Colunas colunasDe(const Row& row);

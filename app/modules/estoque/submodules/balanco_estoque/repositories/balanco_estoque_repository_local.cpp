@@ -2,8 +2,11 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <vector>
 #include <nlohmann/json.hpp>
 
+#include "app/modules/estoque/submodules/balanco_estoque/utils/ordem_das_quebras.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/repositories/records_by_ids.h"
 #include "app/shared/sqflite/batch.h"
@@ -198,49 +201,221 @@ QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::getFull(const ReadOption
         database()->forEachRow(sql, argumentos, lerLinha);
 
     QStringList idsProdutos;
-    QSet<QString> vistos;
+    // How many lines name each product: the last of them takes the record read, the others a copy.
+    QHash<QString, qsizetype> linhasDoProduto;
     for (const BalancoEstoqueDto& balanco : std::as_const(balancos))
         for (const BalancoEstoqueItemDto& item : balanco.itens) {
             const QString id = item.produto.base ? item.produto.base->id : QString();
-            if (vistos.contains(id)) continue;
-            vistos.insert(id);
-            idsProdutos << id;
+            auto linhas = linhasDoProduto.find(id);
+            if (linhas == linhasDoProduto.end()) {
+                linhas = linhasDoProduto.insert(id, 0);
+                idsProdutos << id;
+            }
+            ++*linhas;
         }
-    const QHash<QString, ProdutoDto> produtos =
+    QHash<QString, ProdutoDto> produtos =
         recordsByIds(*produtos_, QStringLiteral("produto.id_produto"), idsProdutos, true, options.txn);
     for (BalancoEstoqueDto& balanco : balancos)
         for (BalancoEstoqueItemDto& item : balanco.itens) {
             // A product that cannot be read keeps the reference the line was stored with.
-            const auto produto = produtos.constFind(item.produto.base->id);
-            if (produto != produtos.cend()) item.produto = *produto;
+            const auto produto = produtos.find(item.produto.base->id);
+            if (produto == produtos.end()) continue;
+            if (--linhasDoProduto[item.produto.base->id] == 0)
+                item.produto = std::move(*produto);
+            else
+                item.produto = *produto;
         }
     if (options.test) balancos.removeIf([&](const BalancoEstoqueDto& balanco) { return !options.test(balanco); });
     return balancos;
 }
 
-QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::filtrar(const QDateTime& inicio, const QDateTime& fim,
-                                                                const std::optional<ProdutoDto>& produto,
-                                                                const QList<EnumStatusBalancoEstoque>& status) const {
+namespace balanco_estoque_repository_local {
+namespace {
+
+struct Filtro {
+    QString where;
+    QVariantList argumentos;
+};
+
+// The conditions of a filtering, on the count as "balanco_estoque" and the line as
+// "balanco_estoque_item"; an inverted period is refused.
+Filtro filtroDe(const QDateTime& inicio, const QDateTime& fim, const std::optional<ProdutoDto>& produto,
+                const QList<EnumStatusBalancoEstoque>& status) {
     if (inicio.isValid() && fim.isValid() && inicio > fim)
         throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
-    ReadOptions<BalancoEstoqueDto> options;
+    Filtro filtro;
     QStringList condicoes;
     if (inicio.isValid()) {
         condicoes << QStringLiteral("balanco_estoque.data_hora_criado >= ?");
-        options.whereArgs << BaseDtoTime::toIso(inicio);
+        filtro.argumentos << BaseDtoTime::toIso(inicio);
     }
     if (fim.isValid()) {
         condicoes << QStringLiteral("balanco_estoque.data_hora_criado <= ?");
-        options.whereArgs << BaseDtoTime::toIso(fim);
+        filtro.argumentos << BaseDtoTime::toIso(fim);
     }
     if (!status.isEmpty()) {
         condicoes << QStringLiteral("balanco_estoque.status IN (%1)").arg(QStringList(status.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        for (const EnumStatusBalancoEstoque s : status) options.whereArgs << EnumStatusBalancoEstoqueExtension::value(s);
+        for (const EnumStatusBalancoEstoque s : status) filtro.argumentos << EnumStatusBalancoEstoqueExtension::value(s);
     }
     if (produto) {
         condicoes << QStringLiteral("balanco_estoque_item.id_produto = ?");
-        options.whereArgs << (produto->base ? produto->base->id : QString());
+        filtro.argumentos << (produto->base ? produto->base->id : QString());
     }
-    options.where = condicoes.join(QStringLiteral(" AND "));
+    filtro.where = condicoes.join(QStringLiteral(" AND "));
+    return filtro;
+}
+
+// Where a line stands in the joined read's order (newest first, then the last written): a
+// NULL time is older than any.
+struct PosicaoDaLinha {
+    QByteArray criado;
+    qint64 rowid = 0;
+
+    bool depoisDe(QByteArrayView outroCriado, qint64 outroRowid) const {
+        const int c = QByteArrayView(criado).compare(outroCriado);
+        return c != 0 ? c > 0 : rowid > outroRowid;
+    }
+};
+
+struct Contagem {
+    QByteArray id;
+    QByteArray criado;
+    std::vector<qsizetype> produtos;
+};
+
+struct ProdutoContado {
+    qsizetype produto = 0;
+    PosicaoDaLinha primeira;
+    QDateTime dataHoraCriado;
+    double estoqueAnterior = 0;
+    // The quantity of its only line; with more lines, each line's by its position, summed in
+    // the order the joined read gives them, so each total is the very number the summary adds.
+    double quantidade = 0;
+    std::vector<std::pair<PosicaoDaLinha, double>> quantidades;
+};
+
+}  // namespace
+}  // namespace balanco_estoque_repository_local
+
+QList<BalancoEstoqueDto> BalancoEstoqueRepositoryLocal::filtrar(const QDateTime& inicio, const QDateTime& fim,
+                                                                const std::optional<ProdutoDto>& produto,
+                                                                const QList<EnumStatusBalancoEstoque>& status) const {
+    const balanco_estoque_repository_local::Filtro filtro = balanco_estoque_repository_local::filtroDe(inicio, fim, produto, status);
+    ReadOptions<BalancoEstoqueDto> options;
+    options.where = filtro.where;
+    options.whereArgs = filtro.argumentos;
     return getFull(options);
+}
+
+QList<BalancoEstoqueProdutoContado> BalancoEstoqueRepositoryLocal::filtrarAgrupados(
+    const QDateTime& inicio, const QDateTime& fim, const std::optional<ProdutoDto>& produto,
+    const QList<EnumStatusBalancoEstoque>& status) const {
+    using balanco_estoque_repository_local::Contagem;
+    using balanco_estoque_repository_local::PosicaoDaLinha;
+    using balanco_estoque_repository_local::ProdutoContado;
+    const balanco_estoque_repository_local::Filtro filtro = balanco_estoque_repository_local::filtroDe(inicio, fim, produto, status);
+    QString sql = QStringLiteral(
+        "SELECT balanco_estoque.id_balanco_estoque, balanco_estoque.data_hora_criado, balanco_estoque_item.rowid, "
+        "balanco_estoque_item.data_hora_criado, balanco_estoque_item.qtd_estoque, balanco_estoque_item.estoque_anterior, "
+        "balanco_estoque_item.id_produto FROM balanco_estoque INNER JOIN balanco_estoque_item "
+        "ON balanco_estoque_item.id_balanco_estoque = balanco_estoque.id_balanco_estoque "
+        "WHERE balanco_estoque.data_hora_deletado IS NULL AND balanco_estoque_item.data_hora_deletado IS NULL");
+    if (!filtro.where.isEmpty()) sql += QStringLiteral(" AND ") + filtro.where;
+
+    std::vector<Contagem> contagens;
+    std::vector<ProdutoContado> contados;
+    QHash<QByteArray, qsizetype> contagemPorId;
+    QHash<QByteArray, qsizetype> produtoPorId;
+    QStringList idsProdutos;
+    // A count's products by (count, product), both by their position.
+    QHash<QPair<qsizetype, qsizetype>, qsizetype> contadoPorChave;
+    qsizetype atual = -1;
+    database()->forEachRow(sql, filtro.argumentos, [&](const SqlRowCursor& row) {
+        const QByteArrayView idContagem = row.utf8(0);
+        if (atual < 0 || QByteArrayView(contagens[std::size_t(atual)].id) != idContagem) {
+            const QByteArray chave = QByteArray::fromRawData(idContagem.data(), idContagem.size());
+            auto achada = contagemPorId.constFind(chave);
+            if (achada == contagemPorId.cend()) {
+                contagens.push_back({idContagem.toByteArray(), row.utf8(1).toByteArray(), {}});
+                achada = contagemPorId.insert(contagens.back().id, qsizetype(contagens.size()) - 1);
+            }
+            atual = *achada;
+        }
+        const QByteArrayView idProduto = row.utf8(6);
+        auto produtoAchado = produtoPorId.constFind(QByteArray::fromRawData(idProduto.data(), idProduto.size()));
+        if (produtoAchado == produtoPorId.cend()) {
+            idsProdutos << QString::fromUtf8(idProduto);
+            produtoAchado = produtoPorId.insert(idProduto.toByteArray(), idsProdutos.size() - 1);
+        }
+        const QByteArrayView criado = row.utf8(3);
+        const qint64 rowid = row.integer(2).value_or(0);
+        const double quantidade = row.real(4).value_or(0);
+        const auto chave = qMakePair(atual, *produtoAchado);
+        auto contado = contadoPorChave.constFind(chave);
+        if (contado == contadoPorChave.cend()) {
+            ProdutoContado& novo = contados.emplace_back();
+            novo.produto = *produtoAchado;
+            novo.primeira = {criado.toByteArray(), rowid};
+            novo.dataHoraCriado = row.dateTime(3);
+            novo.estoqueAnterior = row.real(5).value_or(0);
+            novo.quantidade = quantidade;
+            contagens[std::size_t(atual)].produtos.push_back(qsizetype(contados.size()) - 1);
+            contadoPorChave.insert(chave, qsizetype(contados.size()) - 1);
+            return;
+        }
+        ProdutoContado& visto = contados[std::size_t(*contado)];
+        const PosicaoDaLinha posicao{criado.toByteArray(), rowid};
+        if (visto.quantidades.empty()) visto.quantidades.emplace_back(visto.primeira, visto.quantidade);
+        visto.quantidades.emplace_back(posicao, quantidade);
+        if (!visto.primeira.depoisDe(criado, rowid)) {
+            visto.primeira = posicao;
+            visto.dataHoraCriado = row.dateTime(3);
+            visto.estoqueAnterior = row.real(5).value_or(0);
+        }
+    });
+
+    const QHash<QString, ProdutoDto> produtos = produtos_->getResumosByIds(idsProdutos, true);
+    std::vector<const ProdutoDto*> lidos;
+    lidos.reserve(std::size_t(idsProdutos.size()));
+    for (const QString& id : std::as_const(idsProdutos)) {
+        const auto lido = produtos.constFind(id);
+        lidos.push_back(lido == produtos.cend() ? nullptr : &*lido);
+    }
+    // Newest count first, as the joined read orders them.
+    std::sort(contagens.begin(), contagens.end(), [](const Contagem& a, const Contagem& b) {
+        const int c = a.criado.compare(b.criado);
+        return c != 0 ? c > 0 : a.id > b.id;
+    });
+    QList<BalancoEstoqueProdutoContado> lista;
+    lista.reserve(qsizetype(contados.size()));
+    for (Contagem& contagem : contagens) {
+        // In the order their first lines come in the joined read, then as the summary lists them.
+        std::sort(contagem.produtos.begin(), contagem.produtos.end(), [&](qsizetype a, qsizetype b) {
+            const PosicaoDaLinha& pa = contados[std::size_t(a)].primeira;
+            const PosicaoDaLinha& pb = contados[std::size_t(b)].primeira;
+            return pa.depoisDe(pb.criado, pb.rowid);
+        });
+        const qsizetype inicioDaContagem = lista.size();
+        for (const qsizetype i : contagem.produtos) {
+            ProdutoContado& contado = contados[std::size_t(i)];
+            std::sort(contado.quantidades.begin(), contado.quantidades.end(),
+                      [](const auto& a, const auto& b) { return a.first.depoisDe(b.first.criado, b.first.rowid); });
+            double soma = contado.quantidades.empty() ? contado.quantidade : 0;
+            for (const auto& [_, quantidade] : contado.quantidades) soma += quantidade;
+            BalancoEstoqueProdutoContado& linha = lista.emplaceBack();
+            linha.dataHoraCriado = contado.dataHoraCriado;
+            linha.estoqueAnterior = contado.estoqueAnterior;
+            linha.qtdEstoque = soma;
+            if (const ProdutoDto* p = lidos[std::size_t(contado.produto)]) {
+                linha.descricaoProduto = p->descricao;
+                linha.unidade = p->prodUnidade.descricao;
+                linha.precoCusto = p->precoCusto;
+            }
+        }
+        std::stable_sort(lista.begin() + inicioDaContagem, lista.end(),
+                         [](const BalancoEstoqueProdutoContado& a, const BalancoEstoqueProdutoContado& b) {
+                             return antesNaOrdemDasQuebras(a.quebraEstoque(), b.quebraEstoque());
+                         });
+    }
+    return lista;
 }

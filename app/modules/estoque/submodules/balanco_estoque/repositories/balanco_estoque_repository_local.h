@@ -8,6 +8,22 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
+// One product a count counted, its live lines merged as the count's summary merges them.
+struct BalancoEstoqueProdutoContado {
+    // The product's first line's creation time (a line added when the count was saved again is
+    // dated by that save) and previous stock; the quantities of all its lines summed.
+    QDateTime dataHoraCriado;
+    double estoqueAnterior = 0;
+    double qtdEstoque = 0;
+    // Null texts and no cost for a product that can no longer be read.
+    QString descricaoProduto;
+    QString unidade;
+    double precoCusto = 0;
+
+    double quebraEstoque() const { return qtdEstoque - estoqueAnterior; }
+};
+Q_DECLARE_TYPEINFO(BalancoEstoqueProdutoContado, Q_RELOCATABLE_TYPE);
+
 // The stock counts with their counted lines; a finished count can no longer change. The
 // groups a count covers are kept in one column as a JSON list of {"id", "descricao"}. A
 // count's columns are read under "balanco_estoque_<column>" where a row has that name, else
@@ -39,6 +55,13 @@ public:
     // last instant of the period.
     QList<BalancoEstoqueDto> filtrar(const QDateTime& inicio, const QDateTime& fim, const std::optional<ProdutoDto>& produto,
                                      const QList<EnumStatusBalancoEstoque>& status) const;
+
+    // The same counts' products, each count's lines merged per product as
+    // BalancoEstoqueStore::itensAgrupados merges them, in its order, the counts newest first:
+    // what a report of a year of counts lists, read without a record per line.
+    QList<BalancoEstoqueProdutoContado> filtrarAgrupados(const QDateTime& inicio, const QDateTime& fim,
+                                                         const std::optional<ProdutoDto>& produto,
+                                                         const QList<EnumStatusBalancoEstoque>& status) const;
 
 private:
     std::shared_ptr<const BalancoEstoqueItemRepositoryLocal> itens_;

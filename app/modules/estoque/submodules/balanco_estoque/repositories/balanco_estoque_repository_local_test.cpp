@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "testing/app_exception_message.h"
 
@@ -192,6 +193,180 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ACountReadsBackAsWritten) {
     for (const BalancoEstoqueItemDto& i : lido.itens) contado += i.qtdEstoque;
     EXPECT_DOUBLE_EQ(contado, 3.5);
     EXPECT_EQ(lido.itens[0].idBalancoEstoque, b.base->id);
+}
+
+// A product counted on several lines, of one count or of several, reaches every one of them
+// whole: the record read is handed to the last line that names it, a copy to the others.
+TEST_F(BalancoEstoqueRepositoryLocalTest, EveryLineOfAProductCarriesTheWholeProduct) {
+    BalancoEstoqueDto primeira = balanco({linha(arroz, 1), linha(feijao, 2), linha(arroz, 3)});
+    balancos.save(primeira, false);
+    BalancoEstoqueDto segunda = balanco({linha(arroz, 4)});
+    balancos.save(segunda, false);
+    QStringList descricoes;
+    for (const BalancoEstoqueDto& b : balancos.getAll())
+        for (const BalancoEstoqueItemDto& i : b.itens) descricoes << i.produto.descricao + u'/' + i.produto.prodUnidade.descricao;
+    descricoes.sort();
+    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("Arroz 5 kg/UN"), QStringLiteral("Arroz 5 kg/UN"), QStringLiteral("Arroz 5 kg/UN"),
+                                       QStringLiteral("Feijão 1 kg/UN")}));
+}
+
+// Saving a count again writes only the lines that differ from their rows: an unchanged line
+// keeps its row (its last-change time too), each changed column is written, a line whose row is
+// gone is stored again under its id, and a line carrying a deletion time is deleted.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ASavedAgainCountWritesOnlyTheLinesThatChanged) {
+    BalancoEstoqueDto b = balanco({linha(arroz, 3, 1), linha(arroz, 4, 1), linha(arroz, 5, 1), linha(arroz, 6, 1),
+                                   linha(arroz, 7, 1), linha(arroz, 8, 1)});
+    balancos.save(b, false);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+    b.itens[1].qtdEstoque = 4.5;
+    b.itens[2].estoqueAnterior = 2;
+    b.itens[3].produto = feijao;
+    db()->execute(QStringLiteral("DELETE FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[4].base->id});
+    b.itens[5].base->dataHoraDeletado = BaseDtoTime::now();
+    balancos.update(b, false);
+
+    struct Esperado {
+        const char* linha;
+        double contado, anterior;
+        QString produto;
+        bool alterada, apagada;
+    };
+    const std::vector<Esperado> esperados{
+        {"unchanged", 3, 1, arroz.base->id, false, false},   {"counted again", 4.5, 1, arroz.base->id, true, false},
+        {"previous stock", 5, 2, arroz.base->id, true, false}, {"another product", 6, 1, feijao.base->id, true, false},
+        {"row gone", 7, 1, arroz.base->id, true, false},      {"deleted", 8, 1, arroz.base->id, false, true},
+    };
+    for (qsizetype i = 0; i < qsizetype(esperados.size()); ++i) {
+        const Esperado& e = esperados[std::size_t(i)];
+        SCOPED_TRACE(e.linha);
+        const QList<SqlRow> linhas = db()->rawQuery(
+            QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[i].base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        const SqlRow& r = linhas.first();
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("qtd_estoque")).toDouble(), e.contado);
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("estoque_anterior")).toDouble(), e.anterior);
+        EXPECT_EQ(r.value(QStringLiteral("id_produto")).toString(), e.produto);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, e.alterada);
+        EXPECT_EQ(!r.value(QStringLiteral("data_hora_deletado")).isNull(), e.apagada);
+    }
+}
+
+// The grouped read gives each count's products as the count's own summary merges its read
+// lines: the products of a count newest first, each product's first line (the newest, the last
+// written among equal times) giving the time and the stock before, the quantities summed in the
+// read's order, equal differences in the order they first came; a product that can no longer be
+// read, a deleted product, deleted lines and counts, and a count without a time among them.
+TEST_F(BalancoEstoqueRepositoryLocalTest, TheGroupedReadMergesTheLinesAsTheCountsSummaryDoes) {
+    ProdutoDto sal = novoProduto(QStringLiteral("Sal"));
+    sal.precoCusto = 1.25;
+    produtos.save(sal);
+    ProdutoDto oleo = novoProduto(QStringLiteral("Óleo"));
+    produtos.save(oleo);
+    db()->execute(QStringLiteral("UPDATE produto SET data_hora_deletado = '2026-05-10T08:00:00.000', preco_custo = 4.5 "
+                                 "WHERE id_produto = ?"),
+                  {oleo.base->id});
+    db()->execute(QStringLiteral("INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) "
+                                 "SELECT 'sem-grupo', 'Órfão', id_prod_grupo FROM prod_grupo LIMIT 1"));
+    ProdutoDto orfao = novoProduto(QStringLiteral("Sem subgrupo"));
+    orfao.prodSubgrupo.base->id = QStringLiteral("sem-grupo");
+    produtos.save(orfao);
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db()->execute(QStringLiteral("DELETE FROM prod_subgrupo WHERE id_prod_subgrupo = 'sem-grupo'"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+
+    const auto linha = [&](const char* id, const char* idBalanco, const QVariant& criado, const ProdutoDto& produto,
+                           double contado, double anterior, bool apagada = false) {
+        db()->execute(QStringLiteral("INSERT INTO balanco_estoque_item (id_balanco_estoque_item, data_hora_criado, "
+                                     "data_hora_deletado, qtd_estoque, estoque_anterior, id_produto, id_balanco_estoque) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {id, criado, apagada ? QVariant(QStringLiteral("2026-05-10T09:00:00.000")) : QVariant(), contado,
+                       anterior, produto.base->id, idBalanco});
+    };
+    const QString t1 = QStringLiteral("2026-05-09T10:00:00.000");
+    const QString t2 = QStringLiteral("2026-05-09T10:05:00.000");
+    contagem("b1", "2026-05-09T10:00:00.000", 1);
+    linha("z1", "b1", t1, arroz, 0.1, 1);
+    linha("a1", "b1", t1, feijao, 4, 2);
+    linha("m1", "b1", t1, arroz, 0.2, 5);
+    linha("k1", "b1", t2, sal, 3, 3);
+    linha("c1", "b1", t1, arroz, 0.3, 9);  // written last at the newest time: arroz's first line
+    linha("x1", "b1", t2, arroz, 50, 0, true);
+    linha("o1", "b1", t1, oleo, 1, 2);
+    linha("s1", "b1", t1, orfao, 6, 4);
+    linha("q1", "b1", QVariant(), sal, 1, 0);
+    contagem("b2", "2026-05-11T10:00:00.000", 1);
+    linha("b2a", "b2", t1, sal, 2, 4);
+    linha("b2b", "b2", t1, feijao, 1, 3);
+    linha("b2c", "b2", t2, arroz, 7, 5);
+    contagem("b3", "2026-05-11T10:00:00.000", 0);
+    linha("b3a", "b3", t1, arroz, 1, 0);
+    contagem("b4", "2026-05-12T10:00:00.000", 1, true);
+    linha("b4a", "b4", t1, arroz, 1, 0);
+    db()->execute(QStringLiteral("INSERT INTO balanco_estoque (id_balanco_estoque, status, grupos) VALUES ('b5', 1, '[]')"));
+    linha("b5a", "b5", t1, feijao, 0, 1);
+
+    // What the report listed before: the counts read whole, each made into its edit model and merged.
+    const auto pelosModelos = [&](const std::optional<ProdutoDto>& produto, const QList<EnumStatusBalancoEstoque>& status) {
+        QStringList textos;
+        for (const BalancoEstoqueDto& dto : balancos.filtrar({}, {}, produto, status))
+            for (const BalancoEstoqueItemAgrupado& item : BalancoEstoqueStoreFactory::fromDto(dto)->itensAgrupados())
+                textos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                              .arg(BaseDtoTime::toColumn(item.dataHoraCriado).toString(), item.produto->descricao(),
+                                   item.produto->prodUnidade() ? item.produto->prodUnidade()->descricao() : QString())
+                              .arg(item.quebraEstoque(), 0, 'g', 17)
+                              .arg(item.estoqueAnterior, 0, 'g', 17)
+                              .arg(item.produto->precoCusto(), 0, 'g', 17);
+        return textos;
+    };
+    const auto agrupados = [&](const std::optional<ProdutoDto>& produto, const QList<EnumStatusBalancoEstoque>& status) {
+        QStringList textos;
+        for (const BalancoEstoqueProdutoContado& c : balancos.filtrarAgrupados({}, {}, produto, status))
+            textos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                          .arg(BaseDtoTime::toColumn(c.dataHoraCriado).toString(), c.descricaoProduto, c.unidade)
+                          .arg(c.quebraEstoque(), 0, 'g', 17)
+                          .arg(c.estoqueAnterior, 0, 'g', 17)
+                          .arg(c.precoCusto, 0, 'g', 17);
+        return textos;
+    };
+    struct Caso {
+        const char* descricao;
+        std::optional<ProdutoDto> produto;
+        QList<EnumStatusBalancoEstoque> status;
+        qsizetype linhas;
+    };
+    const std::vector<Caso> casos{{"finished counts", std::nullopt, {EnumStatusBalancoEstoque::finalizado}, 9},
+                                  {"any status", std::nullopt, {}, 10},
+                                  {"one product", arroz, {EnumStatusBalancoEstoque::finalizado}, 2}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const QStringList esperado = pelosModelos(caso.produto, caso.status);
+        EXPECT_EQ(esperado.size(), caso.linhas);
+        EXPECT_EQ(agrupados(caso.produto, caso.status), esperado);
+    }
+    EXPECT_EQ(appExceptionMessage([&] { balancos.filtrarAgrupados(QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(-1), std::nullopt, {}); }),
+              QStringLiteral("Data inicial deve ser menor ou igual a data final."));
+}
+
+// Two lines of one id leave one row holding the later line, whether the row was there before the
+// save (the earlier line, as stored, is still no reason to skip the later one) or is written by
+// the earlier line during the save (the later one then finds it).
+TEST_F(BalancoEstoqueRepositoryLocalTest, TwoLinesOfOneIdLeaveTheLaterOne) {
+    for (const bool linhaApagadaAntes : {false, true}) {
+        SCOPED_TRACE(linhaApagadaAntes ? "row gone" : "row stored");
+        BalancoEstoqueDto b = balanco({linha(arroz, 3, 1)});
+        balancos.save(b, false);
+        BalancoEstoqueItemDto repetida = b.itens[0];
+        repetida.qtdEstoque = 9;
+        b.itens << repetida;
+        if (linhaApagadaAntes)
+            db()->execute(QStringLiteral("DELETE FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {repetida.base->id});
+        balancos.update(b, false);
+        const QList<SqlRow> linhas = db()->rawQuery(
+            QStringLiteral("SELECT qtd_estoque FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {repetida.base->id});
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_DOUBLE_EQ(linhas.first().value(QStringLiteral("qtd_estoque")).toDouble(), 9);
+    }
 }
 
 }  // namespace balanco_estoque_repository_local_test

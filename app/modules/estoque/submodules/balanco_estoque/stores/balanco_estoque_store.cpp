@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
+#include "app/modules/estoque/submodules/balanco_estoque/utils/ordem_das_quebras.h"
 
 ProdGrupoDto GrupoBalancoEstoqueStore::toProdGrupoDto() const {
     ProdGrupoDto grupo;
@@ -91,13 +92,8 @@ BalancoEstoqueItensAgrupados BalancoEstoqueStore::itensAgrupados() const {
         posicoes.insert(idProduto, agrupados.size());
         agrupados.append({item->produto(), item->qtdEstoque(), item->estoqueAnterior(), item->base().dataHoraCriado});
     }
-    // Shortages first (largest first), then surpluses (largest first), then no difference.
-    const auto faixa = [](double q) { return q < 0 ? 0 : (q > 0 ? 1 : 2); };
-    std::stable_sort(agrupados.begin(), agrupados.end(), [&](const BalancoEstoqueItemAgrupado& a, const BalancoEstoqueItemAgrupado& b) {
-        const double qa = a.quebraEstoque();
-        const double qb = b.quebraEstoque();
-        if (faixa(qa) != faixa(qb)) return faixa(qa) < faixa(qb);
-        return faixa(qa) == 0 ? qa < qb : qa > qb;
+    std::stable_sort(agrupados.begin(), agrupados.end(), [](const BalancoEstoqueItemAgrupado& a, const BalancoEstoqueItemAgrupado& b) {
+        return antesNaOrdemDasQuebras(a.quebraEstoque(), b.quebraEstoque());
     });
     return agrupados;
 }

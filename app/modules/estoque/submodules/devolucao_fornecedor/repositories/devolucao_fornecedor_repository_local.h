@@ -3,20 +3,20 @@
 #include <memory>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_item_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/i_devolucao_fornecedor_repository_local.h"
 #include "app/modules/fornecedor/repositories/fornecedor_repository_local.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
-#include "app/shared/repositories/parent_table_repository_local.h"
 
 // The returns of goods to suppliers, with their return and reimbursement NF-e and their lines.
 // A return's columns are read under "devolucao_fornecedor_<column>" where a row has that name,
 // else under the column's own.
-class DevolucaoFornecedorRepositoryLocal : public ParentTableRepositoryLocal<DevolucaoFornecedorDto> {
+class DevolucaoFornecedorRepositoryLocal : public IDevolucaoFornecedorRepositoryLocal {
 public:
     explicit DevolucaoFornecedorRepositoryLocal(
         std::shared_ptr<const DevolucaoFornecedorItemRepositoryLocal> itens = std::make_shared<DevolucaoFornecedorItemRepositoryLocal>(),
         std::shared_ptr<const FornecedorRepositoryLocal> fornecedores = std::make_shared<FornecedorRepositoryLocal>(),
         std::shared_ptr<const ProdutoRepositoryLocal> produtos = std::make_shared<ProdutoRepositoryLocal>())
-        : ParentTableRepositoryLocal({itens}),
+        : IDevolucaoFornecedorRepositoryLocal({itens}),
           itens_(std::move(itens)),
           fornecedores_(std::move(fornecedores)),
           produtos_(std::move(produtos)) {}
@@ -36,9 +36,8 @@ public:
     // The caller's `where` sees the return as "devolucao_fornecedor" and the line as
     // "devolucao_fornecedor_item"; its arguments follow the id's.
     QList<DevolucaoFornecedorDto> getFull(const ReadOptions<DevolucaoFornecedorDto>& options = {}) const override;
-    // The live returns the filter takes, newest first, with their live lines' count and worth.
     // The number and series look at the stored NF-e rows of either document.
-    QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const;
+    QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const override;
     DevolucaoFornecedorSimpleDto devolucaoFornecedorSimpleDtoFromMap(const SqlRow& row) const;
 
 private:

@@ -52,7 +52,6 @@ struct DevolucaoFornecedorNfeBuilder::Base {
     QString ufFornecedor;
     bool outraUF = false;
     bool homologacao = false;
-    bool exigeCsrt = false;
     Certificate certificado;
     Ide::Args ide;
     Emit emitente;
@@ -89,10 +88,7 @@ DevolucaoFornecedorNfeBuilder::Base DevolucaoFornecedorNfeBuilder::montarBase(co
     b.certificado = *certificado;
 
     // A state that asks for the technical responsible's CSRT gets no document without it.
-    b.exigeCsrt = b.uf == QLatin1String("PR");
-    if (b.exigeCsrt && (!d_.responsavelTecnico || d_.responsavelTecnico->ambienteCsrt() != b.config.ambiente))
-        throw AppException(QStringLiteral("A NF-e do Paraná exige o código de segurança do responsável técnico (CSRT), que "
-                                          "não está configurado nesta instalação. Entre em contato com o suporte."));
+    ResponsavelTecnicoSettings::verificarCsrt(d_.responsavelTecnico, b.uf, b.config.ambiente);
 
     const std::optional<FornecedorDto>& fornecedor = devolucao.fornecedor;
     b.ufFornecedor = fornecedor && fornecedor->endereco && fornecedor->endereco->cidade ? fornecedor->endereco->cidade->siglaEstado
@@ -165,14 +161,8 @@ NFe DevolucaoFornecedorNfeBuilder::fechar(Base& b, InfNFe::Args args) const {
     NFe nfe;
     nfe.infNFe = InfNFe(ide, std::move(args));
     nfe.signatureHelper = SignatureHelper(QStringLiteral("infNFe"), b.certificado, true);
-    if (const std::optional<ResponsavelTecnico>& responsavel = d_.responsavelTecnico) {
-        QString idCsrt, hash;
-        if (b.exigeCsrt) {
-            idCsrt = responsavel->idCsrt;
-            hash = InfRespTec::calculaHashCSRT(responsavel->csrt, nfe.infNFe->chaveAcesso());
-        }
-        nfe.infNFe->infRespTec = InfRespTec(responsavel->responsavel, hash, idCsrt);
-    }
+    nfe.infNFe->infRespTec =
+        ResponsavelTecnicoSettings::infRespTec(d_.responsavelTecnico, b.uf, b.config.ambiente, nfe.infNFe->chaveAcesso());
     return nfe;
 }
 

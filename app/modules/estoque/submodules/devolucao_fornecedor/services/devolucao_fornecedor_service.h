@@ -7,19 +7,19 @@
 
 #include "app/modules/administrativo/dados_empresa/dtos/dados_empresa_dto.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
-#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
-#include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_nfe_builder.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/i_devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_service.h"
 #include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
-#include "app/modules/estoque/submodules/entrada/dtos/entrada_dto.h"
 #include "app/shared/services/base_service.h"
 
 // The returns of goods to suppliers: their list and whole read, their lines taken from the
 // purchase invoices their goods came in with, and the centralised base's write-through.
-class DevolucaoFornecedorService : public BaseService<DevolucaoFornecedorDto, DevolucaoFornecedorRepositoryLocal> {
+class DevolucaoFornecedorService : public BaseService<DevolucaoFornecedorDto, IDevolucaoFornecedorRepositoryLocal>,
+                                   public IDevolucaoFornecedorService {
 public:
     struct Dependencias {
-        std::shared_ptr<DevolucaoFornecedorRepositoryLocal> repository;
+        std::shared_ptr<IDevolucaoFornecedorRepositoryLocal> repository;
         // Needed only while the centralised base is active.
         std::shared_ptr<IDevolucaoFornecedorSincService> sinc;
         // The company data the application holds.
@@ -32,29 +32,26 @@ public:
 
     explicit DevolucaoFornecedorService(Dependencias dependencias);
 
-    // Refuses a start after the end before reading anything.
-    QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const;
-    // The live return of that id, whole.
-    std::optional<DevolucaoFornecedorDto> getById(const QString& id) const;
+    QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const override;
+    std::optional<DevolucaoFornecedorDto> getById(const QString& id) const override;
+    DevolucaoFornecedorDto saveOrUpdate(const DevolucaoFornecedorDto& devolucao) override {
+        return BaseService::saveOrUpdate(devolucao);
+    }
+    void deleteDevolucao(const DevolucaoFornecedorDto& devolucao) override { deleteRecord(devolucao); }
 
-    // One new line per line of the entry, in its order, from the entry's purchase invoice.
-    QList<DevolucaoFornecedorItemDto> importarNF(const EntradaDto& entrada) const;
-    // The given line (or a new one) filled from the invoice line the entry line came from: the
-    // invoice's reference, unit, price, expenses and ICMS values as invoiced, the IPI scaled by
-    // the share returned, and the situation and CFOP the return NF-e uses. A given line keeps
-    // its identity, product and quantity.
+    QList<DevolucaoFornecedorItemDto> importarNF(const EntradaDto& entrada) const override;
+    // The invoice's reference, unit, price, expenses and ICMS values as invoiced, the IPI scaled
+    // by the share returned, and the situation and CFOP the return NF-e uses.
     DevolucaoFornecedorItemDto importarItemNF(const std::optional<DevolucaoFornecedorItemDto>& existente,
                                               const EntradaItemDto& entradaItem, bool outraUF,
-                                              const EntradaDto& entrada) const;
-    // Whether the company and the entry's supplier are both in known, different states.
-    bool getOutraUF(const EntradaDto& entrada) const;
+                                              const EntradaDto& entrada) const override;
+    bool getOutraUF(const EntradaDto& entrada) const override;
     // The CFOP and CSOSN of a return line for the invoice line's CST or CSOSN; both none for a
     // code the return does not take.
     static std::pair<std::optional<ConfiguracaoFiscalCfopDto>, std::optional<SituacaoTributariaIcmsDto>> mapearSitTribECfop(
         const QString& codigo, bool outraUF);
     static std::optional<OrigemMercadoriaDto> mapearOrigemMercadoria(const QString& orig);
-    // The additional information a return's NF-e gets while it is built automatically.
-    QString montarInfCplImportacaoNFDevolucao(const DevolucaoFornecedorDto& devolucao) const;
+    QString montarInfCplImportacaoNFDevolucao(const DevolucaoFornecedorDto& devolucao) const override;
 
     // The return NF-e of a saved return as a document record not yet sent.
     NotaFiscalDto montarNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao) const;
@@ -62,12 +59,17 @@ public:
     // rejection comes wrapped in ExcEmissaoNotaFiscal, a rejection's text completed with the
     // product of the item it names; a record whose outcome at SEFAZ is unknown is returned as it
     // stands (`indefinida`).
-    NotaFiscalDto emitirNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao);
+    NotaFiscalDto emitirNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao) override;
     // The same for the ICMS-ST reimbursement NF-e.
     NotaFiscalDto montarNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
                                                 const std::optional<ValoresRessarcimentoManual>& manuais) const;
     NotaFiscalDto emitirNotaFiscalRessarcimento(const DevolucaoFornecedorDto& devolucao,
-                                                const std::optional<ValoresRessarcimentoManual>& manuais);
+                                                const std::optional<ValoresRessarcimentoManual>& manuais) override;
+
+    std::optional<NotaFiscalDto> buscarNotaFiscal(const QString& id) const override;
+    NotaFiscalDto cancelarNFe(NotaFiscalDto nota) override;
+    std::optional<NotaFiscalDto> tratarNotaFiscalIndefinida(NotaFiscalDto nota) override;
+    CompartilhamentoNotaFiscal arquivosCompartilhamento(const NotaFiscalDto& nota) const override;
 
 protected:
     std::optional<DevolucaoFornecedorDto> onPostBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;

@@ -2,7 +2,9 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/utils/zip_utils.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/envi_nfe.h"
+#include "pkg_utils/utils/safe_file_name.h"
 
 NotaFiscalDto DevolucaoFornecedorService::montarNotaFiscalDevolucao(const DevolucaoFornecedorDto& devolucao) const {
     return notaFiscalDe(d_.nfeBuilder->montarNFeDevolucao(devolucao));
@@ -74,4 +76,27 @@ NotaFiscalDto DevolucaoFornecedorService::emitir(NotaFiscalDto nota) {
         if (nota.situacao == EnumSituacaoNotaFiscal::indefinida) return nota;
         throw;
     }
+}
+
+std::optional<NotaFiscalDto> DevolucaoFornecedorService::buscarNotaFiscal(const QString& id) const {
+    return d_.notaFiscalService->getById(id);
+}
+
+NotaFiscalDto DevolucaoFornecedorService::cancelarNFe(NotaFiscalDto nota) {
+    if (nota.situacao != EnumSituacaoNotaFiscal::autorizada)
+        throw AppException(QStringLiteral("Somente NF-e na situação Autorizada pode ser cancelada."));
+    return d_.notaFiscalService->cancelar(nota);
+}
+
+std::optional<NotaFiscalDto> DevolucaoFornecedorService::tratarNotaFiscalIndefinida(NotaFiscalDto nota) {
+    return d_.notaFiscalService->tratarNotaFiscalIndefinida(nota);
+}
+
+CompartilhamentoNotaFiscal DevolucaoFornecedorService::arquivosCompartilhamento(const NotaFiscalDto& nota) const {
+    CompartilhamentoNotaFiscal c;
+    // The key is a stored value: only a real key names the file.
+    c.titulo = QStringLiteral("NF-e Devolução ") + SafeFileName::ofChaveAcesso(nota.chaveAcesso, QStringLiteral("sem chave"));
+    const QStringList arquivos = d_.notaFiscalService->gerarArquivosDanfe(nota.base ? nota.base->id : QString()).files();
+    if (!arquivos.isEmpty()) c.arquivos << ZipUtils::create(c.titulo, arquivos);
+    return c;
 }

@@ -182,6 +182,13 @@ void DevolucaoFornecedorItemStore::limpaDadosNF() {
     });
 }
 
+void DevolucaoFornecedorItemStore::setChaveAcesso(const QString& chaveAcesso, std::optional<int> numeroItemNfe) {
+    action([&] {
+        set(d_.chaveAcesso, chaveAcesso);
+        d_.numeroItemNfe = numeroItemNfe;
+    });
+}
+
 void DevolucaoFornecedorItemStore::setBase(std::optional<BaseStoreFields> base) { set(base_, std::move(base)); }
 
 void DevolucaoFornecedorItemStore::setSitTribIcms(std::optional<SituacaoTributariaIcmsDto> situacao) {

@@ -85,6 +85,8 @@ public:
     bool setSelecionado(bool selecionado);
     // Unlinks the line from its purchase invoice; prices, quantities and taxes stay.
     void limpaDadosNF();
+    // Links the line to an NF-e known only by its key (and the item's number in it).
+    void setChaveAcesso(const QString& chaveAcesso, std::optional<int> numeroItemNfe);
     void setBase(std::optional<BaseStoreFields> base);
     void setSitTribIcms(std::optional<SituacaoTributariaIcmsDto> situacao);
     void setCfop(std::optional<ConfiguracaoFiscalCfopDto> cfop);

@@ -11,6 +11,7 @@
 
 #include "app/modules/estoque/submodules/gerencia_custo/components/gerencia_custo_model.h"
 #include "app/modules/estoque/submodules/gerencia_custo/components/gerencia_custo_textos.h"
+#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/small_inputs/text_form_field_selection_on_focus_widget.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -117,7 +118,15 @@ QWidget* GerenciaCustoTabelaDelegate::createEditor(QWidget* parent, const QStyle
     campo->lineEdit()->setProperty(kIndice, QVariant::fromValue(indice));
     QObject::connect(campo->lineEdit(), &QLineEdit::textEdited, campo, [guarda, model, indice, coluna] {
         if (!guarda || !indice.isValid()) return;
-        model->editar(indice.row(), static_cast<GerenciaCustoModel::Coluna>(coluna), guarda->text());
+        try {
+            model->editar(indice.row(), static_cast<GerenciaCustoModel::Coluna>(coluna), guarda->text());
+        } catch (const std::exception& e) {
+            // A refused key (a price past the maximum) leaves the record as it was: so does the input.
+            // The dialog stands over the table: the input goes once the focus leaves it.
+            guarda->setText(indice.data(Qt::EditRole).toString());
+            ErrorDialog::show(guarda->parentWidget(), e);
+            return;
+        }
         if (guarda->text().isEmpty()) guarda->setText(QStringLiteral("0,00"));
     });
     campo->setFocusProxy(campo->lineEdit());

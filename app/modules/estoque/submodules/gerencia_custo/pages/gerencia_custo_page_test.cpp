@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -193,6 +194,47 @@ TEST_F(GerenciaCustoPageTest, EnterGoesDownAndAnEmptiedInputReadsZero) {
     ScreenTest::press(campo, Qt::Key_Return);
     ASSERT_TRUE(ScreenTest::waitFor([&] { return page->largePage()->tabela()->currentIndex() == page->model()->index(1, GerenciaCustoModel::precoVenda); }));
     ScreenTest::saveScreenshotsAtEachSize(janela.get(), QStringLiteral("gerencia_custo_tabela"));
+}
+
+// The table's inputs hold the keypad's maximum: a key that takes the sale price past
+// 9.999.999.999,99, typed or given by the margin, is refused with its message and changes
+// neither the input nor the record (the finishing would write it as the product's price).
+TEST_F(GerenciaCustoPageTest, TheTablesInputsRefuseAPricePastTheMaximum) {
+    GerenciaCustoPage* page = abrir({{produto(QStringLiteral("Arroz 5 kg"), 20, 50, 30), 20}});
+    const GerenciaCustoStore& registro = *controller->gerenciaCustosDisplay()[0];
+    struct Case {
+        GerenciaCustoModel::Coluna coluna;
+        const char* chave;
+    };
+    for (const Case& k : {Case{GerenciaCustoModel::precoVenda, "Preço de venda"}, Case{GerenciaCustoModel::margem, "Margem"}}) {
+        SCOPED_TRACE(k.chave);
+        page->largePage()->editar(0, k.coluna);
+        auto* campo = ScreenTest::shownWhen<QLineEdit>(QString::fromUtf8(k.chave));
+        ASSERT_NE(campo, nullptr);
+        campo->selectAll();
+        // Twelve nines are the maximum itself as a price, and a price of 2.000.000.000 as a margin
+        // on a cost of 20; a 13th passes the maximum either way.
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("dialog error")); })) << "the last case's dialog is gone";
+        ScreenTest::type(campo, QString(12, u'9'));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("dialog error")), nullptr);
+        const QString texto = campo->text();
+        const double precoVenda = registro.precoVenda();
+        ASSERT_LE(precoVenda, 9999999999.99);
+        QStringList erros;
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [&](QWidget*) {
+            erros << textos(QStringLiteral("dialog error"));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        // The dialog takes the focus, which ends the cell's editing: the input may be gone after it.
+        const QPointer<QLineEdit> entrada(campo);
+        ScreenTest::type(campo, QStringLiteral("9"));
+        ASSERT_TRUE(ScreenTest::settle());
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].contains(QStringLiteral("O valor máximo é 9.999.999.999,99"))) << erros[0].toStdString();
+        if (entrada) EXPECT_EQ(entrada->text(), texto);
+        EXPECT_EQ(page->model()->index(0, k.coluna).data(Qt::EditRole).toString(), texto);
+        EXPECT_DOUBLE_EQ(registro.precoVenda(), precoVenda);
+    }
 }
 
 // A portrait window of 768 is wider than 700, so it shows the table: the description keeps room

@@ -1,5 +1,6 @@
 #include "app/modules/estoque/submodules/gerencia_custo/stores/gerencia_custo_store.h"
 
+#include "app/modules/pdv/components/informar_preco_venda_dialog.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -25,14 +26,19 @@ GerenciaCustoStore::GerenciaCustoStore(std::unique_ptr<ProdutoStore> produto, do
       precoVendaTexto_(DoubleExtension::moneyWithoutSymbol(precoVenda)),
       margemTexto_(DoubleExtension::moneyWithoutSymbol(margem)) {}
 
-void GerenciaCustoStore::calcular(EnumOrigemCalculoPrecoVenda origem) {
+std::pair<double, double> GerenciaCustoStore::calculado(double precoVenda, double margem, EnumOrigemCalculoPrecoVenda origem) {
     if (!calculo_) calculo_ = produto_->clone();
     calculo_->setPrecoCusto(precoCusto_);
-    calculo_->setPrecoVenda(precoVenda_);
-    calculo_->setMargem(margem_);
+    calculo_->setPrecoVenda(precoVenda);
+    calculo_->setMargem(margem);
     calculo_->calcularPrecoVenda(origem);
-    set(precoVenda_, calculo_->precoVenda());
-    set(margem_, calculo_->margem());
+    return {calculo_->precoVenda(), calculo_->margem()};
+}
+
+void GerenciaCustoStore::calcular(EnumOrigemCalculoPrecoVenda origem) {
+    const auto [precoVenda, margem] = calculado(precoVenda_, margem_, origem);
+    set(precoVenda_, precoVenda);
+    set(margem_, margem);
 }
 
 void GerenciaCustoStore::setPrecoVenda(double precoVenda) {
@@ -52,6 +58,7 @@ void GerenciaCustoStore::setMargem(double margem) {
 void GerenciaCustoStore::setPrecoVendaTexto(const QString& texto) {
     QString lido = texto;
     const double valor = gerencia_custo_store::valorDoTexto(lido);
+    InformarPrecoVendaDialog::validarMaximo(valor);
     action([&] {
         set(precoVendaTexto_, lido);
         setPrecoVenda(valor);
@@ -62,6 +69,7 @@ void GerenciaCustoStore::setPrecoVendaTexto(const QString& texto) {
 void GerenciaCustoStore::setMargemTexto(const QString& texto) {
     QString lido = texto;
     const double valor = gerencia_custo_store::valorDoTexto(lido);
+    InformarPrecoVendaDialog::validarMaximo(calculado(precoVenda_, valor, EnumOrigemCalculoPrecoVenda::Margem).first);
     action([&] {
         set(margemTexto_, lido);
         setMargem(valor);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <utility>
 
 #include "app/modules/estoque/submodules/estoque_finalizacao/dtos/gerencia_custo_dto.h"
 #include "app/modules/produto/stores/produto_store.h"
@@ -45,7 +46,9 @@ public:
     void setMargem(double margem);
     // A change of an input's text: an empty text becomes "0,00", the value is read from it
     // (FormatException for a text that is no number) and the other input shows the value that
-    // followed. The inputs accept digits and "," only.
+    // followed. The inputs accept digits and "," only. A text whose sale price (typed, or given by
+    // the margin) passes the counter keypad's maximum is refused with ValorMaximoException and
+    // changes nothing: the finishing would write it as the product's price.
     void setPrecoVendaTexto(const QString& texto);
     void setMargemTexto(const QString& texto);
 
@@ -57,6 +60,8 @@ private:
     // The product's own arithmetic on a copy of it at this record's cost, sale price and
     // margin: the price follows the margin (origin Margem) or the margin the price (PrecoVenda).
     void calcular(EnumOrigemCalculoPrecoVenda origem);
+    // What `calcular` would give for these values, changing nothing of the record: {price, margin}.
+    std::pair<double, double> calculado(double precoVenda, double margem, EnumOrigemCalculoPrecoVenda origem);
 
     std::unique_ptr<ProdutoStore> produto_;
     // The copy `calcular` works on, made at the first edit.

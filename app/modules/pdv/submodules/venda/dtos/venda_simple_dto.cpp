@@ -1,6 +1,6 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_simple_dto.h"
 
-QString VendaSimpleDto::codigoVendaDisplay() const {
+QString VendaSimpleDto::codigoVendaDisplay(qint64 codigoDispositivo, qint64 codigoVenda) {
     return QString::number(codigoDispositivo).rightJustified(3, u'0') + u'.' + QString::number(codigoVenda);
 }
 

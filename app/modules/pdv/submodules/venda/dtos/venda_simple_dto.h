@@ -65,7 +65,10 @@ public:
     // Deleted or cancelled by the user: a listing shows it marked and leaves it out of its totals.
     bool cancelada() const { return !dataHoraDeletado.isNull() || vendaCancelada; }
     // "001.25".
-    QString codigoVendaDisplay() const;
+    QString codigoVendaDisplay() const { return codigoVendaDisplay(codigoDispositivo, codigoVenda); }
+    // The device's code padded to three digits, ".", the sale's code: a sale's number wherever a
+    // listing shows it.
+    static QString codigoVendaDisplay(qint64 codigoDispositivo, qint64 codigoVenda);
     // The CNPJ when there is one, else the CPF (may be absent).
     QString cnpjOuCpfCliente() const;
     // "Cliente não informado", "Ana " or "Ana (12345678909)": the tax id as stored.

@@ -15,7 +15,8 @@ int status(EnumDeliveryPedidoStatus s) { return EnumDeliveryPedidoStatusHelper::
 const int kDelivery = EnumTipoVendaHelper::value(EnumTipoVenda::delivery);
 }  // namespace
 
-// The board's 24 hours are counted in local time, as the stored times are.
+// The board's 24 hours are counted in local time, as the stored times are. The sale kind is
+// written in the query, not bound, so the board's partial index of live delivery orders serves it.
 QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() const {
     const QList<SqlRow> rows = database()->rawQuery(
         QStringLiteral(
@@ -26,10 +27,11 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
             "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
             "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "
             "codigo_cidade_cliente, descricao_cidade_cliente, sigla_estado_cidade_cliente, nome_cliente "
-            "FROM venda WHERE tipo_venda = ? AND data_hora_deletado IS NULL AND (delivery_status <> ? OR "
+            "FROM venda WHERE tipo_venda = %1 AND data_hora_deletado IS NULL AND (delivery_status <> ? OR "
             "(delivery_status = ? AND CAST((JULIANDAY('now', 'localtime') - JULIANDAY(data_hora_finalizada)) * 24 "
-            "AS INTEGER) <= 24)) ORDER BY data_hora_criado DESC"),
-        {kDelivery, status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)});
+            "AS INTEGER) <= 24)) ORDER BY data_hora_criado DESC")
+            .arg(kDelivery),
+        {status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)});
     QList<VendaDeliveryListaDto> lista;
     lista.reserve(rows.size());
     for (const SqlRow& row : rows) lista.append(VendaDeliveryListaDto::fromMap(row));

@@ -68,26 +68,9 @@ void validarDelivery(const VendaDto& v) {
         if (!endereco || endereco->logradouro.trimmed().isEmpty() || !endereco->cidade || endereco->numero.trimmed().isEmpty())
             falha(QStringLiteral("Deve ser informado o endereço completo do cliente para atendimento com entrega no endereço."));
     }
-    using S = EnumDeliveryPedidoStatus;
-    using T = EnumDeliveryTipoEntrega;
-    const struct {
-        S status;
-        T tipo;
-        const char* mensagem;
-    } incompatives[] = {
-        {S::saiuParaEntrega, T::retiradaNoLocal,
-         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
-        {S::saiuParaEntrega, T::consumirNoLocal,
-         "O status 'Saiu para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
-        {S::prontoParaEntregar, T::retiradaNoLocal,
-         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Retirada no local'."},
-        {S::prontoParaEntregar, T::consumirNoLocal,
-         "O status 'Pronto para entrega' não pode ser vinculado ao tipo de entrega 'Consumo no local'."},
-        {S::prontoParaRetirar, T::entregaNoEndereco,
-         "O status 'Pronto para retirar' não pode ser vinculado ao tipo de entrega 'Entrega no endereço'."},
-    };
-    for (const auto& par : incompatives)
-        if (d.status == par.status && d.tipoEntrega == par.tipo) falha(QString::fromUtf8(par.mensagem));
+    if (d.status)
+        if (const std::optional<QString> motivo = EnumDeliveryPedidoStatusHelper::incompatibilidade(*d.status, d.tipoEntrega))
+            falha(*motivo);
 }
 
 }  // namespace

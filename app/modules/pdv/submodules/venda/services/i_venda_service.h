@@ -30,8 +30,9 @@ public:
     // The checks before a sale is finished; throws the message of the first rule broken.
     virtual void validarVenda(const VendaDto& venda) const = 0;
     // Cancels the sale's fiscal document at SEFAZ, then soft-deletes its open receivables and
-    // the sale. A cancellation SEFAZ did not accept leaves everything as it was.
-    virtual void cancelar(VendaDto& venda) = 0;
+    // the sale. A cancellation SEFAZ did not accept leaves everything as it was. False when the
+    // sale stays: its document came back without a cancellation protocol.
+    virtual bool cancelar(VendaDto& venda) = 0;
     // The soft delete of the sale with its open receivables (`delete`), in `txn` when given.
     virtual void deleteVenda(VendaDto& venda, DatabaseExecutor* txn = nullptr) = 0;
 

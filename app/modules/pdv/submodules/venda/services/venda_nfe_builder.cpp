@@ -873,14 +873,7 @@ NFe VendaNFeBuilder::montarFechamento(Montagem& m, Ide& ide, const Emit& emitent
                               .infAdic = InfAdic(cpl.join(u' '), obsCont)});
     nfe.signatureHelper = assinatura;
 
-    QString hash, idCsrt;
-    if (m.uf == QStringLiteral("PR"))
-        for (const Csrt& csrt : d_.contexto.csrts)
-            if (csrt.ambiente == m.config.ambiente) {
-                idCsrt = csrt.idCsrt;
-                hash = InfRespTec::calculaHashCSRT(csrt.csrt, nfe.infNFe->chaveAcesso());
-                break;
-            }
-    nfe.infNFe->infRespTec = InfRespTec(hash, idCsrt);
+    nfe.infNFe->infRespTec =
+        ResponsavelTecnicoSettings::infRespTec(d_.contexto.responsavelTecnico, m.uf, m.config.ambiente, nfe.infNFe->chaveAcesso());
     return nfe;
 }

@@ -12,6 +12,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/nfe_web_service_configuration/services/i_nfe_web_service_configuration_service.h"
 #include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/nota_fiscal/utils/responsavel_tecnico_settings.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/nfe.h"
@@ -23,14 +24,6 @@
 // stored; the tree is signed when its XML is built.
 class VendaNFeBuilder {
 public:
-    // One CSRT the state issued to the software maker.
-    struct Csrt {
-        QString idCsrt;
-        QString csrt;
-        QString uf;
-        EnumAmbiente ambiente = EnumAmbiente::producao;
-    };
-
     // What the application holds for the emission.
     struct Contexto {
         // The settings the application holds; none reads them from the table.
@@ -39,8 +32,9 @@ public:
         std::function<bool()> isPAFNFCe;
         std::function<bool()> pafNfceCredenciado;
         std::function<QString()> versaoApp;
-        // The installation's CSRT entries (technical-responsible settings).
-        QList<Csrt> csrts;
+        // The installation's technical responsible and CSRT; none: the documents carry no
+        // technical responsible, and a state that asks for it refuses them.
+        std::optional<ResponsavelTecnico> responsavelTecnico;
         // A random integer in [0, bound); the system's secure source when not given.
         std::function<quint32(quint32)> aleatorio;
     };

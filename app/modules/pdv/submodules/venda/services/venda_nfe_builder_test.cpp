@@ -4,7 +4,9 @@
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
 #include "app/modules/produto/exceptions/produto_tributacao_exception.h"
 #include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
+#include "testing/app_exception_message.h"
 #include "testing/build_folders.h"
 
 namespace venda_nfe_builder_test {
@@ -552,6 +554,56 @@ TEST_F(VendaNFeBuilderTest, IbsCbsOfAFullRateClassAndOfAClassWithoutRates) {
     EXPECT_FALSE(isento.contains("gIBSCBS"));
     produto.cClassTrib.clear();
     EXPECT_FALSE(VendaNFeBuilder::montarIbsCbs(produto, std::nullopt, 50, 0, 0, 5, 0));
+}
+
+// The technical responsible is the installation's: its contact in every state, the CSRT's id
+// and the hash of its code and the key in PR; without settings no group, and PR refuses.
+TEST_F(VendaNFeBuilderTest, TheTechnicalResponsibleAndTheCsrtComeFromTheSettings) {
+    db()->execute("INSERT OR IGNORE INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
+                  "VALUES ('cid-pr', 4106902, 'Curitiba', 'PR')");
+    const QString kCsrt = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+    const QString recusa = QStringLiteral(
+        "A nota fiscal do Paraná exige o código de segurança do responsável técnico (CSRT), que não está configurado "
+        "nesta instalação. Entre em contato com o suporte.");
+    const ResponsavelTecnico semCsrt{responsavelTecnicoDeTeste(), QString(), QString()};
+    const ResponsavelTecnico homologacao{responsavelTecnicoDeTeste(), QStringLiteral("01"), kCsrt};
+    const ResponsavelTecnico producao{responsavelTecnicoDeTeste(), QStringLiteral("02"), kCsrt};
+    struct Caso {
+        const char* cidade;
+        std::optional<ResponsavelTecnico> responsavel;
+        bool grupo;
+        QString idCsrt;
+        QString erro;
+    } casos[] = {
+        {"cid-sp", semCsrt, true, QString(), QString()},
+        {"cid-sp", homologacao, true, QString(), QString()},
+        {"cid-sp", std::nullopt, false, QString(), QString()},
+        {"cid-pr", homologacao, true, QStringLiteral("01"), QString()},
+        {"cid-pr", producao, false, QString(), recusa},
+        {"cid-pr", semCsrt, false, QString(), recusa},
+        {"cid-pr", std::nullopt, false, QString(), recusa},
+    };
+    VendaDto v = vendaBalcao();
+    v.cliente = clienteComEndereco("cli2", QString(), "11.222.333/0001-81");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cidade) + " " + (c.responsavel ? c.responsavel->idCsrt.toStdString() : "sem"));
+        db()->execute("UPDATE dados_empresa SET id_cidade = ?", {QString::fromLatin1(c.cidade)});
+        VendaNFeBuilder::Dependencias d = builderDependencias();
+        d.contexto.responsavelTecnico = c.responsavel;
+        if (!c.erro.isEmpty()) {
+            EXPECT_EQ(appExceptionMessage([&] { VendaNFeBuilder(d).montarNFe(v, EnumModelo::NFe, false); }), c.erro);
+            continue;
+        }
+        const NFe nfe = VendaNFeBuilder(d).montarNFe(v, EnumModelo::NFe, false);
+        ASSERT_EQ(nfe.infNFe->infRespTec.has_value(), c.grupo);
+        if (!c.grupo) continue;
+        const InfRespTec& r = *nfe.infNFe->infRespTec;
+        EXPECT_EQ(r.CNPJ, QStringLiteral("11222333000181"));
+        EXPECT_EQ(r.xContato, QStringLiteral("Suporte Tecnico"));
+        EXPECT_EQ(r.idCSRT, c.idCsrt);
+        EXPECT_EQ(r.hashCSRT, c.idCsrt.isEmpty() ? QString() : InfRespTec::calculaHashCSRT(kCsrt, nfe.infNFe->chaveAcesso()));
+        EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
+    }
 }
 
 // Fixture sales built at a fixed time and code and written unsigned, against the documents stored

@@ -211,7 +211,7 @@ void VendaService::verificarExclusao(const VendaDto& venda) const {
     }
 }
 
-void VendaService::cancelar(VendaDto& venda) {
+bool VendaService::cancelar(VendaDto& venda) {
     if (!venda.base || venda.base->id.isEmpty()) throw AppException(QStringLiteral("Negociação não cadastrada."));
     // The delete guards are asked before SEFAZ is: a sale that cannot be deleted here must
     // keep its document.
@@ -219,7 +219,7 @@ void VendaService::cancelar(VendaDto& venda) {
     if (!venda.idNotaFiscal.isEmpty()) {
         if (std::optional<NotaFiscalDto> nota = d_.notaFiscalRepository->getById(venda.idNotaFiscal)) {
             const NotaFiscalDto cancelada = d_.notaFiscalService->cancelar(*nota);
-            if (!cancelada.cancelamento.protocolo) return;
+            if (!cancelada.cancelamento.protocolo) return false;
         }
     }
     try {
@@ -229,6 +229,7 @@ void VendaService::cancelar(VendaDto& venda) {
         Logger::saveLogFile(e);
         throw;
     }
+    return true;
 }
 
 void VendaService::deleteVenda(VendaDto& venda, DatabaseExecutor* txn) {

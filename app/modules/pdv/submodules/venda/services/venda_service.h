@@ -67,7 +67,7 @@ public:
     // The save's work inside a transaction the caller opened: code, receivables, the sale.
     VendaDto saveOrUpdateInTransaction(VendaDto& venda, DatabaseExecutor& txn);
     void validarVenda(const VendaDto& venda) const override;
-    void cancelar(VendaDto& venda) override;
+    bool cancelar(VendaDto& venda) override;
     void deleteVenda(VendaDto& venda, DatabaseExecutor* txn = nullptr) override;
 
     void updateStatusPedidoDelivery(VendaDto& venda) override;

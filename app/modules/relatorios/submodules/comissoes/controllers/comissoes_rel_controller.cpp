@@ -1,16 +1,13 @@
 #include "app/modules/relatorios/submodules/comissoes/controllers/comissoes_rel_controller.h"
 
-#include <QPointer>
 #include <algorithm>
 
-#include "app/app_controller.h"
-#include "pkg_utils/exceptions/app_exception.h"
-
 ComissoesRelController::ComissoesRelController(Servicos servicos, QObject* parent)
-    : ReportStore(parent), s_(std::move(servicos)), consultas_(s_.executarConsulta) {}
+    : ListaRelController({servicos.appController, std::move(servicos.configComprovantesService), std::move(servicos.executarConsulta)},
+                         parent),
+      repository_(std::move(servicos.repository)) {}
 
 QCoro::Task<> ComissoesRelController::filtrar(Filtros filtros) {
-    set(loading_, true);
     ComissoesRelRepository::Filtro filtro;
     filtro.ascendente = filtros.ascendente;
     filtro.dataHoraInicial = filtros.dataHoraInicial;
@@ -18,22 +15,13 @@ QCoro::Task<> ComissoesRelController::filtrar(Filtros filtros) {
     filtro.idOperador = filtros.operador && filtros.operador->base ? filtros.operador->base->id : QString();
     filtro.idTaxaServico = filtros.taxaServico && filtros.taxaServico->base ? filtros.taxaServico->base->id : QString();
     filtro.tipo = filtros.tipo;
-    std::function<QList<ComissaoRelDto>()> consulta = [repository = s_.repository, filtro, ordenacao = filtros.ordenacao] {
+    std::function<QList<ComissaoRelDto>()> consulta = [repository = repository_, filtro, ordenacao = filtros.ordenacao] {
         QList<ComissaoRelDto> comissoes = repository->getComissoes(filtro);
         ordenar(comissoes, ordenacao, filtro.ascendente);
         return comissoes;
     };
-    QPointer<ComissoesRelController> self(this);
-    UltimaConsulta::Resposta<QList<ComissaoRelDto>> resposta = co_await consultas_.executar(std::move(consulta));
-    if (!self || resposta.substituida) co_return;
-    if (resposta.valor) {
-        comissoes_ = std::move(*resposta.valor);
-        filtrosListados_ = std::move(filtros);
-    }
-    filtrado_ = true;
-    loading_ = false;
-    notify();
-    if (resposta.falha) std::rethrow_exception(resposta.falha);
+    std::function<void()> aoListar = [this, filtros = std::move(filtros)] { filtrosListados_ = filtros; };
+    co_await listar(std::move(consulta), std::move(aoListar));
 }
 
 void ComissoesRelController::ordenar(QList<ComissaoRelDto>& comissoes, EnumOrdenacaoComissaoRel ordenacao, bool ascendente) {
@@ -55,13 +43,13 @@ void ComissoesRelController::ordenar(QList<ComissaoRelDto>& comissoes, EnumOrden
 
 double ComissoesRelController::comissaoTotal() const {
     qint64 centavos = 0;
-    for (const ComissaoRelDto& c : comissoes_) centavos += DoubleExtension::toCents(c.valorTotalComissao());
+    for (const ComissaoRelDto& c : linhas()) centavos += DoubleExtension::toCents(c.valorTotalComissao());
     return double(centavos) / 100;
 }
 
 qint64 ComissoesRelController::qtdVendasTotal() const {
     qint64 total = 0;
-    for (const ComissaoRelDto& c : comissoes_) total += c.qtdAtendimentos;
+    for (const ComissaoRelDto& c : linhas()) total += c.qtdAtendimentos;
     return total;
 }
 
@@ -75,19 +63,11 @@ QList<ReportFilter> ComissoesRelController::filtrosPdf() const {
 }
 
 Report<ComissaoRelDto> ComissoesRelController::relatorio() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
     const auto direita = [](const QString& titulo, TypeFormat formato, bool totalizar) {
         return ReportColumn{
             .title = titulo, .flex = 2, .alignment = ReportAlignment::centerRight, .totalizar = totalizar, .typeFormat = formato};
     };
-    Report<ComissaoRelDto> relatorio;
-    relatorio.title = QStringLiteral("Comissões");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    Report<ComissaoRelDto> relatorio = novoRelatorio(QStringLiteral("Comissões"));
     relatorio.filters = filtrosPdf();
     relatorio.footnote = QStringLiteral("* O valor total considera os descontos, acréscimos e complementos.\n"
                                         "* O valor total não considera taxas.");
@@ -101,7 +81,6 @@ Report<ComissaoRelDto> ComissoesRelController::relatorio() const {
         return QVariantList{c.operador.nome, c.valorTotalAtendimentos, double(c.qtdAtendimentos), c.ticketMedio(),
                             c.comissaoPercentual, c.valorTotalComissao()};
     };
-    relatorio.data = comissoes_;
     return relatorio;
 }
 

@@ -4,26 +4,15 @@
 #include <memory>
 #include <optional>
 
-#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/relatorios/controllers/lista_rel_controller.h"
 #include "app/modules/relatorios/submodules/comissoes/repositories/comissoes_rel_repository.h"
-#include "app/shared/components/filtros/ultima_consulta.h"
-#include "app/shared/reports/stores/report_store.h"
-
-class AppController;
 
 // The commissions report ("Comissões"): per operator who sold in the period, the value sold,
 // the sales, the average ticket, the percentage and the commission; their totals; and the PDF
 // and CSV of those rows with the filters that found them.
-class ComissoesRelController : public ReportStore {
+class ComissoesRelController : public ListaRelController<ComissaoRelDto> {
     Q_OBJECT
 public:
-    struct Servicos {
-        std::shared_ptr<const ComissoesRelRepository> repository;
-        AppController* appController = nullptr;
-        std::shared_ptr<IConfigComprovantesService> configComprovantesService;
-        UltimaConsulta::Executor executarConsulta{};
-    };
-
     struct Filtros {
         QDateTime dataHoraInicial;
         QDateTime dataHoraFinal;
@@ -34,6 +23,13 @@ public:
         bool ascendente = true;
     };
 
+    struct Servicos {
+        std::shared_ptr<const ComissoesRelRepository> repository;
+        AppController* appController = nullptr;
+        std::shared_ptr<IConfigComprovantesService> configComprovantesService;
+        UltimaConsulta::Executor executarConsulta{};
+    };
+
     explicit ComissoesRelController(Servicos servicos, QObject* parent = nullptr);
 
     // Reads and sorts on a worker; only the filtering started last lists. `filtrado` turns true
@@ -41,9 +37,7 @@ public:
     // the caller.
     QCoro::Task<> filtrar(Filtros filtros);
 
-    bool loading() const { return loading_; }
-    bool filtrado() const { return filtrado_; }
-    const QList<ComissaoRelDto>& comissoes() const { return comissoes_; }
+    const QList<ComissaoRelDto>& comissoes() const { return linhas(); }
     // The kind of the filtering listed: the rows say "média" or "atual" by it.
     EnumTipoComissaoRel tipoComissao() const { return filtrosListados_.tipo; }
     // The sum of the rows' rounded commissions.
@@ -59,10 +53,6 @@ public:
     QCoro::Task<std::unique_ptr<IReport>> gerarReport() override;
 
 private:
-    Servicos s_;
-    UltimaConsulta consultas_;
-    bool loading_ = false;
-    bool filtrado_ = false;
-    QList<ComissaoRelDto> comissoes_;
+    std::shared_ptr<const ComissoesRelRepository> repository_;
     Filtros filtrosListados_;
 };

@@ -1,31 +1,17 @@
 #include "app/modules/relatorios/submodules/comissoes/pages/comissoes_rel_page.h"
 
-#include <QListView>
-#include <QStackedWidget>
-#include <QTimer>
 
 #include "app/modules/administrativo/config_taxa_servico/components/taxa_servico_busca/taxa_servico_busca_widget.h"
 #include "app/modules/administrativo/operadores/components/operador_busca/operador_busca_widget.h"
-#include "app/modules/pdv/components/listagem_filtrada/listagem_filtrada_widget.h"
-#include "app/modules/relatorios/components/exportar_button_widget.h"
-#include "app/modules/relatorios/components/pagina_relatorio.h"
-#include "app/modules/relatorios/components/linha_relatorio_delegate.h"
-#include "app/modules/relatorios/components/linhas_relatorio_model.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/filtros/filtro_opcoes_chip/filtro_opcoes_chip_widget.h"
 #include "app/shared/components/filtros/filtro_ordenacao/filtro_ordenacao_widget.h"
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_widget.h"
-#include "app/shared/components/info/nenhum_registro_widget.h"
-#include "app/shared/components/theme/app_theme.h"
 
 ComissoesRelPage::ComissoesRelPage(std::shared_ptr<ComissoesRelController> controller, QWidget* parent)
-    : QWidget(parent), controller_(std::move(controller)) {
-    PaginaRelatorio::pintarFundo(this, QStringLiteral("ComissoesRelPage"));
-    exportar_ = new ExportarButtonWidget([this] { exportar(true); }, [this] { exportar(false); });
-    vazio_ = PaginaRelatorio::novoVazio();
+    : PaginaRelatorioLinhas(QStringLiteral("ComissoesRelPage"), controller, parent), controller_(std::move(controller)) {
     ListagemFiltradaWidget::Opcoes opcoes;
     opcoes.titulo = QStringLiteral("Comissões");
-    opcoes.vazio = vazio_;
     opcoes.chaveLista = QStringLiteral("Lista Comissoes");
     opcoes.notas = {QStringLiteral("* O valor total considera os descontos, acréscimos e complementos."),
                     QStringLiteral("* O valor total não considera taxas.")};
@@ -34,15 +20,9 @@ ComissoesRelPage::ComissoesRelPage(std::shared_ptr<ComissoesRelController> contr
     opcoes.chaveQuantidade = QStringLiteral("QtdVendasTotal");
     opcoes.legendaTotal = QStringLiteral("Valor total");
     opcoes.chaveTotal = QStringLiteral("ComissaoTotal");
-    opcoes.exportacao = {exportar_};
     opcoes.filtros = filtros();
     opcoes.aplicarFiltros = [this] { filtrar(); };
-    listagem_ = new ListagemFiltradaWidget(std::move(opcoes));
-    model_ = new LinhasRelatorioModel(listagem_->lista());
-    listagem_->lista()->setModel(model_);
-    listagem_->lista()->setItemDelegate(new LinhaRelatorioDelegate({}, listagem_->lista()));
-    PaginaRelatorio::preencher(this, listagem_);
-    connect(controller_.get(), &ComissoesRelController::changed, this, &ComissoesRelPage::atualizar);
+    montar(std::move(opcoes), [this] { periodo_->setHoje(); });
     atualizar();
 }
 
@@ -61,21 +41,11 @@ QList<QWidget*> ComissoesRelPage::filtros() {
             new FiltroOpcoesChipWidget(tipoComissao_, QStringLiteral("Comissão")), new FiltroOrdenacaoWidget(ordenacao_)};
 }
 
-void ComissoesRelPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (iniciado_) return;
-    iniciado_ = true;
-    QTimer::singleShot(0, this, [this] {
-        periodo_->setHoje();
-        listagem_->abrirFiltros();
-    });
-}
-
 void ComissoesRelPage::atualizar() {
     const ComissoesRelController& c = *controller_;
     const QList<ComissaoRelDto> comissoes = c.comissoes();
     const QString tipo = c.tipoComissao() == EnumTipoComissaoRel::valorVendido ? QStringLiteral("média") : QStringLiteral("atual");
-    model_->setLinhas(int(comissoes.size()), [comissoes, tipo](int i) {
+    std::function<LinhaRelatorio(int)> linhaDe = [comissoes, tipo](int i) {
         const ComissaoRelDto& l = comissoes.at(i);
         using DoubleExtension::money;
         return LinhaRelatorio{
@@ -85,14 +55,13 @@ void ComissoesRelPage::atualizar() {
                   QLatin1Char('%')}},
             {{QStringLiteral("Qtd. vendas: ") + QString::number(l.qtdAtendimentos)}},
             {{QStringLiteral("Ticket médio: ") + money(l.ticketMedio())}}};
-    });
-    vazio_->setCurrentIndex(c.filtrado() ? 1 : 0);
-    listagem_->mostrar(c.loading() || c.loadingReport(),
-                       c.loadingReport() ? QStringLiteral("Gerando relatório") : QStringLiteral("Carregando"),
-                       comissoes.isEmpty());
-    listagem_->setTotal(c.comissaoTotal(), false, false);
-    listagem_->setQuantidade(c.qtdVendasTotal());
-    exportar_->setVisible(!comissoes.isEmpty());
+    };
+    mostrar({.quantidade = int(comissoes.size()),
+             .linha = std::move(linhaDe),
+             .filtrado = c.filtrado(),
+             .loading = c.loading(),
+             .total = c.comissaoTotal(),
+             .quantidadeNoCartao = c.qtdVendasTotal()});
 }
 
 QCoro::Task<> ComissoesRelPage::filtrar() {
@@ -110,8 +79,4 @@ QCoro::Task<> ComissoesRelPage::filtrar() {
                                : EnumOrdenacaoComissaoRel::usuario;
     f.ascendente = ordenacao_->ascendente();
     co_await ErrorDialog::showingFailure(this, c->filtrar(std::move(f)));
-}
-
-QCoro::Task<> ComissoesRelPage::exportar(bool pdf) {
-    return PaginaRelatorio::exportar(this, controller_, pdf, exportar_);
 }

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_controller.h"
+#include "app/modules/relatorios/components/relatorio_pdf_agrupado.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -84,20 +85,10 @@ QList<ReportFilter> cabecalhoCliente(const ClienteDto& cliente) {
     return linhas;
 }
 
-// The rows grouped by customer, groups in the order each customer first appears.
-QList<PdfReportTableGroup> grupos(const QList<ContaReceberLinha>& linhas) {
-    QList<PdfReportTableGroup> grupos;
-    QHash<QString, qsizetype> posicao;
-    for (const ContaReceberLinha& l : linhas) {
-        const QString id = l.conta.contaPagarReceber.idCliente;
-        auto it = posicao.constFind(id);
-        if (it == posicao.cend()) {
-            it = posicao.insert(id, grupos.size());
-            grupos << PdfReportTableGroup{cabecalhoCliente(*l.conta.cliente), {}};
-        }
-        grupos[*it].items << celulas(l);
-    }
-    return grupos;
+// The rows by customer, groups in the order each customer first appears.
+RelatorioPdfAgrupado<ContaReceberLinha>::Agrupamento porCliente() {
+    return {[](const ContaReceberLinha& l) { return l.conta.contaPagarReceber.idCliente; },
+            [](const ContaReceberLinha& l) { return cabecalhoCliente(*l.conta.cliente); }, celulas};
 }
 
 // The positions of the receivables in the order a filtering lists them. Each key is made once and
@@ -172,29 +163,6 @@ std::vector<qsizetype> ordem(const QList<ContasReceberDto>& contas, ContasRecebe
     return posicoes;
 }
 
-// The PDF is grouped, which a flat report cannot be; the CSV is the flat report's.
-class ContasReceberReport : public IReport {
-public:
-    ContasReceberReport(PdfReport pdf, QList<ContaReceberLinha> linhas, Report<ContaReceberLinha> csv)
-        : pdf_(std::move(pdf)), linhas_(std::move(linhas)), csv_(std::move(csv)) {}
-
-    QCoro::Task<> exportarParaPdf() override {
-        auto gerar = [pdf = pdf_, linhas = linhas_]() mutable {
-            pdf.groups = grupos(linhas);
-            return pdf.generate();
-        };
-        const QString arquivo = co_await ReportSharing::escrever(std::move(gerar));
-        co_await ReportSharing::compartilharPdf(arquivo, kTitulo, reportProcessEnvironment());
-    }
-
-    QCoro::Task<> exportarParaCsv(QWidget* origem) override { co_await csv_.exportarParaCsv(origem); }
-
-private:
-    PdfReport pdf_;
-    QList<ContaReceberLinha> linhas_;
-    Report<ContaReceberLinha> csv_;
-};
-
 }  // namespace contas_receber_controller
 
 ContasReceberController::ContasReceberController(Servicos servicos, QObject* parent)
@@ -268,24 +236,21 @@ QList<ReportFilter> ContasReceberController::filtros() const {
 }
 
 PdfReport ContasReceberController::pdfSemGrupos() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    const CabecalhoRelatorio cabecalho = CabecalhoRelatorio::ler(s_.appController, s_.configComprovantesService);
     PdfReport pdf;
     pdf.title = contas_receber_controller::kTitulo;
-    pdf.companyName = empresa->nome;
+    pdf.companyName = cabecalho.nomeEmpresa;
     pdf.filters = filtros();
     pdf.columns = contas_receber_controller::colunas();
     pdf.orientation = ReportOrientation::landscape;
-    pdf.logo = empresa->logoEmpresa;
-    pdf.showLogo = config && config->habilitadoLogoEmpresa;
+    pdf.logo = cabecalho.logo;
+    pdf.showLogo = cabecalho.exibirLogo;
     return pdf;
 }
 
 PdfReport ContasReceberController::pdfReport() const {
     PdfReport pdf = pdfSemGrupos();
-    pdf.groups = contas_receber_controller::grupos(contas_);
+    pdf.groups = RelatorioPdfAgrupado<ContaReceberLinha>::grupos(contas_, contas_receber_controller::porCliente());
     return pdf;
 }
 
@@ -309,5 +274,6 @@ Report<ContaReceberLinha> ContasReceberController::relatorio() const {
 }
 
 QCoro::Task<std::unique_ptr<IReport>> ContasReceberController::gerarReport() {
-    co_return std::make_unique<contas_receber_controller::ContasReceberReport>(pdfSemGrupos(), contas_, relatorio());
+    co_return std::make_unique<RelatorioPdfAgrupado<ContaReceberLinha>>(
+        pdfSemGrupos(), contas_, contas_receber_controller::porCliente(), std::make_unique<Report<ContaReceberLinha>>(relatorio()));
 }

@@ -5,7 +5,7 @@ DevolucaoVendasRelController::DevolucaoVendasRelController(Servicos servicos, QO
 
 QCoro::Task<> DevolucaoVendasRelController::filtrar(Filtros filtros) {
     const QString idCliente = filtros.cliente && filtros.cliente->base ? filtros.cliente->base->id : QString();
-    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = servicos().vendaService, filtros, idCliente] {
+    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = vendaService(), filtros, idCliente] {
         return vendaService->getRelatorioDevolucaoVendas(filtros.dataHoraInicial, filtros.dataHoraFinal, idCliente,
                                                          filtros.situacao);
     };

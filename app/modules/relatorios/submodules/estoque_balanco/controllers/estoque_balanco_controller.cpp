@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "app/app_controller.h"
-#include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 #include "app/modules/estoque/submodules/balanco_estoque/repositories/balanco_estoque_repository_local.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -11,19 +10,12 @@
 
 namespace estoque_balanco_controller {
 
-// The lines of the counts as the count's screen merges them, read into plain rows on the worker
-// that built the counts' edit models, which go with it.
-QList<BalancoEstoqueRelLinha> linhas(const QList<BalancoEstoqueDto>& balancos) {
+// The counts' products merged as the count's screen merges them, read into plain rows.
+QList<BalancoEstoqueRelLinha> linhas(QList<BalancoEstoqueProdutoContado> contados) {
     QList<BalancoEstoqueRelLinha> lidas;
-    for (const BalancoEstoqueDto& dto : balancos) {
-        const std::unique_ptr<BalancoEstoqueStore> balanco = BalancoEstoqueStoreFactory::fromDto(dto);
-        for (const BalancoEstoqueItemAgrupado& item : balanco->itensAgrupados()) {
-            const ProdutoStore& produto = *item.produto;
-            lidas.append({item.dataHoraCriado, produto.descricao(),
-                          produto.prodUnidade() ? produto.prodUnidade()->descricao() : QString(), item.quebraEstoque(),
-                          produto.precoCusto()});
-        }
-    }
+    lidas.reserve(contados.size());
+    for (BalancoEstoqueProdutoContado& c : contados)
+        lidas.append({c.dataHoraCriado, std::move(c.descricaoProduto), std::move(c.unidade), c.quebraEstoque(), c.precoCusto});
     return lidas;
 }
 
@@ -37,8 +29,8 @@ EstoqueBalancoController::~EstoqueBalancoController() { releaseOffUiThread(std::
 QCoro::Task<> EstoqueBalancoController::filtrar(Filtros filtros) {
     set(isLoading_, true);
     std::function<QList<BalancoEstoqueRelLinha>()> consulta = [balancos = s_.balancos, filtros] {
-        return estoque_balanco_controller::linhas(balancos->filtrar(filtros.dataHoraInicial, filtros.dataHoraFinal,
-                                                                     filtros.produto, {EnumStatusBalancoEstoque::finalizado}));
+        return estoque_balanco_controller::linhas(balancos->filtrarAgrupados(
+            filtros.dataHoraInicial, filtros.dataHoraFinal, filtros.produto, {EnumStatusBalancoEstoque::finalizado}));
     };
     QPointer<EstoqueBalancoController> self(this);
     UltimaConsulta::Resposta<QList<BalancoEstoqueRelLinha>> resposta = co_await consultas_.executar(std::move(consulta));

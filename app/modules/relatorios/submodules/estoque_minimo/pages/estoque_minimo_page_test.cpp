@@ -8,7 +8,6 @@
 #include "app/modules/relatorios/components/exportar_button_widget.h"
 #include "app/modules/relatorios/testdata/relatorio_database_test.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
-#include "app/shared/components/widgets/load_widget.h"
 
 namespace estoque_minimo_page_test {
 
@@ -27,12 +26,6 @@ protected:
         for (int i = 0; i < lista->model()->rowCount(); ++i) textos << lista->model()->index(i, 0).data().toString();
         textos.sort();
         return textos;
-    }
-
-    static bool carregando() {
-        for (auto* w : qApp->allWidgets())
-            if (auto* load = qobject_cast<LoadWidget*>(w); load && load->shown()) return true;
-        return false;
     }
 
     QList<std::pair<QString, QVariantMap>> abertas;

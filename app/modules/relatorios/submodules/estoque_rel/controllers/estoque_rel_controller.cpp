@@ -2,12 +2,11 @@
 
 #include <QPointer>
 #include <algorithm>
-#include <vector>
 
-#include "app/app_controller.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
+#include "app/modules/relatorios/controllers/ordenar_sem_acentos.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
-#include "pkg_utils/extensions/string_extension.h"
 #include "pkg_utils/utils/release_off_ui_thread.h"
 
 EstoqueRelController::EstoqueRelController(Servicos servicos, QObject* parent)
@@ -50,19 +49,7 @@ void EstoqueRelController::ordenar(QList<ProdutoEstoqueRelDto>& produtos, Estoqu
         });
         return;
     }
-    // Each description loses its diacritics once, not at every comparison, and is compared as
-    // UTF-8 bytes, whose order is the characters' own and half as long to walk.
-    std::vector<std::pair<QByteArray, qsizetype>> chaves;
-    chaves.reserve(size_t(produtos.size()));
-    for (qsizetype i = 0; i < produtos.size(); ++i)
-        chaves.emplace_back(removerAcentos(produtos.at(i).descricao).toUtf8(), i);
-    std::sort(chaves.begin(), chaves.end(), [ascendente](const auto& a, const auto& b) {
-        return ascendente ? a.first < b.first : b.first < a.first;
-    });
-    QList<ProdutoEstoqueRelDto> ordenados;
-    ordenados.reserve(produtos.size());
-    for (const auto& [_, i] : chaves) ordenados.append(std::move(produtos[i]));
-    produtos = std::move(ordenados);
+    ordenarSemAcentos(produtos, [](const ProdutoEstoqueRelDto& p) { return p.descricao; }, ascendente);
 }
 
 double EstoqueRelController::custoTotalProdutos() const {
@@ -87,10 +74,7 @@ QList<ReportFilter> EstoqueRelController::filtrosPdf() const {
 }
 
 Report<ProdutoEstoqueRelDto> EstoqueRelController::relatorio() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    const CabecalhoRelatorio cabecalho = CabecalhoRelatorio::ler(s_.appController, s_.configComprovantesService);
     const auto direita = [](const char* titulo, int flex, TypeFormat formato, bool totalizar) {
         return ReportColumn{.title = QString::fromUtf8(titulo),
                             .flex = flex,
@@ -100,9 +84,7 @@ Report<ProdutoEstoqueRelDto> EstoqueRelController::relatorio() const {
     };
     Report<ProdutoEstoqueRelDto> relatorio;
     relatorio.title = QStringLiteral("Estoque de Produtos");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    cabecalho.aplicar(relatorio);
     relatorio.filters = filtrosPdf();
     relatorio.columns = {ReportColumn{.title = QStringLiteral("Produto"), .flex = 8},
                          ReportColumn{.title = QStringLiteral("UN"), .flex = 1, .alignment = ReportAlignment::center},

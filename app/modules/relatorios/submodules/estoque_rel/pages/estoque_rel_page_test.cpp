@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 
 #include "app/modules/produto/submodules/prod_grupo/services/prod_grupo_service.h"
 #include "app/modules/relatorios/testdata/relatorio_database_test.h"
-#include "app/shared/components/info/nenhum_registro_widget.h"
 
 namespace estoque_rel_page_test {
 
@@ -19,24 +17,6 @@ protected:
             controller, std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr));
         abrir(page, QStringLiteral("/relatorios/rel_estoque"));
         return page;
-    }
-
-    static QString texto(const QString& chave) {
-        auto* label = ScreenTest::find<QLabel>(chave);
-        return label ? label->text().replace(QChar(0xA0), u' ') : QStringLiteral("<none>");
-    }
-
-    static bool pedeFiltragem() {
-        for (auto* w : qApp->allWidgets())
-            if (auto* n = qobject_cast<NenhumRegistroWidget*>(w);
-                n && n->isVisible() && n->message() == QStringLiteral("Aplique o filtro para exibir os resultados desejados."))
-                return true;
-        return false;
-    }
-
-    void filtrar() {
-        if (!visivel(QStringLiteral("FiltrosWidget"))) ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
-        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
     }
 
     std::shared_ptr<EstoqueRelController> controller = std::make_shared<EstoqueRelController>(

@@ -31,8 +31,16 @@ QList<ProdutoEstoqueRelDto> EstoqueRelRepositoryLocal::getEstoqueProdutos(const 
                             "INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade WHERE ") +
                         condicoes.join(QStringLiteral(" AND "));
     QList<ProdutoEstoqueRelDto> produtos;
+    // A catalogue has a handful of units: rows of the previous row's unit share its text.
+    QByteArray bytesDaUnidade;
+    QString unidade;
     SQFLiteHelper().getDb()->forEachRow(sql, argumentos, [&](const SqlRowCursor& row) {
-        produtos.append(ProdutoEstoqueRelDto{row.text(0), row.text(1), row.real(2).value_or(0), row.real(3).value_or(0),
+        const QByteArrayView bytes = row.utf8(1);
+        if (unidade.isNull() || bytes.isNull() || bytes != QByteArrayView(bytesDaUnidade)) {
+            unidade = row.text(1);
+            bytesDaUnidade = bytes.toByteArray();
+        }
+        produtos.append(ProdutoEstoqueRelDto{row.text(0), unidade, row.real(2).value_or(0), row.real(3).value_or(0),
                                              row.real(4).value_or(0)});
     });
     return produtos;

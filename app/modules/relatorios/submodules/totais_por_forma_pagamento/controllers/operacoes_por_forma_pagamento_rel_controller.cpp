@@ -1,6 +1,6 @@
 #include "app/modules/relatorios/submodules/totais_por_forma_pagamento/controllers/operacoes_por_forma_pagamento_rel_controller.h"
 
-#include "app/app_controller.h"
+#include "app/modules/relatorios/components/cabecalho_relatorio.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/utils/relatorio_operacoes_forma_pagamento.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -18,16 +18,11 @@ void OperacoesPorFormaPagamentoRelController::init(QDateTime dataHoraInicial, QD
 }
 
 Report<FechamentoCaixaOperacaoItem> OperacoesPorFormaPagamentoRelController::relatorio() const {
-    const std::optional<DadosEmpresaDto> empresa = s_.appController ? s_.appController->dadosEmpresa() : std::nullopt;
-    if (!empresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));
-    const std::optional<ConfigComprovantesDto> config =
-        s_.configComprovantesService ? s_.configComprovantesService->get() : std::nullopt;
+    const CabecalhoRelatorio cabecalho = CabecalhoRelatorio::ler(s_.appController, s_.configComprovantesService);
     Report<FechamentoCaixaOperacaoItem> relatorio = RelatorioOperacoesFormaPagamento::montar(
         inicio_, fim_, total_.formaPagamento, dispositivo_, total_.operacoes);
     relatorio.title = QStringLiteral("Operações por forma de pagamento");
-    relatorio.companyName = empresa->nome;
-    relatorio.logo = empresa->logoEmpresa;
-    relatorio.showLogo = config && config->habilitadoLogoEmpresa;
+    cabecalho.aplicar(relatorio);
     return relatorio;
 }
 

@@ -13,7 +13,7 @@ QCoro::Task<> VendasRelController::filtrar(Filtros filtros) {
     filtro.situacao = filtros.situacao;
     filtro.tipoVenda = filtros.tipoVendaFiltro ? EnumTipoVendaFiltroHelper::tipoVenda(*filtros.tipoVendaFiltro) : std::nullopt;
     filtro.somenteValorPositivo = true;
-    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = servicos().vendaService, filtro] {
+    std::function<QList<VendaSimpleDto>()> consulta = [vendaService = vendaService(), filtro] {
         return vendaService->getRelatorioVendas(filtro);
     };
     // The PDF's filter lines are those of the rows listed, not of a filtering that failed.

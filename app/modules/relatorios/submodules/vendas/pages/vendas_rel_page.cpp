@@ -103,32 +103,15 @@ void VendasRelPage::showEvent(QShowEvent* event) {
 }
 
 QCoro::Task<> VendasRelPage::iniciar() {
-    if (!filtroPeriodo_) {
-        periodo_->setHoje();
-        listagem_->abrirFiltros();
-        co_return;
-    }
-    if (*filtroPeriodo_ >= 0 && *filtroPeriodo_ <= 5) periodo_->aplicarPreset(*filtroPeriodo_);
-    if (!app_ || !app_->relatorioAbertoPeloDashboard()) {
-        listagem_->abrirFiltros();
-        co_return;
-    }
-    // The dashboard's shortcut asked for its period at once, without customer, operator or device.
-    VendasRelController::Filtros f = filtrosNaTela();
-    f.cliente.reset();
-    f.operador.reset();
-    f.dispositivo.reset();
-    QPointer<VendasRelPage> self(this);
-    QPointer<AppController> app(app_);
-    auto c = controller_;
-    std::exception_ptr falha;
-    try {
-        co_await c->filtrar(std::move(f));
-    } catch (...) {
-        falha = std::current_exception();
-    }
-    if (app) app->setRelatorioAbertoPeloDashboard(false);
-    if (falha && self) co_await ErrorDialog::show(self, falha);
+    // The dashboard's shortcut asks for its period at once, without customer, operator or device.
+    std::function<QCoro::Task<>()> filtrar = [this, c = controller_]() -> QCoro::Task<> {
+        VendasRelController::Filtros f = filtrosNaTela();
+        f.cliente.reset();
+        f.operador.reset();
+        f.dispositivo.reset();
+        return c->filtrar(std::move(f));
+    };
+    return PaginaRelatorio::iniciar(this, periodo_, filtroPeriodo_, app_, listagem_, std::move(filtrar));
 }
 
 void VendasRelPage::atualizar() {

@@ -2,6 +2,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
 
 #include "pkg_nota_fiscal_eletronica/testdata/nfce_fixture.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ NFe nfeCompleta() {
         "<cobr><fat><nFat>123</nFat><vOrig>20.00</vOrig><vDesc>0.00</vDesc><vLiq>20.00</vLiq></fat>"
         "<dup><nDup>001</nDup><dVenc>2024-06-10</dVenc><vDup>10.00</vDup></dup>"
         "<dup><nDup>002</nDup><dVenc>2024-07-10</dVenc><vDup>10.00</vDup></dup></cobr>");
-    nfe.infNFe->infRespTec = InfRespTec(QString(), QString());
+    nfe.infNFe->infRespTec = infRespTecDeTeste();
     nfe.Signature.emplace();
     nfe.Signature->parse(XmlElement::fromXml(signatureFor(nfe.infNFe->id())));
     return nfe;

@@ -4,17 +4,17 @@
 #include "app/modules/administrativo/sincronizacao/services/record_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/contracts/devolucao_fornecedor_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/devolucao_fornecedor/services/i_devolucao_fornecedor_sinc_service.h"
-#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/i_devolucao_fornecedor_repository_local.h"
 
 // What a downloaded return refers to and this device lacks is fetched first, one after the
 // other: its supplier, its return NF-e, its reimbursement NF-e and its operator, each through
 // its entity's own sync service (through `buscar`). Its products and the stock entry lines
 // they came in are not looked up. Storing a return takes its goods out of stock.
 class DevolucaoFornecedorSincService
-    : public RecordSincService<DevolucaoFornecedorDto, DevolucaoFornecedorContract, DevolucaoFornecedorRepositoryLocal,
+    : public RecordSincService<DevolucaoFornecedorDto, DevolucaoFornecedorContract, IDevolucaoFornecedorRepositoryLocal,
                                IDevolucaoFornecedorSincService> {
 public:
-    DevolucaoFornecedorSincService(std::shared_ptr<DevolucaoFornecedorRepositoryLocal> repository, BuscaReferencia buscar)
+    DevolucaoFornecedorSincService(std::shared_ptr<IDevolucaoFornecedorRepositoryLocal> repository, BuscaReferencia buscar)
         : RecordSincService(std::move(repository)), buscar_(std::move(buscar)) {}
 
     QString endPoint() const override { return QStringLiteral("devolucaoFornecedor"); }

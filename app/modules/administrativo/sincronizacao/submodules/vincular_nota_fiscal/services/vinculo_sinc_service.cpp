@@ -4,7 +4,7 @@
 
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/vincular_nota_fiscal/contracts/vincular_contracts.h"
-#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/i_devolucao_fornecedor_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/shared/api/api_exception.h"
@@ -48,13 +48,12 @@ VincularDevolucaoCupomTrocaSincService::VincularDevolucaoCupomTrocaSincService()
                          true) {}
 
 VincularDevolucaoNotaFiscalSincService::VincularDevolucaoNotaFiscalSincService(
-    std::shared_ptr<const NotaFiscalService> notas, std::shared_ptr<NotaFiscalSincService> notasSinc)
+    std::shared_ptr<const IDevolucaoFornecedorRepositoryLocal> devolucoes, std::shared_ptr<const NotaFiscalService> notas, std::shared_ptr<NotaFiscalSincService> notasSinc)
     : VinculoSincService(
           QStringLiteral("vincular_devolucao_fornecedor_nota_fiscal"), QStringLiteral("vincularDevolucaoFornecedorNotaFiscal"),
           QStringLiteral("vínculo da devolução do fornecedor com nota fiscal"),
-          [](const QString& idDevolucao) -> std::optional<nlohmann::ordered_json> {
-              const std::optional<DevolucaoFornecedorDto> devolucao =
-                  DevolucaoFornecedorRepositoryLocal().getById(idDevolucao, true);
+          [devolucoes = std::move(devolucoes)](const QString& idDevolucao) -> std::optional<nlohmann::ordered_json> {
+              const std::optional<DevolucaoFornecedorDto> devolucao = devolucoes->getById(idDevolucao, true);
               if (!devolucao) return std::nullopt;
               return VincularContracts::devolucaoFornecedorNotaFiscal(*devolucao, BaseCentralizadaState::idDispositivo());
           },

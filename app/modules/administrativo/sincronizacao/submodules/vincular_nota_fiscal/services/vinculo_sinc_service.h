@@ -6,6 +6,7 @@
 
 #include "app/modules/administrativo/sincronizacao/services/i_sinc_service.h"
 
+class IDevolucaoFornecedorRepositoryLocal;
 class NotaFiscalService;
 class NotaFiscalSincService;
 
@@ -68,6 +69,7 @@ public:
 // first, from the local fiscal documents, so that the link never names one it cannot find.
 class VincularDevolucaoNotaFiscalSincService : public VinculoSincService {
 public:
-    VincularDevolucaoNotaFiscalSincService(std::shared_ptr<const NotaFiscalService> notas,
+    VincularDevolucaoNotaFiscalSincService(std::shared_ptr<const IDevolucaoFornecedorRepositoryLocal> devolucoes,
+                                           std::shared_ptr<const NotaFiscalService> notas,
                                            std::shared_ptr<NotaFiscalSincService> notasSinc);
 };

@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/contracts/cupom_troca_contract.h"
 #include "app/modules/administrativo/sincronizacao/submodules/cupom_troca/services/cupom_troca_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/nota_fiscal/services/nota_fiscal_sinc_service.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
@@ -78,6 +79,7 @@ public:
     VincularDevolucaoCupomTrocaSincService cupons;
     std::shared_ptr<NotaFiscalRepositoryLocal> notas = std::make_shared<NotaFiscalRepositoryLocal>();
     VincularDevolucaoNotaFiscalSincService devolucoes{
+        std::make_shared<DevolucaoFornecedorRepositoryLocal>(),
         std::make_shared<NotaFiscalService>(notas, nullptr, nullptr, nullptr, nullptr, nullptr),
         std::make_shared<NotaFiscalSincService>(NotaFiscalSincService::Dependencias{.repository = notas})};
 };

@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 
+#include "pkg_utils/exceptions/app_exception.h"
+
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
@@ -44,4 +46,9 @@ ColumnMap TaxaDeliveryRepositoryLocal::toMap(const TaxaDeliveryDto& record) cons
     map.insert(QStringLiteral("nome"), ColumnValues::fromText(record.nome));
     map.insert(QStringLiteral("valor"), record.valor);
     return map;
+}
+
+void TaxaDeliveryRepositoryLocal::validate(const TaxaDeliveryDto& record, bool) const {
+    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome para a taxa."));
+    if (record.valor < 0) throw AppException(QStringLiteral("O valor da taxa deve ser maior ou igual a zero."));
 }

@@ -12,6 +12,8 @@ public:
     void create(Batch& batch) const override;
     TaxaDeliveryDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const TaxaDeliveryDto& record) const override;
+    // A fee needs a name that is not blank, and a value of 0 or more.
+    void validate(const TaxaDeliveryDto& record, bool validacaoTolerante = false) const override;
 
     // The live configured fees, by name.
     static QList<TaxaDeliveryDto> getAtivas(DatabaseExecutor& db);

@@ -9,6 +9,7 @@
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/uuid.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 // A company in São Paulo issuing through the SEFAZ stand-in, on the application's whole schema,
@@ -61,6 +62,8 @@ protected:
         };
         d.contexto.certificado = [this]() -> std::optional<Certificate> { return certificado(); };
         d.contexto.versaoApp = [] { return QStringLiteral("1.0.0"); };
+        // The test installation is deployed with a technical responsible and no CSRT.
+        d.contexto.responsavelTecnico = ResponsavelTecnico{responsavelTecnicoDeTeste(), QString(), QString()};
         return d;
     }
 

@@ -3,38 +3,6 @@
 #include "pkg_nota_fiscal_eletronica/src/shared/nfe_string_extension.h"
 
 #include <QCryptographicHash>
-#include <QMutex>
-
-namespace inf_resp_tec_impl {
-
-QMutex& responsavelMutex() {
-    static QMutex mutex;
-    return mutex;
-}
-
-InfRespTec::Responsavel& responsavelAtual() {
-    static InfRespTec::Responsavel value{
-        QStringLiteral("11222333000181"),
-        QStringLiteral("Suporte Tecnico"),
-        QStringLiteral("suporte@sistema-pdv.com.br"),
-        QStringLiteral("4130000000"),
-    };
-    return value;
-}
-
-} // namespace inf_resp_tec_impl
-
-InfRespTec::Responsavel InfRespTec::responsavel() {
-    QMutexLocker lock(&inf_resp_tec_impl::responsavelMutex());
-    return inf_resp_tec_impl::responsavelAtual();
-}
-
-void InfRespTec::setResponsavel(const Responsavel& value) {
-    QMutexLocker lock(&inf_resp_tec_impl::responsavelMutex());
-    inf_resp_tec_impl::responsavelAtual() = value;
-}
-
-InfRespTec::InfRespTec(const QString& hash, const QString& id) : InfRespTec(responsavel(), hash, id) {}
 
 InfRespTec::InfRespTec(const Responsavel& r, const QString& hash, const QString& id) {
     using StringExtension::toNFe;

@@ -5,20 +5,16 @@
 // The technical responsible for the issuing software (element infRespTec).
 class InfRespTec : public IXmlObjectBuilder {
 public:
-    // The software maker's contact data, written in every document.
+    // The contact data of the installation's technical responsible.
     struct Responsavel {
         QString CNPJ;
         QString xContato;
         QString email;
         QString fone;
     };
-    static Responsavel responsavel();
-    static void setResponsavel(const Responsavel& responsavel);
 
     InfRespTec() = default;
     // Both CSRT inputs are null when the document's state and environment have no CSRT.
-    InfRespTec(const QString& hashCSRT, const QString& idCSRT);
-    // The same for the given technical responsible.
     InfRespTec(const Responsavel& responsavel, const QString& hashCSRT, const QString& idCSRT);
 
     // Base64 of the SHA-1 digest of the CSRT followed by the 44-character access key.

@@ -2,6 +2,7 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_intermed/inf_intermed.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/inf_resp_tec/inf_resp_tec.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/campo_obrigatorio_exception.h"
+#include "pkg_nota_fiscal_eletronica/testdata/responsavel_tecnico_de_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-TEST(InfRespTecTest, WithoutCsrtHoldsOnlyTheMakersContact) {
+TEST(InfRespTecTest, WithoutCsrtHoldsOnlyTheResponsiblesContact) {
     QStringList names;
-    const XmlElement element = InfRespTec(QString(), QString()).build();
+    const XmlElement element = infRespTecDeTeste().build();
     for (const XmlElement* child : element.childElements())
         names << child->name();
     EXPECT_EQ(names, QStringList({"CNPJ", "xContato", "email", "fone"}));
@@ -26,19 +27,16 @@ TEST(InfRespTecTest, CsrtHashIsTheBase64Sha1OfCodeAndKey) {
               QCryptographicHash::hash("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"
                                        "41240512345678000195650010000001231012345670",
                                        QCryptographicHash::Sha1));
-    const XmlElement e = InfRespTec(hash, QStringLiteral("01")).build();
+    const XmlElement e = InfRespTec(responsavelTecnicoDeTeste(), hash, QStringLiteral("01")).build();
     EXPECT_EQ(e.childText(QStringLiteral("idCSRT")), QStringLiteral("01"));
     EXPECT_EQ(e.childText(QStringLiteral("hashCSRT")), hash);
     EXPECT_EQ(e.childElements().last()->name(), QStringLiteral("hashCSRT"));
 }
 
-TEST(InfRespTecTest, IncompleteMakerSettingsAreRefused) {
-    const InfRespTec::Responsavel saved = InfRespTec::responsavel();
-    InfRespTec::Responsavel broken = saved;
+TEST(InfRespTecTest, IncompleteSettingsAreRefused) {
+    InfRespTec::Responsavel broken = responsavelTecnicoDeTeste();
     broken.email = QStringLiteral("a@b");
-    InfRespTec::setResponsavel(broken);
-    EXPECT_THROW(InfRespTec(QString(), QString()), CampoInvalidoException);
-    InfRespTec::setResponsavel(saved);
+    EXPECT_THROW(InfRespTec(broken, QString(), QString()), CampoInvalidoException);
 }
 
 TEST(InfIntermedTest, WritesTheMarketplaceCnpjAndTheStoresIdentifier) {

@@ -21,6 +21,15 @@ std::shared_ptr<ProdutoStore> paraStore(const ProdutoDto& produto) {
     return std::shared_ptr<ProdutoStore>(ProdutoStoreFactory::fromDto(produto));
 }
 
+// The supplier's stored link of the line's unit to `idProduto`, if any: a line holds no link
+// when it was tied by its GTIN, yet one may have been written for it since.
+std::optional<ProdutoFornecedorDto> vinculoGuardado(const ProdutoFornecedorService& links,
+                                                    const std::optional<NotaFiscalCompraProdutoDto>& linha,
+                                                    const QString& idProduto) {
+    if (!linha || idProduto.isEmpty()) return std::nullopt;
+    return links.getVinculoDaLinha(linha->cpfCnpjFornecedor, idProduto, linha->unidadeTrib());
+}
+
 // Runs `work` off the interface thread and rethrows its failure here.
 QCoro::Task<> foraDaInterface(std::function<void()> work) {
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(work));
@@ -143,10 +152,10 @@ QCoro::Task<> ProdutoNotaFiscalController::vincularProduto(ProdutoDto escolhido)
     auto quantidade = std::make_shared<double>(quantidade_);
     std::function<void()> vincular = [service = service_, links = produtosFornecedor_, outroProduto, linha, item, escolhido,
                                       resultado, quantidade]() mutable {
-        std::optional<ProdutoFornecedorDto> link;
-        if (outroProduto && escolhido.base && linha)
-            link = links->getVinculoDaLinha(linha->cpfCnpjFornecedor, escolhido.base->id, linha->unidadeTrib());
-        if (link)
+        // The product already shown keeps its link (and the quantity it gave), never a second one.
+        std::optional<ProdutoFornecedorDto> link =
+            produto_nota_fiscal_controller::vinculoGuardado(*links, linha, escolhido.base ? escolhido.base->id : QString());
+        if (link && outroProduto)
             *quantidade = DoubleExtension::truncateMillionths(service->aplicarFatorConversao(item, *link),
                                                               escolhido.numeroCasasDecimaisEstoque());
         item.quantidade = *quantidade;
@@ -213,8 +222,10 @@ QCoro::Task<> ProdutoNotaFiscalController::salvar() {
         co_return;
     }
     auto salvo = std::make_shared<ProdutoFornecedorDto>();
-    std::function<void()> salvarFator = [service = service_, item, produto, link = produtoFornecedor_, salvo] {
-        *salvo = service->salvarFatorConversao(item, link ? *link : service->montarProdutoFornecedor(item, produto));
+    std::function<void()> salvarFator = [service = service_, links = produtosFornecedor_, item, produto, link = produtoFornecedor_, salvo] {
+        std::optional<ProdutoFornecedorDto> existente =
+            link ? link : produto_nota_fiscal_controller::vinculoGuardado(*links, item.produtoNotaFiscal, produto.base ? produto.base->id : QString());
+        *salvo = service->salvarFatorConversao(item, existente ? *existente : service->montarProdutoFornecedor(item, produto));
     };
     co_await produto_nota_fiscal_controller::foraDaInterface(std::move(salvarFator));
     if (!self) co_return;

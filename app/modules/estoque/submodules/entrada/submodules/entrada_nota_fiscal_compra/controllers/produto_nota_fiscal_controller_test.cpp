@@ -131,6 +131,34 @@ TEST_F(ProdutoNotaFiscalControllerTest, SelectingAProductFindsItsLinkInAnyLetter
     }
 }
 
+// A line keeps one link of its supplier, product and unit: saving its card again after the
+// save wrote the link (the line itself holds none: it was tied by its GTIN), or selecting the
+// product it already shows, finds that link and writes no second one.
+TEST_F(ProdutoNotaFiscalControllerTest, SavingAgainOrReselectingTheProductKeepsOneLink) {
+    const QString vinculos = QStringLiteral("SELECT COUNT(*) FROM produto_fornecedor WHERE id_produto = ? AND data_hora_deletado IS NULL");
+    abrirEntrada();
+    ASSERT_FALSE(item(0)->produtoFornecedor);
+    for (const double recebida : {540.0, 270.0}) {
+        const std::shared_ptr<ProdutoNotaFiscalController> c = card(0);
+        c->setQuantidade(recebida);
+        ScreenTest::await(c->salvar());
+        EXPECT_EQ(count(vinculos, {refrigerante.base->id}), 1) << recebida;
+    }
+    const std::optional<ProdutoFornecedorDto> salvo = links->getProdutoFornecedor(kFornecedor, refrigerante.base->id, "CX");
+    ASSERT_TRUE(salvo);
+    EXPECT_DOUBLE_EQ(salvo->quantidadeProduto, 6) << "the second save's factor, 270 over 45 boxes";
+
+    db()->execute("DELETE FROM produto_fornecedor");
+    db()->execute("DELETE FROM nota_fiscal_compra");
+    vinculo(7.0 / 5);
+    abrirEntrada();
+    ScreenTest::await(card(0)->vincularProduto(refrigerante));
+    EXPECT_EQ(count(vinculos, {refrigerante.base->id}), 1);
+    ASSERT_TRUE(item(0)->produtoFornecedor);
+    EXPECT_EQ(item(0)->produtoFornecedor->base->id, QStringLiteral("pf-cx"));
+    EXPECT_EQ(item(0)->quantidade(), 63.0) << "the line's quantity as its link converted it";
+}
+
 // Untying a line whose GTIN the product carries takes the GTIN off the product and the line
 // back to its taxable quantity, untied, the card on a new product made from the line.
 TEST_F(ProdutoNotaFiscalControllerTest, UntyingTakesTheGtinOffTheProduct) {

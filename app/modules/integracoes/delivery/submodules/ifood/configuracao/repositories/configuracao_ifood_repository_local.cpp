@@ -1,11 +1,17 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 
+#include "app/shared/repositories/argument_error.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_executor.h"
+#include "app/shared/utils/conta_digital_crypto_utils.h"
 #include "app/shared/utils/encrypt.h"
+#include "app/shared/utils/logger.h"
 
 namespace {
-// Marks a protected token, so plain tokens written by older versions are told apart.
-const QString kConfigIFoodTokenProtegido = QStringLiteral("enc1:");
+// What older versions wrote before a token under the company's shared secret key, which every
+// installation holds: read still, never written again.
+const QString kTokenSobChaveCompartilhada = QStringLiteral("enc1:");
+const char kPropositoToken[] = "config_ifood_token";
 }  // namespace
 
 void ConfiguracaoIFoodRepositoryLocal::create(Batch& batch) const {
@@ -29,13 +35,44 @@ void ConfiguracaoIFoodRepositoryLocal::create(Batch& batch) const {
 }
 
 QString ConfiguracaoIFoodRepositoryLocal::protegerToken(const QString& token) {
-    if (token.isEmpty()) return token;
-    return kConfigIFoodTokenProtegido + Encrypt::encrypt(token);
+    return ContaDigitalCryptoUtils::sealTextLocally(token, kPropositoToken);
 }
 
 QString ConfiguracaoIFoodRepositoryLocal::lerToken(const QString& stored) {
-    if (!stored.startsWith(kConfigIFoodTokenProtegido)) return stored;
-    return Encrypt::decrypt(stored.mid(kConfigIFoodTokenProtegido.size()));
+    std::optional<QString> token;
+    if (stored.startsWith(kTokenSobChaveCompartilhada)) {
+        try {
+            token = Encrypt::decrypt(stored.mid(kTokenSobChaveCompartilhada.size()));
+        } catch (const AppException&) {
+        }
+    } else {
+        token = ContaDigitalCryptoUtils::openTextLocally(stored, kPropositoToken);
+    }
+    if (token) return *token;
+    // The shop signs in to the marketplace again: a token that does not open here is none.
+    Logger::saveLogFile(QStringLiteral("O token do iFood armazenado não pôde ser aberto nesta instalação."), QString(),
+                        true);
+    return QString();
+}
+
+void ConfiguracaoIFoodRepositoryLocal::updateColumns(ConfiguracaoIFoodDto& record, const QStringList& columns) const {
+    validate(record, false);
+    const QString id = idOf(record);
+    if (record.base) record.base->changeDataHoraUltimaAlteracao();
+    const ColumnMap map = toMap(record);
+    QStringList sets;
+    QList<QVariant> args;
+    for (const QString& column : columns + QStringList{QStringLiteral("data_hora_ultima_alteracao")}) {
+        if (!map.contains(column)) throw ArgumentError(QStringLiteral("columns"), column);
+        sets << column + QStringLiteral(" = ?");
+        args << map.value(column);
+    }
+    args << id;
+    const int changed = translating(Operacao::Update, id, [&] {
+        return database()->execute(
+            QStringLiteral("UPDATE config_ifood SET %1 WHERE id_config_ifood = ?").arg(sets.join(QStringLiteral(", "))), args);
+    });
+    if (changed == 0) throw AppException(QStringLiteral("Nenhum registro atualizado"));
 }
 
 ConfiguracaoIFoodDto ConfiguracaoIFoodRepositoryLocal::fromMap(const SqlRow& row) const {

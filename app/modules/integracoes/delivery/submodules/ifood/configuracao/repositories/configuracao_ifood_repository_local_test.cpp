@@ -2,6 +2,8 @@
 
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
+#include "app/shared/utils/encrypt.h"
+#include "testing/scoped_environment_variable.h"
 #include "testing/test_deployment_settings.h"
 
 namespace configuracao_ifood_repository_test {
@@ -88,6 +90,74 @@ TEST_F(ConfiguracaoIFoodRepositoryTest, MissingTokensAreRefused) {
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM config_ifood"), 0);
+}
+
+// The tokens are sealed with this installation's own key: a copy of the database opened by
+// another installation (or anyone holding the company's shared secret key) reads no token.
+TEST_F(ConfiguracaoIFoodRepositoryTest, TokensAreSealedWithTheInstallationsOwnKey) {
+    service.saveOrUpdate(configuracaoIFood());
+    const QString stored = db()->rawQuery("SELECT access_token FROM config_ifood").first().first().toString();
+    EXPECT_TRUE(stored.startsWith("selado:")) << stored.toStdString();
+    EXPECT_THROW(Encrypt::decrypt(stored.mid(7)), AppException);
+
+    ScopedEnvironmentVariable outraInstalacao(DeploymentSettings::kLocalKeySecret);
+    outraInstalacao.set("another-installations-local-secret-0123456789");
+    EXPECT_EQ(service.get()->accessToken, "");
+    EXPECT_TRUE(logText().contains("O token do iFood armazenado não pôde ser aberto nesta instalação."));
+}
+
+TEST_F(ConfiguracaoIFoodRepositoryTest, TokensUnderTheSharedKeyOfOlderVersionsAreReadAndSealedAtTheNextWrite) {
+    db()->execute("INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token) "
+                  "VALUES ('c1', '2025-01-01T10:00:00.000', ?, ?)",
+                  {"enc1:" + Encrypt::encrypt("old-access"), "enc1:" + Encrypt::encrypt("old-refresh")});
+    EXPECT_EQ(service.get()->accessToken, "old-access");
+    service.updateToken("new-access", "old-refresh");
+    const SqlRow row = db()->rawQuery("SELECT access_token, refresh_token FROM config_ifood").first();
+    EXPECT_TRUE(row.value("access_token").toString().startsWith("selado:"));
+    EXPECT_TRUE(row.value("refresh_token").toString().startsWith("selado:"));
+    EXPECT_EQ(service.get()->refreshToken, "old-refresh");
+}
+
+// A refreshed pair changes the two token columns alone, and an equal pair writes nothing.
+TEST_F(ConfiguracaoIFoodRepositoryTest, UpdateTokenWritesOnlyTheTokenColumns) {
+    EXPECT_THROW(service.updateToken("a", "r"), AppException);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM config_ifood"), 0);
+
+    service.saveOrUpdate(configuracaoIFood());
+    const QString columns = "aceitar_pedido_automaticamente, merchant_id, catalog_id, ifood_habilitado, "
+                            "id_dispositivo_polling, aviso_sonoro, aviso_sonoro_continuo, notificacao_habilitada";
+    const SqlRow antes = db()->rawQuery("SELECT " + columns + ", data_hora_ultima_alteracao FROM config_ifood").first();
+    service.updateToken("eyJ-access-token", "eyJ-refresh-token");
+    EXPECT_EQ(db()->rawQuery("SELECT data_hora_ultima_alteracao FROM config_ifood").first().first(),
+              antes.value("data_hora_ultima_alteracao"));
+
+    service.updateToken("access-2", "refresh-2");
+    const SqlRow depois = db()->rawQuery("SELECT " + columns + " FROM config_ifood").first();
+    for (const QString& column : columns.split(", ")) EXPECT_EQ(depois.value(column), antes.value(column)) << column.toStdString();
+    EXPECT_EQ(service.get()->accessToken, "access-2");
+    EXPECT_EQ(service.get()->refreshToken, "refresh-2");
+    EXPECT_THROW(service.updateToken(" ", "refresh-3"), AppException);
+    EXPECT_EQ(service.get()->accessToken, "access-2");
+}
+
+// The automatic acceptance is written alone: a token pair another call stored in between,
+// and every other column, stay as they are; the same value writes nothing.
+TEST_F(ConfiguracaoIFoodRepositoryTest, AutomaticAcceptanceWritesOnlyItsColumn) {
+    EXPECT_THROW(service.setAceitarPedidoAutomaticamente(true), AppException);
+    service.saveOrUpdate(configuracaoIFood());
+    const QString columns = "access_token, refresh_token, merchant_id, catalog_id, ifood_habilitado, "
+                            "id_dispositivo_polling, aviso_sonoro, aviso_sonoro_continuo, notificacao_habilitada";
+    db()->execute("UPDATE config_ifood SET merchant_id = 'de-outro-dispositivo'");
+    const SqlRow antes = db()->rawQuery("SELECT " + columns + ", data_hora_ultima_alteracao FROM config_ifood").first();
+    service.setAceitarPedidoAutomaticamente(true);
+    EXPECT_EQ(db()->rawQuery("SELECT data_hora_ultima_alteracao FROM config_ifood").first().first(),
+              antes.value("data_hora_ultima_alteracao"));
+
+    service.setAceitarPedidoAutomaticamente(false);
+    const SqlRow depois = db()->rawQuery("SELECT " + columns + " FROM config_ifood").first();
+    for (const QString& column : columns.split(", ")) EXPECT_EQ(depois.value(column), antes.value(column)) << column.toStdString();
+    EXPECT_FALSE(service.get()->aceitarPedidoAutomaticamente);
+    EXPECT_EQ(service.get()->merchantId, "de-outro-dispositivo");
 }
 
 }  // namespace configuracao_ifood_repository_test

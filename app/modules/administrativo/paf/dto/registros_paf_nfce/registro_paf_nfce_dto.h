@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_a2_total_diario_de_meios_de_pagamento_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_e2_relacao_mercadorias_em_estoque_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_j1_nfce_emitida_pelo_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_j2_detalhes_da_nfce_emitidas_em_contingencia_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_p2_relacao_mercadorias_servicos_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_s2_mesa_conta_de_cliente_abertas_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_s3_itens_mesa_conta_de_cliente_abertas_paf_nfce_dto.h"
+#include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_u1_identificacao_estabelecimento_paf_nfce_dto.h"
+
+// The registry file of the establishment: U1, then the seven lists in this order.
+struct RegistroPAFNFCeDto {
+    RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto identificacaoDoEstabelecimento;
+    QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> totalDiarioDeMeiosDePagamento;
+    QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> relacaoDeMercadoriasEServicos;
+    QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> relacaoDeMercadoriasEmEstoque;
+    QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> mesaContaDeClienteAbertas;
+    QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> itensMesaContaDeClienteAbertas;
+    QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> nfceEmitidaPeloPAF;
+    QList<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto> detalhesDaNFCeEmitidasEmContingencia;
+
+    // The whole text, every line ending in CR LF. Throws, before any text is given, for a
+    // number that does not fit its field.
+    QString montarArquivo() const;
+};

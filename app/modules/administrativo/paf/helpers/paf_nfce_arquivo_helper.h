@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The fields of the PAF-NFC-e registry lines, each exactly its width. Texts lose their
+// diacritics and are cut to the width; a number with more digits than its field is refused,
+// since a cut amount or key would be a wrong fiscal figure.
+namespace PAFNFCeArquivoHelper {
+
+// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` and
+// padded on the right with blanks.
+QString transformaTextoEmLinha(const QString& texto, int tamanho);
+// The magnitude rounded to `casasDecimais` (halves away from zero), written as its digits with
+// the decimals implied, padded on the left with "0". `campo` names the record and the field for
+// the message of a value that does not fit.
+QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const QString& campo);
+// The digits of the text, in their order, padded on the left with "0".
+QString transformaNumeroEmLinha(const QString& valor, int tamanho, const QString& campo);
+// "ddMMyyyy" padded on the right with blanks; blanks for no date.
+QString transformaDataEmLinha(const QDateTime& data, int tamanho);
+// "HHmmss" padded on the right with blanks; blanks for no time.
+QString transformaHoraEmLinha(const QDateTime& dataHora, int tamanho);
+
+// The field's name for the messages: "campo \"<nome>\" do registro <tipo>".
+QString campo(const QString& tipo, const QString& nome);
+
+}  // namespace PAFNFCeArquivoHelper

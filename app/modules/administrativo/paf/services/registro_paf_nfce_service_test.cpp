@@ -1,0 +1,131 @@
+#include "app/modules/administrativo/paf/services/registro_paf_nfce_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/paf/helpers/paf_nfce_settings.h"
+#include "app/modules/administrativo/paf/repositories/registro_paf_nfce_repository.h"
+#include "app/modules/administrativo/paf/testdata/loja_paf_nfce_database.h"
+#include "pkg_nota_fiscal_eletronica/testdata/test_signer.h"
+#include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
+#include "testing/scoped_environment_variable.h"
+
+namespace registro_paf_nfce_service_test {
+
+const QDateTime kAgora(QDate(2025, 3, 6), QTime(9, 5, 7));
+
+class RegistroPAFNFCeServiceTest : public LojaPAFNFCeDatabaseTest {
+protected:
+    void SetUp() override {
+        LojaPAFNFCeDatabaseTest::SetUp();
+        namespaceMenu.set("urn:teste:menu-fiscal");
+        produto(QStringLiteral("pao"), 1, QStringLiteral("Pão de queijo ") + QString(106, QLatin1Char('q')), 0.5);
+    }
+
+    RegistroPAFNFCeService service(std::optional<Certificate> certificado) {
+        RegistroPAFNFCeRepository::Contexto contexto{[] { return QStringLiteral("11222333000181"); },
+                                                    [] { return QStringLiteral("1.2.3"); }, [] { return kAgora; }};
+        return RegistroPAFNFCeService({std::make_shared<RegistroPAFNFCeRepository>(contexto),
+                                       [certificado] { return certificado; }, [] { return kAgora; }});
+    }
+
+    static QStringList arquivosTemporarios() { return QDir(getCustomTemporaryDirectory()).entryList(QDir::Files); }
+
+    static QByteArray ler(const QString& caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return f.readAll();
+    }
+
+    const QDateTime inicio{QDate(2025, 3, 6), QTime(0, 0)};
+    const QDateTime fim{QDate(2025, 3, 6), QTime(23, 59, 59, 999)};
+    ScopedEnvironmentVariable namespaceMenu{PAFNFCeSettings::kMenuFiscalNamespace};
+};
+
+TEST_F(RegistroPAFNFCeServiceTest, TheWrapperVerifiesAndCarriesTheTextFileByteForByte) {
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_EQ(arquivos.size(), 2);
+    EXPECT_TRUE(arquivos[0].endsWith(QStringLiteral("/Registro PAF-NFC-e 06032025.txt"))) << arquivos[0].toStdString();
+    EXPECT_TRUE(arquivos[1].endsWith(QStringLiteral("/Registro PAF-NFC-e 06032025.xml"))) << arquivos[1].toStdString();
+
+    const QByteArray texto = ler(arquivos[0]);
+    const QList<QByteArray> linhas = texto.split('\n');
+    ASSERT_EQ(linhas.size(), 4) << "U1, P2, E2 and the end of the last line";
+    EXPECT_EQ(linhas[0].size(), 95);
+    EXPECT_EQ(linhas[1].size(), 123);
+    EXPECT_EQ(linhas[2].size(), 128);
+    EXPECT_TRUE(linhas[1].contains("Pao de queijo qqq")) << "cut at the field, without its accent";
+
+    const QByteArray xml = ler(arquivos[1]);
+    const QRegularExpressionMatch cdata =
+        QRegularExpression(QStringLiteral("<!\\[CDATA\\[([^\\]]*)\\]\\]>")).match(QString::fromLatin1(xml));
+    ASSERT_TRUE(cdata.hasMatch());
+    EXPECT_EQ(QByteArray::fromBase64(cdata.captured(1).toLatin1()), texto);
+    EXPECT_TRUE(xml.contains("nroArquivo=\"II\" data=\"06032025\" hora=\"090507\" arqBD=\"Banco de dados interno\" "
+                             "arqSist=\"PAF-NFC-e Local\""))
+        << xml.left(300).toStdString();
+    const XmlsecVerification ok = verifyWithXmlsec(xml, TestSigner::instance().caPath());
+    if (!ok.available) GTEST_SKIP() << "xmlsec1 is not available";
+    EXPECT_TRUE(ok.verified) << ok.output.toStdString();
+
+    // A second generation on the same day leaves one pair, the second.
+    (void)service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    EXPECT_EQ(arquivosTemporarios().size(), 2);
+}
+
+TEST_F(RegistroPAFNFCeServiceTest, NothingIsReadOrWrittenWithoutACertificate) {
+    db()->execute("DELETE FROM dados_empresa");  // a reading would fail with its own message
+    for (int arquivo = 0; arquivo < 2; ++arquivo) {
+        try {
+            RegistroPAFNFCeService s = service(std::nullopt);
+            if (arquivo == 0)
+                (void)s.getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+            else
+                (void)s.getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(2025, QString(), 2);
+            FAIL();
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Certificado digital não encontrado."));
+        }
+    }
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongForItsFieldWritesNoFile) {
+    db()->execute("UPDATE produto SET preco_venda = 1000000000000");
+    try {
+        (void)service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("\"Valor unitário\" do registro P2"))) << e.text().toStdString();
+    }
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+TEST_F(RegistroPAFNFCeServiceTest, TheSalesByBuyerFileEndsWithItsZ9) {
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(2025, QString(), 2);
+    ASSERT_EQ(arquivos.size(), 2);
+    EXPECT_TRUE(arquivos[0].endsWith(QStringLiteral("/Vendas identificadas pelo CPF CNPJ PAF-NFC-e 06032025.txt")));
+    const QList<QByteArray> linhas = ler(arquivos[0]).split('\n');
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_TRUE(linhas[3].startsWith("Z9"));
+    EXPECT_TRUE(linhas[3].endsWith("000000\r"));
+    EXPECT_TRUE(ler(arquivos[1]).contains("nroArquivo=\"III\""));
+}
+
+TEST_F(RegistroPAFNFCeServiceTest, WithoutTheWrappersNamespaceTheInstallationIsIncomplete) {
+    namespaceMenu.set({});
+    try {
+        (void)service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), DeploymentSettingException::kMensagemOperador);
+    }
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+}  // namespace registro_paf_nfce_service_test

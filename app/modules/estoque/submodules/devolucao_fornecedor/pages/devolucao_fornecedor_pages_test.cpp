@@ -1,0 +1,154 @@
+#include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_cadastro_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "testing/app_exception_message.h"
+#include "testing/screen_testing.h"
+
+namespace devolucao_fornecedor_pages_test {
+
+class DevolucaoFornecedorPagesTest : public DevolucaoFornecedorCadastroControllerTest {
+protected:
+    void SetUp() override {
+        DevolucaoFornecedorCadastroControllerTest::SetUp();
+        AppTheme().apply(*qApp);
+    }
+
+    // A saved return of one line to the supplier in MG, read back whole.
+    DevolucaoFornecedorDto gravada() {
+        auto c = devolucaoPronta();
+        c->adicionarItem(produto(), 30, 1);
+        ScreenTest::await(c->saveOrUpdate());
+        return c->devolucao()->toDto();
+    }
+
+    std::shared_ptr<DevolucaoFornecedorStore> relida(const QString& id) {
+        const std::optional<DevolucaoFornecedorDto> d = DevolucaoFornecedorRepositoryLocal().getById(id);
+        EXPECT_TRUE(d);
+        return d ? DevolucaoFornecedorStoreFactory::fromDto(*d) : nullptr;
+    }
+
+    static bool mostrado(const QWidget& page, const QString& texto) {
+        for (const QLabel* l : page.findChildren<QLabel*>())
+            if (l->isVisibleTo(&page) && l->text() == texto) return true;
+        return false;
+    }
+};
+
+// A return whose lines were all removed in this opening keeps the selection row over an empty
+// list; one whose lines were removed before reads back without lines and shows "Nenhum produto
+// adicionado.", still editable and deletable; a new one has no supplier line but its hint.
+TEST_F(DevolucaoFornecedorPagesTest, AReturnWhoseLinesWereAllRemovedStillOpensAndKeepsItsSelectionRow) {
+    const QString id = gravada().base->id;
+    {
+        DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+        ScreenTest::showAt(&page);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        for (const auto& item : page.controller().devolucao()->itensNaoDeletados()) page.controller().removerItem(item);
+        ScreenTest::settle();
+        auto* todos = page.findChild<QCheckBox*>(QStringLiteral("CheckTodos"));
+        ASSERT_TRUE(todos);
+        EXPECT_TRUE(todos->isVisible());
+        EXPECT_FALSE(todos->isChecked());
+        EXPECT_FALSE(mostrado(page, QStringLiteral("Nenhum produto adicionado.")));
+        ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_itens_removidos"));
+    }
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor_item SET data_hora_deletado = '2026-12-01T10:00:00.000' "
+                                 "WHERE id_devolucao_fornecedor = ?"),
+                  {id});
+    {
+        DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+        ScreenTest::showAt(&page);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        ScreenTest::settle();
+        EXPECT_TRUE(mostrado(page, QStringLiteral("Nenhum produto adicionado.")));
+        EXPECT_TRUE(page.controller().podeEditar());
+        EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("BtnExcluirDevolucao"))->isVisible());
+    }
+    DevolucaoFornecedorCadastroPage nova(controller(), nullptr);
+    ScreenTest::showAt(&nova);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !nova.controller().loading(); }));
+    ScreenTest::settle();
+    EXPECT_FALSE(nova.findChild<QCheckBox*>(QStringLiteral("CheckTodos"))->isVisible());
+    EXPECT_TRUE(mostrado(nova, QStringLiteral("Nenhum produto adicionado.")));
+    EXPECT_TRUE(mostrado(nova, QStringLiteral("Nenhum fornecedor informado")));
+    EXPECT_EQ(nova.findChild<QAbstractButton*>(QStringLiteral("BtnSelecionarFornecedor"))->text(), QStringLiteral("Selecionar"));
+    EXPECT_FALSE(nova.findChild<QWidget*>(QStringLiteral("BtnExcluirDevolucao"))->isVisible());
+}
+
+// A return whose NF-e row was deleted opens without it, editable, and is deleted.
+TEST_F(DevolucaoFornecedorPagesTest, AReturnWhoseNfeRowWasDeletedOpensAndIsDeleted) {
+    const QString id = gravada().base->id;
+    inserirLinhaMinima(*db(), QStringLiteral("nota_fiscal"),
+                       {{QStringLiteral("id_nota_fiscal"), QStringLiteral("nf-apagada")},
+                        {QStringLiteral("data_hora_deletado"), QStringLiteral("2026-12-01T10:00:00.000")}});
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET id_nota_fiscal = 'nf-apagada', numero_nfe = 7, serie_nfe = 1 "
+                                 "WHERE id_devolucao_fornecedor = ?"),
+                  {id});
+    DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+    EXPECT_FALSE(page.controller().notaFiscalEmitida());
+    EXPECT_TRUE(page.controller().podeEditar());
+    ASSERT_TRUE(page.controller().podeExcluir());
+    ScreenTest::whenShown(QStringLiteral("ConfirmDialog"), [](QWidget*) { ScreenTest::click(ScreenTest::findButton(QStringLiteral("EXCLUIR"))); });
+    ScreenTest::await(page.excluir());
+    EXPECT_FALSE(db()->rawQuery(QStringLiteral("SELECT data_hora_deletado FROM devolucao_fornecedor WHERE id_devolucao_fornecedor = ?"),
+                                {id})
+                     .first()
+                     .first()
+                     .isNull());
+}
+
+// The card writes the key in groups of four; a key pasted among letters keeps its 44 digits.
+TEST_F(DevolucaoFornecedorPagesTest, TheKeyIsShownInGroupsOfFourAndPastedAsItsDigits) {
+    EXPECT_EQ(NotaFiscalEmitidaCard::chaveEmGrupos(kChaveCompra),
+              QStringLiteral("3126 0311 2223 3300 0181 5500 1000 0045 6110 0004 5614"));
+    EXPECT_EQ(EditarChaveAcessoDialog::colado(QStringLiteral("Chave: ") + NotaFiscalEmitidaCard::chaveEmGrupos(kChaveCompra) +
+                                              QStringLiteral(" (NF-e 4561)")),
+              kChaveCompra);
+}
+
+// The list opens on the last three months up to today 23:59:59.999, newest first; after the
+// registration page closes it reloads with that same filter, and a row whose return is gone
+// answers "Devolução não encontrada.".
+TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsFilter) {
+    const QString id = gravada().base->id;
+    QList<std::shared_ptr<DevolucaoFornecedorStore>> abertas;
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(
+        std::make_shared<DevolucaoFornecedorService>(service()),
+        [&abertas](std::shared_ptr<DevolucaoFornecedorStore> d) -> QCoro::Task<> {
+            abertas << d;
+            co_return;
+        });
+    DevolucaoFornecedorPage page(lista);
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->devolucoes().isEmpty(); }));
+    EXPECT_EQ(lista->filtro().dataFinal.time(), QTime(23, 59, 59, 999));
+    EXPECT_EQ(lista->filtro().dataFinal.date(), QDate::currentDate());
+    EXPECT_EQ(lista->filtro().dataInicial, QDateTime(QDate::currentDate(), QTime(0, 0)).addSecs(-90LL * 86400));
+    ASSERT_EQ(lista->devolucoes().size(), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_lista"));
+
+    ScreenTest::await(lista->atualizar(lista->devolucoes().first()));
+    ASSERT_EQ(abertas.size(), 1);
+    EXPECT_EQ(abertas.first()->base.id, id);
+    EXPECT_EQ(lista->filtro().dataFinal.time(), QTime(23, 59, 59, 999));
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET data_hora_deletado = '2026-12-01T10:00:00.000'"));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(lista->atualizar(lista->devolucoes().first())); }),
+              QStringLiteral("Devolução não encontrada."));
+    EXPECT_FALSE(lista->loading());
+}
+
+}  // namespace devolucao_fornecedor_pages_test

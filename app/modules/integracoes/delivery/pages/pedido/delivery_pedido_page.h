@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class DeliveryPedidoController;
+class LoadWidget;
+class NenhumRegistroWidget;
+class VendaStore;
+
+// "Pedido": one delivery order full-screen, under its app bar. It shows the order it was
+// opened with through the order page's controller, a moment after it is laid out; without one
+// it says "Não foi possível carregar o pedido.". The order's own view comes with the board's
+// screens.
+class DeliveryPedidoPage : public QWidget {
+    Q_OBJECT
+public:
+    DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller, std::shared_ptr<VendaStore> pedido,
+                       QWidget* parent = nullptr);
+
+    // The pause before the first load, so the page is on screen first.
+    static constexpr int kEsperaPrimeiraCargaMs = 100;
+
+private:
+    void mostrar();
+
+    std::shared_ptr<DeliveryPedidoController> controller_;
+    LoadWidget* carregando_;
+    NenhumRegistroWidget* semPedido_;
+};

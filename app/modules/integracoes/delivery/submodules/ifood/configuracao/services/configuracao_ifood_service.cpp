@@ -1,0 +1,29 @@
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+
+void ConfiguracaoIFoodService::updateToken(const QString& accessToken, const QString& refreshToken) {
+    gravarSomente({QStringLiteral("access_token"), QStringLiteral("refresh_token")}, [&](ConfiguracaoIFoodDto& config) {
+        if (config.accessToken == accessToken && config.refreshToken == refreshToken) return false;
+        config.accessToken = accessToken;
+        config.refreshToken = refreshToken;
+        return true;
+    });
+}
+
+void ConfiguracaoIFoodService::setAceitarPedidoAutomaticamente(bool aceitar) {
+    gravarSomente({QStringLiteral("aceitar_pedido_automaticamente")}, [&](ConfiguracaoIFoodDto& config) {
+        if (config.aceitarPedidoAutomaticamente == aceitar) return false;
+        config.aceitarPedidoAutomaticamente = aceitar;
+        return true;
+    });
+}
+
+void ConfiguracaoIFoodService::gravarSomente(const QStringList& columns,
+                                             const std::function<bool(ConfiguracaoIFoodDto&)>& mudar) {
+    std::optional<ConfiguracaoIFoodDto> config = get();
+    if (!config) throw ApiIFoodConfigurationException();
+    if (!mudar(*config)) return;
+    ConfiguracaoIFoodDto stored = writeThrough(*config, BaseCentralizadaState::ativada(), false, nullptr);
+    repository().updateColumns(stored, columns);
+}

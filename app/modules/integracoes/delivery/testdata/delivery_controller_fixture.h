@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
+#include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/rovix/services/rovix_service.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+
+namespace DeliveryControllerFixture {
+
+// What the delivery module gives the board's controller, over the test's database and the
+// given sale service; its order page controller is a new one.
+inline DeliveryController::Servicos servicos(std::shared_ptr<IVendaService> vendas) {
+    DeliveryController::Servicos s;
+    s.vendaService = std::move(vendas);
+    s.vendaRepository = std::make_shared<VendaRepositoryLocal>();
+    s.configuracaoCatalogo = std::make_shared<ConfiguracaoCatalogoRepositoryLocal>();
+    s.configuracaoIFood = std::make_shared<ConfiguracaoIFoodRepositoryLocal>();
+    s.nfeConfig = std::make_shared<NfeConfigRepositoryLocal>();
+    s.fechamentoCaixa = std::make_shared<FechamentoCaixaService>(
+        std::make_shared<FechamentoCaixaRepositoryLocal>(),
+        FechamentoCaixaService::Fontes{std::make_shared<SuprimentoRepositoryLocal>(), std::make_shared<SangriaRepositoryLocal>(),
+                                       s.vendaRepository});
+    s.pedidosComErro = std::make_shared<IntegracoesPedidoErrorService>();
+    s.rovixService = std::make_shared<RovixService>();
+    s.primeiroEntregador = [] { return EntregadorRepositoryLocal().primeiroCadastrado(); };
+    s.pedido = std::make_shared<DeliveryPedidoController>();
+    s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
+    return s;
+}
+
+}  // namespace DeliveryControllerFixture

@@ -1,0 +1,169 @@
+#include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
+#include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
+#include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
+#include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
+
+namespace exportar_xml_service_test {
+
+// What `unzip` reads in an archive: each entry's name and its line of `unzip -Z` (mode, method).
+struct Lido {
+    QStringList nomes;
+    QStringList linhas;
+};
+
+Lido lerZip(const QString& arquivo) {
+    Lido lido;
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), arquivo});
+    unzip.waitForFinished();
+    lido.nomes = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Zs"), arquivo});
+    unzip.waitForFinished();
+    lido.linhas = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return lido;
+}
+
+QByteArray conteudo(const QString& arquivo, const QString& entrada) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, entrada});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
+}
+
+class ExportarXmlServiceTest : public SefazEmissaoTest {
+protected:
+    // An NFC-e (or NF-e) sent to the stand-in and stored as it answered.
+    NotaFiscalDto emitir(qint64 numero, EnumModelo modelo = EnumModelo::NFCe) {
+        NotaFiscalDto nota = novaNota(numero, modelo);
+        try {
+            servico().emitir(nota);
+        } catch (const ExcRejeicao&) {
+            // A denial is stored as such.
+        }
+        return *armazenada(nota.chaveAcesso);
+    }
+
+    void emitidaEm(const NotaFiscalDto& nota, const QDateTime& quando) {
+        db()->execute("UPDATE nota_fiscal SET data_hora_emissao = ? WHERE chave_acesso = ?",
+                      {BaseDtoTime::toIso(quando), nota.chaveAcesso});
+    }
+
+    ExportarXmlResponse exportar(const QDate& inicio, const QDate& fim) {
+        return service.createZipFileExportarXml(inicio, fim);
+    }
+
+    const QDate hoje = QDate::currentDate();
+    ExportarXmlService service{notas, std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>()};
+};
+
+// The archive holds, per situation and model, each document's processed XML as the schemas
+// want it: an authorised one (the one of the period's last millisecond too), a denied one, a
+// cancelled one with its event exactly as SEFAZ keeps it, and a voided range; a document of the
+// next day is out, and one whose XML is not on this device is a failure line.
+TEST_F(ExportarXmlServiceTest, TheArchiveHoldsEachDocumentAsStoredInTheFolderOfItsSituationAndModel) {
+    const NotaFiscalDto autorizada = emitir(1);
+    NotaFiscalDto cancelada = emitir(2);
+    servico().cancelar(cancelada);
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("301"));
+    const NotaFiscalDto denegada = emitir(3, EnumModelo::NFe);
+    ASSERT_EQ(denegada.situacao, EnumSituacaoNotaFiscal::denegada);
+    const NotaFiscalDto ultima = emitir(4);
+    emitidaEm(ultima, QDateTime(hoje, QTime(23, 59, 59, 999)));
+    const NotaFiscalDto amanha = emitir(5);
+    emitidaEm(amanha, QDateTime(hoje.addDays(1), QTime(0, 0)));
+    const NotaFiscalDto limpa = emitir(6);
+    db()->execute("UPDATE nota_fiscal SET xml_enviado_autorizacao = NULL WHERE chave_acesso = ?", {limpa.chaveAcesso});
+    auto inutilizacao = inutilizacaoServico();
+    inutilizacao->salvarInutilizada(inutilizacao->inutilizar(faixaInutilizacao(25, 30)));
+
+    const ExportarXmlResponse resposta = exportar(hoje.addDays(-1), hoje);
+    EXPECT_EQ(QFileInfo(resposta.arquivo).fileName(),
+              QStringLiteral("Documentos_fiscais_de_%1_a_%2.zip")
+                  .arg(hoje.addDays(-1).toString(QStringLiteral("dd-MM-yyyy")), hoje.toString(QStringLiteral("dd-MM-yyyy"))));
+    EXPECT_EQ(resposta.falhas, QStringList{"NFC-e Série/Número: 1/6 - O XML desta nota fiscal não está neste dispositivo."});
+    const Lido lido = lerZip(resposta.arquivo);
+    const QString a = QStringLiteral("DocumentosAutorizados/NFCe/");
+    const QString c = QStringLiteral("DocumentosCancelados/NFCe/");
+    EXPECT_EQ(lido.nomes, (QStringList{a, a + ultima.chaveAcesso + ".xml", a + autorizada.chaveAcesso + ".xml",
+                                       "DocumentosDenegados/NFe/", "DocumentosDenegados/NFe/" + denegada.chaveAcesso + ".xml", c,
+                                       c + cancelada.chaveAcesso + "-can.xml", c + cancelada.chaveAcesso + ".xml",
+                                       "DocumentosInutilizados/NFCe/", "DocumentosInutilizados/NFCe/1_000000025a000000030.xml"}));
+    for (const QString& linha : lido.linhas) {
+        if (linha.endsWith(u'/')) EXPECT_TRUE(linha.startsWith(QStringLiteral("drwxr-xr-x"))) << linha.toStdString();
+        else if (linha.endsWith(QStringLiteral(".xml")))
+            EXPECT_TRUE(linha.startsWith(QStringLiteral("-rw-r--r--")) && linha.contains(QStringLiteral(" def")))
+                << linha.toStdString();
+    }
+
+    const QString arquivo = resposta.arquivo;
+    for (const QString& nome : {a + autorizada.chaveAcesso + ".xml", "DocumentosDenegados/NFe/" + denegada.chaveAcesso + ".xml",
+                                c + cancelada.chaveAcesso + ".xml"}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_VALID_NFE_SCHEMA(conteudo(arquivo, nome), QStringLiteral("procNFe_v4.00.xsd"));
+    }
+    const QByteArray evento = conteudo(arquivo, c + cancelada.chaveAcesso + "-can.xml");
+    EXPECT_EQ(evento, sefaz.nota(cancelada.chaveAcesso)->procEvento.toUtf8());
+    EXPECT_VALID_SCHEMA_OF(kPacoteMensagens, evento, QStringLiteral("procEventoCancNFe_v1.00.xsd"));
+    const QByteArray inutilizada = conteudo(arquivo, "DocumentosInutilizados/NFCe/1_000000025a000000030.xml");
+    EXPECT_TRUE(inutilizada.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?><ProcInutNFe ")) << inutilizada.left(80).toStdString();
+    EXPECT_VALID_NFE_SCHEMA(inutilizada, QStringLiteral("procInutNFe_v4.00.xsd"));
+    // Our signed NFe goes exactly as it was sent.
+    const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(autorizada.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+    ASSERT_TRUE(nfe);
+    EXPECT_TRUE(conteudo(arquivo, a + autorizada.chaveAcesso + ".xml").contains(nfe->toUtf8()));
+}
+
+// A cancelled document whose cancellation is not stored, or a denied one without its answer,
+// gives a failure line and no file; an empty period fails; the same period again replaces
+// the archive.
+TEST_F(ExportarXmlServiceTest, ADocumentThatCannotBeWrittenIsAFailureLineAndNothingElse) {
+    NotaFiscalDto cancelada = emitir(2);
+    servico().cancelar(cancelada);
+    db()->execute("UPDATE nota_fiscal SET xml_retornado_cancelamento = NULL WHERE chave_acesso = ?", {cancelada.chaveAcesso});
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("110"));
+    const NotaFiscalDto denegada = emitir(3);
+    db()->execute("UPDATE nota_fiscal SET xml_retornado_autorizacao = NULL WHERE chave_acesso = ?", {denegada.chaveAcesso});
+    const NotaFiscalDto autorizada = emitir(4);
+    const ExportarXmlResponse primeira = exportar(hoje, hoje);
+    EXPECT_EQ(primeira.falhas, (QStringList{"NFC-e Série/Número: 1/3 - O XML desta nota fiscal não está neste dispositivo.",
+                                            "NFC-e Série/Número: 1/2 - O XML do cancelamento não está neste dispositivo."}));
+    EXPECT_EQ(lerZip(primeira.arquivo).nomes,
+              (QStringList{"DocumentosAutorizados/NFCe/", "DocumentosAutorizados/NFCe/" + autorizada.chaveAcesso + ".xml"}));
+    db()->execute("UPDATE nota_fiscal SET data_hora_deletado = ? WHERE chave_acesso = ?",
+                  {BaseDtoTime::toIso(BaseDtoTime::now()), autorizada.chaveAcesso});
+    const ExportarXmlResponse segunda = exportar(hoje, hoje);
+    EXPECT_EQ(segunda.arquivo, primeira.arquivo);
+    EXPECT_TRUE(lerZip(segunda.arquivo).nomes.isEmpty()) << "the earlier archive is replaced";
+    try {
+        exportar(hoje.addDays(1), hoje.addDays(2));
+        ADD_FAILURE() << "no failure";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Nenhuma nota fiscal encontrada neste período."));
+    }
+}
+
+// One key stored twice (a record copied by a sync) would name one file twice: the document
+// read first keeps it and the other is a failure line, never a file replacing the first.
+TEST_F(ExportarXmlServiceTest, ADocumentWhoseFileNameIsTakenIsAFailureLineAndTheFirstKeepsTheFile) {
+    const NotaFiscalDto primeira = emitir(1);
+    const NotaFiscalDto copia = emitir(2);
+    emitidaEm(primeira, QDateTime(hoje, QTime(10, 0)));
+    emitidaEm(copia, QDateTime(hoje, QTime(9, 0)));
+    db()->execute("UPDATE nota_fiscal SET chave_acesso = ? WHERE chave_acesso = ?", {primeira.chaveAcesso, copia.chaveAcesso});
+
+    const ExportarXmlResponse resposta = exportar(hoje, hoje);
+    const QString nome = QStringLiteral("DocumentosAutorizados/NFCe/") + primeira.chaveAcesso + ".xml";
+    EXPECT_EQ(resposta.falhas, QStringList{"NFC-e Série/Número: 1/2 - Outro documento deste período já tem o arquivo " + nome + "."});
+    EXPECT_EQ(lerZip(resposta.arquivo).nomes, (QStringList{"DocumentosAutorizados/NFCe/", nome}));
+    const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(primeira.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+    ASSERT_TRUE(nfe);
+    EXPECT_TRUE(conteudo(resposta.arquivo, nome).contains(nfe->toUtf8()));
+}
+
+}  // namespace exportar_xml_service_test
