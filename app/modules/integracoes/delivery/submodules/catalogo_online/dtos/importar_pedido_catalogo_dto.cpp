@@ -1,5 +1,8 @@
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/dtos/importar_pedido_catalogo_dto.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "app/shared/dtos/base_dto_fields.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -29,10 +32,17 @@ std::optional<QString> texto(const json& object, const char* key) {
     return QString::fromStdString(value->get<std::string>());
 }
 
+// A JSON integer that fits: one past the signed range would wrap into another number (an
+// order number below the last one imported).
+bool inteiroQueCabe(const json& value) {
+    return value.is_number_integer() &&
+           (!value.is_number_unsigned() || value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()));
+}
+
 std::optional<qint64> inteiro(const json& object, const char* key) {
     const json* value = campo(object, key);
     if (!value) return std::nullopt;
-    if (!value->is_number_integer()) tipoInvalido(key);
+    if (!inteiroQueCabe(*value)) tipoInvalido(key);
     return value->get<qint64>();
 }
 
@@ -59,7 +69,7 @@ double numero(const json& object, const char* key) {
 
 // The value's text form read as a whole number: a JSON string of digits counts like the number.
 std::optional<qint64> inteiroDoTexto(const json& value) {
-    if (value.is_number_integer()) return value.get<qint64>();
+    if (inteiroQueCabe(value)) return value.get<qint64>();
     if (!value.is_string()) return std::nullopt;
     bool ok = false;
     const qint64 n = QString::fromStdString(value.get<std::string>()).toLongLong(&ok);
