@@ -76,6 +76,13 @@ std::optional<qint64> inteiroDoTexto(const json& value) {
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+// A code looked up among an enum's stored values: one outside int's range names no member,
+// rather than the member its low bits would.
+std::optional<int> codigoDeEnum(const std::optional<qint64>& valor) {
+    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*valor);
+}
+
 template <typename T>
 std::optional<T> registro(const json& object, const char* key) {
     const json* value = campo(object, key);
@@ -208,7 +215,7 @@ CupomPedidoCatalogo CupomPedidoCatalogo::fromJson(const json& j) {
     c.descricaoCupom = texto(j, "DescricaoCupom");
     c.isDescontoPercentual = flag(j, "IsDescontoPercentual").value_or(false);
     const std::optional<qint64> tipo = inteiro(j, "TipoAplicacaoCupom");
-    c.tipoAplicacaoCupom = tipo ? EnumAplicacaoCupomHelper::getByCodigo(static_cast<int>(*tipo)) : std::nullopt;
+    c.tipoAplicacaoCupom = EnumAplicacaoCupomHelper::getByCodigo(codigoDeEnum(tipo));
     c.valorDescontoAplicadoCupom = numeroOpcional(j, "ValorDescontoAplicadoCupom");
     c.habilitadoLimiteGeralCupom = flag(j, "HabilitadoLimiteGeralCupom").value_or(false);
     return c;
@@ -240,10 +247,8 @@ Produto Produto::fromJson(const json& j) {
     p.preco = numero(j, "Preco");
     // Any value: its text read as the kind's code; what matches no kind is a plain product.
     const json* tipo = campo(j, "TipoProdutoComposicao");
-    const std::optional<qint64> codigoTipo = tipo ? inteiroDoTexto(*tipo) : std::nullopt;
-    p.tipoProdutoComposicao =
-        EnumTipoProdutoComposicaoHelper::getByValue(codigoTipo ? std::optional<int>(static_cast<int>(*codigoTipo)) : std::nullopt)
-            .value_or(EnumTipoProdutoComposicao::normal);
+    p.tipoProdutoComposicao = EnumTipoProdutoComposicaoHelper::getByValue(codigoDeEnum(tipo ? inteiroDoTexto(*tipo) : std::nullopt))
+                                  .value_or(EnumTipoProdutoComposicao::normal);
     return p;
 }
 
