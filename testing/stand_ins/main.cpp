@@ -26,6 +26,7 @@
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+#include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
@@ -205,6 +206,9 @@ int main(int argc, char** argv) {
     ifood.setMerchants(nlohmann::ordered_json::array(
         {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
 
+    // The online-catalogue platform, without orders until whoever drives it posts them.
+    CatalogoOnlineServer catalogoOnline(oskelApi, oskelApi.baseUrl());
+
     // The company's digital account: the counter's PIX charges are created there, paid after
     // their third status query, and cancelled or refunded there.
     ContaDigitalServer contaDigital;
@@ -304,6 +308,8 @@ int main(int argc, char** argv) {
     print("OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientIdHomologacao));
     print("OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientSecretHomologacao));
     print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
+    print("OSKEL_CATALOGO_ONLINE_API_URL", catalogoOnline.url());
+    print("OSKEL_CATALOGO_ONLINE_API_KEY", QString::fromLatin1(CatalogoOnlineServer::kChave));
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());

@@ -115,6 +115,16 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         fatura.headers.append(
             {QByteArrayLiteral("Authorization"), "Bearer " + settings.value(QStringLiteral("TEST_CONTA_DIGITAL_TOKEN")).toLatin1()});
         EXPECT_EQ(HttpClient::send(fatura).status, 404);
+        // The online-catalogue platform answers the printed key with no orders yet, and refuses
+        // a call without it.
+        HttpRequest novos;
+        novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +
+                    QStringLiteral("v1/integracoes/novosPedidos/loja/ultimoPedidoImportado/0");
+        novos.headers = {{QByteArrayLiteral("X-Api-Version"), QByteArrayLiteral("3")},
+                         {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+        EXPECT_EQ(HttpClient::send(novos).status, 401);
+        novos.headers.append({QByteArrayLiteral("key"), settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_KEY")).toLatin1()});
+        EXPECT_EQ(HttpClient::send(novos).status, 204);
         // A document shared by download link goes to the bucket the printed settings name, and
         // its link opens it.
         {
