@@ -231,6 +231,22 @@ TEST_F(OrderIFoodVendaTest, PizzaCrustIsPaidOncePerUnit) {
     }
 }
 
+// An order from a city the local table lacks keeps the address the marketplace sent: the
+// board and the ticket show where it goes.
+TEST_F(OrderIFoodVendaTest, AnOrderFromACityTheTableLacksKeepsItsAddress) {
+    json pedido = IFoodServer::pedido(Pedido::entregaDinheiro, "cidade-nova");
+    pedido["delivery"]["deliveryAddress"]["city"] = "Vinhedo";
+    importar(pedido);
+    const std::optional<VendaDto> lida = vendas->getByIdIFood("cidade-nova");
+    ASSERT_TRUE(lida && lida->cliente && lida->cliente->endereco && lida->cliente->endereco->cidade);
+    const CidadeDto& cidade = *lida->cliente->endereco->cidade;
+    EXPECT_FALSE(cidade.base);
+    EXPECT_EQ(cidade.descricao, "Vinhedo");
+    EXPECT_EQ(cidade.siglaEstado, "SP");
+    EXPECT_TRUE(lida->cliente->endereco->enderecoCompleto().contains("Vinhedo, SP"))
+        << lida->cliente->endereco->enderecoCompleto().toStdString();
+}
+
 // With automatic acceptance the new sale is confirmed at the marketplace, opened, and its
 // kitchen order printed with every item; a scheduled order is left for the operator, and
 // with the setting off nothing is sent.
