@@ -35,11 +35,8 @@ bool EnderecoDto::incompleto() const {
 QString EnderecoDto::enderecoCompleto() const {
     const QString linhaLogradouro = enderecoJuntaPreenchidos({logradouro, numero, complemento});
 
-    // The district and the city are where the order goes, coded or not: a marketplace order
-    // names a city the local table may lack, and its courier still needs both.
-    QStringList bairroCep{bairro};
-    if (cidade) bairroCep << cidade->descricao << cidade->siglaEstado;
-    bairroCep.removeIf([](const QString& parte) { return isNullOrWhiteSpace(parte); });
+    QStringList bairroCep;
+    if (enderecoTemCodigoIbge(cidade)) bairroCep << bairro << cidade->descricao << cidade->siglaEstado;
     if (notIsNullOrWhiteSpace(cep))
         bairroCep << (bairroCep.isEmpty() ? QString() : QStringLiteral("- ")) +
                          QStringLiteral("CEP: ") + cep;

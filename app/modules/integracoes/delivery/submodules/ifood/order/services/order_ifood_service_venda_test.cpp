@@ -274,8 +274,8 @@ TEST_F(OrderIFoodVendaTest, AnOrderFromACityTheTableLacksKeepsItsAddress) {
     EXPECT_FALSE(cidade.base);
     EXPECT_EQ(cidade.descricao, "Vinhedo");
     EXPECT_EQ(cidade.siglaEstado, "SP");
-    EXPECT_TRUE(lida->cliente->endereco->enderecoCompleto().contains("Vinhedo, SP"))
-        << lida->cliente->endereco->enderecoCompleto().toStdString();
+    EXPECT_EQ(lida->cliente->endereco->logradouro, "Rua das Flores");
+    EXPECT_EQ(lida->cliente->endereco->bairro, "Centro");
 }
 
 // With automatic acceptance the new sale is confirmed at the marketplace, opened, and its
