@@ -854,7 +854,7 @@ TEST_F(VendaRepositoryLocalTest, TheCustomersAddressReadsBackAsWrittenWithOrWith
     struct Caso {
         const char* nome;
         std::optional<CidadeDto> cidade;
-        QString linhaDoBairro;  // the second line of the full address
+        const char* linhaDoBairro;  // the second line of the full address; none when no address was written
     };
     CidadeDto porNome;
     porNome.descricao = QStringLiteral("Campinas");
@@ -870,6 +870,7 @@ TEST_F(VendaRepositoryLocalTest, TheCustomersAddressReadsBackAsWrittenWithOrWith
         {"a city the local table lacks, by name and state", porNome, "CEP: 13015-100"},
         {"a registered city", cadastrada, "Centro, Curitiba, PR, - CEP: 13015-100"},
         {"no city", std::nullopt, "CEP: 13015-100"},
+        {"no address at all", std::nullopt, nullptr},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -884,7 +885,7 @@ TEST_F(VendaRepositoryLocalTest, TheCustomersAddressReadsBackAsWrittenWithOrWith
         endereco.bairro = QStringLiteral("Centro");
         endereco.cep = QStringLiteral("13015-100");
         endereco.cidade = caso.cidade;
-        cliente.endereco = endereco;
+        if (caso.linhaDoBairro) cliente.endereco = endereco;
         v.cliente = cliente;
         v.delivery = VendaDelivery();
         v.delivery->status = EnumDeliveryPedidoStatus::emPreparo;
@@ -895,21 +896,33 @@ TEST_F(VendaRepositoryLocalTest, TheCustomersAddressReadsBackAsWrittenWithOrWith
         const QString id = repo.save(v);
 
         const std::optional<VendaDto> lida = repo.getById(id);
-        ASSERT_TRUE(lida && lida->cliente && lida->cliente->endereco);
+        ASSERT_TRUE(lida && lida->cliente);
         std::optional<EnderecoDto> doQuadro;
+        bool noQuadro = false;
         for (const VendaDeliveryListaDto& d : repo.getVendasDeliveryLista())
-            if (d.base.id == id) doQuadro = d.cliente.endereco;
+            if (d.base.id == id) {
+                noQuadro = true;
+                doQuadro = d.cliente.endereco;
+            }
+        ASSERT_TRUE(noQuadro) << "the order is on the board";
+        EXPECT_EQ(diferencas(repo.toMap(v), repo.toMap(*lida)), "") << "a save of the read sale writes it the same";
+        if (!caso.linhaDoBairro) {
+            EXPECT_FALSE(lida->cliente->endereco) << "no address columns, no address";
+            EXPECT_FALSE(doQuadro) << "no address columns, no address on the board";
+            continue;
+        }
+        ASSERT_TRUE(lida->cliente->endereco);
         ASSERT_TRUE(doQuadro) << "the board's card has the address";
         for (const EnderecoDto& e : {*lida->cliente->endereco, *doQuadro}) {
-            EXPECT_EQ(e.enderecoCompleto(), QStringLiteral("Rua XV, 10\n") + caso.linhaDoBairro + u'\n');
+            EXPECT_EQ(e.enderecoCompleto(), QStringLiteral("Rua XV, 10\n") + QString::fromUtf8(caso.linhaDoBairro) + u'\n');
             ASSERT_EQ(e.cidade.has_value(), caso.cidade.has_value());
             if (!caso.cidade) continue;
             EXPECT_EQ(e.cidade->descricao, caso.cidade->descricao);
             EXPECT_EQ(e.cidade->siglaEstado, caso.cidade->siglaEstado);
             EXPECT_EQ(e.cidade->codigoCidade, caso.cidade->codigoCidade);
             EXPECT_EQ(e.cidade->base.has_value(), caso.cidade->base.has_value());
+            if (e.cidade->base) EXPECT_EQ(e.cidade->base->id, caso.cidade->base->id);
         }
-        EXPECT_EQ(diferencas(repo.toMap(v), repo.toMap(*lida)), "") << "a save of the read sale writes it the same";
     }
 }
 
