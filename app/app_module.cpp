@@ -73,16 +73,14 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/i_catalogo_online_sinc_service.h"
-#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/i_configuracao_ifood_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
@@ -132,7 +130,6 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
         Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
         Bind::lazySingleton<NfeConfigRepositoryLocal>(As<INfeConfigRepositoryLocal>{}),
-        Bind::lazySingleton<ConfiguracaoIFoodRepositoryLocal>(As<IConfiguracaoIFoodRepositoryLocal>{}),
         Bind::lazySingleton<VendaRepositoryLocal>(As<IVendaRepositoryLocal>{}),
         Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
         Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
@@ -241,15 +238,8 @@ std::vector<Binding> AppModule::sharedBinds() {
             };
             return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>(), std::move(dependencias));
         }),
-        Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
-                                                              i.getIfBound<IConfiguracaoIFoodSincService>());
-        }),
         Bind::lazySingleton<EventIFoodRepositoryLocal>(),
-        // The marketplace's services, each with its own client on the settings service.
-        Bind::lazySingleton<MerchantIFoodService>(As<IMerchantIFoodService>{}, [](Injector& i) {
-            return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
-        }),
+        // The orders' service, with its own marketplace client on the settings service.
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
             OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
                                                    i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
@@ -481,7 +471,8 @@ std::vector<Binding> AppModule::binds() const {
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
             std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
-            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>()};
+            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>(),
+            std::make_shared<ConfiguracaoIFoodModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {
