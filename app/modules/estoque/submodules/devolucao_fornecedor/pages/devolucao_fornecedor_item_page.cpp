@@ -1,6 +1,6 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_item_page.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,12 +94,17 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
     if (item_->numeroItemNfe())
         somenteLeitura(QStringLiteral("Nº do item na NF-e"), QStringLiteral("CampoNumeroItem"), QString::number(*item_->numeroItemNfe()));
 
-    auto* grade = new QGridLayout;
-    coluna->addLayout(grade);
+    // A row of two fields of equal width where the page has got to, under its section; a field
+    // alone keeps the width of one.
     const auto par = [&](QWidget* a, QWidget* b) {
-        const int linha = grade->rowCount();
-        grade->addWidget(a, linha, 0);
-        if (b) grade->addWidget(b, linha, 1);
+        auto* linha = new QHBoxLayout;
+        linha->setSpacing(8);
+        linha->addWidget(a, 1);
+        if (b)
+            linha->addWidget(b, 1);
+        else
+            linha->addStretch(1);
+        coluna->addLayout(linha);
     };
     auto s = item_;
     TextFormFieldWidget* preco = campoValor(QStringLiteral("Valor R$"), QStringLiteral("CampoValor"), item_->precoUnitario(), false,
@@ -212,7 +217,11 @@ TextFormFieldWidget* DevolucaoFornecedorItemPage::campoValor(const QString& rotu
         setter(p::lido(texto));
         mostrarValores();
     };
-    o.onSaved = [setter](const QString& texto) { setter(p::lido(texto)); };
+    // A field still showing what it opened with keeps the value behind it: a price of the
+    // invoice carries more places than the two shown, and 12 × 4,79 is not the invoice's 57,50.
+    o.onSaved = [setter, mostrado = p::textoDe(inicial, percentual)](const QString& texto) {
+        if (texto != mostrado) setter(p::lido(texto));
+    };
     if (percentual)
         o.validator = [](const QString& texto) -> QString {
             const std::optional<double> v = p::lido(texto);
@@ -284,6 +293,10 @@ QCoro::Task<> DevolucaoFornecedorItemPage::salvar() {
     try {
         if (!form_->validate()) co_return;
         form_->save();
+        // More than the invoice brought makes a returned share above 100%, which SEFAZ refuses.
+        if (const std::optional<double> daNota = item_->qTribOriginal(); daNota && *daNota > 0 && item_->quantidade() > *daNota)
+            throw AppException(QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (%1).")
+                                   .arg(DoubleExtension::numberFormat(*daNota, DoubleExtension::getQtdDecimals(*daNota))));
         if (item_->vDesc().value_or(0) > item_->valorTotal())
             throw AppException(QStringLiteral("O desconto não pode ser maior que o total do item."));
         std::shared_ptr<DevolucaoFornecedorItemStore> original;
