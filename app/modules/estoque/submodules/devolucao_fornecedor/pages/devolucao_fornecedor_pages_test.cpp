@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
@@ -13,6 +16,8 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/plugins/share_plugin.h"
+#include "app/shared/utils/export_target.h"
 #include "testing/app_exception_message.h"
 #include "testing/screen_testing.h"
 
@@ -149,6 +154,44 @@ TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsF
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(lista->atualizar(lista->devolucoes().first())); }),
               QStringLiteral("Devolução não encontrada."));
     EXPECT_FALSE(lista->loading());
+}
+
+// "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves
+// the one zip named after the key, which holds the NF-e's XML and its DANFE.
+TEST_F(DevolucaoFornecedorPagesTest, SharingAnAuthorisedNfeSavesOneZipOfItsXmlAndDanfe) {
+    auto c = devolucaoPronta();
+    ScreenTest::await(c->gerarNFe(nullptr));
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    ASSERT_EQ(c->notaFiscalEmitida()->situacao, EnumSituacaoNotaFiscal::autorizada);
+    const QString chave = c->notaFiscalEmitida()->chaveAcesso;
+    QTemporaryDir pasta;
+    const QString destino = pasta.filePath(QStringLiteral("escolhido.zip"));
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    const auto restaura = qScopeGuard([&] { ambiente = antes; });
+    QStringList propostos;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.askSavePath = [&propostos, destino](const QString&, const QString& proposto) -> QCoro::Task<QString> {
+        propostos << proposto;
+        co_return destino;
+    };
+    ambiente.showOpenFile = [](const QString&) {};
+
+    NotaFiscalEmitidaCard card(c.get(), *c->notaFiscalEmitida());
+    ScreenTest::showAt(&card);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCompartilharNFe")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QFileInfo::exists(destino); }));
+    (void)ScreenTest::settle();
+    EXPECT_EQ(propostos, QStringList{QStringLiteral("NF-e Devolução ") + chave + QStringLiteral(".zip")});
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), destino});
+    ASSERT_TRUE(unzip.waitForFinished());
+    QStringList entradas = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    entradas.sort();
+    const NotaFiscalDto& nota = *c->notaFiscalEmitida();
+    EXPECT_EQ(entradas, (QStringList{chave + QStringLiteral(".xml"),
+                                     QStringLiteral("NF-e %1 Serie %2.pdf").arg(nota.numero).arg(nota.serie)}));
 }
 
 }  // namespace devolucao_fornecedor_pages_test
