@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -192,6 +193,57 @@ TEST_F(DevolucaoFornecedorPagesTest, SharingAnAuthorisedNfeSavesOneZipOfItsXmlAn
     const NotaFiscalDto& nota = *c->notaFiscalEmitida();
     EXPECT_EQ(entradas, (QStringList{chave + QStringLiteral(".xml"),
                                      QStringLiteral("NF-e %1 Serie %2.pdf").arg(nota.numero).arg(nota.serie)}));
+}
+
+// On a small screen the filters are a drawer that closes once "Filtrar" has loaded, dropping
+// a number whose text was cleared; a load that fails keeps it open under the error. On a
+// large screen they stand beside the list and stay.
+TEST_F(DevolucaoFornecedorPagesTest, TheFilterDrawerClosesAfterALoadAndStaysAfterAFailure) {
+    gravada();
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()));
+    DevolucaoFornecedorPage page(lista);
+    ScreenTest::showAt(&page, ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->devolucoes().isEmpty() && !lista->loading(); }));
+    const auto gaveta = [] { return ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorDrawer")); };
+
+    struct Caso {
+        const char* nome;
+        bool falha;
+    };
+    for (const Caso caso : {Caso{"carregada", false}, Caso{"falhou", true}}) {
+        SCOPED_TRACE(caso.nome);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return gaveta() != nullptr; }));
+        auto* numero = ScreenTest::find<QLineEdit>(QStringLiteral("FiltroNumero"));
+        ASSERT_TRUE(numero);
+        ScreenTest::type(numero, QStringLiteral("7"));
+        numero->selectAll();
+        ScreenTest::press(numero, Qt::Key_Backspace);
+        if (caso.falha) db()->execute(QStringLiteral("ALTER TABLE devolucao_fornecedor RENAME TO devolucao_fornecedor_fora"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+        if (caso.falha) {
+            ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
+            EXPECT_TRUE(gaveta());
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+            db()->execute(QStringLiteral("ALTER TABLE devolucao_fornecedor_fora RENAME TO devolucao_fornecedor"));
+            EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
+            EXPECT_TRUE(gaveta());
+            EXPECT_EQ(lista->devolucoes().size(), 1);
+        } else {
+            EXPECT_TRUE(ScreenTest::waitFor([&] { return gaveta() == nullptr && !lista->loading(); }));
+            EXPECT_FALSE(lista->filtro().numero);
+            EXPECT_EQ(lista->devolucoes().size(), 1);
+        }
+    }
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return gaveta() == nullptr && !lista->loading(); }));
+
+    page.resize(ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorWidget")) != nullptr; }));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !lista->loading(); }));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorWidget")));
 }
 
 }  // namespace devolucao_fornecedor_pages_test
