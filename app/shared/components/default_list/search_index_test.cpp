@@ -42,6 +42,25 @@ TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcro
     EXPECT_TRUE(SearchIndex().matching(std::nullopt).isEmpty());
 }
 
+// A scan looks first for the needle's rarest letter (here "x"), wherever it stands in the
+// needle and in the records: at a record's start, middle and end, and right after the record
+// before it ends.
+TEST(SearchIndexTest, TheRarestLetterLeadsTheScanWhereverItStands) {
+    const SearchIndex index({{"xaaa"}, {"aaxa"}, {"aaax"}, {"a"}, {"xa"}, {"aaaa"}, {"axax"}});
+    const struct {
+        QString needle;
+        QList<qsizetype> rows;
+    } casos[] = {
+        {"x", {0, 1, 2, 4, 6}},   {"xa", {0, 1, 4, 6}}, {"ax", {1, 2, 6}}, {"aax", {1, 2}}, {"aaxa", {1}},
+        {"xaaa", {0}},            {"aaaax", {}},        {"axa", {1, 6}},   {"axax", {6}},   {"aaaa", {5}},
+        {"aa", {0, 1, 2, 5}},     {"xx", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.needle.toStdString());
+        EXPECT_EQ(index.matching(QStringList{caso.needle}), caso.rows);
+    }
+}
+
 TEST(SearchIndexTest, EveryWordMustStandInTheOneRecordsColumnInAnyOrder) {
     // One set per word, each word looked for in `column` only.
     const auto naColuna = [](qsizetype column, const QStringList& words) {
