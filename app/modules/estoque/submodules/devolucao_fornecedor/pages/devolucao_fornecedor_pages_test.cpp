@@ -16,6 +16,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/share_plugin.h"
 #include "app/shared/utils/export_target.h"
@@ -155,6 +156,48 @@ TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsF
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(lista->atualizar(lista->devolucoes().first())); }),
               QStringLiteral("Devolução não encontrada."));
     EXPECT_FALSE(lista->loading());
+}
+
+// The lines' link actions show as buttons where their names fit whole, and fold into one menu
+// where they do not (a portrait screen's list panel); an action picked there runs as its button.
+TEST_F(DevolucaoFornecedorPagesTest, TheLinkActionsFoldIntoAMenuWhereTheirNamesDoNotFit) {
+    const QString id = gravada().base->id;
+    DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+    for (const auto& [tamanho, dobradas] : {std::pair{ScreenTest::kLandscape, false}, std::pair{QSize(1024, 768), false},
+                                            std::pair{ScreenTest::kPortrait, true}}) {
+        SCOPED_TRACE(tamanho.width());
+        ScreenTest::showAt(&page, tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* vincular = page.findChild<QAbstractButton*>(QStringLiteral("BtnVincularChave"));
+        auto* mais = page.findChild<QWidget*>(QStringLiteral("BtnMaisAcoesItens"));
+        ASSERT_TRUE(vincular && mais);
+        EXPECT_EQ(mais->isVisible(), dobradas);
+        EXPECT_EQ(vincular->isVisible(), !dobradas);
+        if (!dobradas) EXPECT_GE(vincular->width(), vincular->sizeHint().width());
+    }
+    page.controller().setSelecionarTodos(false);
+    ScreenTest::click(page.findChild<QWidget*>(QStringLiteral("BtnMaisAcoesItens")));
+    auto* menu = ScreenTest::shownWhen(QStringLiteral("PopupMenu"));
+    ASSERT_TRUE(menu);
+    QStringList textos;
+    PopupMenuEntry* chave = nullptr;
+    for (PopupMenuEntry* e : menu->findChildren<PopupMenuEntry*>()) {
+        QString texto;
+        for (const QLabel* l : e->findChildren<QLabel*>()) texto += l->text();
+        textos << texto;
+        if (texto == QLatin1String("Vincular chave")) chave = e;
+    }
+    EXPECT_EQ(textos, (QStringList{"Vincular chave", "Vincular NF-e", "Desvincular NF-e"}));
+    ASSERT_TRUE(chave);
+    chave->pick();
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_TRUE(erro);
+    QString mensagem;
+    for (QLabel* l : erro->findChildren<QLabel*>()) mensagem += l->text();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum item selecionado."))) << mensagem.toStdString();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    (void)ScreenTest::settle();
 }
 
 // "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves
