@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,13 @@
 #include <QTemporaryDir>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/share_plugin.h"
@@ -197,6 +200,22 @@ TEST_F(DevolucaoFornecedorPagesTest, TheLinkActionsFoldIntoAMenuWhereTheirNamesD
     for (QLabel* l : erro->findChildren<QLabel*>()) mensagem += l->text();
     EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum item selecionado."))) << mensagem.toStdString();
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    (void)ScreenTest::settle();
+}
+
+// On a small screen "Adicionar produto" opens the panel with the product search taking what
+// the operator types.
+TEST_F(DevolucaoFornecedorPagesTest, TheAddDialogOpensOnTheProductSearch) {
+    DevolucaoFornecedorCadastroPage page(controller(), nullptr);
+    ScreenTest::showAt(&page, QSize(700, 1200));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnAdicionarProduto")));
+    QWidget* rota = ScreenTest::shownWhen(QStringLiteral("AdicionarProdutoDevolucaoDialog"));
+    ASSERT_TRUE(rota);
+    auto* painel = rota->findChild<AdicionarProdutoDevolucaoWidget*>();
+    ASSERT_TRUE(painel);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
+    DialogRoute::closeRouteOf(painel);
     (void)ScreenTest::settle();
 }
 
