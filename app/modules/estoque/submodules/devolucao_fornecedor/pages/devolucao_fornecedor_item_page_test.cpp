@@ -223,7 +223,7 @@ TEST_F(DevolucaoFornecedorItemPageTest, TheLineIsReadOnlyWhileTheReturnCannotBeE
         if (!caso.editavel) {
             const QString antes = page->item()->sitTribIcms() ? page->item()->sitTribIcms()->codigo : QString();
             ScreenTest::await(page->escolherCsosn());
-            EXPECT_FALSE(ScreenTest::find(QStringLiteral("DefaultPopupMenu")));
+            EXPECT_FALSE(ScreenTest::find(QStringLiteral("PopupMenu")));
             EXPECT_EQ(page->item()->sitTribIcms() ? page->item()->sitTribIcms()->codigo : QString(), antes);
         }
     }
