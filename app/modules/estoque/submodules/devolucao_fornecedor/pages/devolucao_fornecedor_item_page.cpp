@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_item_repository_local.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/confirmations/discard_confirmation_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -293,10 +294,7 @@ QCoro::Task<> DevolucaoFornecedorItemPage::salvar() {
     try {
         if (!form_->validate()) co_return;
         form_->save();
-        // More than the invoice brought makes a returned share above 100%, which SEFAZ refuses.
-        if (const std::optional<double> daNota = item_->qTribOriginal(); daNota && *daNota > 0 && item_->quantidade() > *daNota)
-            throw AppException(QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (%1).")
-                                   .arg(DoubleExtension::numberFormat(*daNota, DoubleExtension::getQtdDecimals(*daNota))));
+        DevolucaoFornecedorItemRepositoryLocal::recusarQuantidadeAcimaDaNota(item_->toDto());
         if (item_->vDesc().value_or(0) > item_->valorTotal())
             throw AppException(QStringLiteral("O desconto não pode ser maior que o total do item."));
         std::shared_ptr<DevolucaoFornecedorItemStore> original;
