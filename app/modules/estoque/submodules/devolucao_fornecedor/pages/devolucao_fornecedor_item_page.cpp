@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_item_repository_local.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -213,15 +214,19 @@ TextFormFieldWidget* DevolucaoFornecedorItemPage::campoValor(const QString& rotu
     o.key = chave;
     o.prefix = percentual ? QStringLiteral("%") : QStringLiteral("R$");
     o.enabled = isEditable();
-    o.onChanged = [this, setter](const QString& texto) {
+    // A field nobody typed in that still shows what it opened with keeps the value behind it: a
+    // price of the invoice carries more places than the two shown, and 12 × 4,79 is not the
+    // invoice's 57,50. One typed in is taken as typed, even where it reads as it opened: the
+    // quantity saved before it recomputes the bases, and the value shown is the one meant.
+    auto digitado = std::make_shared<bool>(false);
+    o.onChanged = [this, setter, digitado](const QString& texto) {
         alterado_ = true;
+        *digitado = true;
         setter(p::lido(texto));
         mostrarValores();
     };
-    // A field still showing what it opened with keeps the value behind it: a price of the
-    // invoice carries more places than the two shown, and 12 × 4,79 is not the invoice's 57,50.
-    o.onSaved = [setter, mostrado = p::textoDe(inicial, percentual)](const QString& texto) {
-        if (texto != mostrado) setter(p::lido(texto));
+    o.onSaved = [setter, digitado, mostrado = p::textoDe(inicial, percentual)](const QString& texto) {
+        if (*digitado || texto != mostrado) setter(p::lido(texto));
     };
     if (percentual)
         o.validator = [](const QString& texto) -> QString {

@@ -195,6 +195,23 @@ TEST_F(DevolucaoFornecedorItemPageTest, SavingUnchangedKeepsThePriceOfTheInvoice
     EXPECT_EQ(DoubleExtension::toCents(cadastro->valorTotal()), 3100);
 }
 
+// A field typed back to the text it opened with is taken as typed: saving the quantity first
+// recomputes the base from the new quantity, and the base the operator typed must win over it,
+// with the ICMS the page showed for it.
+TEST_F(DevolucaoFornecedorItemPageTest, AFieldTypedBackToItsOpeningTextIsTakenAsTyped) {
+    auto page = abrir();
+    digitar(page->campo(QStringLiteral("CampoQuantidade")), QStringLiteral("3"));
+    ASSERT_EQ(page->campo(QStringLiteral("CampoBcIcms"))->text(), QStringLiteral("90,00"));
+    digitar(page->campo(QStringLiteral("CampoBcIcms")), QStringLiteral("60,00"));
+    ASSERT_EQ(page->campo(QStringLiteral("CampoValorIcms"))->text(), QStringLiteral("10,80"));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnSalvarItem")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return cadastro->formChanged(); }));
+    EXPECT_EQ(page->item()->quantidade(), 3);
+    EXPECT_EQ(page->item()->vBC(), 60);
+    ASSERT_TRUE(page->item()->vICMS());
+    EXPECT_EQ(DoubleExtension::toCents(*page->item()->vICMS()), 1080);
+}
+
 // Once the return NF-e is authorised the page only shows the line: no input takes a change,
 // there is no save button and the CSOSN picker does not open; cancelled, it edits again.
 TEST_F(DevolucaoFornecedorItemPageTest, TheLineIsReadOnlyWhileTheReturnCannotBeEdited) {
