@@ -217,7 +217,9 @@ INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, tipo_
   WHERE NOT EXISTS (SELECT 1 FROM conta_pagar_receber WHERE id_conta_pagar_receber LIKE 'sandbox-crediario-%');
 COMMIT;
 SQL
-  seed_nota_compra "$db"
+  # Stock and an invoice nobody received go only into this run's own folder, never into one
+  # named with --data-dir.
+  if [ "$1" = "$OSKEL_DATA_DIR" ]; then seed_nota_compra "$db"; fi
 }
 
 # A supplier's purchase invoice whose stock entry was made, as its finishing leaves it (the
@@ -230,7 +232,8 @@ seed_nota_compra() {
   printf '%s' "$nota_compra" | base64 -d >"$xml"
   local chave
   chave="$(grep -o '<chNFe>[0-9]\{44\}</chNFe>' "$xml" | head -1 | tr -dc '0-9')"
-  sqlite3 -cmd '.timeout 10000' "$1" <<SQL || echo "The sandbox purchase invoice was not seeded." >&2
+  # -bail: a statement that fails leaves the transaction uncommitted, never half the entry.
+  sqlite3 -bail -cmd '.timeout 10000' "$1" <<SQL || echo "The sandbox purchase invoice was not seeded." >&2
 BEGIN;
 CREATE TEMP TABLE agora AS SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime') AS t;
 CREATE TEMP TABLE documento AS SELECT zipfile('$chave.xml', readfile('$xml')) AS zip;
