@@ -86,8 +86,10 @@ QByteArray documentoDeFornecedor(const QString& chave, int numero, const QString
 // then its full document (stored once, waiting for its stock entry) and the summary of another
 // whose issuer cancelled it (never stored). STAND_IN_SEFAZ_DFE_NOTAS adds that many more
 // summaries, a day apart, every fifth followed by its full document, to try the list with a long
-// series (50 documents go out per reply).
-void publicarNotasDeFornecedores(SefazServer& sefaz) {
+// series (50 documents go out per reply). Answers the full document of one more NF-e of that
+// supplier, published too, whose stock entry scripts/try.sh writes as made, so that a return to
+// the supplier can be tried at once.
+QByteArray publicarNotasDeFornecedores(SefazServer& sefaz) {
     // SEFAZ's time form, with the offset written out.
     const QDateTime hoje = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 60 * 60);
     const QString agora = hoje.toString(Qt::ISODate);
@@ -113,6 +115,9 @@ void publicarNotasDeFornecedores(SefazServer& sefaz) {
         sefaz.publicarDfe(resumo, resumoDeFornecedor(chaveDaSerie, QString::number(10.0 + i * 1.37, 'f', 2), emissao));
         if (i % 5 == 0) sefaz.publicarDfe(completo, documentoDeFornecedor(chaveDaSerie, numero, emissao));
     }
+    const QByteArray entregue = documentoDeFornecedor(chaveDeFornecedor(4571), 4571, agora);
+    sefaz.publicarDfe(completo, entregue);
+    return entregue;
 }
 
 }  // namespace
@@ -171,7 +176,7 @@ int main(int argc, char** argv) {
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
     sefaz.atrasarRespostas(qEnvironmentVariableIntValue("STAND_IN_SEFAZ_DELAY_MS"));
     sefaz.desconhecerNcms(qEnvironmentVariable("STAND_IN_SEFAZ_UNKNOWN_NCM").split(u',', Qt::SkipEmptyParts));
-    publicarNotasDeFornecedores(sefaz);
+    const QByteArray notaEntregue = publicarNotasDeFornecedores(sefaz);
     // The maker keeps a copy of that certificate, so turning emission on takes it from the cloud.
     const TestCertificate& certificado = sefaz.certificadoEmpresa();
     const QSslCertificate x509(certificado.certificatePem, QSsl::Pem);
@@ -317,6 +322,7 @@ int main(int argc, char** argv) {
     print("TEST_PRODUTO_COM_FOTO", QString::fromLatin1(ProdutoConsultaCatalogo::kComFoto));
     print("TEST_PRODUTO_CSOSN_500", QString::fromLatin1(ProdutoConsultaCatalogo::kCsosn500SemFoto));
     print("TEST_PRODUTO_DESCONHECIDO", QString::fromLatin1(ProdutoConsultaCatalogo::kDesconhecido));
+    print("TEST_NOTA_COMPRA_ENTREGUE", QString::fromLatin1(notaEntregue.toBase64()));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));
     print("OSKEL_AWS_BUCKET", QString::fromLatin1(AwsBucketServer::kBucket));
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());

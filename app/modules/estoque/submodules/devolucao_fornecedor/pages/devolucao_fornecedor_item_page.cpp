@@ -1,6 +1,6 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_item_page.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_item_repository_local.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/confirmations/discard_confirmation_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -94,12 +96,17 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
     if (item_->numeroItemNfe())
         somenteLeitura(QStringLiteral("Nº do item na NF-e"), QStringLiteral("CampoNumeroItem"), QString::number(*item_->numeroItemNfe()));
 
-    auto* grade = new QGridLayout;
-    coluna->addLayout(grade);
+    // A row of two fields of equal width where the page has got to, under its section; a field
+    // alone keeps the width of one.
     const auto par = [&](QWidget* a, QWidget* b) {
-        const int linha = grade->rowCount();
-        grade->addWidget(a, linha, 0);
-        if (b) grade->addWidget(b, linha, 1);
+        auto* linha = new QHBoxLayout;
+        linha->setSpacing(8);
+        linha->addWidget(a, 1);
+        if (b)
+            linha->addWidget(b, 1);
+        else
+            linha->addStretch(1);
+        coluna->addLayout(linha);
     };
     auto s = item_;
     TextFormFieldWidget* preco = campoValor(QStringLiteral("Valor R$"), QStringLiteral("CampoValor"), item_->precoUnitario(), false,
@@ -207,12 +214,20 @@ TextFormFieldWidget* DevolucaoFornecedorItemPage::campoValor(const QString& rotu
     o.key = chave;
     o.prefix = percentual ? QStringLiteral("%") : QStringLiteral("R$");
     o.enabled = isEditable();
-    o.onChanged = [this, setter](const QString& texto) {
+    // A field nobody typed in that still shows what it opened with keeps the value behind it: a
+    // price of the invoice carries more places than the two shown, and 12 × 4,79 is not the
+    // invoice's 57,50. One typed in is taken as typed, even where it reads as it opened: the
+    // quantity saved before it recomputes the bases, and the value shown is the one meant.
+    auto digitado = std::make_shared<bool>(false);
+    o.onChanged = [this, setter, digitado](const QString& texto) {
         alterado_ = true;
+        *digitado = true;
         setter(p::lido(texto));
         mostrarValores();
     };
-    o.onSaved = [setter](const QString& texto) { setter(p::lido(texto)); };
+    o.onSaved = [setter, digitado, mostrado = p::textoDe(inicial, percentual)](const QString& texto) {
+        if (*digitado || texto != mostrado) setter(p::lido(texto));
+    };
     if (percentual)
         o.validator = [](const QString& texto) -> QString {
             const std::optional<double> v = p::lido(texto);
@@ -284,6 +299,7 @@ QCoro::Task<> DevolucaoFornecedorItemPage::salvar() {
     try {
         if (!form_->validate()) co_return;
         form_->save();
+        DevolucaoFornecedorItemRepositoryLocal::recusarQuantidadeAcimaDaNota(item_->toDto());
         if (item_->vDesc().value_or(0) > item_->valorTotal())
             throw AppException(QStringLiteral("O desconto não pode ser maior que o total do item."));
         std::shared_ptr<DevolucaoFornecedorItemStore> original;
