@@ -9,6 +9,10 @@
 #include "app/modules/estoque/estoque_module.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_export_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/rovix/services/entregador_api_service.h"
+#include "app/modules/entregador/services/entregador_service.h"
+#include "app/modules/aplicativo_vinculado/services/contexto_vinculacao_aplicativo_factory.h"
+#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/dfe_config/dfe_config_module.h"
@@ -312,8 +316,22 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<PixConfigService>(std::make_shared<PixConfigRepositoryLocal>(),
                                                       i.getIfBound<IPixConfigSincService>());
         }),
-        Bind::lazySingleton<RovixService>(As<IRovixService>{},
-                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
+        // The drivers and the driver app: the settings, the drivers' pages, the counter and the
+        // delivered-orders poller share them.
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
+            EntregadorService::Servicos s;
+            s.sinc = i.getIfBound<IEntregadorSincService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.vinculacao = std::make_shared<VinculacaoApi>();
+            s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
+            return std::make_shared<EntregadorService>(std::move(s));
+        }),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{}, [](Injector& i) {
+            return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>(),
+                                                  std::make_shared<RovixRepositoryLocal>(),
+                                                  i.getIfBound<IConfigRovixSincService>());
+        }),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());
