@@ -71,7 +71,10 @@ RovixPage::RovixPage(std::shared_ptr<RovixController> controller, QWidget* paren
     tutorial_->setTextFormat(Qt::RichText);
     connect(tutorial_, &QLabel::linkActivated, this, [this] { abrirTutorial(); });
 
-    enviarLink_ = CartaoConfiguracao::opcao(
+    // The box before a wrapped text: the sentence is longer than a narrow window.
+    enviarLink_ = CartaoConfiguracao::opcao(QString(), 14);
+    enviarLink_->setObjectName(QStringLiteral("Permitir acompanhamento"));
+    textoEnviarLink_ = CartaoConfiguracao::texto(
         QStringLiteral("Permitir que o consumidor acompanhe a localização do entregador em tempo real diretamente no "
                        "Catálogo Online e/ou WhatsApp"),
         14);
@@ -88,13 +91,14 @@ RovixPage::RovixPage(std::shared_ptr<RovixController> controller, QWidget* paren
     auto* linha = new QHBoxLayout(linhaLink);
     linha->setContentsMargins(0, 0, 0, 0);
     auto* textoLink = new QVBoxLayout;
-    textoLink->addWidget(enviarLink_);
+    textoLink->addWidget(textoEnviarLink_);
     textoLink->addWidget(catalogoDesabilitado_);
+    linha->addWidget(enviarLink_, 0, Qt::AlignTop);
     linha->addLayout(textoLink, 1);
     linha->addWidget(ajudaChave, 0, Qt::AlignTop);
 
-    sincronizacao_ = new QWidget;
-    auto* sinc = new QVBoxLayout(sincronizacao_);
+    auto* sincronizacao = new QWidget;
+    auto* sinc = new QVBoxLayout(sincronizacao);
     sinc->setContentsMargins(0, 0, 0, 0);
     sinc->addWidget(titulo(QStringLiteral("Sincronização")));
     sinc->addWidget(CartaoConfiguracao::texto(
@@ -103,6 +107,7 @@ RovixPage::RovixPage(std::shared_ptr<RovixController> controller, QWidget* paren
         14));
     dispositivos_ = new QVBoxLayout;
     sinc->addLayout(dispositivos_);
+    sincronizacao_ = CenterBox::cartao(QString(), {sincronizacao});
 
     QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::black), QStringLiteral("Ajuda"),
                                                   QStringLiteral("Ajuda Rovix"));
@@ -121,7 +126,7 @@ RovixPage::RovixPage(std::shared_ptr<RovixController> controller, QWidget* paren
                                  {CenterBox::cartao(QString(), {habilitar_, entregadores_}),
                                   CenterBox::cartao(QString(), {titulo(QStringLiteral("Localização do entregador em tempo real")),
                                                                 chave_, tutorial_, linhaLink}),
-                                  CenterBox::cartao(QString(), {sincronizacao_})},
+                                  sincronizacao_},
                                  options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -158,6 +163,7 @@ void RovixPage::refresh() {
     enviarLink_->setEnabled(ligado);
     enviarLink_->setChecked(c.enviarLinkHabilitado());
     tutorial_->setEnabled(ligado);
+    textoEnviarLink_->setEnabled(ligado);
     catalogoDesabilitado_->setVisible(!c.catalogoOnlineHabilitado());
     catalogoDesabilitado_->setStyleSheet(
         QStringLiteral("color: %1;").arg((ligado ? AppTheme::error() : AppTheme::muted()).name()));

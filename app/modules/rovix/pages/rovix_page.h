@@ -41,6 +41,7 @@ private:
     TextFormFieldWidget* chave_;
     QLabel* tutorial_;
     QCheckBox* enviarLink_;
+    QLabel* textoEnviarLink_;
     QLabel* catalogoDesabilitado_;
     QWidget* sincronizacao_;
     QVBoxLayout* dispositivos_;
