@@ -14,6 +14,7 @@
 #include "app/modules/aplicativo_vinculado/services/contexto_vinculacao_aplicativo_factory.h"
 #include "app/shared/api/vinculacao_api.h"
 #include "app/shared/api/geo_localizacao_api.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/dfe_config/dfe_config_module.h"
 #include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
@@ -326,6 +327,10 @@ std::vector<Binding> AppModule::sharedBinds() {
             s.vinculacao = std::make_shared<VinculacaoApi>();
             s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
             return std::make_shared<EntregadorService>(std::move(s));
+        }),
+        Bind::lazySingleton<GeolocalizacaoService>(As<IGeolocalizacaoService>{}, [](Injector&) {
+            return std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(),
+                                                           std::make_shared<GeoLocalizacaoApi>());
         }),
         Bind::lazySingleton<RovixService>(As<IRovixService>{}, [](Injector& i) {
             return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>(),
