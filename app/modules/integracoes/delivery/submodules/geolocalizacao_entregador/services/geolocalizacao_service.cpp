@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/modules/rovix/api/entregador_api.h"
 #include "app/shared/dtos/uuid.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -79,4 +80,15 @@ GeolocalizacaoDto GeolocalizacaoService::getGeolocalizacaoPorEndereco(const Ende
     if (status != QLatin1String("OK") && status != QLatin1String("ZERO_RESULTS")) return GeolocalizacaoDto(0, 0, QStringLiteral(""));
     registro.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
     return saveOrUpdate(registro);
+}
+
+GeolocalizacaoDto GeolocalizacaoService::getLocalizacaoEntregador(const QString& idVinculacao) {
+    // The link id is data: encoded, it stays one path segment.
+    const nlohmann::ordered_json resposta = EntregadorApi::get(
+        QStringLiteral("Localizacao/entregador/") + QString::fromLatin1(QUrl::toPercentEncoding(idVinculacao)), {}, true);
+    const auto lat = resposta.is_object() ? resposta.find("lat") : resposta.end();
+    const auto lon = resposta.is_object() ? resposta.find("lon") : resposta.end();
+    if (lat == resposta.end() || lon == resposta.end() || !lat->is_number() || !lon->is_number())
+        throw AppException(QStringLiteral("Localização do entregador não informada pelo Rovix."));
+    return GeolocalizacaoDto(lat->get<double>(), lon->get<double>());
 }

@@ -18,6 +18,7 @@ public:
         : BaseService(std::move(repository)), api_(std::move(api)) {}
 
     GeolocalizacaoDto getGeolocalizacaoPorEndereco(const EnderecoDto& endereco, const QString& chave) override;
+    GeolocalizacaoDto getLocalizacaoEntregador(const QString& idVinculacao) override;
 
     // The precision's rank, best first: ROOFTOP 1, RANGE_INTERPOLATED 2, GEOMETRIC_CENTER 3,
     // anything else (APPROXIMATE) 99.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/scoped_environment_variable.h"
@@ -116,6 +117,25 @@ TEST_F(GeolocalizacaoServiceTest, AResultWithoutItsPrecisionFailsAndKeepsNothing
         endereco(QStringLiteral("R"), QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("SP")),
         QStringLiteral("K")));
     EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM geolocalizacao_endereco").first().first().toInt(), 0);
+}
+
+}  // namespace geolocalizacao_service_test
+
+namespace geolocalizacao_service_test {
+
+// The driver's position comes from the driver app with its consultation key; a whole number
+// reads as the same number, a missing coordinate fails.
+TEST(GeolocalizacaoEntregadorTest, TheDriversPositionIsAskedWithTheConsultationKey) {
+    AppEntregadorNoStandIn appEntregador;
+    appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Localizacao/entregador/V 9"),
+                             {LoopbackResponse::of(200, R"({"lat":-22.5,"lon":-49})"), LoopbackResponse::of(200, R"({"lat":-22.5})")});
+    GeolocalizacaoService servico(std::make_shared<GeolocalizacaoRepositoryLocal>(), nullptr);
+    const GeolocalizacaoDto posicao = servico.getLocalizacaoEntregador(QStringLiteral("V 9"));
+    EXPECT_DOUBLE_EQ(posicao.latitude, -22.5);
+    EXPECT_DOUBLE_EQ(posicao.longitude, -49);
+    EXPECT_EQ(appEntregador.app.requestsTo(QStringLiteral("Localizacao/entregador/V 9")).last().header("Chave"),
+              AppEntregadorNoStandIn::kChaveConsulta);
+    EXPECT_THROW(servico.getLocalizacaoEntregador(QStringLiteral("V 9")), AppException);
 }
 
 }  // namespace geolocalizacao_service_test
