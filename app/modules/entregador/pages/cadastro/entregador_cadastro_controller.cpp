@@ -4,6 +4,7 @@
 #include "app/modules/rovix/factories/rovix_factory.h"
 #include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "app/shared/dtos/uuid.h"
@@ -46,21 +47,25 @@ void EntregadorCadastroController::avisarLista(const EntregadorConfigDto& entreg
 
 void EntregadorCadastroController::vincular(const QString& codigo) {
     const EntregadorConfigDto vinculado = service_->vincular(codigo, entregador_->toDto());
-    setEntregador(vinculado);
-    if (vinculado.base && !vinculado.base->dataHoraCriado.isNull()) avisarLista(vinculado);
+    OffUiThread::runOnThreadOf(this, [&] {
+        setEntregador(vinculado);
+        if (vinculado.base && !vinculado.base->dataHoraCriado.isNull()) avisarLista(vinculado);
+    });
 }
 
 void EntregadorCadastroController::desvincular() {
     const EntregadorConfigDto atual = entregador_->toDto();
     const std::optional<EntregadorConfigDto> armazenado = service_->desvincular(atual);
     if (entregador_->possuiAppEntregadorVinculado()) entregadorApi_->desvincularEntregador(atual.appEntregadorIdVinculacao);
-    entregador_->setAppEntregadorIdVinculacao(QString());
-    entregador_->setRovixHabilitado(false);
-    if (armazenado) {
-        setEntregador(*armazenado);
-        avisarLista(*armazenado);
-    }
-    entregador_->setRovixHabilitado(false);
+    OffUiThread::runOnThreadOf(this, [&] {
+        entregador_->setAppEntregadorIdVinculacao(QString());
+        entregador_->setRovixHabilitado(false);
+        if (armazenado) {
+            setEntregador(*armazenado);
+            avisarLista(*armazenado);
+        }
+        entregador_->setRovixHabilitado(false);
+    });
 }
 
 void EntregadorCadastroController::salvarConfiguracaoRovix() {
@@ -82,7 +87,8 @@ void EntregadorCadastroController::save() {
             throw AppException(kCodigoVazio);
         }
         try {
-            setEntregador(service_->vincular(codigoVinculacao_, entregador_->toDto()));
+            const EntregadorConfigDto vinculado = service_->vincular(codigoVinculacao_, entregador_->toDto());
+            OffUiThread::runOnThreadOf(this, [&] { setEntregador(vinculado); });
             setFormChanged(true);
         } catch (const std::exception&) {
             erroVinculacao_ = kCodigoInvalido;

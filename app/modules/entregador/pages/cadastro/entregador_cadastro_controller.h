@@ -15,7 +15,9 @@ class IRovixService;
 // "Entregador": the driver being edited, and its link to the driver app. Saving a driver whose
 // app is on and who has no link first links it with the typed code. The list behind the page
 // hears of every stored change. `load`, `save`, `deleteRecord`, `vincular` and `desvincular`
-// block (services and outside calls): the page runs them off the user-interface thread.
+// block (services and outside calls): the page runs them off the user-interface thread, so the
+// driver being edited is replaced, and the list told, on the controller's own thread (the list
+// is a view's model).
 class EntregadorCadastroController : public IFormController {
     Q_OBJECT
 public:

@@ -7,7 +7,9 @@
 #include "app/modules/rovix/services/entregador_api_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "testing/app_exception_message.h"
+#include "testing/flow_testing.h"
 
 namespace entregador_cadastro_controller_test {
 
@@ -15,7 +17,8 @@ namespace entregador_cadastro_controller_test {
 // app-linking service on the HTTPS stand-in.
 class EntregadorCadastroControllerTest : public ProdutoDatabaseTest {
 protected:
-    std::unique_ptr<EntregadorCadastroController> controller() {
+    std::unique_ptr<EntregadorCadastroController> controller(
+        std::shared_ptr<OnDataChangedController<EntregadorConfigDto>> lista = nullptr) {
         EntregadorService::Servicos s;
         s.entregadorApi = api;
         s.vinculacao = std::make_shared<VinculacaoApi>();
@@ -24,7 +27,7 @@ protected:
             contexto.empresa = ContextoVinculacaoAplicativo::Empresa{QStringLiteral("11222333000181"), QStringLiteral("Pão Quente")};
             return contexto;
         };
-        return std::make_unique<EntregadorCadastroController>(std::make_shared<EntregadorService>(std::move(s)), nullptr, api,
+        return std::make_unique<EntregadorCadastroController>(std::make_shared<EntregadorService>(std::move(s)), std::move(lista), api,
                                                               std::make_shared<RovixService>());
     }
     qint64 entregadores() { return db()->rawQuery("SELECT COUNT(*) FROM entregador").first().first().toLongLong(); }
@@ -91,6 +94,49 @@ TEST_F(EntregadorCadastroControllerTest, UnlinkingClearsTheLinkAndSwitchesTheDri
     EXPECT_FALSE(c->entregadorRovixHabilitado());
     EXPECT_EQ(appEntregador.app.requestsTo(QStringLiteral("Auth/desvincular")).size(), 1);
     EXPECT_TRUE(db()->rawQuery("SELECT id_vinculacao FROM entregador").first().first().isNull());
+}
+
+// The page links and unlinks off the user-interface thread; the list behind it (a view's model)
+// and the driver being edited are still only touched on the controller's own thread.
+TEST_F(EntregadorCadastroControllerTest, ALinkOrUnlinkMadeOnAWorkerReachesTheListOnTheControllersThread) {
+    const struct {
+        const char* caso;
+        const char* vinculo;
+        std::function<void(EntregadorCadastroController&)> operacao;
+        QList<bool> avisos;  // whether each notice of the list came on the user-interface thread
+    } casos[] = {
+        {"link", nullptr, [](EntregadorCadastroController& c) { c.vincular(QStringLiteral("AB12")); }, {true}},
+        {"unlink", "V-1", [](EntregadorCadastroController& c) { c.desvincular(); }, {true}},
+        // Saving links first; the list hears of the save only afterwards, from afterSave.
+        {"save-time link", nullptr,
+         [](EntregadorCadastroController& c) {
+             c.setCodigoVinculacao(QStringLiteral("AB12"));
+             c.save();
+         },
+         {}},
+    };
+    appEntregador.pedidosEmAberto(false);
+    appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+    appEntregador.server.serveAppLinking(LoopbackResponse::of(200, R"({"idVinculacaoAplicativo":"V-5"})"));
+    for (const auto& caso : casos) {
+        db()->execute("DELETE FROM entregador");
+        db()->execute("INSERT INTO entregador (id_entregador, data_hora_criado, nome, id_vinculacao, rovix_habilitado) "
+                      "VALUES ('e1', '2026-01-02T10:00:00.000', 'Ana', ?, 1)",
+                      {caso.vinculo ? QVariant(QString::fromUtf8(caso.vinculo)) : QVariant()});
+        auto lista = std::make_shared<OnDataChangedController<EntregadorConfigDto>>();
+        QList<bool> avisosNaThreadDaTela;
+        lista->setOnDataChanged([&](const EntregadorConfigDto&, bool) {
+            avisosNaThreadDaTela << (QThread::currentThread() == QCoreApplication::instance()->thread());
+        });
+        std::unique_ptr<EntregadorCadastroController> c = controller(lista);
+        c->setEntregador(*EntregadorRepositoryLocal().getById(QStringLiteral("e1")));
+        EntregadorCadastroController* controlador = c.get();
+        const auto operacao = caso.operacao;
+        EXPECT_FALSE(ScreenTest::await(OffUiThread::outcomeOf([controlador, operacao] { operacao(*controlador); })))
+            << caso.caso;
+        EXPECT_EQ(avisosNaThreadDaTela, caso.avisos) << caso.caso;
+        EXPECT_EQ(c->entregador().thread(), c->thread()) << caso.caso << ": the edited driver belongs to the page";
+    }
 }
 
 }  // namespace entregador_cadastro_controller_test
