@@ -11,6 +11,13 @@ RovixDto comBaseRespondida(RovixDto config, const RovixDto& respondido) {
 
 }  // namespace rovix_service
 
+RovixDto RovixService::saveOrUpdate(const RovixDto& config) {
+    RovixDto linha = config;
+    if (linha.base && linha.base->dataHoraCriado.isNull())
+        if (const std::optional<RovixDto> armazenado = get()) linha.base = armazenado->base;
+    return WriteThroughService::saveOrUpdate(linha);
+}
+
 std::optional<RovixDto> RovixService::onPostBaseCentralizada(const RovixDto& config) {
     return rovix_service::comBaseRespondida(config, sinc().post(config));
 }

@@ -24,7 +24,9 @@ public:
         : WriteThroughService(std::move(repository), std::move(sinc)), geoLocalizacaoApi_(std::move(geoLocalizacaoApi)) {}
 
     std::optional<RovixDto> get() const override { return BaseConfigService::get(); }
-    RovixDto saveOrUpdate(const RovixDto& config) override { return WriteThroughService::saveOrUpdate(config); }
+    // The table keeps one row: a copy made before the row existed (the settings page and a
+    // driver's page each start from a fresh one) updates the row saved meanwhile.
+    RovixDto saveOrUpdate(const RovixDto& config) override;
     bool validarChave(const QString& chave) const override;
 
 protected:

@@ -76,4 +76,34 @@ TEST_F(RovixServiceSaveTest, ACloudFailureKeepsTheStoredValues) {
     EXPECT_EQ(linha()["rovix_habilitado"].toInt(), 0);
 }
 
+// The settings page and a driver's page each start from a fresh copy while no row exists; the
+// one saved second updates the row the first created, locally and in the cloud.
+TEST_F(RovixServiceSaveTest, ACopyMadeBeforeTheRowExistedUpdatesThatRow) {
+    const struct {
+        const char* caso;
+        bool central;
+        QStringList chamadas;
+    } casos[] = {
+        {"local base", false, {}},
+        {"centralised base", true, {QStringLiteral("post K1"), QStringLiteral("put K2")}},
+    };
+    for (const auto& caso : casos) {
+        db()->execute("DELETE FROM config_rovix");
+        setBaseCentralizada(caso.central);
+        sinc->chamadas.clear();
+        RovixDto pelaPaginaDoEntregador = RovixFactory::newDto();
+        RovixDto pelaPaginaDoRovix = RovixFactory::newDto();
+        pelaPaginaDoEntregador.apiKeyGoogleMaps = QStringLiteral("K1");
+        pelaPaginaDoEntregador.rovixHabilitado = true;
+        const QString id = service.saveOrUpdate(pelaPaginaDoEntregador).base->id;
+        pelaPaginaDoRovix.apiKeyGoogleMaps = QStringLiteral("K2");
+        service.saveOrUpdate(pelaPaginaDoRovix);
+        EXPECT_EQ(linhas(), 1) << caso.caso;
+        EXPECT_EQ(linha()["id_config_rovix"].toString(), id) << caso.caso;
+        EXPECT_EQ(linha()["api_key_google_maps"].toString(), QStringLiteral("K2")) << caso.caso;
+        EXPECT_EQ(linha()["rovix_habilitado"].toInt(), 0) << caso.caso << ": the values are the last save's";
+        EXPECT_EQ(sinc->chamadas, caso.chamadas) << caso.caso;
+    }
+}
+
 }  // namespace rovix_service_save_test
