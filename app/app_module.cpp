@@ -9,7 +9,12 @@
 #include "app/modules/estoque/estoque_module.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_export_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/rovix/services/entregador_api_service.h"
+#include "app/modules/entregador/services/entregador_service.h"
+#include "app/modules/aplicativo_vinculado/services/contexto_vinculacao_aplicativo_factory.h"
+#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/api/geo_localizacao_api.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/dfe_config/dfe_config_module.h"
 #include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
@@ -302,8 +307,26 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<PixConfigService>(std::make_shared<PixConfigRepositoryLocal>(),
                                                       i.getIfBound<IPixConfigSincService>());
         }),
-        Bind::lazySingleton<RovixService>(As<IRovixService>{},
-                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
+        // The drivers and the driver app: the settings, the drivers' pages, the counter and the
+        // delivered-orders poller share them.
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
+            EntregadorService::Servicos s;
+            s.sinc = i.getIfBound<IEntregadorSincService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.vinculacao = std::make_shared<VinculacaoApi>();
+            s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
+            return std::make_shared<EntregadorService>(std::move(s));
+        }),
+        Bind::lazySingleton<GeolocalizacaoService>(As<IGeolocalizacaoService>{}, [](Injector&) {
+            return std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(),
+                                                           std::make_shared<GeoLocalizacaoApi>());
+        }),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{}, [](Injector& i) {
+            return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>(),
+                                                  std::make_shared<RovixRepositoryLocal>(),
+                                                  i.getIfBound<IConfigRovixSincService>());
+        }),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());

@@ -34,10 +34,15 @@
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
+#include "testing/stand_ins/recording_double.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
 namespace {
+
+// The driver app's keys (64 hexadecimal characters each), for the stand-in and the application.
+constexpr const char* kChaveAppEntregador = "5e1f0c2d3b4a59687766554433221100ffeeddccbbaa99887766554433221100";
+constexpr const char* kChaveConsultaAppEntregador = "00112233445566778899aabbccddeeff0123456789abcdef0123456789abcdef";
 
 void print(const char* name, const QString& value) {
     std::printf("%s=%s\n", name, value.toUtf8().constData());
@@ -153,6 +158,17 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
+    // The driver app: a token for its key, no order open, a driver unlinked on request. The
+    // maps geocoder takes any key and finds every address at the shop's corner.
+    RecordingDouble appEntregador(oskelApi, QStringLiteral("/entregador/api/"));
+    appEntregador.requireHeader("Chave", kChaveAppEntregador);
+    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/autenticar"), {LoopbackResponse::of(200, R"({"token":"tok-stand-in"})")});
+    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
+                         {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
+    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+    RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
+    geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
+                          {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
     // The product lookup answers its catalogue's barcodes (any other is not known).
     oskelApi.serveProductLookup();
     // The company's centralised base, in the cloud and as the shop's local server; the sandbox's
@@ -315,6 +331,10 @@ int main(int argc, char** argv) {
     print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
     print("OSKEL_CATALOGO_ONLINE_API_URL", catalogoOnline.url());
     print("OSKEL_CATALOGO_ONLINE_API_KEY", QString::fromLatin1(CatalogoOnlineServer::kChave));
+    print("OSKEL_APP_ENTREGADOR_API_URL", appEntregador.url());
+    print("OSKEL_APP_ENTREGADOR_API_KEY", QString::fromLatin1(kChaveAppEntregador));
+    print("OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA", QString::fromLatin1(kChaveConsultaAppEntregador));
+    print("OSKEL_GEOLOCALIZACAO_API_URL", geocodificador.url());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());

@@ -34,6 +34,7 @@ public:
         chaves << chave;
         return {-23.5 - double(enderecos.size() - 1), -46.6, QStringLiteral("GEOMETRIC_CENTER")};
     }
+    GeolocalizacaoDto getLocalizacaoEntregador(const QString&) override { return {}; }
     QStringList enderecos;
     QStringList chaves;
 };
