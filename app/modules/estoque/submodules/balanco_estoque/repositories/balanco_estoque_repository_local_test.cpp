@@ -252,6 +252,55 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ASavedAgainCountWritesOnlyTheLinesThat
     }
 }
 
+// A line keeps its row only when the row holds every column as the line writes it: a row that
+// differs from its line in any other column, however little, is written again from the line.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ALineKeepsItsRowOnlyWhenEveryColumnHoldsWhatItWrites) {
+    struct Caso {
+        const char* linha;
+        // What happens to the line's row behind the repository's back; none for the control.
+        const char* mudanca;
+    };
+    const Caso casos[] = {
+        {"as written", nullptr},
+        {"created a millisecond apart", "data_hora_criado = strftime('%Y-%m-%dT%H:%M:%f', data_hora_criado, '+0.001 seconds')"},
+        {"created at the same time, written otherwise", "data_hora_criado = replace(data_hora_criado, 'T', ' ')"},
+        {"deleted in its row only", "data_hora_deletado = '2026-05-10T09:00:00.000'"},
+        {"counted a trillionth apart", "qtd_estoque = qtd_estoque + 1e-12"},
+        {"stock before as text", "estoque_anterior = 'um'"},
+        {"under another count", "id_balanco_estoque = 'outra'"},
+    };
+    contagem("outra", "2026-05-09T10:00:00.000", 0);
+    QList<BalancoEstoqueItemDto> itens;
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) itens << linha(arroz, 3, 1);
+    BalancoEstoqueDto b = balanco(itens);
+    balancos.save(b, false);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+    const auto linhaGuardada = [&](qsizetype i) {
+        return db()
+            ->rawQuery(QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[i].base->id})
+            .first();
+    };
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        if (casos[i].mudanca)
+            db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET %1 WHERE id_balanco_estoque_item = ?")
+                              .arg(QString::fromLatin1(casos[i].mudanca)),
+                          {b.itens[i].base->id});
+    balancos.update(b, false);
+
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.linha);
+        const SqlRow r = linhaGuardada(i);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, c.mudanca != nullptr);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_criado")).toString(), BaseDtoTime::toIso(b.itens[i].base->dataHoraCriado));
+        EXPECT_TRUE(r.value(QStringLiteral("data_hora_deletado")).isNull());
+        EXPECT_EQ(r.value(QStringLiteral("qtd_estoque")), QVariant(3.0));
+        EXPECT_EQ(r.value(QStringLiteral("estoque_anterior")), QVariant(1.0));
+        EXPECT_EQ(r.value(QStringLiteral("id_balanco_estoque")).toString(), b.base->id);
+    }
+}
+
 // The grouped read gives each count's products as the count's own summary merges its read
 // lines: the products of a count newest first, each product's first line (the newest, the last
 // written among equal times) giving the time and the stock before, the quantities summed in the
