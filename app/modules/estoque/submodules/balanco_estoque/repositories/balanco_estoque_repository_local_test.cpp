@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/sqflite/batch.h"
 #include "testing/app_exception_message.h"
 
 namespace balanco_estoque_repository_local_test {
@@ -298,6 +299,46 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ALineKeepsItsRowOnlyWhenEveryColumnHol
         EXPECT_EQ(r.value(QStringLiteral("qtd_estoque")), QVariant(3.0));
         EXPECT_EQ(r.value(QStringLiteral("estoque_anterior")), QVariant(1.0));
         EXPECT_EQ(r.value(QStringLiteral("id_balanco_estoque")).toString(), b.base->id);
+    }
+}
+
+// Every column a line writes decides whether its row is kept: whichever one its row holds
+// otherwise, the line is written again whole. Walks the line's own map, so a column the map
+// gains and the save's comparison leaves out fails here.
+TEST_F(BalancoEstoqueRepositoryLocalTest, EveryColumnALineWritesDecidesWhetherItsRowIsKept) {
+    const BalancoEstoqueItemRepositoryLocal itens;
+    BalancoEstoqueDto b = balanco({linha(arroz, 3, 1)});
+    balancos.save(b, false);
+    const QString id = b.itens[0].base->id;
+    const QString alteracao = QStringLiteral("data_hora_ultima_alteracao");
+    const ColumnMap escrito = itens.toMap(b.itens[0]);
+    // None first: the control, kept as it is.
+    QStringList colunas{QString()};
+    for (auto it = escrito.keyBegin(); it != escrito.keyEnd(); ++it)
+        if (*it != itens.getIdColumnName() && *it != alteracao) colunas << *it;
+    ASSERT_GT(colunas.size(), 1);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    for (const QString& coluna : std::as_const(colunas)) {
+        SCOPED_TRACE(coluna.isEmpty() ? "none" : qPrintable(coluna));
+        db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+        if (!coluna.isEmpty()) {
+            // A text no column of the line holds, whatever its kind; ids too, so no key is checked.
+            db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET %1 = coalesce(%1 || 'x', 'x') WHERE id_balanco_estoque_item = ?")
+                              .arg(SqlText::identifier(coluna)),
+                          {id});
+            db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        }
+        balancos.update(b, false);
+        const SqlRow r =
+            db()->rawQuery(QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {id}).first();
+        EXPECT_EQ(r.value(alteracao).toString() != antes, !coluna.isEmpty());
+        for (auto it = escrito.cbegin(); it != escrito.cend(); ++it) {
+            if (it.key() == alteracao) continue;
+            const QVariant guardado = r.value(it.key());
+            EXPECT_EQ(guardado.isNull(), it.value().isNull()) << qPrintable(it.key());
+            if (!it.value().isNull()) EXPECT_EQ(guardado, it.value()) << qPrintable(it.key());
+        }
     }
 }
 
