@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,39 @@ TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongForItsFieldWritesNoFile) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("\"Valor unitário\" do registro P2"))) << e.text().toStdString();
     }
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+// The file is written while it is read, so by the time the bad price comes much of the text and
+// its wrapper has gone to disk; nothing of that may show, neither as a file of its own nor over
+// the day's earlier pair.
+TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongLateInTheCatalogueLeavesNoHalfFileAndTheEarlierPairWhole) {
+    db()->execute("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                  "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_subgrupo, "
+                  "id_prod_grupo, origem_mercadoria, codigo_produto, preco_venda) "
+                  "SELECT 'p' || i, '2025-01-01T00:00:00.000', 'Produto ' || i, 'un', 'sg', 'g', 0, 100000 + i, 1.5 FROM n");
+    // The last product in the file's order.
+    db()->execute("UPDATE produto SET preco_venda = 1000000000000 WHERE codigo_produto = 101500");
+    for (const bool comParAnterior : {false, true}) {
+        SCOPED_TRACE(comParAnterior ? "over the day's earlier pair" : "on an empty folder");
+        QMap<QString, QByteArray> anteriores;
+        if (comParAnterior) {
+            db()->execute("UPDATE produto SET preco_venda = 2 WHERE codigo_produto = 101500");
+            for (const QString& caminho : service(TestSigner::instance().certificate())
+                                              .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {}))
+                anteriores.insert(QFileInfo(caminho).fileName(), ler(caminho));
+            db()->execute("UPDATE produto SET preco_venda = 1000000000000 WHERE codigo_produto = 101500");
+        }
+        try {
+            (void)service(TestSigner::instance().certificate())
+                .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+            FAIL();
+        } catch (const AppException& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("\"Valor unitário\" do registro P2"))) << e.text().toStdString();
+        }
+        EXPECT_EQ(arquivosTemporarios(), QStringList(anteriores.keys()));
+        for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
+            EXPECT_EQ(ler(getCustomTemporaryDirectory() + it.key()), it.value()) << it.key().toStdString();
+    }
 }
 
 TEST_F(RegistroPAFNFCeServiceTest, TheSalesByBuyerFileEndsWithItsZ9) {
