@@ -140,6 +140,38 @@ TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongLateInTheCatalogueLeavesNoHalfFi
     }
 }
 
+// A catalogue of many blocks: the digest taken as the blocks go must be the one of the whole
+// text, and a changed byte anywhere in it, first block or last, must fail the check.
+TEST_F(RegistroPAFNFCeServiceTest, AWrapperWrittenInManyBlocksVerifiesAndAChangedByteOfItsTextFailsIt) {
+    db()->execute("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                  "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_subgrupo, "
+                  "id_prod_grupo, origem_mercadoria, codigo_produto, preco_venda) "
+                  "SELECT 'p' || i, '2025-01-01T00:00:00.000', 'Produto ' || i, 'un', 'sg', 'g', 0, 100000 + i, i / 7.0 FROM n");
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_EQ(arquivos.size(), 2);
+    const QByteArray texto = ler(arquivos[0]);
+    ASSERT_GT(texto.size(), 10 * 32 * 1024) << "the text must take many blocks";
+    const QByteArray xml = ler(arquivos[1]);
+    const qsizetype inicioBase64 = xml.indexOf("<![CDATA[") + 9;
+    const qsizetype fimBase64 = xml.indexOf("]]>");
+    ASSERT_GT(inicioBase64, 9);
+    EXPECT_EQ(QByteArray::fromBase64(xml.mid(inicioBase64, fimBase64 - inicioBase64)), texto);
+    const XmlsecVerification ok = verifyWithXmlsec(xml, TestSigner::instance().caPath());
+    if (!ok.available) GTEST_SKIP() << "xmlsec1 is not available";
+    EXPECT_TRUE(ok.verified) << ok.output.toStdString();
+
+    // The last character of the text's base64 that is not padding.
+    qsizetype ultimo = fimBase64 - 1;
+    while (xml[ultimo] == '=') --ultimo;
+    for (const qsizetype posicao : {inicioBase64, inicioBase64 + (fimBase64 - inicioBase64) / 2, ultimo}) {
+        SCOPED_TRACE(posicao);
+        QByteArray mudado = xml;
+        mudado[posicao] = mudado[posicao] == 'A' ? 'B' : 'A';
+        EXPECT_FALSE(verifyWithXmlsec(mudado, TestSigner::instance().caPath()).verified);
+    }
+}
+
 TEST_F(RegistroPAFNFCeServiceTest, TheSalesByBuyerFileEndsWithItsZ9) {
     const QStringList arquivos =
         service(TestSigner::instance().certificate()).getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(2025, QString(), 2);
