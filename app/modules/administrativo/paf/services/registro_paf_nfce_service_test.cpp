@@ -172,6 +172,23 @@ TEST_F(RegistroPAFNFCeServiceTest, AWrapperWrittenInManyBlocksVerifiesAndAChange
     }
 }
 
+// The text is whole before the wrapper is signed: a signature that fails leaves the text in
+// place, and of the wrapper not even its start.
+TEST_F(RegistroPAFNFCeServiceTest, ASignatureThatFailsLeavesTheWholeTextAndNoWrapper) {
+    Certificate semChave = TestSigner::instance().certificate();
+    semChave.privateKeyCertBase64.clear();
+    try {
+        (void)service(semChave).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("O certificado digital não possui chave privada."));
+    }
+    ASSERT_EQ(arquivosTemporarios(), QStringList{QStringLiteral("Registro PAF-NFC-e 06032025.txt")});
+    const QByteArray texto = ler(getCustomTemporaryDirectory() + arquivosTemporarios().first());
+    EXPECT_TRUE(texto.startsWith("U1")) << texto.left(40).toStdString();
+    EXPECT_EQ(texto.split('\n').size(), 4) << "U1, P2, E2 and the end of the last line";
+}
+
 TEST_F(RegistroPAFNFCeServiceTest, TheSalesByBuyerFileEndsWithItsZ9) {
     const QStringList arquivos =
         service(TestSigner::instance().certificate()).getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(2025, QString(), 2);
