@@ -55,5 +55,4 @@ public:
         int ano, const QString& cpfCnpj, int mes) = 0;
     // The items moved into tables and accounts still open, one group per receiving one.
     virtual QList<RegistroTransferenciasEntreMesasPAFNFCeDto> getRegistroTransferenciasEntreMesas() = 0;
-
 };

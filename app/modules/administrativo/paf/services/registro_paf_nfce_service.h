@@ -11,8 +11,9 @@
 // Writes each file as UTF-8 into the application's temporary folder under the day's name (a
 // second generation on one day replaces the first pair) and keeps nothing between calls. The
 // text and its wrapper are written while the records are read, so neither is ever held whole;
-// a file is in place only once it is complete, so a failure on the way leaves the earlier pair
-// of the day, or none.
+// a file is in place only once it is complete, so a failure while the records are read leaves
+// the earlier pair of the day, or none. The text is in place before the wrapper is signed: a
+// failing signature leaves the new text beside the day's earlier wrapper, if there was one.
 class RegistroPAFNFCeService : public IRegistroPAFNFCeService {
 public:
     struct Dependencias {
