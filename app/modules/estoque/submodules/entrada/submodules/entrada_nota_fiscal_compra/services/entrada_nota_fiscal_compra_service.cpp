@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
@@ -72,18 +73,20 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         entrada.notaFiscalCompra = notaFiscal;
         entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
     }
-    const std::optional<NFe> nfe = notaFiscal.toNFe();
-    if (!nfe || !nfe->infNFe || nfe->infNFe->det.isEmpty())
-        throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
+    // The lines only, read from the text: the whole document's model costs several times the
+    // rest of the opening on an invoice of a thousand items.
+    const std::optional<QByteArray> xml = notaFiscal.descompactarZipXml();
+    QList<NotaFiscalCompraProdutoDto> linhas;
+    if (xml && !xml->isEmpty()) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
     const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
-    for (const Det& det : nfe->infNFe->det) {
-        NotaFiscalCompraProdutoDto linha(det, notaFiscal.cpfCnpjFornecedor);
+    for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
             EntradaItemDto item;
             item.base = entrada_nota_fiscal_compra_service::baseNova();
             item.idEntrada = entrada.base->id;
-            item.numeroItemNotaFiscal = det.nItem;
+            item.numeroItemNotaFiscal = linha.campos.nItem;
             item.quantidade = linha.qtdTrib();
             item.precoCusto =
                 linha.qtdTrib() == 0 ? 0 : DoubleExtension::truncateMillionths(linha.precoCusto() / linha.qtdTrib(), 2);
@@ -93,7 +96,7 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
             continue;
         }
         for (EntradaItemDto& item : entrada.itens) {
-            if (item.numeroItemNotaFiscal != det.nItem) continue;
+            if (item.numeroItemNotaFiscal != linha.campos.nItem) continue;
             item.produtoNotaFiscal = std::move(linha);
             break;
         }

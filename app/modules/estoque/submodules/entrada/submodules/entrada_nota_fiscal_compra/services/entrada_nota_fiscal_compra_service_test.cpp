@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
 namespace entrada_nota_fiscal_compra_service_test {
@@ -388,6 +389,27 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheEntryOfAnInvoiceIsFoundByTheInvoic
     const std::optional<EntradaDto> achada = service.getEntradaByIdNotaFiscal(nota.base->id);
     ASSERT_TRUE(achada);
     EXPECT_EQ(achada->base->id, entrada.base->id);
+}
+
+// A stored XML cut short inside an item opens with the XML reader's own words, not with a
+// part of the invoice's lines.
+TEST_F(EntradaNotaFiscalCompraServiceTest, AnInvoiceWhoseStoredXmlIsCutShortOpensNoLines) {
+    NotaFiscalCompraDto nota = notaFiscal();
+    const QByteArray cortado = kNfeProcFornecedor.left(kNfeProcFornecedor.indexOf("<det nItem='3'>") + 30);
+    nota.xmlCompactado = XmlCompactadoNotaFiscalCompra::compactar(nota.chaveAcesso, cortado);
+    QString doLeitor;
+    try {
+        XmlElement::fromXml(cortado);
+    } catch (const FormatException& e) {
+        doLeitor = e.text();
+    }
+    ASSERT_FALSE(doLeitor.isEmpty());
+    try {
+        service.montarEntrada(std::nullopt, nota);
+        ADD_FAILURE() << "opened";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), doLeitor);
+    }
 }
 
 // The same registration while the centralised base is active, against its double.
