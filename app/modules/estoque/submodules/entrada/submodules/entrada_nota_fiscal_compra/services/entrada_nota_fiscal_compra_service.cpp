@@ -1,5 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
+#include <QHash>
+
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
@@ -119,16 +121,18 @@ void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto&
     const QList<ProdutoDto> candidatos =
         codigos.isEmpty() ? QList<ProdutoDto>() : produtos_->getByListCodigoBarras(codigos);
 
+    // Each barcode to the first candidate carrying it: one look-up a line, not a walk of every
+    // candidate's barcodes, which grows with the square of the invoice.
+    QHash<QString, const ProdutoDto*> porCodigoBarras;
+    for (const ProdutoDto& candidato : candidatos)
+        for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
+            if (!porCodigoBarras.contains(cb.codigoBarra)) porCodigoBarras.insert(cb.codigoBarra, &candidato);
+
     // By barcode. A line whose GTIN no product carries is not tried by its code.
     for (EntradaItemDto& item : entrada.itens) {
         const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item);
         if (codigo.trimmed().isEmpty() || !item.produtoNotaFiscal) continue;
-        const ProdutoDto* produto = nullptr;
-        for (const ProdutoDto& candidato : candidatos) {
-            for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
-                if (cb.codigoBarra == codigo) produto = &candidato;
-            if (produto) break;
-        }
+        const ProdutoDto* produto = porCodigoBarras.value(codigo);
         if (!produto) continue;
         item.produto = *produto;
         item.produtoFornecedor =
