@@ -83,6 +83,7 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
     if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
     const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
+    if (nova) entrada.itens.reserve(linhas.size());
     for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
             EntradaItemDto item;
