@@ -142,6 +142,28 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheLinesAreTiedByGtinThenByTheSupplie
     EXPECT_DOUBLE_EQ(entrada.itens[1].quantidade, 0.58);
 }
 
+// While the centralised base is active the local register does not refuse a barcode another
+// product carries (the base decides), so two products may carry the line's GTIN: the line
+// takes the first the look-up by barcode gives, as a walk of the candidates in that order does.
+TEST_F(EntradaNotaFiscalCompraServiceTest, ALineWhoseGtinTwoProductsCarryTakesTheFirstOfThem) {
+    salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    salvar(novoProduto(QStringLiteral("Refrigerante lata (outra loja)"),
+                       {QStringLiteral("7891000999990"), QStringLiteral("7891000999991")}));
+    setBaseCentralizada(true);
+    db()->execute(QStringLiteral("UPDATE prod_cod_barras SET codigo_barra = ? WHERE codigo_barra = '7891000999991'"),
+                  {kGtinRefrigerante});
+    setBaseCentralizada(false);
+    const QList<ProdutoDto> candidatos = ProdutoRepositoryLocal().getByListCodigoBarras({kGtinRefrigerante});
+    ASSERT_EQ(candidatos.size(), 2);
+
+    const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal());
+    ASSERT_TRUE(entrada.itens[0].produto.base);
+    EXPECT_EQ(entrada.itens[0].produto.base->id, candidatos[0].base->id);
+    EXPECT_TRUE(entrada.itens[0].analytics.vinculadoAutomaticamente);
+    EXPECT_FALSE(entrada.itens[1].produto.base) << "a line without GTIN";
+    EXPECT_FALSE(entrada.itens[2].produto.base) << "a line with a blank GTIN";
+}
+
 // A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
 // 2 units is 0.29 where the binary cut gives 0.28; a line of no taxable quantity costs 0.
 TEST_F(EntradaNotaFiscalCompraServiceTest, ANewLinesUnitCostIsCutToTheCentOnMillionths) {
