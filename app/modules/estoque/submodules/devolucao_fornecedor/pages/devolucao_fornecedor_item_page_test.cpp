@@ -5,10 +5,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <vector>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
 #include "testing/screen_testing.h"
 
 namespace devolucao_fornecedor_item_page_test {
@@ -210,6 +213,66 @@ TEST_F(DevolucaoFornecedorItemPageTest, AFieldTypedBackToItsOpeningTextIsTakenAs
     EXPECT_EQ(page->item()->vBC(), 60);
     ASSERT_TRUE(page->item()->vICMS());
     EXPECT_EQ(DoubleExtension::toCents(*page->item()->vICMS()), 1080);
+}
+
+// Saving keeps the line exactly as the fields showed it: a reduction or a quantity above a
+// base typed after it does not recompute that base again, a base recomputed from a reduction
+// is not overwritten by the one typed before it, and each tax amount is stored to the cent it
+// shows (a base of 28,75 at 18% shows an ICMS of 5,18, not the 5.175 computed); a value typed
+// over the computed one stays as typed.
+TEST_F(DevolucaoFornecedorItemPageTest, SavingStoresTheTaxAmountsAsTheFieldsShowedThem) {
+    struct Digitado {
+        const char* campo;
+        const char* texto;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Digitado> digitados;
+        const char* bcIcms;  // as shown before saving
+        const char* valorIcms;
+    };
+    // Each case starts from the line as linked: 2 boxes at 30,00, ICMS 18%.
+    const Caso casos[] = {
+        {"base typed, then a reduction recomputing it", {{"CampoBcIcms", "50,00"}, {"CampoReducaoBc", "33,33"}}, "40,00", "7,20"},
+        {"reduction, then a base typed over it", {{"CampoReducaoBc", "10,00"}, {"CampoBcIcms", "50,00"}}, "50,00", "9,00"},
+        {"reduction and rate, then a base", {{"CampoReducaoBc", "10,00"}, {"CampoAliquotaIcms", "12,00"}, {"CampoBcIcms", "50,00"}},
+         "50,00", "6,00"},
+        {"quantity, then a base whose ICMS has a half cent", {{"CampoQuantidade", "3"}, {"CampoBcIcms", "28,75"}}, "28,75", "5,18"},
+        {"a value typed over the one computed", {{"CampoBcIcms", "28,75"}, {"CampoValorIcms", "5,17"}}, "28,75", "5,17"},
+    };
+    const struct {
+        const char* campo;
+        std::optional<double> (DevolucaoFornecedorItemStore::*valor)() const;
+    } tributos[] = {{"CampoBcIcms", &DevolucaoFornecedorItemStore::vBC},          {"CampoValorIcms", &DevolucaoFornecedorItemStore::vICMS},
+                    {"CampoBcIcmsSt", &DevolucaoFornecedorItemStore::vBCST},      {"CampoValorIcmsSt", &DevolucaoFornecedorItemStore::vICMSST},
+                    {"CampoBcFcpSt", &DevolucaoFornecedorItemStore::vBCFCPST},    {"CampoValorFcpSt", &DevolucaoFornecedorItemStore::vFCPST},
+                    {"CampoIpiDevolvido", &DevolucaoFornecedorItemStore::vIPIDevol}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        cadastro->setFormChanged(false);
+        auto page = abrir();
+        for (const Digitado& d : caso.digitados) digitar(page->campo(QString::fromLatin1(d.campo)), QString::fromLatin1(d.texto));
+        ASSERT_EQ(page->campo(QStringLiteral("CampoBcIcms"))->text(), QString::fromLatin1(caso.bcIcms));
+        ASSERT_EQ(page->campo(QStringLiteral("CampoValorIcms"))->text(), QString::fromLatin1(caso.valorIcms));
+        QHash<QString, QString> mostrados;
+        for (const auto& t : tributos) mostrados.insert(QString::fromLatin1(t.campo), page->campo(QString::fromLatin1(t.campo))->text());
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnSalvarItem")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return cadastro->formChanged(); }));
+        const std::shared_ptr<DevolucaoFornecedorItemStore> salvo = cadastro->devolucao()->itensNaoDeletados().first();
+        ASSERT_EQ(salvo, page->item());
+        for (const auto& t : tributos) {
+            SCOPED_TRACE(t.campo);
+            const QString mostrado = mostrados.value(QString::fromLatin1(t.campo));
+            const std::optional<double> guardado = ((*salvo).*t.valor)();
+            if (mostrado.isEmpty()) {
+                EXPECT_FALSE(guardado);
+                continue;
+            }
+            ASSERT_TRUE(guardado);
+            // Exactly the cents shown: the NF-e is written from the stored value.
+            EXPECT_EQ(*guardado, StringExtension::convertToDouble(mostrado));
+        }
+    }
 }
 
 // Once the return NF-e is authorised the page only shows the line: no input takes a change,
