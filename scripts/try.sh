@@ -168,6 +168,9 @@ this machine.
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
+  iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
+  a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
+  seconds, with its notice.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -179,7 +182,8 @@ fi
 # turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"), and a customer with two
 # open instalments on account, one of them overdue, for the counter's "Menu" → "Recebimentos":
 # written into the new shop's database once the application has created it, and only where the
-# shop has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+# shop has none of its own. iFood is signed in to the stand-in's merchant, whose orders sell the
+# product "Coxinha" with the filling "Catupiry cremoso".
 # $1 is the application's data folder, $2 its process: a closed application makes no database.
 seed_settings() {
   local db="$1/databases/oskel_db.db"
@@ -194,9 +198,18 @@ seed_settings() {
   done
   sqlite3 -cmd '.timeout 10000' "$db" <<'SQL' || echo "The sandbox settings were not seeded." >&2
 BEGIN;
-INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado)
-  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'sandbox', 'sandbox', 1
+INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado, merchant_id,
+    notificacao_habilitada)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'access-0', 'refresh-0', 1, 'merchant-aurora', 1
   WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
+INSERT INTO produto (id_produto, data_hora_criado, descricao, codigo_produto, preco_venda)
+  SELECT '1', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'Coxinha', 9001, 5
+  WHERE NOT EXISTS (SELECT 1 FROM produto WHERE id_produto = '1');
+INSERT INTO prod_complemento (id_prod_complemento, nome, limite_minimo, limite_maximo)
+  SELECT 'sandbox-recheios', 'Recheios', 0, 2 WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
+INSERT INTO prod_complemento_item (id_prod_complemento_item, id_prod_complemento, descricao, preco)
+  SELECT '7', 'sandbox-recheios', 'Catupiry cremoso', 1.5
+  WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
 INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_hora_criado, casas_decimais,
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
@@ -250,7 +263,12 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-status=0
-wait "$app_pid" || status=$?
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in.
+trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
+while :; do
+  status=0
+  wait "$app_pid" || status=$?
+  kill -0 "$app_pid" 2>/dev/null || break
+done
 app_pid=""
 exit "$status"
