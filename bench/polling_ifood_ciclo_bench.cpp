@@ -22,6 +22,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -40,14 +41,14 @@ void BM_CicloPollingIFood50PedidosA100ms(benchmark::State& state) {
     stand.ifood.setLatencia(kLatenciaMs);
     SqliteDatabase& db = *SQFLiteHelper().getDb();
     db.execute(QStringLiteral("DELETE FROM cidade WHERE descricao = 'São Paulo'"));
-    db.execute(QStringLiteral("INSERT INTO cidade (id_cidade, codigo_cidade, descricao, sigla_estado) "
-                              "VALUES ('sp', 3550308, 'São Paulo', 'SP')"));
-    db.execute(QStringLiteral("INSERT INTO produto (id_produto, descricao, qtd_estoque, codigo_produto) "
-                              "VALUES ('1', 'Coxinha', 1000000, 1)"));
-    db.execute(QStringLiteral("INSERT INTO prod_complemento (id_prod_complemento, nome, limite_minimo, limite_maximo) "
-                              "VALUES ('g', 'Recheios', 0, 2)"));
-    db.execute(QStringLiteral("INSERT INTO prod_complemento_item (id_prod_complemento_item, id_prod_complemento, descricao, "
-                              "preco) VALUES ('7', 'g', 'Catupiry cremoso', 1.5)"));
+    VendaBancoFixture::inserir(db, "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308}, {"descricao", "São Paulo"},
+                                              {"sigla_estado", "SP"}});
+    VendaBancoFixture::inserir(db, "produto", {{"id_produto", "1"}, {"descricao", "Coxinha"}, {"qtd_estoque", 1000000},
+                                               {"codigo_produto", 1}});
+    VendaBancoFixture::inserir(db, "prod_complemento", {{"id_prod_complemento", "g"}, {"nome", "Recheios"},
+                                                        {"limite_minimo", 0}, {"limite_maximo", 2}});
+    VendaBancoFixture::inserir(db, "prod_complemento_item", {{"id_prod_complemento_item", "7"}, {"id_prod_complemento", "g"},
+                                                             {"descricao", "Catupiry cremoso"}, {"preco", 1.5}});
     ConfiguracaoIFoodDto config;
     config.base = BaseDtoFields();
     config.accessToken = stand.ifood.accessToken();

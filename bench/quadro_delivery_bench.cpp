@@ -21,10 +21,11 @@ constexpr int kAbertos = 300;
 
 QByteArray idAberto(int i) { return "delivery-" + QByteArray::number(i); }
 
-// The open orders, written once beside the million sales.
+// The open orders, written once beside the million sales (held here: one shared fixture lives
+// at a time).
 struct PedidosAbertos {
+    MilhaoDeVendas milhao;
     PedidosAbertos() {
-        MilhaoDeVendas::get();
         SqliteDatabase& db = *SQFLiteHelper().getDb();
         auto guard = db.lock();
         sqlite3* h = db.handle();
