@@ -216,6 +216,49 @@ TEST_F(PollingIFoodServiceTest, ACancelledOrderWithTheBoardClosedGivesItsStockBa
     EXPECT_EQ(reconhecidos().size(), 2);
 }
 
+// A cancellation that finds nothing left to delete, or a sale it may not delete, moves no stock
+// and no receivable: the event is acknowledged all the same, so the marketplace stops sending it.
+TEST_F(PollingIFoodServiceTest, ACancellationWithNothingToDeleteChangesNothingAndIsAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        // Brings the sale to the state the cancellation finds.
+        std::function<void(PollingIFoodServiceTest&, const QString& pedido, const QString& idVenda)> antes;
+        bool apagada;
+    };
+    const auto cancelar = [](PollingIFoodServiceTest& t, const QString& pedido, const QString&) {
+        t.stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), pedido, QStringLiteral("CANCELLED"));
+        t.ciclo();
+    };
+    const Caso casos[] = {
+        {"cancelled twice", "pedido-1", cancelar, true},
+        {"finished before the open register's opening", "pedido-2",
+         [](PollingIFoodServiceTest& t, const QString&, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2019-06-01T12:00:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, pedido, id);
+        const double estoqueAntes = estoque();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+        const qsizetype pedidosANuvem = base.requestsTo().size();
+
+        cancelar(*this, pedido, id);
+        for (const LoopbackRequest& r : base.requestsTo().mid(pedidosANuvem))
+            ADD_FAILURE() << "the cloud was asked " << r.method.toStdString() << " " << r.rawPath.toStdString();
+        EXPECT_DOUBLE_EQ(estoque(), estoqueAntes);
+        EXPECT_EQ(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda WHERE id_venda = ?"), {id}).isNull(), !caso.apagada);
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
+    EXPECT_TRUE(logText(QStringLiteral("message")).contains(QStringLiteral("caixa já fechado")));
+}
+
 // With the base active and nobody holding the polling role, this device claims it through the
 // cloud. Refused, the pass is logged and the next tick claims again and polls.
 TEST_F(PollingIFoodServiceTest, ARefusedClaimIsLoggedAndTheNextTickPolls) {
