@@ -81,12 +81,15 @@
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_notification_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
@@ -101,7 +104,9 @@
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_module.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/produto_module.h"
@@ -117,6 +122,7 @@
 #include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/services/notification_service.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -384,6 +390,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
         // Whether this device may go on changing a sale another device may have changed: the
         // counter's payment page and the delivery board both ask.
+        // The notices of newly received orders, whose tap opens the delivery board.
+        Bind::lazySingleton<NotificationService>(As<INotificationService>{}),
+        Bind::lazySingleton<DeliveryNotificationService>(
+            [](Injector& i) { return std::make_shared<DeliveryNotificationService>(i.get<INotificationService>()); }),
         Bind::lazySingleton<DeliveryService>([](Injector& i) {
             const std::shared_ptr<AppController> app = i.get<AppController>();
             VendaVersoesCloud::Dependencias d;
@@ -448,7 +458,33 @@ std::vector<Binding> AppModule::binds() const {
         services.operador = i.get<IOperadorService>();
         services.pagamentoIntegradoConfig = i.get<PagamentoIntegradoConfigService>();
         services.aberturaBanco = i.get<AberturaBancoDados>();
-        return std::make_shared<AppController>(std::move(services));
+        auto app = std::make_shared<AppController>(std::move(services));
+        // The marketplace poller's collaborators, made on its first pass: they reach the sale
+        // services, which are built after the controller.
+        Injector* injector = &i;
+        const QPointer<AppController> controlador(app.get());
+        app->pollingIFood().setMontagem([injector, controlador] {
+            PollingIFoodService::Colaboradores c;
+            c.configuracao = injector->get<ConfiguracaoIFoodService>();
+            c.pedidos = injector->get<OrderIFoodService>();
+            c.eventos = injector->get<EventIFoodRepositoryLocal>();
+            c.vendas = injector->get<VendaRepositoryLocal>();
+            c.vendaService = injector->get<IVendaService>();
+            c.exclusao = {injector->get<IFechamentoCaixaService>(), c.vendaService, c.vendas};
+            c.notificacoes = injector->get<DeliveryNotificationService>();
+            c.quadro = [] { return Modular::instance().injector().getIfBound<DeliveryController>(); };
+            c.avisoSonoro = controlador ? &controlador->avisoSonoroController() : nullptr;
+            c.autoatendimentoAtivo = [controlador] { return controlador && controlador->autoatendimentoAtivo(); };
+            c.operadorAtendente = [controlador] { return controlador && controlador->operadorAtendente(); };
+            c.notificarAlteracaoEstoque = [controlador] {
+                if (controlador) controlador->notificarAlteracaoEstoque();
+            };
+            c.atualizarQuantidadeDeliveriesAguardando = [controlador] {
+                if (controlador) controlador->atualizarQuantidadeDeliveriesAguardando();
+            };
+            return c;
+        });
+        return app;
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the
     // centralised base is active.

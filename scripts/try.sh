@@ -177,6 +177,9 @@ this machine.
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
+  iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
+  a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
+  seconds, with its notice.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -188,10 +191,22 @@ fi
 # turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"), and a customer with two
 # open instalments on account, one of them overdue, for the counter's "Menu" → "Recebimentos":
 # written into the new shop's database once the application has created it, and only where the
-# shop has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+# shop has none of its own. iFood is signed in to the stand-in's merchant, whose orders sell the
+# product "Coxinha" with the filling "Catupiry cremoso".
 # $1 is the application's data folder, $2 its process: a closed application makes no database.
+# A token of the marketplace settings as they keep one another device sent: AES-256-CTR under the
+# installation's secret key and vector, PKCS#7-padded, Base64 after "enc1:".
+sealed_token() {
+  local pad=$((16 - ${#1} % 16))
+  printf 'enc1:%s' "$({ printf %s "$1"; for _ in $(seq "$pad"); do printf "\\x$(printf %02x "$pad")"; done; } |
+    openssl enc -aes-256-ctr -nopad -K "$(printf %s "$OSKEL_SECRET_KEY" | xxd -p -c 256)" \
+      -iv "$(printf %s "$OSKEL_SECRET_IV" | xxd -p -c 256)0000000000000000" | base64 -w0)"
+}
 seed_settings() {
   local db="$1/databases/oskel_db.db"
+  local access refresh
+  access="$(sealed_token access-0)"
+  refresh="$(sealed_token refresh-0)"
   local tries=0
   until [ -f "$db" ] && [ "$(sqlite3 -cmd '.timeout 5000' "$db" 'PRAGMA user_version' 2>/dev/null || echo 0)" -gt 0 ]; do
     tries=$((tries + 1))
@@ -201,11 +216,24 @@ seed_settings() {
     fi
     sleep 0.1
   done
-  sqlite3 -cmd '.timeout 10000' "$db" <<'SQL' || echo "The sandbox settings were not seeded." >&2
+  sqlite3 -cmd '.timeout 10000' "$db" <<SQL || echo "The sandbox settings were not seeded." >&2
 BEGIN;
-INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado)
-  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'sandbox', 'sandbox', 1
+INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado, merchant_id,
+    notificacao_habilitada)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora', 1
   WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
+INSERT INTO produto (id_produto, data_hora_criado, descricao, codigo_produto, preco_venda, origem_mercadoria, id_prod_unidade,
+    id_prod_subgrupo, id_prod_grupo)
+  SELECT '1', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'Coxinha', 9001, 5, 0,
+      (SELECT id_prod_unidade FROM prod_unidade ORDER BY rowid LIMIT 1), s.id_prod_subgrupo, s.id_prod_grupo
+    FROM (SELECT id_prod_subgrupo, id_prod_grupo FROM prod_subgrupo ORDER BY rowid LIMIT 1) AS s
+  WHERE NOT EXISTS (SELECT 1 FROM produto WHERE id_produto = '1');
+INSERT INTO prod_complemento (id_prod_complemento, nome, limite_minimo, limite_maximo, id_prod_subgrupo)
+  SELECT 'sandbox-recheios', 'Recheios', 0, 2, (SELECT id_prod_subgrupo FROM prod_subgrupo ORDER BY rowid LIMIT 1)
+  WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
+INSERT INTO prod_complemento_item (id_prod_complemento_item, id_prod_complemento, descricao, preco)
+  SELECT '7', 'sandbox-recheios', 'Catupiry cremoso', 1.5
+  WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
 INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_hora_criado, casas_decimais,
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
@@ -316,7 +344,12 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-status=0
-wait "$app_pid" || status=$?
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in.
+trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
+while :; do
+  status=0
+  wait "$app_pid" || status=$?
+  kill -0 "$app_pid" 2>/dev/null || break
+done
 app_pid=""
 exit "$status"

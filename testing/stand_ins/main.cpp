@@ -370,9 +370,23 @@ int main(int argc, char** argv) {
     std::printf("READY\n");
     std::fflush(stdout);
 
-    std::thread([] {
+    // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
+    // delivery paid in cash) and posts its PLACED event.
+    std::thread([&ifood] {
         char buffer[256];
-        while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+        std::string linha;
+        int pedidos = 0;
+        ssize_t lidos = 0;
+        while ((lidos = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
+            linha.append(buffer, size_t(lidos));
+            for (size_t fim = linha.find('\n'); fim != std::string::npos; fim = linha.find('\n')) {
+                if (linha.compare(0, fim, "ifood-pedido") == 0) {
+                    const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
+                    ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
+                    ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+                }
+                linha.erase(0, fim + 1);
+            }
         }
         kill(getpid(), SIGTERM);
     }).detach();
