@@ -873,6 +873,18 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     tzset();
 }
 
+// The board's orders are read off the index of the live delivery orders, on a file without
+// statistics as the shop's is: never by a walk of every sale along their creation time, which
+// spares sorting a few rows at the price of reading a million.
+TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardReadsOnlyTheLiveDeliveryOrders) {
+    const QVariant finalizado = EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::finalizado);
+    const QStringList planos =
+        planosDasInstrucoes(*db(), [&] { repo.getVendasDeliveryLista(); }, {finalizado, finalizado});
+    ASSERT_EQ(planos.size(), 1);
+    EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_venda_quadro_delivery"))) << planos.first().toStdString();
+    EXPECT_FALSE(planos.first().contains(QStringLiteral("idx_venda_data_hora_criado"))) << planos.first().toStdString();
+}
+
 TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {
     VendaDto v = venda();
     totais(v, 30);
