@@ -953,6 +953,36 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     tzset();
 }
 
+// The board's orders are read off the index of the live delivery orders, on a file without
+// statistics as the shop's is: never by a walk of every sale along their creation time, which
+// spares sorting a few rows at the price of reading a million.
+TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardReadsOnlyTheLiveDeliveryOrders) {
+    const QVariant finalizado = EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::finalizado);
+    // Without statistics, then with those of a million sales of one device, a tenth deleted at
+    // distinct times (a few live sales per deletion time on average, as ANALYZE words it).
+    for (const bool comEstatisticas : {false, true}) {
+        if (comEstatisticas) {
+            db()->execute(QStringLiteral("ANALYZE"));
+            db()->execute(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'venda'"));
+            for (const auto& [indice, estatistica] :
+                 std::initializer_list<std::pair<const char*, const char*>>{
+                     {"idx_venda_quadro_delivery", "300 60 60"},
+                     {"idx_venda_dispositivo_ativo_data_criacao", "1000300 1000300 11 1 1"},
+                     {"idx_venda_data_hora_criado", "1000300 1"},
+                     {"idx_venda_data_hora_deletado", "100000 1"}})
+                db()->execute(QStringLiteral("INSERT INTO sqlite_stat1 VALUES ('venda', ?, ?)"),
+                              {QString::fromLatin1(indice), QString::fromLatin1(estatistica)});
+            db()->execute(QStringLiteral("ANALYZE sqlite_schema"));
+        }
+        const QStringList planos =
+            planosDasInstrucoes(*db(), [&] { repo.getVendasDeliveryLista(); }, {finalizado, finalizado});
+        ASSERT_EQ(planos.size(), 1);
+        EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_venda_quadro_delivery")))
+            << comEstatisticas << "\n" << planos.first().toStdString();
+        EXPECT_FALSE(planos.first().contains(QStringLiteral("idx_venda_data_hora_criado"))) << planos.first().toStdString();
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {
     VendaDto v = venda();
     totais(v, 30);
