@@ -127,6 +127,9 @@ TEST_F(AppBindingsTest, EachClassIsBoundByOneModule) {
         if (it->size() > 1) repeated << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(", "));
     EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(boundBy.value(QStringLiteral("CidadeRepositoryLocal")), QStringList{"CidadeExportModule"});
+    // The marketplace settings are their own module's, which the root imports for the poller and the board.
+    for (const char* tipo : {"ConfiguracaoIFoodRepositoryLocal", "ConfiguracaoIFoodService", "MerchantIFoodService"})
+        EXPECT_EQ(boundBy.value(QLatin1String(tipo)), QStringList{"ConfiguracaoIFoodModule"}) << tipo;
 }
 
 // The counter and the sale services print through the receipt service the root holds; on a

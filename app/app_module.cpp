@@ -9,7 +9,12 @@
 #include "app/modules/estoque/estoque_module.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_export_module.h"
 #include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/rovix/services/entregador_api_service.h"
+#include "app/modules/entregador/services/entregador_service.h"
+#include "app/modules/aplicativo_vinculado/services/contexto_vinculacao_aplicativo_factory.h"
+#include "app/shared/api/vinculacao_api.h"
 #include "app/shared/api/geo_localizacao_api.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
 #include "app/modules/administrativo/config_dispositivo/config_dispositivo_module.h"
 #include "app/modules/administrativo/dfe_config/dfe_config_module.h"
 #include "app/modules/administrativo/dispositivo_cliente/dispositivo_module.h"
@@ -73,17 +78,18 @@
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_service.h"
 #include "app/modules/administrativo/sincronizacao/services/sincronizacao_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/i_catalogo_online_sinc_service.h"
-#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/i_configuracao_ifood_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/conta_digital_config/services/i_conta_digital_config_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/pix_config/services/i_pix_config_sinc_service.h"
 #include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_notification_service.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/services/venda_versoes_cloud.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/mesas_comandas/mesas_comandas_module.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
@@ -98,7 +104,9 @@
 #include "app/modules/pdv/pdv_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/fechamento_caixa_module.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/venda_export_module.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/produto_module.h"
@@ -114,6 +122,7 @@
 #include "app/shared/guards/operador_logado_guard.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/services/notification_service.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -132,7 +141,6 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<AppConfigRepositoryLocal>(As<IAppConfigRepository>{}),
         Bind::lazySingleton<AppConfigDefaultUfRepositoryLocal>(As<IAppConfigDefaultUfRepositoryLocal>{}),
         Bind::lazySingleton<NfeConfigRepositoryLocal>(As<INfeConfigRepositoryLocal>{}),
-        Bind::lazySingleton<ConfiguracaoIFoodRepositoryLocal>(As<IConfiguracaoIFoodRepositoryLocal>{}),
         Bind::lazySingleton<VendaRepositoryLocal>(As<IVendaRepositoryLocal>{}),
         Bind::lazySingleton<BaseCentralizadaRepositoryLocal>(As<IBaseCentralizadaRepository>{}),
         Bind::lazySingleton<ConfiguracaoFiscalRepositoryLocal>(As<IConfiguracaoFiscalRepositoryLocal>{}),
@@ -241,15 +249,8 @@ std::vector<Binding> AppModule::sharedBinds() {
             };
             return std::make_shared<BaseCentralizadaService>(i.get<IBaseCentralizadaRepository>(), std::move(dependencias));
         }),
-        Bind::lazySingleton<ConfiguracaoIFoodService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoIFoodService>(i.get<IConfiguracaoIFoodRepositoryLocal>(),
-                                                              i.getIfBound<IConfiguracaoIFoodSincService>());
-        }),
         Bind::lazySingleton<EventIFoodRepositoryLocal>(),
-        // The marketplace's services, each with its own client on the settings service.
-        Bind::lazySingleton<MerchantIFoodService>(As<IMerchantIFoodService>{}, [](Injector& i) {
-            return std::make_shared<MerchantIFoodService>(i.get<ConfiguracaoIFoodService>());
-        }),
+        // The orders' service, with its own marketplace client on the settings service.
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
             OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
                                                    i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
@@ -312,8 +313,26 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<PixConfigService>(std::make_shared<PixConfigRepositoryLocal>(),
                                                       i.getIfBound<IPixConfigSincService>());
         }),
-        Bind::lazySingleton<RovixService>(As<IRovixService>{},
-                                          [](Injector&) { return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>()); }),
+        // The drivers and the driver app: the settings, the drivers' pages, the counter and the
+        // delivered-orders poller share them.
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
+            EntregadorService::Servicos s;
+            s.sinc = i.getIfBound<IEntregadorSincService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.vinculacao = std::make_shared<VinculacaoApi>();
+            s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
+            return std::make_shared<EntregadorService>(std::move(s));
+        }),
+        Bind::lazySingleton<GeolocalizacaoService>(As<IGeolocalizacaoService>{}, [](Injector&) {
+            return std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(),
+                                                           std::make_shared<GeoLocalizacaoApi>());
+        }),
+        Bind::lazySingleton<RovixService>(As<IRovixService>{}, [](Injector& i) {
+            return std::make_shared<RovixService>(std::make_shared<GeoLocalizacaoApi>(),
+                                                  std::make_shared<RovixRepositoryLocal>(),
+                                                  i.getIfBound<IConfigRovixSincService>());
+        }),
         Bind::lazySingleton<NcmConfigService>(As<INcmConfigService>{}, [](Injector& i) {
             return std::make_shared<NcmConfigService>(i.get<INcmConfigRepositoryLocal>(), i.get<IAppConfigService>(),
                                                       i.get<IDadosEmpresaRepositoryLocal>());
@@ -371,6 +390,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<IntegracoesPedidoErrorService>(As<IIntegracoesPedidoErrorService>{}),
         // Whether this device may go on changing a sale another device may have changed: the
         // counter's payment page and the delivery board both ask.
+        // The notices of newly received orders, whose tap opens the delivery board.
+        Bind::lazySingleton<NotificationService>(As<INotificationService>{}),
+        Bind::lazySingleton<DeliveryNotificationService>(
+            [](Injector& i) { return std::make_shared<DeliveryNotificationService>(i.get<INotificationService>()); }),
         Bind::lazySingleton<DeliveryService>([](Injector& i) {
             const std::shared_ptr<AppController> app = i.get<AppController>();
             VendaVersoesCloud::Dependencias d;
@@ -435,7 +458,33 @@ std::vector<Binding> AppModule::binds() const {
         services.operador = i.get<IOperadorService>();
         services.pagamentoIntegradoConfig = i.get<PagamentoIntegradoConfigService>();
         services.aberturaBanco = i.get<AberturaBancoDados>();
-        return std::make_shared<AppController>(std::move(services));
+        auto app = std::make_shared<AppController>(std::move(services));
+        // The marketplace poller's collaborators, made on its first pass: they reach the sale
+        // services, which are built after the controller.
+        Injector* injector = &i;
+        const QPointer<AppController> controlador(app.get());
+        app->pollingIFood().setMontagem([injector, controlador] {
+            PollingIFoodService::Colaboradores c;
+            c.configuracao = injector->get<ConfiguracaoIFoodService>();
+            c.pedidos = injector->get<OrderIFoodService>();
+            c.eventos = injector->get<EventIFoodRepositoryLocal>();
+            c.vendas = injector->get<VendaRepositoryLocal>();
+            c.vendaService = injector->get<IVendaService>();
+            c.exclusao = {injector->get<IFechamentoCaixaService>(), c.vendaService, c.vendas};
+            c.notificacoes = injector->get<DeliveryNotificationService>();
+            c.quadro = [] { return Modular::instance().injector().getIfBound<DeliveryController>(); };
+            c.avisoSonoro = controlador ? &controlador->avisoSonoroController() : nullptr;
+            c.autoatendimentoAtivo = [controlador] { return controlador && controlador->autoatendimentoAtivo(); };
+            c.operadorAtendente = [controlador] { return controlador && controlador->operadorAtendente(); };
+            c.notificarAlteracaoEstoque = [controlador] {
+                if (controlador) controlador->notificarAlteracaoEstoque();
+            };
+            c.atualizarQuantidadeDeliveriesAguardando = [controlador] {
+                if (controlador) controlador->atualizarQuantidadeDeliveriesAguardando();
+            };
+            return c;
+        });
+        return app;
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the
     // centralised base is active.
@@ -481,7 +530,8 @@ std::vector<Binding> AppModule::binds() const {
 std::vector<std::shared_ptr<Module>> AppModule::imports() const {
     return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ProdutoExportModule>(),
             std::make_shared<VendaExportModule>(), std::make_shared<FechamentoCaixaExportModule>(),
-            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>()};
+            std::make_shared<DfeConfigModule>(), std::make_shared<DevolucaoFornecedorExportModule>(),
+            std::make_shared<ConfiguracaoIFoodModule>()};
 }
 
 std::vector<ModuleRoute> AppModule::routes() const {

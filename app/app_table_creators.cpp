@@ -192,7 +192,7 @@ std::vector<TableCreator> AppTableCreators::all() {
         [](Batch& batch) { PesagemAutomaticaVinculacaoRepository().create(batch); },
         [](Batch& batch) { PesagemAutomaticaConfigRepository().create(batch); },
         [](Batch& batch) { PesagemAutomaticaProdutoRepository().create(batch); },
-        [](Batch& batch) { GeolocalizacaoRepositoryLocal::create(batch); },
+        [](Batch& batch) { GeolocalizacaoRepositoryLocal::criarTabela(batch); },
         [](Batch& batch) { ConfigDispositivoRepository().create(batch); },
         [](Batch& batch) { RovixRepositoryLocal().create(batch); },
         [](Batch& batch) { BuscaPrecoVinculacaoRepository().create(batch); },

@@ -65,10 +65,16 @@ produto_desconhecido=""
 codigo_pos=""
 portal_cliente=""
 portal_parceiro=""
-while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
+nota_compra=""
+# Split at the first "=" only: read with IFS='=' drops a value's trailing "=" (Base64 padding).
+while IFS= read -r -t 60 line <&"${STAND_INS[0]}"; do
+  name=${line%%=*}
+  value=${line#*=}
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_APP_ENTREGADOR_API_URL | OSKEL_APP_ENTREGADOR_API_KEY | OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA | OSKEL_GEOLOCALIZACAO_API_URL | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
+      export "$name=$value" ;;
+    OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY)
       export "$name=$value" ;;
     OSKEL_IFOOD_API_URL | OSKEL_IFOOD_CLIENT_ID_PRODUCAO | OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO | OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO | OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO | OSKEL_IFOOD_CNPJ_HOMOLOGACAO)
       export "$name=$value" ;;
@@ -88,6 +94,7 @@ while IFS='=' read -r -t 60 name value <&"${STAND_INS[0]}"; do
     TEST_CODIGO_POS_ORDEM_PAGAMENTO) codigo_pos="$value" ;;
     TEST_COMPANY_PORTAL_CLIENTE) portal_cliente="$value" ;;
     TEST_COMPANY_PORTAL_PARCEIRO) portal_parceiro="$value" ;;
+    TEST_NOTA_COMPRA_ENTREGUE) nota_compra="$value" ;;
   esac
 done
 if [ -z "$ready" ]; then
@@ -147,6 +154,8 @@ this machine.
   "Estoque" → "Notas fiscais" → "Importar da Sefaz" asks SEFAZ's production, which is not played
   here ("Servidor não encontrado"), until Configurações → "Nota fiscal" has "Habilitar emissão de
   notas" and "Ambiente de homologação" ticked and saved (the company's address filled first).
+  The NF-e 4571 of the same supplier comes in with its stock entry made (a refreshment, 12 units),
+  for "Estoque" → "Devolução fornecedor" → "Buscar nota de entrada".
   STAND_IN_SEFAZ_DFE_NOTAS=500 before scripts/try.sh adds that many more summaries (every fifth
   with its full document), for a long series.
   Addresses: the postcode $cep fills the street, district and city (01001-000 and 01310-100 are
@@ -168,6 +177,9 @@ this machine.
   (with a photo) and $produto_csosn_500 (CSOSN 500, no photo); $produto_desconhecido is unknown.
   iFood and the label-printing scale come switched on, so the form shows their sections; the
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
+  iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
+  a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
+  seconds, with its notice.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -179,10 +191,22 @@ fi
 # turn on ("Plataformas de venda" for iFood, "Balança etiquetadora"), and a customer with two
 # open instalments on account, one of them overdue, for the counter's "Menu" → "Recebimentos":
 # written into the new shop's database once the application has created it, and only where the
-# shop has none of its own. The iFood tokens are placeholders: nothing here talks to iFood.
+# shop has none of its own. iFood is signed in to the stand-in's merchant, whose orders sell the
+# product "Coxinha" with the filling "Catupiry cremoso".
 # $1 is the application's data folder, $2 its process: a closed application makes no database.
+# A token of the marketplace settings as they keep one another device sent: AES-256-CTR under the
+# installation's secret key and vector, PKCS#7-padded, Base64 after "enc1:".
+sealed_token() {
+  local pad=$((16 - ${#1} % 16))
+  printf 'enc1:%s' "$({ printf %s "$1"; for _ in $(seq "$pad"); do printf "\\x$(printf %02x "$pad")"; done; } |
+    openssl enc -aes-256-ctr -nopad -K "$(printf %s "$OSKEL_SECRET_KEY" | xxd -p -c 256)" \
+      -iv "$(printf %s "$OSKEL_SECRET_IV" | xxd -p -c 256)0000000000000000" | base64 -w0)"
+}
 seed_settings() {
   local db="$1/databases/oskel_db.db"
+  local access refresh
+  access="$(sealed_token access-0)"
+  refresh="$(sealed_token refresh-0)"
   local tries=0
   until [ -f "$db" ] && [ "$(sqlite3 -cmd '.timeout 5000' "$db" 'PRAGMA user_version' 2>/dev/null || echo 0)" -gt 0 ]; do
     tries=$((tries + 1))
@@ -192,11 +216,24 @@ seed_settings() {
     fi
     sleep 0.1
   done
-  sqlite3 -cmd '.timeout 10000' "$db" <<'SQL' || echo "The sandbox settings were not seeded." >&2
+  sqlite3 -cmd '.timeout 10000' "$db" <<SQL || echo "The sandbox settings were not seeded." >&2
 BEGIN;
-INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado)
-  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'sandbox', 'sandbox', 1
+INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado, merchant_id,
+    notificacao_habilitada)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora', 1
   WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
+INSERT INTO produto (id_produto, data_hora_criado, descricao, codigo_produto, preco_venda, origem_mercadoria, id_prod_unidade,
+    id_prod_subgrupo, id_prod_grupo)
+  SELECT '1', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 'Coxinha', 9001, 5, 0,
+      (SELECT id_prod_unidade FROM prod_unidade ORDER BY rowid LIMIT 1), s.id_prod_subgrupo, s.id_prod_grupo
+    FROM (SELECT id_prod_subgrupo, id_prod_grupo FROM prod_subgrupo ORDER BY rowid LIMIT 1) AS s
+  WHERE NOT EXISTS (SELECT 1 FROM produto WHERE id_produto = '1');
+INSERT INTO prod_complemento (id_prod_complemento, nome, limite_minimo, limite_maximo, id_prod_subgrupo)
+  SELECT 'sandbox-recheios', 'Recheios', 0, 2, (SELECT id_prod_subgrupo FROM prod_subgrupo ORDER BY rowid LIMIT 1)
+  WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
+INSERT INTO prod_complemento_item (id_prod_complemento_item, id_prod_complemento, descricao, preco)
+  SELECT '7', 'sandbox-recheios', 'Catupiry cremoso', 1.5
+  WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
 INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_hora_criado, casas_decimais,
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
@@ -211,6 +248,63 @@ INSERT INTO conta_pagar_receber (id_conta_pagar_receber, data_hora_criado, tipo_
       '000.0-' || parcela || '/2'
     FROM (SELECT 1 AS parcela, 100.0 AS valor, '-40 days' AS prazo UNION ALL SELECT 2, 80.0, '+20 days')
   WHERE NOT EXISTS (SELECT 1 FROM conta_pagar_receber WHERE id_conta_pagar_receber LIKE 'sandbox-crediario-%');
+COMMIT;
+SQL
+  # Stock and an invoice nobody received go only into this run's own folder, never into one
+  # named with --data-dir.
+  if [ "$1" = "$OSKEL_DATA_DIR" ]; then seed_nota_compra "$db"; fi
+}
+
+# A supplier's purchase invoice whose stock entry was made, as its finishing leaves it (the
+# supplier, the product tied to its line, the entry and the stock it added), so that
+# "Estoque" → "Devolução fornecedor" has an invoice to return goods from. Its document is the
+# one the SEFAZ stand-in published for the shop; stored as the application stores it, zipped.
+seed_nota_compra() {
+  [ -n "$nota_compra" ] || return 0
+  local xml="$sandbox/nota-compra-entregue.xml"
+  printf '%s' "$nota_compra" | base64 -d >"$xml"
+  local chave
+  chave="$(grep -o '<chNFe>[0-9]\{44\}</chNFe>' "$xml" | head -1 | tr -dc '0-9')"
+  # -bail: a statement that fails leaves the transaction uncommitted, never half the entry.
+  sqlite3 -bail -cmd '.timeout 10000' "$1" <<SQL || echo "The sandbox purchase invoice was not seeded." >&2
+BEGIN;
+CREATE TEMP TABLE agora AS SELECT strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime') AS t;
+CREATE TEMP TABLE documento AS SELECT zipfile('$chave.xml', readfile('$xml')) AS zip;
+INSERT INTO fornecedor (id_fornecedor, data_hora_criado, razao_social, nome_fantasia, cpf_cnpj, inscricao_estadual, fone,
+    logradouro, numero, cep, bairro, id_cidade)
+  SELECT 'sandbox-fornecedor-aurora', t, 'Distribuidora Aurora Ltda', 'Distribuidora Aurora', '44555666000177', '123456789012',
+      '1130000000', 'Praça da Sé', '100', '01001000', 'Sé', (SELECT id_cidade FROM cidade WHERE codigo_cidade = 3550308)
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM fornecedor WHERE cpf_cnpj = '44555666000177');
+INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_subgrupo, id_prod_grupo, preco_custo,
+    preco_venda, margem, ncm, origem_mercadoria, codigo_produto)
+  SELECT 'sandbox-produto-refrigerante', t, 'Refrigerante lata 350 ml',
+      (SELECT id_prod_unidade FROM prod_unidade WHERE descricao = 'UN' AND data_hora_deletado IS NULL LIMIT 1),
+      (SELECT id_prod_subgrupo FROM prod_subgrupo WHERE data_hora_deletado IS NULL ORDER BY data_hora_criado LIMIT 1),
+      (SELECT id_prod_grupo FROM prod_grupo WHERE data_hora_deletado IS NULL ORDER BY data_hora_criado LIMIT 1),
+      4.79, 7.50, 56.58, '22021000', 0, (SELECT COALESCE(MAX(codigo_produto), 0) + 1 FROM produto)
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM produto WHERE id_produto = 'sandbox-produto-refrigerante');
+INSERT INTO prod_cod_barras (id_prod_cod_barras, data_hora_criado, codigo_barra, id_produto)
+  SELECT 'sandbox-codigo-refrigerante', t, '7891000100103', 'sandbox-produto-refrigerante'
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM prod_cod_barras WHERE id_prod_cod_barras = 'sandbox-codigo-refrigerante');
+INSERT INTO produto_fornecedor (id_produto_fornecedor, data_hora_criado, cpf_cnpj_fornecedor, id_produto, unidade_nota,
+    quantidade_produto, codigo_produto_fornecedor)
+  SELECT 'sandbox-produto-fornecedor-refrigerante', t, '44555666000177', 'sandbox-produto-refrigerante', 'UN', 1, 'REF-350'
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM produto_fornecedor WHERE id_produto_fornecedor = 'sandbox-produto-fornecedor-refrigerante');
+INSERT INTO nota_fiscal_compra (id_nota_fiscal_compra, data_hora_criado, nome_fornecedor, cpf_cnpj_fornecedor, chave_acesso,
+    serie, numero, data_hora_emissao, xml_compactado, situacao, valor_total, manifestacao_realizada)
+  SELECT 'sandbox-nota-compra-4571', t, 'Distribuidora Aurora Ltda', '44555666000177', '$chave', 1, 4571, t,
+      (SELECT zip FROM documento), 3, 57.50, 1
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM nota_fiscal_compra WHERE chave_acesso = '$chave');
+INSERT INTO entrada (id_entrada, data_hora_criado, id_fornecedor, id_nota_fiscal_compra, tipo_entrada, data_hora)
+  SELECT 'sandbox-entrada-4571', t, 'sandbox-fornecedor-aurora', 'sandbox-nota-compra-4571', 2, t
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM entrada WHERE id_entrada = 'sandbox-entrada-4571');
+INSERT INTO entrada_item (id_entrada_item, data_hora_criado, quantidade, preco_custo, preco_custo_total, numero_item_nota_fiscal,
+    id_produto, id_entrada)
+  SELECT 'sandbox-entrada-item-4571', t, 12, 4.7916666667, 57.50, '1', 'sandbox-produto-refrigerante', 'sandbox-entrada-4571'
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM entrada_item WHERE id_entrada_item = 'sandbox-entrada-item-4571');
+INSERT INTO prod_ajuste_estoque (id_prod_ajuste_estoque, data_hora_criado, id_produto, id_dispositivo, qtd_ajuste, id_entrada)
+  SELECT 'sandbox-ajuste-4571', t, 'sandbox-produto-refrigerante', '00000000-0000-0000-0000-000000000000', 12, 'sandbox-entrada-4571'
+    FROM agora WHERE NOT EXISTS (SELECT 1 FROM prod_ajuste_estoque WHERE id_prod_ajuste_estoque = 'sandbox-ajuste-4571');
 COMMIT;
 SQL
 }
@@ -250,7 +344,12 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-status=0
-wait "$app_pid" || status=$?
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in.
+trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
+while :; do
+  status=0
+  wait "$app_pid" || status=$?
+  kill -0 "$app_pid" 2>/dev/null || break
+done
 app_pid=""
 exit "$status"

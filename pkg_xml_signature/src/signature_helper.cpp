@@ -63,34 +63,24 @@ PkeyPtr readPrivateKey(const Certificate& certificate) {
     return key;
 }
 
+const QString& signingFailed() {
+    static const QString message = QStringLiteral("Não foi possível gerar a assinatura.");
+    return message;
+}
+
 QByteArray rsaSha1(const Certificate& certificate, const QByteArray& data) {
     PkeyPtr key = readPrivateKey(certificate);
     MdCtxPtr ctx(EVP_MD_CTX_new());
     // The key's size bounds the signature, so one call signs.
     size_t length = size_t(std::max(EVP_PKEY_get_size(key.get()), 0));
     if (!ctx || length == 0 || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1)
-        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+        throw XmlSignatureException(signingFailed());
     QByteArray signature(qsizetype(length), Qt::Uninitialized);
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
                        reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size())) != 1)
-        throw XmlSignatureException(QStringLiteral("Não foi possível gerar a assinatura."));
+        throw XmlSignatureException(signingFailed());
     signature.resize(qsizetype(length));
     return signature;
-}
-
-QByteArray sha1(std::span<const QByteArrayView> pieces) {
-    const QString failed = QStringLiteral("Não foi possível gerar a assinatura.");
-    MdCtxPtr ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1)
-        throw XmlSignatureException(failed);
-    for (const QByteArrayView piece : pieces)
-        if (EVP_DigestUpdate(ctx.get(), piece.data(), size_t(piece.size())) != 1)
-            throw XmlSignatureException(failed);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
-        throw XmlSignatureException(failed);
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
 // Whether simplified() would change the text: white space at an end, or any white space
@@ -212,10 +202,37 @@ XmlNode SignatureHelper::sign(XmlNode document) const {
     return document;
 }
 
+SignatureHelper::Digest::Digest() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (!context_ || EVP_DigestInit_ex(context_.get(), EVP_sha1(), nullptr) != 1)
+        throw XmlSignatureException(signature_helper_impl::signingFailed());
+}
+
+SignatureHelper::Digest::~Digest() = default;
+
+void SignatureHelper::Digest::add(QByteArrayView piece) {
+    if (EVP_DigestUpdate(context_.get(), piece.data(), size_t(piece.size())) != 1)
+        throw XmlSignatureException(signature_helper_impl::signingFailed());
+}
+
+QByteArray SignatureHelper::Digest::finish() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context_.get(), digest, &length) != 1)
+        throw XmlSignatureException(signature_helper_impl::signingFailed());
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length));
+}
+
 XmlNode SignatureHelper::signature(std::span<const QByteArrayView> canonicalTarget, const QString& id,
                                    std::vector<const XmlNode*> holder) const {
+    Digest digest;
+    for (const QByteArrayView piece : canonicalTarget)
+        digest.add(piece);
+    return signature(digest, id, std::move(holder));
+}
+
+XmlNode SignatureHelper::signature(Digest& canonicalTarget, const QString& id, std::vector<const XmlNode*> holder) const {
     namespace impl = signature_helper_impl;
-    const QString digest = QString::fromLatin1(impl::sha1(canonicalTarget).toBase64());
+    const QString digest = QString::fromLatin1(canonicalTarget.finish().toBase64());
     if (id.isNull() && requireId_)
         throw XmlSignatureException(QStringLiteral("O atributo \"Id\" não foi encontrado."));
 

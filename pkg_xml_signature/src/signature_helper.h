@@ -6,8 +6,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <span>
 #include <vector>
+
+struct evp_md_ctx_st;
 
 // Signs fiscal XML with the company's certificate: an enveloped signature (canonical XML 1.0,
 // RSA with SHA-1) of the element named `tagName`, placed after it, or inside it when it is
@@ -34,6 +37,26 @@ public:
     // read). The pieces let a caller digest the text where it lies without joining it.
     XmlNode signature(std::span<const QByteArrayView> canonicalTarget, const QString& id,
                       std::vector<const XmlNode*> holder) const;
+
+    // The digest of a canonical text taken as it is written, piece by piece, for a target too
+    // long to hold whole. Used once: the signature below ends it.
+    class Digest {
+    public:
+        Digest();
+        ~Digest();
+        Digest(const Digest&) = delete;
+        Digest& operator=(const Digest&) = delete;
+
+        void add(QByteArrayView piece);
+
+    private:
+        friend class SignatureHelper;
+        QByteArray finish();
+
+        std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> context_;
+    };
+    // The signature above of a target whose whole canonical text went into `canonicalTarget`.
+    XmlNode signature(Digest& canonicalTarget, const QString& id, std::vector<const XmlNode*> holder) const;
 
     // `text` trimmed and its inner runs of white space made one space, as signed documents
     // carry their texts; the same text, not a copy, when it is already so.

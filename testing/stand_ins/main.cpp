@@ -26,6 +26,7 @@
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+#include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
@@ -33,10 +34,15 @@
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
+#include "testing/stand_ins/recording_double.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
 namespace {
+
+// The driver app's keys (64 hexadecimal characters each), for the stand-in and the application.
+constexpr const char* kChaveAppEntregador = "5e1f0c2d3b4a59687766554433221100ffeeddccbbaa99887766554433221100";
+constexpr const char* kChaveConsultaAppEntregador = "00112233445566778899aabbccddeeff0123456789abcdef0123456789abcdef";
 
 void print(const char* name, const QString& value) {
     std::printf("%s=%s\n", name, value.toUtf8().constData());
@@ -85,8 +91,10 @@ QByteArray documentoDeFornecedor(const QString& chave, int numero, const QString
 // then its full document (stored once, waiting for its stock entry) and the summary of another
 // whose issuer cancelled it (never stored). STAND_IN_SEFAZ_DFE_NOTAS adds that many more
 // summaries, a day apart, every fifth followed by its full document, to try the list with a long
-// series (50 documents go out per reply).
-void publicarNotasDeFornecedores(SefazServer& sefaz) {
+// series (50 documents go out per reply). Answers the full document of one more NF-e of that
+// supplier, published too, whose stock entry scripts/try.sh writes as made, so that a return to
+// the supplier can be tried at once.
+QByteArray publicarNotasDeFornecedores(SefazServer& sefaz) {
     // SEFAZ's time form, with the offset written out.
     const QDateTime hoje = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 60 * 60);
     const QString agora = hoje.toString(Qt::ISODate);
@@ -112,6 +120,9 @@ void publicarNotasDeFornecedores(SefazServer& sefaz) {
         sefaz.publicarDfe(resumo, resumoDeFornecedor(chaveDaSerie, QString::number(10.0 + i * 1.37, 'f', 2), emissao));
         if (i % 5 == 0) sefaz.publicarDfe(completo, documentoDeFornecedor(chaveDaSerie, numero, emissao));
     }
+    const QByteArray entregue = documentoDeFornecedor(chaveDeFornecedor(4571), 4571, agora);
+    sefaz.publicarDfe(completo, entregue);
+    return entregue;
 }
 
 }  // namespace
@@ -147,6 +158,17 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
+    // The driver app: a token for its key, no order open, a driver unlinked on request. The
+    // maps geocoder takes any key and finds every address at the shop's corner.
+    RecordingDouble appEntregador(oskelApi, QStringLiteral("/entregador/api/"));
+    appEntregador.requireHeader("Chave", kChaveAppEntregador);
+    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/autenticar"), {LoopbackResponse::of(200, R"({"token":"tok-stand-in"})")});
+    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
+                         {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
+    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+    RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
+    geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
+                          {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
     // The product lookup answers its catalogue's barcodes (any other is not known).
     oskelApi.serveProductLookup();
     // The company's centralised base, in the cloud and as the shop's local server; the sandbox's
@@ -170,7 +192,7 @@ int main(int argc, char** argv) {
     SefazServer sefaz(SefazServer::Opcoes{.cnpjEmpresa = company.cnpj});
     sefaz.atrasarRespostas(qEnvironmentVariableIntValue("STAND_IN_SEFAZ_DELAY_MS"));
     sefaz.desconhecerNcms(qEnvironmentVariable("STAND_IN_SEFAZ_UNKNOWN_NCM").split(u',', Qt::SkipEmptyParts));
-    publicarNotasDeFornecedores(sefaz);
+    const QByteArray notaEntregue = publicarNotasDeFornecedores(sefaz);
     // The maker keeps a copy of that certificate, so turning emission on takes it from the cloud.
     const TestCertificate& certificado = sefaz.certificadoEmpresa();
     const QSslCertificate x509(certificado.certificatePem, QSsl::Pem);
@@ -204,6 +226,9 @@ int main(int argc, char** argv) {
     IFoodServer ifood(oskelApi, oskelApi.baseUrl());
     ifood.setMerchants(nlohmann::ordered_json::array(
         {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+
+    // The online-catalogue platform, without orders until whoever drives it posts them.
+    CatalogoOnlineServer catalogoOnline(oskelApi, oskelApi.baseUrl());
 
     // The company's digital account: the counter's PIX charges are created there, paid after
     // their third status query, and cancelled or refunded there.
@@ -304,6 +329,12 @@ int main(int argc, char** argv) {
     print("OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientIdHomologacao));
     print("OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kClientSecretHomologacao));
     print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
+    print("OSKEL_CATALOGO_ONLINE_API_URL", catalogoOnline.url());
+    print("OSKEL_CATALOGO_ONLINE_API_KEY", QString::fromLatin1(CatalogoOnlineServer::kChave));
+    print("OSKEL_APP_ENTREGADOR_API_URL", appEntregador.url());
+    print("OSKEL_APP_ENTREGADOR_API_KEY", QString::fromLatin1(kChaveAppEntregador));
+    print("OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA", QString::fromLatin1(kChaveConsultaAppEntregador));
+    print("OSKEL_GEOLOCALIZACAO_API_URL", geocodificador.url());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
@@ -311,6 +342,7 @@ int main(int argc, char** argv) {
     print("TEST_PRODUTO_COM_FOTO", QString::fromLatin1(ProdutoConsultaCatalogo::kComFoto));
     print("TEST_PRODUTO_CSOSN_500", QString::fromLatin1(ProdutoConsultaCatalogo::kCsosn500SemFoto));
     print("TEST_PRODUTO_DESCONHECIDO", QString::fromLatin1(ProdutoConsultaCatalogo::kDesconhecido));
+    print("TEST_NOTA_COMPRA_ENTREGUE", QString::fromLatin1(notaEntregue.toBase64()));
     print("OSKEL_AWS_IDENTITY_POOL_ID", QString::fromLatin1(AwsBucketServer::kIdentityPoolId));
     print("OSKEL_AWS_BUCKET", QString::fromLatin1(AwsBucketServer::kBucket));
     print("OSKEL_AWS_COGNITO_URL", aws.cognitoUrl());
@@ -338,9 +370,23 @@ int main(int argc, char** argv) {
     std::printf("READY\n");
     std::fflush(stdout);
 
-    std::thread([] {
+    // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
+    // delivery paid in cash) and posts its PLACED event.
+    std::thread([&ifood] {
         char buffer[256];
-        while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+        std::string linha;
+        int pedidos = 0;
+        ssize_t lidos = 0;
+        while ((lidos = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
+            linha.append(buffer, size_t(lidos));
+            for (size_t fim = linha.find('\n'); fim != std::string::npos; fim = linha.find('\n')) {
+                if (linha.compare(0, fim, "ifood-pedido") == 0) {
+                    const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
+                    ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
+                    ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+                }
+                linha.erase(0, fim + 1);
+            }
         }
         kill(getpid(), SIGTERM);
     }).detach();

@@ -115,6 +115,16 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         fatura.headers.append(
             {QByteArrayLiteral("Authorization"), "Bearer " + settings.value(QStringLiteral("TEST_CONTA_DIGITAL_TOKEN")).toLatin1()});
         EXPECT_EQ(HttpClient::send(fatura).status, 404);
+        // The online-catalogue platform answers the printed key with no orders yet, and refuses
+        // a call without it.
+        HttpRequest novos;
+        novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +
+                    QStringLiteral("v1/integracoes/novosPedidos/loja/ultimoPedidoImportado/0");
+        novos.headers = {{QByteArrayLiteral("X-Api-Version"), QByteArrayLiteral("3")},
+                         {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+        EXPECT_EQ(HttpClient::send(novos).status, 401);
+        novos.headers.append({QByteArrayLiteral("key"), settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_KEY")).toLatin1()});
+        EXPECT_EQ(HttpClient::send(novos).status, 204);
         // A document shared by download link goes to the bucket the printed settings name, and
         // its link opens it.
         {
@@ -245,4 +255,34 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
     EXPECT_TRUE(QFile::exists(figura)) << "the pictures outlive the stand-ins";
+}
+
+// A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
+// a second line a second order; a partial line waits for its end.
+TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
+    const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
+    ScopedEnvironmentVariable extraCaSetting(extraCa);
+    QProcess program;
+    program.start(BuildFolders::binary() + QStringLiteral("/testing/stand_ins/oskel_stand_ins"), {});
+    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    const QMap<QString, QString> settings = settingsOf(program);
+    ASSERT_FALSE(settings.isEmpty()) << program.readAllStandardError().toStdString();
+    extraCaSetting.set(settings.value(QString::fromLatin1(extraCa)).toUtf8());
+    const auto eventos = [&] {
+        HttpRequest request;
+        request.url = settings.value(QStringLiteral("OSKEL_IFOOD_API_URL")) + QStringLiteral("/order/v1.0/events:polling");
+        request.headers = {{"Authorization", "Bearer access-0"}, {"x-polling-merchants", "merchant-aurora"}};
+        return HttpClient::send(request);
+    };
+    EXPECT_EQ(eventos().status, 204);
+    program.write("ifood-pedido\nifood-");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return eventos().status == 200; }, kWaitMs));
+    program.write("pedido\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 2; }, kWaitMs));
+    const nlohmann::ordered_json lista = nlohmann::ordered_json::parse(eventos().body);
+    EXPECT_EQ(lista[0]["fullCode"], "PLACED");
+    EXPECT_EQ(lista[0]["orderId"], "pedido-try-1");
+    EXPECT_EQ(lista[1]["orderId"], "pedido-try-2");
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

@@ -26,6 +26,7 @@
 #include "app/modules/configuracoes/services/configuracoes_service.h"
 #include "app/modules/dorvak/components/solicitar_orcamento_dorvak_dialog.h"
 #include "app/modules/dorvak/dorvak_module.h"
+#include "app/modules/entregador/entregador_module.h"
 #include "app/modules/dorvak/services/dorvak_service.h"
 #include "app/modules/fornecedor/fornecedor_module.h"
 #include "app/modules/nota_fiscal_inutilizacao/nota_fiscal_inutilizacao_module.h"
@@ -34,6 +35,7 @@
 #include "app/modules/pagamento_integrado/submodules/config/pagamento_integrado_config_module.h"
 #include "app/modules/pesagem_automatica/pesagem_automatica_module.h"
 #include "app/modules/release_notes/release_notes_module.h"
+#include "app/modules/rovix/rovix_module.h"
 #include "app/shared/plugins/plugin_manager.h"
 #include "app/shared/router/injector.h"
 
@@ -64,7 +66,6 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
     const auto provisorio = [](const QString& caminho, const QString& titulo, QStringList paginas = {}) {
         return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas)));
     };
-    const QStringList cadastro{QStringLiteral("/buscar"), QStringLiteral("/adicionar"), QStringLiteral("/atualizar")};
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) {
@@ -98,8 +99,8 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/mesas_comandas_config"), std::make_shared<ConfigMesasComandasModule>()),
         ModuleRoute::mount(QStringLiteral("/autoatendimento_config"), std::make_shared<ConfigAutoatendimentoModule>()),
         ModuleRoute::mount(QStringLiteral("/fornecedor"), std::make_shared<FornecedorModule>()),
-        provisorio(QStringLiteral("/entregador"), QStringLiteral("Entregadores"), cadastro),
-        provisorio(QStringLiteral("/entregador_config_route"), QStringLiteral("Rovix")),
+        ModuleRoute::mount(QStringLiteral("/entregador"), std::make_shared<EntregadorModule>()),
+        ModuleRoute::mount(QStringLiteral("/entregador_config_route"), std::make_shared<RovixModule>()),
         ModuleRoute::mount(QStringLiteral("/configuracao_dispositivo"), std::make_shared<ConfigDispositivoModule>()),
         ModuleRoute::mount(QStringLiteral("/dorvak"), std::make_shared<DorvakModule>()),
     };

@@ -7,6 +7,8 @@
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -34,6 +36,14 @@ std::vector<ModuleRoute> DashboardModule::routes() const {
             } catch (const std::exception& falha) {
                 Logger::saveLogFile(falha);
             }
+        }
+        // The marketplace's orders are polled once its integration is on; each pass checks the
+        // settings again and stops the poller when they say so.
+        try {
+            const std::optional<ConfiguracaoIFoodDto> iFood = injector.get<ConfiguracaoIFoodService>()->get();
+            if (iFood && iFood->iFoodHabilitado) injector.get<AppController>()->pollingIFood().start();
+        } catch (const std::exception& falha) {
+            Logger::saveLogFile(falha);
         }
         return new DashboardPage(*injector.get<AppController>(), injector.get<IConfigMesasComandasService>(),
                                  {injector.get<IConfigAutoatendimentoService>(), injector.get<IContaDigitalConfigService>()},

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <vector>
 
 #include "app/shared/repositories/base_repository_local.h"
@@ -163,10 +164,14 @@ public:
     }
 
 protected:
-    // Whether a stored child whose columns all hold what its row holds (its last-change time
-    // aside) is written anyway, its last-change time moved. A table whose parent is saved again
-    // with most children as they were, and whose rows nothing else follows, says no.
-    virtual bool rewritesUnchangedRows() const { return true; }
+    // Whether a child holds in every column it writes what its stored row holds, its last-change
+    // time aside; `row` is the id, then the table's every column. One test serves one save, so
+    // it may keep what it finds on the first row (where the columns sit).
+    using UnchangedRowTest = std::function<bool(const C& child, const SqlRowCursor& row)>;
+    // A table whose parent is saved again with most children as they were, and whose rows
+    // nothing else follows, gives one: a child its row already holds is not written again and
+    // keeps its last-change time. None (the default): every stored child is written.
+    virtual UnchangedRowTest unchangedRowTest() const { return {}; }
 
     // The column holding the parent's id, for a table whose rows older versions wrote without
     // a creation time: such a child, read from its row under this parent, is updated rather
@@ -197,49 +202,22 @@ private:
         }
         if (ids.isEmpty()) return guardados;
         guardados.reserve(ids.size());
-        const bool comparar = !rewritesUnchangedRows();
+        const UnchangedRowTest igualAoGuardado = unchangedRowTest();
+        const bool comparar = bool(igualAoGuardado);
         const QString id = SqlText::identifier(this->getIdColumnName());
         // The id first, the whole row after it when it is compared.
         const QString colunas = comparar ? id + QStringLiteral(", *") : id;
         inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
             const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                                     .arg(colunas, SqlText::identifier(this->getTableName()), id, marcas);
-            Posicoes posicoes;
             txn.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), [&](const SqlRowCursor& row) {
                 QString guardado = row.text(0);
                 const qsizetype i = porId.value(guardado, -1);
-                const bool igual = comparar && i >= 0 && sameAsRow(children[i], row, posicoes);
+                const bool igual = comparar && i >= 0 && igualAoGuardado(children[i], row);
                 guardados.insert(std::move(guardado), igual ? Guardado::igual : Guardado::sim);
             });
         });
         return guardados;
-    }
-
-    // The columns a child writes and where a statement's row holds each, found on its first row.
-    struct Posicoes {
-        QStringList nomes;
-        std::vector<int> colunas;
-    };
-
-    // Every column the child writes holds the same value in its row, the last-change time aside.
-    bool sameAsRow(const C& child, const SqlRowCursor& row, Posicoes& posicoes) const {
-        const ColumnMap valores = this->toMap(child);
-        if (posicoes.nomes.isEmpty())
-            for (auto it = valores.keyBegin(); it != valores.keyEnd(); ++it) {
-                posicoes.nomes << *it;
-                posicoes.colunas.push_back(*it == QLatin1String("data_hora_ultima_alteracao") ? -2 : row.column(*it));
-            }
-        if (posicoes.nomes.size() != valores.size()) return false;
-        qsizetype i = 0;
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it, ++i) {
-            if (it.key() != posicoes.nomes.at(i)) return false;
-            const int coluna = posicoes.colunas[std::size_t(i)];
-            if (coluna == -2) continue;
-            if (coluna < 0) return false;
-            const QVariant guardado = row.value(coluna);
-            if (guardado.isValid() != it.value().isValid() || (guardado.isValid() && guardado != it.value())) return false;
-        }
-        return true;
     }
 
     bool storedUnder(const QString& id, const QString& parentId, DatabaseExecutor& txn) const {

@@ -80,6 +80,19 @@ TEST_F(ParentTableRepositoryTest, UpdateInsertsNewUpdatesStoredAndDeletesMarkedC
     EXPECT_EQ(itemRows("data_hora_deletado IS NOT NULL"), 1);
 }
 
+// A child table that keeps no unchanged rows (every table but a few) writes each stored child
+// again when its parent is saved, unchanged or not: its last-change time moves for the sync.
+TEST_F(ParentTableRepositoryTest, UpdateWritesEveryStoredChildAgainUnchangedOrNot) {
+    PedidoTesteDto pedido = novoPedido(3);
+    repo.save(pedido, false);
+    const QString antes = "2026-01-01T00:00:00.000";
+    db()->execute("UPDATE pedido_item_teste SET data_hora_ultima_alteracao = ?", {antes});
+    pedido.itens[1].descricao = "alterado";
+    repo.update(pedido, false);
+    EXPECT_EQ(itemRows("data_hora_ultima_alteracao = '" + antes + "'"), 0);
+    EXPECT_EQ(itemRows(), 3);
+}
+
 TEST_F(ParentTableRepositoryTest, MissingParentRowWritesNoChild) {
     PedidoTesteDto pedido = novoPedido(1);
     pedido.base->id = "sumiu";

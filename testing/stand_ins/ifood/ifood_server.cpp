@@ -28,6 +28,7 @@ struct IFoodServer::State {
     QHash<QString, json> orders;
     QHash<QString, QString> merchantDoPedido;
     bool recusarCancelamentos = false;
+    int latenciaMs = 0;
     ScriptedAnswers answers;
 };
 
@@ -196,26 +197,42 @@ LoopbackResponse merchants(IFoodServer::State& state, const LoopbackRequest& req
 }  // namespace
 }  // namespace ifood_server
 
+namespace ifood_server {
+
+LoopbackResponse responder(IFoodServer::State& state, const LoopbackRequest& request) {
+    const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
+    state.answers.record(request, path);
+    QMutexLocker lock(&state.mutex);
+    if (std::optional<LoopbackResponse> scripted = state.answers.next(request.method, path)) return *scripted;
+    if (path.startsWith(QLatin1String("authentication/")))
+        return request.method == QLatin1String("POST") ? oauth(state, path, request.body)
+                                                       : erro(405, "MethodNotAllowed", "method not allowed");
+    if (request.header("Authorization") != "Bearer " + state.accessToken.toUtf8() || state.expirar > 0) {
+        if (state.expirar > 0) --state.expirar;
+        return erro(401, "Unauthorized", "token expired");
+    }
+    if (path.startsWith(QLatin1String("merchant/"))) return merchants(state, request, path);
+    if (path.startsWith(QLatin1String("order/"))) return pedidos(state, request, path);
+    return erro(404, "NotFound", "resource not found");
+}
+
+}  // namespace ifood_server
+
 IFoodServer::IFoodServer(LoopbackHttpServer& server, QString baseUrl)
     : state_(std::make_shared<State>()), baseUrl_(std::move(baseUrl)) {
     for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
         server.routePattern(QString::fromLatin1(method), QStringLiteral("/ifood/(.*)"), [state = state_](const LoopbackRequest& request) {
-            const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
-            state->answers.record(request, path);
+            LoopbackResponse response = ifood_server::responder(*state, request);
             QMutexLocker lock(&state->mutex);
-            if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path)) return *scripted;
-            if (path.startsWith(QLatin1String("authentication/")))
-                return request.method == QLatin1String("POST") ? ifood_server::oauth(*state, path, request.body)
-                                                               : ifood_server::erro(405, "MethodNotAllowed", "method not allowed");
-            if (request.header("Authorization") != "Bearer " + state->accessToken.toUtf8() || state->expirar > 0) {
-                if (state->expirar > 0) --state->expirar;
-                return ifood_server::erro(401, "Unauthorized", "token expired");
-            }
-            if (path.startsWith(QLatin1String("merchant/"))) return ifood_server::merchants(*state, request, path);
-            if (path.startsWith(QLatin1String("order/"))) return ifood_server::pedidos(*state, request, path);
-            return ifood_server::erro(404, "NotFound", "resource not found");
+            response.delayMs = std::max(response.delayMs, state->latenciaMs);
+            return response;
         });
     }
+}
+
+void IFoodServer::setLatencia(int ms) {
+    QMutexLocker lock(&state_->mutex);
+    state_->latenciaMs = ms;
 }
 
 void IFoodServer::setTokens(const QString& accessToken, const QString& refreshToken) {

@@ -85,6 +85,9 @@ public:
     // granted (CANCELLED).
     void recusarCancelamentos(bool recusar);
 
+    // Every answer waits at least this long, as the marketplace across the internet.
+    void setLatencia(int ms);
+
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     void scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;

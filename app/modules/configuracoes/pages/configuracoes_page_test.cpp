@@ -33,6 +33,9 @@
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/plugins/auto_update_plugin.h"
+#include "app/modules/entregador/services/entregador_service.h"
+#include "app/modules/rovix/services/entregador_api_service.h"
+#include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/router/modular.h"
 #include "pkg_utils/utils/worker_pool.h"
 #include "pkg_utils/utils/working_folder.h"
@@ -57,6 +60,13 @@ public:
                 }),
                 Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector&) {
                     return std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
+                }),
+                // What the drivers' list reads.
+                Bind::lazySingleton<RovixService>(As<IRovixService>{}),
+                Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector&) {
+                    EntregadorService::Servicos s;
+                    s.entregadorApi = std::make_shared<EntregadorApiService>();
+                    return std::make_shared<EntregadorService>(std::move(s));
                 })};
     }
     std::vector<ModuleRoute> routes() const override {
@@ -277,7 +287,7 @@ TEST_F(ConfiguracoesPageTest, ReturningFromAnEntryReloadsItsBadgeAndFromNotaFisc
 TEST_F(ConfiguracoesPageTest, SettingsPathsOpenDirectlyAndNotAtAllInKioskMode) {
     abrir();
     const std::pair<QString, QString> paths[] = {
-        {QStringLiteral("/configuracoes/entregador/buscar"), QStringLiteral("Pagina provisoria")},
+        {QStringLiteral("/configuracoes/entregador/buscar"), QStringLiteral("EntregadorBuscaPage")},
         {QStringLiteral("/configuracoes/config_comprovantes/config_numero_atendimento"), QStringLiteral("ConfigNumeroAtendimentoPage")},
         {QStringLiteral("/configuracoes/backup"), QStringLiteral("BackupPage")},
         {QStringLiteral("/configuracoes/release_notes"), QStringLiteral("ReleaseNotesPage")}};

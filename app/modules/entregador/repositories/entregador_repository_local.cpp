@@ -3,6 +3,8 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/database_executor.h"
+#include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void EntregadorRepositoryLocal::criarTabela(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -53,4 +55,14 @@ std::optional<EntregadorConfigDto> EntregadorRepositoryLocal::primeiroCadastrado
     primeiro.limit = 1;
     const QList<EntregadorConfigDto> vivos = getAll(primeiro);
     return vivos.isEmpty() ? std::nullopt : std::optional<EntregadorConfigDto>(vivos.first());
+}
+
+void EntregadorRepositoryLocal::validate(const EntregadorConfigDto& record, bool) const {
+    if (record.nome.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe o nome do entregador."));
+}
+
+void EntregadorRepositoryLocal::desvincular(const QString& idVinculacao) const {
+    database()->execute(QStringLiteral("UPDATE entregador SET id_vinculacao = NULL, data_hora_ultima_alteracao = ? "
+                                       "WHERE id_vinculacao = ?"),
+                        {BaseDtoTime::toIso(BaseDtoTime::now()), idVinculacao});
 }

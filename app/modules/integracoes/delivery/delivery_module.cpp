@@ -14,6 +14,8 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -45,6 +47,8 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.avisoSonoro = &i.get<AppController>()->avisoSonoroController();
             s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
+            s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
+            s.merchants = i.get<IMerchantIFoodService>();
             return std::make_shared<DeliveryController>(std::move(s));
         }),
     };

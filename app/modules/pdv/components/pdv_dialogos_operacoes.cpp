@@ -193,7 +193,7 @@ QCoro::Task<std::optional<EntregadorConfigDto>> PdvDialogos::buscarEntregador(st
 QCoro::Task<std::optional<EntregadorConfigDto>> PdvDialogos::editarEntregador(std::optional<EntregadorConfigDto> entregador,
                                                                               bool podeDeletar, std::optional<bool> rovix) {
     QVariantMap argumentos{{QStringLiteral("rovix"), rovixArgumento(rovix)}, {QStringLiteral("podeDeletar"), podeDeletar}};
-    if (entregador) argumentos.insert(QStringLiteral("entregador"), QVariant::fromValue(*entregador));
+    if (entregador) argumentos.insert(QStringLiteral("dto"), QVariant::fromValue(*entregador));
     QCoro::Task<std::optional<QVariant>> pagina =
         abrirRota(QStringLiteral("/configuracoes/entregador/atualizar"), std::move(argumentos));
     const std::optional<QVariant> resposta = co_await std::move(pagina);

@@ -7,6 +7,7 @@
 #include "app/app_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/comprovante/comprovante_export_module.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/pdv/pages/pdv_page.h"
 #include "app/modules/pdv/pdv_controller.h"
 #include "app/modules/pdv/pdv_module.h"
@@ -35,9 +36,10 @@ protected:
             binds.push_back(Bind::instance(app_));
             return binds;
         }
-        // The receipts, as the shell's root holds them: the register's opening prints through them.
+        // The receipts and the marketplace settings, as the shell's root holds them: the
+        // register's opening prints through the receipts, and the sale services read the settings.
         std::vector<std::shared_ptr<Module>> imports() const override {
-            return {std::make_shared<ComprovanteExportModule>()};
+            return {std::make_shared<ComprovanteExportModule>(), std::make_shared<ConfiguracaoIFoodModule>()};
         }
         std::vector<ModuleRoute> routes() const override {
             std::vector<ModuleRoute> rotas{

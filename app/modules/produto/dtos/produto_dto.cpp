@@ -13,8 +13,11 @@ ProdutoDto ProdutoDto::novo() {
 int ProdutoDto::numeroCasasDecimaisEstoque() const { return calcularNumeroCasasDecimaisEstoque(qtdEstoque); }
 
 int ProdutoDto::calcularNumeroCasasDecimaisEstoque(double quantidade) const {
-    const int daUnidade = prodUnidade.numeroCasasDecimais.value_or(0);
-    return std::min(std::max(DoubleExtension::getQtdDecimals(quantidade), daUnidade), 4);
+    return casasDecimaisEstoque(quantidade, prodUnidade.numeroCasasDecimais);
+}
+
+int ProdutoDto::casasDecimaisEstoque(double quantidade, std::optional<int> casasDaUnidade) {
+    return std::min(std::max(DoubleExtension::getQtdDecimals(quantidade), casasDaUnidade.value_or(0)), 4);
 }
 
 double ProdutoDto::precoNaPlataforma(EnumPlataformaVenda plataforma) const {

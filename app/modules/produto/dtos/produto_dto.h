@@ -87,6 +87,8 @@ public:
     // larger, at most 4.
     int numeroCasasDecimaisEstoque() const;
     int calcularNumeroCasasDecimaisEstoque(double quantidade) const;
+    // The same rule for a quantity of a product whose unit has `casasDaUnidade`.
+    static int casasDecimaisEstoque(double quantidade, std::optional<int> casasDaUnidade);
 
     // The platform's own price when the product has one (deleted or not), else precoVenda.
     double precoIFood() const { return precoNaPlataforma(EnumPlataformaVenda::iFood); }
@@ -103,3 +105,13 @@ private:
 // optionals and plain values, no pointer into the record itself), so a list of a whole
 // catalogue grows without moving each product member by member.
 Q_DECLARE_TYPEINFO(ProdutoDto, Q_RELOCATABLE_TYPE);
+
+// A product's stock as setting it to a counted quantity needs it: far lighter than the whole
+// record, for reads of thousands of products.
+struct ProdutoEstoqueDto {
+    double qtdEstoque = 0;
+    std::optional<int> casasDecimaisUnidade;
+
+    // As ProdutoDto::numeroCasasDecimaisEstoque.
+    int numeroCasasDecimaisEstoque() const { return ProdutoDto::casasDecimaisEstoque(qtdEstoque, casasDecimaisUnidade); }
+};

@@ -1167,35 +1167,51 @@ std::vector<ProdutoPdvDto> ProdutoRepositoryLocal::getProdutosPdv(const QString&
     return std::move(produtos);
 }
 
+void ProdutoRepositoryLocal::lerResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn, const QString& colunas,
+                                             const std::function<void(const SqlRowCursor&)>& ler) const {
+    DatabaseExecutor& db = txn ? *txn : *database();
+    inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
+        // The full read's inner joins, so a product it would not find is not found here either.
+        QString sql = QStringLiteral("SELECT produto.id_produto, ") + colunas +
+                      QStringLiteral(" FROM produto "
+                                     "INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade "
+                                     "INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo "
+                                     "INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo WHERE ");
+        if (!deleted) sql += QStringLiteral("produto.data_hora_deletado IS NULL AND ");
+        sql += QStringLiteral("produto.id_produto IN (") + marcas + u')';
+        db.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), ler);
+    });
+}
+
 QHash<QString, ProdutoDto> ProdutoRepositoryLocal::getResumosByIds(const QStringList& ids, bool deleted,
                                                                   DatabaseExecutor* txn) const {
     QHash<QString, ProdutoDto> produtos;
     produtos.reserve(ids.size());
-    DatabaseExecutor& db = txn ? *txn : *database();
-    inRunsOfIds(ids, [&](const QStringList& parte, const QString& marcas) {
-        // The full read's inner joins, so a product it would not find is not found here either.
-        QString sql = QStringLiteral(
-            "SELECT produto.id_produto, produto.descricao, produto.preco_custo, produto.qtd_estoque, "
-            "prod_unidade.descricao, prod_unidade.numero_casas_decimais "
-            "FROM produto "
-            "INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade "
-            "INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo "
-            "INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo WHERE ");
-        if (!deleted) sql += QStringLiteral("produto.data_hora_deletado IS NULL AND ");
-        sql += QStringLiteral("produto.id_produto IN (") + marcas + u')';
-        db.forEachRow(sql, QVariantList(parte.cbegin(), parte.cend()), [&](const SqlRowCursor& row) {
-            ProdutoDto produto;
-            produto.base = BaseDtoFields{row.text(0), {}, {}, {}};
-            produto.descricao = row.text(1);
-            produto.precoCusto = row.real(2).value_or(0);
-            produto.qtdEstoque = row.real(3).value_or(0);
-            produto.prodUnidade.descricao = row.text(4);
-            produto.prodUnidade.numeroCasasDecimais = integer32(row, 5);
-            QString id = produto.base->id;
-            produtos.emplace(std::move(id), std::move(produto));
-        });
-    });
+    lerResumosByIds(ids, deleted, txn,
+                    QStringLiteral("produto.descricao, produto.preco_custo, produto.qtd_estoque, prod_unidade.descricao, "
+                                   "prod_unidade.numero_casas_decimais"),
+                    [&](const SqlRowCursor& row) {
+                        ProdutoDto produto;
+                        produto.base = BaseDtoFields{row.text(0), {}, {}, {}};
+                        produto.descricao = row.text(1);
+                        produto.precoCusto = row.real(2).value_or(0);
+                        produto.qtdEstoque = row.real(3).value_or(0);
+                        produto.prodUnidade.descricao = row.text(4);
+                        produto.prodUnidade.numeroCasasDecimais = integer32(row, 5);
+                        QString id = produto.base->id;
+                        produtos.emplace(std::move(id), std::move(produto));
+                    });
     return produtos;
+}
+
+QHash<QString, ProdutoEstoqueDto> ProdutoRepositoryLocal::getEstoquesByIds(const QStringList& ids, DatabaseExecutor& txn) const {
+    QHash<QString, ProdutoEstoqueDto> estoques;
+    estoques.reserve(ids.size());
+    lerResumosByIds(ids, false, &txn, QStringLiteral("produto.qtd_estoque, prod_unidade.numero_casas_decimais"),
+                    [&](const SqlRowCursor& row) {
+                        estoques.insert(row.text(0), ProdutoEstoqueDto{row.real(1).value_or(0), integer32(row, 2)});
+                    });
+    return estoques;
 }
 
 QHash<QString, double> ProdutoRepositoryLocal::getQtdEstoqueProdutos(const QString& where,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     // whole records; a list of any length is read a few hundred ids to a statement, inside
     // `txn` when given.
     QHash<QString, ProdutoDto> getResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn = nullptr) const;
+    // The live products of the given ids that getResumosByIds finds, keyed by id, with only
+    // their stock and their unit's decimals (a NULL stock reads 0), inside `txn`.
+    QHash<QString, ProdutoEstoqueDto> getEstoquesByIds(const QStringList& ids, DatabaseExecutor& txn) const;
     // Live products' stock by id; a NULL stock reads 0.
     QHash<QString, double> getQtdEstoqueProdutos(const QString& where = QString(),
                                                  const QVariantList& whereArgs = {}) const;
@@ -118,6 +122,10 @@ private:
     QList<ProdutoDto> getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const;
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
+    // The statement of the two light reads by id: the product's id, then `colunas` (SQL written
+    // in code, of `produto` and `prod_unidade`), of the products of the ids the full read finds.
+    void lerResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn, const QString& colunas,
+                         const std::function<void(const SqlRowCursor&)>& ler) const;
     void lerCodigoBalancaEtiquetadora(ProdutoDto& record, const QString& id, DatabaseExecutor& txn) const;
     void updateCampo(const ProdutoDto& record, const QString& coluna, const QVariant& valor, DatabaseExecutor& txn) const;
 

@@ -964,4 +964,64 @@ TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarrie
     EXPECT_TRUE(repository.getFiscaisByIds({}).isEmpty());
 }
 
+
+// The stock read of a count's finish gives each product the stock and the stock decimals the
+// full record gives it: the quantity's own decimals or the unit's, whichever is larger, at most
+// four, a NULL stock as 0; it finds the live products the full read finds, and no others.
+TEST_F(ProdutoRepositoryTest, TheStockReadMatchesTheFullReadOnStockAndItsDecimals) {
+    struct Caso {
+        const char* descricao;
+        QVariant estoque;
+        int casasDaUnidade;
+        int casasEsperadas;
+    };
+    const Caso casos[] = {
+        {"cut to the unit's none", 1.25, 0, 2},   {"the unit's more", 2.5, 3, 3}, {"whole", 10.0, 0, 0},
+        {"at most four", 1.23456, 0, 4},         {"a unit of six", 0.5, 6, 4},    {"no stock", QVariant(), 2, 2},
+        {"below zero", -0.125, 2, 3},
+    };
+    QStringList ids;
+    QHash<QString, const Caso*> porId;
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString unidade = QStringLiteral("u%1").arg(++n);
+        db()->execute("INSERT INTO prod_unidade (id_prod_unidade, descricao, numero_casas_decimais) VALUES (?, ?, ?)",
+                      {unidade, unidade, c.casasDaUnidade});
+        ProdutoDto p = novoProduto(QString::fromLatin1(c.descricao));
+        p.prodUnidade.base->id = unidade;
+        const QString id = salvar(p).base->id;
+        db()->execute("UPDATE produto SET qtd_estoque = ? WHERE id_produto = ?", {c.estoque, id});
+        ids << id;
+        porId.insert(id, &c);
+    }
+    ProdutoDto apagado = salvar(novoProduto("Apagado"));
+    repository.deleteRecord(apagado);
+    db()->execute("INSERT INTO prod_subgrupo (id_prod_subgrupo, descricao, id_prod_grupo) "
+                  "SELECT 'sem-grupo', 'Órfão', id_prod_grupo FROM prod_grupo LIMIT 1");
+    ProdutoDto orfao = novoProduto("Sem subgrupo");
+    orfao.prodSubgrupo.base->id = QStringLiteral("sem-grupo");
+    const QString idOrfao = salvar(orfao).base->id;
+    db()->execute("PRAGMA foreign_keys = OFF");
+    db()->execute("DELETE FROM prod_subgrupo WHERE id_prod_subgrupo = 'sem-grupo'");
+    db()->execute("PRAGMA foreign_keys = ON");
+
+    QHash<QString, ProdutoDto> completos;
+    for (const ProdutoDto& p : repository.getAll()) completos.insert(p.base->id, p);
+    const QHash<QString, ProdutoEstoqueDto> lidos = db()->transaction([&](Transaction& txn) {
+        return repository.getEstoquesByIds(ids + QStringList{apagado.base->id, idOrfao, "nao-existe"}, txn);
+    });
+    for (const QString& id : std::as_const(ids)) {
+        const Caso& c = *porId.value(id);
+        SCOPED_TRACE(c.descricao);
+        ASSERT_TRUE(lidos.contains(id));
+        ASSERT_TRUE(completos.contains(id));
+        const ProdutoEstoqueDto& lido = lidos[id];
+        EXPECT_EQ(lido.qtdEstoque, completos[id].qtdEstoque);
+        EXPECT_EQ(lido.numeroCasasDecimaisEstoque(), completos[id].numeroCasasDecimaisEstoque());
+        EXPECT_EQ(lido.numeroCasasDecimaisEstoque(), c.casasEsperadas);
+    }
+    EXPECT_EQ(lidos.size(), ids.size()) << "neither the deleted product nor the one the full read cannot find";
+    EXPECT_FALSE(completos.contains(idOrfao));
+}
+
 }  // namespace produto_repository_test

@@ -68,7 +68,8 @@ nlohmann::ordered_json getAll(const Api::QueryParameters& queryParameters, int t
     });
 }
 
-nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao) {
+nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::ordered_json>& data,
+                            int tentativasAutenticacao) {
     return e::renewing(tentativasAutenticacao, [&] { return e::api().post(path, data, e::options()); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "app/shared/api/api.h"
@@ -29,7 +30,9 @@ nlohmann::ordered_json get(const QString& path, const Api::QueryParameters& quer
                            bool usarChaveConsulta = false, int tentativasAutenticacao = 0);
 // GET "Pedido/getByIds": the orders of the ids given in the query.
 nlohmann::ordered_json getAll(const Api::QueryParameters& queryParameters, int tentativasAutenticacao = 0);
-nlohmann::ordered_json post(const QString& path, const nlohmann::ordered_json& data, int tentativasAutenticacao = 0);
+// Without data the request goes without a body.
+nlohmann::ordered_json post(const QString& path, const std::optional<nlohmann::ordered_json>& data,
+                            int tentativasAutenticacao = 0);
 // PUT "Pedido/finalizarEntrega".
 nlohmann::ordered_json put(const nlohmann::ordered_json& body, int tentativasAutenticacao = 0);
 // DELETE (named so as `delete` is the language's); the answer is not read.

@@ -2,9 +2,29 @@
 
 #include <QUrl>
 
-#include "app/modules/rovix/repositories/rovix_repository_local.h"
+namespace rovix_service {
 
-std::optional<RovixDto> RovixService::get() const { return RovixRepositoryLocal().get(); }
+RovixDto comBaseRespondida(RovixDto config, const RovixDto& respondido) {
+    config.base = respondido.base;
+    return config;
+}
+
+}  // namespace rovix_service
+
+RovixDto RovixService::saveOrUpdate(const RovixDto& config) {
+    RovixDto linha = config;
+    if (linha.base && linha.base->dataHoraCriado.isNull())
+        if (const std::optional<RovixDto> armazenado = get()) linha.base = armazenado->base;
+    return WriteThroughService::saveOrUpdate(linha);
+}
+
+std::optional<RovixDto> RovixService::onPostBaseCentralizada(const RovixDto& config) {
+    return rovix_service::comBaseRespondida(config, sinc().post(config));
+}
+
+std::optional<RovixDto> RovixService::onPutBaseCentralizada(const RovixDto& config, DatabaseExecutor*) {
+    return rovix_service::comBaseRespondida(config, sinc().put(config));
+}
 
 bool RovixService::validarChave(const QString& chave) const {
     if (!geoLocalizacaoApi_) return false;

@@ -12,6 +12,8 @@ constexpr QChar kSeparator(u'\0');
 // Stands between two terms of the terms column.
 constexpr QChar kTermSeparator(u'\n');
 
+qsizetype bucket(QChar c) { return std::min<qsizetype>(c.unicode(), 255); }
+
 }  // namespace search_index
 
 SearchIndex::SearchIndex(const QList<QStringList>& keys, std::optional<qsizetype> termsColumn) : records_(keys.size()) {
@@ -30,6 +32,7 @@ SearchIndex::SearchIndex(const QList<QStringList>& keys, std::optional<qsizetype
             column.text += search_index::kSeparator;
         }
         column.starts.append(column.text.size());
+        for (const QChar c : std::as_const(column.text)) ++column.counts[search_index::bucket(c)];
     }
     if (!termsColumn || *termsColumn < 0 || *termsColumn >= columns) return;
     const Column& column = columns_[*termsColumn];
@@ -72,16 +75,27 @@ QList<qsizetype> SearchIndex::matching(const std::optional<QStringList>& needles
 void SearchIndex::scan(const Column& column, const QString& needle, QList<bool>& found) const {
     if (needle.isEmpty() || needle.contains(search_index::kSeparator)) return;
     const QStringView text(column.text);
-    const QStringMatcher matcher(needle);
-    const bool oneLetter = needle.size() == 1;
+    // The text is searched for the needle's rarest letter, a search the library runs over many
+    // letters at a time; only where it stands is the whole needle compared.
+    qsizetype anchor = 0;
+    for (qsizetype k = 1; k < needle.size(); ++k)
+        if (column.counts[search_index::bucket(needle[k])] < column.counts[search_index::bucket(needle[anchor])]) anchor = k;
+    const QChar letter = needle[anchor];
+    const QStringView whole(needle);
     qsizetype record = 0;
-    qsizetype from = 0;
+    qsizetype from = anchor;
     for (;;) {
-        const qsizetype at = oneLetter ? text.indexOf(needle.front(), from) : matcher.indexIn(text, from);
+        const qsizetype at = text.indexOf(letter, from);
         if (at < 0) return;
-        while (column.starts[record + 1] <= at) ++record;
+        const qsizetype start = at - anchor;
+        if (start + whole.size() > text.size()) return;
+        if (text.sliced(start, whole.size()) != whole) {
+            from = at + 1;
+            continue;
+        }
+        while (column.starts[record + 1] <= start) ++record;
         found[record] = true;
-        from = column.starts[record + 1];
+        from = column.starts[record + 1] + anchor;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
 
 // The texts a long list searches, laid end to end: one text of every record per column, so
@@ -35,6 +36,9 @@ private:
     struct Column {
         QString text;
         QList<qsizetype> starts;  // where each record's text begins, and the end
+        // How often each letter stands in the text (letters past 255 counted together), so a
+        // scan looks first for the needle's rarest one.
+        std::array<qsizetype, 256> counts{};
     };
 
     void scan(const Column& column, const QString& needle, QList<bool>& found) const;

@@ -42,6 +42,53 @@ TEST(SearchIndexTest, FindsTheRecordsWhoseColumnHoldsItsTextOnceEachAndNeverAcro
     EXPECT_TRUE(SearchIndex().matching(std::nullopt).isEmpty());
 }
 
+// A scan looks first for the needle's rarest letter (here "x"), wherever it stands in the
+// needle and in the records: at a record's start, middle and end, and right after the record
+// before it ends.
+TEST(SearchIndexTest, TheRarestLetterLeadsTheScanWhereverItStands) {
+    const SearchIndex index({{"xaaa"}, {"aaxa"}, {"aaax"}, {"a"}, {"xa"}, {"aaaa"}, {"axax"}});
+    const struct {
+        QString needle;
+        QList<qsizetype> rows;
+    } casos[] = {
+        {"x", {0, 1, 2, 4, 6}},   {"xa", {0, 1, 4, 6}}, {"ax", {1, 2, 6}}, {"aax", {1, 2}}, {"aaxa", {1}},
+        {"xaaa", {0}},            {"aaaax", {}},        {"axa", {1, 6}},   {"axax", {6}},   {"aaaa", {5}},
+        {"aa", {0, 1, 2, 5}},     {"xx", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.needle.toStdString());
+        EXPECT_EQ(index.matching(QStringList{caso.needle}), caso.rows);
+    }
+}
+
+// Whatever letter leads the scan, the rows found are those a plain look into each record's
+// own text finds: accented and upper-case letters (the index compares what it is given, so
+// "Ã" is not "ã"), letters past 255 and outside the basic plane, a needle longer than any
+// record, empty needles, and needles in two columns at once (a row found in either).
+TEST(SearchIndexTest, FindsWhatAPlainLookIntoEachRecordFinds) {
+    const QList<QStringList> records{
+        {"pão de açúcar", "sp"}, {"PÃO FRANCÊS", "rj"}, {"açaí 500 ml", "pa"}, {"straße ẞ", ""}, {"café 😀 ☕", "mg"},
+        {"", "sp"},              {"ãã ã", "ba"},        {"aaaaa", "a"},      {"pao", "sp"},    {"ção", "ção"},
+    };
+    const SearchIndex index(records);
+    const QList<QStringList> needles{
+        {"ã"},   {"Ã"},     {"ão"},       {"pão"}, {"PÃO"},     {"ç"},      {"úcar"}, {"ẞ"},    {"ß"},
+        {"😀"},  {"☕"},    {"é 😀"},     {"a"},   {"aa"},      {"aaaaaa"}, {" "},    {"ãã ã"}, {"ção de"},
+        {""},    {"", ""},  {"", "sp"},   {"pa", "sp"}, {"x", "a"}, {"ção", "ção"}, {"pão de açúcar, e mais"},
+    };
+    for (const QStringList& needle : needles) {
+        SCOPED_TRACE(needle.join(u'|').toStdString());
+        QList<qsizetype> plain;
+        for (qsizetype row = 0; row < records.size(); ++row)
+            for (qsizetype c = 0; c < needle.size() && c < records[row].size(); ++c)
+                if (!needle[c].isEmpty() && records[row][c].contains(needle[c])) {
+                    plain.append(row);
+                    break;
+                }
+        EXPECT_EQ(index.matching(needle), plain);
+    }
+}
+
 TEST(SearchIndexTest, EveryWordMustStandInTheOneRecordsColumnInAnyOrder) {
     // One set per word, each word looked for in `column` only.
     const auto naColuna = [](qsizetype column, const QStringList& words) {

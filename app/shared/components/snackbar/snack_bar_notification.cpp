@@ -49,7 +49,7 @@ SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title
     close->setIcon(QIcon(AppIcons::close(20, QColor(0x55, 0x55, 0x55))));
     close->setAutoRaise(true);
     row->addWidget(close, 0, Qt::AlignTop);
-    connect(close, &QToolButton::clicked, this, &QObject::deleteLater);
+    connect(close, &QToolButton::clicked, this, &SnackBarNotification::leave);
 
     setFixedWidth(qMin(kWidth, window->width() - 2 * kMargin));
     adjustSize();
@@ -72,7 +72,14 @@ void SnackBarNotification::showSnackBar(const QString& message, int durationMs,
     slide->setEasingCurve(QEasingCurve::OutCubic);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     // The card owns its timer, so a card already removed ends it harmlessly.
-    AppTimer::singleShot(durationMs, card, [card] { card->deleteLater(); });
+    AppTimer::singleShot(durationMs, card, [card] { card->leave(); });
+}
+
+// Hidden while its shadow still exists, so the window repaints the shadow's area too: deleted
+// outright, the card drops its shadow first and leaves it painted.
+void SnackBarNotification::leave() {
+    hide();
+    deleteLater();
 }
 
 QPoint SnackBarNotification::restingPlace() const {
@@ -84,7 +91,7 @@ void SnackBarNotification::mousePressEvent(QMouseEvent* event) {
     event->accept();
     QPointer<SnackBarNotification> self(this);
     if (onTap_) onTap_();
-    if (self) deleteLater();
+    if (self) leave();
 }
 
 bool SnackBarNotification::eventFilter(QObject* watched, QEvent* event) {

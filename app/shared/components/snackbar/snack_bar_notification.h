@@ -25,6 +25,7 @@ private:
     SnackBarNotification(QWidget* window, const QString& title, const QString& message,
                          std::function<void()> onTap);
     QPoint restingPlace() const;
+    void leave();
 
     std::function<void()> onTap_;
 };

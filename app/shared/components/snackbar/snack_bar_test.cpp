@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <QApplication>
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
 #include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/snackbar/snack_bar_open_file.h"
+#include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
 
@@ -66,6 +69,39 @@ TEST_F(SnackBarTest, AClickRunsTheActionAndRemovesTheNotice) {
     ScreenTest::waitFor([this] { return notices(&window()).isEmpty(); }, 2000);
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(notices(&window()).isEmpty());
+}
+
+// However a notice leaves (its time out, a tap, its close button), the window shows again what
+// was under it and under its shadow: nothing of the card stays painted.
+TEST_F(SnackBarTest, ALeavingNoticeLeavesNothingPainted) {
+    constexpr int kDuracaoMs = 15000;
+    ManualClock clock;
+    const auto tela = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return window().screen()->grabWindow(window().winId()).toImage();
+    };
+    const QImage antes = tela();
+    struct Caso {
+        const char* nome;
+        std::function<void(SnackBarNotification*)> remover;
+    };
+    const Caso casos[] = {
+        {"its time ran out", [&clock](SnackBarNotification*) { clock.advance(kDuracaoMs); }},
+        {"tapped", [](SnackBarNotification* n) { QTest::mouseClick(n, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20)); }},
+        {"closed", [](SnackBarNotification* n) { ScreenTest::click(n->findChild<QWidget*>(QStringLiteral("SnackBarClose"))); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SnackBarNotification::showSnackBar(QStringLiteral("Pedido (101) do iFood."), kDuracaoMs, [] {},
+                                           QStringLiteral("Novo Pedido Recebido"));
+        clock.advance(1000);
+        ASSERT_NE(tela(), antes) << "the notice is painted";
+        caso.remover(notices(&window()).first());
+        const QImage depois = tela();
+        ASSERT_TRUE(notices(&window()).isEmpty());
+        EXPECT_EQ(depois, antes);
+    }
 }
 
 TEST_F(SnackBarTest, WithoutAWindowNothingIsShown) {

@@ -3,6 +3,7 @@
 #include "app/modules/administrativo/catalogo_online/repositories/lista_codigos_coluna.h"
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqlite_database.h"
 
 void CatalogoCupomRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_cupom_desconto (
@@ -87,4 +88,16 @@ ColumnMap CatalogoCupomRepositoryLocal::toMap(const CatalogoCupomDto& record) co
     map.insert(QStringLiteral("formas_pagamento_cupom"),
                ListaCodigosColuna::texto(record.formasPagamentoCupom, EnumCatalogoFormaPagamentoExtension::codigo));
     return map;
+}
+
+int CatalogoCupomRepositoryLocal::incrementarOuDecrementarQtdVezesUtilizado(const QString& idCupom, bool incrementar) const {
+    // One statement, so two intakes counting at once never lose a use.
+    const QString sql = incrementar
+                            ? QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = "
+                                             "COALESCE(quantidade_uso_cupom, 0) + 1 WHERE id_config_cupom_desconto = ? "
+                                             "AND habilitar_limite_uso_geral = 1 AND data_hora_deletado IS NULL")
+                            : QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = "
+                                             "MAX(COALESCE(quantidade_uso_cupom, 0) - 1, 0) WHERE id_config_cupom_desconto = ? "
+                                             "AND habilitar_limite_uso_geral = 1");
+    return database()->execute(sql, {idCupom});
 }

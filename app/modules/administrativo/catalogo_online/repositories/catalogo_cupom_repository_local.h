@@ -12,4 +12,9 @@ public:
 
     CatalogoCupomDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const CatalogoCupomDto& record) const override;
+
+    // One use more (`incrementar`, a live coupon only) or one less, never below zero, of a
+    // coupon whose overall limit is on: the only coupons whose uses the store counts. Gives
+    // the rows changed.
+    int incrementarOuDecrementarQtdVezesUtilizado(const QString& idCupom, bool incrementar) const;
 };

@@ -69,4 +69,44 @@ TEST_F(CatalogoCupomRepositoryTest, ACouponComesBackAsStored) {
     EXPECT_TRUE(vazio.dataInicioValidade.isNull());
 }
 
+// Only a coupon with an overall limit counts its uses; a deleted one takes no new use but
+// may give one back, and the count never goes below zero.
+TEST_F(CatalogoCupomRepositoryTest, UsesAreCountedOnlyForACouponWithAnOverallLimit) {
+    struct Caso {
+        const char* nome;
+        bool limite;
+        bool deletado;
+        std::optional<int> usos;
+        bool incrementar;
+        std::optional<int> depois;
+    };
+    const QList<Caso> casos{
+        {"one more", true, false, 7, true, 8},
+        {"first use of an uncounted coupon", true, false, std::nullopt, true, 1},
+        {"one less", true, false, 7, false, 6},
+        {"never below zero", true, false, 0, false, 0},
+        {"no overall limit", false, false, 7, true, 7},
+        {"no overall limit, one less", false, false, 7, false, 7},
+        {"deleted takes no use", true, true, 7, true, 7},
+        {"deleted gives one back", true, true, 7, false, 6},
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        CatalogoCupomDto cupom;
+        cupom.base = BaseDtoFields{QStringLiteral("c-%1").arg(++n), QDateTime(QDate(2026, 12, 1), QTime(7, 0)), {}, {}};
+        if (caso.deletado) cupom.base->dataHoraDeletado = QDateTime(QDate(2026, 12, 2), QTime(7, 0));
+        cupom.codigoCupom = QStringLiteral("C%1").arg(n);
+        cupom.tipoAplicacaoCupom = EnumAplicacaoCupom::descontoPedido;
+        cupom.habilitarLimiteUsoGeral = caso.limite;
+        cupom.quantidadeUsoCupom = caso.usos;
+        repository.save(cupom, true);
+        repository.incrementarOuDecrementarQtdVezesUtilizado(cupom.base->id, caso.incrementar);
+        const QVariant usos = db()->rawQuery("SELECT quantidade_uso_cupom FROM config_cupom_desconto WHERE "
+                                             "id_config_cupom_desconto = ?", {cupom.base->id})
+                                  .first()
+                                  .first();
+        EXPECT_EQ(usos.isNull() ? std::nullopt : std::optional<int>(usos.toInt()), caso.depois) << caso.nome;
+    }
+}
+
 }  // namespace catalogo_cupom_repository_test

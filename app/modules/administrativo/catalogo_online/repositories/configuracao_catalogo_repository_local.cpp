@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/catalogo_online/repositories/lista_codigos_coluna.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/extensions/string_extension.h"
 
 ConfiguracaoCatalogoRepositoryLocal::ConfiguracaoCatalogoRepositoryLocal()
@@ -173,4 +174,9 @@ void ConfiguracaoCatalogoRepositoryLocal::validate(const ConfiguracaoCatalogoDto
     if (record.subdominio.isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
     if (record.corPrimariaLightMode.isEmpty()) throw AppException(QStringLiteral("Informe a cor primária."));
     if (record.corPrimariaDarkMode.isEmpty()) throw AppException(QStringLiteral("Informe a cor secundária."));
+}
+
+void ConfiguracaoCatalogoRepositoryLocal::desativarCatalogoEMenuDigital() const {
+    database()->execute(QStringLiteral("UPDATE config_catalogo SET catalogo_habilitado = 0, menu_digital_habilitado = 0 "
+                                       "WHERE data_hora_deletado IS NULL"));
 }

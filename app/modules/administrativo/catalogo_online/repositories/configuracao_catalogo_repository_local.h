@@ -19,6 +19,8 @@ public:
     ConfiguracaoCatalogoDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ConfiguracaoCatalogoDto& record) const override;
     void validate(const ConfiguracaoCatalogoDto& record, bool validacaoTolerante) const override;
+    // Turns the catalogue and the digital menu off in the live row.
+    void desativarCatalogoEMenuDigital() const;
 
 private:
     explicit ConfiguracaoCatalogoRepositoryLocal(

@@ -176,4 +176,19 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, IncompleteConfigurationsAreRefusedWho
     EXPECT_TRUE(back.horarios->isEmpty());
 }
 
+// Turning the catalogue off touches only its two switches: the sub-domain, the last order
+// imported and the hours stay for when it is turned on again.
+TEST_F(ConfiguracaoCatalogoRepositoryTest, DisablingTurnsTheCatalogueAndMenuOffAndKeepsTheRest) {
+    ConfiguracaoCatalogoDto config = catalogoLigado();
+    config.ultimoIdPedidoImportado = 41;
+    service.saveOrUpdate(config);
+    service.desativaCatalogoOnline();
+    const ConfiguracaoCatalogoDto back = *service.get();
+    EXPECT_FALSE(back.habilitado);
+    EXPECT_FALSE(back.menuDigitalHabilitado);
+    EXPECT_EQ(back.subdominio, "padaria");
+    EXPECT_EQ(back.ultimoIdPedidoImportado, 41);
+    EXPECT_EQ(back.horarios->size(), 2);
+}
+
 }  // namespace configuracao_catalogo_repository_test

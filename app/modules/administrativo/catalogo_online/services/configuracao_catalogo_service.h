@@ -17,4 +17,8 @@ public:
 
     // The first live configuration with its opening hours, or none.
     std::optional<ConfiguracaoCatalogoDto> get() const { return repository().get(); }
+
+    // Turns the catalogue and the digital menu off in the stored row, as when the device has
+    // been out of sync too long to take orders; a failure is logged and passed on.
+    void desativaCatalogoOnline() const;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -18,12 +20,25 @@ QString preencherNumero(const QString& digitos, int tamanho, const QString& camp
     return digitos.rightJustified(tamanho, QLatin1Char('0'));
 }
 
+// The numbers of a date or time, each zero-padded to its width. Every product of the catalogue
+// carries dates, and QDateTime::toString goes through the locale at a cost near the rest of
+// the line's.
+QString digitosComZeros(std::initializer_list<std::pair<int, int>> partes) {
+    QString texto;
+    for (const auto& [valor, largura] : partes) {
+        const QString digitos = QString::number(valor);
+        texto += QString(largura - digitos.size(), QLatin1Char('0')) + digitos;
+    }
+    return texto;
+}
+
 }  // namespace
 
 QString transformaTextoEmLinha(const QString& texto, int tamanho) {
     // A line break or tab inside a description (one that came in by sync or an imported
     // invoice) would split or shift the fixed-width line: it becomes a blank.
-    const auto controle = [](QChar c) { return c.category() == QChar::Other_Control; };
+    // The control characters (Unicode's Cc), told without a table lookup a character.
+    const auto controle = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f); };
     QString semAcentos = removerAcentos(texto);
     if (std::any_of(semAcentos.cbegin(), semAcentos.cend(), controle))
         std::replace_if(semAcentos.begin(), semAcentos.end(), controle, QLatin1Char(' '));
@@ -33,6 +48,15 @@ QString transformaTextoEmLinha(const QString& texto, int tamanho) {
 QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const QString& campo) {
     if (!std::isfinite(valor))
         throw AppException(QStringLiteral("O %1 não é um número válido.").arg(campo));
+    // numberFormat's digits (the magnitude times the power of ten, rounded, with at least one
+    // digit before the decimals), without its grouping; past what a double holds whole, its own.
+    const int casas = std::max(casasDecimais, 0);
+    const double escalado = std::round(std::fabs(valor) * std::pow(10.0, casas));
+    if (casas <= 15 && escalado < 0x1p53) {
+        const QString digitos = QString::number(static_cast<qint64>(escalado));
+        return preencherNumero(QString(std::max<qsizetype>(casas + 1 - digitos.size(), 0), QLatin1Char('0')) + digitos,
+                               tamanho, campo);
+    }
     const QString escrito = DoubleExtension::numberFormat(std::fabs(valor), casasDecimais);
     return preencherNumero(StringExtension::extractNumbers(escrito), tamanho, campo);
 }
@@ -42,12 +66,17 @@ QString transformaNumeroEmLinha(const QString& valor, int tamanho, const QString
 }
 
 QString transformaDataEmLinha(const QDateTime& data, int tamanho) {
-    const QString texto = data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
+    const QDate dia = data.date();
+    const QString texto = !data.isValid()                        ? QString()
+                          : dia.year() >= 0 && dia.year() <= 9999 ? digitosComZeros({{dia.day(), 2}, {dia.month(), 2}, {dia.year(), 4}})
+                                                                  : data.toString(QStringLiteral("ddMMyyyy"));
     return texto.leftJustified(tamanho, QLatin1Char(' '));
 }
 
 QString transformaHoraEmLinha(const QDateTime& dataHora, int tamanho) {
-    const QString texto = dataHora.isValid() ? dataHora.toString(QStringLiteral("HHmmss")) : QString();
+    const QTime hora = dataHora.time();
+    const QString texto =
+        dataHora.isValid() ? digitosComZeros({{hora.hour(), 2}, {hora.minute(), 2}, {hora.second(), 2}}) : QString();
     return texto.leftJustified(tamanho, QLatin1Char(' '));
 }
 

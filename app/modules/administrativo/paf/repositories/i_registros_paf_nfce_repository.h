@@ -3,15 +3,21 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_paf_nfce_dto.h"
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_transferencias_entre_mesas_paf_nfce_dto.h"
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/vendas_identificadas_pelo_cpf_cnpj_paf_nfce_dto.h"
 
 // Reads, from the local database, what the PAF-NFC-e records carry. Every operation reads
-// afresh and writes nothing; a failure throws and gives nothing partial.
+// afresh and writes nothing; a failure throws. The readings of the lists give their records
+// one at a time as the rows are read (`forEach…`), so a registry file of any size is written
+// while it is read; a failure then comes after the records before it were given.
 class IRegistrosPAFNFCeRepository {
 public:
+    template <typename Registro>
+    using PorRegistro = std::function<void(const Registro&)>;
+
     virtual ~IRegistrosPAFNFCeRepository() = default;
 
     // Throws "Não foi possível obter os dados da empresa." without a company.
@@ -20,18 +26,30 @@ public:
     virtual RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto getRegistroZ2IdentificacaoEmpresaDesenvolvedora() = 0;
     virtual RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto getRegistroZ3IdentificacaoDoAplicativo() = 0;
     // Both ends of the period included.
-    virtual QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> getRegistroA2TotalDiarioDeMeiosDePagamento(
-        const QDateTime& inicio, const QDateTime& fim) = 0;
-    virtual QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> getRegistroP2RelacaoMercadoriasServicos() = 0;
+    virtual void forEachRegistroA2TotalDiarioDeMeiosDePagamento(
+        const QDateTime& inicio, const QDateTime& fim,
+        const PorRegistro<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>& registro) = 0;
+    virtual void forEachRegistroP2RelacaoMercadoriasServicos(
+        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) = 0;
     // With `parcial`, only the products of those ids (none: no record); with `total`, every one.
-    virtual QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> getRegistroE2RelacaoMercadoriasEmEstoque(
-        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos) = 0;
-    virtual QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> getRegistroS2MesaContaDeClienteAbertas() = 0;
-    virtual QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> getRegistroS3ItensMesaContaDeClienteAbertas() = 0;
-    virtual QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> getRegistroJ1NFCeEmitidas(const QDateTime& inicio,
-                                                                                 const QDateTime& fim) = 0;
-    virtual QList<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>
-    getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(const QDateTime& inicio, const QDateTime& fim) = 0;
+    virtual void forEachRegistroE2RelacaoMercadoriasEmEstoque(
+        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) = 0;
+    virtual void forEachRegistroS2MesaContaDeClienteAbertas(
+        const PorRegistro<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& registro) = 0;
+    QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> getRegistroS2MesaContaDeClienteAbertas() {
+        QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> registros;
+        forEachRegistroS2MesaContaDeClienteAbertas(
+            [&registros](const RegistroS2MesaContaDeClienteAbertasPAFNFCeDto& s2) { registros.append(s2); });
+        return registros;
+    }
+    virtual void forEachRegistroS3ItensMesaContaDeClienteAbertas(
+        const PorRegistro<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto>& registro) = 0;
+    virtual void forEachRegistroJ1NFCeEmitidas(const QDateTime& inicio, const QDateTime& fim,
+                                               const PorRegistro<RegistroJ1NFCeEmitidaPeloPAFNFCeDto>& registro) = 0;
+    virtual void forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(
+        const QDateTime& inicio, const QDateTime& fim,
+        const PorRegistro<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>& registro) = 0;
     // The month's buyers; `cpfCnpj` as typed (mask or not), empty for every identified buyer.
     virtual QList<RegistroZ4TotalizacaoSaidasAoCpfCnpjPAFNFCeDto> getRegistroZ4TotalizacaoSaidasAoCpfCnpj(
         int ano, const QString& cpfCnpj, int mes) = 0;

@@ -83,8 +83,9 @@ RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto RegistroPAFNFCeRepository::getRegi
             kArquiteturaBancoDados, kArquiteturaImplantacao};
 }
 
-QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroA2TotalDiarioDeMeiosDePagamento(
-    const QDateTime& inicio, const QDateTime& fim) {
+void RegistroPAFNFCeRepository::forEachRegistroA2TotalDiarioDeMeiosDePagamento(
+    const QDateTime& inicio, const QDateTime& fim,
+    const PorRegistro<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>& registro) {
     // Each payment line counts its own amount, the cash less the sale's change, summed in whole
     // cents per sale and means first so the change is taken once.
     static const QString sql = QStringLiteral(
@@ -108,9 +109,8 @@ QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> RegistroPAFNFCeReposito
         "GROUP BY data, pagamentos.forma_pagamento, codigo_tipo_documento, cpf_cnpj_cliente, numero_documento "
         "ORDER BY data, pagamentos.forma_pagamento, numero_documento")
                                   .arg(rpr::kAdquirente);
-    QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {rpr::texto(inicio), rpr::texto(fim)}, [&](const SqlRowCursor& row) {
-        RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto& a2 = registros.emplaceBack();
+        RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto a2;
         a2.data = row.dateTime(0);
         a2.formaPagamento =
             EnumFormaPagamentoExtension::getByValue(row.integer(1)).value_or(EnumFormaPagamento::dinheiro);
@@ -118,11 +118,12 @@ QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> RegistroPAFNFCeReposito
         a2.valor = static_cast<double>(row.integer(3).value_or(0)) / 100.0;
         a2.cpfCnpjCliente = rpr::textoOuVazio(row, 4);
         a2.numeroDocumento = rpr::textoOuVazio(row, 5);
+        registro(a2);
     });
-    return registros;
 }
 
-QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroP2RelacaoMercadoriasServicos() {
+void RegistroPAFNFCeRepository::forEachRegistroP2RelacaoMercadoriasServicos(
+    const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) {
     static const QString sql =
         QStringLiteral(
             "SELECT %1 AS codigo, produto.cest, produto.ncm, produto.descricao, prod_unidade.descricao AS unidade,"
@@ -132,9 +133,8 @@ QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> RegistroPAFNFCeRepository:
             "WHERE produto.data_hora_deletado IS NULL ORDER BY codigo")
             .arg(rpr::kCodigoProduto, rpr::kConfigFiscalAtual);
     const QString estabelecimento = cnpj();
-    QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
-        RegistroP2RelacaoMercadoriasServicosPAFNFCeDto& p2 = registros.emplaceBack();
+        RegistroP2RelacaoMercadoriasServicosPAFNFCeDto p2;
         p2.cnpjEstabelecimento = estabelecimento;
         p2.codigo = row.text(0);
         p2.cest = rpr::textoOuVazio(row, 1);
@@ -145,16 +145,17 @@ QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> RegistroPAFNFCeRepository:
         p2.situacaoTributaria =
             EnumRegistrosPAFNFCe::getBySituacaoTributariaIcmsDto(SituacaoTributariaIcmsDto::getByCodigo(row.text(6)));
         p2.valorUnitario = rpr::real(row, 7);
+        registro(p2);
     });
-    return registros;
 }
 
-QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> RegistroPAFNFCeRepository::getRegistroE2RelacaoMercadoriasEmEstoque(
-    EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos) {
+void RegistroPAFNFCeRepository::forEachRegistroE2RelacaoMercadoriasEmEstoque(
+    EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+    const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) {
     QStringList condicoes{QStringLiteral("produto.data_hora_deletado IS NULL")};
     QVariantList argumentos;
     if (opcao == EnumFiltroOpcaoEstoque::parcial) {
-        if (idsProdutos.isEmpty()) return {};
+        if (idsProdutos.isEmpty()) return;
         QStringList marcas;
         for (const QString& id : idsProdutos) {
             marcas << QStringLiteral("?");
@@ -171,9 +172,8 @@ QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> RegistroPAFNFCeRepository
             "WHERE %2 ORDER BY codigo")
             .arg(rpr::kCodigoProduto, condicoes.join(QStringLiteral(" AND ")));
     const QString estabelecimento = cnpj();
-    QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, argumentos, [&](const SqlRowCursor& row) {
-        RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto& e2 = registros.emplaceBack();
+        RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto e2;
         e2.cnpjEstabelecimento = estabelecimento;
         e2.codigo = row.text(0);
         e2.cest = rpr::textoOuVazio(row, 1);
@@ -183,11 +183,12 @@ QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> RegistroPAFNFCeRepository
         e2.mensuracaoEstoque = EnumRegistrosPAFNFCe::mensuracaoByCodigo(row.text(5));
         e2.quantidadeEstoque = rpr::real(row, 6);
         e2.dataInicial = e2.dataFinal = contexto_.agora();
+        registro(e2);
     });
-    return registros;
 }
 
-QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroS2MesaContaDeClienteAbertas() {
+void RegistroPAFNFCeRepository::forEachRegistroS2MesaContaDeClienteAbertas(
+    const PorRegistro<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& registro) {
     static const QString sql = QStringLiteral(
         "SELECT venda_atendimento.data_hora_criado, venda_atendimento.id_mesa_config, venda_atendimento.identificador,"
         " venda.codigo_dispositivo, venda.codigo_venda, venda.valor_total "
@@ -195,9 +196,8 @@ QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeRepository::
         "WHERE venda.data_hora_finalizada IS NULL AND venda.data_hora_deletado IS NULL"
         " AND venda_atendimento.data_hora_deletado IS NULL");
     const QString estabelecimento = cnpj();
-    QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
-        RegistroS2MesaContaDeClienteAbertasPAFNFCeDto& s2 = registros.emplaceBack();
+        RegistroS2MesaContaDeClienteAbertasPAFNFCeDto s2;
         s2.cnpjEstabelecimento = estabelecimento;
         s2.dataHoraCriado = rpr::abertura(row, 0);
         s2.mesa = !row.isNull(1);
@@ -205,11 +205,12 @@ QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeRepository::
         s2.numeroVenda = QString::number(rpr::inteiro(row, 3)).rightJustified(3, QLatin1Char('0')) +
                          QLatin1Char('.') + rpr::textoOuVazio(row, 4);
         s2.valorTotal = rpr::real(row, 5);
+        registro(s2);
     });
-    return registros;
 }
 
-QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroS3ItensMesaContaDeClienteAbertas() {
+void RegistroPAFNFCeRepository::forEachRegistroS3ItensMesaContaDeClienteAbertas(
+    const PorRegistro<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto>& registro) {
     static const QString sql =
         QStringLiteral(
             "SELECT venda_atendimento.data_hora_criado AS data_hora_abertura,"
@@ -224,9 +225,8 @@ QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeReposit
             " AND venda.data_hora_deletado IS NULL AND venda_atendimento.data_hora_deletado IS NULL")
             .arg(rpr::kCodigoProduto);
     const QString estabelecimento = cnpj();
-    QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
-        RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto& s3 = registros.emplaceBack();
+        RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto s3;
         s3.cnpjEstabelecimento = estabelecimento;
         s3.dataHoraAbertura = rpr::abertura(row, 0);
         s3.identificador = rpr::textoOuVazio(row, 1);
@@ -236,12 +236,13 @@ QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeReposit
         s3.unidade = rpr::textoOuVazio(row, 5);
         s3.valorUnitario = rpr::real(row, 6);
         s3.casasDecimaisQuantidade = rpr::inteiro(row, 7);
+        registro(s3);
     });
-    return registros;
 }
 
-QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroJ1NFCeEmitidas(const QDateTime& inicio,
-                                                                                                 const QDateTime& fim) {
+void RegistroPAFNFCeRepository::forEachRegistroJ1NFCeEmitidas(
+    const QDateTime& inicio, const QDateTime& fim,
+    const PorRegistro<RegistroJ1NFCeEmitidaPeloPAFNFCeDto>& registro) {
     static const QString sql =
         QStringLiteral(
             "SELECT nota_fiscal.data_hora_emissao AS data_emissao, venda.valor_total_bruto_itens, venda.desconto_reais,"
@@ -255,9 +256,8 @@ QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> RegistroPAFNFCeRepository::getRegistr
             "ORDER BY data_emissao, nota_fiscal.serie, nota_fiscal.numero")
             .arg(rpr::kAdquirente);
     const QString estabelecimento = cnpj();
-    QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {rpr::texto(inicio), rpr::texto(fim)}, [&](const SqlRowCursor& row) {
-        RegistroJ1NFCeEmitidaPeloPAFNFCeDto& j1 = registros.emplaceBack();
+        RegistroJ1NFCeEmitidaPeloPAFNFCeDto j1;
         j1.cnpjEstabelecimento = estabelecimento;
         j1.dataEmissao = row.dateTime(0);
         j1.subtotal = rpr::real(row, 1);
@@ -269,12 +269,13 @@ QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> RegistroPAFNFCeRepository::getRegistr
         j1.numero = rpr::textoOuVazio(row, 7);
         j1.serie = rpr::textoOuVazio(row, 8);
         j1.cpfCnpjAdquirente = rpr::textoOuVazio(row, 9);
+        registro(j1);
     });
-    return registros;
 }
 
-QList<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>
-RegistroPAFNFCeRepository::getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(const QDateTime& inicio, const QDateTime& fim) {
+void RegistroPAFNFCeRepository::forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(
+    const QDateTime& inicio, const QDateTime& fim,
+    const PorRegistro<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>& registro) {
     // Items are numbered within their own NFC-e, in the order the sale took them; cancelled
     // ones are not on the document, so they are neither listed nor numbered.
     static const QString sql =
@@ -301,9 +302,8 @@ RegistroPAFNFCeRepository::getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(con
             "ORDER BY nota_fiscal.data_hora_emissao, nota_fiscal.serie, nota_fiscal.numero, numero_item")
             .arg(rpr::kCodigoProduto, rpr::kConfigFiscalAtual);
     const QString estabelecimento = cnpj();
-    QList<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto> registros;
     rpr::leitura()->forEachRow(sql, {rpr::texto(inicio), rpr::texto(fim)}, [&](const SqlRowCursor& row) {
-        RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto& j2 = registros.emplaceBack();
+        RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto j2;
         j2.cnpjEstabelecimento = estabelecimento;
         j2.dataEmissao = row.dateTime(0);
         j2.numeroItem = rpr::textoOuVazio(row, 1);
@@ -320,8 +320,8 @@ RegistroPAFNFCeRepository::getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(con
         j2.serieNFCe = rpr::textoOuVazio(row, 12);
         j2.chaveAcessoNFCe = rpr::textoOuVazio(row, 13);
         j2.totalizadorParcial = rpr::textoOuVazio(row, 14);
+        registro(j2);
     });
-    return registros;
 }
 
 QList<RegistroZ4TotalizacaoSaidasAoCpfCnpjPAFNFCeDto> RegistroPAFNFCeRepository::getRegistroZ4TotalizacaoSaidasAoCpfCnpj(

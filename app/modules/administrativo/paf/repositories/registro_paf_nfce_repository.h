@@ -20,17 +20,23 @@ public:
     RegistroZ1IdentificacaoUsuarioPAFNFCeDto getRegistroZ1IdentificacaoUsuario() override;
     RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto getRegistroZ2IdentificacaoEmpresaDesenvolvedora() override;
     RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto getRegistroZ3IdentificacaoDoAplicativo() override;
-    QList<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> getRegistroA2TotalDiarioDeMeiosDePagamento(
-        const QDateTime& inicio, const QDateTime& fim) override;
-    QList<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> getRegistroP2RelacaoMercadoriasServicos() override;
-    QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> getRegistroE2RelacaoMercadoriasEmEstoque(
-        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos) override;
-    QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> getRegistroS2MesaContaDeClienteAbertas() override;
-    QList<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> getRegistroS3ItensMesaContaDeClienteAbertas() override;
-    QList<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> getRegistroJ1NFCeEmitidas(const QDateTime& inicio,
-                                                                         const QDateTime& fim) override;
-    QList<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto> getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(
-        const QDateTime& inicio, const QDateTime& fim) override;
+    void forEachRegistroA2TotalDiarioDeMeiosDePagamento(
+        const QDateTime& inicio, const QDateTime& fim,
+        const PorRegistro<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>& registro) override;
+    void forEachRegistroP2RelacaoMercadoriasServicos(
+        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) override;
+    void forEachRegistroE2RelacaoMercadoriasEmEstoque(
+        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) override;
+    void forEachRegistroS2MesaContaDeClienteAbertas(
+        const PorRegistro<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& registro) override;
+    void forEachRegistroS3ItensMesaContaDeClienteAbertas(
+        const PorRegistro<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto>& registro) override;
+    void forEachRegistroJ1NFCeEmitidas(const QDateTime& inicio, const QDateTime& fim,
+                                       const PorRegistro<RegistroJ1NFCeEmitidaPeloPAFNFCeDto>& registro) override;
+    void forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(
+        const QDateTime& inicio, const QDateTime& fim,
+        const PorRegistro<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>& registro) override;
     QList<RegistroZ4TotalizacaoSaidasAoCpfCnpjPAFNFCeDto> getRegistroZ4TotalizacaoSaidasAoCpfCnpj(
         int ano, const QString& cpfCnpj, int mes) override;
     QList<RegistroTransferenciasEntreMesasPAFNFCeDto> getRegistroTransferenciasEntreMesas() override;

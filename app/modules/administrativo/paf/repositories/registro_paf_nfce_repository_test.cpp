@@ -16,6 +16,18 @@ protected:
     // The whole of 5 March 2025, its end as a period typed by hand ends.
     const QDateTime inicio{QDate(2025, 3, 5), QTime(0, 0)};
     const QDateTime fim{QDate(2025, 3, 5), QTime(23, 59, 59, 999)};
+
+    // The records a reading gives, in their order.
+    template <typename Registro, typename Leitura, typename... Argumentos>
+    QList<Registro> lidos(Leitura leitura, const Argumentos&... argumentos) {
+        QList<Registro> registros;
+        (repository.*leitura)(argumentos..., [&registros](const Registro& r) { registros.append(r); });
+        return registros;
+    }
+    QList<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> e2(EnumFiltroOpcaoEstoque opcao, const QStringList& ids) {
+        return lidos<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>(
+            &RegistroPAFNFCeRepository::forEachRegistroE2RelacaoMercadoriasEmEstoque, opcao, ids);
+    }
 };
 
 TEST_F(RegistroPAFNFCeRepositoryTest, A2SumsThePaymentLinesOwnAmountsCashLessTheChange) {
@@ -38,7 +50,8 @@ TEST_F(RegistroPAFNFCeRepositoryTest, A2SumsThePaymentLinesOwnAmountsCashLessThe
     pagamento(QStringLiteral("p7"), QStringLiteral("v2"), 3, 99);
     db()->execute("UPDATE venda_forma_pagamento SET data_hora_deletado = '2025-03-05T11:00:01.000' WHERE id_venda_forma_pagamento = 'p7'");
 
-    const auto a2 = repository.getRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim);
+    const auto a2 = lidos<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>(
+        &RegistroPAFNFCeRepository::forEachRegistroA2TotalDiarioDeMeiosDePagamento, inicio, fim);
     ASSERT_EQ(a2.size(), 4);
     struct Esperado {
         EnumFormaPagamento forma;
@@ -73,7 +86,7 @@ TEST_F(RegistroPAFNFCeRepositoryTest, ProductsTakeTheirOldestLiveBarcodeAndTheCu
     produto(QStringLiteral("agua"), 2, QStringLiteral("Água"), 3, QStringLiteral("500"), 12, -2.5);
     produto(QStringLiteral("sal"), 3, QStringLiteral("Sal"), 2, QStringLiteral("400"), {}, {});
 
-    const auto p2 = repository.getRegistroP2RelacaoMercadoriasServicos();
+    const auto p2 = lidos<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>(&RegistroPAFNFCeRepository::forEachRegistroP2RelacaoMercadoriasServicos);
     ASSERT_EQ(p2.size(), 3);
     EXPECT_EQ(p2[0].codigo, QStringLiteral("2"));
     EXPECT_EQ(p2[0].situacaoTributaria, EnumCodigoSituacoesTributariasPAFNFCe::substituicaoTributaria);
@@ -86,22 +99,21 @@ TEST_F(RegistroPAFNFCeRepositoryTest, ProductsTakeTheirOldestLiveBarcodeAndTheCu
     EXPECT_EQ(p2[2].cnpjEstabelecimento, QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(p2[2].unidade, QStringLiteral("UN"));
 
-    const auto total = repository.getRegistroE2RelacaoMercadoriasEmEstoque(EnumFiltroOpcaoEstoque::total, {QStringLiteral("sal")});
+    const auto total = e2(EnumFiltroOpcaoEstoque::total, {QStringLiteral("sal")});
     ASSERT_EQ(total.size(), 3);
     EXPECT_EQ(total[0].mensuracaoEstoque, EnumMensuracaoEstoquePAFNFCe::negativo);
     EXPECT_DOUBLE_EQ(total[0].quantidadeEstoque, 2.5);
     EXPECT_EQ(total[1].mensuracaoEstoque, EnumMensuracaoEstoquePAFNFCe::negativo) << "no stock at all counts as negative";
     EXPECT_DOUBLE_EQ(total[1].quantidadeEstoque, 0);
     EXPECT_EQ(total[1].dataInicial, kAgora);
-    EXPECT_TRUE(repository.getRegistroE2RelacaoMercadoriasEmEstoque(EnumFiltroOpcaoEstoque::parcial, {}).isEmpty());
-    const auto parcial = repository.getRegistroE2RelacaoMercadoriasEmEstoque(EnumFiltroOpcaoEstoque::parcial,
-                                                                            {QStringLiteral("pao"), QString()});
+    EXPECT_TRUE(e2(EnumFiltroOpcaoEstoque::parcial, {}).isEmpty());
+    const auto parcial = e2(EnumFiltroOpcaoEstoque::parcial, {QStringLiteral("pao"), QString()});
     ASSERT_EQ(parcial.size(), 1);
     EXPECT_EQ(parcial[0].codigo, QStringLiteral("789000000001"));
 
     db()->execute("UPDATE produto SET cst_icms = '999' WHERE id_produto = 'sal'");
     try {
-        (void)repository.getRegistroP2RelacaoMercadoriasServicos();
+        (void)lidos<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>(&RegistroPAFNFCeRepository::forEachRegistroP2RelacaoMercadoriasServicos);
         FAIL();
     } catch (const AppException& e) {
         EXPECT_EQ(e.text(), QStringLiteral("Situação tributária de ICMS não encontrada"));
@@ -124,7 +136,8 @@ TEST_F(RegistroPAFNFCeRepositoryTest, J2NumbersItemsWithinEachNFCeAndLeavesCance
     venda(QStringLiteral("v3"), 3, 1, QStringLiteral("2025-03-05T12:00:00.000"), QStringLiteral("nf3"));
     item(QStringLiteral("i5"), QStringLiteral("v3"), QStringLiteral("pao"), QStringLiteral("Pão"), 2, 0.5, QStringLiteral("2025-03-05T11:59:00.000"));
 
-    const auto j2 = repository.getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(inicio, fim);
+    const auto j2 = lidos<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto>(
+        &RegistroPAFNFCeRepository::forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia, inicio, fim);
     ASSERT_EQ(j2.size(), 3);
     EXPECT_EQ(j2[0].numeroNFCe, QStringLiteral("10"));
     EXPECT_EQ(j2[0].numeroItem, QStringLiteral("1"));
@@ -134,7 +147,7 @@ TEST_F(RegistroPAFNFCeRepositoryTest, J2NumbersItemsWithinEachNFCeAndLeavesCance
     EXPECT_EQ(j2[2].numeroNFCe, QStringLiteral("11"));
     EXPECT_EQ(j2[2].numeroItem, QStringLiteral("1")) << "numbered again from 1 in the next NFC-e";
 
-    const auto j1 = repository.getRegistroJ1NFCeEmitidas(inicio, fim);
+    const auto j1 = lidos<RegistroJ1NFCeEmitidaPeloPAFNFCeDto>(&RegistroPAFNFCeRepository::forEachRegistroJ1NFCeEmitidas, inicio, fim);
     ASSERT_EQ(j1.size(), 3);
     EXPECT_EQ(j1[0].tipoEmissao, QStringLiteral("9"));
     EXPECT_EQ(j1[2].tipoEmissao, QStringLiteral("1"));
@@ -168,7 +181,8 @@ TEST_F(RegistroPAFNFCeRepositoryTest, OpenTablesTheirItemsAndTheTransfersIntoThe
     EXPECT_EQ(s2[1].numeroVenda, QStringLiteral("007.42"));
     EXPECT_EQ(s2[1].dataHoraCriado, QDateTime(QDate(2025, 3, 5), QTime(19, 40)));
 
-    const auto s3 = repository.getRegistroS3ItensMesaContaDeClienteAbertas();
+    const auto s3 = lidos<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto>(
+        &RegistroPAFNFCeRepository::forEachRegistroS3ItensMesaContaDeClienteAbertas);
     QStringList descricoes;
     for (const auto& s : s3) descricoes << s.descricao;
     descricoes.sort();

@@ -15,11 +15,23 @@
 
 namespace registro_paf_nfce_service {
 
-void escrever(const QString& caminho, const QByteArray& conteudo) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw AppException(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QFileInfo(caminho).fileName()));
+// The text gathered between writes, in characters.
+constexpr qsizetype kBloco = 32 * 1024;
+
+AppException naoGravado(const QSaveFile& arquivo) {
+    return AppException(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QFileInfo(arquivo.fileName()).fileName()));
 }
+
+void abrir(QSaveFile& arquivo) {
+    if (!arquivo.open(QIODevice::WriteOnly)) throw naoGravado(arquivo);
+}
+
+// QSaveFile keeps a failed write and refuses the commit.
+void concluir(QSaveFile& arquivo) {
+    if (!arquivo.commit()) throw naoGravado(arquivo);
+}
+
+void escrever(QSaveFile& arquivo, QByteArrayView bytes) { arquivo.write(bytes.data(), bytes.size()); }
 
 }  // namespace registro_paf_nfce_service
 
@@ -34,20 +46,37 @@ RegistroPAFNFCeService::Assinatura RegistroPAFNFCeService::assinatura() const {
     return {*certificado, namespaceUri};
 }
 
-QStringList RegistroPAFNFCeService::gravar(const QString& nome, const QString& texto, const QString& nroArquivo,
+QStringList RegistroPAFNFCeService::gravar(const QString& nome, const Linhas& linhas, const QString& nroArquivo,
                                            const RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto& aplicativo,
                                            const Assinatura& assinatura) const {
+    namespace rps = registro_paf_nfce_service;
     const QDateTime agora = d_.agora();
     const QString base = getCustomTemporaryDirectory() + nome +
                          StringExtension::extractNumbers(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    const QString caminhoTexto = base + QStringLiteral(".txt");
-    registro_paf_nfce_service::escrever(caminhoTexto, texto.toUtf8());
-    const MenuFiscal menu(texto, nroArquivo, agora, aplicativo.arquiteturaBancoDados, aplicativo.arquiteturaImplantacao,
+    QSaveFile texto(base + QStringLiteral(".txt"));
+    QSaveFile xml(base + QStringLiteral(".xml"));
+    rps::abrir(texto);
+    rps::abrir(xml);
+    const MenuFiscal menu(QString(), nroArquivo, agora, aplicativo.arquiteturaBancoDados, aplicativo.arquiteturaImplantacao,
                           assinatura.namespaceUri,
                           SignatureHelper(QStringLiteral("menuFiscal"), assinatura.certificado, false));
-    const QString caminhoXml = base + QStringLiteral(".xml");
-    registro_paf_nfce_service::escrever(caminhoXml, menu.build().toXml());
-    return {caminhoTexto, caminhoXml};
+    MenuFiscal::Writer wrapper(menu, [&xml](QByteArrayView pedaco) { rps::escrever(xml, pedaco); });
+    QString pendente;
+    const auto descarregar = [&] {
+        const QByteArray utf8 = pendente.toUtf8();
+        rps::escrever(texto, utf8);
+        wrapper.append(utf8);
+        pendente.resize(0);
+    };
+    linhas([&](const QString& linha) {
+        pendente += linha;
+        if (pendente.size() >= rps::kBloco) descarregar();
+    });
+    descarregar();
+    rps::concluir(texto);
+    wrapper.finish();
+    rps::concluir(xml);
+    return {texto.fileName(), xml.fileName()};
 }
 
 QStringList RegistroPAFNFCeService::getArquivosRegistroPAFNFCe(const QDateTime& inicio, const QDateTime& fim,
@@ -59,17 +88,27 @@ QStringList RegistroPAFNFCeService::getArquivosRegistroPAFNFCe(const QDateTime& 
         for (const ProdutoDto& produto : produtos)
             ids << (produto.base ? produto.base->id : QString());
     IRegistrosPAFNFCeRepository& r = *d_.repository;
-    RegistroPAFNFCeDto registro;
-    registro.identificacaoDoEstabelecimento = r.getRegistroU1IdentificacaoEstabelecimento();
-    registro.totalDiarioDeMeiosDePagamento = r.getRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim);
-    registro.relacaoDeMercadoriasEServicos = r.getRegistroP2RelacaoMercadoriasServicos();
-    registro.relacaoDeMercadoriasEmEstoque = r.getRegistroE2RelacaoMercadoriasEmEstoque(opcao, ids);
-    registro.mesaContaDeClienteAbertas = r.getRegistroS2MesaContaDeClienteAbertas();
-    registro.itensMesaContaDeClienteAbertas = r.getRegistroS3ItensMesaContaDeClienteAbertas();
-    registro.nfceEmitidaPeloPAF = r.getRegistroJ1NFCeEmitidas(inicio, fim);
-    registro.detalhesDaNFCeEmitidasEmContingencia = r.getRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(inicio, fim);
     const RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto aplicativo = r.getRegistroZ3IdentificacaoDoAplicativo();
-    return gravar(QStringLiteral("Registro PAF-NFC-e "), registro.montarArquivo(), QStringLiteral("II"), aplicativo, chave);
+    LeiturasRegistroPAFNFCe leituras;
+    leituras.identificacaoDoEstabelecimento = r.getRegistroU1IdentificacaoEstabelecimento();
+    leituras.totalDiarioDeMeiosDePagamento = [&](const auto& registro) {
+        r.forEachRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim, registro);
+    };
+    leituras.relacaoDeMercadoriasEServicos = [&](const auto& registro) { r.forEachRegistroP2RelacaoMercadoriasServicos(registro); };
+    leituras.relacaoDeMercadoriasEmEstoque = [&](const auto& registro) {
+        r.forEachRegistroE2RelacaoMercadoriasEmEstoque(opcao, ids, registro);
+    };
+    leituras.mesaContaDeClienteAbertas = [&](const auto& registro) { r.forEachRegistroS2MesaContaDeClienteAbertas(registro); };
+    leituras.itensMesaContaDeClienteAbertas = [&](const auto& registro) {
+        r.forEachRegistroS3ItensMesaContaDeClienteAbertas(registro);
+    };
+    leituras.nfceEmitidaPeloPAF = [&](const auto& registro) { r.forEachRegistroJ1NFCeEmitidas(inicio, fim, registro); };
+    leituras.detalhesDaNFCeEmitidasEmContingencia = [&](const auto& registro) {
+        r.forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(inicio, fim, registro);
+    };
+    return gravar(
+        QStringLiteral("Registro PAF-NFC-e "), [&leituras](const auto& linha) { leituras.escreverArquivo(linha); },
+        QStringLiteral("II"), aplicativo, chave);
 }
 
 QStringList RegistroPAFNFCeService::getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(int ano, const QString& cpfCnpj,
@@ -81,8 +120,11 @@ QStringList RegistroPAFNFCeService::getArquivosVendasIdentificadasPeloCpfCnpjPAF
     vendas.identificacaoEmpresaDesenvolvedora = r.getRegistroZ2IdentificacaoEmpresaDesenvolvedora();
     vendas.identificacaoDoAplicativo = r.getRegistroZ3IdentificacaoDoAplicativo();
     vendas.totalizacaoSaidasAoCpfCnpj = r.getRegistroZ4TotalizacaoSaidasAoCpfCnpj(ano, cpfCnpj, mes);
-    return gravar(QStringLiteral("Vendas identificadas pelo CPF CNPJ PAF-NFC-e "), vendas.montarArquivo(),
-                  QStringLiteral("III"), vendas.identificacaoDoAplicativo, chave);
+    // One line a buyer of the month: small enough to be made whole.
+    return gravar(
+        QStringLiteral("Vendas identificadas pelo CPF CNPJ PAF-NFC-e "),
+        [&vendas](const auto& linha) { linha(vendas.montarArquivo()); }, QStringLiteral("III"),
+        vendas.identificacaoDoAplicativo, chave);
 }
 
 QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> RegistroPAFNFCeService::getRegistroS2MesaContaDeClienteAbertas() {

@@ -8,8 +8,12 @@
 #include "app/modules/administrativo/paf/services/i_registro_paf_nfce_service.h"
 #include "pkg_certificate/src/certificate.h"
 
-// Writes each file whole as UTF-8 into the application's temporary folder under the day's
-// name (a second generation on one day replaces the first pair) and keeps nothing between calls.
+// Writes each file as UTF-8 into the application's temporary folder under the day's name (a
+// second generation on one day replaces the first pair) and keeps nothing between calls. The
+// text and its wrapper are written while the records are read, so neither is ever held whole;
+// a file is in place only once it is complete, so a failure while the records are read leaves
+// the earlier pair of the day, or none. The text is in place before the wrapper is signed: a
+// failing signature leaves the new text beside the day's earlier wrapper, if there was one.
 class RegistroPAFNFCeService : public IRegistroPAFNFCeService {
 public:
     struct Dependencias {
@@ -37,8 +41,10 @@ private:
         QString namespaceUri;
     };
     Assinatura assinatura() const;
-    // Writes the text and its signed wrapper under `nome` + the day's date; their paths.
-    QStringList gravar(const QString& nome, const QString& texto, const QString& nroArquivo,
+    using Linhas = std::function<void(const std::function<void(const QString&)>&)>;
+    // Writes the text whose lines `linhas` hands out, and its signed wrapper, under `nome` + the
+    // day's date; their paths. The text is in place before the wrapper is signed.
+    QStringList gravar(const QString& nome, const Linhas& linhas, const QString& nroArquivo,
                        const RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto& aplicativo, const Assinatura& assinatura) const;
 
     Dependencias d_;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,88 @@ TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongForItsFieldWritesNoFile) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("\"Valor unitário\" do registro P2"))) << e.text().toStdString();
     }
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+// The file is written while it is read, so by the time the bad price comes much of the text and
+// its wrapper has gone to disk; nothing of that may show, neither as a file of its own nor over
+// the day's earlier pair.
+TEST_F(RegistroPAFNFCeServiceTest, APriceTooLongLateInTheCatalogueLeavesNoHalfFileAndTheEarlierPairWhole) {
+    db()->execute("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                  "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_subgrupo, "
+                  "id_prod_grupo, origem_mercadoria, codigo_produto, preco_venda) "
+                  "SELECT 'p' || i, '2025-01-01T00:00:00.000', 'Produto ' || i, 'un', 'sg', 'g', 0, 100000 + i, 1.5 FROM n");
+    // The last product in the file's order.
+    db()->execute("UPDATE produto SET preco_venda = 1000000000000 WHERE codigo_produto = 101500");
+    for (const bool comParAnterior : {false, true}) {
+        SCOPED_TRACE(comParAnterior ? "over the day's earlier pair" : "on an empty folder");
+        QMap<QString, QByteArray> anteriores;
+        if (comParAnterior) {
+            db()->execute("UPDATE produto SET preco_venda = 2 WHERE codigo_produto = 101500");
+            for (const QString& caminho : service(TestSigner::instance().certificate())
+                                              .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {}))
+                anteriores.insert(QFileInfo(caminho).fileName(), ler(caminho));
+            db()->execute("UPDATE produto SET preco_venda = 1000000000000 WHERE codigo_produto = 101500");
+        }
+        try {
+            (void)service(TestSigner::instance().certificate())
+                .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+            FAIL();
+        } catch (const AppException& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("\"Valor unitário\" do registro P2"))) << e.text().toStdString();
+        }
+        EXPECT_EQ(arquivosTemporarios(), QStringList(anteriores.keys()));
+        for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
+            EXPECT_EQ(ler(getCustomTemporaryDirectory() + it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+// A catalogue of many blocks: the digest taken as the blocks go must be the one of the whole
+// text, and a changed byte anywhere in it, first block or last, must fail the check.
+TEST_F(RegistroPAFNFCeServiceTest, AWrapperWrittenInManyBlocksVerifiesAndAChangedByteOfItsTextFailsIt) {
+    db()->execute("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                  "INSERT INTO produto (id_produto, data_hora_criado, descricao, id_prod_unidade, id_prod_subgrupo, "
+                  "id_prod_grupo, origem_mercadoria, codigo_produto, preco_venda) "
+                  "SELECT 'p' || i, '2025-01-01T00:00:00.000', 'Produto ' || i, 'un', 'sg', 'g', 0, 100000 + i, i / 7.0 FROM n");
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_EQ(arquivos.size(), 2);
+    const QByteArray texto = ler(arquivos[0]);
+    ASSERT_GT(texto.size(), 10 * 32 * 1024) << "the text must take many blocks";
+    const QByteArray xml = ler(arquivos[1]);
+    const qsizetype inicioBase64 = xml.indexOf("<![CDATA[") + 9;
+    const qsizetype fimBase64 = xml.indexOf("]]>");
+    ASSERT_GT(inicioBase64, 9);
+    EXPECT_EQ(QByteArray::fromBase64(xml.mid(inicioBase64, fimBase64 - inicioBase64)), texto);
+    const XmlsecVerification ok = verifyWithXmlsec(xml, TestSigner::instance().caPath());
+    if (!ok.available) GTEST_SKIP() << "xmlsec1 is not available";
+    EXPECT_TRUE(ok.verified) << ok.output.toStdString();
+
+    // The last character of the text's base64 that is not padding.
+    qsizetype ultimo = fimBase64 - 1;
+    while (xml[ultimo] == '=') --ultimo;
+    for (const qsizetype posicao : {inicioBase64, inicioBase64 + (fimBase64 - inicioBase64) / 2, ultimo}) {
+        SCOPED_TRACE(posicao);
+        QByteArray mudado = xml;
+        mudado[posicao] = mudado[posicao] == 'A' ? 'B' : 'A';
+        EXPECT_FALSE(verifyWithXmlsec(mudado, TestSigner::instance().caPath()).verified);
+    }
+}
+
+// The text is whole before the wrapper is signed: a signature that fails leaves the text in
+// place, and of the wrapper not even its start.
+TEST_F(RegistroPAFNFCeServiceTest, ASignatureThatFailsLeavesTheWholeTextAndNoWrapper) {
+    Certificate semChave = TestSigner::instance().certificate();
+    semChave.privateKeyCertBase64.clear();
+    try {
+        (void)service(semChave).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+        FAIL();
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("O certificado digital não possui chave privada."));
+    }
+    ASSERT_EQ(arquivosTemporarios(), QStringList{QStringLiteral("Registro PAF-NFC-e 06032025.txt")});
+    const QByteArray texto = ler(getCustomTemporaryDirectory() + arquivosTemporarios().first());
+    EXPECT_TRUE(texto.startsWith("U1")) << texto.left(40).toStdString();
+    EXPECT_EQ(texto.split('\n').size(), 4) << "U1, P2, E2 and the end of the last line";
 }
 
 TEST_F(RegistroPAFNFCeServiceTest, TheSalesByBuyerFileEndsWithItsZ9) {

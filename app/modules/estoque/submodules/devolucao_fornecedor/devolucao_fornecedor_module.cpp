@@ -72,9 +72,6 @@ DevolucaoFornecedorCadastroController::Telas telas(std::weak_ptr<AppController> 
         co_await StepperLoadingDialog::show(tela, std::move(passos), std::nullopt, true);
     };
     t.avisar = [](QWidget* tela, QString texto) { InfoDialog::ok(tela, std::move(texto), QStringLiteral("Aviso")); };
-    t.compartilhar = [](QStringList arquivos, QString titulo) -> QCoro::Task<std::optional<SharePluginResponse>> {
-        co_return co_await SharePlugin::instance().askAndShare(std::move(arquivos), std::move(titulo));
-    };
     return t;
 }
 

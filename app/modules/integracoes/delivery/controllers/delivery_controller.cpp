@@ -6,9 +6,11 @@
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/exclusao_pedido_delivery.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -18,7 +20,6 @@
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_dto_fields.h"
-#include "app/shared/exceptions/nao_pertence_caixa_exception.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 #include "app/shared/utils/logger.h"
 
@@ -49,6 +50,7 @@ QCoro::Task<T> noTrabalhador(std::function<T()> leitura) {
 }  // namespace delivery_controller
 
 struct DeliveryController::Leitura {
+    bool dispositivoIFood = false;
     QList<VendaDeliveryListaDto> vendas;
     std::optional<ConfiguracaoCatalogoDto> catalogo;
     std::optional<ConfiguracaoIFoodDto> iFood;
@@ -143,6 +145,7 @@ void DeliveryController::avaliarAviso() {
 
 DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QString& idSelecionado) {
     Leitura l;
+    l.dispositivoIFood = s.isDispositivoIFood && s.isDispositivoIFood();
     l.vendas = s.vendaService->getVendasDeliveryLista();
     l.catalogo = s.configuracaoCatalogo->get();
     l.iFood = s.configuracaoIFood->get();
@@ -185,8 +188,14 @@ QCoro::Task<> DeliveryController::load() {
         std::rethrow_exception(resposta.falha);
     }
     Leitura& l = *resposta.valor;
+    isDispositivoIFood_ = l.dispositivoIFood;
     catalogo_ = std::move(l.catalogo);
     iFood_ = std::move(l.iFood);
+    if (iFood_ && iFood_->iFoodHabilitado && !iFood_->accessToken.isEmpty()) {
+        iFoodConfigurado_ = true;
+        aceitarPedidoAutomaticamente_ = iFood_->aceitarPedidoAutomaticamente;
+        lerMerchant(iFood_->merchantId);
+    }
     entregador_ = std::move(l.entregador);
     if (l.nfe) {
         const bool certificado = *l.nfe && (*l.nfe)->certificadoDigital.has_value();
@@ -209,6 +218,30 @@ QCoro::Task<> DeliveryController::load() {
     }
     if (!l.selecionada) throw AppException(QStringLiteral("Pedido não encontrado"));
     s_.pedido->setPedido(VendaStoreFactory::fromDto(l.selecionada));
+}
+
+void DeliveryController::lerMerchant(const QString& merchantId) {
+    if (!s_.merchants || merchantId.isEmpty()) return;
+    auto lido = std::make_shared<std::optional<MerchantIFoodData>>();
+    const std::shared_ptr<IMerchantIFoodService> merchants = s_.merchants;
+    OffUiThread::run(
+        this,
+        [merchants, merchantId, lido] {
+            lido->emplace(MerchantIFoodData{merchants->getDetails(merchantId), merchants->listStatus(merchantId)});
+        },
+        [this, lido](std::exception_ptr falha) {
+            // The panel keeps what it showed; the board works without it.
+            if (falha) {
+                try {
+                    std::rethrow_exception(falha);
+                } catch (const std::exception& e) {
+                    Logger::saveLogFile(e);
+                }
+                return;
+            }
+            merchant_ = std::move(*lido);
+            emit changed();
+        });
 }
 
 void DeliveryController::reconstruir(const QList<VendaDeliveryListaDto>& lidas) {
@@ -324,44 +357,30 @@ void DeliveryController::sincronizarStatusLista(const VendaStore& venda) {
     emit changed();
 }
 
-QCoro::Task<> DeliveryController::deletePedido(std::shared_ptr<VendaStore> venda, std::optional<QString> motivo) {
+QCoro::Task<> DeliveryController::deletePedido(std::shared_ptr<VendaStore> venda, std::optional<QString> motivo,
+                                              bool canceladoPeloIFood) {
     QPointer<DeliveryController> self(this);
-    const std::shared_ptr<IFechamentoCaixaService> caixas = s_.fechamentoCaixa;
-    const QString dispositivo = venda->idDispositivo();
-    std::function<std::optional<FechamentoCaixaDto>()> leitura = [caixas, dispositivo] { return caixas->getCurrent(dispositivo); };
-    QCoro::Task<std::optional<FechamentoCaixaDto>> busca = delivery_controller::noTrabalhador(std::move(leitura));
-    const std::optional<FechamentoCaixaDto> caixa = co_await std::move(busca);
-    if (!self) co_return;
-    const QDateTime finalizada = venda->dataHoraFinalizada();
-    if (finalizada.isValid() && caixa &&
-        (!caixa->aberto() || (caixa->dataAbertura.isValid() && caixa->dataAbertura > finalizada)))
-        throw NaoPertenceCaixaException(QStringLiteral("Não é possível excluir uma venda incluída em um caixa já fechado."));
-    if (venda->existeCrediarioLiquidado.value_or(false))
-        throw AppException(QStringLiteral("Não é possível excluir uma negociação que possua crediários liquidados."));
-
-    // The marketplace's mark goes with the deletion, never before it: a sale whose document was
-    // not cancelled stays an order like any other.
-    const bool iFood = venda->isIFood();
     auto registro = std::make_shared<VendaDto>(venda->toDto());
-    const std::shared_ptr<IVendaService> vendas = s_.vendaService;
-    const std::shared_ptr<VendaRepositoryLocal> repositorio = s_.vendaRepository;
-    std::function<bool()> exclusao = [vendas, repositorio, registro, iFood, motivo] {
-        if (!vendas->cancelar(*registro)) return false;
-        if (iFood) repositorio->deletePedidoIFood(*registro, false, motivo.value_or(QString()));
-        return true;
+    const ExclusaoPedidoDelivery exclusao({s_.fechamentoCaixa, s_.vendaService, s_.vendaRepository});
+    std::function<bool()> trabalho = [exclusao, registro, motivo, canceladoPeloIFood] {
+        return exclusao.excluir(*registro, motivo, canceladoPeloIFood);
     };
-    QCoro::Task<bool> cancelamento = delivery_controller::noTrabalhador(std::move(exclusao));
+    QCoro::Task<bool> cancelamento = delivery_controller::noTrabalhador(std::move(trabalho));
     const bool excluida = co_await std::move(cancelamento);
     if (!excluida) throw AppException(QStringLiteral("A nota fiscal não foi cancelada. O pedido não foi excluído."));
     if (!self) co_return;
-    if (iFood && venda->delivery() && venda->delivery()->iFood()) {
+    if (venda->isIFood() && venda->delivery() && venda->delivery()->iFood()) {
         venda->delivery()->iFood()->setMotivoCancelamento(motivo.value_or(QString()));
+        venda->delivery()->iFood()->setCanceladoPeloIFood(canceladoPeloIFood);
         venda->delivery()->iFood()->setConsumidorSolicitouCancelamento();
     }
     venda->setDataHoraDeletado(BaseDtoTime::now());
     sincronizarStatusLista(*venda);
-    const QString id = venda->base().id;
-    pedidos_.removeIf([&id](const auto& row) { return row->base().id == id; });
+    removerPedido(venda->base().id);
+}
+
+void DeliveryController::removerPedido(const QString& idVenda) {
+    if (pedidos_.removeIf([&idVenda](const auto& row) { return row->base().id == idVenda; }) == 0) return;
     emit pedidosChanged();
     avaliarAviso();
     emit changed();

@@ -12,6 +12,7 @@
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
@@ -22,6 +23,7 @@ class ConfiguracaoCatalogoRepositoryLocal;
 class DeliveryPedidoController;
 class IConfiguracaoIFoodRepositoryLocal;
 class IFechamentoCaixaService;
+class IMerchantIFoodService;
 class IIntegracoesPedidoErrorService;
 class INfeConfigRepositoryLocal;
 class IRovixService;
@@ -60,6 +62,15 @@ public:
         std::function<void()> voltarParaQuadro;
         // Where the reads run; the worker pool without one.
         UltimaConsulta::Executor executor;
+        // Whether this device reads the marketplace's events; false on any failure.
+        std::function<bool()> isDispositivoIFood;
+        // The marketplace merchant the settings name, for the board's panel.
+        std::shared_ptr<IMerchantIFoodService> merchants;
+    };
+    // The merchant as the marketplace shows it now.
+    struct MerchantIFoodData {
+        MerchantIFoodDetail details;
+        QList<MerchantIFoodStatus> status;
     };
 
     explicit DeliveryController(Servicos servicos, QObject* parent = nullptr);
@@ -82,6 +93,13 @@ public:
     const std::optional<ConfiguracaoIFoodDto>& configuracaoIFoodDto() const { return iFood_; }
     const std::optional<EntregadorConfigDto>& configuracaoEntregadorDto() const { return entregador_; }
     bool possuiEntregadorCadastrado() const;
+    bool isDispositivoIFood() const { return isDispositivoIFood_; }
+    // The integration was found on and signed in by some load; it never goes back to false.
+    bool iFoodConfigurado() const { return iFoodConfigurado_; }
+    bool aceitarPedidoAutomaticamente() const { return aceitarPedidoAutomaticamente_; }
+    // Read after each load that found the integration on; none until then, or when the
+    // account has no such merchant.
+    const std::optional<MerchantIFoodData>& iFoodMerchantData() const { return merchant_; }
     bool mostrarBotaoEmitirNotaFiscal() const { return mostrarBotaoEmitirNotaFiscal_; }
     bool podeEmitirNotaFiscal() const { return podeEmitirNotaFiscal_; }
     int qtdPedidosComErroCatalogo() const { return erros_.catalogo; }
@@ -109,8 +127,12 @@ public:
     void sincronizarStatusLista(const VendaStore& venda);
     // Deletes the order (its document cancelled first) and takes its row off the board. Refuses
     // a sale of a closed cash session, one with settled instalments, and a deletion that did not
-    // happen (the document came back without a cancellation protocol): the row then stays.
-    QCoro::Task<> deletePedido(std::shared_ptr<VendaStore> venda, std::optional<QString> motivo = std::nullopt);
+    // happen (the document came back without a cancellation protocol): the row then stays. A
+    // marketplace order is recorded as cancelled by the marketplace when `canceladoPeloIFood`.
+    QCoro::Task<> deletePedido(std::shared_ptr<VendaStore> venda, std::optional<QString> motivo = std::nullopt,
+                               bool canceladoPeloIFood = false);
+    // Takes the sale's row off the board, when it is there.
+    void removerPedido(const QString& idVenda);
 
     // Hands the order to the driver app. Refuses with OperationCanceledException, giving the
     // reason, an order that is not ready or out for delivery, a driver app turned off and a
@@ -136,6 +158,8 @@ private:
     std::shared_ptr<VendaDeliveryListaStore> linhaDe(const VendaStore& venda) const;
     // Stops the alerts when the board stops asking for them.
     void avaliarAviso();
+    // The merchant's panel, read without holding the load up.
+    void lerMerchant(const QString& merchantId);
 
     Servicos s_;
     UltimaConsulta cargas_;
@@ -147,6 +171,10 @@ private:
     std::optional<EntregadorConfigDto> entregador_;
     bool mostrarBotaoEmitirNotaFiscal_ = false;
     bool podeEmitirNotaFiscal_ = false;
+    bool isDispositivoIFood_ = false;
+    bool iFoodConfigurado_ = false;
+    bool aceitarPedidoAutomaticamente_ = false;
+    std::optional<MerchantIFoodData> merchant_;
     Erros erros_;
     bool avisando_ = false;
     SavedRecordStream<VendaDto>::Subscription salvas_;

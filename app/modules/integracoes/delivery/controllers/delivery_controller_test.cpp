@@ -313,6 +313,45 @@ TEST_F(DeliveryControllerTest, AMarketplaceOrderCarriesItsReasonOnlyWhenItWasDel
     }
 }
 
+// What each load reads of the marketplace: the polling device every time; signed in and its
+// automatic acceptance only from settings switched on with a token, and signed in stays.
+TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBack) {
+    struct Caso {
+        const char* nome;
+        bool linha;
+        bool habilitado;
+        const char* token;
+        bool aceitar;
+        bool configurado;
+        bool aceitando;
+    };
+    const Caso casos[] = {
+        {"no settings", false, true, "", false, false, false},
+        {"switched off", true, false, "t", true, false, false},
+        {"no token", true, true, "", true, false, false},
+        {"signed in", true, true, "t", true, true, true},
+        {"signed in, acceptance off", true, true, "t", false, true, false},
+        {"switched off after it", true, false, "t", true, true, false},
+    };
+    bool dispositivo = false;
+    DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+    s.isDispositivoIFood = [&dispositivo] { return dispositivo; };
+    DeliveryController c(std::move(s));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("DELETE FROM config_ifood");
+        if (caso.linha)
+            VendaBancoFixture::inserir(*db(), "config_ifood", {{"id_config_ifood", "i"}, {"ifood_habilitado", caso.habilitado},
+                                                               {"access_token", caso.token},
+                                                               {"aceitar_pedido_automaticamente", caso.aceitar}});
+        dispositivo = !dispositivo;
+        ScreenTest::await(c.load());
+        EXPECT_EQ(c.isDispositivoIFood(), dispositivo);
+        EXPECT_EQ(c.iFoodConfigurado(), caso.configurado);
+        EXPECT_EQ(c.aceitarPedidoAutomaticamente(), caso.aceitando);
+    }
+}
+
 TEST_F(DeliveryControllerTest, TheBoardStopsTheAlertsOnceNoOrderIsLeftToAttendTo) {
     auto tocado = std::make_shared<SomTocado>();
     AvisoSonoroController aviso({}, [tocado] { return std::make_unique<ReprodutorDeTeste>(tocado); });

@@ -1,8 +1,47 @@
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 
-#include "app/shared/dtos/base_dto_fields.h"
+#include <QStringList>
+
+#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+namespace {
+const QString kJaEnfileirado = QStringLiteral("Já existe um pedido cadastrado com este id.");
+
+// The live rows of the channels: every channel when the list is empty.
+QString condicaoIntegradores(const QList<EnumIntegrador>& integradores, QVariantList& argumentos) {
+    QString condicao = QStringLiteral("data_hora_deletado IS NULL");
+    if (integradores.isEmpty()) return condicao;
+    QStringList marcas;
+    for (EnumIntegrador integrador : integradores) {
+        marcas << QStringLiteral("?");
+        argumentos << static_cast<int>(integrador);
+    }
+    return condicao + QStringLiteral(" AND integrador IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+IntegracoesPedidoErrorDto fromRow(const SqlRow& row) {
+    using namespace ColumnValues;
+    const std::optional<EnumIntegrador> integrador =
+        EnumIntegradorHelper::getByValue(int32(row, QStringLiteral("integrador")).value_or(-1));
+    // Only the marketplace, the catalogue and the digital menu queue their orders.
+    if (!integrador || *integrador == EnumIntegrador::proprio || *integrador == EnumIntegrador::rovix)
+        throw AppException(QStringLiteral("Integrador não identificado."));
+    IntegracoesPedidoErrorDto erro;
+    erro.base.id = text(row, QStringLiteral("id_integracoes_pedido_error"));
+    erro.base.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
+    erro.base.dataHoraDeletado = dateTime(row, QStringLiteral("data_hora_deletado"));
+    erro.base.dataHoraUltimaAlteracao = dateTime(row, QStringLiteral("data_hora_ultima_alteracao"));
+    erro.idPedido = text(row, QStringLiteral("id_pedido"));
+    erro.integrador = *integrador;
+    erro.json = text(row, QStringLiteral("json"));
+    erro.error = text(row, QStringLiteral("error"));
+    return erro;
+}
+}  // namespace
 
 void IntegracoesPedidoErrorRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -29,12 +68,29 @@ void IntegracoesPedidoErrorRepositoryLocal::createTrigger(Batch& batch) {
 
 void IntegracoesPedidoErrorRepositoryLocal::salvar(const QString& idPedido, EnumIntegrador integrador, const QString& json,
                                                    const QString& error) {
-    BaseDtoFields base;
+    IntegracoesPedidoErrorDto erro{.base = {}, .idPedido = idPedido, .integrador = integrador, .json = json, .error = error};
+    salvar(erro);
+}
+
+void IntegracoesPedidoErrorRepositoryLocal::salvar(IntegracoesPedidoErrorDto& erro) {
+    BaseDtoFields base = erro.base;
     base.generateInitialFields();
     SQFLiteHelper().getDb()->execute(
         QStringLiteral("INSERT INTO integracoes_pedido_error (id_integracoes_pedido_error, data_hora_criado, id_pedido, "
                        "integrador, json, error) VALUES (?, ?, ?, ?, ?, ?)"),
-        {base.id, BaseDtoTime::toColumn(base.dataHoraCriado), idPedido, static_cast<int>(integrador), json, error});
+        {base.id, BaseDtoTime::toColumn(base.dataHoraCriado), erro.idPedido, static_cast<int>(erro.integrador), erro.json,
+         erro.error});
+    erro.base = base;
+}
+
+bool IntegracoesPedidoErrorRepositoryLocal::enfileirar(IntegracoesPedidoErrorDto& erro) {
+    try {
+        salvar(erro);
+        return true;
+    } catch (const DatabaseException& e) {
+        if (e.resultCode() != 1811 || e.text() != kJaEnfileirado) throw;
+        return false;
+    }
 }
 
 bool IntegracoesPedidoErrorRepositoryLocal::existe(const QString& idPedido, EnumIntegrador integrador) {
@@ -46,9 +102,33 @@ bool IntegracoesPedidoErrorRepositoryLocal::existe(const QString& idPedido, Enum
                 .isEmpty();
 }
 
-void IntegracoesPedidoErrorRepositoryLocal::deleteByIdPedido(const QString& idPedido, EnumIntegrador integrador,
-                                                             const QDateTime& agora) {
-    SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE integracoes_pedido_error SET data_hora_deletado = ? WHERE "
-                                                    "id_pedido = ? AND integrador = ? AND data_hora_deletado IS NULL"),
-                                     {BaseDtoTime::toColumn(agora), idPedido, static_cast<int>(integrador)});
+int IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) {
+    QVariantList argumentos;
+    const QString condicao = condicaoIntegradores(integradores, argumentos);
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS qtd FROM integracoes_pedido_error WHERE ") + condicao, argumentos);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("qtd")).toInt();
+}
+
+QList<IntegracoesPedidoErrorDto> IntegracoesPedidoErrorRepositoryLocal::getByIntegradores(
+    const QList<EnumIntegrador>& integradores) {
+    QVariantList argumentos;
+    const QString condicao = condicaoIntegradores(integradores, argumentos);
+    // Oldest first, so the operator works through the queue in the order the failures came.
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT * FROM integracoes_pedido_error WHERE ") + condicao +
+            QStringLiteral(" ORDER BY data_hora_criado, rowid"),
+        argumentos);
+    QList<IntegracoesPedidoErrorDto> erros;
+    erros.reserve(rows.size());
+    for (const SqlRow& row : rows) erros << fromRow(row);
+    return erros;
+}
+
+int IntegracoesPedidoErrorRepositoryLocal::deleteByIdPedido(const QString& idPedido, EnumIntegrador integrador,
+                                                            const QDateTime& agora) {
+    return SQFLiteHelper().getDb()->execute(
+        QStringLiteral("UPDATE integracoes_pedido_error SET data_hora_deletado = ? WHERE "
+                       "id_pedido = ? AND integrador = ? AND data_hora_deletado IS NULL"),
+        {BaseDtoTime::toColumn(agora), idPedido, static_cast<int>(integrador)});
 }

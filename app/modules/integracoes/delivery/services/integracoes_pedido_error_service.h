@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "app/modules/integracoes/delivery/enums/enum_integrador.h"
+#include "app/modules/integracoes/delivery/dtos/integracoes_pedido_error_dto.h"
 
 // The queue of orders that failed to import.
 class IIntegracoesPedidoErrorService {
@@ -10,9 +10,11 @@ public:
     virtual ~IIntegracoesPedidoErrorService() = default;
     // The live failed orders of those integrators; of every integrator when the list is empty.
     virtual int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const = 0;
+    virtual QList<IntegracoesPedidoErrorDto> getByIntegradores(const QList<EnumIntegrador>& integradores) const = 0;
 };
 
 class IntegracoesPedidoErrorService : public IIntegracoesPedidoErrorService {
 public:
     int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const override;
+    QList<IntegracoesPedidoErrorDto> getByIntegradores(const QList<EnumIntegrador>& integradores) const override;
 };

@@ -51,6 +51,27 @@ TEST(MenuFiscalTest, TextTravelsAsBase64OfItsUtf8AndTheWholeIsSigned) {
     EXPECT_FALSE(verifyWithXmlsec(changed, TestSigner::instance().caPath()).verified);
 }
 
+// A long text comes to the writer in pieces cut anywhere, through a character or a base64
+// group of three: the document must be the one the whole text makes.
+TEST(MenuFiscalTest, TextWrittenInPiecesMakesTheSameSignedDocument) {
+    const QByteArray utf8 = QStringLiteral("P2ÉÇÃ linha\r\nE2 ação\r\n").repeated(5).toUtf8();
+    const MenuFiscal m = menu(QString::fromUtf8(utf8), QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3)));
+    const QByteArray inteiro = m.build().toXml();
+    for (const qsizetype pedaco : {1, 2, 4, 5, 7}) {
+        SCOPED_TRACE(pedaco);
+        QByteArray escrito;
+        MenuFiscal::Writer writer(m, [&escrito](QByteArrayView p) { escrito.append(p); });
+        for (qsizetype i = 0; i < utf8.size(); i += pedaco)
+            writer.append(QByteArrayView(utf8).sliced(i, std::min(pedaco, utf8.size() - i)));
+        writer.finish();
+        EXPECT_EQ(escrito, inteiro);
+    }
+    const XmlsecVerification ok = verifyWithXmlsec(inteiro, TestSigner::instance().caPath());
+    if (!ok.available)
+        GTEST_SKIP() << "xmlsec1 is not available";
+    EXPECT_TRUE(ok.verified) << ok.output.toStdString();
+}
+
 TEST(MenuFiscalTest, EmptyTextGivesAnEmptySection) {
     const XmlElement built = menu(QString(), QDateTime(QDate(2024, 1, 9), QTime(7, 5, 3))).build();
     EXPECT_TRUE(built.toXml().contains("<![CDATA[]]></arquivo>")) << built.toXml().toStdString();

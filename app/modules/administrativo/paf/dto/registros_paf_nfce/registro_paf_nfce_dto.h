@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_a2_total_diario_de_meios_de_pagamento_paf_nfce_dto.h"
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_e2_relacao_mercadorias_em_estoque_paf_nfce_dto.h"
@@ -11,6 +12,26 @@
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_s2_mesa_conta_de_cliente_abertas_paf_nfce_dto.h"
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_s3_itens_mesa_conta_de_cliente_abertas_paf_nfce_dto.h"
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_u1_identificacao_estabelecimento_paf_nfce_dto.h"
+
+// Where the registry file's records come from: U1, then each list read one record at a time,
+// so the file is written while it is read.
+struct LeiturasRegistroPAFNFCe {
+    template <typename Registro>
+    using Leitura = std::function<void(const std::function<void(const Registro&)>&)>;
+
+    RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto identificacaoDoEstabelecimento;
+    Leitura<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> totalDiarioDeMeiosDePagamento;
+    Leitura<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> relacaoDeMercadoriasEServicos;
+    Leitura<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> relacaoDeMercadoriasEmEstoque;
+    Leitura<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> mesaContaDeClienteAbertas;
+    Leitura<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> itensMesaContaDeClienteAbertas;
+    Leitura<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> nfceEmitidaPeloPAF;
+    Leitura<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto> detalhesDaNFCeEmitidasEmContingencia;
+
+    // Every line, each ending in CR LF, handed to `linha` in the file's order as its record is
+    // read. A number that does not fit its field throws at its record, after the lines before.
+    void escreverArquivo(const std::function<void(const QString&)>& linha) const;
+};
 
 // The registry file of the establishment: U1, then the seven lists in this order.
 struct RegistroPAFNFCeDto {

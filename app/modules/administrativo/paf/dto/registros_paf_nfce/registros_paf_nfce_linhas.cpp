@@ -138,22 +138,50 @@ QString RegistroZ9TotalizacaoArquivoPAFNFCeDto::montarLinhaArquivo() const {
 }
 
 namespace {
+
 template <typename Registro>
 void acrescentar(QString& arquivo, const QList<Registro>& registros) {
     for (const Registro& registro : registros)
         arquivo += registro.montarLinhaArquivo();
 }
+
+template <typename Registro>
+void escrever(const LeiturasRegistroPAFNFCe::Leitura<Registro>& leitura, const std::function<void(const QString&)>& linha) {
+    leitura([&linha](const Registro& registro) { linha(registro.montarLinhaArquivo()); });
+}
+
+template <typename Registro>
+LeiturasRegistroPAFNFCe::Leitura<Registro> daLista(const QList<Registro>& registros) {
+    return [&registros](const std::function<void(const Registro&)>& registro) {
+        for (const Registro& r : registros)
+            registro(r);
+    };
+}
+
 }  // namespace
 
+void LeiturasRegistroPAFNFCe::escreverArquivo(const std::function<void(const QString&)>& linha) const {
+    linha(identificacaoDoEstabelecimento.montarLinhaArquivo());
+    escrever(totalDiarioDeMeiosDePagamento, linha);
+    escrever(relacaoDeMercadoriasEServicos, linha);
+    escrever(relacaoDeMercadoriasEmEstoque, linha);
+    escrever(mesaContaDeClienteAbertas, linha);
+    escrever(itensMesaContaDeClienteAbertas, linha);
+    escrever(nfceEmitidaPeloPAF, linha);
+    escrever(detalhesDaNFCeEmitidasEmContingencia, linha);
+}
+
 QString RegistroPAFNFCeDto::montarArquivo() const {
-    QString arquivo = identificacaoDoEstabelecimento.montarLinhaArquivo();
-    acrescentar(arquivo, totalDiarioDeMeiosDePagamento);
-    acrescentar(arquivo, relacaoDeMercadoriasEServicos);
-    acrescentar(arquivo, relacaoDeMercadoriasEmEstoque);
-    acrescentar(arquivo, mesaContaDeClienteAbertas);
-    acrescentar(arquivo, itensMesaContaDeClienteAbertas);
-    acrescentar(arquivo, nfceEmitidaPeloPAF);
-    acrescentar(arquivo, detalhesDaNFCeEmitidasEmContingencia);
+    const LeiturasRegistroPAFNFCe leituras{identificacaoDoEstabelecimento,
+                                           daLista(totalDiarioDeMeiosDePagamento),
+                                           daLista(relacaoDeMercadoriasEServicos),
+                                           daLista(relacaoDeMercadoriasEmEstoque),
+                                           daLista(mesaContaDeClienteAbertas),
+                                           daLista(itensMesaContaDeClienteAbertas),
+                                           daLista(nfceEmitidaPeloPAF),
+                                           daLista(detalhesDaNFCeEmitidasEmContingencia)};
+    QString arquivo;
+    leituras.escreverArquivo([&arquivo](const QString& linha) { arquivo += linha; });
     return arquivo;
 }
 

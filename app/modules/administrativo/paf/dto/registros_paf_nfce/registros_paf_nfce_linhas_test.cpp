@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace registros_paf_nfce_linhas_test {
 
@@ -189,6 +194,54 @@ TEST(RegistrosPAFNFCeLinhasTest, NumberFieldsRoundTheirMagnitude) {
     EXPECT_EQ(h::transformaNumeroEmLinha(QStringLiteral("123.456"), 8, campo), QStringLiteral("00123456"));
     EXPECT_EQ(h::transformaNumeroEmLinha(QString(), 3, campo), QStringLiteral("000"));
     EXPECT_EQ(h::transformaTextoEmLinha(QStringLiteral("Pão de queijo"), 14), QStringLiteral("Pao de queijo "));
+}
+
+// The fields are written without the locale for speed; each must give the digits the general
+// formatters give, at the halves, signs, zero and sizes a catalogue and its dates can hold.
+TEST(RegistrosPAFNFCeLinhasTest, FieldsWriteWhatTheGeneralFormattersWrite) {
+    namespace h = PAFNFCeArquivoHelper;
+    const QString campo = h::campo(QStringLiteral("P2"), QStringLiteral("x"));
+    const double valores[] = {0.0, -0.0, 0.005, 0.015, 0.125, 1.005, 1.045, 1.115, 2.675, -2.5, -0.5, 0.1 + 0.2, 1e-9,
+                              150.5, -150.49999, 12345.6789, 999999999999.99, 123456789.125, 4503599627370495.5,
+                              9007199254740992.0, 9007199254740993.0, 1e15 + 0.3, 1e17, -1e17, 1e300};
+    for (const double valor : valores) {
+        for (const int casas : {-1, 0, 1, 2, 3, 4, 15, 16}) {
+            SCOPED_TRACE(QStringLiteral("%1 with %2 decimals").arg(valor, 0, 'g', 17).arg(casas).toStdString());
+            const QString geral =
+                StringExtension::extractNumbers(DoubleExtension::numberFormat(std::fabs(valor), casas)).rightJustified(400, u'0');
+            EXPECT_EQ(h::transformaNumeroEmLinha(valor, 400, casas, campo).toStdString(), geral.toStdString());
+        }
+    }
+
+    const QDateTime momentos[] = {
+        QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(999, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(2025, 3, 5), QTime(7, 5, 3)),
+        QDateTime(QDate(2024, 2, 29), QTime(12, 0), Qt::UTC),
+        QDateTime(QDate(2024, 10, 20), QTime(0, 30), Qt::OffsetFromUTC, -3 * 3600),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)),
+        QDateTime(QDate(-44, 3, 15), QTime(11, 0)),
+        QDateTime(),
+        QDateTime(QDate(2025, 3, 5), QTime(25, 0)),
+    };
+    for (const QDateTime& momento : momentos) {
+        SCOPED_TRACE(momento.toString(Qt::ISODateWithMs).toStdString());
+        const QString data = momento.isValid() ? momento.toString(QStringLiteral("ddMMyyyy")) : QString();
+        const QString hora = momento.isValid() ? momento.toString(QStringLiteral("HHmmss")) : QString();
+        EXPECT_EQ(h::transformaDataEmLinha(momento, 10).toStdString(), data.leftJustified(10, u' ').toStdString());
+        EXPECT_EQ(h::transformaHoraEmLinha(momento, 8).toStdString(), hora.leftJustified(8, u' ').toStdString());
+    }
+
+    // Every character of the basic plane: the control ones, and only they, become blanks.
+    for (char16_t u = 1; u != 0; ++u) {
+        if (QChar::isSurrogate(u)) continue;
+        QString esperado = removerAcentos(QString(QChar(u)));
+        std::replace_if(esperado.begin(), esperado.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+        ASSERT_EQ(h::transformaTextoEmLinha(QString(QChar(u)), 4).toStdString(), esperado.left(4).leftJustified(4, u' ').toStdString())
+            << int(u);
+    }
+    EXPECT_EQ(h::transformaTextoEmLinha(QString(QChar(u'\0')), 1), QStringLiteral(" "));
 }
 
 TEST(RegistrosPAFNFCeLinhasTest, SalesByBuyerFileEndsWithZ9CountingItsZ4) {

@@ -36,6 +36,21 @@ double obrigatorio(const Row& row, int c, const char* nome) {
     return *valor;
 }
 
+// A stored text, where the row's value is what toMap's text compares equal with.
+bool mesmoTexto(const SqlRowCursor& row, int c, const QString& texto) {
+    return !row.isNull(c) && !row.number(c) && QAnyStringView(QUtf8StringView(row.utf8(c))) == QAnyStringView(texto);
+}
+
+// toMap writes an empty id as a NULL.
+bool mesmoId(const SqlRowCursor& row, int c, const QString& id) { return id.isEmpty() ? row.isNull(c) : mesmoTexto(row, c, id); }
+
+bool mesmaHora(const SqlRowCursor& row, int c, const QDateTime& hora) {
+    return hora.isNull() ? row.isNull(c) : mesmoTexto(row, c, BaseDtoTime::toIso(hora));
+}
+
+// Equal numbers only, as the row's value compares with the one toMap writes.
+bool mesmoNumero(const SqlRowCursor& row, int c, double valor) { return row.number(c) && row.real(c) == valor; }
+
 }  // namespace
 }  // namespace balanco_estoque_item_repository_local
 
@@ -73,6 +88,7 @@ BalancoEstoqueItemDto BalancoEstoqueItemRepositoryLocal::fromCursor(const SqlRow
     return ler(row, colunas);
 }
 
+// A column added here is compared in unchangedRowTest too.
 ColumnMap BalancoEstoqueItemRepositoryLocal::toMap(const BalancoEstoqueItemDto& record) const {
     using namespace ColumnValues;
     ColumnMap map = baseToMap(record.base);
@@ -81,6 +97,24 @@ ColumnMap BalancoEstoqueItemRepositoryLocal::toMap(const BalancoEstoqueItemDto& 
     map.insert(QStringLiteral("id_produto"), record.produto.base ? fromId(record.produto.base->id) : QVariant());
     map.insert(QStringLiteral("id_balanco_estoque"), fromId(record.idBalancoEstoque));
     return map;
+}
+
+// Column by column as toMap writes them, without making the map: a finish compares every line.
+// The id is left out, since the row was found by it.
+BalancoEstoqueItemRepositoryLocal::UnchangedRowTest BalancoEstoqueItemRepositoryLocal::unchangedRowTest() const {
+    return [colunas = std::optional<Colunas>()](const BalancoEstoqueItemDto& item, const SqlRowCursor& row) mutable {
+        using balanco_estoque_item_repository_local::mesmaHora;
+        using balanco_estoque_item_repository_local::mesmoId;
+        using balanco_estoque_item_repository_local::mesmoNumero;
+        if (!colunas) colunas = colunasDe(row);
+        const Colunas& c = *colunas;
+        static const BaseDtoFields nenhum;
+        const BaseDtoFields& base = item.base ? *item.base : nenhum;
+        return mesmaHora(row, c.criado, base.dataHoraCriado) && mesmaHora(row, c.deletado, base.dataHoraDeletado) &&
+               mesmoNumero(row, c.qtdEstoque, item.qtdEstoque) && mesmoNumero(row, c.estoqueAnterior, item.estoqueAnterior) &&
+               mesmoId(row, c.idProduto, item.produto.base ? item.produto.base->id : QString()) &&
+               mesmoId(row, c.idBalancoEstoque, item.idBalancoEstoque);
+    };
 }
 
 void BalancoEstoqueItemRepositoryLocal::validate(const BalancoEstoqueItemDto& item, bool) const {

@@ -29,7 +29,7 @@ public:
 protected:
     // Finishing a count saves it again with its lines mostly as counted before, and nothing
     // reads a line's last-change time: a line the finish leaves as it was keeps its row.
-    bool rewritesUnchangedRows() const override { return false; }
+    UnchangedRowTest unchangedRowTest() const override;
 
 private:
     template <typename Row>

@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/balanco_estoque/factories/balanco_estoque_store_factory.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/shared/sqflite/batch.h"
 #include "testing/app_exception_message.h"
 
 namespace balanco_estoque_repository_local_test {
@@ -249,6 +250,95 @@ TEST_F(BalancoEstoqueRepositoryLocalTest, ASavedAgainCountWritesOnlyTheLinesThat
         EXPECT_EQ(r.value(QStringLiteral("id_produto")).toString(), e.produto);
         EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, e.alterada);
         EXPECT_EQ(!r.value(QStringLiteral("data_hora_deletado")).isNull(), e.apagada);
+    }
+}
+
+// A line keeps its row only when the row holds every column as the line writes it: a row that
+// differs from its line in any other column, however little, is written again from the line.
+TEST_F(BalancoEstoqueRepositoryLocalTest, ALineKeepsItsRowOnlyWhenEveryColumnHoldsWhatItWrites) {
+    struct Caso {
+        const char* linha;
+        // What happens to the line's row behind the repository's back; none for the control.
+        const char* mudanca;
+    };
+    const Caso casos[] = {
+        {"as written", nullptr},
+        {"created a millisecond apart", "data_hora_criado = strftime('%Y-%m-%dT%H:%M:%f', data_hora_criado, '+0.001 seconds')"},
+        {"created at the same time, written otherwise", "data_hora_criado = replace(data_hora_criado, 'T', ' ')"},
+        {"deleted in its row only", "data_hora_deletado = '2026-05-10T09:00:00.000'"},
+        {"counted a trillionth apart", "qtd_estoque = qtd_estoque + 1e-12"},
+        {"stock before as text", "estoque_anterior = 'um'"},
+        {"under another count", "id_balanco_estoque = 'outra'"},
+    };
+    contagem("outra", "2026-05-09T10:00:00.000", 0);
+    QList<BalancoEstoqueItemDto> itens;
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) itens << linha(arroz, 3, 1);
+    BalancoEstoqueDto b = balanco(itens);
+    balancos.save(b, false);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+    const auto linhaGuardada = [&](qsizetype i) {
+        return db()
+            ->rawQuery(QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {b.itens[i].base->id})
+            .first();
+    };
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        if (casos[i].mudanca)
+            db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET %1 WHERE id_balanco_estoque_item = ?")
+                              .arg(QString::fromLatin1(casos[i].mudanca)),
+                          {b.itens[i].base->id});
+    balancos.update(b, false);
+
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.linha);
+        const SqlRow r = linhaGuardada(i);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_ultima_alteracao")).toString() != antes, c.mudanca != nullptr);
+        EXPECT_EQ(r.value(QStringLiteral("data_hora_criado")).toString(), BaseDtoTime::toIso(b.itens[i].base->dataHoraCriado));
+        EXPECT_TRUE(r.value(QStringLiteral("data_hora_deletado")).isNull());
+        EXPECT_EQ(r.value(QStringLiteral("qtd_estoque")), QVariant(3.0));
+        EXPECT_EQ(r.value(QStringLiteral("estoque_anterior")), QVariant(1.0));
+        EXPECT_EQ(r.value(QStringLiteral("id_balanco_estoque")).toString(), b.base->id);
+    }
+}
+
+// Every column a line writes decides whether its row is kept: whichever one its row holds
+// otherwise, the line is written again whole. Walks the line's own map, so a column the map
+// gains and the save's comparison leaves out fails here.
+TEST_F(BalancoEstoqueRepositoryLocalTest, EveryColumnALineWritesDecidesWhetherItsRowIsKept) {
+    const BalancoEstoqueItemRepositoryLocal itens;
+    BalancoEstoqueDto b = balanco({linha(arroz, 3, 1)});
+    balancos.save(b, false);
+    const QString id = b.itens[0].base->id;
+    const QString alteracao = QStringLiteral("data_hora_ultima_alteracao");
+    const ColumnMap escrito = itens.toMap(b.itens[0]);
+    // None first: the control, kept as it is.
+    QStringList colunas{QString()};
+    for (auto it = escrito.keyBegin(); it != escrito.keyEnd(); ++it)
+        if (*it != itens.getIdColumnName() && *it != alteracao) colunas << *it;
+    ASSERT_GT(colunas.size(), 1);
+    const QString antes = QStringLiteral("2026-01-01T00:00:00.000");
+    for (const QString& coluna : std::as_const(colunas)) {
+        SCOPED_TRACE(coluna.isEmpty() ? "none" : qPrintable(coluna));
+        db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET data_hora_ultima_alteracao = ?"), {antes});
+        if (!coluna.isEmpty()) {
+            // A text no column of the line holds, whatever its kind; ids too, so no key is checked.
+            db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            db()->execute(QStringLiteral("UPDATE balanco_estoque_item SET %1 = coalesce(%1 || 'x', 'x') WHERE id_balanco_estoque_item = ?")
+                              .arg(SqlText::identifier(coluna)),
+                          {id});
+            db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        }
+        balancos.update(b, false);
+        const SqlRow r =
+            db()->rawQuery(QStringLiteral("SELECT * FROM balanco_estoque_item WHERE id_balanco_estoque_item = ?"), {id}).first();
+        EXPECT_EQ(r.value(alteracao).toString() != antes, !coluna.isEmpty());
+        for (auto it = escrito.cbegin(); it != escrito.cend(); ++it) {
+            if (it.key() == alteracao) continue;
+            const QVariant guardado = r.value(it.key());
+            EXPECT_EQ(guardado.isNull(), it.value().isNull()) << qPrintable(it.key());
+            if (!it.value().isNull()) EXPECT_EQ(guardado, it.value()) << qPrintable(it.key());
+        }
     }
 }
 

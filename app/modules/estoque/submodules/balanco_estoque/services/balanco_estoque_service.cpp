@@ -174,7 +174,7 @@ QList<ProdAjusteEstoqueDto> BalancoEstoqueService::criarAjustesEstoque(const Bal
     for (const QString& id : std::as_const(ordem))
         if (!id.trimmed().isEmpty()) ids << id;
     // Only the stock and its decimals: a whole product per counted line was most of the work.
-    const QHash<QString, ProdutoDto> produtos = produtosRepository_->getResumosByIds(ids, false, &txn);
+    const QHash<QString, ProdutoEstoqueDto> produtos = produtosRepository_->getEstoquesByIds(ids, txn);
     QList<ProdAjusteEstoqueDto> ajustes;
     ajustes.reserve(ordem.size());
     const QString dispositivo = BaseCentralizadaState::idDispositivo();

@@ -100,6 +100,15 @@ public:
 // holds now, to its stock decimals, 0 kept; a product no longer there fails the finishing,
 // which then writes nothing.
 TEST_F(BalancoEstoqueServiceTest, FinishingBringsEachCountedProductsStockToItsCountedTotal) {
+    // A product of a unit of three decimals, its stock whole: the unit's decimals round its adjustment.
+    db()->execute(QStringLiteral("INSERT INTO prod_unidade (id_prod_unidade, descricao, numero_casas_decimais) VALUES ('kg3', 'KG3', 3)"));
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    inserirLinhaMinima(*db(), QStringLiteral("produto"),
+                       {{QStringLiteral("id_produto"), QStringLiteral("queijo")}, {QStringLiteral("descricao"), QStringLiteral("Queijo")},
+                        {QStringLiteral("qtd_estoque"), 2.0}, {QStringLiteral("id_prod_grupo"), QStringLiteral("g1")},
+                        {QStringLiteral("id_prod_unidade"), QStringLiteral("kg3")},
+                        {QStringLiteral("id_prod_subgrupo"), QStringLiteral("s-g1")}, {QStringLiteral("tipo_produto_composicao"), 1}});
+    db()->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     desativarBaseCentralizada();
     struct Caso {
         const char* descricao;
@@ -114,6 +123,7 @@ TEST_F(BalancoEstoqueServiceTest, FinishingBringsEachCountedProductsStockToItsCo
         {"sold since it was counted (10 then, 8 counted, 9 now)", {linha("arroz", 8, 10)}, {QStringLiteral("arroz=-1")}, {}},
         {"counted as it stands", {linha("arroz", 10, 10)}, {QStringLiteral("arroz=0")}, {}},
         {"stock 1.25 without unit decimals counted 1.333", {linha("acucar", 1.333, 1.25)}, {QStringLiteral("acucar=0.08")}, {}},
+        {"stock 2 of a unit of three decimals counted 2.3336", {linha("queijo", 2.3336, 2)}, {QStringLiteral("queijo=0.334")}, {}},
         {"a deleted line, and a product whose only line is deleted",
          {linha("arroz", 3, 10, true), linha("arroz", 10, 10), linha("feijao", 9, 2, true)}, {QStringLiteral("arroz=0")}, {}},
         {"a product deleted since it was counted", {linha("arroz", 7, 10), linha("suco", 1, 0)}, {},

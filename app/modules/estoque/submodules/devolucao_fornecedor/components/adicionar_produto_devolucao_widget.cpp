@@ -174,6 +174,14 @@ QCoro::Task<> AdicionarProdutoDevolucaoWidget::buscarNotaEntrada() {
     }
 }
 
+void AdicionarProdutoDevolucaoWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (mostrado_) return;
+    mostrado_ = true;
+    // The operator types the product at once, as the panel opens.
+    QTimer::singleShot(0, busca_->lineEdit(), [campo = busca_->lineEdit()] { campo->setFocus(); });
+}
+
 QCoro::Task<> AdicionarProdutoDevolucaoWidget::show(QWidget* context, DevolucaoFornecedorCadastroController* controller) {
     auto* rota = new DialogRoute(context);
     rota->setObjectName(QStringLiteral("AdicionarProdutoDevolucaoDialog"));

@@ -33,11 +33,15 @@ public:
     QCoro::Task<> adicionarProduto();
     QCoro::Task<> buscarNotaEntrada();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void limpar();
 
     QPointer<DevolucaoFornecedorCadastroController> controller_;
     bool dialogo_;
+    bool mostrado_ = false;
     std::optional<ProdutoDto> produto_;
     FormWidget* form_;
     BuscarProdutoTextFormField<ProdutoDto>* busca_;

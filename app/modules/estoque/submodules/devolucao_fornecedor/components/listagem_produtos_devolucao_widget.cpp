@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/devolucao_fornecedor_cadastro_controller.h"
@@ -13,7 +14,10 @@
 #include "app/shared/components/default_list/default_list_delegate.h"
 #include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/default_list/default_list_view.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
+#include "app/shared/components/popup_menu/default_popup_menu_item.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -21,6 +25,8 @@ namespace listagem_produtos_devolucao_widget {
 
 // The room at a row's start of its tick box.
 constexpr int kMarca = 48;
+// Below this width the link actions fold into a menu.
+constexpr int kLarguraAcoes = 400;
 
 using Linha = ListagemProdutosDevolucaoWidget::Linha;
 
@@ -83,6 +89,7 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
     });
     linhaSelecao->addWidget(todos_);
     linhaSelecao->addStretch(1);
+    QList<DefaultPopupMenuItem> noMenu;
     for (const auto& [rotulo, chave, acao] :
          {std::tuple{QStringLiteral("Vincular chave"), QStringLiteral("BtnVincularChave"), acoes_.vincularChave},
           std::tuple{QStringLiteral("Vincular NF-e"), QStringLiteral("BtnVincularNFe"), acoes_.vincularNFe},
@@ -90,7 +97,23 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
         auto* botao = new ButtonWidget(acao, rotulo, texto);
         botao->setObjectName(chave);
         linhaSelecao->addWidget(botao);
+        acoesLinha_ << botao;
+        noMenu << DefaultPopupMenuItem::text(rotulo, [acao = acao] {
+            if (acao) acao();
+            return QVariant();
+        });
     }
+    // The same three actions folded into a menu where the row cannot show their whole names.
+    maisAcoes_ = new QToolButton;
+    maisAcoes_->setObjectName(QStringLiteral("BtnMaisAcoesItens"));
+    maisAcoes_->setToolTip(QStringLiteral("Mais opções"));
+    maisAcoes_->setIcon(AppIcons::moreVert(24, Qt::black));
+    maisAcoes_->setAutoRaise(true);
+    connect(maisAcoes_, &QToolButton::clicked, this, [this, noMenu] {
+        showPopupMenu(maisAcoes_, noMenu, maisAcoes_->mapToGlobal(QPoint(0, maisAcoes_->height())));
+    });
+    linhaSelecao->addWidget(maisAcoes_);
+    selecao_->installEventFilter(this);
     coluna->addWidget(selecao_);
 
     corpo_ = new QStackedWidget;
@@ -193,8 +216,21 @@ void ListagemProdutosDevolucaoWidget::atualizar() {
     botoes_->setVisible(editar);
 }
 
+void ListagemProdutosDevolucaoWidget::dobrarAcoes() {
+    namespace l = listagem_produtos_devolucao_widget;
+    int largura = todos_->sizeHint().width();
+    for (const ButtonWidget* botao : std::as_const(acoesLinha_)) largura += botao->sizeHint().width() + selecao_->layout()->spacing();
+    const bool dobrar = selecao_->width() < l::kLarguraAcoes || selecao_->width() < largura;
+    for (ButtonWidget* botao : std::as_const(acoesLinha_)) botao->setVisible(!dobrar);
+    maisAcoes_->setVisible(dobrar);
+}
+
 bool ListagemProdutosDevolucaoWidget::eventFilter(QObject* watched, QEvent* event) {
     namespace l = listagem_produtos_devolucao_widget;
+    if (watched == selecao_) {
+        if (event->type() == QEvent::Resize) dobrarAcoes();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != lista_->viewport() || event->type() != QEvent::MouseButtonRelease || !controller_)
         return QWidget::eventFilter(watched, event);
     const QPoint ponto = static_cast<QMouseEvent*>(event)->position().toPoint();

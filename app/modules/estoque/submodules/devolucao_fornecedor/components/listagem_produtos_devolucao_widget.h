@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,7 @@ class DevolucaoFornecedorItemStore;
 class QCheckBox;
 class QLabel;
 class QStackedWidget;
+class QToolButton;
 template <class T>
 class DefaultListModel;
 
@@ -47,6 +49,8 @@ protected:
 
 private:
     void atualizar();
+    // Shows the link actions as buttons, or folds them into one menu where they do not fit.
+    void dobrarAcoes();
 
     QPointer<DevolucaoFornecedorCadastroController> controller_;
     Acoes acoes_;
@@ -57,6 +61,8 @@ private:
     ButtonWidget* personalizar_;
     QWidget* selecao_;
     QCheckBox* todos_;
+    QList<ButtonWidget*> acoesLinha_;
+    QToolButton* maisAcoes_;
     QStackedWidget* corpo_;
     DefaultListView* lista_;
     DefaultListModel<Linha>* model_;

@@ -51,8 +51,9 @@ public:
         std::function<QCoro::Task<>(QWidget*, QList<std::shared_ptr<StepStore>>)> executarPassos;
         // A notice titled "Aviso".
         std::function<void(QWidget*, QString)> avisar;
-        // Hands the files to the share step.
-        std::function<QCoro::Task<std::optional<SharePluginResponse>>(QStringList arquivos, QString titulo)> compartilhar;
+        // Hands the files to the share step: the operator chooses where they go.
+        std::function<QCoro::Task<std::optional<SharePluginResponse>>(QStringList arquivos, QString titulo)> compartilhar =
+            [](QStringList arquivos, QString titulo) { return SharePlugin::instance().askAndShare(std::move(arquivos), std::move(titulo)); };
     };
 
     struct Dependencias {

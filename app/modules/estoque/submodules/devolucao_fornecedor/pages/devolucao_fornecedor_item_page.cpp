@@ -1,6 +1,6 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_item_page.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_item_repository_local.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/confirmations/discard_confirmation_widget.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -94,16 +96,21 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
     if (item_->numeroItemNfe())
         somenteLeitura(QStringLiteral("Nº do item na NF-e"), QStringLiteral("CampoNumeroItem"), QString::number(*item_->numeroItemNfe()));
 
-    auto* grade = new QGridLayout;
-    coluna->addLayout(grade);
+    // A row of two fields of equal width where the page has got to, under its section; a field
+    // alone keeps the width of one.
     const auto par = [&](QWidget* a, QWidget* b) {
-        const int linha = grade->rowCount();
-        grade->addWidget(a, linha, 0);
-        if (b) grade->addWidget(b, linha, 1);
+        auto* linha = new QHBoxLayout;
+        linha->setSpacing(8);
+        linha->addWidget(a, 1);
+        if (b)
+            linha->addWidget(b, 1);
+        else
+            linha->addStretch(1);
+        coluna->addLayout(linha);
     };
     auto s = item_;
-    TextFormFieldWidget* preco = campoValor(QStringLiteral("Valor R$"), QStringLiteral("CampoValor"), item_->precoUnitario(), false,
-                                            [s](std::optional<double> v) { s->setPrecoUnitario(v.value_or(0)); });
+    TextFormFieldWidget* preco = campoValor(QStringLiteral("Valor R$"), QStringLiteral("CampoValor"), item_->precoUnitario(),
+                                            Formato::valor, [s](std::optional<double> v) { s->setPrecoUnitario(v.value_or(0)); });
     TextFormFieldOptions q;
     q.label = QStringLiteral("Quantidade");
     q.key = QStringLiteral("CampoQuantidade");
@@ -114,20 +121,19 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
         s->setQuantidade(p::lido(texto).value_or(0));
         mostrarValores();
     };
-    q.onSaved = [s](const QString& texto) { s->setQuantidade(p::lido(texto).value_or(0)); };
     auto* quantidade = new TextFormFieldWidget(q);
     const int decimais = item_->produto().prodUnidade.numeroCasasDecimais.value_or(0);
     quantidade->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(decimais > 0 ? QStringLiteral("[0-9]*(,[0-9]{0,%1})?").arg(decimais) : QStringLiteral("[0-9]*")), quantidade));
     quantidade->setText(DoubleExtension::numberFormat(item_->quantidade(), decimais).remove(u'.'));
     par(preco, quantidade);
-    par(campoValor(QStringLiteral("Frete"), QStringLiteral("CampoFrete"), item_->vFrete(), false,
+    par(campoValor(QStringLiteral("Frete"), QStringLiteral("CampoFrete"), item_->vFrete(), Formato::valor,
                    [s](std::optional<double> v) { s->setFrete(v); }),
-        campoValor(QStringLiteral("Seguro"), QStringLiteral("CampoSeguro"), item_->vSeg(), false,
+        campoValor(QStringLiteral("Seguro"), QStringLiteral("CampoSeguro"), item_->vSeg(), Formato::valor,
                    [s](std::optional<double> v) { s->setSeguro(v); }));
-    par(campoValor(QStringLiteral("Outras despesas"), QStringLiteral("CampoOutrasDespesas"), item_->vOutro(), false,
+    par(campoValor(QStringLiteral("Outras despesas"), QStringLiteral("CampoOutrasDespesas"), item_->vOutro(), Formato::valor,
                    [s](std::optional<double> v) { s->setOutrasDespesas(v); }),
-        campoValor(QStringLiteral("Desconto"), QStringLiteral("CampoDesconto"), item_->vDesc(), false,
+        campoValor(QStringLiteral("Desconto"), QStringLiteral("CampoDesconto"), item_->vDesc(), Formato::valor,
                    [s](std::optional<double> v) { s->setDesconto(v); }));
 
     coluna->addWidget(p::secao(QStringLiteral("Fiscal")));
@@ -150,32 +156,32 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
     coluna->addWidget(p::secao(QStringLiteral("ICMS PRÓPRIO")));
     csosn_ = escolha(QStringLiteral("CSOSN"), QStringLiteral("CampoCsosn"), item_->sitTribIcms() ? item_->sitTribIcms()->display() : QString(),
                      [this] { escolherCsosn(); });
-    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcIcms"), item_->vBC(), false,
+    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcIcms"), item_->vBC(), Formato::tributo,
                    [s](std::optional<double> v) { s->setBaseCalculoIcms(v); }),
-        campoValor(QStringLiteral("Redução B.C"), QStringLiteral("CampoReducaoBc"), item_->pRedBC(), true,
+        campoValor(QStringLiteral("Redução B.C"), QStringLiteral("CampoReducaoBc"), item_->pRedBC(), Formato::percentual,
                    [s](std::optional<double> v) { s->setReducaoBaseCalculoIcms(v); }));
-    par(campoValor(QStringLiteral("Alíquota do ICMS"), QStringLiteral("CampoAliquotaIcms"), item_->pICMS(), true,
+    par(campoValor(QStringLiteral("Alíquota do ICMS"), QStringLiteral("CampoAliquotaIcms"), item_->pICMS(), Formato::percentual,
                    [s](std::optional<double> v) { s->setAliquotaIcms(v); }),
-        campoValor(QStringLiteral("Valor ICMS"), QStringLiteral("CampoValorIcms"), item_->vICMS(), false,
+        campoValor(QStringLiteral("Valor ICMS"), QStringLiteral("CampoValorIcms"), item_->vICMS(), Formato::tributo,
                    [s](std::optional<double> v) { s->setValorIcms(v); }));
     coluna->addWidget(p::secao(QStringLiteral("ICMS ST")));
-    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcIcmsSt"), item_->vBCST(), false,
+    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcIcmsSt"), item_->vBCST(), Formato::tributo,
                    [s](std::optional<double> v) { s->setBaseCalculoIcmsSt(v); }),
         nullptr);
-    par(campoValor(QStringLiteral("Alíquota do ICMS ST"), QStringLiteral("CampoAliquotaIcmsSt"), item_->pICMSST(), true,
+    par(campoValor(QStringLiteral("Alíquota do ICMS ST"), QStringLiteral("CampoAliquotaIcmsSt"), item_->pICMSST(), Formato::percentual,
                    [s](std::optional<double> v) { s->setAliquotaIcmsSt(v); }),
-        campoValor(QStringLiteral("Valor ICMS ST"), QStringLiteral("CampoValorIcmsSt"), item_->vICMSST(), false,
+        campoValor(QStringLiteral("Valor ICMS ST"), QStringLiteral("CampoValorIcmsSt"), item_->vICMSST(), Formato::tributo,
                    [s](std::optional<double> v) { s->setValorIcmsSt(v); }));
     coluna->addWidget(p::secao(QStringLiteral("FCP ST")));
-    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcFcpSt"), item_->vBCFCPST(), false,
+    par(campoValor(QStringLiteral("B.C"), QStringLiteral("CampoBcFcpSt"), item_->vBCFCPST(), Formato::tributo,
                    [s](std::optional<double> v) { s->setBaseCalculoFcpSt(v); }),
         nullptr);
-    par(campoValor(QStringLiteral("Alíquota do FCP ST"), QStringLiteral("CampoAliquotaFcpSt"), item_->pFCPST(), true,
+    par(campoValor(QStringLiteral("Alíquota do FCP ST"), QStringLiteral("CampoAliquotaFcpSt"), item_->pFCPST(), Formato::percentual,
                    [s](std::optional<double> v) { s->setAliquotaFcpSt(v); }),
-        campoValor(QStringLiteral("Valor FCP ST"), QStringLiteral("CampoValorFcpSt"), item_->vFCPST(), false,
+        campoValor(QStringLiteral("Valor FCP ST"), QStringLiteral("CampoValorFcpSt"), item_->vFCPST(), Formato::tributo,
                    [s](std::optional<double> v) { s->setValorFcpSt(v); }));
     coluna->addWidget(p::secao(QStringLiteral("IPI")));
-    par(campoValor(QStringLiteral("Valor do IPI devolvido"), QStringLiteral("CampoIpiDevolvido"), item_->vIPIDevol(), false,
+    par(campoValor(QStringLiteral("Valor do IPI devolvido"), QStringLiteral("CampoIpiDevolvido"), item_->vIPIDevol(), Formato::tributo,
                    [s](std::optional<double> v) { s->setValorIpiDevol(v); }),
         nullptr);
     coluna->addStretch(1);
@@ -200,19 +206,24 @@ DevolucaoFornecedorItemPage::DevolucaoFornecedorItemPage(std::shared_ptr<Devoluc
 }
 
 TextFormFieldWidget* DevolucaoFornecedorItemPage::campoValor(const QString& rotulo, const QString& chave, std::optional<double> inicial,
-                                                             bool percentual, std::function<void(std::optional<double>)> setter) {
+                                                             Formato formato, std::function<void(std::optional<double>)> setter) {
     namespace p = devolucao_fornecedor_item_page;
+    const bool percentual = formato == Formato::percentual;
     TextFormFieldOptions o;
     o.label = rotulo;
     o.key = chave;
     o.prefix = percentual ? QStringLiteral("%") : QStringLiteral("R$");
     o.enabled = isEditable();
+    // Each keystroke reaches the store at once, so the store already holds what was typed in
+    // the order it was typed, with the values recomputed from it. Saving does not apply the
+    // fields again: applied in screen order, a quantity or a reduction typed before a base
+    // would recompute that base over the one typed. A field nobody typed in keeps the value
+    // behind it: a price of the invoice carries more places than the two shown.
     o.onChanged = [this, setter](const QString& texto) {
         alterado_ = true;
         setter(p::lido(texto));
         mostrarValores();
     };
-    o.onSaved = [setter](const QString& texto) { setter(p::lido(texto)); };
     if (percentual)
         o.validator = [](const QString& texto) -> QString {
             const std::optional<double> v = p::lido(texto);
@@ -221,6 +232,7 @@ TextFormFieldWidget* DevolucaoFornecedorItemPage::campoValor(const QString& rotu
     auto* campo = new TextFormFieldWidget(o);
     campo->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), campo));
     campo->setText(p::textoDe(inicial, percentual));
+    if (formato == Formato::tributo) tributos_ << std::make_pair(campo, setter);
     // The values the store recomputes are shown again as it computed them.
     using Leitor = std::optional<double> (DevolucaoFornecedorItemStore::*)() const;
     static const QHash<QString, Leitor> kRecalculados{{QStringLiteral("CampoBcIcms"), &DevolucaoFornecedorItemStore::vBC},
@@ -243,6 +255,16 @@ void DevolucaoFornecedorItemPage::mostrarValores() {
             const QSignalBlocker bloqueio(campo->lineEdit());
             campo->lineEdit()->setText(texto);
         }
+    }
+}
+
+void DevolucaoFornecedorItemPage::guardarTributosComoMostrados() {
+    namespace p = devolucao_fornecedor_item_page;
+    // In screen order each base comes before its value: setting the base recomputes the value
+    // from it, and the value shown is then put over that.
+    for (const auto& [campo, setter] : tributos_) {
+        const std::optional<double> mostrado = p::lido(campo->lineEdit()->text());
+        setter(mostrado ? std::optional(DoubleExtension::toRound(*mostrado, 2)) : std::nullopt);
     }
 }
 
@@ -283,7 +305,8 @@ QCoro::Task<> DevolucaoFornecedorItemPage::escolherCfop() {
 QCoro::Task<> DevolucaoFornecedorItemPage::salvar() {
     try {
         if (!form_->validate()) co_return;
-        form_->save();
+        guardarTributosComoMostrados();
+        DevolucaoFornecedorItemRepositoryLocal::recusarQuantidadeAcimaDaNota(item_->toDto());
         if (item_->vDesc().value_or(0) > item_->valorTotal())
             throw AppException(QStringLiteral("O desconto não pode ser maior que o total do item."));
         std::shared_ptr<DevolucaoFornecedorItemStore> original;

@@ -31,9 +31,16 @@ public:
     QCoro::Task<> escolherCfop();
 
 private:
-    // A money or rate field: its text from the store, its setter on every change and save.
-    TextFormFieldWidget* campoValor(const QString& rotulo, const QString& chave, std::optional<double> inicial, bool percentual,
+    // `valor`: price and expenses, kept with the places they came with; `tributo`: money of the
+    // NF-e's tax groups, saved as shown, to the cent; `percentual`: a rate, two decimals shown.
+    enum class Formato { valor, tributo, percentual };
+    // A money or rate field: its text from the store, its setter on every change.
+    TextFormFieldWidget* campoValor(const QString& rotulo, const QString& chave, std::optional<double> inicial, Formato formato,
                                     std::function<void(std::optional<double>)> setter);
+    // Puts in the store each tax amount as its field shows it, rounded to the cent as the NF-e
+    // carries it: a value recomputed at full precision would otherwise leave 5.175 behind a
+    // field showing 5,18.
+    void guardarTributosComoMostrados();
     // Shows the store's computed values again in the fields that did not change them.
     void mostrarValores();
 
@@ -45,4 +52,5 @@ private:
     TextFormFieldWidget* csosn_;
     TextFormFieldWidget* cfop_;
     QList<std::pair<TextFormFieldWidget*, std::function<std::optional<double>()>>> valores_;
+    QList<std::pair<TextFormFieldWidget*, std::function<void(std::optional<double>)>>> tributos_;
 };

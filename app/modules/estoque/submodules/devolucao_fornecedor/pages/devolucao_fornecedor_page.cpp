@@ -141,10 +141,10 @@ QList<QWidget*> DevolucaoFornecedorPage::filtros() {
 }
 
 void DevolucaoFornecedorPage::abrirFiltros() {
-    FiltrosWidget::Options opcoes;
-    opcoes.popOnAplicarFiltrosPressed = true;
-    auto* painel = new FiltrosWidget(filtros(), [this] { filtrar(); }, FiltrosWidget::Orientation::portrait, opcoes);
+    // The drawer closes once the filter loaded (filtrar), so a refused one stays open with it.
+    auto* painel = new FiltrosWidget(filtros(), [this] { filtrar(); }, FiltrosWidget::Orientation::portrait, {});
     painel->setObjectName(QStringLiteral("FiltrosDevolucaoFornecedorDrawer"));
+    gaveta_ = painel;
     auto* gaveta = new DialogRoute(this);
     gaveta->setObjectName(QStringLiteral("FiltrosDevolucaoFornecedorRoute"));
     gaveta->setEndDrawer(painel, devolucao_fornecedor_page::kLarguraFiltros);
@@ -159,8 +159,20 @@ QCoro::Task<> DevolucaoFornecedorPage::filtrar() {
     if (numero_->valor()) filtro.numero = int(*numero_->valor());
     if (serie_->valor()) filtro.serie = int(*serie_->valor());
     auto c = controller_;
-    QCoro::Task<> carga = c->load(std::move(filtro));
-    co_await ErrorDialog::showingFailure(this, std::move(carga));
+    QPointer<DevolucaoFornecedorPage> self(this);
+    std::exception_ptr falha;
+    try {
+        QCoro::Task<> carga = c->load(std::move(filtro));
+        co_await std::move(carga);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self) co_return;
+    if (falha) {
+        co_await ErrorDialog::show(this, falha);
+        co_return;
+    }
+    if (gaveta_) DialogRoute::closeRouteOf(gaveta_);
 }
 
 QCoro::Task<> DevolucaoFornecedorPage::adicionar() {

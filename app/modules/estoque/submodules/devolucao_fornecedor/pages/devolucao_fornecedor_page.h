@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -54,6 +55,8 @@ private:
     FiltroNumericoController* numero_;
     QWidget* botaoFiltros_;
     FiltrosWidget* lateral_;
+    // The filters' drawer while it is open.
+    QPointer<FiltrosWidget> gaveta_;
     QStackedWidget* corpo_;
     LoadWidget* carregando_;
     DefaultListView* lista_;

@@ -3,16 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/plugins/share_plugin.h"
+#include "app/shared/utils/export_target.h"
 #include "testing/app_exception_message.h"
 #include "testing/screen_testing.h"
 
@@ -149,6 +159,153 @@ TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsF
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(lista->atualizar(lista->devolucoes().first())); }),
               QStringLiteral("Devolução não encontrada."));
     EXPECT_FALSE(lista->loading());
+}
+
+// The lines' link actions show as buttons where their names fit whole, and fold into one menu
+// where they do not (a portrait screen's list panel); an action picked there runs as its button.
+TEST_F(DevolucaoFornecedorPagesTest, TheLinkActionsFoldIntoAMenuWhereTheirNamesDoNotFit) {
+    const QString id = gravada().base->id;
+    DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+    for (const auto& [tamanho, dobradas] : {std::pair{ScreenTest::kLandscape, false}, std::pair{QSize(1024, 768), false},
+                                            std::pair{ScreenTest::kPortrait, true}}) {
+        SCOPED_TRACE(tamanho.width());
+        ScreenTest::showAt(&page, tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* vincular = page.findChild<QAbstractButton*>(QStringLiteral("BtnVincularChave"));
+        auto* mais = page.findChild<QWidget*>(QStringLiteral("BtnMaisAcoesItens"));
+        ASSERT_TRUE(vincular && mais);
+        EXPECT_EQ(mais->isVisible(), dobradas);
+        EXPECT_EQ(vincular->isVisible(), !dobradas);
+        if (!dobradas) EXPECT_GE(vincular->width(), vincular->sizeHint().width());
+    }
+    page.controller().setSelecionarTodos(false);
+    ScreenTest::click(page.findChild<QWidget*>(QStringLiteral("BtnMaisAcoesItens")));
+    auto* menu = ScreenTest::shownWhen(QStringLiteral("PopupMenu"));
+    ASSERT_TRUE(menu);
+    QStringList textos;
+    PopupMenuEntry* chave = nullptr;
+    for (PopupMenuEntry* e : menu->findChildren<PopupMenuEntry*>()) {
+        QString texto;
+        for (const QLabel* l : e->findChildren<QLabel*>()) texto += l->text();
+        textos << texto;
+        if (texto == QLatin1String("Vincular chave")) chave = e;
+    }
+    EXPECT_EQ(textos, (QStringList{"Vincular chave", "Vincular NF-e", "Desvincular NF-e"}));
+    ASSERT_TRUE(chave);
+    chave->pick();
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_TRUE(erro);
+    QString mensagem;
+    for (QLabel* l : erro->findChildren<QLabel*>()) mensagem += l->text();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum item selecionado."))) << mensagem.toStdString();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    (void)ScreenTest::settle();
+}
+
+// On a small screen "Adicionar produto" opens the panel with the product search taking what
+// the operator types.
+TEST_F(DevolucaoFornecedorPagesTest, TheAddDialogOpensOnTheProductSearch) {
+    DevolucaoFornecedorCadastroPage page(controller(), nullptr);
+    ScreenTest::showAt(&page, QSize(700, 1200));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnAdicionarProduto")));
+    QWidget* rota = ScreenTest::shownWhen(QStringLiteral("AdicionarProdutoDevolucaoDialog"));
+    ASSERT_TRUE(rota);
+    auto* painel = rota->findChild<AdicionarProdutoDevolucaoWidget*>();
+    ASSERT_TRUE(painel);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
+    DialogRoute::closeRouteOf(painel);
+    (void)ScreenTest::settle();
+}
+
+// "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves
+// the one zip named after the key, which holds the NF-e's XML and its DANFE.
+TEST_F(DevolucaoFornecedorPagesTest, SharingAnAuthorisedNfeSavesOneZipOfItsXmlAndDanfe) {
+    auto c = devolucaoPronta();
+    ScreenTest::await(c->gerarNFe(nullptr));
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    ASSERT_EQ(c->notaFiscalEmitida()->situacao, EnumSituacaoNotaFiscal::autorizada);
+    const QString chave = c->notaFiscalEmitida()->chaveAcesso;
+    QTemporaryDir pasta;
+    const QString destino = pasta.filePath(QStringLiteral("escolhido.zip"));
+    ShareEnvironment& ambiente = ExportTarget::processEnvironment();
+    const ShareEnvironment antes = ambiente;
+    const auto restaura = qScopeGuard([&] { ambiente = antes; });
+    QStringList propostos;
+    ambiente.hasScreen = [] { return true; };
+    ambiente.askMode = []() -> QCoro::Task<std::optional<EnumSharingMode>> { co_return EnumSharingMode::SO; };
+    ambiente.askSavePath = [&propostos, destino](const QString&, const QString& proposto) -> QCoro::Task<QString> {
+        propostos << proposto;
+        co_return destino;
+    };
+    ambiente.showOpenFile = [](const QString&) {};
+
+    NotaFiscalEmitidaCard card(c.get(), *c->notaFiscalEmitida());
+    ScreenTest::showAt(&card);
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnCompartilharNFe")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QFileInfo::exists(destino); }));
+    (void)ScreenTest::settle();
+    EXPECT_EQ(propostos, QStringList{QStringLiteral("NF-e Devolução ") + chave + QStringLiteral(".zip")});
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), destino});
+    ASSERT_TRUE(unzip.waitForFinished());
+    QStringList entradas = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    entradas.sort();
+    const NotaFiscalDto& nota = *c->notaFiscalEmitida();
+    EXPECT_EQ(entradas, (QStringList{chave + QStringLiteral(".xml"),
+                                     QStringLiteral("NF-e %1 Serie %2.pdf").arg(nota.numero).arg(nota.serie)}));
+}
+
+// On a small screen the filters are a drawer that closes once "Filtrar" has loaded, dropping
+// a number whose text was cleared; a load that fails keeps it open under the error. On a
+// large screen they stand beside the list and stay.
+TEST_F(DevolucaoFornecedorPagesTest, TheFilterDrawerClosesAfterALoadAndStaysAfterAFailure) {
+    gravada();
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()));
+    DevolucaoFornecedorPage page(lista);
+    ScreenTest::showAt(&page, ScreenTest::kPortrait);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->devolucoes().isEmpty() && !lista->loading(); }));
+    const auto gaveta = [] { return ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorDrawer")); };
+
+    struct Caso {
+        const char* nome;
+        bool falha;
+    };
+    for (const Caso caso : {Caso{"carregada", false}, Caso{"falhou", true}}) {
+        SCOPED_TRACE(caso.nome);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltros")));
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return gaveta() != nullptr; }));
+        auto* numero = ScreenTest::find<QLineEdit>(QStringLiteral("FiltroNumero"));
+        ASSERT_TRUE(numero);
+        ScreenTest::type(numero, QStringLiteral("7"));
+        numero->selectAll();
+        ScreenTest::press(numero, Qt::Key_Backspace);
+        if (caso.falha) db()->execute(QStringLiteral("ALTER TABLE devolucao_fornecedor RENAME TO devolucao_fornecedor_fora"));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+        if (caso.falha) {
+            ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
+            EXPECT_TRUE(gaveta());
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+            db()->execute(QStringLiteral("ALTER TABLE devolucao_fornecedor_fora RENAME TO devolucao_fornecedor"));
+            EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ErrorDialog")); }));
+            EXPECT_TRUE(gaveta());
+            EXPECT_EQ(lista->devolucoes().size(), 1);
+        } else {
+            EXPECT_TRUE(ScreenTest::waitFor([&] { return gaveta() == nullptr && !lista->loading(); }));
+            EXPECT_FALSE(lista->filtro().numero);
+            EXPECT_EQ(lista->devolucoes().size(), 1);
+        }
+    }
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return gaveta() == nullptr && !lista->loading(); }));
+
+    page.resize(ScreenTest::kLandscape);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorWidget")) != nullptr; }));
+    EXPECT_FALSE(ScreenTest::find(QStringLiteral("BtnFiltros")));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFiltrosWidget")));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !lista->loading(); }));
+    EXPECT_TRUE(ScreenTest::find(QStringLiteral("FiltrosDevolucaoFornecedorWidget")));
 }
 
 }  // namespace devolucao_fornecedor_pages_test

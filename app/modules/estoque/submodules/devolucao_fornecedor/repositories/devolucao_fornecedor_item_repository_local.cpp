@@ -5,6 +5,7 @@
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sql_row_map_reader.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 void DevolucaoFornecedorItemRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE devolucao_fornecedor_item (
@@ -211,4 +212,11 @@ void DevolucaoFornecedorItemRepositoryLocal::validate(const DevolucaoFornecedorI
         throw AppException(QStringLiteral("A quantidade do produto \"%1\" deve ser maior que zero.").arg(item.produto.descricao));
     if (!item.origemMercadoria)
         throw AppException(QStringLiteral("Informe a origem da mercadoria do produto \"%1\".").arg(item.produto.descricao));
+    recusarQuantidadeAcimaDaNota(item);
+}
+
+void DevolucaoFornecedorItemRepositoryLocal::recusarQuantidadeAcimaDaNota(const DevolucaoFornecedorItemDto& item) {
+    if (const std::optional<double> daNota = item.qTribOriginal; daNota && *daNota > 0 && item.quantidade > *daNota)
+        throw AppException(QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (%1).")
+                               .arg(DoubleExtension::numberFormat(*daNota, DoubleExtension::getQtdDecimals(*daNota))));
 }

@@ -20,6 +20,10 @@ public:
     DevolucaoFornecedorItemDto fromCursor(const SqlRowCursor& row) const override;
     ColumnMap toMap(const DevolucaoFornecedorItemDto& record) const override;
     void validate(const DevolucaoFornecedorItemDto& item, bool validacaoTolerante) const override;
+    // Refuses a line tied to an invoice's line that returns more than that invoice brought: its
+    // returned share would pass 100%, which SEFAZ refuses. Every way of tying a line ends here
+    // on saving; the item page asks it before that, to keep the operator on the line.
+    static void recusarQuantidadeAcimaDaNota(const DevolucaoFornecedorItemDto& item);
 
     // Every column of the table, in its order.
     static const QStringList& colunasDaTabela();

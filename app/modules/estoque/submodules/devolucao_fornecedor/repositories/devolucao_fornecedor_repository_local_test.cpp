@@ -196,6 +196,9 @@ TEST_F(DevolucaoFornecedorRepositoryLocalTest, TheChecksOfAReturnsSave) {
          QStringLiteral("A quantidade do produto \"Leite\" deve ser maior que zero.")},
         {"a line without origin", [](DevolucaoFornecedorDto& d) { d.itens[0].origemMercadoria.reset(); },
          QStringLiteral("Informe a origem da mercadoria do produto \"Leite\".")},
+        // A line added by hand and tied afterwards to an invoice's line keeps what was typed.
+        {"a line above its invoice's quantity", [](DevolucaoFornecedorDto& d) { d.itens[0].qTribOriginal = 0.75; },
+         QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (0,75).")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);

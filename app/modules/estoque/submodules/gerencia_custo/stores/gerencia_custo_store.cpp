@@ -39,6 +39,9 @@ void GerenciaCustoStore::calcular(EnumOrigemCalculoPrecoVenda origem) {
     const auto [precoVenda, margem] = calculado(precoVenda_, margem_, origem);
     set(precoVenda_, precoVenda);
     set(margem_, margem);
+    // The inputs show the values, whichever way they were set: the keypad sets them directly.
+    set(precoVendaTexto_, DoubleExtension::moneyWithoutSymbol(precoVenda_));
+    set(margemTexto_, DoubleExtension::moneyWithoutSymbol(margem_));
 }
 
 void GerenciaCustoStore::setPrecoVenda(double precoVenda) {
@@ -60,9 +63,8 @@ void GerenciaCustoStore::setPrecoVendaTexto(const QString& texto) {
     const double valor = gerencia_custo_store::valorDoTexto(lido);
     InformarPrecoVendaDialog::validarMaximo(valor);
     action([&] {
-        set(precoVendaTexto_, lido);
         setPrecoVenda(valor);
-        set(margemTexto_, DoubleExtension::moneyWithoutSymbol(margem_));
+        set(precoVendaTexto_, lido);
     });
 }
 
@@ -71,9 +73,8 @@ void GerenciaCustoStore::setMargemTexto(const QString& texto) {
     const double valor = gerencia_custo_store::valorDoTexto(lido);
     InformarPrecoVendaDialog::validarMaximo(calculado(precoVenda_, valor, EnumOrigemCalculoPrecoVenda::Margem).first);
     action([&] {
-        set(margemTexto_, lido);
         setMargem(valor);
-        set(precoVendaTexto_, DoubleExtension::moneyWithoutSymbol(precoVenda_));
+        set(margemTexto_, lido);
     });
 }
 

@@ -40,9 +40,10 @@ public:
     bool diminuiuMargem() const { return margem_ < produto_->margem(); }
     bool temAlteracaoMargem() const { return aumentouMargem() || diminuiuMargem(); }
 
-    // The margin follows the sale price; 0 while the cost is not above zero.
+    // The margin follows the sale price; 0 while the cost is not above zero. Both input texts
+    // are written anew from the values.
     void setPrecoVenda(double precoVenda);
-    // The sale price follows the margin.
+    // The sale price follows the margin; both input texts as above.
     void setMargem(double margem);
     // A change of an input's text: an empty text becomes "0,00", the value is read from it
     // (FormatException for a text that is no number) and the other input shows the value that

@@ -133,6 +133,35 @@ TEST(GerenciaCustoStoreTest, AnInputsTextMovesTheOtherInputOnceNotified) {
     EXPECT_DOUBLE_EQ(r->precoVenda(), 100);
 }
 
+// The narrow list's keypad sets the values themselves; the wide table shows the texts, and a
+// window widened afterwards showed the price and margin from before the keypad.
+TEST(GerenciaCustoStoreTest, AValueSetByTheKeypadIsWhatBothInputsShow) {
+    struct Case {
+        const char* name;
+        bool porMargem;
+        double valor;
+        const char* vendaTexto;
+        const char* margemTexto;
+    };
+    const Case cases[] = {
+        {"price 150", false, 150, "150,00", "50,00"},
+        {"price 0", false, 0, "0,00", "-\u00a0100,00"},
+        {"margin 30", true, 30, "130,00", "30,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = registroDeCem();
+        QSignalSpy avisos(r.get(), &GerenciaCustoStore::changed);
+        if (c.porMargem)
+            r->setMargem(c.valor);
+        else
+            r->setPrecoVenda(c.valor);
+        EXPECT_EQ(avisos.count(), 1);
+        EXPECT_EQ(r->precoVendaTexto(), QString::fromUtf8(c.vendaTexto));
+        EXPECT_EQ(r->margemTexto(), QString::fromUtf8(c.margemTexto));
+    }
+}
+
 TEST(GerenciaCustoStoreTest, ACloneIsARecordOfItsOwnAndTheRecordAnswersItsDto) {
     auto r = registroDeCem();
     r->setPrecoVendaTexto(QStringLiteral("150,00"));

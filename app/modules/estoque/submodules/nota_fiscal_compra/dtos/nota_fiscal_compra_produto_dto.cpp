@@ -11,37 +11,81 @@ double numero(const QString& texto) {
 }
 
 // A rate of the IBS/CBS group: a number (0 when absent) only where the line carries IBS/CBS.
-std::optional<double> aliquota(bool temIbsCbs, const QString* texto) {
+std::optional<double> aliquota(bool temIbsCbs, const QString& texto) {
     if (!temIbsCbs) return std::nullopt;
-    return texto ? numero(*texto) : 0;
+    return numero(texto);
 }
 
-const Prod kSemProd;
+NotaFiscalCompraProdutoDto::Campos camposDe(const Det& det) {
+    NotaFiscalCompraProdutoDto::Campos c;
+    c.nItem = det.nItem;
+    if (det.prod) {
+        const Prod& p = *det.prod;
+        c.cProd = p.cProd;
+        c.xProd = p.xProd;
+        c.NCM = p.NCM;
+        c.CEST = p.CEST;
+        c.EXTIPI = p.EXTIPI;
+        c.uCom = p.uCom;
+        c.qCom = p.qCom;
+        c.cEANTrib = p.cEANTrib;
+        c.uTrib = p.uTrib;
+        c.qTrib = p.qTrib;
+        c.vProd = p.vProd;
+        c.vFrete = p.vFrete;
+        c.vSeg = p.vSeg;
+        c.vDesc = p.vDesc;
+        c.vOutro = p.vOutro;
+    }
+    if (!det.imposto) return c;
+    const Imposto& imposto = *det.imposto;
+    if (imposto.ICMS && imposto.ICMS->item) {
+        c.orig = imposto.ICMS->item->campo(QStringLiteral("orig"));
+        c.vICMSST = imposto.ICMS->item->valorICMSST();
+    }
+    if (imposto.IPI && imposto.IPI->IPITrib) c.vIPI = imposto.IPI->IPITrib->valorIPI();
+    if (imposto.IBSCBS) {
+        const IbsCbs& ibsCbs = *imposto.IBSCBS;
+        c.cClassTrib = ibsCbs.cClassTrib;
+        if (const std::optional<GIbsCbs>& g = ibsCbs.gIBSCBS) {
+            if (g->gIBSUF) {
+                c.pIBSUF = g->gIBSUF->pIBSUF;
+                if (g->gIBSUF->gRed) c.pRedAliqIbsUf = g->gIBSUF->gRed->pRedAliq;
+            }
+            if (g->gCBS) {
+                c.pCBS = g->gCBS->pCBS;
+                if (g->gCBS->gRed) c.pRedAliqCbs = g->gCBS->gRed->pRedAliq;
+            }
+        }
+    }
+    return c;
+}
 
 }  // namespace nota_fiscal_compra_produto_dto
 
-const Prod& NotaFiscalCompraProdutoDto::prod() const { return det.prod ? *det.prod : nota_fiscal_compra_produto_dto::kSemProd; }
+NotaFiscalCompraProdutoDto::NotaFiscalCompraProdutoDto(const Det& det, QString cpfCnpjFornecedor)
+    : campos(nota_fiscal_compra_produto_dto::camposDe(det)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
 
-QString NotaFiscalCompraProdutoDto::descricao() const { return prod().xProd; }
+QString NotaFiscalCompraProdutoDto::descricao() const { return campos.xProd; }
 
 std::optional<QString> NotaFiscalCompraProdutoDto::codigoProduto() const {
-    if (prod().cProd.isNull()) return std::nullopt;
-    return prod().cProd;
+    if (campos.cProd.isNull()) return std::nullopt;
+    return campos.cProd;
 }
 
-QString NotaFiscalCompraProdutoDto::unidade() const { return prod().uCom; }
-double NotaFiscalCompraProdutoDto::qtd() const { return nota_fiscal_compra_produto_dto::numero(prod().qCom); }
+QString NotaFiscalCompraProdutoDto::unidade() const { return campos.uCom; }
+double NotaFiscalCompraProdutoDto::qtd() const { return nota_fiscal_compra_produto_dto::numero(campos.qCom); }
 int NotaFiscalCompraProdutoDto::qtdCasasDecimais() const { return DoubleExtension::getQtdDecimals(qtd()); }
 
 QString NotaFiscalCompraProdutoDto::qtdDisplay() const {
     return DoubleExtension::numberFormat(qtd(), qtdCasasDecimais()) + u' ' + unidade();
 }
 
-QString NotaFiscalCompraProdutoDto::unidadeTrib() const { return prod().uTrib; }
-double NotaFiscalCompraProdutoDto::qtdTrib() const { return nota_fiscal_compra_produto_dto::numero(prod().qTrib); }
+QString NotaFiscalCompraProdutoDto::unidadeTrib() const { return campos.uTrib; }
+double NotaFiscalCompraProdutoDto::qtdTrib() const { return nota_fiscal_compra_produto_dto::numero(campos.qTrib); }
 
 QString NotaFiscalCompraProdutoDto::eanTrib() const {
-    const QString& gtin = prod().cEANTrib;
+    const QString& gtin = campos.cEANTrib;
     if (gtin.isNull() || gtin.toUpper() == QLatin1String("SEM GTIN")) return QString();
     return gtin;
 }
@@ -51,68 +95,48 @@ QString NotaFiscalCompraProdutoDto::eanTribDisplay() const {
     return gtin.trimmed().isEmpty() ? QStringLiteral("Não informado") : gtin;
 }
 
-double NotaFiscalCompraProdutoDto::valorProduto() const { return nota_fiscal_compra_produto_dto::numero(prod().vProd); }
-double NotaFiscalCompraProdutoDto::valorFrete() const { return nota_fiscal_compra_produto_dto::numero(prod().vFrete); }
-double NotaFiscalCompraProdutoDto::valorSeguro() const { return nota_fiscal_compra_produto_dto::numero(prod().vSeg); }
-double NotaFiscalCompraProdutoDto::valorOutrasDespesas() const { return nota_fiscal_compra_produto_dto::numero(prod().vOutro); }
-double NotaFiscalCompraProdutoDto::valorDesconto() const { return nota_fiscal_compra_produto_dto::numero(prod().vDesc); }
-
-double NotaFiscalCompraProdutoDto::valorIPI() const {
-    if (!det.imposto || !det.imposto->IPI || !det.imposto->IPI->IPITrib) return 0;
-    return det.imposto->IPI->IPITrib->valorIPI();
-}
-
-double NotaFiscalCompraProdutoDto::valorICMSST() const {
-    if (!det.imposto || !det.imposto->ICMS || !det.imposto->ICMS->item) return 0;
-    return det.imposto->ICMS->item->valorICMSST();
-}
+double NotaFiscalCompraProdutoDto::valorProduto() const { return nota_fiscal_compra_produto_dto::numero(campos.vProd); }
+double NotaFiscalCompraProdutoDto::valorFrete() const { return nota_fiscal_compra_produto_dto::numero(campos.vFrete); }
+double NotaFiscalCompraProdutoDto::valorSeguro() const { return nota_fiscal_compra_produto_dto::numero(campos.vSeg); }
+double NotaFiscalCompraProdutoDto::valorOutrasDespesas() const { return nota_fiscal_compra_produto_dto::numero(campos.vOutro); }
+double NotaFiscalCompraProdutoDto::valorDesconto() const { return nota_fiscal_compra_produto_dto::numero(campos.vDesc); }
+double NotaFiscalCompraProdutoDto::valorIPI() const { return campos.vIPI; }
+double NotaFiscalCompraProdutoDto::valorICMSST() const { return campos.vICMSST; }
 
 double NotaFiscalCompraProdutoDto::precoCusto() const {
     return valorProduto() + valorFrete() + valorSeguro() + valorOutrasDespesas() + valorICMSST() + valorIPI() -
            valorDesconto();
 }
 
-QString NotaFiscalCompraProdutoDto::ncm() const { return prod().NCM; }
-QString NotaFiscalCompraProdutoDto::cest() const { return prod().CEST; }
-QString NotaFiscalCompraProdutoDto::exTipi() const { return prod().EXTIPI; }
+QString NotaFiscalCompraProdutoDto::ncm() const { return campos.NCM; }
+QString NotaFiscalCompraProdutoDto::cest() const { return campos.CEST; }
+QString NotaFiscalCompraProdutoDto::exTipi() const { return campos.EXTIPI; }
 
 std::optional<int> NotaFiscalCompraProdutoDto::origemMercadoria() const {
-    if (!det.imposto || !det.imposto->ICMS || !det.imposto->ICMS->item) return std::nullopt;
     bool ok = false;
-    const int origem = det.imposto->ICMS->item->campo(QStringLiteral("orig")).toInt(&ok);
+    const int origem = campos.orig.toInt(&ok);
     return ok ? std::optional<int>(origem) : std::nullopt;
 }
 
-bool NotaFiscalCompraProdutoDto::temIbsCbs() const {
-    return det.imposto && det.imposto->IBSCBS && !det.imposto->IBSCBS->cClassTrib.trimmed().isEmpty();
-}
+bool NotaFiscalCompraProdutoDto::temIbsCbs() const { return !campos.cClassTrib.trimmed().isEmpty(); }
 
 std::optional<QString> NotaFiscalCompraProdutoDto::cClassTrib() const {
     if (!temIbsCbs()) return std::nullopt;
-    return det.imposto->IBSCBS->cClassTrib;
-}
-
-const GIbsCbs* NotaFiscalCompraProdutoDto::grupoIbsCbs() const {
-    return temIbsCbs() && det.imposto->IBSCBS->gIBSCBS ? &*det.imposto->IBSCBS->gIBSCBS : nullptr;
+    return campos.cClassTrib;
 }
 
 std::optional<double> NotaFiscalCompraProdutoDto::pIbsUf() const {
-    const GIbsCbs* g = grupoIbsCbs();
-    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), g && g->gIBSUF ? &g->gIBSUF->pIBSUF : nullptr);
+    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), campos.pIBSUF);
 }
 
 std::optional<double> NotaFiscalCompraProdutoDto::pRedAliqIbsUf() const {
-    const GIbsCbs* g = grupoIbsCbs();
-    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(),
-                                                    g && g->gIBSUF && g->gIBSUF->gRed ? &g->gIBSUF->gRed->pRedAliq : nullptr);
+    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), campos.pRedAliqIbsUf);
 }
 
 std::optional<double> NotaFiscalCompraProdutoDto::pCbs() const {
-    const GIbsCbs* g = grupoIbsCbs();
-    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), g && g->gCBS ? &g->gCBS->pCBS : nullptr);
+    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), campos.pCBS);
 }
 
 std::optional<double> NotaFiscalCompraProdutoDto::pRedAliqCbs() const {
-    const GIbsCbs* g = grupoIbsCbs();
-    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), g && g->gCBS && g->gCBS->gRed ? &g->gCBS->gRed->pRedAliq : nullptr);
+    return nota_fiscal_compra_produto_dto::aliquota(temIbsCbs(), campos.pRedAliqCbs);
 }

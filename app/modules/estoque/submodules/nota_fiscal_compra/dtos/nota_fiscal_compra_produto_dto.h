@@ -10,8 +10,25 @@
 // on each call; an absent element or a text that is no number gives 0 to the plain amounts.
 class NotaFiscalCompraProdutoDto {
 public:
-    NotaFiscalCompraProdutoDto(Det det, QString cpfCnpjFornecedor)
-        : det(std::move(det)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
+    // What the line keeps of its item: the texts as the XML has them (null when absent) and
+    // the two tax amounts as the fiscal model reads them.
+    struct Campos {
+        QString nItem;
+        // Of prod.
+        QString cProd, xProd, NCM, CEST, EXTIPI, uCom, qCom, cEANTrib, uTrib, qTrib, vProd, vFrete, vSeg, vDesc, vOutro;
+        // Of the ICMS group: `orig` null also without the group.
+        QString orig;
+        double vICMSST = 0;
+        // Of IPI/IPITrib; 0 without that group.
+        double vIPI = 0;
+        // Of IBSCBS; each null when absent, its groups included.
+        QString cClassTrib, pIBSUF, pRedAliqIbsUf, pCBS, pRedAliqCbs;
+    };
+
+    NotaFiscalCompraProdutoDto(Campos campos, QString cpfCnpjFornecedor)
+        : campos(std::move(campos)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
+    // The line of an item of the fiscal model.
+    NotaFiscalCompraProdutoDto(const Det& det, QString cpfCnpjFornecedor);
 
     QString descricao() const;
     // The supplier's own code of the product; none when the line has none.
@@ -50,11 +67,6 @@ public:
     std::optional<double> pCbs() const;
     std::optional<double> pRedAliqCbs() const;
 
-    Det det;
+    Campos campos;
     QString cpfCnpjFornecedor;
-
-private:
-    const Prod& prod() const;
-    // The rates' group of a line that carries IBS/CBS; none otherwise.
-    const GIbsCbs* grupoIbsCbs() const;
 };

@@ -39,21 +39,8 @@ VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
 
     record.cliente.idClienteEndereco = textoDaColuna(row, "id_cliente_endereco_selecionado");
     record.cliente.nomeCliente = presente(row, "nome_cliente") ? textoDaColuna(row, "nome_cliente") : QStringLiteral("");
-    if (presente(row, "id_cidade_cliente")) {
-        EnderecoDto endereco;
-        endereco.logradouro = textoDaColuna(row, "logradouro_cliente");
-        endereco.numero = textoDaColuna(row, "numero_cliente");
-        endereco.cep = textoDaColuna(row, "cep_cliente");
-        endereco.complemento = textoDaColuna(row, "complemento_cliente");
-        endereco.bairro = textoDaColuna(row, "bairro_cliente");
-        endereco.pontoReferencia = textoDaColuna(row, "ponto_referencia_cliente");
-        CidadeDto cidade;
-        cidade.codigoCidade = inteiroDaColuna(row, "codigo_cidade_cliente");
-        cidade.descricao = textoDaColuna(row, "descricao_cidade_cliente");
-        cidade.siglaEstado = textoDaColuna(row, "sigla_estado_cidade_cliente");
-        endereco.cidade = cidade;
-        record.cliente.endereco = endereco;
-    }
+    // Without a name the sale keeps no customer (its own read takes none), so no address either.
+    if (presente(row, "nome_cliente")) record.cliente.endereco = VendaClienteDto::enderecoFromMap(row);
 
     record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiroDaColuna(row, "delivery_status"));
     if (presente(row, "delivery_ifood_id")) {

@@ -382,23 +382,7 @@ VendaDto VendaRepositoryLocal::fromMap(const SqlRow& row) const {
         cliente.emailCliente = text(row, QStringLiteral("email_cliente"));
         cliente.inscricaoEstadualCliente = text(row, QStringLiteral("inscricao_estadual_cliente"));
         cliente.idClienteEndereco = text(row, QStringLiteral("id_cliente_endereco_selecionado"));
-        if (!row.value(QStringLiteral("id_cidade_cliente")).isNull()) {
-            EnderecoDto endereco;
-            endereco.logradouro = text(row, QStringLiteral("logradouro_cliente"));
-            endereco.numero = text(row, QStringLiteral("numero_cliente"));
-            endereco.cep = text(row, QStringLiteral("cep_cliente"));
-            endereco.complemento = text(row, QStringLiteral("complemento_cliente"));
-            endereco.bairro = text(row, QStringLiteral("bairro_cliente"));
-            endereco.pontoReferencia = text(row, QStringLiteral("ponto_referencia_cliente"));
-            CidadeDto cidade;
-            cidade.base = BaseDtoFields();
-            cidade.base->id = text(row, QStringLiteral("id_cidade_cliente"));
-            cidade.codigoCidade = intColumn(row, QStringLiteral("codigo_cidade_cliente"));
-            cidade.descricao = text(row, QStringLiteral("descricao_cidade_cliente"));
-            cidade.siglaEstado = text(row, QStringLiteral("sigla_estado_cidade_cliente"));
-            endereco.cidade = cidade;
-            cliente.endereco = endereco;
-        }
+        cliente.endereco = VendaClienteDto::enderecoFromMap(row);
         v.cliente = cliente;
     }
     if (!row.value(QStringLiteral("id_entregador")).isNull()) {

@@ -18,6 +18,13 @@ const int kDelivery = EnumTipoVendaHelper::value(EnumTipoVenda::delivery);
 // The board's 24 hours are counted in local time, as the stored times are. The sale kind is
 // written in the query, not bound, so the board's partial index of live delivery orders serves it.
 QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() const {
+    // The order is taken off the creation time as a value, not its index: on a file without
+    // statistics (the application never gathers them) SQLite would otherwise walk every sale of
+    // that index backwards to spare sorting the board's few rows, instead of reading them off
+    // idx_venda_quadro_delivery. With statistics, a file of one device's sales counts a few live
+    // sales per deletion time on average, and SQLite would skip-scan the device index for the
+    // live ones, reading nearly every sale: marking the condition as the common case it is
+    // keeps it off that index, and the partial index still matches it.
     const QList<SqlRow> rows = database()->rawQuery(
         QStringLiteral(
             "SELECT id_venda, data_hora_criado, data_hora_deletado, delivery_status, delivery_status_data_hora, "
@@ -27,9 +34,9 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
             "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
             "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "
             "codigo_cidade_cliente, descricao_cidade_cliente, sigla_estado_cidade_cliente, nome_cliente "
-            "FROM venda WHERE tipo_venda = %1 AND data_hora_deletado IS NULL AND (delivery_status <> ? OR "
+            "FROM venda WHERE tipo_venda = %1 AND likely(data_hora_deletado IS NULL) AND (delivery_status <> ? OR "
             "(delivery_status = ? AND CAST((JULIANDAY('now', 'localtime') - JULIANDAY(data_hora_finalizada)) * 24 "
-            "AS INTEGER) <= 24)) ORDER BY data_hora_criado DESC")
+            "AS INTEGER) <= 24)) ORDER BY +data_hora_criado DESC")
             .arg(kDelivery),
         {status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)});
     QList<VendaDeliveryListaDto> lista;

@@ -846,6 +846,86 @@ TEST_F(VendaRepositoryLocalTest, ACustomerWithAnEmptyIdIsKeptWithoutALink) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM venda WHERE id_cliente IS NULL AND id_cliente_endereco_selecionado IS NULL"), 1);
 }
 
+// A marketplace order names its customer's city as text; the local city table may lack it, so
+// the sale stores the name and state with no link. Both reads of the sale (the whole sale for
+// the ticket, the board's card) keep that address as written, whatever the city holds.
+TEST_F(VendaRepositoryLocalTest, TheCustomersAddressReadsBackAsWrittenWithOrWithoutALinkedCity) {
+    VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "c1"}, {"descricao", "Curitiba"}});
+    struct Caso {
+        const char* nome;
+        std::optional<CidadeDto> cidade;
+        const char* linhaDoBairro;  // the second line of the full address; none when no address was written
+    };
+    CidadeDto porNome;
+    porNome.descricao = QStringLiteral("Campinas");
+    porNome.siglaEstado = QStringLiteral("SP");
+    CidadeDto cadastrada;
+    cadastrada.base = BaseDtoFields();
+    cadastrada.base->id = QStringLiteral("c1");
+    cadastrada.codigoCidade = 4106902;
+    cadastrada.descricao = QStringLiteral("Curitiba");
+    cadastrada.siglaEstado = QStringLiteral("PR");
+    const Caso casos[] = {
+        // The district and city show in the text only with a municipality code.
+        {"a city the local table lacks, by name and state", porNome, "CEP: 13015-100"},
+        {"a registered city", cadastrada, "Centro, Curitiba, PR, - CEP: 13015-100"},
+        {"no city", std::nullopt, "CEP: 13015-100"},
+        {"no address at all", std::nullopt, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        totais(v, 40);
+        v.itens << item("p1", 4);
+        VendaClienteDto cliente;
+        cliente.nomeCliente = QStringLiteral("Ana");
+        EnderecoDto endereco;
+        endereco.logradouro = QStringLiteral("Rua XV");
+        endereco.numero = QStringLiteral("10");
+        endereco.bairro = QStringLiteral("Centro");
+        endereco.cep = QStringLiteral("13015-100");
+        endereco.cidade = caso.cidade;
+        if (caso.linhaDoBairro) cliente.endereco = endereco;
+        v.cliente = cliente;
+        v.delivery = VendaDelivery();
+        v.delivery->status = EnumDeliveryPedidoStatus::emPreparo;
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->momentoCobranca = EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
+        const QString id = repo.save(v);
+
+        const std::optional<VendaDto> lida = repo.getById(id);
+        ASSERT_TRUE(lida && lida->cliente);
+        std::optional<EnderecoDto> doQuadro;
+        bool noQuadro = false;
+        for (const VendaDeliveryListaDto& d : repo.getVendasDeliveryLista())
+            if (d.base.id == id) {
+                noQuadro = true;
+                doQuadro = d.cliente.endereco;
+            }
+        ASSERT_TRUE(noQuadro) << "the order is on the board";
+        EXPECT_EQ(diferencas(repo.toMap(v), repo.toMap(*lida)), "") << "a save of the read sale writes it the same";
+        if (!caso.linhaDoBairro) {
+            EXPECT_FALSE(lida->cliente->endereco) << "no address columns, no address";
+            EXPECT_FALSE(doQuadro) << "no address columns, no address on the board";
+            continue;
+        }
+        ASSERT_TRUE(lida->cliente->endereco);
+        ASSERT_TRUE(doQuadro) << "the board's card has the address";
+        for (const EnderecoDto& e : {*lida->cliente->endereco, *doQuadro}) {
+            EXPECT_EQ(e.enderecoCompleto(), QStringLiteral("Rua XV, 10\n") + QString::fromUtf8(caso.linhaDoBairro) + u'\n');
+            ASSERT_EQ(e.cidade.has_value(), caso.cidade.has_value());
+            if (!caso.cidade) continue;
+            EXPECT_EQ(e.cidade->descricao, caso.cidade->descricao);
+            EXPECT_EQ(e.cidade->siglaEstado, caso.cidade->siglaEstado);
+            EXPECT_EQ(e.cidade->codigoCidade, caso.cidade->codigoCidade);
+            EXPECT_EQ(e.cidade->base.has_value(), caso.cidade->base.has_value());
+            if (e.cidade->base) EXPECT_EQ(e.cidade->base->id, caso.cidade->base->id);
+        }
+    }
+}
+
 // The board keeps a finished order for 24 whole hours of local time.
 TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     ScopedEnvironmentVariable tz("TZ");
@@ -871,6 +951,36 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     EXPECT_EQ(ids, QStringList({"aberto", "ontem"}));
     tz.set({});
     tzset();
+}
+
+// The board's orders are read off the index of the live delivery orders, on a file without
+// statistics as the shop's is: never by a walk of every sale along their creation time, which
+// spares sorting a few rows at the price of reading a million.
+TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardReadsOnlyTheLiveDeliveryOrders) {
+    const QVariant finalizado = EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::finalizado);
+    // Without statistics, then with those of a million sales of one device, a tenth deleted at
+    // distinct times (a few live sales per deletion time on average, as ANALYZE words it).
+    for (const bool comEstatisticas : {false, true}) {
+        if (comEstatisticas) {
+            db()->execute(QStringLiteral("ANALYZE"));
+            db()->execute(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'venda'"));
+            for (const auto& [indice, estatistica] :
+                 std::initializer_list<std::pair<const char*, const char*>>{
+                     {"idx_venda_quadro_delivery", "300 60 60"},
+                     {"idx_venda_dispositivo_ativo_data_criacao", "1000300 1000300 11 1 1"},
+                     {"idx_venda_data_hora_criado", "1000300 1"},
+                     {"idx_venda_data_hora_deletado", "100000 1"}})
+                db()->execute(QStringLiteral("INSERT INTO sqlite_stat1 VALUES ('venda', ?, ?)"),
+                              {QString::fromLatin1(indice), QString::fromLatin1(estatistica)});
+            db()->execute(QStringLiteral("ANALYZE sqlite_schema"));
+        }
+        const QStringList planos =
+            planosDasInstrucoes(*db(), [&] { repo.getVendasDeliveryLista(); }, {finalizado, finalizado});
+        ASSERT_EQ(planos.size(), 1);
+        EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_venda_quadro_delivery")))
+            << comEstatisticas << "\n" << planos.first().toStdString();
+        EXPECT_FALSE(planos.first().contains(QStringLiteral("idx_venda_data_hora_criado"))) << planos.first().toStdString();
+    }
 }
 
 TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {

@@ -256,15 +256,22 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
                                                                                              : QStringLiteral("1");
             if (!m.nfce()) a.IE = cliente->inscricaoEstadualCliente;
             const bool comEndereco = !(m.nfce() && !venda.isEntregaEndereco() && !(m.totalDocumento > 10000.0));
-            if (cliente->endereco && comEndereco) {
-                const EnderecoDto& e = *cliente->endereco;
+            // SEFAZ refuses an address without its municipality's code, name and state: a city
+            // kept only by name (a marketplace order's the local table lacks) leaves the address
+            // out, which only an NFC-e allows (an NF-e stopped at the incomplete address above).
+            const EnderecoDto* endereco = cliente->endereco ? &*cliente->endereco : nullptr;
+            const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
+            const bool municipioCompleto = cidade && cidade->codigoCidade && !cidade->descricao.trimmed().isEmpty() &&
+                                           !cidade->siglaEstado.trimmed().isEmpty();
+            if (municipioCompleto && comEndereco) {
+                const EnderecoDto& e = *endereco;
                 a.enderDest = EnderDest({.xLgr = e.logradouro,
                                          .nro = e.numero,
                                          .xCpl = e.complemento,
                                          .xBairro = e.bairro,
-                                         .cMun = e.cidade ? QString::number(e.cidade->codigoCidade.value_or(0)) : QString(),
-                                         .xMun = e.cidade ? e.cidade->descricao : QString(),
-                                         .UF = e.cidade ? e.cidade->siglaEstado : QString(),
+                                         .cMun = QString::number(*cidade->codigoCidade),
+                                         .xMun = cidade->descricao,
+                                         .UF = cidade->siglaEstado,
                                          .CEP = QString(e.cep).remove(u'-'),
                                          .fone = cliente->foneCliente});
             }

@@ -198,6 +198,54 @@ TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithIts
     EXPECT_VALID_NFE_SCHEMA(documento, QStringLiteral("nfe_v4.00.xsd"));
 }
 
+// An NFC-e of an order delivered to an address carries the address, which SEFAZ takes only with
+// its municipality's code, name and state. A marketplace order's city the local table lacks is
+// kept by name alone: its document goes without the address rather than be refused.
+TEST_F(VendaNFeBuilderTest, TheRecipientsAddressGoesOnlyWithItsMunicipalitysCode) {
+    struct Caso {
+        const char* nome;
+        std::optional<int> codigo;
+        const char* descricao;
+        const char* uf;
+        bool comEndereco;
+    };
+    const Caso casos[] = {
+        {"a registered city", 3550308, "São Paulo", "SP", true},
+        {"a city kept by name and state", std::nullopt, "Campinas", "SP", false},
+        {"a city kept by name alone", std::nullopt, "Campinas", "", false},
+        {"a coded city without its state", 3509502, "Campinas", "", false},
+        {"no city", std::nullopt, nullptr, nullptr, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {}, EnumTipoVenda::delivery);
+        v.delivery = VendaDelivery();
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
+        v.cliente = clienteComEndereco(QString(), QStringLiteral("123.456.789-09"), QString());
+        if (caso.descricao) {
+            CidadeDto cidade;
+            cidade.codigoCidade = caso.codigo;
+            cidade.descricao = QString::fromUtf8(caso.descricao);
+            cidade.siglaEstado = QString::fromUtf8(caso.uf);
+            v.cliente->endereco->cidade = cidade;
+        } else {
+            v.cliente->endereco->cidade.reset();
+        }
+
+        const NFe nfe = montar(v);
+        ASSERT_TRUE(nfe.infNFe->dest);
+        EXPECT_EQ(nfe.infNFe->dest->CPF, QStringLiteral("12345678909"));
+        ASSERT_EQ(nfe.infNFe->dest->enderDest.has_value(), caso.comEndereco);
+        if (caso.comEndereco) {
+            EXPECT_EQ(nfe.infNFe->dest->enderDest->cMun, QStringLiteral("3550308"));
+            EXPECT_EQ(nfe.infNFe->dest->enderDest->xBairro, QStringLiteral("Vila"));
+        }
+        EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
+    }
+}
+
 TEST_F(VendaNFeBuilderTest, ATablesServiceFeeIsALineWhoseCodeNoProductHas) {
     // Products 1, 2 and 3 are stored: the fees are lines 2 and 3 of this sale.
     const double servico = PrecoUtils::calcularCorteTaxaPercentual(26.79, 10);

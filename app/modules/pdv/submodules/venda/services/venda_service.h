@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
-#include "app/modules/administrativo/catalogo_online/services/i_catalogo_online_api.h"
+#include "app/shared/api/i_catalogo_online_api.h"
 #include "app/modules/administrativo/catalogo_online/services/i_pedido_catalogo_online_menu_digital_service.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"

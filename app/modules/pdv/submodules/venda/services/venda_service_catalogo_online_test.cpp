@@ -7,9 +7,13 @@
 namespace venda_service_catalogo_online_test {
 
 // The online-catalogue platform as a test plays it: every PUT is kept, and it fails when
-// the test says so.
+// the test says so. The sale's services only PUT.
 class CatalogoOnlineGravado : public ICatalogoOnlineApi {
 public:
+    nlohmann::ordered_json getAll(const QString&) override { throw std::logic_error("unexpected GET"); }
+    nlohmann::ordered_json del(const QString&, const std::optional<nlohmann::ordered_json>&) override {
+        throw std::logic_error("unexpected DELETE");
+    }
     nlohmann::ordered_json put(const QString& caminho, const nlohmann::ordered_json& corpo) override {
         caminhos << caminho;
         corpos << corpo;
@@ -30,6 +34,7 @@ public:
         chaves << chave;
         return {-23.5 - double(enderecos.size() - 1), -46.6, QStringLiteral("GEOMETRIC_CENTER")};
     }
+    GeolocalizacaoDto getLocalizacaoEntregador(const QString&) override { return {}; }
     QStringList enderecos;
     QStringList chaves;
 };

@@ -40,7 +40,8 @@ TEST(VendaDeliveryListaStoreTest, BoardRowReadsOnlyItsColumns) {
     ASSERT_TRUE(r.cliente.endereco && r.cliente.endereco->cidade);
     EXPECT_EQ(r.cliente.endereco->logradouro, QStringLiteral("Rua B"));
     EXPECT_EQ(r.cliente.endereco->cidade->codigoCidade, 4106902);
-    EXPECT_FALSE(r.cliente.endereco->cidade->base);  // the city travels without its id
+    ASSERT_TRUE(r.cliente.endereco->cidade->base);  // the city as the sale's own read has it
+    EXPECT_EQ(r.cliente.endereco->cidade->base->id, QStringLiteral("cid-1"));
     EXPECT_EQ(r.delivery.status, EnumDeliveryPedidoStatus::emPreparo);
     ASSERT_TRUE(r.delivery.iFood);
     EXPECT_EQ(r.delivery.iFood->codigo, QStringLiteral("K9"));
@@ -80,7 +81,7 @@ TEST(VendaDeliveryListaStoreTest, MissingOrOddColumnsGiveEmptyValuesInsteadOfFai
         if (!linha.contains(QStringLiteral("nome_cliente"))) {
             EXPECT_EQ(r.cliente.nomeCliente, QStringLiteral(""));
             EXPECT_FALSE(r.cliente.nomeCliente.isNull());
-            EXPECT_FALSE(r.cliente.endereco);  // street columns alone make no address
+            EXPECT_FALSE(r.cliente.endereco);  // without a name the sale keeps no customer
         }
         if (!linha.contains(QStringLiteral("delivery_ifood_codigo"))) {
             EXPECT_EQ(r.delivery.iFood->codigo, QStringLiteral(""));

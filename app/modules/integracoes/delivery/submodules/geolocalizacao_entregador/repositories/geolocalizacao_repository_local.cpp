@@ -1,8 +1,10 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/repositories/geolocalizacao_repository_local.h"
 
+#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sqlite_database.h"
 
-void GeolocalizacaoRepositoryLocal::create(Batch& batch) {
+void GeolocalizacaoRepositoryLocal::criarTabela(Batch& batch) {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE geolocalizacao_endereco (
         id_geolocalizacao_endereco TEXT PRIMARY KEY NOT NULL,
         data_hora_criado TEXT,
@@ -17,4 +19,54 @@ void GeolocalizacaoRepositoryLocal::create(Batch& batch) {
         lon DOUBLE,
         location_type TEXT
     );)sql"));
+}
+
+GeolocalizacaoDto GeolocalizacaoRepositoryLocal::partesNormalizadas(const EnderecoDto& endereco) {
+    const auto normal = [](const QString& parte) { return parte.toLower().trimmed(); };
+    GeolocalizacaoDto partes;
+    partes.logradouro = normal(endereco.logradouro);
+    partes.numero = normal(endereco.numero);
+    partes.bairro = normal(endereco.bairro);
+    partes.cidade = endereco.cidade ? normal(endereco.cidade->descricao) : QStringLiteral("");
+    partes.estado = endereco.cidade ? normal(endereco.cidade->siglaEstado) : QStringLiteral("");
+    return partes;
+}
+
+std::optional<GeolocalizacaoDto> GeolocalizacaoRepositoryLocal::buscarEndereco(const EnderecoDto& endereco) const {
+    const GeolocalizacaoDto p = partesNormalizadas(endereco);
+    const QList<SqlRow> linhas = database()->rawQuery(
+        QStringLiteral("SELECT * FROM geolocalizacao_endereco WHERE LOWER(logradouro) = ? AND LOWER(numero) = ? AND "
+                       "LOWER(bairro) = ? AND LOWER(cidade) = ? AND LOWER(estado) = ? LIMIT 1"),
+        {p.logradouro, p.numero, p.bairro, p.cidade, p.estado});
+    if (linhas.isEmpty()) return std::nullopt;
+    return fromMap(linhas.first());
+}
+
+GeolocalizacaoDto GeolocalizacaoRepositoryLocal::fromMap(const SqlRow& row) const {
+    using namespace ColumnValues;
+    GeolocalizacaoDto dto;
+    dto.base = baseFromMap(row);
+    dto.latitude = real(row, QStringLiteral("lat")).value_or(0);
+    dto.longitude = real(row, QStringLiteral("lon")).value_or(0);
+    dto.logradouro = text(row, QStringLiteral("logradouro"));
+    dto.numero = text(row, QStringLiteral("numero"));
+    dto.bairro = text(row, QStringLiteral("bairro"));
+    dto.cidade = text(row, QStringLiteral("cidade"));
+    dto.estado = text(row, QStringLiteral("estado"));
+    dto.locationType = text(row, QStringLiteral("location_type"));
+    return dto;
+}
+
+ColumnMap GeolocalizacaoRepositoryLocal::toMap(const GeolocalizacaoDto& record) const {
+    using namespace ColumnValues;
+    ColumnMap map = baseToMap(record.base);
+    map.insert(QStringLiteral("logradouro"), record.logradouro);
+    map.insert(QStringLiteral("numero"), record.numero);
+    map.insert(QStringLiteral("bairro"), record.bairro);
+    map.insert(QStringLiteral("cidade"), record.cidade);
+    map.insert(QStringLiteral("estado"), record.estado);
+    map.insert(QStringLiteral("lat"), record.latitude);
+    map.insert(QStringLiteral("lon"), record.longitude);
+    map.insert(QStringLiteral("location_type"), record.locationType);
+    return map;
 }

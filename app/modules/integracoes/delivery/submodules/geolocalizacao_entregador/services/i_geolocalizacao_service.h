@@ -10,4 +10,7 @@ class IGeolocalizacaoService {
 public:
     virtual ~IGeolocalizacaoService() = default;
     virtual GeolocalizacaoDto getGeolocalizacaoPorEndereco(const EnderecoDto& endereco, const QString& chave) = 0;
+    // The driver's last position as the driver app reports it (its consultation key); nothing
+    // of it is stored. An answer without "lat" and "lon" as numbers is a failure.
+    virtual GeolocalizacaoDto getLocalizacaoEntregador(const QString& idVinculacao) = 0;
 };

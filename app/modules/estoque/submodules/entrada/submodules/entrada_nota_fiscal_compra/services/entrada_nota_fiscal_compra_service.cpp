@@ -1,6 +1,9 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
+#include <QHash>
+
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
@@ -72,18 +75,21 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         entrada.notaFiscalCompra = notaFiscal;
         entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
     }
-    const std::optional<NFe> nfe = notaFiscal.toNFe();
-    if (!nfe || !nfe->infNFe || nfe->infNFe->det.isEmpty())
-        throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
+    // The lines only, read from the text: the whole document's model costs several times the
+    // rest of the opening on an invoice of a thousand items.
+    const std::optional<QByteArray> xml = notaFiscal.descompactarZipXml();
+    QList<NotaFiscalCompraProdutoDto> linhas;
+    if (xml && !xml->isEmpty()) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
     const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
-    for (const Det& det : nfe->infNFe->det) {
-        NotaFiscalCompraProdutoDto linha(det, notaFiscal.cpfCnpjFornecedor);
+    if (nova) entrada.itens.reserve(linhas.size());
+    for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
             EntradaItemDto item;
             item.base = entrada_nota_fiscal_compra_service::baseNova();
             item.idEntrada = entrada.base->id;
-            item.numeroItemNotaFiscal = det.nItem;
+            item.numeroItemNotaFiscal = linha.campos.nItem;
             item.quantidade = linha.qtdTrib();
             item.precoCusto =
                 linha.qtdTrib() == 0 ? 0 : DoubleExtension::truncateMillionths(linha.precoCusto() / linha.qtdTrib(), 2);
@@ -93,7 +99,7 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
             continue;
         }
         for (EntradaItemDto& item : entrada.itens) {
-            if (item.numeroItemNotaFiscal != det.nItem) continue;
+            if (item.numeroItemNotaFiscal != linha.campos.nItem) continue;
             item.produtoNotaFiscal = std::move(linha);
             break;
         }
@@ -116,16 +122,18 @@ void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto&
     const QList<ProdutoDto> candidatos =
         codigos.isEmpty() ? QList<ProdutoDto>() : produtos_->getByListCodigoBarras(codigos);
 
+    // Each barcode to the first candidate carrying it: one look-up a line, not a walk of every
+    // candidate's barcodes, which grows with the square of the invoice.
+    QHash<QString, const ProdutoDto*> porCodigoBarras;
+    for (const ProdutoDto& candidato : candidatos)
+        for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
+            if (!porCodigoBarras.contains(cb.codigoBarra)) porCodigoBarras.insert(cb.codigoBarra, &candidato);
+
     // By barcode. A line whose GTIN no product carries is not tried by its code.
     for (EntradaItemDto& item : entrada.itens) {
         const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item);
         if (codigo.trimmed().isEmpty() || !item.produtoNotaFiscal) continue;
-        const ProdutoDto* produto = nullptr;
-        for (const ProdutoDto& candidato : candidatos) {
-            for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
-                if (cb.codigoBarra == codigo) produto = &candidato;
-            if (produto) break;
-        }
+        const ProdutoDto* produto = porCodigoBarras.value(codigo);
         if (!produto) continue;
         item.produto = *produto;
         item.produtoFornecedor =

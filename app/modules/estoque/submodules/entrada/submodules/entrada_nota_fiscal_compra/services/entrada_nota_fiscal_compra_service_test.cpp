@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 
 namespace entrada_nota_fiscal_compra_service_test {
@@ -139,6 +140,28 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheLinesAreTiedByGtinThenByTheSupplie
     EXPECT_FALSE(entrada.itens[1].produto.base);
     EXPECT_FALSE(entrada.itens[1].produtoFornecedor);
     EXPECT_DOUBLE_EQ(entrada.itens[1].quantidade, 0.58);
+}
+
+// While the centralised base is active the local register does not refuse a barcode another
+// product carries (the base decides), so two products may carry the line's GTIN: the line
+// takes the first the look-up by barcode gives, as a walk of the candidates in that order does.
+TEST_F(EntradaNotaFiscalCompraServiceTest, ALineWhoseGtinTwoProductsCarryTakesTheFirstOfThem) {
+    salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    salvar(novoProduto(QStringLiteral("Refrigerante lata (outra loja)"),
+                       {QStringLiteral("7891000999990"), QStringLiteral("7891000999991")}));
+    setBaseCentralizada(true);
+    db()->execute(QStringLiteral("UPDATE prod_cod_barras SET codigo_barra = ? WHERE codigo_barra = '7891000999991'"),
+                  {kGtinRefrigerante});
+    setBaseCentralizada(false);
+    const QList<ProdutoDto> candidatos = ProdutoRepositoryLocal().getByListCodigoBarras({kGtinRefrigerante});
+    ASSERT_EQ(candidatos.size(), 2);
+
+    const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal());
+    ASSERT_TRUE(entrada.itens[0].produto.base);
+    EXPECT_EQ(entrada.itens[0].produto.base->id, candidatos[0].base->id);
+    EXPECT_TRUE(entrada.itens[0].analytics.vinculadoAutomaticamente);
+    EXPECT_FALSE(entrada.itens[1].produto.base) << "a line without GTIN";
+    EXPECT_FALSE(entrada.itens[2].produto.base) << "a line with a blank GTIN";
 }
 
 // A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
@@ -388,6 +411,27 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheEntryOfAnInvoiceIsFoundByTheInvoic
     const std::optional<EntradaDto> achada = service.getEntradaByIdNotaFiscal(nota.base->id);
     ASSERT_TRUE(achada);
     EXPECT_EQ(achada->base->id, entrada.base->id);
+}
+
+// A stored XML cut short inside an item opens with the XML reader's own words, not with a
+// part of the invoice's lines.
+TEST_F(EntradaNotaFiscalCompraServiceTest, AnInvoiceWhoseStoredXmlIsCutShortOpensNoLines) {
+    NotaFiscalCompraDto nota = notaFiscal();
+    const QByteArray cortado = kNfeProcFornecedor.left(kNfeProcFornecedor.indexOf("<det nItem='3'>") + 30);
+    nota.xmlCompactado = XmlCompactadoNotaFiscalCompra::compactar(nota.chaveAcesso, cortado);
+    QString doLeitor;
+    try {
+        XmlElement::fromXml(cortado);
+    } catch (const FormatException& e) {
+        doLeitor = e.text();
+    }
+    ASSERT_FALSE(doLeitor.isEmpty());
+    try {
+        service.montarEntrada(std::nullopt, nota);
+        ADD_FAILURE() << "opened";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.text(), doLeitor);
+    }
 }
 
 // The same registration while the centralised base is active, against its double.

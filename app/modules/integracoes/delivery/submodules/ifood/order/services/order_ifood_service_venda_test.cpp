@@ -231,6 +231,53 @@ TEST_F(OrderIFoodVendaTest, PizzaCrustIsPaidOncePerUnit) {
     }
 }
 
+// A placed order takes its goods out of stock as a counter sale does: the plain item by its
+// quantity, a pizza by its flavours' shares (rounded to hundredths), the pizza itself not at
+// all, as its composed line is no product line.
+TEST_F(OrderIFoodVendaTest, APlacedOrderTakesItsGoodsOutOfStock) {
+    struct Caso {
+        const char* nome;
+        json pedido;
+        QMap<QString, double> estoques;  // what stock is left of each product, from 10
+    };
+    const Caso casos[] = {
+        {"two snacks", IFoodServer::pedido(Pedido::entregaDinheiro, "estoque-1"),
+         {{"1", 8}, {"50", 10}, {"sabor1", 10}}},
+        {"two pizzas of four flavours", IFoodServer::pedidoPizza("estoque-2", 4),
+         {{"1", 10}, {"50", 10}, {"sabor1", 9.5}, {"sabor2", 9.5}, {"sabor3", 9.5}, {"sabor4", 9.5}, {"sabor5", 10}}},
+        {"two pizzas of three flavours", IFoodServer::pedidoPizza("estoque-3", 3),
+         {{"1", 10}, {"50", 10}, {"sabor1", 9.32}, {"sabor2", 9.34}, {"sabor3", 9.34}, {"sabor4", 10}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("UPDATE produto SET qtd_estoque = 10");
+        importar(caso.pedido);
+        for (auto it = caso.estoques.cbegin(); it != caso.estoques.cend(); ++it)
+            EXPECT_DOUBLE_EQ(db()->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = ?", {it.key()})
+                                 .first()
+                                 .first()
+                                 .toDouble(),
+                             it.value())
+                << it.key().toStdString();
+    }
+}
+
+// An order from a city the local table lacks keeps the address the marketplace sent: the
+// board and the ticket show where it goes.
+TEST_F(OrderIFoodVendaTest, AnOrderFromACityTheTableLacksKeepsItsAddress) {
+    json pedido = IFoodServer::pedido(Pedido::entregaDinheiro, "cidade-nova");
+    pedido["delivery"]["deliveryAddress"]["city"] = "Vinhedo";
+    importar(pedido);
+    const std::optional<VendaDto> lida = vendas->getByIdIFood("cidade-nova");
+    ASSERT_TRUE(lida && lida->cliente && lida->cliente->endereco && lida->cliente->endereco->cidade);
+    const CidadeDto& cidade = *lida->cliente->endereco->cidade;
+    EXPECT_FALSE(cidade.base);
+    EXPECT_EQ(cidade.descricao, "Vinhedo");
+    EXPECT_EQ(cidade.siglaEstado, "SP");
+    EXPECT_EQ(lida->cliente->endereco->logradouro, "Rua das Flores");
+    EXPECT_EQ(lida->cliente->endereco->bairro, "Centro");
+}
+
 // With automatic acceptance the new sale is confirmed at the marketplace, opened, and its
 // kitchen order printed with every item; a scheduled order is left for the operator, and
 // with the setting off nothing is sent.

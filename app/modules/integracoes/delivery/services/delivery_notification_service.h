@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/modules/integracoes/delivery/enums/enum_integrador.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+
+class INotificationService;
+
+// The notice of newly received delivery orders; a tap on it opens the delivery board.
+class DeliveryNotificationService {
+public:
+    static constexpr int kDuracaoMs = 15000;
+    static inline const QString kRotaQuadro = QStringLiteral("/delivery/");
+
+    explicit DeliveryNotificationService(std::shared_ptr<INotificationService> notificacoes)
+        : notificacoes_(std::move(notificacoes)) {}
+
+    // Announces the orders the channel just brought in; nothing for none. A single order is
+    // named by its code.
+    void notificarNovosPedidos(const QList<VendaDto>& pedidos, EnumIntegrador integrador) const;
+    // The notice of `quantidade` orders from `origem` ("desconhecido" when empty), naming
+    // `pedido` when one is given.
+    void showNotificationVendas(const QString& origem, int quantidade, const std::optional<VendaDto>& pedido) const;
+
+private:
+    std::shared_ptr<INotificationService> notificacoes_;
+};

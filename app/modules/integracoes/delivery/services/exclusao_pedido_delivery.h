@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+
+class IFechamentoCaixaService;
+class IVendaService;
+class VendaRepositoryLocal;
+
+// The deletion of a delivery order, the same whether the operator asks for it on the board or
+// the marketplace cancelled the order while nobody looks: its document cancelled, its stock
+// back, its receivables gone and the cloud told. Blocking: run it off the interface thread.
+class ExclusaoPedidoDelivery {
+public:
+    struct Dependencias {
+        std::shared_ptr<IFechamentoCaixaService> fechamentoCaixa;
+        std::shared_ptr<IVendaService> vendaService;
+        std::shared_ptr<VendaRepositoryLocal> vendaRepository;
+    };
+
+    explicit ExclusaoPedidoDelivery(Dependencias d) : d_(std::move(d)) {}
+
+    // Refuses a sale of a closed cash session (NaoPertenceCaixaException) and one with settled
+    // instalments, writing nothing. False when the document came back without a cancellation
+    // protocol: then nothing is deleted. A marketplace order is marked with `motivo` and whether
+    // the marketplace cancelled it once it is deleted, never before.
+    bool excluir(VendaDto& venda, const std::optional<QString>& motivo, bool canceladoPeloIFood) const;
+
+private:
+    Dependencias d_;
+};

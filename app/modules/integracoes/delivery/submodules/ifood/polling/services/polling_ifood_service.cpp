@@ -1,0 +1,285 @@
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
+
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
+#include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_notification_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/exceptions/nao_pertence_caixa_exception.h"
+#include "app/shared/utils/logger.h"
+
+namespace polling_ifood_service {
+
+using Json = nlohmann::ordered_json;
+
+QString texto(const Json& objeto, const char* chave) {
+    const auto it = objeto.find(chave);
+    return it != objeto.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+// The reason a refused cancellation carries; an event without metadata cannot tell one.
+QString motivoDaRecusa(const Json& evento) {
+    const auto metadata = evento.find("metadata");
+    if (metadata == evento.end() || !metadata->is_object())
+        throw FormatException(QStringLiteral("Evento de cancelamento recusado sem \"metadata\"."));
+    return texto(*metadata, "CANCEL_REASON");
+}
+
+}  // namespace polling_ifood_service
+
+// What one pass gathers while it treats the events.
+struct PollingIFoodService::Ciclo {
+    bool estoqueAlterado = false;
+    QList<VendaDto> novas;
+};
+
+PollingIFoodService::PollingIFoodService(QObject* parent) : Polling(parent, kIntervaloMs) {}
+
+// The pass reads the collaborators: it must end before they go.
+PollingIFoodService::~PollingIFoodService() { finish(); }
+
+void PollingIFoodService::setMontagem(Montagem montagem) { montagem_ = std::move(montagem); }
+
+void PollingIFoodService::naInterface(const std::function<void()>& passo) const {
+    OffUiThread::runOnThreadOf(const_cast<PollingIFoodService*>(this), passo);
+}
+
+void PollingIFoodService::recarregarQuadro(const Colaboradores& c) const {
+    OffUiThread::awaitOnThreadOf(const_cast<PollingIFoodService*>(this), [&c]() -> QCoro::Task<> {
+        const std::shared_ptr<DeliveryController> quadro = c.quadro ? c.quadro() : nullptr;
+        if (!quadro) co_return;
+        try {
+            co_await quadro->load();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    });
+}
+
+void PollingIFoodService::reconhecer(const QString& idEvento) {
+    if (!idEvento.isEmpty() && !reconhecimentos_.contains(idEvento)) reconhecimentos_ << idEvento;
+}
+
+void PollingIFoodService::enviarReconhecimentos(const ApiIFood& api) {
+    if (reconhecimentos_.isEmpty()) return;
+    polling_ifood_service::Json corpo = polling_ifood_service::Json::array();
+    for (const QString& id : std::as_const(reconhecimentos_)) corpo.push_back({{"id", id.toStdString()}});
+    ApiIFoodRequestOptions options;
+    options.data = corpo;
+    api.execute(ApiIFoodMethod::post, QStringLiteral("/order/v1.0/events/acknowledgment"), options);
+    reconhecimentos_.clear();
+}
+
+bool PollingIFoodService::dispositivoDoPolling(const Colaboradores& c) {
+    if (!BaseCentralizadaState::ativada()) return true;
+    std::optional<ConfiguracaoIFoodDto> config = c.configuracao->get();
+    if (!config) return false;
+    if (config->idDispositivoPolling == ConfiguracaoIFoodDto::kIdDispositivoZero) {
+        config->idDispositivoPolling = BaseCentralizadaState::idDispositivo();
+        c.configuracao->saveOrUpdate(*config);
+        return true;
+    }
+    return config->idDispositivoPolling == BaseCentralizadaState::idDispositivo();
+}
+
+void PollingIFoodService::process() {
+    if (!montagem_) return;
+    if (!c_) naInterface([this] { c_ = montagem_(); });
+    const Colaboradores& c = *c_;
+
+    // The settings decide every pass whether this device polls at all: switched off or handed
+    // to another device, the poller stops; a failure here comes back at the next tick.
+    const std::optional<ConfiguracaoIFoodDto> inicial = c.configuracao->get();
+    if (!inicial || !inicial->iFoodHabilitado || !dispositivoDoPolling(c)) {
+        stop();
+        return;
+    }
+
+    const ApiIFood api(c.configuracao);
+    polling_ifood_service::Json eventos;
+    try {
+        ApiIFoodRequestOptions options;
+        options.queryString = {{QStringLiteral("types"), QStringLiteral("HSD,PLC,CARF,CAN,CCR,CCA,CCD")}};
+        options.adicionalHeaders = {{"x-polling-merchants", inicial->merchantId.toUtf8()}};
+        eventos = api.execute(ApiIFoodMethod::get, QStringLiteral("/order/v1.0/events:polling"), options);
+    } catch (const ApiIFoodException& e) {
+        // No events; the pending acknowledgments wait for an answer that carries some.
+        if (e.statusCode() == 204) return;
+        throw;
+    }
+
+    Ciclo ciclo;
+    std::exception_ptr falha;
+    try {
+        if (!eventos.is_array()) throw FormatException(QStringLiteral("A resposta do polling do iFood não é uma lista."));
+        const std::optional<ConfiguracaoIFoodDto> config = c.configuracao->get();
+        if (!config) throw AppException(QStringLiteral("Configuração do iFood não encontrada"));
+        for (const polling_ifood_service::Json& evento : eventos) {
+            if (!evento.is_object() || polling_ifood_service::texto(evento, "merchantId") != config->merchantId) continue;
+            try {
+                tratar(c, evento, eventos, ciclo);
+            } catch (const std::exception& e) {
+                Logger::saveLogFile(e, QString(), true);
+            }
+        }
+        avisar(c, *config, ciclo);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    enviarReconhecimentos(api);
+    if (falha) std::rethrow_exception(falha);
+}
+
+void PollingIFoodService::tratar(const Colaboradores& c, const Json& evento, const Json& resposta, Ciclo& ciclo) {
+    const QString codigo = polling_ifood_service::texto(evento, "fullCode");
+    const QString idEvento = polling_ifood_service::texto(evento, "id");
+    const QString idPedido = polling_ifood_service::texto(evento, "orderId");
+    if (codigo == u"PLACED" || codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED")
+        ciclo.estoqueAlterado = true;
+    if (codigo == u"PLACED") {
+        if (std::optional<VendaDto> nova = novoPedido(c, idPedido)) ciclo.novas << std::move(*nova);
+        reconhecer(idEvento);
+    } else if (codigo == u"CONFIRMED" || codigo == u"READY_TO_PICKUP" || codigo == u"READY_TO_DELIVER" ||
+               codigo == u"DISPATCHED") {
+        atualizarStatus(c, idPedido, codigo);
+        reconhecer(idEvento);
+    } else if (codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED") {
+        cancelado(c, idPedido, idEvento);
+    } else if (codigo == u"CANCELLATION_REQUEST_FAILED" || codigo == u"CONSUMER_CANCELLATION_DENIED") {
+        cancelamentoRecusado(c, idPedido, polling_ifood_service::motivoDaRecusa(evento));
+        reconhecer(idEvento);
+    } else if (codigo == u"CONSUMER_CANCELLATION_REQUESTED" || codigo == u"HANDSHAKE_DISPUTE") {
+        // The dispute's id and message are read back when the operator answers it.
+        if (codigo == u"HANDSHAKE_DISPUTE") c.eventos->createEvents(resposta);
+        clientePediuCancelamento(c, idPedido);
+        reconhecer(idEvento);
+    }
+}
+
+std::optional<VendaDto> PollingIFoodService::novoPedido(const Colaboradores& c, const QString& idPedido) {
+    // An order already queued as unreadable, or already a sale, is only acknowledged.
+    if (IntegracoesPedidoErrorRepositoryLocal::existe(idPedido, EnumIntegrador::iFood)) return std::nullopt;
+    const std::optional<VendaDto> existente = c.vendas->getByIdIFood(idPedido);
+    if (existente && !(existente->base && existente->base->isDeleted())) return std::nullopt;
+    // One that cannot be read is queued with its text by `get`, and acknowledged next pass.
+    const Order order = c.pedidos->get(idPedido);
+    if (order.deliveryBoyOrder()) return std::nullopt;
+    VendaDto venda;
+    try {
+        venda = c.pedidos->placed(order);
+    } catch (const std::exception& e) {
+        c.pedidos->saveOrderError(order, QString::fromUtf8(e.what()));
+        recarregarQuadro(c);
+        throw;
+    }
+    try {
+        c.pedidos->autoAccept(venda);
+    } catch (const std::exception& e) {
+        // The sale stays; the next pass finds it and acknowledges the order.
+        Logger::saveLogFile(QStringLiteral("Falha na aceitação automática do pedido %1 do iFood: %2")
+                                .arg(order.displayId.value_or(idPedido), QString::fromUtf8(e.what())));
+        recarregarQuadro(c);
+        throw;
+    }
+    recarregarQuadro(c);
+    return venda;
+}
+
+void PollingIFoodService::atualizarStatus(const Colaboradores& c, const QString& idPedido, const QString& codigo) {
+    c.pedidos->updateOrderStatus(c.pedidos->get(idPedido), codigo);
+    const std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
+    if (!venda) return;
+    const std::shared_ptr<VendaStore> store = VendaStoreFactory::fromDto(*venda);
+    naInterface([&c, store] {
+        if (const std::shared_ptr<DeliveryController> quadro = c.quadro ? c.quadro() : nullptr)
+            quadro->sincronizarStatusLista(*store);
+    });
+}
+
+void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPedido, const QString& idEvento) {
+    std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
+    if (!venda) {
+        c.pedidos->deleteOrderErrorByOrderId(idPedido);
+        reconhecer(idEvento);
+        return;
+    }
+    if (venda->base && venda->base->isDeleted()) {
+        reconhecer(idEvento);
+        return;
+    }
+    try {
+        // Deleted as the board deletes, list open or not: stock back, receivables gone, the
+        // cloud told.
+        if (!ExclusaoPedidoDelivery(c.exclusao).excluir(*venda, std::nullopt, true))
+            throw AppException(QStringLiteral("A nota fiscal não foi cancelada. O pedido não foi excluído."));
+    } catch (const NaoPertenceCaixaException&) {
+        // Nothing more can be done here; the marketplace must not send it for ever.
+        reconhecer(idEvento);
+        throw;
+    }
+    const QString idVenda = venda->base->id;
+    naInterface([&c, idVenda] {
+        if (const std::shared_ptr<DeliveryController> quadro = c.quadro ? c.quadro() : nullptr)
+            quadro->removerPedido(idVenda);
+    });
+    reconhecer(idEvento);
+}
+
+void PollingIFoodService::clientePediuCancelamento(const Colaboradores& c, const QString& idPedido) {
+    std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
+    if (!venda) return;
+    const std::optional<EventIFoodDto> disputa = c.eventos->getByOrderIdAndPollingEventType(idPedido);
+    if (!venda->delivery) venda->delivery = VendaDelivery();
+    if (!venda->delivery->iFood) venda->delivery->iFood = VendaDeliveryIFood();
+    venda->delivery->iFood->consumidorSolicitouCancelamento = true;
+    if (disputa && disputa->metadata.is_object()) {
+        const QString mensagem = polling_ifood_service::texto(disputa->metadata, "message");
+        if (!mensagem.isEmpty())
+            venda->observacao += QStringLiteral("* O cliente enviou um pedido de cancelamento. Motivo: \"") + mensagem +
+                                 QStringLiteral("\".\n");
+    }
+    c.vendas->update(*venda, true);
+    c.vendaService->updateStatusPedidoDelivery(*venda);
+    recarregarQuadro(c);
+}
+
+void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QString& idPedido, const QString& motivo) {
+    std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
+    const bool excluida = venda && venda->base && venda->base->isDeleted();
+    const bool canceladoPeloIFood = venda && venda->delivery && venda->delivery->iFood && venda->delivery->iFood->canceladoPeloIFood;
+    const bool clientePediu =
+        venda && venda->delivery && venda->delivery->iFood && venda->delivery->iFood->consumidorSolicitouCancelamento;
+    if (!venda || (!excluida && !canceladoPeloIFood && !clientePediu)) return;
+    if (!clientePediu)
+        venda->observacao = QStringLiteral("O iFood recusou o cancelamento deste pedido. Motivo:\n\"") + motivo +
+                            QStringLiteral("\"\n\n") + venda->observacao;
+    VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
+    c.vendas->update(restaurada, true);
+    c.vendaService->updateStatusPedidoDelivery(restaurada);
+    recarregarQuadro(c);
+}
+
+void PollingIFoodService::avisar(const Colaboradores& c, const ConfiguracaoIFoodDto& config, const Ciclo& ciclo) {
+    const QList<VendaDto> novas = ciclo.novas;
+    const bool estoque = ciclo.estoqueAlterado;
+    OffUiThread::postToThreadOf(this, [&c, config, novas, estoque] {
+        if (estoque && c.notificarAlteracaoEstoque) c.notificarAlteracaoEstoque();
+        const bool autoatendimento = c.autoatendimentoAtivo && c.autoatendimentoAtivo();
+        if (config.avisoSonoro && !novas.isEmpty() && !autoatendimento && c.avisoSonoro)
+            c.avisoSonoro->play(!config.aceitarPedidoAutomaticamente && config.avisoSonoroContinuo, EnumIntegrador::iFood);
+        const bool atendente = c.operadorAtendente && c.operadorAtendente();
+        if (config.notificacaoHabilitada && !novas.isEmpty() && !atendente && !autoatendimento && c.notificacoes)
+            c.notificacoes->notificarNovosPedidos(novas, EnumIntegrador::iFood);
+        if (c.atualizarQuantidadeDeliveriesAguardando) c.atualizarQuantidadeDeliveriesAguardando();
+    });
+}

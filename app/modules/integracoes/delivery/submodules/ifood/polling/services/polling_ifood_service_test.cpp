@@ -1,0 +1,346 @@
+#include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
+#include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cliente/repositories/cliente_repository_local.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/conta_pagar_receber/repositories/conta_pagar_receber_repository_local.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/integracoes/delivery/services/delivery_notification_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/venda_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/modules/produto/submodules/prod_composicao/repositories/prod_composicao_item_repository_local.h"
+#include "app/shared/services/notification_service.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "app/shared/utils/testdata/log_text.h"
+#include "testing/screen_testing.h"
+
+namespace polling_ifood_service_test {
+
+using json = nlohmann::ordered_json;
+using Pedido = IFoodServer::Pedido;
+
+class NotificacoesGravadas : public INotificationService {
+public:
+    void showNotification(const QString& titulo, const QString& texto, int, int, std::function<void()>) override {
+        avisos << titulo + QStringLiteral(" | ") + texto;
+    }
+    void navigateToRoute(const QString&) override {}
+    QStringList avisos;
+};
+
+// The poller of a device whose centralised base is active, against the marketplace's double and
+// the centralised base's, on a real file: the sale service, the order service and the settings
+// as the application builds them, the clock moved by hand.
+class PollingIFoodServiceTest : public MesasComandasNuvemTest {
+public:
+    void SetUp() override {
+        // The order's import reads the application's name from the shell's controller, which,
+        // made on first use, registers its own centralised-base state: made first, the active
+        // base registered next stays.
+        AppController::instance();
+        MesasComandasNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("ConfiguracoesIFood"), QStringLiteral("config_ifood"));
+            s.serveEntity(QStringLiteral("ContasPagarReceber"), QStringLiteral("conta_pagar_receber"));
+        });
+        db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+                      {QStringLiteral("2020-01-01T00:00:00.000"), kEste});
+        db()->execute("DELETE FROM cidade WHERE descricao = 'São Paulo'");
+        VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "sp"}, {"codigo_cidade", 3550308},
+                                                     {"descricao", "São Paulo"}, {"sigla_estado", "SP"}});
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "1"}, {"descricao", "Coxinha"}, {"qtd_estoque", 10},
+                                                       {"codigo_produto", 1}});
+        VendaBancoFixture::inserir(*db(), "prod_complemento", {{"id_prod_complemento", "g"}, {"nome", "Recheios"},
+                                                                {"limite_minimo", 0}, {"limite_maximo", 2}});
+        VendaBancoFixture::inserir(*db(), "prod_complemento_item",
+                                   {{"id_prod_complemento_item", "7"}, {"id_prod_complemento", "g"},
+                                    {"descricao", "Catupiry cremoso"}, {"preco", 1.5}});
+        config.base = BaseDtoFields();
+        config.accessToken = stand.ifood.accessToken();
+        config.refreshToken = stand.ifood.refreshToken();
+        config.merchantId = QString::fromLatin1(IFoodServer::kMerchantId);
+        config.idDispositivoPolling = kEste;
+        config.notificacaoHabilitada = true;
+        gravarConfig();
+
+        VendaService::Dependencias v;
+        v.repository = vendas;
+        v.notaFiscalRepository = std::make_shared<NotaFiscalRepositoryLocal>();
+        v.transferenciaRepository = std::make_shared<VendaItemTransferenciaRepositoryLocal>();
+        v.atendimentoRepository = std::make_shared<VendaAtendimentoRepository>();
+        v.sinc = vendaSinc;
+        v.contaPagarReceberService = std::make_shared<ContaPagarReceberService>(std::make_shared<ContaPagarReceberRepositoryLocal>());
+        v.online = [] { return true; };
+        vendaService = std::make_shared<VendaService>(std::move(v));
+        OrderIFoodService::Cadastros cadastros;
+        cadastros.clientes = std::make_shared<ClienteService>(std::make_shared<ClienteRepositoryLocal>(), nullptr);
+        cadastros.cidades = std::make_shared<CidadeRepositoryLocal>();
+        cadastros.taxas = std::make_shared<TaxaServicoService>(std::make_shared<TaxaServicoRepositoryLocal>(), nullptr);
+        cadastros.composicoes = std::make_shared<ProdComposicaoItemRepositoryLocal>(
+            [](const QStringList& ids) { return ProdutoRepositoryLocal().getByIds(ids); });
+        pedidos = std::make_shared<OrderIFoodService>(configuracao, eventos, vendaService, cadastros);
+
+        poller.setMontagem([this] {
+            PollingIFoodService::Colaboradores c;
+            c.configuracao = configuracao;
+            c.pedidos = pedidos;
+            c.eventos = eventos;
+            c.vendas = vendas;
+            c.vendaService = vendaService;
+            c.exclusao = {DeliveryControllerFixture::servicos(vendaService).fechamentoCaixa, vendaService, vendas};
+            c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
+            c.quadro = [] { return std::shared_ptr<DeliveryController>(); };
+            c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
+            return c;
+        });
+        poller.start();
+    }
+
+    void gravarConfig() {
+        const ConfiguracaoIFoodRepositoryLocal repositorio;
+        if (repositorio.get())
+            repositorio.update(config, false);
+        else
+            repositorio.save(config, false);
+    }
+
+    // One tick of the poller and all it hands to the interface.
+    void ciclo() {
+        clock.advance(PollingIFoodService::kIntervaloMs);
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !poller.syncing(); }));
+        QCoreApplication::processEvents();
+    }
+    // The order of that id placed at the marketplace, and its event posted.
+    void colocar(const QString& id, Pedido tipo = Pedido::entregaDinheiro) {
+        stand.ifood.setOrder(IFoodServer::pedido(tipo, id));
+        stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+    }
+    QStringList reconhecidos() const {
+        QStringList ids;
+        for (const json& lote : stand.ifood.acknowledgments())
+            for (const json& item : lote) ids << QString::fromStdString(item["id"].get<std::string>());
+        return ids;
+    }
+    int pollings() const {
+        int n = 0;
+        for (const LoopbackRequest& r : stand.ifood.requestsTo())
+            if (r.rawPath.startsWith(QStringLiteral("/ifood/order/v1.0/events:polling"))) ++n;
+        return n;
+    }
+    QVariant coluna(const QString& sql, const QVariantList& args = {}) {
+        const QList<SqlRow> rows = db()->rawQuery(sql, args);
+        return rows.isEmpty() ? QVariant() : rows.first().first();
+    }
+    double estoque() { return coluna(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = '1'")).toDouble(); }
+
+    ManualClock clock;
+    IFoodStandIn stand;
+    ConfiguracaoIFoodDto config;
+    std::shared_ptr<ConfiguracaoIFoodService> configuracao = std::make_shared<ConfiguracaoIFoodService>(
+        std::make_shared<ConfiguracaoIFoodRepositoryLocal>(),
+        std::make_shared<ConfiguracaoIFoodSincService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>(),
+                                                       [this]() -> Polling* { return &poller; }));
+    std::shared_ptr<EventIFoodRepositoryLocal> eventos = std::make_shared<EventIFoodRepositoryLocal>();
+    std::shared_ptr<VendaRepositoryLocal> vendas = std::make_shared<VendaRepositoryLocal>();
+    std::shared_ptr<VendaSincService> vendaSinc = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+        .repository = std::make_shared<VendaRepositoryLocal>(),
+        .buscar = [](const QString&, const QString&, const QString&) {},
+    });
+    std::shared_ptr<VendaService> vendaService;
+    std::shared_ptr<OrderIFoodService> pedidos;
+    std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
+    int recontagens = 0;
+    PollingIFoodService poller;
+};
+
+// A new order becomes a waiting sale and its toast. Its acknowledgment lost, the marketplace
+// hands the event out again: acknowledged then, never a second sale.
+TEST_F(PollingIFoodServiceTest, APlacedOrderBecomesASaleAndItsToastAndIsAcknowledgedOnce) {
+    colocar(QStringLiteral("pedido-1"));
+    stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                           {LoopbackResponse::of(400)});
+    ciclo();
+    const std::optional<VendaDto> venda = vendas->getByIdIFood(QStringLiteral("pedido-1"));
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(venda->delivery->status, EnumDeliveryPedidoStatus::aguardandoConfirmacao);
+    EXPECT_EQ(notificacoes->avisos, QStringList{"Novo Pedido Recebido | Pedido (do-1) do iFood."});
+    EXPECT_TRUE(reconhecidos().isEmpty());
+
+    ciclo();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM venda WHERE delivery_ifood_id = 'pedido-1'")).toInt(), 1);
+    EXPECT_EQ(reconhecidos().size(), 1);
+    EXPECT_EQ(notificacoes->avisos.size(), 1);
+    EXPECT_EQ(recontagens, 2);
+}
+
+// The marketplace cancels an order while nobody has the board open: the sale goes as the board
+// deletes it, recorded as cancelled by the marketplace (the receivable the operator had put on
+// the customer's account goes with it).
+TEST_F(PollingIFoodServiceTest, ACancelledOrderWithTheBoardClosedGivesItsStockBackAndTellsTheCloud) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    const QString id = vendas->getByIdIFood(QStringLiteral("pedido-1"))->base->id;
+    VendaBancoFixture::inserir(*db(), "conta_pagar_receber",
+                               {{"id_conta_pagar_receber", "c1"}, {"data_hora_criado", "2026-01-02T10:00:00.000"},
+                                {"tipo_conta", 0}, {"id_venda", id}, {"positiva_negativa", 1}, {"valor", 18.0},
+                                {"vencimento", "2026-02-02T00:00:00.000"}});
+    const QString contas = QStringLiteral("SELECT COUNT(*) FROM conta_pagar_receber WHERE id_venda = ? AND data_hora_deletado IS NULL");
+    ASSERT_LT(estoque(), 10.0);
+    ASSERT_GT(coluna(contas, {id}).toInt(), 0);
+
+    stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QStringLiteral("pedido-1"),
+                                QStringLiteral("CANCELLED"));
+    ciclo();
+    EXPECT_DOUBLE_EQ(estoque(), 10.0);
+    EXPECT_EQ(coluna(contas, {id}).toInt(), 0);
+    EXPECT_FALSE(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda WHERE id_venda = ?"), {id}).isNull());
+    EXPECT_EQ(coluna(QStringLiteral("SELECT delivery_ifood_cancelado_pelo_ifood FROM venda WHERE id_venda = ?"), {id}).toInt(), 1);
+    bool apagadaNaNuvem = false;
+    for (const Json& registro : naNuvem(QStringLiteral("vendas")))
+        if (registro.value("id", std::string()) == id.toStdString()) apagadaNaNuvem = !registro["dataHoraDeletado"].is_null();
+    EXPECT_TRUE(apagadaNaNuvem);
+    EXPECT_EQ(reconhecidos().size(), 2);
+}
+
+// A cancellation that finds nothing left to delete, or a sale it may not delete, moves no stock
+// and no receivable: the event is acknowledged all the same, so the marketplace stops sending it.
+TEST_F(PollingIFoodServiceTest, ACancellationWithNothingToDeleteChangesNothingAndIsAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        // Brings the sale to the state the cancellation finds.
+        std::function<void(PollingIFoodServiceTest&, const QString& pedido, const QString& idVenda)> antes;
+        bool apagada;
+    };
+    const auto cancelar = [](PollingIFoodServiceTest& t, const QString& pedido, const QString&) {
+        t.stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), pedido, QStringLiteral("CANCELLED"));
+        t.ciclo();
+    };
+    const Caso casos[] = {
+        {"cancelled twice", "pedido-1", cancelar, true},
+        {"finished before the open register's opening", "pedido-2",
+         [](PollingIFoodServiceTest& t, const QString&, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2019-06-01T12:00:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, pedido, id);
+        const double estoqueAntes = estoque();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+        const qsizetype pedidosANuvem = base.requestsTo().size();
+
+        cancelar(*this, pedido, id);
+        for (const LoopbackRequest& r : base.requestsTo().mid(pedidosANuvem))
+            ADD_FAILURE() << "the cloud was asked " << r.method.toStdString() << " " << r.rawPath.toStdString();
+        EXPECT_DOUBLE_EQ(estoque(), estoqueAntes);
+        EXPECT_EQ(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda WHERE id_venda = ?"), {id}).isNull(), !caso.apagada);
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
+    EXPECT_TRUE(logText(QStringLiteral("message")).contains(QStringLiteral("caixa já fechado")));
+}
+
+// With the base active and nobody holding the polling role, this device claims it through the
+// cloud. Refused, the pass is logged and the next tick claims again and polls.
+TEST_F(PollingIFoodServiceTest, ARefusedClaimIsLoggedAndTheNextTickPolls) {
+    config.idDispositivoPolling = ConfiguracaoIFoodDto::kIdDispositivoZero;
+    gravarConfig();
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    EXPECT_EQ(pollings(), 0);
+    EXPECT_FALSE(poller.stopped());
+    EXPECT_FALSE(logText(QStringLiteral("message")).isEmpty());
+
+    naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(config, kEste).toJson());
+    ciclo();
+    EXPECT_EQ(pollings(), 1);
+    EXPECT_EQ(configuracao->get()->idDispositivoPolling, kEste);
+    EXPECT_TRUE(vendas->getByIdIFood(QStringLiteral("pedido-1")));
+}
+
+// Settings that turn the integration off, or name another device, stop the poller before it asks.
+TEST_F(PollingIFoodServiceTest, ThePollerStopsWhenTheSettingsSaySo) {
+    struct Caso {
+        const char* nome;
+        bool habilitado;
+        QString dispositivo;
+    };
+    for (const Caso& caso : {Caso{"switched off", false, kEste}, Caso{"another device polls", true, kOutro}}) {
+        config.iFoodHabilitado = caso.habilitado;
+        config.idDispositivoPolling = caso.dispositivo;
+        gravarConfig();
+        poller.start();
+        ciclo();
+        EXPECT_TRUE(poller.stopped()) << caso.nome;
+        EXPECT_EQ(pollings(), 0) << caso.nome;
+    }
+}
+
+// An order the shop cannot read is queued with its text and the reason; the order beside it in
+// the same answer still becomes a sale, and the queued one is acknowledged on the next pass.
+TEST_F(PollingIFoodServiceTest, AnUnreadableOrderIsQueuedAndThePollMovesPastIt) {
+    json ilegivel = IFoodServer::pedido(Pedido::entregaDinheiro, QStringLiteral("pedido-x"));
+    ilegivel["items"] = "sem itens";
+    stand.ifood.setOrder(ilegivel);
+    stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QStringLiteral("pedido-x"), QStringLiteral("PLACED"));
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    EXPECT_TRUE(vendas->getByIdIFood(QStringLiteral("pedido-1")));
+    EXPECT_FALSE(vendas->getByIdIFood(QStringLiteral("pedido-x")));
+    const QList<SqlRow> fila = db()->rawQuery(
+        QStringLiteral("SELECT json, error FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x' AND data_hora_deletado IS NULL"));
+    ASSERT_EQ(fila.size(), 1);
+    EXPECT_TRUE(fila[0].value(QStringLiteral("json")).toString().contains(QStringLiteral("sem itens")));
+    EXPECT_FALSE(fila[0].value(QStringLiteral("error")).toString().isEmpty());
+    EXPECT_EQ(reconhecidos().size(), 1);
+
+    ciclo();
+    EXPECT_EQ(reconhecidos().size(), 2);
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT 1 FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'")).size(), 1);
+}
+
+// Status events move the sale forward; one its kind of delivery has no place for is logged and
+// acknowledged, never handed out again and again.
+TEST_F(PollingIFoodServiceTest, StatusEventsMoveTheSaleAndAnImpossibleOneIsAcknowledged) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    struct Caso {
+        const char* evento;
+        EnumDeliveryPedidoStatus status;
+    };
+    const Caso casos[] = {
+        {"CONFIRMED", EnumDeliveryPedidoStatus::aberto},
+        // A delivery by the shop's staff is never ready for pickup.
+        {"READY_TO_PICKUP", EnumDeliveryPedidoStatus::aberto},
+        {"DISPATCHED", EnumDeliveryPedidoStatus::saiuParaEntrega},
+    };
+    int esperados = 1;
+    for (const Caso& caso : casos) {
+        stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QStringLiteral("pedido-1"),
+                                    QString::fromLatin1(caso.evento));
+        ciclo();
+        EXPECT_EQ(vendas->getByIdIFood(QStringLiteral("pedido-1"))->delivery->status, caso.status) << caso.evento;
+        EXPECT_EQ(reconhecidos().size(), ++esperados) << caso.evento;
+    }
+}
+
+}  // namespace polling_ifood_service_test
