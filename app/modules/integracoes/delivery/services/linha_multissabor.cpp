@@ -1,5 +1,6 @@
 #include "app/modules/integracoes/delivery/services/linha_multissabor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
@@ -49,6 +50,38 @@ void acertarAdicionalDaPizza(const QList<std::shared_ptr<VendaItemStore>>& unida
     doUltimo.last()->setPreco(round2(doUltimo.last()->preco().value_or(0) - diferenca / ultimo.qtd()));
 }
 
+qint64 liquidoEmCentavos(const QList<std::shared_ptr<VendaItemStore>>& sabores) {
+    double soma = 0;
+    for (const auto& sabor : sabores) soma += round2(sabor->valorTotalLiquido());
+    return centavos(round2(soma));
+}
+
+// One unit: the cent steps, then the rest on the last flavour.
+void aproximarUnidade(QList<std::shared_ptr<VendaItemStore>>& sabores, qint64 alvo) {
+    double soma = 0;
+    for (const auto& sabor : sabores) soma += sabor->valorUnitario();
+    const double media = round2(soma / double(sabores.size()));
+    std::stable_sort(sabores.begin(), sabores.end(), [media](const auto& a, const auto& b) {
+        return std::abs(media - a->valorUnitario()) < std::abs(media - b->valorUnitario());
+    });
+    acertarAdicionalDaPizza(sabores);
+    double quantidades = 0;
+    for (const auto& sabor : sabores) quantidades += sabor->qtd();
+    const qint64 inicial = liquidoEmCentavos(sabores) - alvo;
+    // A cent on each flavour moves the unit by about their quantities; a few more passes cover
+    // the roundings on the way.
+    const qint64 passes = 3 + (quantidades > 0 ? qint64(std::ceil(double(std::llabs(inicial)) / quantidades)) : 0);
+    qint64 d = inicial;
+    for (qint64 passe = 0; passe < passes && d != 0 && (d > 0) == (inicial > 0); ++passe) {
+        for (const auto& sabor : sabores) {
+            sabor->setValorUnitario(round2(sabor->valorUnitario() + (d > 0 ? -0.01 : 0.01)));
+            d = liquidoEmCentavos(sabores) - alvo;
+            if (d == 0 || (d > 0) != (inicial > 0)) break;
+        }
+    }
+    if (d != 0) mirarLiquido(*sabores.last(), centavos(round2(sabores.last()->valorTotalLiquido())) - d);
+}
+
 }  // namespace linha_multissabor
 
 void LinhaMultissabor::tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens, int sabores,
@@ -70,6 +103,18 @@ void LinhaMultissabor::tratarDiferencasItensMultissabor(const QList<std::shared_
                                 ? total - mirado
                                 : std::llround(double(total) * double(quotas[i % sabores]) / 100 / double(unidades));
         linha_multissabor::mirarLiquido(item, alvo);
+        mirado += alvo;
+    }
+}
+
+void LinhaMultissabor::aproximarPrecosDosSabores(QList<QList<std::shared_ptr<VendaItemStore>>>& unidades,
+                                                 double totalDaLinha) {
+    const qint64 total = linha_multissabor::centavos(totalDaLinha);
+    qint64 mirado = 0;
+    for (qsizetype u = 0; u < unidades.size(); ++u) {
+        if (unidades[u].isEmpty()) continue;
+        const qint64 alvo = u + 1 == unidades.size() ? total - mirado : std::llround(double(total) / double(unidades.size()));
+        linha_multissabor::aproximarUnidade(unidades[u], alvo);
         mirado += alvo;
     }
 }

@@ -14,4 +14,11 @@ public:
     // taking the remainder. `itens` holds the units' flavour items in order.
     static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens, int sabores,
                                                  double totalDaLinha);
+    // The same aim when each flavour keeps its own price: `unidades` holds each composed unit's
+    // flavour items, their quantities and prices set. The unit's add-on roundings go to the last
+    // flavour as above; then, nearest the mean price first, each flavour's price steps a cent a
+    // pass until the unit costs its share of the line's total (the last unit taking the
+    // remainder) or the difference changes sign, and what is left goes on the last flavour's
+    // net. Leaves each unit's flavours in that order.
+    static void aproximarPrecosDosSabores(QList<QList<std::shared_ptr<VendaItemStore>>>& unidades, double totalDaLinha);
 };
