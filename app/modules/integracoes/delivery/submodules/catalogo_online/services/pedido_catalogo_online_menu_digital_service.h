@@ -70,7 +70,7 @@ public:
     // settings are missing, the platform fails or answers 204 (NoContentException), the
     // centralised base refuses a table's version (423), a queue write fails, or the count of a
     // coupon or the settings' save fails.
-    QList<VendaDto> obterNovosPedidos();
+    QList<VendaDto> obterNovosPedidos() override;
 
     // The stored delivery sale; none for an order already imported, or (unless `tentarNovamente`,
     // which passes every failure on) for one that failed and was queued.
@@ -82,7 +82,7 @@ public:
                                                             bool tentarNovamente = false);
     // The desktop notice of the delivery sales among `vendas`, when the settings ask for it and
     // neither a waiter nor the self-service kiosk is at the counter.
-    void notificarNovosPedidos(const QList<VendaDto>& vendas);
+    void notificarNovosPedidos(const QList<VendaDto>& vendas) override;
     void cancelarPedido(const VendaDto& venda) override;
 
     // The order as a sale of that kind, nothing stored but a city the order names that the
