@@ -15,6 +15,7 @@
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -95,6 +96,7 @@ protected:
             d.configComprovantes = cozinha.comprovantes;
             d.tocarAvisoSonoro = [this](bool) { ++avisos; };
             d.notificarAlteracaoEstoque = [this] { ++alteracoesEstoque; };
+            d.contaDigitalHabilitada = [this] { return contaDigital; };
             service_ = std::make_unique<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
         }
         return *service_;
@@ -130,6 +132,7 @@ protected:
     comprovante_fixture::Servico cozinha;
     int avisos = 0;
     int alteracoesEstoque = 0;
+    bool contaDigital = false;
 
 private:
     std::unique_ptr<PedidoCatalogoOnlineMenuDigitalService> service_;
@@ -266,6 +269,58 @@ TEST_F(PedidoCatalogoOnlineTest, ARefusedVersionOrAFailedQueueWriteLeavesTheOrde
     catalogo.postPedido(Servidor::pedidoMesaComanda(502, 9, true, suco()));
     EXPECT_ANY_THROW(intake().obterNovosPedidos());
     EXPECT_EQ(ultimoImportado(), 501);
+}
+
+// Cancelling a catalogue sale cancels its order at the platform and gives its coupon use back;
+// a refusal of an order from the catalogue's earlier version ends quietly unless the customer
+// paid ahead through the digital account, and any other refusal shows the platform's reason.
+TEST_F(PedidoCatalogoOnlineTest, CancellingASaleCancelsItsOrderAtThePlatform) {
+    // As the centralised base hands it down: the device's own save does not send it.
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_migracao = '150'"));
+    db()->execute(QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = 3"));
+    const auto venda = [](const QString& id, bool antecipada) {
+        VendaDto v;
+        v.delivery = VendaDelivery();
+        v.delivery->idCatalogoOnline = id;
+        v.delivery->idConfigCupomDesconto = QStringLiteral("cupom");
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->momentoCobranca =
+            antecipada ? EnumDeliveryMomentoCobranca::cobrancaAntecipada : EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+        return v;
+    };
+    const QString manual = QStringLiteral(
+        "Este pedido foi feito em uma versão anterior do Catálogo Online. Por isso, o estorno não pode ser realizado "
+        "automaticamente.\n\nPara devolver o valor ao cliente, faça o estorno manualmente na Conta Digital.");
+    const struct {
+        const char* nome;
+        QString id;
+        bool recusado, antecipada, contaDigital;
+        QString falha;
+        int usos;
+    } casos[] = {
+        {"cancelled", QStringLiteral("170"), false, false, false, QString(), 2},
+        {"earlier version, paid on delivery", QStringLiteral("120"), true, false, true, QString(), 2},
+        {"earlier version, paid ahead without the account", QStringLiteral("121"), true, true, false, QString(), 2},
+        {"earlier version, paid ahead through the account", QStringLiteral("122"), true, true, true, manual, 2},
+        {"refused", QStringLiteral("171"), true, false, false, QStringLiteral("Pedido já saiu para entrega."), 2},
+    };
+    for (const auto& caso : casos) {
+        db()->execute(QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = 3"));
+        if (caso.recusado) catalogo.recusarCancelamento(caso.id, QStringLiteral("Pedido já saiu para entrega."));
+        contaDigital = caso.contaDigital;
+        QString falha;
+        try {
+            intake().cancelarPedido(venda(caso.id, caso.antecipada));
+        } catch (const AppException& e) {
+            falha = e.message();
+        }
+        EXPECT_EQ(falha, caso.falha) << caso.nome;
+        EXPECT_EQ(usosDoCupom(), caso.recusado ? 3 : caso.usos) << caso.nome;
+    }
+    EXPECT_EQ(catalogo.cancelados(), QStringList{QStringLiteral("170")});
+    const qsizetype chamadas = catalogo.requestsTo().size();
+    intake().cancelarPedido(VendaDto());
+    EXPECT_EQ(catalogo.requestsTo().size(), chamadas);
 }
 
 }  // namespace pedido_catalogo_online_test
