@@ -309,9 +309,16 @@ std::vector<Binding> AppModule::sharedBinds() {
                     a.avisoSonoroController().play(continuo, EnumIntegrador::catalogoOnline);
                 });
             };
-            // Both are asked on the interface thread: the notice is shown there.
-            d.operadorAtendente = [app] { return app && app->operadorAtendente(); };
-            d.emAutoatendimento = [app] { return app && app->autoatendimentoAtivo(); };
+            // Read on the interface thread, where the operator and the kiosk change.
+            const auto daInterface = [app](bool (AppController::*pergunta)() const) {
+                return [app, pergunta] {
+                    bool resposta = false;
+                    if (app) OffUiThread::runOnThreadOf(app, [&] { resposta = app && (app.data()->*pergunta)(); });
+                    return resposta;
+                };
+            };
+            d.operadorAtendente = daInterface(&AppController::operadorAtendente);
+            d.emAutoatendimento = daInterface(&AppController::autoatendimentoAtivo);
             return std::make_shared<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
