@@ -50,6 +50,9 @@ void acertarAdicionalDaPizza(const QList<std::shared_ptr<VendaItemStore>>& unida
     doUltimo.last()->setPreco(round2(doUltimo.last()->preco().value_or(0) - diferenca / ultimo.qtd()));
 }
 
+// Ten thousand cents a flavour of a whole unit: well beyond any rounding a platform leaves.
+constexpr qint64 kPassesMaximos = 10000;
+
 qint64 liquidoEmCentavos(const QList<std::shared_ptr<VendaItemStore>>& sabores) {
     double soma = 0;
     for (const auto& sabor : sabores) soma += round2(sabor->valorTotalLiquido());
@@ -69,8 +72,11 @@ void aproximarUnidade(QList<std::shared_ptr<VendaItemStore>>& sabores, qint64 al
     for (const auto& sabor : sabores) quantidades += sabor->qtd();
     const qint64 inicial = liquidoEmCentavos(sabores) - alvo;
     // A cent on each flavour moves the unit by about their quantities; a few more passes cover
-    // the roundings on the way.
-    const qint64 passes = 3 + (quantidades > 0 ? qint64(std::ceil(double(std::llabs(inicial)) / quantidades)) : 0);
+    // the roundings on the way. The platform's total and shares are its own: a total far off the
+    // flavours' prices, or shares near zero, would ask for passes without end, so past a bound
+    // no real order reaches the rest goes on the last flavour at once.
+    const double necessarias = quantidades > 0 ? std::ceil(double(std::llabs(inicial)) / quantidades) : 0;
+    const qint64 passes = 3 + qint64(std::min(necessarias, double(kPassesMaximos)));
     qint64 d = inicial;
     for (qint64 passe = 0; passe < passes && d != 0 && (d > 0) == (inicial > 0); ++passe) {
         for (const auto& sabor : sabores) {

@@ -50,6 +50,9 @@ TEST(LinhaMultissabor, EachFlavourStepsACentAPassUntilTheLineCostsItsTotal) {
         {"thirds", {{31.90, 0.34}, {29.90, 0.33}, {35.90, 0.33}}, 1, 33.47, {}},
         {"two units share an odd cent", {{10, 0.5}, {20, 0.5}}, 2, 30.01, {}},
         {"a large difference", {{10, 1}, {20, 1}}, 1, 42.40, {}},
+        // The platform's figures, however wrong, never keep the poll stepping for ever.
+        {"a total far off the prices", {{10, 1}, {20, 1}}, 1, 90000000.00, {}},
+        {"shares near zero", {{10, 0.0001}, {20, 0.0001}}, 1, 30.00, {}},
     };
     for (const auto& caso : casos) {
         QList<Itens> unidades;
