@@ -371,11 +371,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event.
-    std::thread([&ifood] {
+    // delivery paid in cash) and posts its PLACED event; "catalogo-pedido" places an
+    // online-catalogue order (two "Coxinha" delivered, paid in cash).
+    std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
         int pedidos = 0;
+        qint64 pedidosCatalogo = 0;
         ssize_t lidos = 0;
         while ((lidos = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
             linha.append(buffer, size_t(lidos));
@@ -385,6 +387,9 @@ int main(int argc, char** argv) {
                     ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
                 }
+                if (linha.compare(0, fim, "catalogo-pedido") == 0)
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(
+                        ++pedidosCatalogo, CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2)));
                 linha.erase(0, fim + 1);
             }
         }

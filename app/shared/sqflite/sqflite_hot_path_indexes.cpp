@@ -132,6 +132,13 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // the file. The board's query names the sale kind as a literal, as a partial index needs.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_quadro_delivery"), QStringLiteral("delivery_status, data_hora_finalizada"),
          QStringLiteral("tipo_venda = 2 AND data_hora_deletado IS NULL")},
+        // Every order the catalogue poller brings, each 30 s, is checked against the sales it
+        // made before: a delivery order by its number on the sale, a digital-menu order by its
+        // number on the items. Only those sales and items carry one.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_catalogo_online_id"),
+         QStringLiteral("delivery_catalogo_online_id"), QStringLiteral("delivery_catalogo_online_id IS NOT NULL")},
+        {QStringLiteral("venda_item"), QStringLiteral("idx_venda_item_id_pedido_menu_digital"),
+         QStringLiteral("id_pedido_menu_digital"), QStringLiteral("id_pedido_menu_digital IS NOT NULL")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).

@@ -983,6 +983,25 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardReadsOnlyTheLiveDeliveryOrders)
     }
 }
 
+// The catalogue poller asks, for every order it brings, whether a sale or a table's items hold
+// it already: each question is one step down an index, never a walk of every sale or item.
+TEST_F(VendaRepositoryLocalTest, TheCatalogueDuplicateChecksAreReadOffTheirIndexes) {
+    const struct {
+        const char* indice;
+        std::function<void()> pergunta;
+    } casos[] = {
+        {"idx_venda_delivery_catalogo_online_id", [&] { repo.existsPedidoCatalogoOnlineImportado(QStringLiteral("120")); }},
+        {"idx_venda_item_id_pedido_menu_digital", [&] { repo.existsPedidoMenuDigitalImportado(QStringLiteral("120")); }},
+    };
+    for (const auto& caso : casos) {
+        const QStringList planos = planosDasInstrucoes(*db(), caso.pergunta, {QStringLiteral("120")});
+        ASSERT_EQ(planos.size(), 1) << caso.indice;
+        EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX ") + QString::fromLatin1(caso.indice)))
+            << planos.first().toStdString();
+        EXPECT_FALSE(planos.first().contains(QStringLiteral("SCAN venda"))) << planos.first().toStdString();
+    }
+}
+
 TEST_F(VendaRepositoryLocalTest, AReplacedTransactionIsOneMovementLine) {
     VendaDto v = venda();
     totais(v, 30);

@@ -15,7 +15,6 @@ class ICidadeRepositoryLocal;
 class ITaxaServicoService;
 class ProdComposicaoItemRepositoryLocal;
 class IVendaService;
-class VendaItemStore;
 
 // The marketplace's orders: what the shop tells the marketplace about them and its answers to
 // the customers' cancellation requests. An order id (or cancellation code) that is empty or
@@ -47,15 +46,10 @@ public:
     // the marketplace and the discount the shop pays. Fails with a Portuguese message and saves
     // no sale when the order cannot be read as one.
     VendaDto placed(const Order& order) const;
-    // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
-    // whole hundredths, and their nets, in whole cents, to the line's total, the last share
-    // taking the remainder. `itens` holds the units' flavour items in order.
     // With automatic acceptance on, confirms a sale just made by `placed` (never a scheduled
     // one) at the marketplace, opens it, and prints its kitchen order when the shop prints
     // them. A printing failure is only logged; the confirmation's and the save's end it.
     void autoAccept(const VendaDto& venda) const;
-    static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens,
-                                                 int sabores, double totalDaLinha);
 
     // The order as the marketplace has it now, kept as a snapshot event. One that cannot be
     // read goes to the integration error queue with the text as it came and the reason, and the
