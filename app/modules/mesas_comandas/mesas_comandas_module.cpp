@@ -38,8 +38,8 @@ std::vector<Binding> MesasComandasModule::binds() const {
             return std::make_shared<MesasComandasController>(std::move(d));
         }),
         Bind::lazySingleton<IntegracoesPedidoErrorController>([](Injector& i) {
-            return std::make_shared<IntegracoesPedidoErrorController>(i.get<IIntegracoesPedidoErrorService>(),
-                                                                      i.get<OrderIFoodService>());
+            return std::make_shared<IntegracoesPedidoErrorController>(
+                i.get<IIntegracoesPedidoErrorService>(), i.get<OrderIFoodService>(), i.get<IVendaService>());
         }),
     };
 }

@@ -62,7 +62,7 @@ protected:
 
     std::unique_ptr<MainWindow> window;
     std::shared_ptr<IntegracoesPedidoErrorController> controller =
-        std::make_shared<IntegracoesPedidoErrorController>(std::make_shared<IntegracoesPedidoErrorService>(), nullptr);
+        std::make_shared<IntegracoesPedidoErrorController>(std::make_shared<IntegracoesPedidoErrorService>(), nullptr, nullptr);
 };
 
 TEST_F(IntegracoesPedidoErrorDialogTest, TheCountOfItemsReadsItemOrItens) {

@@ -7,6 +7,7 @@
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/shared/stores/observable_store.h"
 
+class IVendaService;
 class OrderIFoodService;
 
 // The orders that failed to import, as "Pedidos com erro" lists them, with what the operator
@@ -16,7 +17,8 @@ class IntegracoesPedidoErrorController : public ObservableStore {
     Q_OBJECT
 public:
     IntegracoesPedidoErrorController(std::shared_ptr<IIntegracoesPedidoErrorService> service,
-                                     std::shared_ptr<OrderIFoodService> pedidosIFood);
+                                     std::shared_ptr<OrderIFoodService> pedidosIFood,
+                                     std::shared_ptr<IVendaService> vendas);
 
     bool loading() const { return loading_; }
     const QList<IntegracoesPedidoErrorDto>& pedidosComErro() const { return pedidosComErro_; }
@@ -28,7 +30,8 @@ public:
     // Blocking: the row dropped from the queue, then from the list.
     void removerPedido(const IntegracoesPedidoErrorDto& erro);
     // Blocking: the marketplace order becomes a sale (confirmed when the shop accepts orders
-    // automatically) and leaves the queue. A failure leaves the row as it was.
+    // automatically) and leaves the queue. A failure leaves the row as it was. An order that
+    // already has a live sale is not brought in again: its row only leaves the queue.
     void sincronizarPedidoIFood(const IntegracoesPedidoErrorDto& erro);
 
 private:
@@ -36,6 +39,7 @@ private:
 
     std::shared_ptr<IIntegracoesPedidoErrorService> service_;
     std::shared_ptr<OrderIFoodService> pedidosIFood_;
+    std::shared_ptr<IVendaService> vendas_;
     bool loading_ = false;
     QList<IntegracoesPedidoErrorDto> pedidosComErro_;
 };
