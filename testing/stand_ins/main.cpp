@@ -225,7 +225,28 @@ int main(int argc, char** argv) {
     // come from whoever drives it.
     IFoodServer ifood(oskelApi, oskelApi.baseUrl());
     ifood.setMerchants(nlohmann::ordered_json::array(
-        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}},
+         {{"id", "merchant-filial"}, {"name", "Mercado Exemplo Filial"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+    // Each merchant open, with its checks, and a delivery and an in-shop catalogue; the
+    // activation's portal hands out "AUTH-OK" for every user code.
+    for (const char* merchant : {IFoodServer::kMerchantId, "merchant-filial"}) {
+        const QString id = QString::fromLatin1(merchant);
+        ifood.setMerchantDetails(id, {{"id", merchant}, {"name", "Mercado Exemplo"}, {"status", "AVAILABLE"}});
+        ifood.setMerchantStatus(
+            id, nlohmann::ordered_json::array(
+                    {{{"operation", "DELIVERY"},
+                      {"available", true},
+                      {"state", "OK"},
+                      {"message", {{"title", "Loja aberta"}, {"subtitle", "Recebendo pedidos"}}},
+                      {"validations", nlohmann::ordered_json::array(
+                                          {{{"code", "is.connected"}, {"state", "OK"}, {"message", {{"title", "Conectada"}}}},
+                                           {{"code", "Has.Unavailabilities.Active"},
+                                            {"state", "ok"},
+                                            {"message", {{"title", "Sem pausas programadas"}}}}})}}}));
+        ifood.setCatalogs(id, nlohmann::ordered_json::array({{{"catalogId", (id + "-indoor").toStdString()}, {"context", {"INDOOR"}}},
+                                                              {{"catalogId", (id + "-delivery").toStdString()}, {"context", {"DEFAULT"}}}}));
+    }
+    ifood.autorizarSempre(QStringLiteral("AUTH-OK"));
 
     // The online-catalogue platform, without orders until whoever drives it posts them.
     CatalogoOnlineServer catalogoOnline(oskelApi, oskelApi.baseUrl());
