@@ -315,7 +315,9 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         // The drivers and the driver app: the settings, the drivers' pages, the counter and the
         // delivered-orders poller share them.
-        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}, [](Injector& i) {
+            return std::make_shared<EntregadorApiService>(i.get<IRovixService>());
+        }),
         Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
             EntregadorService::Servicos s;
             s.sinc = i.getIfBound<IEntregadorSincService>();
