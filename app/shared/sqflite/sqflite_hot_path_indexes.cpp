@@ -132,6 +132,10 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // the file. The board's query names the sale kind as a literal, as a partial index needs.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_quadro_delivery"), QStringLiteral("delivery_status, data_hora_finalizada"),
          QStringLiteral("tipo_venda = 2 AND data_hora_deletado IS NULL")},
+        // Every 30 seconds the driver app's import reads the sales out with its drivers: off
+        // this index, which holds only the sales ever sent to the app, instead of every sale.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_id_pedido_app_entregador"), QStringLiteral("id_pedido_app_entregador"),
+         QStringLiteral("id_pedido_app_entregador IS NOT NULL")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
