@@ -178,3 +178,32 @@ TEST_F(PedidoEntregueRovixServiceTest, AFailedImportSaysSoAndTheNextTickTriesAga
 }
 
 }  // namespace pedido_entregue_rovix_service_test
+
+namespace pedido_entregue_rovix_service_test {
+
+TEST(PollingRovixServiceTest, ItRunsOnlyWhileADriverIsLinkedWithTheAppOn) {
+    const auto entregador = [](const char* vinculacao, bool app) {
+        EntregadorConfigDto e;
+        e.appEntregadorIdVinculacao = QString::fromLatin1(vinculacao);
+        e.rovixHabilitado = app;
+        return e;
+    };
+    const struct {
+        const char* caso;
+        QList<EntregadorConfigDto> entregadores;
+        bool roda;
+    } casos[] = {
+        {"no driver", {}, false},
+        {"linked, the app off", {entregador("V-1", false)}, false},
+        {"the app on, not linked", {entregador("", true)}, false},
+        {"one of two linked with the app on", {entregador("", true), entregador("V-2", true)}, true},
+    };
+    for (const auto& caso : casos) {
+        PollingRovixService poller;
+        poller.start();
+        poller.iniciar(caso.entregadores);
+        EXPECT_EQ(poller.running(), caso.roda) << caso.caso;
+    }
+}
+
+}  // namespace pedido_entregue_rovix_service_test

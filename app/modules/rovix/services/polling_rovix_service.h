@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <functional>
+
+#include "app/modules/entregador/dtos/entregador_config_dto.h"
 
 #include "app/shared/polling/polling.h"
 
@@ -25,6 +28,9 @@ public:
     ~PollingRovixService() override { finish(); }
 
     bool stopped() const { return !running(); }
+    // Starts the ticks while some driver is linked to the app and has it switched on (the
+    // settings' own switch is not what decides); stops them otherwise.
+    void iniciar(const QList<EntregadorConfigDto>& entregadores);
     // Without them (tools, tests of other parts) a pass has nothing to do.
     void setColaboradores(Colaboradores colaboradores) { c_ = std::move(colaboradores); }
 
