@@ -136,6 +136,12 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // this index, which holds only the sales ever sent to the app, instead of every sale.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_id_pedido_app_entregador"), QStringLiteral("id_pedido_app_entregador"),
          QStringLiteral("id_pedido_app_entregador IS NOT NULL")},
+        // Every delivery sent to the driver app, every driver's location link and every map
+        // opening first look the address up among the ones geocoded before, in lower case:
+        // off this index instead of through every address ever geocoded
+        // (bench/geolocalizacao_cache_bench.cpp fills 100,000).
+        {QStringLiteral("geolocalizacao_endereco"), QStringLiteral("idx_geolocalizacao_endereco_lower"),
+         QStringLiteral("LOWER(logradouro), LOWER(numero), LOWER(bairro), LOWER(cidade), LOWER(estado)")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
