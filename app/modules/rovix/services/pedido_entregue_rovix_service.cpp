@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/rovix/api/entregador_api.h"
 #include "app/modules/rovix/dtos/pedido_entregador_dto.h"
@@ -11,6 +12,7 @@
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace pedido_entregue_rovix {
 
@@ -66,8 +68,8 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
         novo.idVenda = venda.base ? venda.base->id : QString();
         novo.idDispositivo = venda.idDispositivo.isNull() ? QStringLiteral("") : venda.idDispositivo;
         novo.formaPagamento = EnumFormaPagamento::pix;
-        novo.valor = reportado.valor;
-        novo.valorVenda = reportado.valor;
+        novo.valor = DoubleExtension::toRound(reportado.valor, 2);
+        novo.valorVenda = novo.valor;
         novo.cnpjInstituicaoFinanceira = reportado.cnpjInstituicaoFinanceira.value_or(QString());
         todas.append(novo);
         encontrado = &todas.last();
@@ -103,11 +105,57 @@ bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime
     return mudou;
 }
 
-QList<PedidoEntregadorDto> pedidosDoApp(const QStringList& ids) {
+bool pixRegistravel(const FormaPagamentoEntregadorDto& pagamento) {
+    return formaNaEntrega(pagamento.pagamentoForma) == EnumDeliveryFormaPagamentoEntrega::pix &&
+           !pagamento.contaDigitalPixEndToEndId.value_or(QString()).isEmpty();
+}
+
+// Why a readable order cannot be taken for the sale of its app id: it names another sale, or
+// it reports a PIX the sale could not have been paid (nothing, or more than its total).
+std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido) {
+    if (!venda.base || pedido.externalId != venda.base->id)
+        return QStringLiteral("O pedido %1 do aplicativo do entregador não é desta venda.").arg(pedido.id);
+    for (const FormaPagamentoEntregadorDto& pagamento : pedido.formasPagamento) {
+        if (!pixRegistravel(pagamento)) continue;
+        const qint64 centavos = DoubleExtension::toCents(pagamento.valor);
+        if (centavos <= 0 || centavos > DoubleExtension::toCents(venda.valorTotal))
+            return QStringLiteral("O aplicativo do entregador informou um PIX de valor fora do total da venda.");
+    }
+    return std::nullopt;
+}
+
+// An order this import cannot take goes to the order-error queue with the text the app sent
+// and the reason, once (a later tick finds it queued), and the other orders go on.
+void enfileirarErro(const nlohmann::ordered_json& texto, const QString& motivo) {
+    IntegracoesPedidoErrorDto erro;
+    const auto id = texto.is_object() ? texto.find("id") : texto.end();
+    erro.idPedido = texto.is_object() && id != texto.end()
+                        ? (id->is_string() ? QString::fromStdString(id->get<std::string>()) : QString::fromStdString(id->dump()))
+                        : QStringLiteral("");
+    erro.integrador = EnumIntegrador::rovix;
+    erro.json = QString::fromStdString(texto.dump());
+    erro.error = motivo;
+    if (IntegracoesPedidoErrorRepositoryLocal::enfileirar(erro))
+        Logger::saveLogFile(QStringLiteral("Rovix\nPedido %1 não importado: ").arg(erro.idPedido) + motivo);
+}
+
+struct PedidoLido {
+    nlohmann::ordered_json texto;
+    PedidoEntregadorDto pedido;
+};
+
+// The orders of the answer that could be read; one that cannot is queued as an error.
+QList<PedidoLido> pedidosDoApp(const QStringList& ids) {
     const nlohmann::ordered_json resposta = EntregadorApi::getAll({{QStringLiteral("ids"), ids.join(u',')}});
     if (!resposta.is_array()) throw FormatException(QStringLiteral("O aplicativo do entregador não enviou a lista de pedidos."));
-    QList<PedidoEntregadorDto> pedidos;
-    for (const nlohmann::ordered_json& pedido : resposta) pedidos.append(PedidoEntregadorDto::fromJson(pedido));
+    QList<PedidoLido> pedidos;
+    for (const nlohmann::ordered_json& texto : resposta) {
+        try {
+            pedidos.append({texto, PedidoEntregadorDto::fromJson(texto)});
+        } catch (const AppException& falha) {
+            enfileirarErro(texto, falha.text());
+        }
+    }
     return pedidos;
 }
 
@@ -123,13 +171,16 @@ QList<VendaDto> PedidoEntregueRovixService::importar() const {
         if (venda.delivery && !venda.delivery->idPedidoAppEntregador.isEmpty()) ids << venda.delivery->idPedidoAppEntregador;
     if (ids.isEmpty()) return {};
     try {
-        const QList<PedidoEntregadorDto> pedidos = p::pedidosDoApp(ids);
+        const QList<p::PedidoLido> pedidos = p::pedidosDoApp(ids);
         const QDateTime agora = Clock::current().now();
         QSet<qsizetype> mudadas;
-        for (const PedidoEntregadorDto& pedido : pedidos) {
+        for (const p::PedidoLido& lido : pedidos) {
             for (qsizetype i = 0; i < vendas.size(); ++i) {
-                if (!vendas[i].delivery || vendas[i].delivery->idPedidoAppEntregador != pedido.id) continue;
-                if (p::aplicar(vendas[i], pedido, agora)) mudadas.insert(i);
+                if (!vendas[i].delivery || vendas[i].delivery->idPedidoAppEntregador != lido.pedido.id) continue;
+                if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido))
+                    p::enfileirarErro(lido.texto, *motivo);
+                else if (p::aplicar(vendas[i], lido.pedido, agora))
+                    mudadas.insert(i);
                 break;
             }
         }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/rovix/services/polling_rovix_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
@@ -14,15 +17,23 @@ namespace pedido_entregue_rovix_service_test {
 
 using json = nlohmann::ordered_json;
 
-// The app's answer for order app-1: its status and payments.
-LoopbackResponse pedido(int status, const json& pagamentos = json::array(), const QString& id = QStringLiteral("app-1")) {
+// The app's order `id` of sale `idVenda`: its status and payments.
+json pedidoJson(const QString& idVenda, int status, const json& pagamentos = json::array(),
+                const QString& id = QStringLiteral("app-1")) {
     json p = json::parse(R"({"id":"app-1","externalId":"v","idVinculacaoEntregador":"V-1","numeroPedido":"001.1",
         "logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00","cep":"","bairro":"B",
         "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})");
     p["id"] = id.toStdString();
+    p["externalId"] = idVenda.toStdString();
     p["status"] = status;
     p["formasPagamento"] = pagamentos;
-    return LoopbackResponse::of(200, QByteArray::fromStdString(json::array({p}).dump()));
+    return p;
+}
+
+// The app's answer of that one order.
+LoopbackResponse pedido(const QString& idVenda, int status, const json& pagamentos = json::array(),
+                        const QString& id = QStringLiteral("app-1")) {
+    return LoopbackResponse::of(200, QByteArray::fromStdString(json::array({pedidoJson(idVenda, status, pagamentos, id)}).dump()));
 }
 
 json pagamentoApp(int forma, double valor, const char* endToEnd = nullptr, const char* externalId = "") {
@@ -97,8 +108,8 @@ TEST_F(PedidoEntregueRovixServiceTest, ThreeTicksRecordThePixOnceSaveOnlyChanges
     const QString id = saiuComEntregador();
     const json pix = pagamentoApp(0, 20, "E2E-1");
     appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
-                             {pedido(1, json::array({pix})), pedido(1, json::array({pix})),
-                              pedido(2, json::array({pix, pagamentoApp(3, 5)}))});
+                             {pedido(id, 1, json::array({pix})), pedido(id, 1, json::array({pix})),
+                              pedido(id, 2, json::array({pix, pagamentoApp(3, 5)}))});
     const int versaoInicial = versao(id);
 
     tick();
@@ -156,7 +167,7 @@ TEST_F(PedidoEntregueRovixServiceTest, EachPaymentKindMovesOnlyWhatItNames) {
         const QString idApp = QStringLiteral("app-caso-%1").arg(++n);
         const QString id = saiuComEntregador(idApp);
         appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
-                                 {pedido(0, json::array({caso.pagamento}), idApp)});
+                                 {pedido(id, 0, json::array({caso.pagamento}), idApp)});
         importador->importar();
         const VendaDto v = lida(id);
         EXPECT_EQ(v.delivery->pagamento->formaPagamentoEntrega, caso.naEntrega) << caso.caso;
@@ -165,10 +176,57 @@ TEST_F(PedidoEntregueRovixServiceTest, EachPaymentKindMovesOnlyWhatItNames) {
     }
 }
 
+// An order the import cannot take is queued once with its text and reason; the sale it names
+// stays as stored and the other order of the same answer is imported.
+TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOthersGoOn) {
+    const struct {
+        const char* caso;
+        std::function<void(json&)> estragar;
+        const char* motivo;
+    } casos[] = {
+        {"a required key missing", [](json& p) { p.erase("logradouro"); },
+         "O aplicativo do entregador enviou o campo \"logradouro\" num formato inesperado."},
+        {"a payment kind of no member", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(9, 5)}); },
+         "Forma de pagamento inválida."},
+        {"the order of another sale", [](json& p) { p["externalId"] = "venda-de-outra-loja"; }, "não é desta venda"},
+        {"a PIX a cent above the total",
+         [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 20.01, "E2E-A")}); },
+         "PIX de valor fora do total da venda"},
+        {"a PIX of nothing", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 0, "E2E-Z")}); },
+         "PIX de valor fora do total da venda"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        ++n;
+        const QString idRuim = QStringLiteral("app-ruim-%1").arg(n), idBom = QStringLiteral("app-bom-%1").arg(n);
+        const QString ruim = saiuComEntregador(idRuim), bom = saiuComEntregador(idBom);
+        json estragado = pedidoJson(ruim, 2, json::array(), idRuim);
+        caso.estragar(estragado);
+        const json resposta = json::array({estragado, pedidoJson(bom, 2, json::array(), idBom)});
+        appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                                 {LoopbackResponse::of(200, QByteArray::fromStdString(resposta.dump()))});
+        const int versaoRuim = versao(ruim);
+
+        for (int vez = 0; vez < 2; ++vez) ASSERT_NO_THROW(importador->importar()) << caso.caso;
+        EXPECT_EQ(lida(bom).delivery->status, EnumDeliveryPedidoStatus::entregue) << caso.caso;
+        const VendaDto v = lida(ruim);
+        EXPECT_EQ(v.delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega) << caso.caso;
+        EXPECT_TRUE(v.pagamento.formasPagamento().isEmpty()) << caso.caso;
+        EXPECT_EQ(versao(ruim), versaoRuim) << caso.caso;
+
+        QList<IntegracoesPedidoErrorDto> fila;
+        for (const IntegracoesPedidoErrorDto& e : IntegracoesPedidoErrorRepositoryLocal::getByIntegradores({EnumIntegrador::rovix}))
+            if (e.idPedido == idRuim) fila << e;
+        ASSERT_EQ(fila.size(), 1) << caso.caso << ": queued once over two passes";
+        EXPECT_TRUE(fila[0].error.contains(QString::fromUtf8(caso.motivo))) << caso.caso << ": " << fila[0].error.toStdString();
+        EXPECT_EQ(json::parse(fila[0].json.toStdString()), estragado) << caso.caso;
+    }
+}
+
 TEST_F(PedidoEntregueRovixServiceTest, AFailedImportSaysSoAndTheNextTickTriesAgain) {
     const QString id = saiuComEntregador();
     appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
-                             {LoopbackResponse::of(200, R"([{"id":"app-1"}])"), pedido(2)});
+                             {LoopbackResponse::of(503, "fora do ar"), pedido(id, 2)});
     const QString mensagem = appExceptionMessage([this] { importador->importar(); });
     EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Rovix\nErro ao verificar pedidos entregues: "))) << mensagem.toStdString();
     EXPECT_EQ(lida(id).delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega);
