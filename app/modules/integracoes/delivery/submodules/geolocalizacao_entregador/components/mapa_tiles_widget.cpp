@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/components/mapa_tiles_widget.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -31,6 +33,21 @@ QPointF pixelGlobal(double latitude, double longitude, int z) {
 
 QString chaveDe(int z, int x, int y) { return QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y); }
 
+// The tile's picture; one that says it is larger than twice a tile is refused before it is
+// decoded (a small file can unpack into hundreds of megabytes).
+QImage imagemDoTile(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    const QSize tamanho = leitor.size();
+    if (!tamanho.isValid() || tamanho.width() > 2 * MapaTilesWidget::kTamanhoTile ||
+        tamanho.height() > 2 * MapaTilesWidget::kTamanhoTile)
+        throw AppException(QStringLiteral("tile de tamanho inesperado"));
+    QImage imagem = leitor.read();
+    if (imagem.isNull()) throw AppException(QStringLiteral("imagem inválida"));
+    return imagem;
+}
+
 }  // namespace
 }  // namespace mapa_tiles_widget
 
@@ -47,6 +64,8 @@ MapaTilesWidget::MapaTilesWidget(QString modeloUrl, Carregador carregador, QWidg
         if (entregador_) update();
     });
 }
+
+MapaTilesWidget::~MapaTilesWidget() { encerrado_->store(true); }
 
 QByteArray MapaTilesWidget::carregarPorHttp(const QString& url) {
     HttpRequest pedido;
@@ -118,14 +137,26 @@ void MapaTilesWidget::pedir(int z, int x, int y) {
     const QString chave = mapa_tiles_widget::chaveDe(z, x, y);
     if (tiles_.contains(chave) || pedidos_.contains(chave) || falhos_.contains(chave)) return;
     pedidos_.insert(chave);
-    const QString url = urlDe(z, x, y);
+    buscar(chave);
+}
+
+void MapaTilesWidget::buscar(const QString& chave) {
+    if (buscando_ >= kPedidosSimultaneos) {
+        aguardando_.append(chave);
+        return;
+    }
+    ++buscando_;
+    const QStringList partes = chave.split(u'/');
+    const QString url = urlDe(partes[0].toInt(), partes[1].toInt(), partes[2].toInt());
     auto imagem = std::make_shared<QImage>();
     OffUiThread::run(
         this,
-        [imagem, url, carregador = carregador_] {
-            if (!imagem->loadFromData(carregador(url))) throw AppException(QStringLiteral("imagem inválida"));
+        [imagem, url, carregador = carregador_, encerrado = encerrado_] {
+            const HttpClient::CancellationScope escopo(*encerrado);
+            *imagem = mapa_tiles_widget::imagemDoTile(carregador(url));
         },
         [this, chave, imagem](std::exception_ptr falha) {
+            liberarVaga();
             if (!falha) {
                 pedidos_.remove(chave);
                 tiles_.insert(chave, *imagem);
@@ -142,15 +173,17 @@ void MapaTilesWidget::pedir(int z, int x, int y) {
         });
 }
 
+// A fetch ended: its place goes to the tile waiting longest.
+void MapaTilesWidget::liberarVaga() {
+    --buscando_;
+    if (!aguardando_.isEmpty()) buscar(aguardando_.takeFirst());
+}
+
 void MapaTilesWidget::falhou(const QString& chave, const QString& falha) {
     const int tentativa = ++tentativas_[chave];
     if (tentativa <= kTentativas) {
         Logger::saveLogFile(QStringLiteral("Erro tile %1 (tentativa %2) → %3").arg(chave).arg(tentativa).arg(falha));
-        AppTimer::singleShot(kEsperaNovaTentativaMs, this, [this, chave] {
-            pedidos_.remove(chave);
-            const QStringList partes = chave.split(u'/');
-            pedir(partes[0].toInt(), partes[1].toInt(), partes[2].toInt());
-        });
+        AppTimer::singleShot(kEsperaNovaTentativaMs, this, [this, chave] { buscar(chave); });
         return;
     }
     Logger::saveLogFile(QStringLiteral("Tile %1 falhou após %2 tentativas").arg(chave).arg(kTentativas));
@@ -176,7 +209,7 @@ void MapaTilesWidget::paintEvent(QPaintEvent*) {
             const QString chave = m::chaveDe(zoom_, x, ty);
             const QPointF canto = QPointF(tx * kTamanhoTile, ty * kTamanhoTile) - origem_;
             if (const auto it = tiles_.constFind(chave); it != tiles_.constEnd()) {
-                p.drawImage(canto, *it);
+                p.drawImage(QRectF(canto, QSizeF(kTamanhoTile, kTamanhoTile)), *it);
             } else if (falhos_.contains(chave)) {
                 p.drawPixmap(canto + QPointF(kTamanhoTile / 2.0 - 16, kTamanhoTile / 2.0 - 16), atencao);
             } else {

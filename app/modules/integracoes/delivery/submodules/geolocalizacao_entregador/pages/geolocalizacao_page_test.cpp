@@ -1,7 +1,11 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
 
+#include <QBuffer>
 #include <QLabel>
+#include <QScopeGuard>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/components/mapa_tiles_widget.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
@@ -148,6 +152,79 @@ TEST_F(GeolocalizacaoPageTest, WithoutADriverTheProgressStays) {
     QCoreApplication::processEvents();
     EXPECT_EQ(lugares->posicoesPedidas, 0);
     EXPECT_FALSE(mostra(pagina->findChild<QLabel*>(QStringLiteral("Mapa indisponível"))));
+}
+
+// A tile server that answers slowly: the map asks a few tiles at a time and never more, the
+// rest waiting their turn, so the shared workers stay free for everything else.
+TEST(MapaTilesWidgetTest, ASlowTileServerHoldsOnlyAFewWorkers) {
+    struct Servidor {
+        std::mutex mutex;
+        std::condition_variable liberado;
+        bool solto = false;
+        int emCurso = 0;
+        int maximo = 0;
+    };
+    auto servidor = std::make_shared<Servidor>();
+    // Whatever the test's end, no worker stays waiting on the server.
+    const auto soltar = qScopeGuard([servidor] {
+        {
+            const std::lock_guard<std::mutex> trava(servidor->mutex);
+            servidor->solto = true;
+        }
+        servidor->liberado.notify_all();
+    });
+    QImage png(MapaTilesWidget::kTamanhoTile, MapaTilesWidget::kTamanhoTile, QImage::Format_RGB32);
+    png.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    MapaTilesWidget mapa(QStringLiteral("t/{z}/{x}/{y}"), [servidor, bytes](const QString&) {
+        std::unique_lock<std::mutex> trava(servidor->mutex);
+        servidor->maximo = std::max(servidor->maximo, ++servidor->emCurso);
+        servidor->liberado.wait_for(trava, std::chrono::seconds(20), [&] { return servidor->solto; });
+        --servidor->emCurso;
+        return bytes;
+    });
+    mapa.resize(1024, 700);
+    mapa.setPontos({-22.3145, -49.0600}, {-22.3250, -49.0700}, std::nullopt);
+    mapa.show();
+    const auto emCurso = [&] {
+        const std::lock_guard<std::mutex> trava(servidor->mutex);
+        return servidor->emCurso;
+    };
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return emCurso() == MapaTilesWidget::kPedidosSimultaneos; }));
+    QCoreApplication::processEvents();
+    {
+        const std::lock_guard<std::mutex> trava(servidor->mutex);
+        EXPECT_EQ(servidor->maximo, MapaTilesWidget::kPedidosSimultaneos);
+        servidor->solto = true;
+    }
+    servidor->liberado.notify_all();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return mapa.tilesCarregados().size() > MapaTilesWidget::kPedidosSimultaneos * 2; }))
+        << "the waiting tiles come after";
+    const std::lock_guard<std::mutex> trava(servidor->mutex);
+    EXPECT_EQ(servidor->maximo, MapaTilesWidget::kPedidosSimultaneos);
+}
+
+// A picture larger than twice a tile is not decoded: the tile fails as any broken one.
+TEST(MapaTilesWidgetTest, AnOversizedTileIsRefused) {
+    QImage enorme(4096, 4096, QImage::Format_RGB32);
+    enorme.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    enorme.save(&buffer, "PNG");
+    MapaTilesWidget mapa(QStringLiteral("t/{z}/{x}/{y}"), [bytes](const QString&) { return bytes; });
+    mapa.resize(300, 300);
+    mapa.setPontos({-22.3145, -49.0600}, {-22.3250, -49.0700}, std::nullopt);
+    mapa.show();
+    ManualClock clock;
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        clock.advance(100);
+        return !mapa.tilesFalhos().isEmpty();
+    }));
+    EXPECT_TRUE(mapa.tilesCarregados().isEmpty());
 }
 
 }  // namespace geolocalizacao_page_test
