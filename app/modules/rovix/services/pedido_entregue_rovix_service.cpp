@@ -133,7 +133,10 @@ void enfileirarErro(const nlohmann::ordered_json& texto, const QString& motivo) 
                         ? (id->is_string() ? QString::fromStdString(id->get<std::string>()) : QString::fromStdString(id->dump()))
                         : QStringLiteral("");
     erro.integrador = EnumIntegrador::rovix;
-    erro.json = QString::fromStdString(texto.dump());
+    // The digital account's token, when the app sends it back, is a secret: never kept.
+    nlohmann::ordered_json guardado = texto;
+    if (guardado.is_object()) guardado.erase("tokenContaDigital");
+    erro.json = QString::fromStdString(guardado.dump());
     erro.error = motivo;
     if (IntegracoesPedidoErrorRepositoryLocal::enfileirar(erro))
         Logger::saveLogFile(QStringLiteral("Rovix\nPedido %1 não importado: ").arg(erro.idPedido) + motivo);

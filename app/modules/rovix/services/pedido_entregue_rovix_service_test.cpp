@@ -201,6 +201,7 @@ TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOth
         const QString idRuim = QStringLiteral("app-ruim-%1").arg(n), idBom = QStringLiteral("app-bom-%1").arg(n);
         const QString ruim = saiuComEntregador(idRuim), bom = saiuComEntregador(idBom);
         json estragado = pedidoJson(ruim, 2, json::array(), idRuim);
+        estragado["tokenContaDigital"] = "segredo-da-conta";
         caso.estragar(estragado);
         const json resposta = json::array({estragado, pedidoJson(bom, 2, json::array(), idBom)});
         appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
@@ -219,7 +220,9 @@ TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOth
             if (e.idPedido == idRuim) fila << e;
         ASSERT_EQ(fila.size(), 1) << caso.caso << ": queued once over two passes";
         EXPECT_TRUE(fila[0].error.contains(QString::fromUtf8(caso.motivo))) << caso.caso << ": " << fila[0].error.toStdString();
-        EXPECT_EQ(json::parse(fila[0].json.toStdString()), estragado) << caso.caso;
+        json semSegredo = estragado;
+        semSegredo.erase("tokenContaDigital");
+        EXPECT_EQ(json::parse(fila[0].json.toStdString()), semSegredo) << caso.caso << ": as sent, but for the account's token";
     }
 }
 
