@@ -38,8 +38,11 @@ public:
     std::atomic<int> posicoesPedidas = 0;
 };
 
-// Every tile the map asked for has come.
-bool tilesCarregadosTodos(const MapaTilesWidget& mapa) { return mapa.tilesCarregados().size() >= 4; }
+// At least as many tiles have come as it takes to cover the map, whatever its offset.
+bool tilesCarregadosTodos(const MapaTilesWidget& mapa) {
+    const auto fatias = [](int pixels) { return (pixels + MapaTilesWidget::kTamanhoTile - 1) / MapaTilesWidget::kTamanhoTile; };
+    return mapa.tilesCarregados().size() >= fatias(mapa.width()) * fatias(mapa.height());
+}
 
 EnderecoDto endereco(const char* rua) {
     EnderecoDto e;
