@@ -136,7 +136,24 @@
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/sqflite/abertura_banco_dados.h"
+#include "app/modules/rovix/services/pedido_entregue_rovix_service.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+
+namespace app_module {
+
+// The delivery board, while it is open, reads its list again; not waited for.
+QCoro::Task<> recarregarQuadroDelivery() {
+    const std::shared_ptr<DeliveryController> quadro = Modular::instance().injector().getIfBound<DeliveryController>();
+    if (!quadro) co_return;
+    try {
+        co_await quadro->load();
+    } catch (const std::exception& falha) {
+        Logger::saveLogFile(falha);
+    }
+}
+
+}  // namespace app_module
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
@@ -378,7 +395,9 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         // The drivers and the driver app: the settings, the drivers' pages, the counter and the
         // delivered-orders poller share them.
-        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}, [](Injector& i) {
+            return std::make_shared<EntregadorApiService>(i.get<IRovixService>());
+        }),
         Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
             EntregadorService::Servicos s;
             s.sinc = i.getIfBound<IEntregadorSincService>();
@@ -558,16 +577,7 @@ std::vector<Binding> AppModule::binds() const {
             };
             c.recarregarQuadro = [controlador] {
                 if (!controlador) return;
-                OffUiThread::awaitOnThreadOf(controlador, []() -> QCoro::Task<> {
-                    const std::shared_ptr<DeliveryController> quadro =
-                        Modular::instance().injector().getIfBound<DeliveryController>();
-                    if (!quadro) co_return;
-                    try {
-                        co_await quadro->load();
-                    } catch (const std::exception& e) {
-                        Logger::saveLogFile(e);
-                    }
-                });
+                OffUiThread::awaitOnThreadOf(controlador, []() -> QCoro::Task<> { co_await app_module::recarregarQuadroDelivery(); });
             };
             c.atualizarQtdPedidosComErro = [controlador] {
                 if (!controlador) return;
@@ -579,6 +589,18 @@ std::vector<Binding> AppModule::binds() const {
             };
             return c;
         });
+        // The driver app's import, made on the interface thread at its first pass.
+        app->pollingRovix().setColaboradores(
+            {.importar =
+                 [injector, controlador, importador = std::shared_ptr<PedidoEntregueRovixService>()]() mutable {
+                     if (!importador)
+                         OffUiThread::runOnThreadOf(controlador.data(), [&] {
+                             importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
+                                 injector->get<IVendaService>(), injector->get<IRovixService>()});
+                         });
+                     importador->importar();
+                 },
+             .recarregarQuadro = [] { app_module::recarregarQuadroDelivery(); }});
         return app;
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the

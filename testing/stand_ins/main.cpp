@@ -31,6 +31,7 @@
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/ifood/ifood_server.h"
+#include "testing/stand_ins/mapa/mapa_tiles_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
@@ -166,6 +167,11 @@ int main(int argc, char** argv) {
     appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
                          {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
     appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+    // The driver linked with any code ("L-1") is a few streets from the shop's corner.
+    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Localizacao/entregador/L-1"),
+                         {LoopbackResponse::of(200, R"({"lat":-22.3190,"lon":-49.0800})")});
+    // The map's tiles, one colour per tile.
+    MapaTilesServer mapaTiles(oskelApi);
     RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
     geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
                           {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
@@ -356,6 +362,7 @@ int main(int argc, char** argv) {
     print("OSKEL_APP_ENTREGADOR_API_KEY", QString::fromLatin1(kChaveAppEntregador));
     print("OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA", QString::fromLatin1(kChaveConsultaAppEntregador));
     print("OSKEL_GEOLOCALIZACAO_API_URL", geocodificador.url());
+    print("OSKEL_MAPA_TILES_URL", mapaTiles.urlModelo());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());

@@ -139,6 +139,16 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
          QStringLiteral("delivery_catalogo_online_id"), QStringLiteral("delivery_catalogo_online_id IS NOT NULL")},
         {QStringLiteral("venda_item"), QStringLiteral("idx_venda_item_id_pedido_menu_digital"),
          QStringLiteral("id_pedido_menu_digital"), QStringLiteral("id_pedido_menu_digital IS NOT NULL")},
+        // Every 30 seconds the driver app's import reads the sales out with its drivers: off
+        // this index, which holds only the sales ever sent to the app, instead of every sale.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_id_pedido_app_entregador"), QStringLiteral("id_pedido_app_entregador"),
+         QStringLiteral("id_pedido_app_entregador IS NOT NULL")},
+        // Every delivery sent to the driver app, every driver's location link and every map
+        // opening first look the address up among the ones geocoded before, in lower case:
+        // off this index instead of through every address ever geocoded
+        // (bench/geolocalizacao_cache_bench.cpp fills 100,000).
+        {QStringLiteral("geolocalizacao_endereco"), QStringLiteral("idx_geolocalizacao_endereco_lower"),
+         QStringLiteral("LOWER(logradouro), LOWER(numero), LOWER(bairro), LOWER(cidade), LOWER(estado)")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).

@@ -27,8 +27,8 @@ IntegracoesPedidoErrorDto fromRow(const SqlRow& row) {
     using namespace ColumnValues;
     const std::optional<EnumIntegrador> integrador =
         EnumIntegradorHelper::getByValue(int32(row, QStringLiteral("integrador")).value_or(-1));
-    // Only the marketplace, the catalogue and the digital menu queue their orders.
-    if (!integrador || *integrador == EnumIntegrador::proprio || *integrador == EnumIntegrador::rovix)
+    // Only the marketplace, the catalogue, the digital menu and the driver app queue their orders.
+    if (!integrador || *integrador == EnumIntegrador::proprio)
         throw AppException(QStringLiteral("Integrador não identificado."));
     IntegracoesPedidoErrorDto erro;
     erro.base.id = text(row, QStringLiteral("id_integracoes_pedido_error"));
