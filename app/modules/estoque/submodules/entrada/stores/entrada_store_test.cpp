@@ -18,7 +18,7 @@ NotaFiscalCompraProdutoDto linha(const char* descricao, const char* qCom, const 
 }
 
 // A product sold by the kilo with three decimals, known by two barcodes.
-std::shared_ptr<ProdutoStore> queijo() {
+ProdutoDto registroQueijo() {
     ProdutoDto produto = ProdutoDto::novo();
     produto.base = BaseDtoFields{QStringLiteral("queijo"), {}, {}, {}};
     produto.descricao = QStringLiteral("Queijo minas");
@@ -26,8 +26,10 @@ std::shared_ptr<ProdutoStore> queijo() {
     produto.prodUnidade.numeroCasasDecimais = 3;
     produto.codigosBarras = {ProdCodBarrasDto(QStringLiteral("7891000100103"), QStringLiteral("queijo")),
                              ProdCodBarrasDto(QStringLiteral("2000000000015"), QStringLiteral("queijo"))};
-    return ProdutoStoreFactory::fromDto(produto);
+    return produto;
 }
+
+std::shared_ptr<ProdutoStore> queijo() { return ProdutoStoreFactory::fromDto(registroQueijo()); }
 
 // What an entry screen shows of a line, from what the line holds.
 TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
@@ -75,6 +77,73 @@ TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
         EXPECT_EQ(dto.codigoBarras(), caso.codigoBarras);
         EXPECT_DOUBLE_EQ(dto.precoCustoTotal, caso.precoCustoTotal);
     }
+}
+
+// A line shows the same whether it was given its product's model or only its record: the
+// record's figures stand in for the model's until the model is made.
+TEST(EntradaItemStoreTest, ALineGivenItsProductsRecordShowsWhatItsModelShows) {
+    struct Caso {
+        const char* nome;
+        const char* unidade;
+        std::optional<int> casasUnidade;
+        double qtdEstoque, quantidade;
+    };
+    const std::vector<Caso> casos{
+        {"unit of three decimals", "KG", 3, 0, 2},
+        {"received in finer parts than the unit keeps", "KG", 3, 0, 1.2345},
+        {"stock holding more decimals than its unit", "UN", 0, 2.75, 1},
+        {"unit without decimals nor description", "", std::nullopt, 0, 1.5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ProdutoDto registro = registroQueijo();
+        registro.descricao = QStringLiteral("Queijo 50%1");
+        registro.prodUnidade.descricao = QString::fromUtf8(caso.unidade);
+        registro.prodUnidade.numeroCasasDecimais = caso.casasUnidade;
+        registro.qtdEstoque = caso.qtdEstoque;
+        const auto linhaDe = [&](bool peloRegistro) {
+            EntradaItemStore::Campos campos;
+            if (peloRegistro)
+                campos.registroProduto = registro;
+            else
+                campos.produto = ProdutoStoreFactory::fromDto(registro);
+            campos.produtoNotaFiscal = linha("QUEIJO", "2", "2000000000015");
+            campos.quantidade = caso.quantidade;
+            return std::make_unique<EntradaItemStore>(std::move(campos));
+        };
+        EXPECT_EQ(linhaDe(true)->toString(), linhaDe(false)->toString());
+    }
+}
+
+// A line given its product's record makes the model once, when asked, and hears its changes
+// from then on; a product set in its place, or none, replaces the record.
+TEST(EntradaItemStoreTest, ALineMakesItsProductsModelWhenAskedAndHearsIt) {
+    EntradaItemStore::Campos campos;
+    campos.registroProduto = registroQueijo();
+    campos.quantidade = 2;
+    auto item = std::make_shared<EntradaItemStore>(std::move(campos));
+    const std::shared_ptr<EntradaStore> entrada = EntradaFactory::newStore(EnumTipoEntrada::notaFiscalCompra);
+    entrada->adicionarItem(item);
+    int mudancas = 0;
+    QObject::connect(entrada.get(), &ObservableStore::changed, [&] { ++mudancas; });
+
+    const std::shared_ptr<ProdutoStore> modelo = item->produto();
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(item->produto(), modelo) << "made once";
+    EXPECT_EQ(modelo->base().id, QStringLiteral("queijo"));
+    EXPECT_EQ(mudancas, 0) << "making the model changes nothing";
+    modelo->setDescricao(QStringLiteral("Queijo prato"));
+    EXPECT_EQ(mudancas, 1);
+    EXPECT_EQ(item->descricaoProduto(), QStringLiteral("Queijo prato"));
+    EXPECT_EQ(item->toDto().produto.descricao, QStringLiteral("Queijo prato"));
+
+    EntradaItemStore::Campos outros;
+    outros.registroProduto = registroQueijo();
+    EntradaItemStore semModelo(std::move(outros));
+    semModelo.setProduto(nullptr);
+    EXPECT_FALSE(semModelo.produtoVinculado()) << "unlinked before its model was made";
+    EXPECT_FALSE(semModelo.produto());
+    EXPECT_FALSE(semModelo.toDto().produto.base);
 }
 
 // A line's text form names each value once, a description holding "%" signs left as typed.
