@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <random>
 
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/nfe_proc.h"
@@ -134,6 +135,30 @@ TEST(NotaFiscalCompraProdutoDtoTest, AmountsReadAsTheGeneralConversionReadsThem)
             EXPECT_EQ(std::bit_cast<quint64>(lido), std::bit_cast<quint64>(esperado)) << lido << " " << esperado;
     }
     EXPECT_EQ(NotaFiscalCompraProdutoDto(NotaFiscalCompraProdutoDto::Campos(), QString()).qtd(), 0) << "an absent element";
+}
+
+// The same across the plain decimals a document can hold: every count of digits up to the
+// fifteen the short path takes, every place of the point, and the digits drawn from a fixed
+// seed, so a last-bit slip on any of them shows.
+TEST(NotaFiscalCompraProdutoDtoTest, EveryPlainDecimalOfUpToFifteenDigitsReadsAsTheGeneralConversion) {
+    std::mt19937_64 sorteio(92);
+    int lidos = 0;
+    for (int digitos = 1; digitos <= 15; ++digitos)
+        for (int casas = 0; casas < digitos; ++casas)
+            for (int vez = 0; vez < 200; ++vez) {
+                QString texto;
+                for (int d = 0; d < digitos; ++d) {
+                    if (d == digitos - casas && casas > 0) texto += u'.';
+                    texto += QChar(u'0' + int(sorteio() % 10));
+                }
+                NotaFiscalCompraProdutoDto::Campos campos;
+                campos.vProd = texto;
+                const double esperado = texto.toDouble();
+                const double lido = NotaFiscalCompraProdutoDto(campos, QString()).valorProduto();
+                ASSERT_EQ(std::bit_cast<quint64>(lido), std::bit_cast<quint64>(esperado)) << qPrintable(texto);
+                ++lidos;
+            }
+    EXPECT_EQ(lidos, 120 * 200);
 }
 
 }  // namespace nota_fiscal_compra_produto_dto_test
