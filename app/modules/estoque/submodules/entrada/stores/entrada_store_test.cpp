@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 
@@ -144,6 +146,88 @@ TEST(EntradaItemStoreTest, ALineMakesItsProductsModelWhenAskedAndHearsIt) {
     EXPECT_FALSE(semModelo.produtoVinculado()) << "unlinked before its model was made";
     EXPECT_FALSE(semModelo.produto());
     EXPECT_FALSE(semModelo.toDto().produto.base);
+}
+
+// A line opened from its stored record saves, and tells of, exactly what a line given its
+// product's model from the start does, whatever is done to its product afterwards: edited,
+// replaced or unlinked before or after the model is made, or edited through a model the line
+// no longer holds.
+TEST(EntradaItemStoreTest, ALineOpenedFromItsRecordSavesWhatALineGivenItsModelSaves) {
+    using Acao = std::function<void(EntradaItemStore&, const std::shared_ptr<ProdutoStore>& outro)>;
+    struct Caso {
+        const char* nome;
+        Acao acao;
+        const char* idGravado;
+        int avisos;
+    };
+    const std::vector<Caso> casos{
+        {"untouched", [](EntradaItemStore&, const auto&) {}, "queijo", 0},
+        {"edited through its model",
+         [](EntradaItemStore& i, const auto&) {
+             i.produto()->setDescricao(QStringLiteral("Queijo prato"));
+             i.produto()->setPrecoCusto(31.17);
+         },
+         "queijo", 2},
+        {"replaced before its model is made", [](EntradaItemStore& i, const auto& outro) { i.setProduto(outro); }, "leite", 1},
+        {"replaced after its model is made",
+         [](EntradaItemStore& i, const auto& outro) {
+             i.produto()->setPrecoVenda(50);
+             i.setProduto(outro);
+         },
+         "leite", 2},
+        {"its former model edited after it was replaced",
+         [](EntradaItemStore& i, const auto& outro) {
+             const std::shared_ptr<ProdutoStore> antigo = i.produto();
+             i.setProduto(outro);
+             antigo->setDescricao(QStringLiteral("Queijo prato"));
+         },
+         "leite", 1},
+        {"given its own model again", [](EntradaItemStore& i, const auto&) { i.setProduto(i.produto()); }, "queijo", 0},
+        {"unlinked before its model is made", [](EntradaItemStore& i, const auto&) { i.setProduto(nullptr); }, "", 1},
+        {"unlinked after its model is made",
+         [](EntradaItemStore& i, const auto&) {
+             i.produto()->setQtdEstoque(4);
+             i.setProduto(nullptr);
+         },
+         "", 2},
+    };
+    ProdutoDto registro = registroQueijo();
+    registro.prodUnidade.numeroCasasDecimais.reset();
+    registro.precoCusto = 28.4;
+    registro.qtdEstoque = 1.25;
+    ProdutoDto leite = ProdutoDto::novo();
+    leite.base = BaseDtoFields{QStringLiteral("leite"), {}, {}, {}};
+    leite.descricao = QStringLiteral("Leite integral");
+    const auto gravado = [](const EntradaItemStore& item) {
+        const ProdutoDto p = item.toDto().produto;
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+            .arg(p.base ? p.base->id : QStringLiteral("none"), p.descricao, QString::number(p.precoCusto, 'g', 17),
+                 QString::number(p.precoVenda, 'g', 17), QString::number(p.qtdEstoque, 'g', 17), p.prodUnidade.descricao,
+                 QString::number(p.prodUnidade.numeroCasasDecimais.value_or(-1)), QString::number(p.codigosBarras.size()),
+                 item.produtoVinculado() ? QStringLiteral("linked") : QStringLiteral("unlinked"));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EntradaItemDto dto;
+        dto.produto = registro;
+        dto.quantidade = 2;
+        const std::shared_ptr<EntradaItemStore> aberta = EntradaFactory::fromDto(dto);
+        EntradaItemStore::Campos campos;
+        campos.produto = ProdutoStoreFactory::fromDto(registro);
+        campos.quantidade = 2;
+        EntradaItemStore comModelo(std::move(campos));
+        int avisosAberta = 0, avisosComModelo = 0;
+        QObject::connect(aberta.get(), &ObservableStore::changed, [&] { ++avisosAberta; });
+        QObject::connect(&comModelo, &ObservableStore::changed, [&] { ++avisosComModelo; });
+
+        caso.acao(*aberta, ProdutoStoreFactory::fromDto(leite));
+        caso.acao(comModelo, ProdutoStoreFactory::fromDto(leite));
+
+        EXPECT_EQ(gravado(*aberta), gravado(comModelo));
+        EXPECT_EQ(avisosAberta, caso.avisos);
+        EXPECT_EQ(avisosComModelo, caso.avisos);
+        EXPECT_EQ(aberta->toDto().produto.base ? aberta->toDto().produto.base->id : QString(), QString::fromUtf8(caso.idGravado));
+    }
 }
 
 // A line's text form names each value once, a description holding "%" signs left as typed.
