@@ -155,7 +155,7 @@ void OrderIFoodService::updateOrderStatus(const Order& order, const QString& ful
         throw AppException(QStringLiteral("Método não implementado para atualização do pedido. Método Evento: \"%1\".")
                                .arg(fullCode));
     std::optional<VendaDto> venda = vendas_->getByIdIFood(order.id.value_or(QString()));
-    if (!venda)
+    if (!venda || (venda->base && venda->base->isDeleted()))
         throw AppException(QStringLiteral("Pedido nº %1 não encontrado.").arg(order.displayId.value_or(QString())));
     if (!venda->delivery) venda->delivery = VendaDelivery();
     if (order_ifood_service::posicao(novo) <= order_ifood_service::posicao(venda->delivery->status)) return;

@@ -237,7 +237,8 @@ void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPed
 
 void PollingIFoodService::clientePediuCancelamento(const Colaboradores& c, const QString& idPedido) {
     std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
-    if (!venda) return;
+    // A deleted order has nothing left to cancel.
+    if (!venda || (venda->base && venda->base->isDeleted())) return;
     const std::optional<EventIFoodDto> disputa = c.eventos->getByOrderIdAndPollingEventType(idPedido);
     if (!venda->delivery) venda->delivery = VendaDelivery();
     if (!venda->delivery->iFood) venda->delivery->iFood = VendaDeliveryIFood();
@@ -263,9 +264,16 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
     if (!clientePediu)
         venda->observacao = QStringLiteral("O iFood recusou o cancelamento deste pedido. Motivo:\n\"") + motivo +
                             QStringLiteral("\"\n\n") + venda->observacao;
-    VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
-    c.vendas->update(restaurada, true);
-    c.vendaService->updateStatusPedidoDelivery(restaurada);
+    if (excluida) {
+        // The deletion gave the stock back, removed the receivables and told the cloud: all of
+        // it is undone in the sale's own save, the flags cleared with it.
+        VendaRepositoryLocal::limparCancelamentoIFood(*venda);
+        c.vendaService->restaurar(*venda);
+    } else {
+        VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
+        c.vendas->update(restaurada, true);
+        c.vendaService->updateStatusPedidoDelivery(restaurada);
+    }
     recarregarQuadro(c);
 }
 

@@ -146,6 +146,27 @@ public:
         return rows.isEmpty() ? QVariant() : rows.first().first();
     }
     double estoque() { return coluna(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = '1'")).toDouble(); }
+    void postar(const QString& pedido, const char* fullCode, const json& metadata = json()) {
+        json evento{{"fullCode", fullCode}, {"orderId", pedido.toStdString()}, {"createdAt", "2026-01-02T10:00:00.000Z"}};
+        if (!metadata.is_null()) evento["metadata"] = metadata;
+        stand.ifood.postEvent(QString::fromLatin1(IFoodServer::kMerchantId), evento);
+    }
+    // The sale put on the customer's account at the board, which makes its receivable.
+    void noCrediario(const QString& idVenda) {
+        VendaDto venda = *vendaService->getById(idVenda);
+        VendaFormaPagamentoDto credito;
+        credito.formaPagamento = EnumFormaPagamento::crediario;
+        credito.valor = venda.valorTotal;
+        credito.vencimento = QDateTime(QDate(2026, 2, 2), QTime(0, 0));
+        venda.pagamento.todas() << credito;
+        vendaService->saveOrUpdate(venda);
+    }
+    std::optional<Json> naNuvemVenda(const QString& idVenda) {
+        for (const Json& registro : naNuvem(QStringLiteral("vendas")))
+            if (registro.value("id", std::string()) == idVenda.toStdString()) return registro;
+        return std::nullopt;
+    }
+
 
     ManualClock clock;
     IFoodStandIn stand;
@@ -214,6 +235,54 @@ TEST_F(PollingIFoodServiceTest, ACancelledOrderWithTheBoardClosedGivesItsStockBa
         if (registro.value("id", std::string()) == id.toStdString()) apagadaNaNuvem = !registro["dataHoraDeletado"].is_null();
     EXPECT_TRUE(apagadaNaNuvem);
     EXPECT_EQ(reconhecidos().size(), 2);
+}
+
+// The marketplace cancels an order, then refuses the cancellation: the sale comes back as the
+// deletion found it, its goods out of stock again, its receivable made again and the cloud's copy
+// live, with the refusal before its notes. A line the operator had removed before stays removed.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsItWas) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    const QString id = vendas->getByIdIFood(QStringLiteral("pedido-1"))->base->id;
+    noCrediario(id);
+    VendaBancoFixture::inserir(*db(), "venda_item",
+                               {{"id_venda_item", "removida"}, {"id_venda", id}, {"id_produto", "1"}, {"descricao", "Coxinha"},
+                                {"unidade", "UN"}, {"casas_decimais_unidade", 0}, {"valor_unitario", 8.0}, {"qtd", 3},
+                                {"valor_total_bruto", 24.0}, {"desconto_percentual", 0}, {"desconto_reais", 0},
+                                {"informado_desconto_percentual_ou_reais", 0}, {"valor_total_liquido", 24.0},
+                                {"desconto_reais_operacao", 0}, {"taxa_entrega_reais_operacao", 0},
+                                {"valor_total_operacao", 24.0}, {"cancelado", 0},
+                                {"data_hora_criado", "2026-01-02T09:00:00.000"},
+                                {"data_hora_deletado", "2026-01-02T09:30:00.000"}});
+    const QString contas = QStringLiteral("SELECT COUNT(*) FROM conta_pagar_receber WHERE id_venda = ? AND data_hora_deletado IS NULL");
+    const QString linhasVivas = QStringLiteral("SELECT COUNT(*) FROM venda_item WHERE id_venda = ? AND data_hora_deletado IS NULL");
+    const double vendido = estoque();
+    const int linhas = coluna(linhasVivas, {id}).toInt();
+    ASSERT_LT(vendido, 10.0);
+    ASSERT_EQ(coluna(contas, {id}).toInt(), 1);
+
+    postar(QStringLiteral("pedido-1"), "CANCELLED");
+    ciclo();
+    ASSERT_DOUBLE_EQ(estoque(), 10.0);
+    ASSERT_EQ(coluna(contas, {id}).toInt(), 0);
+
+    postar(QStringLiteral("pedido-1"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    ciclo();
+    const std::optional<VendaDto> venda = vendaService->getById(id);
+    ASSERT_TRUE(venda) << "the sale stayed deleted";
+    EXPECT_DOUBLE_EQ(estoque(), vendido);
+    EXPECT_EQ(coluna(linhasVivas, {id}).toInt(), linhas);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda_item WHERE id_venda_item = 'removida'")).toString(),
+              QStringLiteral("2026-01-02T09:30:00.000"));
+    EXPECT_EQ(coluna(contas, {id}).toInt(), 1);
+    EXPECT_FALSE(venda->delivery->iFood->canceladoPeloIFood);
+    EXPECT_TRUE(venda->observacao.startsWith(
+        QStringLiteral("O iFood recusou o cancelamento deste pedido. Motivo:\n\"Pedido já saiu para entrega\"\n\n")))
+        << venda->observacao.toStdString();
+    const std::optional<Json> nuvem = naNuvemVenda(id);
+    ASSERT_TRUE(nuvem);
+    EXPECT_TRUE((*nuvem)["dataHoraDeletado"].is_null());
+    EXPECT_EQ(reconhecidos().size(), 3);
 }
 
 // A cancellation that finds nothing left to delete, or a sale it may not delete, moves no stock
