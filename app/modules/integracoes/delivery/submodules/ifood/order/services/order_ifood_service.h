@@ -64,6 +64,12 @@ public:
     // Queues an order that could not become a sale, as its JSON, with the failure's text; an
     // order without "id" is refused.
     void saveOrderError(const Order& order, const QString& error) const;
+    // The same, for an order that may be queued already: false then, and the first text stays.
+    bool enfileirarOrderError(const Order& order, const QString& error) const;
+    // The failure's text the order's queued record holds, none when it is not queued.
+    std::optional<QString> getOrderErrorByOrderId(const QString& orderId) const;
+    // Rewrites the text of the order's queued record; nothing when it is not queued.
+    void updateOrderError(const QString& orderId, const QString& error) const;
     void deleteOrderErrorByOrderId(const QString& orderId) const;
 
     void confirm(const QString& orderId) const;

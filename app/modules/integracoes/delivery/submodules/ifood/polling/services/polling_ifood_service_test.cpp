@@ -167,7 +167,6 @@ public:
         return std::nullopt;
     }
 
-
     ManualClock clock;
     IFoodStandIn stand;
     ConfiguracaoIFoodDto config;
@@ -283,6 +282,90 @@ TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsIt
     ASSERT_TRUE(nuvem);
     EXPECT_TRUE((*nuvem)["dataHoraDeletado"].is_null());
     EXPECT_EQ(reconhecidos().size(), 3);
+}
+
+// A refusal for an order that never became a sale rewrites the text of its queued failure.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationOfAQueuedOrderRewritesItsFailure) {
+    json ilegivel = IFoodServer::pedido(Pedido::entregaDinheiro, QStringLiteral("pedido-x"));
+    ilegivel["items"] = "sem itens";
+    stand.ifood.setOrder(ilegivel);
+    postar(QStringLiteral("pedido-x"), "PLACED");
+    ciclo();
+    const QString texto = QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'");
+    const QString anterior = coluna(texto).toString();
+    ASSERT_FALSE(anterior.isEmpty());
+
+    postar(QStringLiteral("pedido-x"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Fora do prazo"}});
+    ciclo();
+    EXPECT_EQ(coluna(texto).toString(), QStringLiteral("O iFood recusou o cancelamento do pedido. Motivo:\n\"Fora do prazo\"\n\n"
+                                                       "Erro anterior: \"") +
+                                            anterior + u'"');
+}
+
+// A cancellation the shop's rules refuse would be refused at every pass: the order waits in the
+// error queue with the reason, the operator is told once, and the event is acknowledged. Handed
+// out again (its acknowledgment lost), it queues nothing more and tells nobody again.
+TEST_F(PollingIFoodServiceTest, ARefusedDeletionIsQueuedToldOnceAndAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* codigo;
+        // Brings the sale to the state the cancellation finds.
+        std::function<void(PollingIFoodServiceTest&, const QString& idVenda)> antes;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"settled instalments", "pedido-1", "do-1",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.noCrediario(idVenda);
+             const QString conta =
+                 t.coluna(QStringLiteral("SELECT id_conta_pagar_receber FROM conta_pagar_receber WHERE id_venda = ?"), {idVenda})
+                     .toString();
+             VendaBancoFixture::inserir(*t.db(), "recebimento_pagamento",
+                                        {{"id_recebimento_pagamento", "r1"}, {"id_venda", idVenda},
+                                         {"id_conta_pagar_receber", conta}, {"valor", 10.0}, {"carencia", 0},
+                                         {"tipo_juros", 0}, {"juros_percentual", 0}, {"juros_reais", 0},
+                                         {"multa_percentual", 0}, {"multa_reais", 0}, {"valor_liquido", 10.0},
+                                         {"data_liquidacao", "2026-01-02T11:00:00.000"}, {"valor_liquidado", 10.0},
+                                         {"data_hora_criado", "2026-01-02T11:00:00.000"}});
+         },
+         "Não é possível excluir uma negociação que possua crediários liquidados."},
+        {"closed register", "pedido-2", "do-2",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2019-06-01T12:00:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         "Não é possível excluir uma venda incluída em um caixa já fechado."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, id);
+        notificacoes->avisos.clear();
+        const double estoqueAntes = estoque();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+
+        postar(pedido, "CANCELLED");
+        stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                               {LoopbackResponse::of(400)});
+        ciclo();
+        ciclo();
+        EXPECT_DOUBLE_EQ(estoque(), estoqueAntes);
+        EXPECT_TRUE(vendaService->getById(id));
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {pedido});
+        ASSERT_EQ(fila.size(), 1);
+        EXPECT_EQ(fila[0].first().toString(),
+                  QStringLiteral("O iFood cancelou o pedido, mas ele não foi excluído: ") + QString::fromUtf8(caso.motivo));
+        EXPECT_EQ(notificacoes->avisos, QStringList{QStringLiteral("Cancelamento não aplicado | O iFood cancelou o pedido (") +
+                                                    QString::fromLatin1(caso.codigo) +
+                                                    QStringLiteral("), mas ele não foi excluído: ") +
+                                                    QString::fromUtf8(caso.motivo)});
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
 }
 
 // A cancellation that finds nothing left to delete, or a sale it may not delete, moves no stock
