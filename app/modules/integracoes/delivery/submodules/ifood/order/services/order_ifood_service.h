@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
+class IAppConfigService;
 class IClienteService;
 class IComprovanteService;
 class IConfigComprovantesService;
@@ -32,6 +33,9 @@ public:
         std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        // The application's name the failures of an import name; read on the importing thread,
+        // so it is the stored settings', never the interface's copy.
+        std::shared_ptr<IAppConfigService> appConfig;
     };
 
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,

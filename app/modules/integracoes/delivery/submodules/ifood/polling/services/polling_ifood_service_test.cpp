@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_controller.h"
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
@@ -48,10 +47,6 @@ public:
 class PollingIFoodServiceTest : public MesasComandasNuvemTest {
 public:
     void SetUp() override {
-        // The order's import reads the application's name from the shell's controller, which,
-        // made on first use, registers its own centralised-base state: made first, the active
-        // base registered next stays.
-        AppController::instance();
         MesasComandasNuvemTest::SetUp();
         base.withStore([](FakeCentralizedBaseStore& s) {
             s.serveEntity(QStringLiteral("ConfiguracoesIFood"), QStringLiteral("config_ifood"));
