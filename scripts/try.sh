@@ -179,7 +179,7 @@ this machine.
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
   iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
   a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
-  seconds, with its notice.
+  seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -344,8 +344,10 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-# A signal USR1 to this script places a new iFood order at the marketplace's stand-in.
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
+# has the marketplace cancel the order placed last.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
+trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
 while :; do
   status=0
   wait "$app_pid" || status=$?

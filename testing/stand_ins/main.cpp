@@ -371,7 +371,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event.
+    // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
+    // event of the order placed last.
     std::thread([&ifood] {
         char buffer[256];
         std::string linha;
@@ -384,6 +385,9 @@ int main(int argc, char** argv) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
                     ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+                } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
+                    ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
+                                          QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
                 }
                 linha.erase(0, fim + 1);
             }

@@ -259,7 +259,7 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
 // a second line a second order; a partial line waits for its end.
-TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
+TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceOrders) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -283,6 +283,11 @@ TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
     EXPECT_EQ(lista[0]["fullCode"], "PLACED");
     EXPECT_EQ(lista[0]["orderId"], "pedido-try-1");
     EXPECT_EQ(lista[1]["orderId"], "pedido-try-2");
+    program.write("ifood-cancelar\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 3; }, kWaitMs));
+    const nlohmann::ordered_json cancelado = nlohmann::ordered_json::parse(eventos().body)[2];
+    EXPECT_EQ(cancelado["fullCode"], "CANCELLED");
+    EXPECT_EQ(cancelado["orderId"], "pedido-try-2");
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }
