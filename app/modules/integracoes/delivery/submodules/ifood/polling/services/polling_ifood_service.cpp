@@ -144,7 +144,9 @@ void PollingIFoodService::tratar(const Colaboradores& c, const Json& evento, con
     const QString codigo = polling_ifood_service::texto(evento, "fullCode");
     const QString idEvento = polling_ifood_service::texto(evento, "id");
     const QString idPedido = polling_ifood_service::texto(evento, "orderId");
-    if (codigo == u"PLACED" || codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED")
+    // A refused cancellation brings a deleted sale back, its goods out of stock again.
+    if (codigo == u"PLACED" || codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED" ||
+        codigo == u"CANCELLATION_REQUEST_FAILED" || codigo == u"CONSUMER_CANCELLATION_DENIED")
         ciclo.estoqueAlterado = true;
     if (codigo == u"PLACED") {
         if (std::optional<VendaDto> nova = novoPedido(c, idPedido)) ciclo.novas << std::move(*nova);

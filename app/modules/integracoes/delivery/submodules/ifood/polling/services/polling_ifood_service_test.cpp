@@ -100,6 +100,7 @@ public:
             c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
             c.quadro = [] { return std::shared_ptr<DeliveryController>(); };
             c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
+            c.notificarAlteracaoEstoque = [this] { ++alteracoesDeEstoque; };
             return c;
         });
         poller.start();
@@ -179,6 +180,7 @@ public:
     std::shared_ptr<OrderIFoodService> pedidos;
     std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
     int recontagens = 0;
+    int alteracoesDeEstoque = 0;
     PollingIFoodService poller;
 };
 
@@ -260,11 +262,13 @@ TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsIt
     ASSERT_DOUBLE_EQ(estoque(), 10.0);
     ASSERT_EQ(coluna(contas, {id}).toInt(), 0);
 
+    const int alteracoesAntes = alteracoesDeEstoque;
     postar(QStringLiteral("pedido-1"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
     ciclo();
     const std::optional<VendaDto> venda = vendaService->getById(id);
     ASSERT_TRUE(venda) << "the sale stayed deleted";
     EXPECT_DOUBLE_EQ(estoque(), vendido);
+    EXPECT_EQ(alteracoesDeEstoque, alteracoesAntes + 1) << "the stock screens were not told the goods went out again";
     EXPECT_EQ(coluna(linhasVivas, {id}).toInt(), linhas);
     EXPECT_EQ(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda_item WHERE id_venda_item = 'removida'")).toString(),
               QStringLiteral("2026-01-02T09:30:00.000"));
