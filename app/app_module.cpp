@@ -279,7 +279,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
             OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
                                                    i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
-                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>()};
+                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>(),
+                                                   i.get<IAppConfigService>()};
             return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
                                                        i.get<IVendaService>(), std::move(cadastros));
         }),

@@ -179,8 +179,9 @@ this machine.
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
   iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
   a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
-  seconds, with its notice. "kill -USR2 $$" places an online-catalogue order (two "Coxinha",
-  delivered, paid in cash), taken in once the catalogue is switched on for this device.
+  seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last.
+  "kill -s RTMIN+1 $$" places an online-catalogue order (two "Coxinha", delivered, paid in
+  cash), taken in once the catalogue is switched on for this device.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -345,10 +346,12 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-# A signal USR1 to this script places a new iFood order at the marketplace's stand-in, USR2 a new
-# online-catalogue order at the catalogue's.
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
+# has the marketplace cancel the order placed last; RTMIN+1 places a new online-catalogue order
+# at the catalogue's.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
-trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' USR2
+trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
+trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 while :; do
   status=0
   wait "$app_pid" || status=$?

@@ -399,8 +399,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event; "catalogo-pedido" places an
-    // online-catalogue order (two "Coxinha" delivered, paid in cash).
+    // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
+    // event of the order placed last, and "catalogo-pedido" places an online-catalogue order
+    // (two "Coxinha" delivered, paid in cash).
     std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
@@ -414,6 +415,9 @@ int main(int argc, char** argv) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
                     ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+                } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
+                    ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
+                                          QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
                 }
                 if (linha.compare(0, fim, "catalogo-pedido") == 0)
                     catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(

@@ -258,8 +258,9 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 }
 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
-// a second line a second order; a partial line waits for its end. Another places a catalogue order.
-TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
+// a second line a second order; a partial line waits for its end. Another cancels the order
+// placed last, and another places a catalogue order.
+TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -283,6 +284,11 @@ TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
     EXPECT_EQ(lista[0]["fullCode"], "PLACED");
     EXPECT_EQ(lista[0]["orderId"], "pedido-try-1");
     EXPECT_EQ(lista[1]["orderId"], "pedido-try-2");
+    program.write("ifood-cancelar\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 3; }, kWaitMs));
+    const nlohmann::ordered_json cancelado = nlohmann::ordered_json::parse(eventos().body)[2];
+    EXPECT_EQ(cancelado["fullCode"], "CANCELLED");
+    EXPECT_EQ(cancelado["orderId"], "pedido-try-2");
     // Another line places an online-catalogue order, the first after none imported.
     HttpRequest novos;
     novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +

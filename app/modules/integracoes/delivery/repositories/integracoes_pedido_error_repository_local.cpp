@@ -102,6 +102,24 @@ bool IntegracoesPedidoErrorRepositoryLocal::existe(const QString& idPedido, Enum
                 .isEmpty();
 }
 
+std::optional<IntegracoesPedidoErrorDto> IntegracoesPedidoErrorRepositoryLocal::getByIdPedido(const QString& idPedido,
+                                                                                            EnumIntegrador integrador) {
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT * FROM integracoes_pedido_error WHERE id_pedido = ? AND integrador = ? "
+                       "AND data_hora_deletado IS NULL LIMIT 1"),
+        {idPedido, static_cast<int>(integrador)});
+    if (rows.isEmpty()) return std::nullopt;
+    return fromRow(rows.first());
+}
+
+bool IntegracoesPedidoErrorRepositoryLocal::atualizarErro(const QString& idPedido, EnumIntegrador integrador,
+                                                          const QString& error) {
+    return SQFLiteHelper().getDb()->execute(
+               QStringLiteral("UPDATE integracoes_pedido_error SET error = ?, data_hora_ultima_alteracao = ? "
+                              "WHERE id_pedido = ? AND integrador = ? AND data_hora_deletado IS NULL"),
+               {error, BaseDtoTime::toColumn(BaseDtoTime::now()), idPedido, static_cast<int>(integrador)}) > 0;
+}
+
 int IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) {
     QVariantList argumentos;
     const QString condicao = condicaoIntegradores(integradores, argumentos);

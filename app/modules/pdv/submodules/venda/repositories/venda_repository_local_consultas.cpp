@@ -60,7 +60,8 @@ void VendaRepositoryLocal::deletePedidoIFood(const VendaDto& venda, bool cancela
     const int alteradas = translating(Operacao::Delete, id, [&] {
         return database()->execute(
             QStringLiteral("UPDATE venda SET delivery_ifood_cancelado_pelo_ifood = ?, delivery_ifood_motivo_cancelamento = ?, "
-                           "data_hora_deletado = ?, data_hora_ultima_alteracao = ? WHERE id_venda = ?"),
+                           "data_hora_deletado = COALESCE(data_hora_deletado, ?), data_hora_ultima_alteracao = ? "
+                           "WHERE id_venda = ?"),
             {fromFlag(canceladoPeloIFood), fromText(motivo), agora, agora, id});
     });
     if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro excluído."));
@@ -81,12 +82,15 @@ VendaDto VendaRepositoryLocal::restorePedidoIFood(VendaDto venda) const {
         venda.base->dataHoraUltimaAlteracao = agora;
         venda.base->dataHoraDeletado = QDateTime();
     }
-    if (venda.delivery && venda.delivery->iFood) {
-        venda.delivery->iFood->canceladoPeloIFood = false;
-        venda.delivery->iFood->motivoCancelamento = QString();
-        venda.delivery->iFood->consumidorSolicitouCancelamento = false;
-    }
+    limparCancelamentoIFood(venda);
     return venda;
+}
+
+void VendaRepositoryLocal::limparCancelamentoIFood(VendaDto& venda) {
+    if (!venda.delivery || !venda.delivery->iFood) return;
+    venda.delivery->iFood->canceladoPeloIFood = false;
+    venda.delivery->iFood->motivoCancelamento = QString();
+    venda.delivery->iFood->consumidorSolicitouCancelamento = false;
 }
 
 void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) const {
@@ -112,8 +116,14 @@ std::optional<VendaDto> VendaRepositoryLocal::getByIdIFood(const QString& idIFoo
     VendaReadOptions o;
     o.where = QStringLiteral("venda.delivery_ifood_id = ?");
     o.whereArgs = {idIFood};
-    const QList<VendaDto> vendas = getFullVendas(o);
-    return vendas.isEmpty() ? std::nullopt : std::optional<VendaDto>(vendas.first());
+    // A live sale comes with its live children only, as every other read gives it.
+    const QList<VendaDto> vivas = getFullVendas(o);
+    if (!vivas.isEmpty()) return vivas.first();
+    o.deleted = true;
+    std::optional<VendaDto> escolhida;
+    for (const VendaDto& venda : getFullVendas(o))
+        if (!escolhida || venda.base->dataHoraDeletado > escolhida->base->dataHoraDeletado) escolhida = venda;
+    return escolhida;
 }
 
 bool VendaRepositoryLocal::existsPedidoMenuDigitalImportado(const QString& idPedido) const {

@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
+class IAppConfigService;
 class IClienteService;
 class IComprovanteService;
 class IConfigComprovantesService;
@@ -31,6 +32,9 @@ public:
         std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        // The application's name the failures of an import name; read on the importing thread,
+        // so it is the stored settings', never the interface's copy.
+        std::shared_ptr<IAppConfigService> appConfig;
     };
 
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
@@ -58,6 +62,12 @@ public:
     // Queues an order that could not become a sale, as its JSON, with the failure's text; an
     // order without "id" is refused.
     void saveOrderError(const Order& order, const QString& error) const;
+    // The same, for an order that may be queued already: false then, and the first text stays.
+    bool enfileirarOrderError(const Order& order, const QString& error) const;
+    // The failure's text the order's queued record holds, none when it is not queued.
+    std::optional<QString> getOrderErrorByOrderId(const QString& orderId) const;
+    // Rewrites the text of the order's queued record; nothing when it is not queued.
+    void updateOrderError(const QString& orderId, const QString& error) const;
     void deleteOrderErrorByOrderId(const QString& orderId) const;
 
     void confirm(const QString& orderId) const;

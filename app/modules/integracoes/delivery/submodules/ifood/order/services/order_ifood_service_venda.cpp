@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_controller.h"
+#include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/i_taxa_servico_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
@@ -385,7 +385,8 @@ VendaDto OrderIFoodService::placed(const Order& order) const {
     using namespace order_ifood_venda;
     Contexto c;
     c.composicoes = cadastros_.composicoes;
-    c.nomeApp = AppController::instance().customizacaoApp().appName;
+    const std::optional<AppConfigDto> appConfig = cadastros_.appConfig ? cadastros_.appConfig->get() : std::nullopt;
+    c.nomeApp = (appConfig ? appConfig->customizacaoApp : CustomizacaoApp::padrao()).appName;
     c.idVenda = Uuid::v1();
 
     const std::shared_ptr<VendaClienteStore> comprador = cliente(order, cadastros_);
