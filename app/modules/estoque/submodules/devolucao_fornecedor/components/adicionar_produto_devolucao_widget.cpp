@@ -103,9 +103,9 @@ AdicionarProdutoDevolucaoWidget::AdicionarProdutoDevolucaoWidget(DevolucaoFornec
     coluna->addSpacing(8);
     coluna->addWidget(a::texto(QStringLiteral("Deseja devolver uma nota de entrada completa?"), true));
     coluna->addWidget(a::texto(QStringLiteral("Adiciona todos os itens da nota do fornecedor na devolução."), false));
-    ButtonWidgetOptions secundario;
-    secundario.style = ButtonDefaultStyle::Secondary;
-    auto* buscar = new ButtonWidget([this] { buscarNotaEntrada(); }, QStringLiteral("Buscar nota de entrada"), secundario);
+    ButtonWidgetOptions contorno;
+    contorno.outline = AppTheme::current().colors().primary;
+    auto* buscar = new ButtonWidget([this] { buscarNotaEntrada(); }, QStringLiteral("Buscar nota de entrada"), contorno);
     buscar->setObjectName(QStringLiteral("BtnBuscarNotaEntrada"));
     coluna->addWidget(buscar);
     coluna->addStretch(1);

@@ -169,7 +169,9 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
     botoes_ = new QWidget;
     auto* linhaBotoes = new QHBoxLayout(botoes_);
     linhaBotoes->setContentsMargins(0, 0, 0, 0);
-    auto* gerar = new ButtonWidget(acoes_.gerarNFe, QStringLiteral("Gerar NF-e"), secundario);
+    ButtonWidgetOptions contorno;
+    contorno.outline = AppTheme::current().colors().primary;
+    auto* gerar = new ButtonWidget(acoes_.gerarNFe, QStringLiteral("Gerar NF-e"), contorno);
     gerar->setObjectName(QStringLiteral("BtnGerarNFe"));
     auto* salvar = new ButtonWidget(acoes_.salvar, QStringLiteral("Salvar"));
     salvar->setObjectName(QStringLiteral("BtnSalvarDevolucao"));

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
@@ -19,6 +20,9 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/share_plugin.h"
@@ -217,6 +221,96 @@ TEST_F(DevolucaoFornecedorPagesTest, TheAddDialogOpensOnTheProductSearch) {
     EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
     DialogRoute::closeRouteOf(painel);
     (void)ScreenTest::settle();
+}
+
+// "Gerar NF-e" that authorises the return closes the page; the notice "NF-e emitida" with the
+// document's number stays over the window after it, and the list reloaded shows that number.
+TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumberOnTheList) {
+    MainWindow janela;
+    Navigator::instance().setMainWindow(&janela);
+    const auto semJanela = qScopeGuard([] { Navigator::instance().setMainWindow(nullptr); });
+    ScreenTest::showAt(&janela);
+    janela.replaceAll(new QWidget, QStringLiteral("/"));
+    // The return as the registration holds it, with its supplier.
+    auto c = devolucaoPronta();
+    QPointer<DevolucaoFornecedorCadastroPage> page = new DevolucaoFornecedorCadastroPage(c, c->devolucao());
+    const RouteResult aberta = Navigator::instance().push(page, QStringLiteral("/estoque/devolucao_fornecedor/atualizar"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        QWidget* gerar = page ? page->findChild<QWidget*>(QStringLiteral("BtnGerarNFe")) : nullptr;
+        return gerar && gerar->isVisible() && c->devolucao() && !c->loading();
+    }));
+    ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("BtnGerarNFe")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return aberta.isGiven(); }))
+        << "an authorised issue closes the page; " << falhaPasso.toStdString();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return janela.findChild<SnackBarNotification*>() != nullptr; }));
+    EXPECT_TRUE(falhaPasso.isEmpty()) << falhaPasso.toStdString();
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    const QString numero = QStringLiteral("%1/%2").arg(c->notaFiscalEmitida()->numero).arg(c->notaFiscalEmitida()->serie);
+    auto* aviso = janela.findChild<SnackBarNotification*>();
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarTitle"))->text(), QStringLiteral("NF-e emitida"));
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarMessage"))->text(), QStringLiteral("NF-e Núm/Série ") + numero);
+    ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nfe_emitida"));
+
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()),
+                                                                      [](std::shared_ptr<DevolucaoFornecedorStore>) -> QCoro::Task<> { co_return; });
+    ScreenTest::await(lista->load({}));
+    ASSERT_EQ(lista->devolucoes().size(), 1);
+    EXPECT_EQ(lista->devolucoes().first().notaFiscalDisplay(), QStringLiteral("NF-e Núm/Série ") + numero);
+}
+
+// The documents' cards and the issue button at the three sizes: "Compartilhar" and "Cancelar"
+// keep their whole captions (one above the other where the column is narrow), "Cancelar" and
+// "Gerar NF-e" are outlined over the surface in the error and the shop's colours, not filled.
+TEST_F(DevolucaoFornecedorPagesTest, TheIssueAndCardButtonsKeepTheirCaptionsAndAreOutlined) {
+    const auto contorno = [](QWidget* botao) {
+        const QImage imagem = botao->grab().toImage();
+        const QPoint meio(imagem.width() / 2, imagem.height() / 2);
+        // The pill's straight top edge, half-way along it.
+        QColor borda;
+        for (int y = 0; y < imagem.height() / 2 && !borda.isValid(); ++y)
+            if (imagem.pixelColor(meio.x(), y).alpha() > 0 && imagem.pixelColor(meio.x(), y) != AppTheme::surface())
+                borda = imagem.pixelColor(meio.x(), y);
+        return std::pair{imagem.pixelColor(meio.x(), 6 + imagem.height() / 8), borda};
+    };
+    const auto perto = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 120;
+    };
+    const QString id = gravada().base->id;
+    {
+        DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+        ScreenTest::showAt(&page);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        auto* gerar = page.findChild<QWidget*>(QStringLiteral("BtnGerarNFe"));
+        ASSERT_TRUE(gerar);
+        const auto [fundo, borda] = contorno(gerar);
+        EXPECT_EQ(fundo, AppTheme::surface()) << fundo.name().toStdString();
+        EXPECT_TRUE(perto(borda, AppTheme::current().colors().primary)) << borda.name().toStdString();
+    }
+    auto c = devolucaoPronta();
+    ScreenTest::await(c->gerarNFe(nullptr));
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    const QString emitida = c->devolucao()->base.id;
+    DevolucaoFornecedorCadastroPage page(controller(), relida(emitida));
+    for (const QSize& tamanho : {ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait}) {
+        SCOPED_TRACE(tamanho.width());
+        ScreenTest::showAt(&page, tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* compartilhar = nullptr;
+        QWidget* cancelar = nullptr;
+        for (QWidget* w : page.findChildren<QWidget*>(QStringLiteral("BtnCompartilharNFe")))
+            if (w->isVisible()) compartilhar = w;
+        for (QWidget* w : page.findChildren<QWidget*>(QStringLiteral("BtnCancelarNFe")))
+            if (w->isVisible()) cancelar = w;
+        ASSERT_TRUE(compartilhar && cancelar);
+        EXPECT_GE(compartilhar->width(), compartilhar->sizeHint().width());
+        EXPECT_GE(cancelar->width(), cancelar->sizeHint().width());
+        const auto [fundo, borda] = contorno(cancelar);
+        EXPECT_EQ(fundo, AppTheme::surface()) << fundo.name().toStdString();
+        EXPECT_TRUE(perto(borda, AppTheme::error())) << borda.name().toStdString();
+        ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nfe_card_%1").arg(tamanho.width()));
+    }
 }
 
 // "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves
