@@ -313,6 +313,48 @@ TEST_F(DevolucaoFornecedorPagesTest, TheIssueAndCardButtonsKeepTheirCaptionsAndA
     }
 }
 
+// Keys typed while neither field of the add panel has the focus go to its product search:
+// letters and Backspace edit it, Enter picks the one product it finds (the quantity takes the
+// focus), and with none found says so. A click on the panel outside its fields keeps this.
+TEST_F(DevolucaoFornecedorPagesTest, TheAddPanelTakesKeysTypedOutsideItsFields) {
+    ProdutoDto suco = produto();
+    suco.base = BaseDtoFields{QStringLiteral("p2"), {}, {}, {}};
+    suco.descricao = QStringLiteral("Suco de uva");
+    produtosDaBusca = {produto(), suco};
+    DevolucaoFornecedorCadastroPage page(controller(), nullptr);
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+    auto* painel = page.findChild<AdicionarProdutoDevolucaoWidget*>();
+    ASSERT_TRUE(painel && painel->isVisible());
+    ScreenTest::click(painel->campoBusca());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
+    // A click on the panel's text, away from its fields.
+    QTest::mouseClick(painel, Qt::LeftButton, {}, QPoint(painel->width() / 2, 20));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel; }));
+
+    QTest::keyClicks(painel, QStringLiteral("Sucx"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Sucx"));
+    QTest::keyClick(painel, Qt::Key_Backspace);
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Suc"));
+    EXPECT_FALSE(painel->produto());
+    QTest::keyClick(painel, Qt::Key_Return);
+    ASSERT_TRUE(painel->produto());
+    EXPECT_EQ(painel->produto()->descricao, QStringLiteral("Suco de uva"));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoQuantidade(); }));
+
+    painel->setFocus();
+    painel->campoBusca()->clear();
+    QTest::keyClicks(painel, QStringLiteral("Pera"));
+    QString mensagem;
+    ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&mensagem](QWidget* dialogo) {
+        for (QLabel* l : dialogo->findChildren<QLabel*>()) mensagem += l->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    QTest::keyClick(painel, Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum produto encontrado."))) << mensagem.toStdString();
+}
+
 // "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves
 // the one zip named after the key, which holds the NF-e's XML and its DANFE.
 TEST_F(DevolucaoFornecedorPagesTest, SharingAnAuthorisedNfeSavesOneZipOfItsXmlAndDanfe) {
