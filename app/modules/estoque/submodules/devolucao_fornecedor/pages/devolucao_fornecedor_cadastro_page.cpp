@@ -82,6 +82,10 @@ DevolucaoFornecedorCadastroPage::DevolucaoFornecedorCadastroPage(std::shared_ptr
     lateral_->addWidget(painel_);
     lateral_->addWidget(new NotasFiscaisEmitidasWidget(controller_.get()));
     linha->addWidget(lateral_, 1);
+    // Two thirds and one third whatever the panels' contents ask for: on a portrait screen the
+    // add panel's own width would otherwise take half and cut the lines' names.
+    for (QWidget* coluna : {static_cast<QWidget*>(listagem_), static_cast<QWidget*>(lateral_)})
+        coluna->setSizePolicy(QSizePolicy::Ignored, coluna->sizePolicy().verticalPolicy());
     corpo_->addWidget(conteudo);
 
     auto* guardado = new QWidget;

@@ -15,6 +15,7 @@
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/listagem_produtos_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
@@ -278,8 +279,16 @@ TEST_F(DevolucaoFornecedorPagesTest, TheIssueAndCardButtonsKeepTheirCaptionsAndA
     const QString id = gravada().base->id;
     {
         DevolucaoFornecedorCadastroPage page(controller(), relida(id));
-        ScreenTest::showAt(&page);
-        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        // The lines take two thirds of the width and the add panel one, also on a portrait screen.
+        for (const QSize& tamanho : {QSize(1024, 768), ScreenTest::kPortrait, ScreenTest::kLandscape}) {
+            SCOPED_TRACE(tamanho.width());
+            ScreenTest::showAt(&page, tamanho);
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const int linhas = page.findChild<ListagemProdutosDevolucaoWidget*>()->width();
+            const int painel = page.findChild<AdicionarProdutoDevolucaoWidget*>()->width();
+            EXPECT_NEAR(linhas, 2 * painel, 4) << linhas << " / " << painel;
+        }
         auto* gerar = page.findChild<QWidget*>(QStringLiteral("BtnGerarNFe"));
         ASSERT_TRUE(gerar);
         const auto [fundo, borda] = contorno(gerar);
