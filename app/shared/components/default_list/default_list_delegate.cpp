@@ -137,7 +137,11 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QFontMetrics metrics(font);
         const int room = tile.trailingWidth > 0 ? std::min(tile.trailingWidth, content.width() / 2) : content.width() / 2;
         const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, room));
-        const int width = tile.trailingWidth > 0 ? room : metrics.horizontalAdvance(text);
+        // Without a set width the column is as wide as the wider of its two lines, so the line
+        // under the value is not cut to the value's width.
+        const int subtitleWidth =
+            tile.trailingSubtitle.isEmpty() ? 0 : QFontMetrics(d::smallFont(option.font)).horizontalAdvance(tile.trailingSubtitle);
+        const int width = tile.trailingWidth > 0 ? room : std::min(room, std::max(metrics.horizontalAdvance(text), subtitleWidth));
         painter->setFont(font);
         painter->setPen(tile.trailingColor.isValid() && !tile.struckOut ? tile.trailingColor : ink);
         if (tile.trailingSubtitle.isEmpty()) {

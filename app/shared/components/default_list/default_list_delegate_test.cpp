@@ -68,6 +68,21 @@ TEST(DefaultListDelegateTest, ATrailingValueStaysAtTheEndAndALongTitleStopsShort
     EXPECT_TRUE(std::any_of(row.begin() + 16, row.begin() + 40, [](bool inked) { return inked; }));
 }
 
+// Without a set width the end column is as wide as the longer of the value and the line under
+// it: a long line under a short value is not cut to the value's width.
+TEST(DefaultListDelegateTest, TheEndColumnHoldsTheLineUnderTheValueWhole) {
+    DefaultListTile valor{QStringLiteral("")};
+    valor.trailing = QStringLiteral("R$ 57,50");
+    DefaultListTile comLinha = valor;
+    comLinha.trailingSubtitle = QStringLiteral("NF-e Núm/Série 4571/1");
+    const QList<bool> so = inkedColumns(paintRow(valor));
+    const QList<bool> ambos = inkedColumns(paintRow(comLinha));
+    const int inicioValor = int(so.indexOf(true));
+    const int inicioAmbos = int(ambos.indexOf(true));
+    EXPECT_LT(inicioAmbos, inicioValor - 30) << "the line under the value was cut to the value's width";
+    EXPECT_LE(ambos.lastIndexOf(true), kWidth - 16);
+}
+
 TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwnColour) {
     const QColor error = AppTheme::error();
     const QColor green(0x2e, 0x7d, 0x32);

@@ -37,7 +37,7 @@ struct DefaultListTile {
     QColor trailingColor{};
     // A small line under that value ("10 UN").
     QString trailingSubtitle{};
-    // The end column's width, both values cut to it; 0: as wide as the value.
+    // The end column's width, both values cut to it; 0: as wide as the wider of the two.
     int trailingWidth = 0;
     // A cancelled record: the title and the value at the end red and struck through.
     bool struckOut = false;

@@ -134,7 +134,6 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
             linha.tile.noteLine = true;
             linha.tile.trailing = DoubleExtension::money(item->valorTotal());
             linha.tile.trailingSubtitle = item->notaFiscalReferenciadaItemDisplay();
-            linha.tile.trailingWidth = 200;
             return linha;
         },
         lista_);
