@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -49,7 +50,11 @@ void DevolucaoFornecedorService::recusarQuantidadeJaDevolvida(const DevolucaoFor
         const Linha& linha = linhas.value(idEntradaItem);
         const IDevolucaoFornecedorRepositoryLocal::QuantidadesDevolvidas ja = devolvidas.value(idEntradaItem);
         if (linha.quantidade <= ja.estaDevolucao + kFolga || linha.quantidade + ja.outrasDevolucoes <= linha.daNota + kFolga) continue;
-        const auto formatar = [](double valor) { return DoubleExtension::numberFormat(valor, DoubleExtension::getQtdDecimals(valor)); };
+        // A sum of typed quantities is written as they were typed (0,8, not 0,7999999999999999).
+        const auto formatar = [](double valor) {
+            const double digitado = std::round(valor / kFolga) / (1 / kFolga);
+            return DoubleExtension::numberFormat(digitado, DoubleExtension::getQtdDecimals(digitado));
+        };
         if (ja.outrasDevolucoes <= kFolga)
             throw AppException(QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (%1).")
                                    .arg(formatar(linha.daNota)));

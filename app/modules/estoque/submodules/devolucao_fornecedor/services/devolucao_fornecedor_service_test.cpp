@@ -251,6 +251,9 @@ TEST_F(DevolucaoFornecedorServiceTest, TheUnitsOfAnInvoiceLineLeftToReturn) {
                         "origem (7): outras devoluções já levam 5 de 12.")},
         {"what is left, to the unit", guardarPrimeira({linha(5)}), nova({linha(7)}), {}},
         {"fractions that add up to the line", guardarPrimeira({linha(0.1), linha(0.2)}), nova({linha(11.7)}), {}},
+        {"fractions over the line, named as typed", guardarPrimeira({linha(0.1), linha(0.7)}), nova({linha(11.3)}),
+         QStringLiteral("A quantidade devolvida do produto \"Refrigerante\" não pode ser maior que a que resta da nota fiscal de "
+                        "origem (11,2): outras devoluções já levam 0,8 de 12.")},
         {"another line of the same invoice is its own", guardarPrimeira({linha(12)}), nova({linha(12, QStringLiteral("ei2"))}), {}},
         {"one return's two lines above the invoice", [](DevolucaoFornecedorService&) {}, nova({linha(8), linha(8)}),
          QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (12).")},
@@ -307,13 +310,13 @@ TEST_F(DevolucaoFornecedorServiceTest, TheUnitsOfAnInvoiceLineLeftToReturn) {
         DevolucaoFornecedorService s = service();
         caso.antes(s);
         const DevolucaoFornecedorDto tentada = caso.tentada(s);
-        const int antes = db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
-                                                        "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toInt();
-        EXPECT_EQ(appExceptionMessage([&] { s.saveOrUpdate(tentada); }), caso.recusa);
+        const double antes = db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
+                                                           "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toDouble();
+        EXPECT_EQ(appExceptionMessage([&] { s.saveOrUpdate(tentada); }).toStdString(), caso.recusa.toStdString());
         if (!caso.recusa.isEmpty())  // a refusal writes nothing
-            EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
-                                                    "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toInt(),
-                      antes);
+            EXPECT_DOUBLE_EQ(db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
+                                                           "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toDouble(),
+                             antes);
     }
 }
 
