@@ -214,25 +214,25 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const int left = content.left() + titleMetrics.horizontalAdvance(titleText) + d::kBadgeGap;
         drawPill(QRect(left, top + (titleHeight - size.height()) / 2, size.width(), size.height()), pillAfter);
     }
-    if (!tile.subtitle.isEmpty()) {
-        top += titleHeight + d::kLineGap;
+    // A small line under the title, after its icon when it has one.
+    const auto smallLine = [&](const QPixmap& iconPixmap, const QString& text) {
         QRect line(content.left(), top, content.width(), smallHeight);
-        if (!tile.subtitleIcon.isNull()) {
-            const QSize icon = tile.subtitleIcon.deviceIndependentSize().toSize();
-            painter->drawPixmap(QPoint(line.left(), line.top() + (smallHeight - icon.height()) / 2), tile.subtitleIcon);
+        if (!iconPixmap.isNull()) {
+            const QSize icon = iconPixmap.deviceIndependentSize().toSize();
+            painter->drawPixmap(QPoint(line.left(), line.top() + (smallHeight - icon.height()) / 2), iconPixmap);
             line.setLeft(line.left() + icon.width() + d::kIconGap);
         }
         painter->setFont(small);
         painter->setPen(AppTheme::muted());
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                          smallMetrics.elidedText(tile.subtitle, Qt::ElideRight, line.width()));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, smallMetrics.elidedText(text, Qt::ElideRight, line.width()));
+    };
+    if (!tile.subtitle.isEmpty()) {
+        top += titleHeight + d::kLineGap;
+        smallLine(tile.subtitleIcon, tile.subtitle);
     }
     if (!tile.note.isEmpty()) {
         top += (tile.subtitle.isEmpty() ? titleHeight : smallHeight) + d::kLineGap;
-        painter->setFont(small);
-        painter->setPen(AppTheme::muted());
-        painter->drawText(QRect(content.left(), top, content.width(), smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          smallMetrics.elidedText(tile.note, Qt::ElideRight, content.width()));
+        smallLine(tile.noteIcon, tile.note);
     }
     painter->restore();
 }

@@ -20,6 +20,8 @@ struct DefaultListTile {
     QPixmap picture{};
     // A third line, under the one under the title ("Multissabor").
     QString note{};
+    // A small picture before that third line (a receipt before a document's number).
+    QPixmap noteIcon{};
     // Keeps the third line's room in a row without one: a list's rows are of one height, so
     // a list some of whose rows have that line sets it on all of them.
     bool noteLine = false;

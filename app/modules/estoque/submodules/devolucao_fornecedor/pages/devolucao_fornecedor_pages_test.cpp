@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +21,9 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/snackbar/snack_bar_notification.h"
@@ -257,6 +260,14 @@ TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumbe
     ScreenTest::await(lista->load({}));
     ASSERT_EQ(lista->devolucoes().size(), 1);
     EXPECT_EQ(lista->devolucoes().first().notaFiscalDisplay(), QStringLiteral("NF-e Núm/Série ") + numero);
+    // Its row names the document after the receipt icon.
+    DevolucaoFornecedorPage listagem(lista);
+    ScreenTest::showAt(&listagem);
+    const QAbstractItemView* linhas = listagem.findChild<QAbstractItemView*>();
+    ASSERT_TRUE(linhas && linhas->model()->rowCount() == 1);
+    const auto tile = linhas->model()->index(0, 0).data(default_list_roles::kTile).value<DefaultListTile>();
+    EXPECT_TRUE(tile.note.startsWith(QStringLiteral("NF-e Núm/Série ") + numero)) << tile.note.toStdString();
+    EXPECT_EQ(tile.noteIcon.toImage(), AppIcons::receipt(14, AppTheme::muted()).toImage());
 }
 
 // The documents' cards and the issue button at the three sizes: "Compartilhar" and "Cancelar"
