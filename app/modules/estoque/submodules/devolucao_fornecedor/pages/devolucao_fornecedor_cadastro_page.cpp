@@ -199,7 +199,7 @@ QCoro::Task<> DevolucaoFornecedorCadastroPage::gerarNFe() {
     if (c->notaFiscalEmitidaRessarcimento())
         documentos += QStringLiteral("\nNF-e Núm/Série Ressarcimento ") + numero(*c->notaFiscalEmitidaRessarcimento());
     SnackBarNotification::showSnackBar(documentos, devolucao_fornecedor_cadastro_page::kAvisoEmitidaMs, {},
-                                       QStringLiteral("NF-e emitida"));
+                                       QStringLiteral("NF-e emitida"), AppIcons::receipt(32, Qt::black));
     fechar(c->devolucao()->toDto());
 }
 

@@ -253,6 +253,9 @@ TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumbe
     auto* aviso = janela.findChild<SnackBarNotification*>();
     EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarTitle"))->text(), QStringLiteral("NF-e emitida"));
     EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarMessage"))->text(), QStringLiteral("NF-e Núm/Série ") + numero);
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarIcon"))->pixmap().toImage(),
+              AppIcons::receipt(32, Qt::black).toImage())
+        << "a document's notice, not a marketplace order's";
     ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nfe_emitida"));
 
     auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()),
