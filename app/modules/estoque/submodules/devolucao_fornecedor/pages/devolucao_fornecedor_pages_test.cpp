@@ -266,11 +266,14 @@ TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumbe
     // Its row names the document after the receipt icon.
     DevolucaoFornecedorPage listagem(lista);
     ScreenTest::showAt(&listagem);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->loading(); }));
+    ScreenTest::settle();
     const QAbstractItemView* linhas = listagem.findChild<QAbstractItemView*>();
     ASSERT_TRUE(linhas && linhas->model()->rowCount() == 1);
     const auto tile = linhas->model()->index(0, 0).data(default_list_roles::kTile).value<DefaultListTile>();
     EXPECT_TRUE(tile.note.startsWith(QStringLiteral("NF-e Núm/Série ") + numero)) << tile.note.toStdString();
     EXPECT_EQ(tile.noteIcon.toImage(), AppIcons::receipt(14, AppTheme::muted()).toImage());
+    listagem.grab().save(ScreenTest::screenshotPath(QStringLiteral("devolucao_fornecedor_lista_emitida")));
 }
 
 // The documents' cards and the issue button at the three sizes: "Compartilhar" and "Cancelar"
