@@ -94,9 +94,8 @@ QStringList RegistroPAFNFCeService::getArquivosRegistroPAFNFCe(const QDateTime& 
     leituras.totalDiarioDeMeiosDePagamento = [&](const auto& registro) {
         r.forEachRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim, registro);
     };
-    leituras.relacaoDeMercadoriasEServicos = [&](const auto& registro) { r.forEachRegistroP2RelacaoMercadoriasServicos(registro); };
-    leituras.relacaoDeMercadoriasEmEstoque = [&](const auto& registro) {
-        r.forEachRegistroE2RelacaoMercadoriasEmEstoque(opcao, ids, registro);
+    leituras.relacaoDeMercadoriasServicosEEstoque = [&](const auto& p2, const auto& e2) {
+        r.forEachRegistroP2EE2DoCatalogo(opcao, ids, p2, e2);
     };
     leituras.mesaContaDeClienteAbertas = [&](const auto& registro) { r.forEachRegistroS2MesaContaDeClienteAbertas(registro); };
     leituras.itensMesaContaDeClienteAbertas = [&](const auto& registro) {
