@@ -154,7 +154,11 @@ void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas,
         zip_int64_t index = -1;
         if (e.pasta) {
             index = zip_dir_add(archive, nome.constData(), ZIP_FL_ENC_UTF_8);
-        } else if (zip_source_t* source = zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
+        } else if (zip_source_t* source =
+                       // libzip reads a file to its end for a length of 0.
+                       !e.arquivo.isEmpty() && e.tamanho > 0
+                           ? zip_source_file(archive, QFile::encodeName(e.arquivo).constData(), zip_uint64_t(e.inicio), e.tamanho)
+                           : zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
             index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(source);
         }
