@@ -20,6 +20,11 @@ public:
 
     virtual ~IRegistrosPAFNFCeRepository() = default;
 
+    // Runs `leituras` with every reading of this repository in it on one snapshot of the
+    // database, taken at its first reading: a file made of several readings is of one moment,
+    // while the counter's sales go on being saved beside it.
+    virtual void numaMesmaLeitura(const std::function<void()>& leituras) = 0;
+
     // Throws "Não foi possível obter os dados da empresa." without a company.
     virtual RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto getRegistroU1IdentificacaoEstabelecimento() = 0;
     virtual RegistroZ1IdentificacaoUsuarioPAFNFCeDto getRegistroZ1IdentificacaoUsuario() = 0;

@@ -16,6 +16,8 @@ public:
     };
     explicit RegistroPAFNFCeRepository(Contexto contexto);
 
+    void numaMesmaLeitura(const std::function<void()>& leituras) override;
+
     RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto getRegistroU1IdentificacaoEstabelecimento() override;
     RegistroZ1IdentificacaoUsuarioPAFNFCeDto getRegistroZ1IdentificacaoUsuario() override;
     RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto getRegistroZ2IdentificacaoEmpresaDesenvolvedora() override;
