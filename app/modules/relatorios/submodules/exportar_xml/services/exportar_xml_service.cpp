@@ -1,6 +1,7 @@
 #include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
 
 #include <QDebug>
+#include <QFuture>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentMap>
@@ -174,30 +175,43 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
     const QDateTime ate(fim, QTime(23, 59, 59, 999));
     const QList<NotaFiscalInutilizacaoDto> inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate);
     // The documents' files are cut out as they are read, a few hundred side by side on the
-    // worker pool at a time, and their bytes go to the waiting file; the documents are then
-    // taken newest first, as they go into their folders.
+    // worker pool at a time while the next few hundred are read, and their bytes go to the
+    // waiting file; the documents are then taken newest first, as they go into their folders.
     constexpr qsizetype kLote = 256;
     ArquivoDeEspera espera;
     QList<Documento> notas;
     QList<NotaFiscalDto> lote;
-    const auto cortar = [&] {
-        QList<Feitos> feitos = QtConcurrent::blockingMapped(lote, &arquivosDaNota);
-        for (qsizetype i = 0; i < lote.size(); ++i) {
-            Documento& documento = notas.emplaceBack();
-            documento.emissao = lote.at(i).dataHoraEmissao;
-            documento.modelo = lote.at(i).modelo;
-            documento.serie = lote.at(i).serie;
-            documento.numero = lote.at(i).numero;
-            documento.feitos = std::move(feitos[i]);
-            for (ZipUtils::EntradaZip& arquivo : documento.feitos.arquivos) espera.guardar(arquivo);
+    QFuture<Feitos> cortando;
+    qsizetype primeiroCortando = 0;
+    const auto guardarCortados = [&] {
+        cortando.waitForFinished();
+        for (qsizetype i = 0; i < cortando.resultCount(); ++i) {
+            Feitos& feitos = notas[primeiroCortando + i].feitos;
+            feitos = cortando.resultAt(i);
+            for (ZipUtils::EntradaZip& arquivo : feitos.arquivos) espera.guardar(arquivo);
         }
-        lote.clear();
+        cortando = QFuture<Feitos>();
+    };
+    const auto cortar = [&] {
+        guardarCortados();
+        primeiroCortando = notas.size();
+        for (const NotaFiscalDto& nota : std::as_const(lote)) {
+            Documento& documento = notas.emplaceBack();
+            documento.emissao = nota.dataHoraEmissao;
+            documento.modelo = nota.modelo;
+            documento.serie = nota.serie;
+            documento.numero = nota.numero;
+        }
+        // The batch moves into the cut, which holds it until its last document is cut.
+        cortando = QtConcurrent::mapped(std::move(lote), &arquivosDaNota);
+        lote = QList<NotaFiscalDto>();
     };
     forEachNotaFiscalPeriodo(de, ate, [&](const NotaFiscalDto& nota) {
         lote.append(nota);
         if (lote.size() == kLote) cortar();
     });
     cortar();
+    guardarCortados();
     espera.concluir();
     std::stable_sort(notas.begin(), notas.end(), [](const Documento& a, const Documento& b) { return b.emissao < a.emissao; });
     if (notas.isEmpty() && inutilizacoes.isEmpty())
