@@ -22,14 +22,19 @@ QString preencherNumero(const QString& digitos, int tamanho, const Campo& campo)
 
 // The numbers of a date or time, each zero-padded to its width. Every product of the catalogue
 // carries dates, and QDateTime::toString goes through the locale at a cost near the rest of
-// the line's.
+// the line's. The numbers are never negative, and they are written straight into one buffer
+// without a text per number.
 QString digitosComZeros(std::initializer_list<std::pair<int, int>> partes) {
-    QString texto;
+    char linha[64];
+    qsizetype escritos = 0;
     for (const auto& [valor, largura] : partes) {
-        const QString digitos = QString::number(valor);
-        texto += QString(largura - digitos.size(), QLatin1Char('0')) + digitos;
+        char invertidos[12];
+        int n = 0;
+        for (unsigned resto = unsigned(valor); n == 0 || resto > 0; resto /= 10) invertidos[n++] = char('0' + resto % 10);
+        for (int zeros = largura - n; zeros > 0; --zeros) linha[escritos++] = '0';
+        while (n > 0) linha[escritos++] = invertidos[--n];
     }
-    return texto;
+    return QString::fromLatin1(linha, escritos);
 }
 
 }  // namespace
