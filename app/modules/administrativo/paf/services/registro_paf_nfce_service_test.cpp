@@ -216,6 +216,27 @@ TEST_F(RegistroPAFNFCeServiceTest, WithoutTheWrappersNamespaceTheInstallationIsI
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
 }
 
+// With more stock lines than one of the pieces they wait in, the file still holds every product
+// line, then every stock line in the very same order of codes, with nothing between them.
+TEST_F(RegistroPAFNFCeServiceTest, TheStockLinesFollowTheLastProductLineInTheSameOrder) {
+    for (int n = 1; n <= 800; ++n)
+        produto(QStringLiteral("p%1").arg(n), 2 + (n * 7919) % 100000, QStringLiteral("Produto %1").arg(n), n, {}, {}, n % 3 - 1);
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_EQ(arquivos.size(), 2);
+    QByteArrayList blocos;
+    QMap<QByteArray, QByteArrayList> codigos;
+    for (const QByteArray& linha : ler(arquivos[0]).split('\n')) {
+        if (linha.isEmpty()) continue;
+        const QByteArray tipo = linha.left(2);
+        if (blocos.isEmpty() || blocos.last() != tipo) blocos << tipo;
+        codigos[tipo] << linha.mid(16, 14);
+    }
+    EXPECT_EQ(blocos, (QByteArrayList{"U1", "P2", "E2"}));
+    ASSERT_EQ(codigos["P2"].size(), 801);
+    EXPECT_EQ(codigos["E2"], codigos["P2"]);
+}
+
 // The registry's readings, with something done while the first product line is written.
 class RepositorioComPausaNoCatalogo : public RegistroPAFNFCeRepository {
 public:
@@ -272,6 +293,27 @@ TEST_F(RegistroPAFNFCeServiceTest, ASaleSavedWhileTheCatalogueIsWrittenIsSavedAn
                                .value(0);
     EXPECT_EQ(linhasDe(depois, "A2").size(), 2);
     EXPECT_EQ(linhasDe(depois, "J1").size(), 2);
+}
+
+// A generation that fails or is cancelled halfway through the catalogue lets go of its moment:
+// the next one, on the same shared read connection, sees the sale saved since.
+TEST_F(RegistroPAFNFCeServiceTest, AGenerationCutShortLetsTheNextOneSeeWhatWasSavedSince) {
+    nota(QStringLiteral("nf1"), QStringLiteral("65"), 1, QStringLiteral("2025-03-06T08:00:00.000"), 4);
+    venda(QStringLiteral("v1"), 1, 4, QStringLiteral("2025-03-06T08:00:00.000"), QStringLiteral("nf1"));
+    const auto cortada = std::make_shared<RepositorioComPausaNoCatalogo>(
+        contexto(), [] { throw AppException(QStringLiteral("Operação cancelada.")); });
+    EXPECT_THROW((void)service(TestSigner::instance().certificate(), cortada)
+                     .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {}),
+                 AppException);
+    nota(QStringLiteral("nf2"), QStringLiteral("65"), 2, QStringLiteral("2025-03-06T09:00:00.000"), 12);
+    venda(QStringLiteral("v2"), 2, 12, QStringLiteral("2025-03-06T09:00:00.000"), QStringLiteral("nf2"));
+
+    const QStringList arquivos = service(TestSigner::instance().certificate())
+                                     .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_FALSE(arquivos.isEmpty());
+    qsizetype j1 = 0;
+    for (const QByteArray& linha : ler(arquivos.first()).split('\n')) j1 += linha.startsWith("J1");
+    EXPECT_EQ(j1, 2);
 }
 
 // Where the system has no unnamed temporary files, a generation cut short leaves its
