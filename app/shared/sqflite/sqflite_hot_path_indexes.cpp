@@ -187,6 +187,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // device by their time (bench/venda_save_bench.cpp).
         {QStringLiteral("venda_forma_pagamento"), QStringLiteral("idx_venda_forma_pagamento_criado_nao_deletado"),
          QStringLiteral("data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
+        // The fiscal registry file writes each product under its oldest live barcode: the first
+        // entry of its product here instead of a sort of its barcodes for each product of the
+        // catalogue (bench/registro_paf_nfce_bench.cpp).
+        {QStringLiteral("prod_cod_barras"), QStringLiteral("idx_prod_cod_barras_vivo_mais_antigo"),
+         QStringLiteral("id_produto, data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
     };
     return indexes;
 }
