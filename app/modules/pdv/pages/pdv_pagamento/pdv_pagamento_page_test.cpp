@@ -1069,6 +1069,14 @@ protected:
         for (const LoopbackRequest& r : base.requestsTo(kValidarVersoes)) corpos << Json::parse(r.body.toStdString());
         return corpos;
     }
+    // The live payments this device recorded for the order.
+    qint64 pagosAqui() {
+        return db()->rawQuery("SELECT COUNT(*) AS n FROM venda_forma_pagamento WHERE id_venda = 'e1' AND "
+                              "id_dispositivo = 'd1' AND data_hora_deletado IS NULL")
+            .first()
+            .value("n")
+            .toLongLong();
+    }
     // The text of the error dialog shown, which is then closed.
     static QString erroMostrado() {
         QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
@@ -1118,12 +1126,7 @@ TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFir
     ASSERT_TRUE(aqui);
     EXPECT_EQ(aqui->observacao, QString::fromUtf8(caso.observacao));
     EXPECT_EQ(aqui->dataHoraFinalizada.isValid(), caso.finalizada);
-    const qint64 pagosAqui = db()->rawQuery("SELECT COUNT(*) AS n FROM venda_forma_pagamento WHERE id_venda = 'e1' AND "
-                                            "id_dispositivo = 'd1' AND data_hora_deletado IS NULL")
-                                 .first()
-                                 .value("n")
-                                 .toLongLong();
-    EXPECT_EQ(pagosAqui, caso.erro ? 0 : 1) << "paid here only when finished here";
+    EXPECT_EQ(pagosAqui(), caso.erro ? 0 : 1) << "paid here only when finished here";
 
     if (!caso.finalizaDeNovo) return;
     ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
@@ -1135,7 +1138,12 @@ TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFir
     }, 20000));
     EXPECT_EQ(verificacoes().size(), 2);
     EXPECT_EQ(verificacoes().last().value("versaoVenda", 0), 3) << "the copy shown is the base's latest";
-    EXPECT_TRUE(VendaRepositoryLocal().getById(QStringLiteral("e1"))->dataHoraFinalizada.isValid());
+    const std::optional<VendaDto> finalizada = VendaRepositoryLocal().getById(QStringLiteral("e1"), true);
+    ASSERT_TRUE(finalizada);
+    EXPECT_TRUE(finalizada->dataHoraFinalizada.isValid());
+    // The cash typed before the refusal went with the older copy: only the second one is kept.
+    EXPECT_EQ(pagosAqui(), 1);
+    EXPECT_DOUBLE_EQ(finalizada->valorPago, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
