@@ -98,7 +98,7 @@ public:
             c.vendaService = vendaService;
             c.exclusao = {DeliveryControllerFixture::servicos(vendaService).fechamentoCaixa, vendaService, vendas};
             c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
-            c.quadro = [] { return std::shared_ptr<DeliveryController>(); };
+            c.quadro = [this] { return quadro; };
             c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
             c.notificarAlteracaoEstoque = [this] { ++alteracoesDeEstoque; };
             return c;
@@ -181,6 +181,8 @@ public:
     std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
     int recontagens = 0;
     int alteracoesDeEstoque = 0;
+    // The delivery board while a test has it open.
+    std::shared_ptr<DeliveryController> quadro;
     PollingIFoodService poller;
 };
 
@@ -491,6 +493,61 @@ TEST_F(PollingIFoodServiceTest, StatusEventsMoveTheSaleAndAnImpossibleOneIsAckno
         ciclo();
         EXPECT_EQ(vendas->getByIdIFood(QStringLiteral("pedido-1"))->delivery->status, caso.status) << caso.evento;
         EXPECT_EQ(reconhecidos().size(), ++esperados) << caso.evento;
+    }
+}
+
+// With the board open, the poller keeps its rows as it treats the orders: a new order tops the
+// board once, however often its event comes back; a status follows into its row; a cancelled
+// order leaves it, and the order typed at the counter stays.
+TEST_F(PollingIFoodServiceTest, AnOpenBoardFollowsTheOrdersThePollerTreats) {
+    VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", "balcao"}, {"tipo_venda", EnumTipoVendaHelper::value(EnumTipoVenda::delivery)},
+                                                {"delivery_status", EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::aberto)},
+                                                {"data_hora_criado", "2020-01-01T09:00:00.000"}});
+    quadro = std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(vendaService));
+    ScreenTest::await(quadro->load());
+    // The rows in order, each as "sale status", the marketplace order's sale named "the order".
+    const auto linhas = [this] {
+        QStringList ids;
+        for (const auto& row : quadro->pedidos()) {
+            const QString venda = row->base().id == u"balcao" ? row->base().id : QStringLiteral("the order");
+            ids << (row->delivery() && row->delivery()->status()
+                        ? venda + QLatin1Char(' ') + EnumDeliveryPedidoStatusHelper::descricao(*row->delivery()->status())
+                        : venda);
+        }
+        return ids.join(QStringLiteral(", ")).toStdString();
+    };
+    ASSERT_EQ(linhas(), "balcao Aberto");
+
+    struct Passo {
+        const char* nome;
+        std::function<void(PollingIFoodServiceTest&)> evento;
+        // The board's rows after the pass.
+        const char* linhas;
+    };
+    const auto status = [](const char* codigo) {
+        return [codigo](PollingIFoodServiceTest& t) {
+            t.stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QStringLiteral("pedido-1"),
+                                          QString::fromLatin1(codigo));
+        };
+    };
+    const Passo passos[] = {
+        {"placed, its acknowledgment lost",
+         [](PollingIFoodServiceTest& t) {
+             t.colocar(QStringLiteral("pedido-1"));
+             t.stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                                      {LoopbackResponse::of(400)});
+         },
+         "the order A confirmar, balcao Aberto"},
+        {"its event handed out again", [](PollingIFoodServiceTest&) {}, "the order A confirmar, balcao Aberto"},
+        {"confirmed", status("CONFIRMED"), "the order Aberto, balcao Aberto"},
+        {"dispatched", status("DISPATCHED"), "the order Saiu para entrega, balcao Aberto"},
+        {"cancelled", status("CANCELLED"), "balcao Aberto"},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        passo.evento(*this);
+        ciclo();
+        EXPECT_EQ(linhas(), passo.linhas);
     }
 }
 
