@@ -68,6 +68,9 @@ void step153(MigrationContext& c) {
 // 154 has no step of its own: an upgrade recreates every trigger, which gives files made before
 // it the supplier returns' stock triggers that move a line imported from an entry by the units
 // that entry put in per unit of the invoice, so a box entered as twelve takes out twelve.
+// 155 has none either: the recreated triggers let a deleted sale's lines and payments removed
+// before it keep their own deletion time, so a sale brought back returns only what its deletion
+// took, and take a line's goods out of stock again when it comes back live.
 std::vector<MigrationStep> steps151to200() { return {{152, step152}, {153, step153}}; }
 
 }  // namespace MigrationLadder

@@ -2,6 +2,14 @@
 
 #include <QPointer>
 
+#include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
+#include "app/shared/api/catalogo_online_api.h"
+#include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/polling_catalogo_online_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/repositories/mesa_config_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
+#include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/administrativo/config_autoatendimento/services/config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/conta_digital_config_service.h"
 #include "app/modules/administrativo/paf/paf_module.h"
@@ -128,7 +136,24 @@
 #include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/sqflite/abertura_banco_dados.h"
+#include "app/modules/rovix/services/pedido_entregue_rovix_service.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
+
+namespace app_module {
+
+// The delivery board, while it is open, reads its list again; not waited for.
+QCoro::Task<> recarregarQuadroDelivery() {
+    const std::shared_ptr<DeliveryController> quadro = Modular::instance().injector().getIfBound<DeliveryController>();
+    if (!quadro) co_return;
+    try {
+        co_await quadro->load();
+    } catch (const std::exception& falha) {
+        Logger::saveLogFile(falha);
+    }
+}
+
+}  // namespace app_module
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
 // them, repositories first, then services; a class is bound in one module only.
@@ -254,9 +279,65 @@ std::vector<Binding> AppModule::sharedBinds() {
         Bind::lazySingleton<OrderIFoodService>([](Injector& i) {
             OrderIFoodService::Cadastros cadastros{i.get<IClienteService>(),         std::make_shared<CidadeRepositoryLocal>(),
                                                    i.get<ITaxaServicoService>(),     i.get<ProdComposicaoItemRepositoryLocal>(),
-                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>()};
+                                                   i.get<IComprovanteService>(),     i.get<IConfigComprovantesService>(),
+                                                   i.get<IAppConfigService>()};
             return std::make_shared<OrderIFoodService>(i.get<ConfiguracaoIFoodService>(), i.get<EventIFoodRepositoryLocal>(),
                                                        i.get<IVendaService>(), std::move(cadastros));
+        }),
+        // The online catalogue's and digital menu's orders: its poller imports them on a worker,
+        // the sale service cancels them at the platform. The interface steps go to the UI thread.
+        Bind::lazySingleton<PedidoCatalogoOnlineMenuDigitalService>(As<IPedidoCatalogoOnlineMenuDigitalService>{}, [](Injector& i) {
+            const QPointer<AppController> app(i.get<AppController>().get());
+            const std::shared_ptr<ConfiguracaoCatalogoService> configuracao = i.get<ConfiguracaoCatalogoService>();
+            const std::shared_ptr<IContaDigitalConfigService> contaDigital = i.get<IContaDigitalConfigService>();
+            const auto naInterface = [app](std::function<void(AppController&)> passo) {
+                if (app) OffUiThread::postToThreadOf(app, [app, passo] {
+                    if (app) passo(*app);
+                });
+            };
+            PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
+            d.api = std::make_shared<CatalogoOnlineApi>([configuracao] {
+                const std::optional<ConfiguracaoCatalogoDto> config = configuracao->get();
+                return config ? config->subdominio : QString();
+            });
+            d.configuracao = configuracao;
+            d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            d.vendaSinc = i.get<IVendaSincService>();
+            d.vendas = i.get<VendaRepositoryLocal>();
+            d.atendimentos = i.get<IVendaAtendimentoService>();
+            d.configMesasComandas = i.get<ConfigMesasComandasRepositoryLocal>();
+            d.mesas = std::make_shared<MesaConfigRepositoryLocal>();
+            d.comandas = std::make_shared<ComandaConfigRepositoryLocal>();
+            d.clientes = i.get<IClienteService>();
+            d.cidades = std::make_shared<CidadeRepositoryLocal>();
+            d.produtos = std::make_shared<ProdutoRepositoryLocal>();
+            d.comprovantes = i.getIfBound<IComprovanteService>();
+            d.configComprovantes = i.getIfBound<IConfigComprovantesService>();
+            d.notificacoes = i.get<DeliveryNotificationService>();
+            d.contaDigitalHabilitada = [contaDigital] {
+                const std::optional<ContaDigitalConfigDto> config = contaDigital->get();
+                return config && config->habilitado;
+            };
+            d.notificarAlteracaoEstoque = [naInterface] { naInterface([](AppController& a) { a.notificarAlteracaoEstoque(); }); };
+            d.atualizarQuantidadeDeliveriesAguardando = [naInterface] {
+                naInterface([](AppController& a) { a.atualizarQuantidadeDeliveriesAguardando(); });
+            };
+            d.tocarAvisoSonoro = [naInterface](bool continuo) {
+                naInterface([continuo](AppController& a) {
+                    a.avisoSonoroController().play(continuo, EnumIntegrador::catalogoOnline);
+                });
+            };
+            // Read on the interface thread, where the operator and the kiosk change.
+            const auto daInterface = [app](bool (AppController::*pergunta)() const) {
+                return [app, pergunta] {
+                    bool resposta = false;
+                    if (app) OffUiThread::runOnThreadOf(app, [&] { resposta = app && (app.data()->*pergunta)(); });
+                    return resposta;
+                };
+            };
+            d.operadorAtendente = daInterface(&AppController::operadorAtendente);
+            d.emAutoatendimento = daInterface(&AppController::autoatendimentoAtivo);
+            return std::make_shared<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
         }),
         Bind::lazySingleton<ConfiguracaoFiscalService>([](Injector& i) {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),
@@ -315,7 +396,9 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         // The drivers and the driver app: the settings, the drivers' pages, the counter and the
         // delivered-orders poller share them.
-        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}),
+        Bind::lazySingleton<EntregadorApiService>(As<IAppEntregadorApiService>{}, [](Injector& i) {
+            return std::make_shared<EntregadorApiService>(i.get<IRovixService>());
+        }),
         Bind::lazySingleton<EntregadorService>(As<IEntregadorService>{}, [](Injector& i) {
             EntregadorService::Servicos s;
             s.sinc = i.getIfBound<IEntregadorSincService>();
@@ -484,6 +567,41 @@ std::vector<Binding> AppModule::binds() const {
             };
             return c;
         });
+        app->pollingCatalogoOnline().setMontagem([injector, controlador] {
+            PollingCatalogoOnlineService::Colaboradores c;
+            c.configuracao = injector->get<ConfiguracaoCatalogoService>();
+            c.pedidos = injector->get<IPedidoCatalogoOnlineMenuDigitalService>();
+            c.mensagemErroBase = [controlador]() -> std::optional<QString> {
+                if (!controlador) return std::nullopt;
+                const std::optional<BaseCentralizadaDto> base = BaseCentralizadaRepositoryLocal().get();
+                return base ? std::optional<QString>(base->mensagemErro) : std::nullopt;
+            };
+            c.recarregarQuadro = [controlador] {
+                if (!controlador) return;
+                OffUiThread::awaitOnThreadOf(controlador, []() -> QCoro::Task<> { co_await app_module::recarregarQuadroDelivery(); });
+            };
+            c.atualizarQtdPedidosComErro = [controlador] {
+                if (!controlador) return;
+                OffUiThread::postToThreadOf(controlador, [] {
+                    if (const std::shared_ptr<MesasComandasController> mesas =
+                            Modular::instance().injector().getIfBound<MesasComandasController>())
+                        mesas->getQtdPedidosComErro();
+                });
+            };
+            return c;
+        });
+        // The driver app's import, made on the interface thread at its first pass.
+        app->pollingRovix().setColaboradores(
+            {.importar =
+                 [injector, controlador, importador = std::shared_ptr<PedidoEntregueRovixService>()]() mutable {
+                     if (!importador)
+                         OffUiThread::runOnThreadOf(controlador.data(), [&] {
+                             importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
+                                 injector->get<IVendaService>(), injector->get<IRovixService>()});
+                         });
+                     importador->importar();
+                 },
+             .recarregarQuadro = [] { app_module::recarregarQuadroDelivery(); }});
         return app;
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the

@@ -108,15 +108,15 @@ TEST_F(RootRouteTableTest, OnceAnOperatorExistsOnlyTheLoginAndOnboardingOpenWith
 TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
     MainWindow window;
     ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/configuracao_ifood/"));
+    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/"));
     QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("iFood"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Catálogo Online e Menu Digital"));
     EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
               QStringLiteral("Esta tela estará disponível em breve."));
     for (const QLabel* texto : pagina->findChildren<QLabel*>())
         EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
-    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria_ifood"));
+    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria_catalogo_online"));
 }
 
 }  // namespace

@@ -391,7 +391,8 @@ TEST_F(MigrationLadderTest, FileAtVersion143RunsOnlyTheStepsAboveItAndTheCommonW
 // without one, a device in a centralised base whose feed brings a cashier before the
 // administrator stays stuck on that entry, a sale is checked against every register session
 // the device ever had instead of its newest, every stock movement runs the label-scale
-// code's generation, and a deleted product keeps the photos added to it.
+// code's generation, a deleted product keeps the photos added to it, and a sale brought back
+// after its deletion revives lines removed before it and leaves its goods in stock.
 TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVersion) {
     struct Caso {
         const char* nome;
@@ -407,6 +408,10 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
         "BEGIN SELECT RAISE(ABORT, 'Não é possível realizar esta operação com o caixa fechado.') "
         "WHERE NOT EXISTS (SELECT 1 FROM fechamento_caixa WHERE id_dispositivo = new.id_dispositivo "
         "AND data_fechamento IS NULL); END");
+    const QString cascataAntiga = QStringLiteral(
+        "CREATE TRIGGER %1 AFTER UPDATE ON venda "
+        "WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL "
+        "BEGIN UPDATE %2 SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda; END");
     const Caso casos[] = {
         {"the operator rule",
          145,
@@ -439,6 +444,19 @@ TEST_F(MigrationLadderTest, AFileAtAnOlderVersionGetsTheTriggersOfTheRunningVers
                          "WHERE id_prod_foto = new.id_produto AND data_hora_deletado IS NULL; END")},
          {QStringLiteral("prod_foto_delete")},
          QStringLiteral("WHERE id_produto = new.id_produto")},
+        {"a deleted sale's children removed before it keep their time",
+         154,
+         {cascataAntiga.arg(QStringLiteral("venda_deleta_itens"), QStringLiteral("venda_item")),
+          cascataAntiga.arg(QStringLiteral("venda_deleta_formas_pagamento"), QStringLiteral("venda_forma_pagamento")),
+          cascataAntiga.arg(QStringLiteral("venda_deleta_recebimentos"), QStringLiteral("recebimento_pagamento"))},
+         {QStringLiteral("venda_deleta_itens"), QStringLiteral("venda_deleta_formas_pagamento"),
+          QStringLiteral("venda_deleta_recebimentos")},
+         QStringLiteral("AND data_hora_deletado IS NULL;")},
+        {"a restored sale's line taking its goods out again",
+         154,
+         {},
+         {QStringLiteral("update_estoque_venda_item_restaurado")},
+         QStringLiteral("old.data_hora_deletado IS NOT NULL")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

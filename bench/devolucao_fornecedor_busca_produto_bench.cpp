@@ -6,8 +6,8 @@
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/devolucao_fornecedor_cadastro_controller.h"
 #include "bench/plain_search_loop.h"
+#include "bench/tarefa_ate_o_fim.h"
 #include "pkg_utils/extensions/string_extension.h"
-#include "testing/flow_testing.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_DevolucaoFornecedorBuscaProdutoTecla(benchmark::State& state) {
     DevolucaoFornecedorCadastroController::Dependencias d;
     d.produtos = [] { return catalogoDevolucaoFornecedor(); };
     DevolucaoFornecedorCadastroController controller(std::move(d));
-    ScreenTest::await(controller.load(nullptr), 120000);
+    tarefaAteOFim(controller.load(nullptr));
     qsizetype achados = 0;
     for (auto _ : state) {
         achados = controller.getSuggestions(kTeclaDevolucaoFornecedor).size();

@@ -10,6 +10,7 @@
 
 #include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
 #include "bench/bench_database.h"
+#include "bench/peak_memory.h"
 #include "bench/service_against_plain.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -60,8 +61,8 @@ QByteArray eventoRetornado(const QByteArray& chave) {
            "</chNFe><nProt>135260000000002</nProt></infEvento></retEvento></retEnvEvento>";
 }
 
-// The month's documents written straight, in one transaction.
-void semear(sqlite3* db) {
+// The month's documents written straight, in one transaction: one in a hundred cancelled.
+void semear(sqlite3* db, int notas = kNotas) {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -70,7 +71,7 @@ void semear(sqlite3* db) {
                        "xml_enviado_cancelamento, xml_retornado_cancelamento) VALUES (?, '65', ?, 1, ?, ?, '12345678', 40, ?, "
                        "'d1', ?, ?, ?, ?)",
                        -1, &insert, nullptr);
-    for (int n = 1; n <= kNotas; ++n) {
+    for (int n = 1; n <= notas; ++n) {
         const QByteArray chave = "352603123456780001956500100" + QByteArray::number(n).rightJustified(8, '0') + "100000001";
         const QByteArray id = "nf-" + QByteArray::number(n);
         const QByteArray emissao =
@@ -143,5 +144,33 @@ void BM_ExportarXmlMesDe10000NFCe(benchmark::State& state) {
     if (falhas) state.SkipWithError("a document failed");
 }
 BENCHMARK(BM_ExportarXmlMesDe10000NFCe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// What the archive adds to the process's peak memory over a month of 2,000 and of 10,000
+// documents: what grows with the documents is what it must not hold. Beside it, one
+// document's XML (as sent and as answered) twice over ("pico_sobre_dois_xml").
+void BM_ExportarXmlPicoDeMemoria(benchmark::State& state) {
+    BenchDatabase database;
+    auto db = SQFLiteHelper().getDb();
+    {
+        auto guard = db->lock();
+        semear(db->handle(), int(state.range(0)));
+    }
+    const ExportarXmlService service(std::make_shared<NotaFiscalRepositoryLocal>(),
+                                     std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>());
+    const QByteArray chave = "352603123456780001956500100" "00000001" "100000001";
+    const double umXml = double(enviado(chave).size() + retornado(chave).size());
+    double pico = 0;
+    for (auto _ : state) {
+        PeakMemory::restart();
+        const double antes = PeakMemory::kb();
+        if (!service.createZipFileExportarXml(kInicio, kFim).falhas.isEmpty()) state.SkipWithError("a document failed");
+        pico = (PeakMemory::kb() - antes) * 1e3;
+    }
+    state.counters["documentos"] = double(state.range(0));
+    state.counters["pico_mb"] = pico / 1e6;
+    state.counters["xml_de_um_kb"] = umXml / 1e3;
+    state.counters["pico_sobre_dois_xml"] = pico / (2 * umXml);
+}
+BENCHMARK(BM_ExportarXmlPicoDeMemoria)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace exportar_xml_bench

@@ -21,6 +21,7 @@
 #include "bench/peak_memory.h"
 #include "bench/plain_search_loop.h"
 #include "bench/shared_fixture.h"
+#include "bench/tarefa_ate_o_fim.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 #include "testing/flow_testing.h"
@@ -71,7 +72,7 @@ struct GerenciaCustoFixture {
         PeakMemory::restart();
         const double antes = PeakMemory::kb();
         const auto inicio = std::chrono::steady_clock::now();
-        ScreenTest::await(controller->load(store));
+        tarefaAteOFim(controller->load(store));
         loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
         loadPeakMb = (PeakMemory::kb() - antes) / 1024;
     }

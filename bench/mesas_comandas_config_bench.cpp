@@ -29,9 +29,9 @@
 
 namespace mesas_comandas_config_bench {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double segundos(Clock::time_point de, Clock::time_point ate) { return std::chrono::duration<double>(ate - de).count(); }
+double segundos(SteadyClock::time_point de, SteadyClock::time_point ate) { return std::chrono::duration<double>(ate - de).count(); }
 
 // 500 table rows inserted with the C API, each in its own transaction or all in one.
 void inserirMesas(sqlite3* db, bool umaTransacao) {
@@ -67,19 +67,19 @@ void BM_Salvar500Mesas(benchmark::State& state) {
     for (auto _ : state) {
         MesaConfigController controller(service, nullptr);
         controller.adicionar(1, 500);
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         controller.save();
-        const auto meio = Clock::now();
+        const auto meio = SteadyClock::now();
         {
             auto guard = db->lock();
             inserirMesas(db->handle(), false);
         }
-        const auto depoisCommits = Clock::now();
+        const auto depoisCommits = SteadyClock::now();
         {
             auto guard = db->lock();
             inserirMesas(db->handle(), true);
         }
-        const auto fim = Clock::now();
+        const auto fim = SteadyClock::now();
         salvar += segundos(inicio, meio);
         commits += segundos(meio, depoisCommits);
         umaTransacao += segundos(depoisCommits, fim);
@@ -104,11 +104,11 @@ void BM_AdicionarFaixa10000(benchmark::State& state) {
         controller.adicionar(1, 5000);
         controller.remover(2000, 3000);
         std::vector<int> copia = base;
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         controller.adicionar(1, 10000);
-        const auto meio = Clock::now();
+        const auto meio = SteadyClock::now();
         std::sort(copia.begin(), copia.end());
-        const auto fim = Clock::now();
+        const auto fim = SteadyClock::now();
         benchmark::DoNotOptimize(copia.data());
         faixa += segundos(inicio, meio);
         ordenar += segundos(meio, fim);
@@ -163,12 +163,12 @@ void BM_Gerar300QRCodes(benchmark::State& state) {
     double gerar = 0;
     double simples = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QFuture<QString> feito = QtConcurrent::run([&] { return QRCodeMesasComandasUtils::gerarArquivo(conteudos); });
         benchmark::DoNotOptimize(feito.result());
-        const auto meio = Clock::now();
+        const auto meio = SteadyClock::now();
         qrCodesSimples(pasta);
-        const auto fim = Clock::now();
+        const auto fim = SteadyClock::now();
         gerar += segundos(inicio, meio);
         simples += segundos(meio, fim);
         state.SetIterationTime(segundos(inicio, meio));

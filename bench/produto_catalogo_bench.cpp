@@ -29,7 +29,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // The processor time of this thread, in seconds: on a shared machine the wall time counts
 // the other programs' turns too.
@@ -116,9 +116,9 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
         qsizetype rows = 0;
         {
             const double cpuStart = threadCpuSeconds();
-            const auto start = Clock::now();
+            const auto start = SteadyClock::now();
             const QList<ProdutoDto> lidos = repository.getAll();
-            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            const double s = std::chrono::duration<double>(SteadyClock::now() - start).count();
             oursCpu += threadCpuSeconds() - cpuStart;
             ours += s;
             state.SetIterationTime(s);
@@ -127,9 +127,9 @@ void BM_GetFullTodosOsProdutos(benchmark::State& state) {
         }
         {
             const double cpuStart = threadCpuSeconds();
-            const auto start = Clock::now();
+            const auto start = SteadyClock::now();
             const QList<SqlRow> lidas = db->rawQuery(plainSql);
-            plain += std::chrono::duration<double>(Clock::now() - start).count();
+            plain += std::chrono::duration<double>(SteadyClock::now() - start).count();
             plainCpu += threadCpuSeconds() - cpuStart;
             rows = lidas.size();
             benchmark::DoNotOptimize(lidas);
@@ -158,12 +158,12 @@ void BM_GetById(benchmark::State& state) {
     for (auto _ : state) {
         const QString id = c.ids().at(int(random() % c.ids().size()));
         const double cpuStart = threadCpuSeconds();
-        const auto start = Clock::now();
+        const auto start = SteadyClock::now();
         const auto produto = repository.getById(id);
-        const auto middle = Clock::now();
+        const auto middle = SteadyClock::now();
         const double cpuMiddle = threadCpuSeconds();
         const QList<SqlRow> rows = db->rawQuery("SELECT * FROM produto WHERE id_produto = ?", {id});
-        const auto end = Clock::now();
+        const auto end = SteadyClock::now();
         oursCpu += cpuMiddle - cpuStart;
         plainCpu += threadCpuSeconds() - cpuMiddle;
         if (!produto || produto->codigosBarras.size() != 1 || rows.size() != 1) state.SkipWithError("not found");
@@ -189,11 +189,11 @@ void BM_UpdateEstoque(benchmark::State& state) {
     double plain = 0;
     for (auto _ : state) {
         const QString id = c.ids().at(int(random() % c.ids().size()));
-        const auto start = Clock::now();
+        const auto start = SteadyClock::now();
         db->execute(sql, {id});
-        const auto middle = Clock::now();
+        const auto middle = SteadyClock::now();
         semTriggers->execute(sql, {id});
-        const auto end = Clock::now();
+        const auto end = SteadyClock::now();
         const double s = std::chrono::duration<double>(middle - start).count();
         ours += s;
         plain += std::chrono::duration<double>(end - middle).count();
@@ -226,11 +226,11 @@ void BM_CodigoBalancaEtiquetadoraAposOMaximo(benchmark::State& state) {
                                  habilitado});
             return id;
         };
-        const auto start = Clock::now();
+        const auto start = SteadyClock::now();
         const QString gerado = inserir(1);
-        const auto middle = Clock::now();
+        const auto middle = SteadyClock::now();
         const QString semCodigo = inserir(0);
-        const auto end = Clock::now();
+        const auto end = SteadyClock::now();
         state.PauseTiming();
         const qint64 codigo = db->rawQuery("SELECT codigo_produto_balanca_etiquetadora AS c FROM produto WHERE id_produto = ?",
                                            {gerado}).first()["c"].toLongLong();

@@ -29,9 +29,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double segundosDesde(Clock::time_point inicio) { return std::chrono::duration<double>(Clock::now() - inicio).count(); }
+double segundosDesde(SteadyClock::time_point inicio) { return std::chrono::duration<double>(SteadyClock::now() - inicio).count(); }
 
 constexpr int kProdutosLista = 300000;
 // One product in six has a second barcode.
@@ -113,7 +113,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
     double referencia = 0;
     qsizetype lidos = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         const QList<ProdutoDto> produtos = controller.fetch();
         const SearchIndex indice = controller.preparedSearch()->index(controller.preparedSearch()->keysOf(produtos));
         const double s = segundosDesde(inicio);
@@ -122,7 +122,7 @@ void BM_ProdutoListaAbrir(benchmark::State& state) {
         lidos = produtos.size();
         benchmark::DoNotOptimize(indice);
 
-        const auto inicioReferencia = Clock::now();
+        const auto inicioReferencia = SteadyClock::now();
         const QList<SqlRow> linhas = selectSimples();
         QList<QString> chaves;
         chaves.reserve(linhas.size());
@@ -185,7 +185,7 @@ void BM_ProdutoSelecionarCarregar(benchmark::State& state) {
     for (auto _ : state) {
         ProdutoSelecionarController controller(service);
         controller.incluirProdutosCompostos = true;
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         bool fim = false;
         [](ProdutoSelecionarController& ctl, ProdutosSelecionar m, bool& f) -> QCoro::Task<> {
             co_await ctl.load(std::move(m));
@@ -198,7 +198,7 @@ void BM_ProdutoSelecionarCarregar(benchmark::State& state) {
         marcadas = std::count_if(controller.produtos().cbegin(), controller.produtos().cend(),
                                  [](const auto& l) { return l->selecionado(); });
 
-        const auto inicioReferencia = Clock::now();
+        const auto inicioReferencia = SteadyClock::now();
         const QList<SqlRow> linhas = selectSimples();
         QHash<QString, qsizetype> porId;
         porId.reserve(linhas.size());

@@ -13,7 +13,7 @@
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "bench/milhao_de_vendas.h"
-#include "testing/flow_testing.h"
+#include "bench/tarefa_ate_o_fim.h"
 
 namespace quadro_delivery_bench {
 
@@ -80,7 +80,7 @@ void BM_QuadroDeliveryLoadSobre1MilhaoDeVendas(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        ScreenTest::await(quadro.load());
+        tarefaAteOFim(quadro.load());
         const double carga = double(t.nsecsElapsed()) / 1e9;
         t.restart();
         {

@@ -33,9 +33,9 @@
 
 namespace relatorios_bench {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
+double segundos(SteadyClock::time_point desde) { return std::chrono::duration<double>(SteadyClock::now() - desde).count(); }
 
 // The sales report's controller over the file's sales, reading on this thread.
 std::unique_ptr<VendasRelController> extratoDeVendas(AppController* app = nullptr) {
@@ -102,12 +102,12 @@ void BM_ExtratoDeVendasUmAno(benchmark::State& state) {
     double relatorio = 0, crua = 0;
     int linhasCruas = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QCoro::Task<> filtragem = controller->filtrar(filtros);
         const double s = segundos(inicio);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         linhasCruas = leituraCrua(filtros.dataHoraInicial, filtros.dataHoraFinal);
         crua += segundos(referencia);
         malloc_trim(0);
@@ -137,13 +137,13 @@ void BM_ExtratoDeVendasPdf5000(benchmark::State& state) {
     const PdfReport sozinho = comEmpresa->relatorio().pdfReport();
     double pdf = 0, referencia = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         const QString arquivo = comEmpresa->relatorio().pdfReport().generate();
         const double s = segundos(inicio);
         pdf += s;
         state.SetIterationTime(s);
         QFile::remove(arquivo);
-        const auto antes = Clock::now();
+        const auto antes = SteadyClock::now();
         const QString deReferencia = sozinho.generate();
         referencia += segundos(antes);
         QFile::remove(deReferencia);
@@ -166,7 +166,7 @@ void BM_TotaisPorFormaPagamento(benchmark::State& state) {
     double totais = 0, crua = 0;
     qsizetype linhas = 0, linhasCruas = 0;
     for (auto _ : state) {
-        const auto antes = Clock::now();
+        const auto antes = SteadyClock::now();
         {
             const QList<TotalPorFormaPagamentoRelDto> grupos = service.get(inicio, fim, QString());
             const double s = segundos(antes);
@@ -176,7 +176,7 @@ void BM_TotaisPorFormaPagamento(benchmark::State& state) {
             for (const TotalPorFormaPagamentoRelDto& g : grupos) linhas += g.operacoes.size();
         }
         malloc_trim(0);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         {
             const QList<FechamentoCaixaOperacaoItem> operacoes = vendas->getOperacoesByPeriod(fim, inicio, QString());
             crua += segundos(referencia);
@@ -222,7 +222,7 @@ void BM_BuscaMenuRelatoriosTecla(benchmark::State& state) {
     MenuDeRelatorios& menu = MenuDeRelatorios::get();
     const QString palavra = QStringLiteral("vendas");
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         for (const QChar letra : palavra) {
             QTest::keyClick(menu.page.get(), letra.toLatin1());
             menu.page->repaint();

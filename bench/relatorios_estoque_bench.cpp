@@ -31,9 +31,9 @@
 
 namespace relatorios_estoque_bench {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
+double segundos(SteadyClock::time_point desde) { return std::chrono::duration<double>(SteadyClock::now() - desde).count(); }
 
 // Steps a statement to its end reading every column, as a report's read must: gives the rows.
 int passarPor(sqlite3_stmt* st, const std::function<void(sqlite3_stmt*)>& linha = {}) {
@@ -122,12 +122,12 @@ void BM_ComissoesUmAno(benchmark::State& state) {
     }
     double relatorio = 0, crua = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QCoro::Task<> filtragem = controller.filtrar(filtros);
         const double s = segundos(inicio);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         state.counters["raw_rows"] = comissoesCruas(filtros.dataHoraInicial, filtros.dataHoraFinal);
         crua += segundos(referencia);
     }
@@ -192,12 +192,12 @@ void BM_EstoqueRel300MilProdutos(benchmark::State& state) {
     }
     double relatorio = 0, crua = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QCoro::Task<> filtragem = controller.filtrar({});
         const double s = segundos(inicio);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         state.counters["raw_rows"] = estoqueCru();
         crua += segundos(referencia);
         malloc_trim(0);
@@ -306,12 +306,12 @@ void BM_BalancoEstoqueRelUmAno(benchmark::State& state) {
     }
     double relatorio = 0, crua = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QCoro::Task<> filtragem = controller.filtrar(filtros);
         const double s = segundos(inicio);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         state.counters["raw_rows"] = balancosCrus(filtros.dataHoraInicial, filtros.dataHoraFinal);
         crua += segundos(referencia);
         malloc_trim(0);

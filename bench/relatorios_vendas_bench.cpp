@@ -23,9 +23,9 @@
 
 namespace relatorios_vendas_bench {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
+double segundos(SteadyClock::time_point desde) { return std::chrono::duration<double>(SteadyClock::now() - desde).count(); }
 
 // A million sales of a year with their items and returns, inserted in three statements.
 class VendasDoAno {
@@ -126,12 +126,12 @@ void BM_EvolucaoVendasUmAno(benchmark::State& state) {
     qsizetype pontos = 0;
     int linhasCruas = 0;
     for (auto _ : state) {
-        const auto antes = Clock::now();
+        const auto antes = SteadyClock::now();
         pontos = ler().size();
         const double s = segundos(antes);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         linhasCruas = evolucaoCrua(agrupamento, inicio, fim);
         crua += segundos(referencia);
     }
@@ -179,12 +179,12 @@ void BM_VendasPorProdutoUmAno(benchmark::State& state) {
     double relatorio = 0, crua = 0;
     int linhasCruas = 0;
     for (auto _ : state) {
-        const auto inicio = Clock::now();
+        const auto inicio = SteadyClock::now();
         QCoro::Task<> filtragem = controller.filtrar(filtros);
         const double s = segundos(inicio);
         relatorio += s;
         state.SetIterationTime(s);
-        const auto referencia = Clock::now();
+        const auto referencia = SteadyClock::now();
         linhasCruas = vendasPorProdutoCruas(filtros.dataHoraInicial, filtros.dataHoraFinal);
         crua += segundos(referencia);
         malloc_trim(0);

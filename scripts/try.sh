@@ -72,7 +72,7 @@ while IFS= read -r -t 60 line <&"${STAND_INS[0]}"; do
   value=${line#*=}
   case "$name" in
     READY) ready=yes; break ;;
-    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_APP_ENTREGADOR_API_URL | OSKEL_APP_ENTREGADOR_API_KEY | OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA | OSKEL_GEOLOCALIZACAO_API_URL | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
+    OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_APP_ENTREGADOR_API_URL | OSKEL_APP_ENTREGADOR_API_KEY | OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA | OSKEL_GEOLOCALIZACAO_API_URL | OSKEL_MAPA_TILES_URL | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
       export "$name=$value" ;;
     OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY)
       export "$name=$value" ;;
@@ -179,7 +179,9 @@ this machine.
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
   iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
   a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
-  seconds, with its notice.
+  seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last.
+  "kill -s RTMIN+1 $$" places an online-catalogue order (two "Coxinha", delivered, paid in
+  cash), taken in once the catalogue is switched on for this device.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -344,8 +346,12 @@ if [ -n "$duas" ]; then
   second_pid=$!
 fi
 seed_settings "$data_dir" "$app_pid"
-# A signal USR1 to this script places a new iFood order at the marketplace's stand-in.
+# A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
+# has the marketplace cancel the order placed last; RTMIN+1 places a new online-catalogue order
+# at the catalogue's.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
+trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
+trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 while :; do
   status=0
   wait "$app_pid" || status=$?

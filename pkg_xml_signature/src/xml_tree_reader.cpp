@@ -228,6 +228,8 @@ private:
 
     static void characters(void* context, const xmlChar* text, int length) {
         guarded(context, [&](Reader& r) {
+            if (!r.events_.wantsText())
+                return;
             if (r.pendingText_)
                 r.pendingText_->append(utf8(text, length));
             else
@@ -238,7 +240,8 @@ private:
     static void cdata(void* context, const xmlChar* text, int length) {
         guarded(context, [&](Reader& r) {
             r.flushText();
-            r.events_.characters(utf8(text, length), true);
+            if (r.events_.wantsText())
+                r.events_.characters(utf8(text, length), true);
         });
     }
 

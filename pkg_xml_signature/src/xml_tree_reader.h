@@ -49,6 +49,9 @@ public:
     virtual void startElement(const XmlStartTag& tag) = 0;
     virtual void endElement() = 0;
     virtual void characters(QString text, bool cdata) = 0;
+    // Asked as text comes, inside the element last started: a reader that keeps only some
+    // fields says no elsewhere, and no string is made of what it skips.
+    virtual bool wantsText() const { return true; }
 
 protected:
     ~XmlReadEvents() = default;

@@ -31,6 +31,7 @@
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
 #include "testing/stand_ins/ifood/ifood_server.h"
+#include "testing/stand_ins/mapa/mapa_tiles_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
@@ -166,6 +167,11 @@ int main(int argc, char** argv) {
     appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
                          {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
     appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+    // The driver linked with any code ("L-1") is a few streets from the shop's corner.
+    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Localizacao/entregador/L-1"),
+                         {LoopbackResponse::of(200, R"({"lat":-22.3190,"lon":-49.0800})")});
+    // The map's tiles, one colour per tile.
+    MapaTilesServer mapaTiles(oskelApi);
     RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
     geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
                           {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
@@ -225,7 +231,28 @@ int main(int argc, char** argv) {
     // come from whoever drives it.
     IFoodServer ifood(oskelApi, oskelApi.baseUrl());
     ifood.setMerchants(nlohmann::ordered_json::array(
-        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+        {{{"id", IFoodServer::kMerchantId}, {"name", "Mercado Exemplo"}, {"corporateName", "Mercado Exemplo Ltda"}},
+         {{"id", "merchant-filial"}, {"name", "Mercado Exemplo Filial"}, {"corporateName", "Mercado Exemplo Ltda"}}}));
+    // Each merchant open, with its checks, and a delivery and an in-shop catalogue; the
+    // activation's portal hands out "AUTH-OK" for every user code.
+    for (const char* merchant : {IFoodServer::kMerchantId, "merchant-filial"}) {
+        const QString id = QString::fromLatin1(merchant);
+        ifood.setMerchantDetails(id, {{"id", merchant}, {"name", "Mercado Exemplo"}, {"status", "AVAILABLE"}});
+        ifood.setMerchantStatus(
+            id, nlohmann::ordered_json::array(
+                    {{{"operation", "DELIVERY"},
+                      {"available", true},
+                      {"state", "OK"},
+                      {"message", {{"title", "Loja aberta"}, {"subtitle", "Recebendo pedidos"}}},
+                      {"validations", nlohmann::ordered_json::array(
+                                          {{{"code", "is.connected"}, {"state", "OK"}, {"message", {{"title", "Conectada"}}}},
+                                           {{"code", "Has.Unavailabilities.Active"},
+                                            {"state", "ok"},
+                                            {"message", {{"title", "Sem pausas programadas"}}}}})}}}));
+        ifood.setCatalogs(id, nlohmann::ordered_json::array({{{"catalogId", (id + "-indoor").toStdString()}, {"context", {"INDOOR"}}},
+                                                              {{"catalogId", (id + "-delivery").toStdString()}, {"context", {"DEFAULT"}}}}));
+    }
+    ifood.autorizarSempre(QStringLiteral("AUTH-OK"));
 
     // The online-catalogue platform, without orders until whoever drives it posts them.
     CatalogoOnlineServer catalogoOnline(oskelApi, oskelApi.baseUrl());
@@ -335,6 +362,7 @@ int main(int argc, char** argv) {
     print("OSKEL_APP_ENTREGADOR_API_KEY", QString::fromLatin1(kChaveAppEntregador));
     print("OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA", QString::fromLatin1(kChaveConsultaAppEntregador));
     print("OSKEL_GEOLOCALIZACAO_API_URL", geocodificador.url());
+    print("OSKEL_MAPA_TILES_URL", mapaTiles.urlModelo());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
@@ -371,11 +399,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event.
-    std::thread([&ifood] {
+    // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
+    // event of the order placed last, and "catalogo-pedido" places an online-catalogue order
+    // (two "Coxinha" delivered, paid in cash).
+    std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
         int pedidos = 0;
+        qint64 pedidosCatalogo = 0;
         ssize_t lidos = 0;
         while ((lidos = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
             linha.append(buffer, size_t(lidos));
@@ -384,7 +415,13 @@ int main(int argc, char** argv) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
                     ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
+                } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
+                    ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
+                                          QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
                 }
+                if (linha.compare(0, fim, "catalogo-pedido") == 0)
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(
+                        ++pedidosCatalogo, CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2)));
                 linha.erase(0, fim + 1);
             }
         }

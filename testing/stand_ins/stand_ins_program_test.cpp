@@ -258,8 +258,9 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 }
 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
-// a second line a second order; a partial line waits for its end.
-TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
+// a second line a second order; a partial line waits for its end. Another cancels the order
+// placed last, and another places a catalogue order.
+TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -283,6 +284,23 @@ TEST(StandInsProgram, AnInputLinePlacesAMarketplaceOrder) {
     EXPECT_EQ(lista[0]["fullCode"], "PLACED");
     EXPECT_EQ(lista[0]["orderId"], "pedido-try-1");
     EXPECT_EQ(lista[1]["orderId"], "pedido-try-2");
+    program.write("ifood-cancelar\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 3; }, kWaitMs));
+    const nlohmann::ordered_json cancelado = nlohmann::ordered_json::parse(eventos().body)[2];
+    EXPECT_EQ(cancelado["fullCode"], "CANCELLED");
+    EXPECT_EQ(cancelado["orderId"], "pedido-try-2");
+    // Another line places an online-catalogue order, the first after none imported.
+    HttpRequest novos;
+    novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +
+                QStringLiteral("v1/integracoes/novosPedidos/loja/ultimoPedidoImportado/0");
+    novos.headers = {{QByteArrayLiteral("X-Api-Version"), QByteArrayLiteral("3")},
+                     {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")},
+                     {QByteArrayLiteral("key"), settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_KEY")).toLatin1()}};
+    program.write("catalogo-pedido\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return HttpClient::send(novos).status == 200; }, kWaitMs));
+    const nlohmann::ordered_json catalogo = nlohmann::ordered_json::parse(HttpClient::send(novos).body);
+    ASSERT_EQ(catalogo.size(), 1u);
+    EXPECT_EQ(nlohmann::ordered_json::parse(catalogo[0]["Pedido"].get<std::string>())["Id"], 1);
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

@@ -1,6 +1,7 @@
 #include "app/modules/configuracoes/configuracoes_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/taxa_delivery_module.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
 #include "app/app_module_provisorio.h"
@@ -90,7 +91,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/ncm_produtos_invalidos"), std::make_shared<NcmProdutosInvalidosModule>()),
         ModuleRoute::mount(QStringLiteral("/backup"), std::make_shared<BackupModule>()),
         ModuleRoute::mount(QStringLiteral("/release_notes"), std::make_shared<ReleaseNotesModule>()),
-        provisorio(QStringLiteral("/configuracao_ifood"), QStringLiteral("iFood"), {QStringLiteral("/cardapio_ifood")}),
+        ModuleRoute::mount(QStringLiteral("/configuracao_ifood"), std::make_shared<ConfiguracaoIFoodModule>()),
         ModuleRoute::mount(QStringLiteral("/impressora_config"), std::make_shared<ImpressoraConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/balanca_checkout_config"), std::make_shared<BalancaCheckoutConfigModule>()),
         ModuleRoute::mount(QStringLiteral("/config_balanca_etiquetadora"), std::make_shared<ConfigBalancaEtiquetadoraModule>()),

@@ -1,11 +1,13 @@
 #include "app/modules/dashboard/dashboard_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/entregador/services/i_entregador_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
@@ -42,6 +44,20 @@ std::vector<ModuleRoute> DashboardModule::routes() const {
         try {
             const std::optional<ConfiguracaoIFoodDto> iFood = injector.get<ConfiguracaoIFoodService>()->get();
             if (iFood && iFood->iFoodHabilitado) injector.get<AppController>()->pollingIFood().start();
+        } catch (const std::exception& falha) {
+            Logger::saveLogFile(falha);
+        }
+        // The same for the online catalogue's and digital menu's orders.
+        try {
+            const std::optional<ConfiguracaoCatalogoDto> catalogo = injector.get<ConfiguracaoCatalogoService>()->get();
+            if (catalogo && (catalogo->habilitado || catalogo->menuDigitalHabilitado))
+                injector.get<AppController>()->pollingCatalogoOnline().start();
+        } catch (const std::exception& falha) {
+            Logger::saveLogFile(falha);
+        }
+        // The driver app's delivered orders are polled while a driver uses it.
+        try {
+            injector.get<AppController>()->pollingRovix().iniciar(injector.get<IEntregadorService>()->getAll());
         } catch (const std::exception& falha) {
             Logger::saveLogFile(falha);
         }

@@ -22,6 +22,8 @@ public:
                                 const QSet<QString>& novos) const = 0;
     virtual void deleteChildren(const P& parent, DatabaseExecutor& txn) const = 0;
     virtual void setDataHoraDeletado(P& parent, const QDateTime& dataHoraDeletado) const = 0;
+    // Clears, in memory, the deletion time of the children deleted at `desde` or later.
+    virtual void restaurarExcluidosDesde(P& parent, const QDateTime& desde) const = 0;
     virtual void addChildrenToBatch(P& parent, const QString& parentId, Batch& batch) const = 0;
     // Which children are new before a write, so a failed write can make them new again.
     virtual QList<bool> newChildren(const P& parent) const = 0;
@@ -127,6 +129,12 @@ public:
     void setDataHoraDeletado(P& parent, const QDateTime& dataHoraDeletado) const override {
         for (C& child : getItens(parent))
             if (BaseDtoFields* base = RecordBase::of(child)) base->dataHoraDeletado = dataHoraDeletado;
+    }
+
+    void restaurarExcluidosDesde(P& parent, const QDateTime& desde) const override {
+        for (C& child : getItens(parent))
+            if (BaseDtoFields* base = RecordBase::of(child); base && base->isDeleted() && base->dataHoraDeletado >= desde)
+                base->dataHoraDeletado = QDateTime();
     }
 
     void addChildrenToBatch(P& parent, const QString& parentId, Batch& batch) const override {

@@ -42,6 +42,9 @@ public:
     void setDataHoraDeletado(P& parent, const QDateTime& dataHoraDeletado) const override {
         on(parent, [&](OptionalChild<C>& held) { repository_->setDataHoraDeletado(held, dataHoraDeletado); });
     }
+    void restaurarExcluidosDesde(P& parent, const QDateTime& desde) const override {
+        on(parent, [&](OptionalChild<C>& held) { repository_->restaurarExcluidosDesde(held, desde); });
+    }
     void addChildrenToBatch(P& parent, const QString& parentId, Batch& batch) const override {
         on(parent, [&](OptionalChild<C>& held) { repository_->addChildrenToBatch(held, parentId, batch); });
     }

@@ -94,6 +94,15 @@ public:
         for (const auto& child : children_) child->setDataHoraDeletado(record, time);
     }
 
+    // Undoes that stamp on a stored record: the record and the children deleted with it, at its
+    // time or later, come back live, in memory only; children deleted before it stay deleted.
+    void restaurarInParentAndChildDtos(T& record) const {
+        if (!record.base || !record.base->isDeleted()) return;
+        const QDateTime desde = record.base->dataHoraDeletado;
+        record.base->dataHoraDeletado = QDateTime();
+        for (const auto& child : children_) child->restaurarExcluidosDesde(record, desde);
+    }
+
     void deleteAll() const {
         for (const auto& child : children_) child->deleteAllRows();
         RepositoryTable::deleteAll();

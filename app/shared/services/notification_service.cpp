@@ -1,5 +1,6 @@
 #include "app/shared/services/notification_service.h"
 
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/router/modular.h"
@@ -8,7 +9,8 @@
 void NotificationService::showNotification(const QString& titulo, const QString& texto, int duracaoMs, int,
                                            std::function<void()> onTap) {
     try {
-        SnackBarNotification::showSnackBar(texto, duracaoMs, std::move(onTap), titulo);
+        // The marketplaces' order notices are its only ones.
+        SnackBarNotification::showSnackBar(texto, duracaoMs, std::move(onTap), titulo, AppIcons::scooter(32, Qt::black));
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }

@@ -17,7 +17,7 @@ public:
     virtual void navigateToRoute(const QString& rota) = 0;
 };
 
-// The notices as cards in the main window's corner.
+// The notices as cards in the main window's corner, with the marketplace orders' motorbike.
 class NotificationService : public INotificationService {
 public:
     void showNotification(const QString& titulo, const QString& texto, int duracaoMs, int id,

@@ -19,7 +19,7 @@ class QFile;
 // the locked flag and the open lock are shared by the whole process.
 class SQFLiteHelper {
 public:
-    static constexpr int kSchemaVersion = 154;
+    static constexpr int kSchemaVersion = 155;
     inline static const QString kNomeArquivo = QStringLiteral("oskel_db.db");
     // The free pages each open gives back to the disk: a file that lost many rows (tens of
     // thousands of pages) held the start for seconds with all of them at once; bounded, a start

@@ -132,6 +132,23 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // the file. The board's query names the sale kind as a literal, as a partial index needs.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_quadro_delivery"), QStringLiteral("delivery_status, data_hora_finalizada"),
          QStringLiteral("tipo_venda = 2 AND data_hora_deletado IS NULL")},
+        // Every order the catalogue poller brings, each 30 s, is checked against the sales it
+        // made before: a delivery order by its number on the sale, a digital-menu order by its
+        // number on the items. Only those sales and items carry one.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_delivery_catalogo_online_id"),
+         QStringLiteral("delivery_catalogo_online_id"), QStringLiteral("delivery_catalogo_online_id IS NOT NULL")},
+        {QStringLiteral("venda_item"), QStringLiteral("idx_venda_item_id_pedido_menu_digital"),
+         QStringLiteral("id_pedido_menu_digital"), QStringLiteral("id_pedido_menu_digital IS NOT NULL")},
+        // Every 30 seconds the driver app's import reads the sales out with its drivers: off
+        // this index, which holds only the sales ever sent to the app, instead of every sale.
+        {QStringLiteral("venda"), QStringLiteral("idx_venda_id_pedido_app_entregador"), QStringLiteral("id_pedido_app_entregador"),
+         QStringLiteral("id_pedido_app_entregador IS NOT NULL")},
+        // Every delivery sent to the driver app, every driver's location link and every map
+        // opening first look the address up among the ones geocoded before, in lower case:
+        // off this index instead of through every address ever geocoded
+        // (bench/geolocalizacao_cache_bench.cpp fills 100,000).
+        {QStringLiteral("geolocalizacao_endereco"), QStringLiteral("idx_geolocalizacao_endereco_lower"),
+         QStringLiteral("LOWER(logradouro), LOWER(numero), LOWER(bairro), LOWER(cidade), LOWER(estado)")},
         // Every invoice imported or downloaded is checked against the live ones of the same
         // trimmed access key: looked up here instead of read through every invoice of the file
         // once per invoice (bench/entrada_get_full_bench.cpp fills 50,000).
@@ -170,6 +187,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // device by their time (bench/venda_save_bench.cpp).
         {QStringLiteral("venda_forma_pagamento"), QStringLiteral("idx_venda_forma_pagamento_criado_nao_deletado"),
          QStringLiteral("data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
+        // The fiscal registry file writes each product under its oldest live barcode: the first
+        // entry of its product here instead of a sort of its barcodes for each product of the
+        // catalogue (bench/registro_paf_nfce_bench.cpp).
+        {QStringLiteral("prod_cod_barras"), QStringLiteral("idx_prod_cod_barras_vivo_mais_antigo"),
+         QStringLiteral("id_produto, data_hora_criado"), QStringLiteral("data_hora_deletado IS NULL")},
     };
     return indexes;
 }

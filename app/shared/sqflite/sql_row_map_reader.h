@@ -14,6 +14,7 @@ public:
     explicit SqlRowMapReader(const SqlRow& row) : row_(row), nomes_(row.keys()) {}
 
     int column(const QString& name) const { return int(nomes_.indexOf(name)); }
+    bool isNull(int c) const { return row_.value(nome(c)).isNull(); }
     QString text(int c) const { return ColumnValues::text(row_, nome(c)); }
     std::optional<qint64> integer(int c) const { return ColumnValues::integer(row_, nome(c)); }
     std::optional<double> real(int c) const { return ColumnValues::real(row_, nome(c)); }

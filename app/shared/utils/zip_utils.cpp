@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <zip.h>
@@ -61,6 +62,71 @@ QString targetInside(const QString& root, QString entryName) {
     const QString target = QDir::cleanPath(root + QLatin1Char('/') + entryName);
     if (!target.startsWith(root + QLatin1Char('/'))) return {};
     return target;
+}
+
+// A zip source of `tamanho` bytes at `inicio` of a file the archive's writing opened once for
+// all its entries: libzip's own file source would open and seek the file anew per entry.
+struct Fatia {
+    QFile* arquivo;
+    qint64 inicio;
+    qint64 tamanho;
+    qint64 lido = 0;
+    zip_error_t erro{};
+};
+
+zip_int64_t lerFatia(void* userdata, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* f = static_cast<Fatia*>(userdata);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN: f->lido = 0; return 0;
+    case ZIP_SOURCE_READ: {
+        const qint64 quer = qint64(std::min<zip_uint64_t>(len, zip_uint64_t(f->tamanho - f->lido)));
+        if (quer <= 0) return 0;
+        const qint64 em = f->inicio + f->lido;
+        if (f->arquivo->pos() != em && !f->arquivo->seek(em)) {
+            zip_error_set(&f->erro, ZIP_ER_SEEK, 0);
+            return -1;
+        }
+        // A file shorter than its slice is a failure, never a shorter entry.
+        const qint64 lidos = f->arquivo->read(static_cast<char*>(data), quer);
+        if (lidos <= 0) {
+            zip_error_set(&f->erro, ZIP_ER_READ, 0);
+            return -1;
+        }
+        f->lido += lidos;
+        return lidos;
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, len, &f->erro);
+        if (!st) return -1;
+        zip_stat_init(st);
+        st->size = zip_uint64_t(f->tamanho);
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(*st);
+    }
+    case ZIP_SOURCE_ERROR: return zip_error_to_data(&f->erro, data, len);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&f->erro);
+        delete f;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&f->erro, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+zip_source_t* fonteDeFatia(zip_t* archive, QFile* arquivo, qint64 inicio, qint64 tamanho) {
+    auto* fatia = new Fatia{arquivo, inicio, tamanho};
+    zip_error_init(&fatia->erro);
+    zip_source_t* fonte = zip_source_function(archive, &lerFatia, fatia);
+    if (!fonte) {
+        zip_error_fini(&fatia->erro);
+        delete fatia;
+    }
+    return fonte;
 }
 
 }  // namespace
@@ -149,12 +215,28 @@ void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas,
     zip_t* archive = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) throw AppException(zip_utils::kCreateFailure);
     const time_t quando = time_t(modificado.toSecsSinceEpoch());
+    // The files the slices come from, each opened once; they stay open until the archive is
+    // written at zip_close.
+    std::map<QString, std::unique_ptr<QFile>> abertos;
+    const auto abrir = [&abertos](const QString& caminhoDoArquivo) -> QFile* {
+        std::unique_ptr<QFile>& arquivo = abertos[caminhoDoArquivo];
+        if (!arquivo) {
+            arquivo = std::make_unique<QFile>(caminhoDoArquivo);
+            if (!arquivo->open(QIODevice::ReadOnly)) return nullptr;
+        }
+        return arquivo->isOpen() ? arquivo.get() : nullptr;
+    };
     for (const EntradaZip& e : entradas) {
         const QByteArray nome = e.nome.toUtf8();
         zip_int64_t index = -1;
+        QFile* origem = e.arquivo.isEmpty() ? nullptr : abrir(e.arquivo);
         if (e.pasta) {
             index = zip_dir_add(archive, nome.constData(), ZIP_FL_ENC_UTF_8);
-        } else if (zip_source_t* source = zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
+        } else if (!e.arquivo.isEmpty() && !origem) {
+            // A file that cannot be read fails the archive below, as any entry's failure does.
+        } else if (zip_source_t* source =
+                       origem ? zip_utils::fonteDeFatia(archive, origem, e.inicio, e.tamanho)
+                              : zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
             index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(source);
         }

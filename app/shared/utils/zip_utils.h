@@ -22,17 +22,22 @@ QString create(const QString& pasta, const QString& name, const QStringList& fil
 QString createWithDirectory(const QStringList& folders, const QString& name);
 
 // One entry of an archive made from memory: a folder (its name without the closing "/") or a
-// file of those bytes.
+// file of those bytes, or, when `arquivo` is given, of the `tamanho` bytes at `inicio` in that
+// file (so an archive of many entries need not hold them all in memory).
 struct EntradaZip {
     QString nome;
     QByteArray conteudo;
     bool pasta = false;
+    QString arquivo = QString();
+    qint64 inicio = 0;
+    qint64 tamanho = 0;
 };
 
 // Makes the archive at `caminho` (replacing a file there) of the entries in their order, names
 // in UTF-8, files Deflate-compressed, each entry stamped with `modificado` and a folder's or a
-// plain file's mode. The bytes are read when the archive is written, before this returns; a
-// failure leaves no archive. A name given twice is a failure: no entry replaces another.
+// plain file's mode. The bytes are read when the archive is written, one entry after another,
+// before this returns; a failure leaves no archive. A name given twice is a failure: no entry
+// replaces another.
 void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas, const QDateTime& modificado);
 
 // What an extraction must leave free on the disk of the temporary folder (the working

@@ -114,6 +114,51 @@ TEST_F(ZipUtilsTest, AnArchiveFromMemoryRefusesANameGivenTwice) {
     EXPECT_FALSE(QFile::exists(caminho));
 }
 
+// Entries cut from one file share it while the archive is written: each must hold its own
+// slice whatever the order it is read in, and a slice past the file's end must fail the
+// archive rather than give a shorter entry.
+TEST_F(ZipUtilsTest, EntriesFromSlicesOfOneFileHoldTheirOwnBytes) {
+    const QString origem = temp() + QStringLiteral("/fatias.bin");
+    writeText(origem, "primeiro|segundo|terceiro");
+    const auto fatia = [&origem](const char* nome, qint64 inicio, qint64 tamanho) {
+        return ZipUtils::EntradaZip{QString::fromUtf8(nome), {}, false, origem, inicio, tamanho};
+    };
+    struct Caso {
+        const char* nome;
+        QList<ZipUtils::EntradaZip> entradas;
+        QList<QPair<QString, QByteArray>> esperado;  // empty: the archive fails
+    };
+    const QList<Caso> casos{
+        {"read against the file's order",
+         {fatia("c.xml", 17, 8), fatia("a.xml", 0, 8), fatia("b.xml", 9, 7)},
+         {{QStringLiteral("c.xml"), "terceiro"}, {QStringLiteral("a.xml"), "primeiro"}, {QStringLiteral("b.xml"), "segundo"}}},
+        {"an empty slice beside a whole one",
+         {fatia("vazio.xml", 5, 0), fatia("tudo.xml", 0, 25)},
+         {{QStringLiteral("vazio.xml"), ""}, {QStringLiteral("tudo.xml"), "primeiro|segundo|terceiro"}}},
+        {"a slice past the file's end", {fatia("a.xml", 0, 8), fatia("longo.xml", 17, 9)}, {}},
+        {"a file that is not there",
+         {ZipUtils::EntradaZip{QStringLiteral("a.xml"), {}, false, temp() + QStringLiteral("/nenhum.bin"), 0, 4}},
+         {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString caminho = temp() + QStringLiteral("/fatias.zip");
+        try {
+            ZipUtils::createFromMemory(caminho, caso.entradas, QDateTime::currentDateTime());
+            ASSERT_FALSE(caso.esperado.isEmpty()) << "no failure";
+        } catch (const AppException& e) {
+            EXPECT_TRUE(caso.esperado.isEmpty()) << e.message().toStdString();
+            EXPECT_FALSE(QFile::exists(caminho));
+            continue;
+        }
+        const QString pasta = temp() + QStringLiteral("/fatias");
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        ZipUtils::extract(caminho, pasta, 1 << 20);
+        for (const auto& [nome, bytes] : caso.esperado) EXPECT_EQ(readAll(pasta + u'/' + nome), bytes) << nome.toStdString();
+    }
+}
+
 TEST_F(ZipUtilsTest, ATitleCannotPlaceTheArchiveOutsideTheTemporaryFolder) {
     const QString file = folder().file(QStringLiteral("a.txt"));
     writeText(file, "a");

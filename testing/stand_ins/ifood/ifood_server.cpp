@@ -19,9 +19,11 @@ struct IFoodServer::State {
     QString userCode;
     QString verifier;
     QString authorizationCode;
+    QString authorizationCodeSempre;
     json merchants = json::array();
     QHash<QString, json> details;
     QHash<QString, json> status;
+    QHash<QString, json> catalogs;
     // Per merchant, its unacknowledged events in order.
     QHash<QString, QList<json>> eventos;
     QList<json> acks;
@@ -93,9 +95,11 @@ LoopbackResponse oauth(IFoodServer::State& state, const QString& path, const QBy
         return erro(401, "Unauthorized", "invalid client");
     const QString grant = field(2).second;
     if (grant == QLatin1String("authorization_code")) {
+        const bool autorizado = (!state.authorizationCode.isEmpty() && field(3).second == state.authorizationCode) ||
+                                (!state.authorizationCodeSempre.isEmpty() && field(3).second == state.authorizationCodeSempre);
         if (field(3).first != QLatin1String("authorizationCode") ||
-            field(4).first != QLatin1String("authorizationCodeVerifier") || state.authorizationCode.isEmpty() ||
-            field(3).second != state.authorizationCode || field(4).second != state.verifier)
+            field(4).first != QLatin1String("authorizationCodeVerifier") || !autorizado || state.verifier.isEmpty() ||
+            field(4).second != state.verifier)
             return erro(401, "Unauthorized", "invalid authorization code");
         state.authorizationCode.clear();
     } else if (grant == QLatin1String("refresh_token")) {
@@ -213,6 +217,10 @@ LoopbackResponse responder(IFoodServer::State& state, const LoopbackRequest& req
     }
     if (path.startsWith(QLatin1String("merchant/"))) return merchants(state, request, path);
     if (path.startsWith(QLatin1String("order/"))) return pedidos(state, request, path);
+    static const QRegularExpression catalogos(QStringLiteral("^catalog/v2\\.0/merchants/([^/]+)/catalogs$"));
+    if (const QRegularExpressionMatch match = catalogos.match(request.captures.value(0));
+        match.hasMatch() && request.method == QLatin1String("GET"))
+        return jsonAnswer(200, state.catalogs.value(segmento(match, 1), json::array()));
     return erro(404, "NotFound", "resource not found");
 }
 
@@ -264,6 +272,16 @@ void IFoodServer::expirar(int vezes) {
 void IFoodServer::autorizarCodigo(const QString& authorizationCode) {
     QMutexLocker lock(&state_->mutex);
     state_->authorizationCode = authorizationCode;
+}
+
+void IFoodServer::autorizarSempre(const QString& authorizationCode) {
+    QMutexLocker lock(&state_->mutex);
+    state_->authorizationCodeSempre = authorizationCode;
+}
+
+void IFoodServer::setCatalogs(const QString& merchantId, const nlohmann::ordered_json& catalogs) {
+    QMutexLocker lock(&state_->mutex);
+    state_->catalogs.insert(merchantId, catalogs);
 }
 
 void IFoodServer::setMerchants(const nlohmann::ordered_json& merchants) {

@@ -17,7 +17,8 @@
 //   use: both tokens rotate, and a spent refresh token is refused with 401 and an "error").
 // - Every other call must carry "Authorization: Bearer" and the access token in use, else 401;
 //   expirar(n) has the next n such calls refused so, whatever they carry.
-// - Merchants: "merchant/v1.0/merchants", ".../{id}" and ".../{id}/status" answer what the test set.
+// - Merchants: "merchant/v1.0/merchants", ".../{id}" and ".../{id}/status" answer what the test set;
+//   "catalog/v2.0/merchants/{id}/catalogs" the merchant's catalogues.
 // - Events: GET "order/v1.0/events:polling" answers the unacknowledged events of the merchants
 //   in "x-polling-merchants" (204 when none); POST "order/v1.0/events/acknowledgment" takes
 //   [{"id"}] and drops them, and the lists are kept.
@@ -56,11 +57,16 @@ public:
     // The authorisation code the operator received for the last user code; the token request
     // that brings it with that code's verifier gets a new pair.
     void autorizarCodigo(const QString& authorizationCode);
+    // Every user code is authorised with this code, as an operator who always completes the
+    // portal's step (the sandbox's "AUTH-OK"); the right verifier is still required.
+    void autorizarSempre(const QString& authorizationCode);
 
     // The account's merchants ({"id", "name", "corporateName"}), one's details and its status list.
     void setMerchants(const nlohmann::ordered_json& merchants);
     void setMerchantDetails(const QString& merchantId, const nlohmann::ordered_json& details);
     void setMerchantStatus(const QString& merchantId, const nlohmann::ordered_json& status);
+    // GET "catalog/v2.0/merchants/{id}/catalogs": the merchant's catalogues ([] when none set).
+    void setCatalogs(const QString& merchantId, const nlohmann::ordered_json& catalogs);
 
     // An event for a merchant, as polling hands it out ("id" made when absent).
     void postEvent(const QString& merchantId, nlohmann::ordered_json event);

@@ -75,10 +75,13 @@ void ComprovanteConferencia::build() {
     if (venda.pagamento.valorTotalPago() > 0) {
         c.line();
         c.textLeftAndRight(QStringLiteral("Forma de Pagamento"), QStringLiteral("Valor Pago"));
-        for (const VendaFormaPagamentoDto& pagamento : venda.pagamento.formasPagamento())
+        for (const VendaFormaPagamentoDto& pagamento : venda.pagamento.formasPagamento()) {
+            // A removed payment was never paid.
+            if (pagamento.base && pagamento.base->isDeleted()) continue;
             c.textLeftAndRight(pagamento.formaPagamento ? EnumFormaPagamentoExtension::descricao(*pagamento.formaPagamento)
                                                         : QString(),
                                moneyWithoutSymbol(pagamento.valor));
+        }
         if (venda.valorTroco > 0)
             c.textLeftAndRight(QStringLiteral("Troco"), moneyWithoutSymbol(venda.valorTroco));
         else if (venda.valorTroco < 0)

@@ -37,7 +37,8 @@ void ComprovanteRecebimento::build() {
     c.textLeftAndRight(QStringLiteral("Forma pagamento"), QStringLiteral("Valor Pago"));
     double pago = 0;
     for (const VendaFormaPagamentoDto& pagamento : venda_.pagamento.formasPagamento()) {
-        if (pagamento.valorRecebimento <= 0) continue;
+        // A removed payment was never paid.
+        if ((pagamento.base && pagamento.base->isDeleted()) || pagamento.valorRecebimento <= 0) continue;
         c.textLeftAndRight(pagamento.formaPagamento ? EnumFormaPagamentoExtension::descricao(*pagamento.formaPagamento)
                                                     : QString(),
                            moneyWithoutSymbol(pagamento.valorRecebimento));

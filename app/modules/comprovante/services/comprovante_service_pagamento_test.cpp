@@ -66,7 +66,10 @@ TEST(ComprovanteServicePagamentoTest, AReceiptOfInstalmentsShowsInterestOnlyWher
     VendaFormaPagamentoDto dinheiro = pagamentoGravado(EnumFormaPagamento::dinheiro, 110);
     dinheiro.valorRecebimento = 110;
     VendaFormaPagamentoDto vazio = pagamentoGravado(EnumFormaPagamento::pix, 0);
-    venda.pagamento = VendaPagamento({dinheiro, vazio});
+    VendaFormaPagamentoDto removido = pagamentoGravado(EnumFormaPagamento::cartaoDebito, 60);
+    removido.valorRecebimento = 60;
+    removido.base->dataHoraDeletado = QDateTime(QDate(2026, 4, 1), QTime(14, 6));
+    venda.pagamento = VendaPagamento({dinheiro, vazio, removido});
     s.servico.imprimirRecebimento(venda, false);
     const QStringList linhas = linhasDoJob(impressora);
     EXPECT_TRUE(temTexto(linhas, QStringLiteral("RECEBIMENTO DE CREDIARIO")));
@@ -80,6 +83,7 @@ TEST(ComprovanteServicePagamentoTest, AReceiptOfInstalmentsShowsInterestOnlyWher
     EXPECT_TRUE(temPar(linhas, QStringLiteral("TOTAL R$"), QStringLiteral("102,50")));
     EXPECT_TRUE(temPar(linhas, QStringLiteral("Dinheiro"), QStringLiteral("110,00")));
     EXPECT_FALSE(temTexto(linhas, QStringLiteral("Pix"))) << "nothing of it went to the instalments";
+    EXPECT_FALSE(temTexto(linhas, QStringLiteral("60,00"))) << "a removed payment was never paid";
     EXPECT_TRUE(temPar(linhas, QStringLiteral("TROCO R$"), QStringLiteral("7,50")));
     guardarPagamento(impressora, QStringLiteral("recebimento_crediario"));
 }

@@ -213,7 +213,9 @@ TEST(ComprovanteServiceVendaTest, TheConferenceTellsWhatIsMissingAndTheDeliveryW
         VendaItemDto cancelado = linha(QStringLiteral("Suco"), 1, 8);
         cancelado.cancelado = true;
         mesa.itens.append(cancelado);
-        mesa.pagamento = VendaPagamento({pago(EnumFormaPagamento::dinheiro, 32.5)});
+        VendaFormaPagamentoDto removido = pago(EnumFormaPagamento::pix, 30);
+        removido.base->dataHoraDeletado = QDateTime::currentDateTime();
+        mesa.pagamento = VendaPagamento({pago(EnumFormaPagamento::dinheiro, 32.5), removido});
         mesa.valorTroco = -10;
         s.servico.imprimirConferencia(mesa, std::nullopt, false, QStringLiteral("Gorjeta não incluída"));
         QStringList linhas = linhasDoJob(impressora);
@@ -224,6 +226,8 @@ TEST(ComprovanteServiceVendaTest, TheConferenceTellsWhatIsMissingAndTheDeliveryW
         EXPECT_FALSE(temTexto(linhas, QStringLiteral("TOTAL R$")));
         EXPECT_TRUE(temPar(linhas, QStringLiteral("Forma de Pagamento"), QStringLiteral("Valor Pago")));
         EXPECT_TRUE(temPar(linhas, QStringLiteral("FALTA"), QStringLiteral("10,00")));
+        EXPECT_TRUE(temPar(linhas, QStringLiteral("Dinheiro"), QStringLiteral("32,50")));
+        EXPECT_FALSE(temTexto(linhas, QStringLiteral("30,00"))) << "a removed payment was never paid";
         EXPECT_FALSE(temTexto(linhas, QStringLiteral("Suco"))) << "outside the fiscal menu's mode";
         EXPECT_EQ(linhaQueComeca(linhas, QStringLiteral("Gorjeta")), QStringLiteral("Gorjeta nao incluida"));
         guardar(impressora, QStringLiteral("conferencia_mesa_%1").arg(colunas));

@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/delivery_module.h"
 
+#include <QPointer>
+
 #include "app/app_controller.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
@@ -13,6 +15,9 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
+#include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
@@ -69,6 +74,23 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
                                return new DeliveryPedidoPage(
                                    i.get<DeliveryPedidoController>(),
                                    args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
+                           }),
+        // One delivery followed on the map: the driver's link id under "entregadorId", the
+        // customer's address under "enderecoEntrega". Each opening starts from nothing.
+        ModuleRoute::child(QStringLiteral("/entregador_localizacao_route"),
+                           [](Injector& i, const RouteArgs& args) {
+                               GeolocalizacaoController::Servicos s;
+                               s.geolocalizacao = i.get<IGeolocalizacaoService>();
+                               s.rovix = i.get<IRovixService>();
+                               s.enderecoEmpresa = [app = QPointer<AppController>(i.get<AppController>().get())] {
+                                   return app && app->dadosEmpresa() ? std::optional(app->dadosEmpresa()->endereco)
+                                                                      : std::nullopt;
+                               };
+                               const QVariant endereco = args.data.value(QStringLiteral("enderecoEntrega"));
+                               return new GeolocalizacaoPage(
+                                   std::make_shared<GeolocalizacaoController>(std::move(s)),
+                                   args.data.value(QStringLiteral("entregadorId")).toString(),
+                                   endereco.canConvert<EnderecoDto>() ? std::optional(endereco.value<EnderecoDto>()) : std::nullopt);
                            }),
     };
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
 #include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
@@ -173,19 +174,27 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
     });
     connect(avulso, &QPushButton::clicked, this, [this] { novoAtendimentoAvulso(); });
     connect(finalizar, &QPushButton::clicked, this, [this] { finalizarAtendimentos(); });
-    connect(pedidosComErro_, &QToolButton::clicked, this, [this] {
-        try {
-            controller_->getQtdPedidosComErro();
-        } catch (const std::exception& e) {
-            ErrorDialog::show(this, e);
-        }
-    });
+    connect(pedidosComErro_, &QToolButton::clicked, this, [this] { abrirPedidosComErro(); });
     connect(controller_.get(), &ObservableStore::changed, this, [this] { atualizarCorpo(); });
     atualizarCorpo();
     setFocus();
 }
 
 MesasComandasPage::~MesasComandasPage() { controller_->dispose(); }
+
+QCoro::Task<> MesasComandasPage::abrirPedidosComErro() {
+    QPointer<MesasComandasPage> self(this);
+    if (pedidosComErroController_) {
+        QCoro::Task<> lista = IntegracoesPedidoErrorDialog::show(this, pedidosComErroController_, {EnumIntegrador::menuDigital});
+        co_await std::move(lista);
+    }
+    if (!self) co_return;
+    try {
+        controller_->getQtdPedidosComErro();
+    } catch (const std::exception& e) {
+        ErrorDialog::show(this, e);
+    }
+}
 
 QString MesasComandasPage::textoBusca() const { return busca_->text(); }
 

@@ -12,6 +12,7 @@ class MesasComandasController;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class IntegracoesPedidoErrorController;
 class QToolButton;
 class QFrame;
 
@@ -27,6 +28,10 @@ public:
     ~MesasComandasPage() override;
 
     MesasComandasController& controller() const { return *controller_; }
+    // The failed digital-menu orders the badge opens; without it the badge only counts again.
+    void setPedidosComErro(std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro) {
+        pedidosComErroController_ = std::move(pedidosComErro);
+    }
     GridMesasComandas* grid() const { return grid_; }
     // The search text as the scanner-friendly listener builds it.
     QString textoBusca() const;
@@ -44,6 +49,7 @@ private:
     void carregar();
     void atualizarCorpo();
     void abrirMenuLateral(bool aberto);
+    QCoro::Task<> abrirPedidosComErro();
     QCoro::Task<> abrirNoPdv(std::shared_ptr<class VendaStore> venda, std::optional<int> status);
     QCoro::Task<> novoAtendimentoAvulso();
     QCoro::Task<> finalizarAtendimentos();
@@ -62,6 +68,7 @@ private:
     QLabel* vazio_;
     QWidget* cadastrar_;
     QToolButton* pedidosComErro_;
+    std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErroController_;
     QFrame* menuLateral_;
     QWidget* finalizarAtendimentos_;
 };

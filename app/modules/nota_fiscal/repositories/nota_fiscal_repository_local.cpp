@@ -211,13 +211,18 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getPendentes(const FiltroPendent
 // statement itself over a long list.
 QList<NotaFiscalDto> NotaFiscalRepositoryLocal::lerNotas(const QString& sql, const QVariantList& args) const {
     QList<NotaFiscalDto> notas;
+    forEachNota(sql, args, [&notas](const NotaFiscalDto& nota) { notas.append(nota); });
+    return notas;
+}
+
+void NotaFiscalRepositoryLocal::forEachNota(const QString& sql, const QVariantList& args,
+                                            const std::function<void(const NotaFiscalDto&)>& nota) const {
     std::optional<ColunasNotaFiscal> colunas;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
-        notas.append(lerNotaFiscal(row, *colunas));
+        nota(lerNotaFiscal(row, *colunas));
     };
     database()->forEachRow(sql, args, ler);
-    return notas;
 }
 
 QList<NotaFiscalSerieDto> NotaFiscalRepositoryLocal::series(const QString& sql, const QVariantList& args,
@@ -272,6 +277,13 @@ qint64 NotaFiscalRepositoryLocal::getUltimoNumeroBySerieModelo(qint64 serie, Enu
 }
 
 QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getByFilters(const FiltroNotas& filtro) const {
+    QList<NotaFiscalDto> notas;
+    forEachByFilters(filtro, [&notas](const NotaFiscalDto& nota) { notas.append(nota); });
+    return notas;
+}
+
+void NotaFiscalRepositoryLocal::forEachByFilters(const FiltroNotas& filtro,
+                                                 const std::function<void(const NotaFiscalDto&)>& nota) const {
     QStringList condicoes;
     QVariantList args;
     if (!filtro.inicio.isNull()) {
@@ -295,9 +307,9 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getByFilters(const FiltroNotas& 
         ordem = QStringLiteral(" ORDER BY ") + (filtro.ordenacao == EnumNotasFiscaisOrdenacao::porData
                                                     ? QStringLiteral("data_hora_emissao ") + direcao
                                                     : QStringLiteral("serie %1, numero %1").arg(direcao));
-    return lerNotas(QStringLiteral("SELECT %1 FROM nota_fiscal WHERE ").arg(filtro.comXml ? QStringLiteral("*") : kColunasSemXml) +
-                        readCondition(condicoes.join(QStringLiteral(" AND ")), false, false) + ordem,
-                    args);
+    forEachNota(QStringLiteral("SELECT %1 FROM nota_fiscal WHERE ").arg(filtro.comXml ? QStringLiteral("*") : kColunasSemXml) +
+                    readCondition(condicoes.join(QStringLiteral(" AND ")), false, false) + ordem,
+                args, nota);
 }
 
 std::optional<NotaFiscalDto> NotaFiscalRepositoryLocal::getByIdNotaFiscalReferenciada(

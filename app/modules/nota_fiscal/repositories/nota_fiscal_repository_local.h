@@ -53,6 +53,8 @@ public:
         bool comXml = true;
     };
     QList<NotaFiscalDto> getByFilters(const FiltroNotas& filtro) const;
+    // The same documents handed over one at a time as they are read, none kept.
+    void forEachByFilters(const FiltroNotas& filtro, const std::function<void(const NotaFiscalDto&)>& nota) const;
     // The latest live document issued in reference to `id`, in one of the states.
     std::optional<NotaFiscalDto> getByIdNotaFiscalReferenciada(
         const QString& id, const QList<EnumSituacaoNotaFiscal>& situacoes = {EnumSituacaoNotaFiscal::autorizada,
@@ -74,5 +76,6 @@ public:
 private:
     // The documents of a statement over `nota_fiscal`, read through a cursor.
     QList<NotaFiscalDto> lerNotas(const QString& sql, const QVariantList& args) const;
+    void forEachNota(const QString& sql, const QVariantList& args, const std::function<void(const NotaFiscalDto&)>& nota) const;
     QList<NotaFiscalSerieDto> series(const QString& sql, const QVariantList& args, bool mensagemCurta) const;
 };

@@ -1,5 +1,6 @@
 #include "app/modules/nota_fiscal/services/contexto_sefaz.h"
 
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
 #include "pkg_utils/connectivity/connectivity_utils.h"
 
 ContextoSefaz::VerificacaoOnline ContextoSefaz::verificacaoPadrao() {
@@ -8,7 +9,7 @@ ContextoSefaz::VerificacaoOnline ContextoSefaz::verificacaoPadrao() {
 
 NfeConfigDto ContextoSefaz::configuracao(const INfeConfigRepositoryLocal& nfeConfigRepository) {
     const std::optional<NfeConfigDto> config = nfeConfigRepository.get();
-    if (!config) throw AppException(kSemConfiguracao);
+    if (!config) throw NFeConfigNotConfiguredException(kSemConfiguracao);
     return *config;
 }
 

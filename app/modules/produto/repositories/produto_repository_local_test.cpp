@@ -765,11 +765,13 @@ TEST_F(ProdutoRepositoryTest, TheCountersReadMatchesTheFullReadOnTheFieldsItCarr
     db()->execute("UPDATE produto SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE id_produto = ?", {idApagado});
     db()->execute("UPDATE prod_cod_barras SET data_hora_deletado = '2026-01-01T00:00:00.000' WHERE codigo_barra = '7892'");
 
-    // A barcode given to the first product after the others were stored: its row comes after theirs.
+    // A barcode given to the first product after the others were stored: its row comes after
+    // theirs, and so does its creation time, as the application stamps every barcode it writes.
     ProdutoDto semCodigo = novoProduto("Sem código");
     semCodigo.prodUnidade = unidade("KG");
     const QString idSemCodigo = salvar(semCodigo).base->id;
-    db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, codigo_barra, id_produto) VALUES ('tarde', '556', ?)",
+    db()->execute("INSERT INTO prod_cod_barras (id_prod_cod_barras, codigo_barra, id_produto, data_hora_criado) "
+                  "VALUES ('tarde', '556', ?, strftime('%Y-%m-%dT%H:%M:%f', 'now', '+1 second'))",
                   {idPizza});
 
     QHash<QString, ProdutoPdvDto> esperados;

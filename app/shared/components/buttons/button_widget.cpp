@@ -23,9 +23,10 @@ ButtonWidget::ButtonWidget(std::function<void()> action, const QString& text,
       action_(std::move(action)),
       focusColor_(options.focusColor),
       fontSize_(options.fontSize),
-      icon_(options.iconWidget) {
+      icon_(options.iconWidget),
+      outline_(options.outline) {
     style_ = options.style.value_or(action_ ? ButtonDefaultStyle::Primary : ButtonDefaultStyle::Disabled);
-    shadow_ = options.shadowEnable.value_or(style_ != ButtonDefaultStyle::Transparent);
+    shadow_ = options.shadowEnable.value_or(style_ != ButtonDefaultStyle::Transparent && !outline_.isValid());
     // A disabled style drops the action, so the button is inert whatever was given.
     if (style_ == ButtonDefaultStyle::Disabled) action_ = nullptr;
     if (!options.key.isEmpty()) setObjectName(options.key);
@@ -72,11 +73,13 @@ QColor ButtonWidget::currentBackground() const {
     if (customColors_) return customColors_->first;
     if (inert()) return getBackground(ButtonDefaultStyle::Disabled);
     if (hasFocus() && focusColor_.isValid()) return focusColor_;
+    if (outline_.isValid()) return AppTheme::surface();
     return getBackground(style_);
 }
 
 QColor ButtonWidget::currentCaption() const {
     if (customColors_) return customColors_->second;
+    if (outline_.isValid() && !inert()) return outline_;
     return getColor(inert() ? ButtonDefaultStyle::Disabled : style_);
 }
 
@@ -111,7 +114,10 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
             painter.drawPath(pill);
         }
     }
-    if (getBackground(style_) == QColor(Qt::white) && !customColors_ && !inert()) {
+    if (outline_.isValid() && !inert()) {
+        painter.setPen(QPen(outline_, 1.5));
+        painter.drawPath(pill);
+    } else if (getBackground(style_) == QColor(Qt::white) && !customColors_ && !inert()) {
         painter.setPen(QPen(AppTheme::lightGrey(), 1));
         painter.drawPath(pill);
     }

@@ -19,6 +19,9 @@ struct ButtonWidgetOptions {
     // Drawn before the caption, 15 apart.
     QPixmap iconWidget{};
     QString key{};
+    // Valid: an outlined button, caption and a 1.5-wide border in this colour over the surface,
+    // never raised; the style then only decides the inert look.
+    QColor outline{};
 };
 
 // The standard pill-shaped button, stretched to the width it gets. Without an action, with
@@ -57,6 +60,7 @@ private:
     QColor focusColor_;
     std::optional<int> fontSize_;
     QPixmap icon_;
+    QColor outline_;
     // Set by the custom button: its colours replace the style's, also when inert.
     std::optional<std::pair<QColor, QColor>> customColors_;
 };

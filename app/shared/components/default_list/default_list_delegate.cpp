@@ -137,7 +137,11 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QFontMetrics metrics(font);
         const int room = tile.trailingWidth > 0 ? std::min(tile.trailingWidth, content.width() / 2) : content.width() / 2;
         const QString text = metrics.elidedText(tile.trailing, Qt::ElideRight, std::max(0, room));
-        const int width = tile.trailingWidth > 0 ? room : metrics.horizontalAdvance(text);
+        // Without a set width the column is as wide as the wider of its two lines, so the line
+        // under the value is not cut to the value's width.
+        const int subtitleWidth =
+            tile.trailingSubtitle.isEmpty() ? 0 : QFontMetrics(d::smallFont(option.font)).horizontalAdvance(tile.trailingSubtitle);
+        const int width = tile.trailingWidth > 0 ? room : std::min(room, std::max(metrics.horizontalAdvance(text), subtitleWidth));
         painter->setFont(font);
         painter->setPen(tile.trailingColor.isValid() && !tile.struckOut ? tile.trailingColor : ink);
         if (tile.trailingSubtitle.isEmpty()) {
@@ -210,25 +214,25 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const int left = content.left() + titleMetrics.horizontalAdvance(titleText) + d::kBadgeGap;
         drawPill(QRect(left, top + (titleHeight - size.height()) / 2, size.width(), size.height()), pillAfter);
     }
-    if (!tile.subtitle.isEmpty()) {
-        top += titleHeight + d::kLineGap;
+    // A small line under the title, after its icon when it has one.
+    const auto smallLine = [&](const QPixmap& iconPixmap, const QString& text) {
         QRect line(content.left(), top, content.width(), smallHeight);
-        if (!tile.subtitleIcon.isNull()) {
-            const QSize icon = tile.subtitleIcon.deviceIndependentSize().toSize();
-            painter->drawPixmap(QPoint(line.left(), line.top() + (smallHeight - icon.height()) / 2), tile.subtitleIcon);
+        if (!iconPixmap.isNull()) {
+            const QSize icon = iconPixmap.deviceIndependentSize().toSize();
+            painter->drawPixmap(QPoint(line.left(), line.top() + (smallHeight - icon.height()) / 2), iconPixmap);
             line.setLeft(line.left() + icon.width() + d::kIconGap);
         }
         painter->setFont(small);
         painter->setPen(AppTheme::muted());
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                          smallMetrics.elidedText(tile.subtitle, Qt::ElideRight, line.width()));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, smallMetrics.elidedText(text, Qt::ElideRight, line.width()));
+    };
+    if (!tile.subtitle.isEmpty()) {
+        top += titleHeight + d::kLineGap;
+        smallLine(tile.subtitleIcon, tile.subtitle);
     }
     if (!tile.note.isEmpty()) {
         top += (tile.subtitle.isEmpty() ? titleHeight : smallHeight) + d::kLineGap;
-        painter->setFont(small);
-        painter->setPen(AppTheme::muted());
-        painter->drawText(QRect(content.left(), top, content.width(), smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          smallMetrics.elidedText(tile.note, Qt::ElideRight, content.width()));
+        smallLine(tile.noteIcon, tile.note);
     }
     painter->restore();
 }

@@ -68,6 +68,61 @@ TEST(DefaultListDelegateTest, ATrailingValueStaysAtTheEndAndALongTitleStopsShort
     EXPECT_TRUE(std::any_of(row.begin() + 16, row.begin() + 40, [](bool inked) { return inked; }));
 }
 
+// Without a set width the end column is as wide as the longer of the value and the line under
+// it: a long line under a short value is not cut to the value's width.
+TEST(DefaultListDelegateTest, TheEndColumnHoldsTheLineUnderTheValueWhole) {
+    DefaultListTile valor{QStringLiteral("")};
+    valor.trailing = QStringLiteral("R$ 57,50");
+    DefaultListTile comLinha = valor;
+    comLinha.trailingSubtitle = QStringLiteral("NF-e Núm/Série 4571/1");
+    const QList<bool> so = inkedColumns(paintRow(valor));
+    const QList<bool> ambos = inkedColumns(paintRow(comLinha));
+    const int inicioValor = int(so.indexOf(true));
+    const int inicioAmbos = int(ambos.indexOf(true));
+    EXPECT_LT(inicioAmbos, inicioValor - 30) << "the line under the value was cut to the value's width";
+    EXPECT_LE(ambos.lastIndexOf(true), kWidth - 16);
+}
+
+// Each small line under the title starts with its own icon, the text after it; a line without
+// one starts at the row's left edge.
+TEST(DefaultListDelegateTest, TheLinesUnderTheTitleStartWithTheirOwnIcons) {
+    QPixmap verde(14, 14);
+    verde.fill(QColor(0x2e, 0x7d, 0x32));
+    QPixmap azul(14, 14);
+    azul.fill(QColor(0x15, 0x65, 0xc0));
+    struct Caso {
+        const char* descricao;
+        QPixmap subtitleIcon;
+        QPixmap noteIcon;
+    };
+    for (const Caso& caso : {Caso{"both", verde, azul}, Caso{"only the third line's", QPixmap(), azul},
+                             Caso{"only the second line's", verde, QPixmap()}}) {
+        SCOPED_TRACE(caso.descricao);
+        DefaultListTile tile{QStringLiteral("Distribuidora Aurora")};
+        tile.subtitle = QStringLiteral("05/03/2026 08:30");
+        tile.subtitleIcon = caso.subtitleIcon;
+        tile.note = QStringLiteral("NF-e Núm/Série 2/1");
+        tile.noteIcon = caso.noteIcon;
+        const QImage row = paintRow(tile);
+        // The rows of ink each icon colour takes: the second line's above the third's.
+        const auto linhas = [&row](const QColor& cor) {
+            QList<int> ys;
+            for (int y = 0; y < row.height(); ++y)
+                for (int x = 0; x < 40; ++x)
+                    if (row.pixelColor(x, y) == cor) {
+                        ys << y;
+                        break;
+                    }
+            return ys;
+        };
+        const QList<int> segunda = linhas(QColor(0x2e, 0x7d, 0x32));
+        const QList<int> terceira = linhas(QColor(0x15, 0x65, 0xc0));
+        EXPECT_EQ(segunda.size(), caso.subtitleIcon.isNull() ? 0 : 14);
+        EXPECT_EQ(terceira.size(), caso.noteIcon.isNull() ? 0 : 14);
+        if (!segunda.isEmpty() && !terceira.isEmpty()) EXPECT_LT(segunda.last(), terceira.first());
+    }
+}
+
 TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwnColour) {
     const QColor error = AppTheme::error();
     const QColor green(0x2e, 0x7d, 0x32);

@@ -20,6 +20,8 @@ struct DefaultListTile {
     QPixmap picture{};
     // A third line, under the one under the title ("Multissabor").
     QString note{};
+    // A small picture before that third line (a receipt before a document's number).
+    QPixmap noteIcon{};
     // Keeps the third line's room in a row without one: a list's rows are of one height, so
     // a list some of whose rows have that line sets it on all of them.
     bool noteLine = false;
@@ -37,7 +39,7 @@ struct DefaultListTile {
     QColor trailingColor{};
     // A small line under that value ("10 UN").
     QString trailingSubtitle{};
-    // The end column's width, both values cut to it; 0: as wide as the value.
+    // The end column's width, both values cut to it; 0: as wide as the wider of the two.
     int trailingWidth = 0;
     // A cancelled record: the title and the value at the end red and struck through.
     bool struckOut = false;

@@ -14,6 +14,7 @@
 #include "app/shared/components/dialogs/informar_quantidade_dialog.h"
 #include "app/shared/components/dialogs/share/choose_share_dialog.h"
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/status/error_build_widget.h"
 #include "app/shared/plugins/share_plugin.h"
@@ -114,7 +115,7 @@ TEST_P(DialogLooksTest, EntryDialogsSheetsAndPagesFitTheWindow) {
     }
 
     SnackBarNotification::showSnackBar(QStringLiteral("Pedido #1042 de Ana Souza, R$ 58,90"), 60000, {},
-                                       QStringLiteral("Novo Pedido Recebido"));
+                                       QStringLiteral("Novo Pedido Recebido"), AppIcons::scooter(32, Qt::black));
     ScreenTest::waitFor([] { return false; }, 650);
     EXPECT_EQ(QImage(ScreenTest::saveScreenshot(shotName(QStringLiteral("snackbar_notification")))).size(), GetParam());
 

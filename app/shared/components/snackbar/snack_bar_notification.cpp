@@ -15,7 +15,8 @@
 #include "app/shared/time/app_timer.h"
 
 SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title,
-                                           const QString& message, std::function<void()> onTap)
+                                           const QString& message, std::function<void()> onTap,
+                                           const QPixmap& icon)
     : QFrame(window), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("SnackBarNotification"));
     setStyleSheet(QStringLiteral("QFrame#SnackBarNotification { background: white; border-radius: 12px; }"));
@@ -29,9 +30,10 @@ SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 8, 14);
     row->setSpacing(14);
-    auto* icon = new QLabel(this);
-    icon->setPixmap(AppIcons::scooter(32, Qt::black));
-    row->addWidget(icon, 0, Qt::AlignVCenter);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("SnackBarIcon"));
+    iconLabel->setPixmap(icon);
+    row->addWidget(iconLabel, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     auto* titleLabel = new QLabel(title, this);
@@ -57,10 +59,11 @@ SnackBarNotification::SnackBarNotification(QWidget* window, const QString& title
 }
 
 void SnackBarNotification::showSnackBar(const QString& message, int durationMs,
-                                        std::function<void()> onTap, const QString& title) {
+                                        std::function<void()> onTap, const QString& title,
+                                        const QPixmap& icon) {
     QWidget* window = Navigator::instance().mainWindow();
     if (!window) return;
-    auto* card = new SnackBarNotification(window, title, message, std::move(onTap));
+    auto* card = new SnackBarNotification(window, title, message, std::move(onTap), icon);
     const QPoint place = card->restingPlace();
     card->move(place + QPoint(100, 0));
     card->show();

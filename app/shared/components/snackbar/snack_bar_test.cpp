@@ -9,8 +9,10 @@
 #include <QTest>
 
 #include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/snackbar/snack_bar_open_file.h"
+#include "app/shared/services/notification_service.h"
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace {
@@ -18,6 +20,8 @@ namespace {
 QList<SnackBarNotification*> notices(QWidget* window) {
     return window->findChildren<SnackBarNotification*>(Qt::FindDirectChildrenOnly);
 }
+
+QPixmap moto() { return AppIcons::scooter(32, Qt::black); }
 
 }  // namespace
 
@@ -35,11 +39,11 @@ protected:
 
 TEST_F(SnackBarTest, NoticesStackEachLeavesAfterItsOwnTimeOrItsCloseButton) {
     SnackBarNotification::showSnackBar(QStringLiteral("Pedido 101 via aplicativo"), 300, {},
-                                       QStringLiteral("Novo Pedido Recebido"));
+                                       QStringLiteral("Novo Pedido Recebido"), moto());
     SnackBarNotification::showSnackBar(QStringLiteral("Pedido 102 via aplicativo"), 60000, {},
-                                       QStringLiteral("Novo Pedido Recebido"));
+                                       QStringLiteral("Novo Pedido Recebido"), moto());
     SnackBarNotification::showSnackBar(QStringLiteral("Pedido 103 via aplicativo"), 60000, {},
-                                       QStringLiteral("Novo Pedido Recebido"));
+                                       QStringLiteral("Novo Pedido Recebido"), moto());
     QList<SnackBarNotification*> shown = notices(&window());
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[1]->geometry().right(), window().width() - SnackBarNotification::kMargin - 1 + 100)
@@ -63,7 +67,7 @@ TEST_F(SnackBarTest, NoticesStackEachLeavesAfterItsOwnTimeOrItsCloseButton) {
 TEST_F(SnackBarTest, AClickRunsTheActionAndRemovesTheNotice) {
     int taps = 0;
     SnackBarNotification::showSnackBar(QStringLiteral("Pedido 104"), 60000, [&taps] { ++taps; },
-                                       QStringLiteral("Novo Pedido Recebido"));
+                                       QStringLiteral("Novo Pedido Recebido"), moto());
     ASSERT_EQ(notices(&window()).size(), 1);
     QTest::mouseClick(notices(&window()).first(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
     ScreenTest::waitFor([this] { return notices(&window()).isEmpty(); }, 2000);
@@ -94,7 +98,7 @@ TEST_F(SnackBarTest, ALeavingNoticeLeavesNothingPainted) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         SnackBarNotification::showSnackBar(QStringLiteral("Pedido (101) do iFood."), kDuracaoMs, [] {},
-                                           QStringLiteral("Novo Pedido Recebido"));
+                                           QStringLiteral("Novo Pedido Recebido"), moto());
         clock.advance(1000);
         ASSERT_NE(tela(), antes) << "the notice is painted";
         caso.remover(notices(&window()).first());
@@ -104,9 +108,40 @@ TEST_F(SnackBarTest, ALeavingNoticeLeavesNothingPainted) {
     }
 }
 
+// A notice is headed by its caller's icon: a marketplace order's (through the notification
+// service) keeps the motorbike, an issued document's shows its receipt.
+TEST_F(SnackBarTest, ANoticeShowsItsCallersIcon) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> mostrar;
+        QPixmap icone;
+    };
+    const QList<Caso> casos{
+        {"a marketplace order",
+         [] { NotificationService().showNotification(QStringLiteral("Novo Pedido Recebido"), QStringLiteral("Pedido 105"), 60000, 1, {}); },
+         moto()},
+        {"an issued document",
+         [] {
+             SnackBarNotification::showSnackBar(QStringLiteral("NF-e Núm/Série 2/1"), 60000, {}, QStringLiteral("NF-e emitida"),
+                                                AppIcons::receipt(32, Qt::black));
+         },
+         AppIcons::receipt(32, Qt::black)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.mostrar();
+        ASSERT_EQ(notices(&window()).size(), 1);
+        SnackBarNotification* aviso = notices(&window()).first();
+        const QLabel* icone = aviso->findChild<QLabel*>(QStringLiteral("SnackBarIcon"));
+        ASSERT_NE(icone, nullptr);
+        EXPECT_EQ(icone->pixmap().toImage(), caso.icone.toImage());
+        delete aviso;
+    }
+}
+
 TEST_F(SnackBarTest, WithoutAWindowNothingIsShown) {
     Navigator::instance().setMainWindow(nullptr);
-    SnackBarNotification::showSnackBar(QStringLiteral("x"), 10, {}, QStringLiteral("y"));
+    SnackBarNotification::showSnackBar(QStringLiteral("x"), 10, {}, QStringLiteral("y"), moto());
     EXPECT_TRUE(notices(&window()).isEmpty());
 }
 

@@ -1,25 +1,15 @@
 #include "app/modules/administrativo/config_conta_digital/components/conta_digital_ativacao_dialog.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/config_conta_digital/controllers/conta_digital_config_controller.h"
-#include "app/shared/components/dialogs/default_dialog.h"
-#include "app/shared/components/dialogs/dialog_action.h"
+#include "app/shared/components/dialogs/ativacao_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
-#include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/info/info_widget.h"
-#include "app/shared/components/widgets/pop_scope_widget.h"
-#include "app/shared/components/widgets/qr_code_pixmap.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 QString ContaDigitalAtivacaoDialog::codigoDe(const QString& texto) {
@@ -63,13 +53,6 @@ QCoro::Task<> concluir(QPointer<DialogRoute> route, ContaDigitalConfigController
 
 QCoro::Task<> ContaDigitalAtivacaoDialog::show(QWidget* context, ContaDigitalConfigController& controller) {
     using namespace conta_digital_ativacao_dialog;
-    const QString url = controller.painelRegistroUrl();
-    auto* route = new DialogRoute(context);
-    route->setObjectName(QStringLiteral("ContaDigitalAtivacaoDialog"));
-
-    auto* conteudo = new QWidget;
-    auto* coluna = new QVBoxLayout(conteudo);
-    coluna->setSpacing(10);
     auto* informacoes = new QWidget;
     auto* linhas = new QVBoxLayout(informacoes);
     linhas->setContentsMargins(0, 0, 0, 0);
@@ -77,48 +60,20 @@ QCoro::Task<> ContaDigitalAtivacaoDialog::show(QWidget* context, ContaDigitalCon
                               "Com isso, você poderá:", "- Gerenciar seus pagamentos online em um só lugar.",
                               "- Oferecer aos seus clientes opções de pagamento, como cartão de crédito e Pix."})
         linhas->addWidget(linha(QString::fromUtf8(texto)));
-    coluna->addWidget(new InfoWidget(informacoes));
-    coluna->addWidget(linha(QStringLiteral("Acesse a URL abaixo para ativar a sua Conta Digital."), Qt::AlignHCenter));
-    auto* link = new QPushButton(QUrl(url).adjusted(QUrl::RemoveQuery).toString());
-    link->setObjectName(QStringLiteral("Link registro Conta Digital"));
-    link->setFlat(true);
-    QObject::connect(link, &QPushButton::clicked, link, [url] { QDesktopServices::openUrl(QUrl(url)); });
-    coluna->addWidget(link, 0, Qt::AlignHCenter);
-    coluna->addWidget(linha(QStringLiteral("Ou escaneie o QR Code."), Qt::AlignHCenter));
-    auto* qr = new QLabel;
-    qr->setObjectName(QStringLiteral("QrCodeRegistroContaDigital"));
-    qr->setPixmap(QrCodePixmap::draw(url, 150));
-    coluna->addWidget(qr, 0, Qt::AlignHCenter);
-    coluna->addWidget(linha(QStringLiteral("Para concluir a ativação, informe o código gerado na plataforma.")));
-
-    TextFormFieldOptions opcoes;
-    opcoes.label = QStringLiteral("Código de ativação");
-    opcoes.key = opcoes.label;
-    opcoes.required = true;
-    auto* campo = new TextFormFieldWidget(opcoes);
-    QLineEdit* edit = campo->lineEdit();
-    // Every edit keeps only what a code holds, so a seventh character never shows.
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
-        const QString codigo = codigoDe(texto);
-        if (codigo != texto) edit->setText(codigo);
-    });
-    auto* colar = new QPushButton(QStringLiteral("COLAR"));
-    colar->setObjectName(QStringLiteral("Btn colar codigo"));
-    colar->setFlat(true);
-    QObject::connect(colar, &QPushButton::clicked, edit, [edit] {
-        edit->setText(codigoDe(QGuiApplication::clipboard()->text()));
-    });
-    campo->trailingRow()->addWidget(colar);
-    coluna->addWidget(campo);
 
     ContaDigitalConfigController* c = &controller;
-    QPointer<DialogRoute> rota(route);
-    DefaultDialogOptions options;
-    options.title = QStringLiteral("Ativar Conta Digital");
-    options.width = 600;
-    options.textCancelButton = QStringLiteral("CANCELAR");
-    options.actions = QList<DialogAction>{DialogAction::textButton(
-        QStringLiteral("CONCLUIR"), QStringLiteral("Btn concluir ativacao"), [rota, c, edit] { concluir(rota, c, edit->text()); })};
-    route->setCard(new DefaultDialog(new PopScopeWidget(conteudo, false), options));
-    co_await DialogRoute::launch(route);
+    AtivacaoDialog::Options opcoes;
+    opcoes.titulo = QStringLiteral("Ativar Conta Digital");
+    opcoes.chave = QStringLiteral("ContaDigitalAtivacaoDialog");
+    opcoes.conteudo = new InfoWidget(informacoes);
+    opcoes.primeiraInstrucao = QStringLiteral("Acesse a URL abaixo para ativar a sua Conta Digital.");
+    opcoes.url = controller.painelRegistroUrl();
+    opcoes.chaveLink = QStringLiteral("Link registro Conta Digital");
+    opcoes.segundaInstrucao = QStringLiteral("Para concluir a ativação, informe o código gerado na plataforma.");
+    opcoes.formatarCodigo = &ContaDigitalAtivacaoDialog::codigoDe;
+    opcoes.qrCode = true;
+    opcoes.chaveQrCode = QStringLiteral("QrCodeRegistroContaDigital");
+    opcoes.concluir = [c](QPointer<DialogRoute> rota, const QString& codigo) { concluir(rota, c, codigo); };
+    AtivacaoDialog* dialogo = AtivacaoDialog::criar(context, std::move(opcoes));
+    co_await DialogRoute::launch(dialogo->route());
 }

@@ -1,7 +1,6 @@
 #include "app/modules/administrativo/config_conta_digital/pages/conta_digital_config_page.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/cartao_configuracao.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/utils/open_url_utils.h"
 
 namespace conta_digital_config_page {
 
@@ -167,7 +167,8 @@ QCoro::Task<> ContaDigitalConfigPage::abrirPlataforma(bool concluirCadastro) {
             this, QStringLiteral("Carregando acesso a Conta Digital..."),
             [c, concluirCadastro](LoadingDialogController&) { return c->getUrlContaDigital(concluirCadastro); });
         const QString url = co_await std::move(endereco);
-        QDesktopServices::openUrl(QUrl(url));
+        // The address comes from the service's answer: only an absolute https one reaches the browser.
+        OpenUrlUtils::open(QUrl(url));
     } catch (...) {
         if (self) ErrorDialog::show(self, std::current_exception());
     }

@@ -185,4 +185,34 @@ TEST_F(ContaDigitalConfigPageTest, PixOnTheCatalogueTakesItFromTheStaticCodeOnly
     EXPECT_FALSE(marcada(QStringLiteral("Habilitar")));
 }
 
+// The platform's address comes from the service's answer: only an absolute https address with a
+// host reaches the browser, anything else is refused on screen.
+TEST_F(ContaDigitalConfigPageTest, ThePlatformsAddressReachesTheBrowserOnlyWhenItIsAbsoluteHttps) {
+    empresa(true);
+    auto contaDigital = ContaDigitalConfigStoreFactory::novo();
+    contaDigital->setToken(QString::fromLatin1(ContaDigitalServer::kToken));
+    contaDigital->setHabilitado(true);
+    ASSERT_NE(abrir({{QStringLiteral("contaDigital"), QVariant::fromValue(contaDigital)}}), nullptr);
+    const QString valido = conta.url() + QStringLiteral("handoff/8f3a");
+    const QStringList recusados = {QStringLiteral("http://painel.example.com/handoff/8f3a?token=x"),
+                                   QStringLiteral("https:///handoff/8f3a"), QStringLiteral("file:///etc/passwd"),
+                                   QStringLiteral("/handoff/8f3a")};
+    // The answers come in turn, the last (a good one) from then on.
+    QList<LoopbackResponse> respostas;
+    for (const QString& endereco : recusados + QStringList{valido})
+        respostas << LoopbackResponse::of(
+            200, QByteArray::fromStdString(nlohmann::ordered_json{{"redirect_url", endereco.toStdString()}}.dump()));
+    conta.scriptAccount(QStringLiteral("GET"), QStringLiteral("usuarios/me/handoff"), respostas);
+    for (const QString& endereco : recusados) {
+        botao(QStringLiteral("Acessar a plataforma Conta Digital"));
+        EXPECT_TRUE(erroMostrado().contains(QStringLiteral("O endereço informado não é válido."))) << endereco.toStdString();
+        fecharErro();
+    }
+    EXPECT_TRUE(navegador.abertos.isEmpty()) << navegador.abertos.first().toString().toStdString();
+
+    botao(QStringLiteral("Acessar a plataforma Conta Digital"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !navegador.abertos.isEmpty(); }));
+    EXPECT_EQ(navegador.abertos.first().toString(), valido);
+}
+
 }  // namespace conta_digital_config_page_test

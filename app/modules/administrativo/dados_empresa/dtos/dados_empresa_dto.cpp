@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/modules/administrativo/dados_empresa/exceptions/dados_empresa_incompleto_exception.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -25,7 +26,7 @@ void DadosEmpresaDto::validarParaNotaFiscal(const std::optional<DadosEmpresaDto>
     for (const auto& [nome, informado] : campos)
         if (!informado) faltando << nome;
     if (!faltando.isEmpty())
-        throw AppException(QStringLiteral("Para emitir notas fiscais, preencha nos dados da empresa: ") +
+        throw DadosEmpresaIncompletoException(QStringLiteral("Para emitir notas fiscais, preencha nos dados da empresa: ") +
                            faltando.join(QStringLiteral(", ")) + u'.');
 }
 

@@ -10,6 +10,7 @@
 class NFeConfigNotConfiguredException : public AppException {
 public:
     NFeConfigNotConfiguredException() : AppException(QStringLiteral("NFC-e não configurada")) {}
+    explicit NFeConfigNotConfiguredException(QString mensagem) : AppException(std::move(mensagem)) {}
 
     static bool em(const std::exception_ptr& falha) { return falhaDoTipo<NFeConfigNotConfiguredException>(falha); }
 };

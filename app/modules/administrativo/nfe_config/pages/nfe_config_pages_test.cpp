@@ -22,6 +22,7 @@
 #include "app/shared/components/form_fields/form_field_widget.h"
 #include "app/shared/components/form_fields/text_area_form_field_widget.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/scaffold_form/testdata/pecas_do_formulario.h"
 #include "testing/temp_folder.h"
 #include "testing/test_certificate_authority.h"
@@ -230,6 +231,31 @@ TEST_F(NfeConfigPagesTest, AGuardRefusalKeepsTheScreenAndStoresNothing) {
     EXPECT_EQ(texto(QStringLiteral("Último número NFC-e")), QStringLiteral("125")) << "what was typed stays";
     EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 120);
     EXPECT_EQ(NfeConfigRepositoryLocal().get()->csc, QStringLiteral("CSC-LOJA")) << "stored sealed, as it was";
+}
+
+// Saving with emission on while the company data lack what the documents need offers
+// "CONFIGURAR", which opens the company data over the settings; back from them, what was typed
+// is still there and nothing was stored.
+TEST_F(NfeConfigPagesTest, CompanyDataTheDocumentsLackOpenFromTheSaveAndKeepWhatWasTyped) {
+    empresa(QStringLiteral("sp"), QStringLiteral("12345678000195"), QStringLiteral("Rua das Flores"), QString());
+    configuracaoGravada();
+    ASSERT_NE(abrir(), nullptr);
+    digitar(QStringLiteral("Último número NFC-e"), QStringLiteral("125"));
+    QString mensagem;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) mensagem += label->text() + QLatin1Char('|');
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn configurar dados empresa")));
+    });
+    salvar();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria() == QStringLiteral("Dados da empresa"); }));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Para emitir notas fiscais, preencha nos dados da empresa: IE do emitente.")))
+        << mensagem.toStdString();
+    Navigator::instance().popRoute();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return paginaProvisoria().isEmpty(); }));
+    EXPECT_NE(ScreenTest::find(QStringLiteral("NfeConfigPage")), nullptr);
+    EXPECT_EQ(texto(QStringLiteral("Último número NFC-e")), QStringLiteral("125")) << "what was typed stays";
+    EXPECT_EQ(count("SELECT ultimo_numero_nfce FROM config_nfe"), 120);
 }
 
 TEST_F(NfeConfigPagesTest, TurningEmissionOnForANewCompanyTakesTheCloudCopy) {

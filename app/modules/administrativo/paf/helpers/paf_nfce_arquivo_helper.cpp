@@ -12,24 +12,29 @@
 namespace PAFNFCeArquivoHelper {
 namespace {
 
-QString preencherNumero(const QString& digitos, int tamanho, const QString& campo) {
+QString preencherNumero(const QString& digitos, int tamanho, const Campo& campo) {
     if (digitos.size() > tamanho)
         throw AppException(QStringLiteral("O valor %1 do %2 tem mais de %3 dígitos e não cabe no arquivo do PAF-NFC-e.")
-                               .arg(digitos, campo)
+                               .arg(digitos, campo.nome())
                                .arg(tamanho));
     return digitos.rightJustified(tamanho, QLatin1Char('0'));
 }
 
 // The numbers of a date or time, each zero-padded to its width. Every product of the catalogue
 // carries dates, and QDateTime::toString goes through the locale at a cost near the rest of
-// the line's.
+// the line's. The numbers are never negative, and they are written straight into one buffer
+// without a text per number.
 QString digitosComZeros(std::initializer_list<std::pair<int, int>> partes) {
-    QString texto;
+    char linha[64];
+    qsizetype escritos = 0;
     for (const auto& [valor, largura] : partes) {
-        const QString digitos = QString::number(valor);
-        texto += QString(largura - digitos.size(), QLatin1Char('0')) + digitos;
+        char invertidos[12];
+        int n = 0;
+        for (unsigned resto = unsigned(valor); n == 0 || resto > 0; resto /= 10) invertidos[n++] = char('0' + resto % 10);
+        for (int zeros = largura - n; zeros > 0; --zeros) linha[escritos++] = '0';
+        while (n > 0) linha[escritos++] = invertidos[--n];
     }
-    return texto;
+    return QString::fromLatin1(linha, escritos);
 }
 
 }  // namespace
@@ -45,9 +50,9 @@ QString transformaTextoEmLinha(const QString& texto, int tamanho) {
     return semAcentos.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
 }
 
-QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const QString& campo) {
+QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const Campo& campo) {
     if (!std::isfinite(valor))
-        throw AppException(QStringLiteral("O %1 não é um número válido.").arg(campo));
+        throw AppException(QStringLiteral("O %1 não é um número válido.").arg(campo.nome()));
     // numberFormat's digits (the magnitude times the power of ten, rounded, with at least one
     // digit before the decimals), without its grouping; past what a double holds whole, its own.
     const int casas = std::max(casasDecimais, 0);
@@ -61,7 +66,7 @@ QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, co
     return preencherNumero(StringExtension::extractNumbers(escrito), tamanho, campo);
 }
 
-QString transformaNumeroEmLinha(const QString& valor, int tamanho, const QString& campo) {
+QString transformaNumeroEmLinha(const QString& valor, int tamanho, const Campo& campo) {
     return preencherNumero(StringExtension::extractNumbers(valor), tamanho, campo);
 }
 
@@ -79,6 +84,8 @@ QString transformaHoraEmLinha(const QDateTime& dataHora, int tamanho) {
         dataHora.isValid() ? digitosComZeros({{hora.hour(), 2}, {hora.minute(), 2}, {hora.second(), 2}}) : QString();
     return texto.leftJustified(tamanho, QLatin1Char(' '));
 }
+
+QString Campo::nome() const { return nomeUtf8_ ? campo(tipo_, QString::fromUtf8(nomeUtf8_)) : nome_; }
 
 QString campo(const QString& tipo, const QString& nome) {
     return QStringLiteral("campo \"%1\" do registro %2").arg(nome, tipo);

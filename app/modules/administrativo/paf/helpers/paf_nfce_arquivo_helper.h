@@ -8,15 +8,32 @@
 // since a cut amount or key would be a wrong fiscal figure.
 namespace PAFNFCeArquivoHelper {
 
+// The record and the field a number is written for, named only for the message of a value
+// that does not fit: every numeric field of every line is written with one, and a message
+// is almost never made.
+class Campo {
+public:
+    // A name already made by campo().
+    Campo(const QString& nome) : nome_(nome) {}
+    // The record's type ("P2") and the field's name, in UTF-8.
+    Campo(const QString& tipo, const char* nome) : tipo_(tipo), nomeUtf8_(nome) {}
+    QString nome() const;
+
+private:
+    QString nome_;
+    QString tipo_;
+    const char* nomeUtf8_ = nullptr;
+};
+
 // Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` and
 // padded on the right with blanks.
 QString transformaTextoEmLinha(const QString& texto, int tamanho);
 // The magnitude rounded to `casasDecimais` (halves away from zero), written as its digits with
 // the decimals implied, padded on the left with "0". `campo` names the record and the field for
 // the message of a value that does not fit.
-QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const QString& campo);
+QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const Campo& campo);
 // The digits of the text, in their order, padded on the left with "0".
-QString transformaNumeroEmLinha(const QString& valor, int tamanho, const QString& campo);
+QString transformaNumeroEmLinha(const QString& valor, int tamanho, const Campo& campo);
 // "ddMMyyyy" padded on the right with blanks; blanks for no date.
 QString transformaDataEmLinha(const QDateTime& data, int tamanho);
 // "HHmmss" padded on the right with blanks; blanks for no time.

@@ -20,6 +20,11 @@ public:
 
     virtual ~IRegistrosPAFNFCeRepository() = default;
 
+    // Runs `leituras` with every reading of this repository in it on one snapshot of the
+    // database, taken at its first reading: a file made of several readings is of one moment,
+    // while the counter's sales go on being saved beside it.
+    virtual void numaMesmaLeitura(const std::function<void()>& leituras) = 0;
+
     // Throws "Não foi possível obter os dados da empresa." without a company.
     virtual RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto getRegistroU1IdentificacaoEstabelecimento() = 0;
     virtual RegistroZ1IdentificacaoUsuarioPAFNFCeDto getRegistroZ1IdentificacaoUsuario() = 0;
@@ -29,12 +34,21 @@ public:
     virtual void forEachRegistroA2TotalDiarioDeMeiosDePagamento(
         const QDateTime& inicio, const QDateTime& fim,
         const PorRegistro<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>& registro) = 0;
-    virtual void forEachRegistroP2RelacaoMercadoriasServicos(
-        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) = 0;
-    // With `parcial`, only the products of those ids (none: no record); with `total`, every one.
-    virtual void forEachRegistroE2RelacaoMercadoriasEmEstoque(
-        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
-        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) = 0;
+    // The catalogue read once, in the order of the products' codes, for both of its records:
+    // each live product with a unit gives its P2 record to `p2`, then, when the stock option
+    // takes it, its E2 record to `e2`. With `parcial`, only the products of those ids are in
+    // stock (none: no E2 record); with `total`, every one. An empty reader is not given its
+    // records, nor are they made.
+    virtual void forEachRegistroP2EE2DoCatalogo(EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+                                                const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& p2,
+                                                const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& e2) = 0;
+    void forEachRegistroP2RelacaoMercadoriasServicos(const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) {
+        forEachRegistroP2EE2DoCatalogo(EnumFiltroOpcaoEstoque::total, {}, registro, {});
+    }
+    void forEachRegistroE2RelacaoMercadoriasEmEstoque(EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+                                                      const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) {
+        forEachRegistroP2EE2DoCatalogo(opcao, idsProdutos, {}, registro);
+    }
     virtual void forEachRegistroS2MesaContaDeClienteAbertas(
         const PorRegistro<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& registro) = 0;
     QList<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> getRegistroS2MesaContaDeClienteAbertas() {

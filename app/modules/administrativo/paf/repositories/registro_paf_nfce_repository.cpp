@@ -53,6 +53,26 @@ namespace rpr = registro_paf_nfce_repository;
 
 RegistroPAFNFCeRepository::RegistroPAFNFCeRepository(Contexto contexto) : contexto_(std::move(contexto)) {}
 
+void RegistroPAFNFCeRepository::numaMesmaLeitura(const std::function<void()>& leituras) {
+    // The read-only connection's transaction holds the write-ahead log's state of its first
+    // reading; the counter commits through its own connection meanwhile. The connection is
+    // this thread's until the end, so no other reading slips into the transaction.
+    const std::shared_ptr<SqliteDatabase> db = rpr::leitura();
+    const auto guard = db->lock();
+    db->execute(QStringLiteral("BEGIN"));
+    try {
+        leituras();
+    } catch (...) {
+        // The reading's own failure is the one reported; a read-only transaction holds nothing.
+        try {
+            db->execute(QStringLiteral("ROLLBACK"));
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    db->execute(QStringLiteral("COMMIT"));
+}
+
 QString RegistroPAFNFCeRepository::cnpj() const {
     return contexto_.cnpjEstabelecimento ? contexto_.cnpjEstabelecimento() : QString();
 }
@@ -122,68 +142,64 @@ void RegistroPAFNFCeRepository::forEachRegistroA2TotalDiarioDeMeiosDePagamento(
     });
 }
 
-void RegistroPAFNFCeRepository::forEachRegistroP2RelacaoMercadoriasServicos(
-    const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) {
-    static const QString sql =
-        QStringLiteral(
-            "SELECT %1 AS codigo, produto.cest, produto.ncm, produto.descricao, prod_unidade.descricao AS unidade,"
-            " CASE WHEN produto.cst_icms IS NULL THEN cf.p_aliq_efet_icms ELSE produto.p_aliq_efet_icms END AS aliquota,"
-            " COALESCE(produto.cst_icms, cf.cst_icms) AS cst, produto.preco_venda AS valor_unitario "
-            "FROM produto INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade %2 "
-            "WHERE produto.data_hora_deletado IS NULL ORDER BY codigo")
-            .arg(rpr::kCodigoProduto, rpr::kConfigFiscalAtual);
-    const QString estabelecimento = cnpj();
-    rpr::leitura()->forEachRow(sql, {}, [&](const SqlRowCursor& row) {
-        RegistroP2RelacaoMercadoriasServicosPAFNFCeDto p2;
-        p2.cnpjEstabelecimento = estabelecimento;
-        p2.codigo = row.text(0);
-        p2.cest = rpr::textoOuVazio(row, 1);
-        p2.ncm = rpr::textoOuVazio(row, 2);
-        p2.descricao = row.text(3);
-        p2.unidade = row.text(4);
-        p2.aliquota = rpr::real(row, 5);
-        p2.situacaoTributaria =
-            EnumRegistrosPAFNFCe::getBySituacaoTributariaIcmsDto(SituacaoTributariaIcmsDto::getByCodigo(row.text(6)));
-        p2.valorUnitario = rpr::real(row, 7);
-        registro(p2);
-    });
-}
-
-void RegistroPAFNFCeRepository::forEachRegistroE2RelacaoMercadoriasEmEstoque(
+void RegistroPAFNFCeRepository::forEachRegistroP2EE2DoCatalogo(
     EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
-    const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) {
-    QStringList condicoes{QStringLiteral("produto.data_hora_deletado IS NULL")};
+    const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& p2,
+    const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& e2) {
+    const bool nenhumEmEstoque = opcao == EnumFiltroOpcaoEstoque::parcial && idsProdutos.isEmpty();
+    if (!p2 && (!e2 || nenhumEmEstoque)) return;
+    // Whether a product is in the stock records; the ids are bound, one mark each.
+    QString emEstoque = nenhumEmEstoque ? QStringLiteral("0") : QStringLiteral("1");
     QVariantList argumentos;
-    if (opcao == EnumFiltroOpcaoEstoque::parcial) {
-        if (idsProdutos.isEmpty()) return;
+    if (opcao == EnumFiltroOpcaoEstoque::parcial && !nenhumEmEstoque) {
         QStringList marcas;
         for (const QString& id : idsProdutos) {
             marcas << QStringLiteral("?");
             argumentos << (id.isEmpty() ? QStringLiteral("0") : id);
         }
-        condicoes << QStringLiteral("produto.id_produto IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+        emEstoque = QStringLiteral("produto.id_produto IN (%1)").arg(marcas.join(QStringLiteral(", ")));
     }
+    // Sorting the catalogue by its computed code is most of the reading's cost: it is sorted
+    // once for both records.
     const QString sql =
         QStringLiteral(
             "SELECT %1 AS codigo, produto.cest, produto.ncm, produto.descricao, prod_unidade.descricao AS unidade,"
-            " CASE WHEN produto.qtd_estoque >= 0 THEN '+' ELSE '-' END AS mensuracao_estoque,"
+            " CASE WHEN produto.cst_icms IS NULL THEN cf.p_aliq_efet_icms ELSE produto.p_aliq_efet_icms END AS aliquota,"
+            " COALESCE(produto.cst_icms, cf.cst_icms) AS cst, produto.preco_venda AS valor_unitario,"
+            " %3 AS em_estoque, CASE WHEN produto.qtd_estoque >= 0 THEN '+' ELSE '-' END AS mensuracao_estoque,"
             " ABS(produto.qtd_estoque) AS qtd_estoque "
-            "FROM produto INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade "
-            "WHERE %2 ORDER BY codigo")
-            .arg(rpr::kCodigoProduto, condicoes.join(QStringLiteral(" AND ")));
+            "FROM produto INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade %2 "
+            "WHERE produto.data_hora_deletado IS NULL ORDER BY codigo")
+            .arg(rpr::kCodigoProduto, rpr::kConfigFiscalAtual, emEstoque);
     const QString estabelecimento = cnpj();
     rpr::leitura()->forEachRow(sql, argumentos, [&](const SqlRowCursor& row) {
-        RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto e2;
-        e2.cnpjEstabelecimento = estabelecimento;
-        e2.codigo = row.text(0);
-        e2.cest = rpr::textoOuVazio(row, 1);
-        e2.ncm = rpr::textoOuVazio(row, 2);
-        e2.descricao = row.text(3);
-        e2.unidade = row.text(4);
-        e2.mensuracaoEstoque = EnumRegistrosPAFNFCe::mensuracaoByCodigo(row.text(5));
-        e2.quantidadeEstoque = rpr::real(row, 6);
-        e2.dataInicial = e2.dataFinal = contexto_.agora();
-        registro(e2);
+        if (p2) {
+            RegistroP2RelacaoMercadoriasServicosPAFNFCeDto registro;
+            registro.cnpjEstabelecimento = estabelecimento;
+            registro.codigo = row.text(0);
+            registro.cest = rpr::textoOuVazio(row, 1);
+            registro.ncm = rpr::textoOuVazio(row, 2);
+            registro.descricao = row.text(3);
+            registro.unidade = row.text(4);
+            registro.aliquota = rpr::real(row, 5);
+            registro.situacaoTributaria =
+                EnumRegistrosPAFNFCe::getBySituacaoTributariaIcmsDto(SituacaoTributariaIcmsDto::getByCodigo(row.text(6)));
+            registro.valorUnitario = rpr::real(row, 7);
+            p2(registro);
+        }
+        if (e2 && rpr::inteiro(row, 8) != 0) {
+            RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto registro;
+            registro.cnpjEstabelecimento = estabelecimento;
+            registro.codigo = row.text(0);
+            registro.cest = rpr::textoOuVazio(row, 1);
+            registro.ncm = rpr::textoOuVazio(row, 2);
+            registro.descricao = row.text(3);
+            registro.unidade = row.text(4);
+            registro.mensuracaoEstoque = EnumRegistrosPAFNFCe::mensuracaoByCodigo(row.text(9));
+            registro.quantidadeEstoque = rpr::real(row, 10);
+            registro.dataInicial = registro.dataFinal = contexto_.agora();
+            e2(registro);
+        }
     });
 }
 

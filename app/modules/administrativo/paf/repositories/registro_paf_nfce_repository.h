@@ -16,6 +16,8 @@ public:
     };
     explicit RegistroPAFNFCeRepository(Contexto contexto);
 
+    void numaMesmaLeitura(const std::function<void()>& leituras) override;
+
     RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto getRegistroU1IdentificacaoEstabelecimento() override;
     RegistroZ1IdentificacaoUsuarioPAFNFCeDto getRegistroZ1IdentificacaoUsuario() override;
     RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto getRegistroZ2IdentificacaoEmpresaDesenvolvedora() override;
@@ -23,11 +25,9 @@ public:
     void forEachRegistroA2TotalDiarioDeMeiosDePagamento(
         const QDateTime& inicio, const QDateTime& fim,
         const PorRegistro<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto>& registro) override;
-    void forEachRegistroP2RelacaoMercadoriasServicos(
-        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& registro) override;
-    void forEachRegistroE2RelacaoMercadoriasEmEstoque(
-        EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
-        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& registro) override;
+    void forEachRegistroP2EE2DoCatalogo(EnumFiltroOpcaoEstoque opcao, const QStringList& idsProdutos,
+                                        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& p2,
+                                        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& e2) override;
     void forEachRegistroS2MesaContaDeClienteAbertas(
         const PorRegistro<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto>& registro) override;
     void forEachRegistroS3ItensMesaContaDeClienteAbertas(

@@ -120,6 +120,43 @@ TEST_F(RegistroPAFNFCeRepositoryTest, ProductsTakeTheirOldestLiveBarcodeAndTheCu
     }
 }
 
+// The oldest live barcode is found off an index of the live ones by their time: two of one
+// moment keep the order they were saved in, and a product whose barcodes are all deleted
+// goes under its product code, in P2 and E2 alike.
+TEST_F(RegistroPAFNFCeRepositoryTest, TheOldestLiveBarcodeAtATieAndWithEveryBarcodeDeleted) {
+    struct Barra {
+        QString id, codigo, criado;
+        QVariant deletado;
+    };
+    struct Caso {
+        const char* nome;
+        QList<Barra> barras;
+        QString codigo;
+    };
+    const QString janeiro = QStringLiteral("2025-01-02T00:00:00.000");
+    const QString deletado = QStringLiteral("2025-01-05T00:00:00.000");
+    const Caso casos[] = {
+        {"two of one moment", {{"c1", "789000000009", janeiro, {}}, {"c2", "789000000001", janeiro, {}}}, "789000000009"},
+        {"the older deleted at a tie",
+         {{"c1", "789000000009", janeiro, deletado}, {"c2", "789000000001", janeiro, {}}, {"c3", "789000000000", deletado, {}}},
+         "789000000001"},
+        {"every one deleted", {{"c1", "789000000009", janeiro, deletado}, {"c2", "789000000001", janeiro, deletado}}, "7"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute("DELETE FROM prod_cod_barras");
+        db()->execute("DELETE FROM produto");
+        produto(QStringLiteral("pao"), 7, QStringLiteral("Pão"), 0.5);
+        for (const Barra& barra : caso.barras) codigoDeBarras(barra.id, QStringLiteral("pao"), barra.codigo, barra.criado, barra.deletado);
+        const auto p2 = lidos<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>(&RegistroPAFNFCeRepository::forEachRegistroP2RelacaoMercadoriasServicos);
+        const auto estoque = e2(EnumFiltroOpcaoEstoque::total, {});
+        ASSERT_EQ(p2.size(), 1);
+        ASSERT_EQ(estoque.size(), 1);
+        EXPECT_EQ(p2[0].codigo, caso.codigo);
+        EXPECT_EQ(estoque[0].codigo, caso.codigo);
+    }
+}
+
 TEST_F(RegistroPAFNFCeRepositoryTest, J2NumbersItemsWithinEachNFCeAndLeavesCancelledOnesOut) {
     produto(QStringLiteral("pao"), 1, QStringLiteral("Pão"), 0.5);
     produto(QStringLiteral("agua"), 2, QStringLiteral("Água"), 3, QStringLiteral("102"), 17);

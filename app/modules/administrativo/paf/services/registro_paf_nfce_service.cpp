@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "app/modules/administrativo/paf/dto/registros_paf_nfce/registro_paf_nfce_dto.h"
@@ -33,6 +34,17 @@ void concluir(QSaveFile& arquivo) {
 
 void escrever(QSaveFile& arquivo, QByteArrayView bytes) { arquivo.write(bytes.data(), bytes.size()); }
 
+// A generation cut short (the program closed or fell while writing) leaves, where the system
+// has no unnamed temporary files, QSaveFile's "<file>.XXXXXX" behind: the next generation of
+// the same files removes those of any day.
+void removerSobras(const QString& pasta, const QString& nome) {
+    const QRegularExpression sobra(
+        QStringLiteral("^%1\\d{8}\\.(txt|xml)\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(nome)));
+    const QDir dir(pasta);
+    for (const QString& arquivo : dir.entryList({nome + u'*'}, QDir::Files | QDir::Hidden | QDir::System))
+        if (sobra.match(arquivo).hasMatch()) QFile::remove(dir.filePath(arquivo));
+}
+
 }  // namespace registro_paf_nfce_service
 
 RegistroPAFNFCeService::RegistroPAFNFCeService(Dependencias dependencias) : d_(std::move(dependencias)) {}
@@ -51,8 +63,9 @@ QStringList RegistroPAFNFCeService::gravar(const QString& nome, const Linhas& li
                                            const Assinatura& assinatura) const {
     namespace rps = registro_paf_nfce_service;
     const QDateTime agora = d_.agora();
-    const QString base = getCustomTemporaryDirectory() + nome +
-                         StringExtension::extractNumbers(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString pasta = getCustomTemporaryDirectory();
+    rps::removerSobras(pasta, nome);
+    const QString base = pasta + nome + StringExtension::extractNumbers(agora.toString(QStringLiteral("dd/MM/yyyy")));
     QSaveFile texto(base + QStringLiteral(".txt"));
     QSaveFile xml(base + QStringLiteral(".xml"));
     rps::abrir(texto);
@@ -89,26 +102,31 @@ QStringList RegistroPAFNFCeService::getArquivosRegistroPAFNFCe(const QDateTime& 
             ids << (produto.base ? produto.base->id : QString());
     IRegistrosPAFNFCeRepository& r = *d_.repository;
     const RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto aplicativo = r.getRegistroZ3IdentificacaoDoAplicativo();
-    LeiturasRegistroPAFNFCe leituras;
-    leituras.identificacaoDoEstabelecimento = r.getRegistroU1IdentificacaoEstabelecimento();
-    leituras.totalDiarioDeMeiosDePagamento = [&](const auto& registro) {
-        r.forEachRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim, registro);
-    };
-    leituras.relacaoDeMercadoriasEServicos = [&](const auto& registro) { r.forEachRegistroP2RelacaoMercadoriasServicos(registro); };
-    leituras.relacaoDeMercadoriasEmEstoque = [&](const auto& registro) {
-        r.forEachRegistroE2RelacaoMercadoriasEmEstoque(opcao, ids, registro);
-    };
-    leituras.mesaContaDeClienteAbertas = [&](const auto& registro) { r.forEachRegistroS2MesaContaDeClienteAbertas(registro); };
-    leituras.itensMesaContaDeClienteAbertas = [&](const auto& registro) {
-        r.forEachRegistroS3ItensMesaContaDeClienteAbertas(registro);
-    };
-    leituras.nfceEmitidaPeloPAF = [&](const auto& registro) { r.forEachRegistroJ1NFCeEmitidas(inicio, fim, registro); };
-    leituras.detalhesDaNFCeEmitidasEmContingencia = [&](const auto& registro) {
-        r.forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(inicio, fim, registro);
-    };
-    return gravar(
-        QStringLiteral("Registro PAF-NFC-e "), [&leituras](const auto& linha) { leituras.escreverArquivo(linha); },
-        QStringLiteral("II"), aplicativo, chave);
+    QStringList arquivos;
+    // The file's readings see one moment: a sale saved while the catalogue is being written is
+    // neither in the A2 totals read before it nor among the J1 documents read after it.
+    r.numaMesmaLeitura([&] {
+        LeiturasRegistroPAFNFCe leituras;
+        leituras.identificacaoDoEstabelecimento = r.getRegistroU1IdentificacaoEstabelecimento();
+        leituras.totalDiarioDeMeiosDePagamento = [&](const auto& registro) {
+            r.forEachRegistroA2TotalDiarioDeMeiosDePagamento(inicio, fim, registro);
+        };
+        leituras.relacaoDeMercadoriasServicosEEstoque = [&](const auto& p2, const auto& e2) {
+            r.forEachRegistroP2EE2DoCatalogo(opcao, ids, p2, e2);
+        };
+        leituras.mesaContaDeClienteAbertas = [&](const auto& registro) { r.forEachRegistroS2MesaContaDeClienteAbertas(registro); };
+        leituras.itensMesaContaDeClienteAbertas = [&](const auto& registro) {
+            r.forEachRegistroS3ItensMesaContaDeClienteAbertas(registro);
+        };
+        leituras.nfceEmitidaPeloPAF = [&](const auto& registro) { r.forEachRegistroJ1NFCeEmitidas(inicio, fim, registro); };
+        leituras.detalhesDaNFCeEmitidasEmContingencia = [&](const auto& registro) {
+            r.forEachRegistroJ2DetalhesDaNFCeEmitidasEmContingencia(inicio, fim, registro);
+        };
+        arquivos = gravar(
+            QStringLiteral("Registro PAF-NFC-e "), [&leituras](const auto& linha) { leituras.escreverArquivo(linha); },
+            QStringLiteral("II"), aplicativo, chave);
+    });
+    return arquivos;
 }
 
 QStringList RegistroPAFNFCeService::getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(int ano, const QString& cpfCnpj,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/paf/helpers/paf_nfce_settings.h"
@@ -27,11 +28,14 @@ protected:
         produto(QStringLiteral("pao"), 1, QStringLiteral("Pão de queijo ") + QString(106, QLatin1Char('q')), 0.5);
     }
 
-    RegistroPAFNFCeService service(std::optional<Certificate> certificado) {
-        RegistroPAFNFCeRepository::Contexto contexto{[] { return QStringLiteral("11222333000181"); },
-                                                    [] { return QStringLiteral("1.2.3"); }, [] { return kAgora; }};
-        return RegistroPAFNFCeService({std::make_shared<RegistroPAFNFCeRepository>(contexto),
-                                       [certificado] { return certificado; }, [] { return kAgora; }});
+    static RegistroPAFNFCeRepository::Contexto contexto() {
+        return {[] { return QStringLiteral("11222333000181"); }, [] { return QStringLiteral("1.2.3"); }, [] { return kAgora; }};
+    }
+
+    RegistroPAFNFCeService service(std::optional<Certificate> certificado,
+                                   std::shared_ptr<IRegistrosPAFNFCeRepository> repository = nullptr) {
+        if (!repository) repository = std::make_shared<RegistroPAFNFCeRepository>(contexto());
+        return RegistroPAFNFCeService({repository, [certificado] { return certificado; }, [] { return kAgora; }});
     }
 
     static QStringList arquivosTemporarios() { return QDir(getCustomTemporaryDirectory()).entryList(QDir::Files); }
@@ -210,6 +214,138 @@ TEST_F(RegistroPAFNFCeServiceTest, WithoutTheWrappersNamespaceTheInstallationIsI
         EXPECT_EQ(e.text(), DeploymentSettingException::kMensagemOperador);
     }
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+// With more stock lines than one of the pieces they wait in, the file still holds every product
+// line, then every stock line in the very same order of codes, with nothing between them.
+TEST_F(RegistroPAFNFCeServiceTest, TheStockLinesFollowTheLastProductLineInTheSameOrder) {
+    for (int n = 1; n <= 800; ++n)
+        produto(QStringLiteral("p%1").arg(n), 2 + (n * 7919) % 100000, QStringLiteral("Produto %1").arg(n), n, {}, {}, n % 3 - 1);
+    const QStringList arquivos =
+        service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_EQ(arquivos.size(), 2);
+    QByteArrayList blocos;
+    QMap<QByteArray, QByteArrayList> codigos;
+    for (const QByteArray& linha : ler(arquivos[0]).split('\n')) {
+        if (linha.isEmpty()) continue;
+        const QByteArray tipo = linha.left(2);
+        if (blocos.isEmpty() || blocos.last() != tipo) blocos << tipo;
+        codigos[tipo] << linha.mid(16, 14);
+    }
+    EXPECT_EQ(blocos, (QByteArrayList{"U1", "P2", "E2"}));
+    ASSERT_EQ(codigos["P2"].size(), 801);
+    EXPECT_EQ(codigos["E2"], codigos["P2"]);
+}
+
+// The registry's readings, with something done while the first product line is written.
+class RepositorioComPausaNoCatalogo : public RegistroPAFNFCeRepository {
+public:
+    RepositorioComPausaNoCatalogo(Contexto contexto, std::function<void()> pausa)
+        : RegistroPAFNFCeRepository(std::move(contexto)), pausa_(std::move(pausa)) {}
+
+    void forEachRegistroP2EE2DoCatalogo(EnumFiltroOpcaoEstoque opcao, const QStringList& ids,
+                                        const PorRegistro<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto>& p2,
+                                        const PorRegistro<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto>& e2) override {
+        bool primeiro = true;
+        RegistroPAFNFCeRepository::forEachRegistroP2EE2DoCatalogo(
+            opcao, ids,
+            [&](const RegistroP2RelacaoMercadoriasServicosPAFNFCeDto& registro) {
+                p2(registro);
+                if (std::exchange(primeiro, false)) pausa_();
+            },
+            e2);
+    }
+
+private:
+    std::function<void()> pausa_;
+};
+
+// A sale the counter saves, on its own thread, while the catalogue is being written is saved
+// at once; the file is of the moment the generation began, so the sale is neither in its A2
+// totals, read before the catalogue, nor among its J1 documents, read after it.
+TEST_F(RegistroPAFNFCeServiceTest, ASaleSavedWhileTheCatalogueIsWrittenIsSavedAndTheFileIsOfOneMoment) {
+    nota(QStringLiteral("nf1"), QStringLiteral("65"), 1, QStringLiteral("2025-03-06T08:00:00.000"), 4);
+    venda(QStringLiteral("v1"), 1, 4, QStringLiteral("2025-03-06T08:00:00.000"), QStringLiteral("nf1"));
+    pagamento(QStringLiteral("p1"), QStringLiteral("v1"), 0, 4);
+    const auto salvarVenda = [this] {
+        nota(QStringLiteral("nf2"), QStringLiteral("65"), 2, QStringLiteral("2025-03-06T09:00:00.000"), 12);
+        venda(QStringLiteral("v2"), 2, 12, QStringLiteral("2025-03-06T09:00:00.000"), QStringLiteral("nf2"));
+        pagamento(QStringLiteral("p2"), QStringLiteral("v2"), 1, 12);
+    };
+    const auto repository = std::make_shared<RepositorioComPausaNoCatalogo>(
+        contexto(), [&salvarVenda] { std::async(std::launch::async, salvarVenda).get(); });
+    const auto linhasDe = [](const QString& arquivo, const char* tipo) {
+        QList<QByteArray> linhas;
+        for (const QByteArray& linha : ler(arquivo).split('\n'))
+            if (linha.startsWith(tipo)) linhas << linha;
+        return linhas;
+    };
+
+    const QString durante = service(TestSigner::instance().certificate(), repository)
+                                .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {})
+                                .value(0);
+    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM venda WHERE id_venda = 'v2'").first().first().toInt(), 1);
+    EXPECT_EQ(linhasDe(durante, "A2").size(), 1);
+    EXPECT_EQ(linhasDe(durante, "J1").size(), 1) << "only the sale made before the generation";
+
+    const QString depois = service(TestSigner::instance().certificate())
+                               .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {})
+                               .value(0);
+    EXPECT_EQ(linhasDe(depois, "A2").size(), 2);
+    EXPECT_EQ(linhasDe(depois, "J1").size(), 2);
+}
+
+// A generation that fails or is cancelled halfway through the catalogue lets go of its moment:
+// the next one, on the same shared read connection, sees the sale saved since.
+TEST_F(RegistroPAFNFCeServiceTest, AGenerationCutShortLetsTheNextOneSeeWhatWasSavedSince) {
+    nota(QStringLiteral("nf1"), QStringLiteral("65"), 1, QStringLiteral("2025-03-06T08:00:00.000"), 4);
+    venda(QStringLiteral("v1"), 1, 4, QStringLiteral("2025-03-06T08:00:00.000"), QStringLiteral("nf1"));
+    const auto cortada = std::make_shared<RepositorioComPausaNoCatalogo>(
+        contexto(), [] { throw AppException(QStringLiteral("Operação cancelada.")); });
+    EXPECT_THROW((void)service(TestSigner::instance().certificate(), cortada)
+                     .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {}),
+                 AppException);
+    nota(QStringLiteral("nf2"), QStringLiteral("65"), 2, QStringLiteral("2025-03-06T09:00:00.000"), 12);
+    venda(QStringLiteral("v2"), 2, 12, QStringLiteral("2025-03-06T09:00:00.000"), QStringLiteral("nf2"));
+
+    const QStringList arquivos = service(TestSigner::instance().certificate())
+                                     .getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    ASSERT_FALSE(arquivos.isEmpty());
+    qsizetype j1 = 0;
+    for (const QByteArray& linha : ler(arquivos.first()).split('\n')) j1 += linha.startsWith("J1");
+    EXPECT_EQ(j1, 2);
+}
+
+// Where the system has no unnamed temporary files, a generation cut short leaves its
+// half-written files beside the folder's others: the next generation of the same files
+// removes them, of any day, and nothing else.
+TEST_F(RegistroPAFNFCeServiceTest, TheHalfWrittenFilesOfAGenerationCutShortGoAtTheNextOne) {
+    const QString registro = QStringLiteral("Registro PAF-NFC-e ");
+    const QString vendas = QStringLiteral("Vendas identificadas pelo CPF CNPJ PAF-NFC-e ");
+    struct Caso {
+        QString nome;
+        bool removido;
+    };
+    const Caso casos[] = {
+        {registro + QStringLiteral("06032025.txt.aB3dE9"), true},
+        {registro + QStringLiteral("27022025.xml.ZZZZZZ"), true},
+        {vendas + QStringLiteral("05032025.xml.q1W2e3"), true},
+        // A finished file of another day, and names that only look alike.
+        {registro + QStringLiteral("05032025.txt"), false},
+        {registro + QStringLiteral("05032025.txt.aB3dE9.zip"), false},
+        {registro + QStringLiteral("0503202.txt.aB3dE9"), false},
+        {QStringLiteral("Relatorio 05032025.txt.aB3dE9"), false},
+    };
+    for (const Caso& caso : casos) {
+        QFile f(getCustomTemporaryDirectory() + caso.nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caso.nome.toStdString();
+        f.write("meio arquivo");
+    }
+    (void)service(TestSigner::instance().certificate()).getArquivosRegistroPAFNFCe(inicio, fim, EnumFiltroOpcaoEstoque::total, {});
+    (void)service(TestSigner::instance().certificate()).getArquivosVendasIdentificadasPeloCpfCnpjPAFNFCe(2025, QString(), 3);
+    const QStringList restantes = arquivosTemporarios();
+    for (const Caso& caso : casos)
+        EXPECT_EQ(restantes.contains(caso.nome), !caso.removido) << caso.nome.toStdString();
 }
 
 }  // namespace registro_paf_nfce_service_test

@@ -171,6 +171,7 @@ QCoro::Task<> EntregadorCadastroPage::mudarEntregadorRovix(bool valor) {
 QCoro::Task<> EntregadorCadastroPage::vincular() {
     QPointer<EntregadorCadastroPage> self(this);
     std::shared_ptr<EntregadorCadastroController> c = controller_;
+    if (vinculando_) co_return;
     if (!scaffold_->form()->validate()) {
         ErrorDialog::show(this, AppException(QStringLiteral("Insira o nome do entregador antes de vincular.")));
         co_return;
@@ -178,6 +179,7 @@ QCoro::Task<> EntregadorCadastroPage::vincular() {
     scaffold_->form()->save();
     const QString codigo = codigo_->text();
     const bool salvarConfiguracao = !c->configuracaoArmazenadaHabilitada();
+    vinculando_ = true;
     try {
         QCoro::Task<void> vinculacao = LoadingDialog::inProgress(this, QStringLiteral("Vinculando entregador..."),
                                                                  [c, codigo, salvarConfiguracao](LoadingDialogController&) {
@@ -186,10 +188,13 @@ QCoro::Task<> EntregadorCadastroPage::vincular() {
                                                                  });
         co_await std::move(vinculacao);
     } catch (...) {
-        if (self) ErrorDialog::show(this, std::current_exception());
+        if (!self) co_return;
+        vinculando_ = false;
+        ErrorDialog::show(this, std::current_exception());
         co_return;
     }
     if (!self) co_return;
+    vinculando_ = false;
     refresh();
     if (!salvarConfiguracao) co_return;
     auto* texto = new QLabel(QStringLiteral("O entregador foi vinculado com sucesso.\n"

@@ -40,4 +40,6 @@ private:
     QStackedWidget* vinculo_;
     TextFormFieldWidget* codigo_;
     QPushButton* botaoVincular_;
+    // Enter in the code field and a click on "VINCULAR" come as two requests: one link only.
+    bool vinculando_ = false;
 };

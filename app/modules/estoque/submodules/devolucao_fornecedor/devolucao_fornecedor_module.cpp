@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_module.h"
 
 #include "app/app_controller.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/ressarcimento_manual_dialog.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/selecionar_item_nota_entrada_dialog.h"
@@ -17,6 +18,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_export_module.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nfe.h"
 #include "app/modules/produto/produto_export_module.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/modules/produto/submodules/prod_unidade/prod_unidade_export_module.h"
@@ -70,6 +72,27 @@ DevolucaoFornecedorCadastroController::Telas telas(std::weak_ptr<AppController> 
     };
     t.executarPassos = [](QWidget* tela, QList<std::shared_ptr<StepStore>> passos) -> QCoro::Task<> {
         co_await StepperLoadingDialog::show(tela, std::move(passos), std::nullopt, true);
+    };
+    t.abrirConfiguracao = [app](QWidget* tela, QString rota) -> QCoro::Task<> {
+        const std::shared_ptr<AppController> a = app.lock();
+        if (!a) co_return;
+        // Both hold what every fiscal document is issued with: like the counter, anyone but an
+        // administrator opens them only with a supervisor's authorisation.
+        if (!a->operadorAdmin()) {
+            const bool nfe = rota == StepNFe::kRotaNfeConfig;
+            SolicitacaoPermissaoAdmin pedido;
+            pedido.context = tela;
+            pedido.mensagem = nfe ? QStringLiteral("É necessária permissão para alterar as configurações de nota fiscal.")
+                                  : QStringLiteral("É necessária permissão para alterar os dados da empresa.");
+            pedido.textoPermissao = nfe ? QStringLiteral("Permissão concedida para alterar as configurações de nota fiscal.")
+                                        : QStringLiteral("Permissão concedida para alterar os dados da empresa.");
+            pedido.tipo = EnumTipoAutenticacao::configurarCustomizacaoPdv;
+            QCoro::Task<std::optional<OperadorDto>> autorizacao = SolicitarPermissaoAdminDialog::show(std::move(pedido));
+            const std::optional<OperadorDto> autorizado = co_await std::move(autorizacao);
+            if (!autorizado) co_return;
+        }
+        const RouteResult aberta = Modular::instance().pushNamed(rota);
+        co_await aberta;
     };
     t.avisar = [](QWidget* tela, QString texto) { InfoDialog::ok(tela, std::move(texto), QStringLiteral("Aviso")); };
     return t;

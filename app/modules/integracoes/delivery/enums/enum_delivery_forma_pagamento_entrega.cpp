@@ -23,3 +23,16 @@ QString descricao(EnumDeliveryFormaPagamentoEntrega member) {
 }
 
 }  // namespace EnumDeliveryFormaPagamentoEntregaHelper
+
+namespace EnumDeliveryFormaPagamentoEntregaHelper {
+
+EnumFormaPagamento formaPagamento(EnumDeliveryFormaPagamentoEntrega member) {
+    switch (member) {
+        case EnumDeliveryFormaPagamentoEntrega::cartao: return EnumFormaPagamento::cartaoCredito;
+        case EnumDeliveryFormaPagamentoEntrega::pix: return EnumFormaPagamento::pix;
+        case EnumDeliveryFormaPagamentoEntrega::dinheiro: break;
+    }
+    return EnumFormaPagamento::dinheiro;
+}
+
+}  // namespace EnumDeliveryFormaPagamentoEntregaHelper

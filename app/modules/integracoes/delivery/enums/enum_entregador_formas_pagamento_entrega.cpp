@@ -10,4 +10,21 @@ EnumEntregadorFormasPagamentoEntrega getByValue(int valor) {
     return static_cast<EnumEntregadorFormasPagamentoEntrega>(valor);
 }
 
+EnumEntregadorFormasPagamentoEntrega fromEnumFormaPagamento(EnumFormaPagamento forma) {
+    switch (forma) {
+        case EnumFormaPagamento::dinheiro: return EnumEntregadorFormasPagamentoEntrega::dinheiro;
+        case EnumFormaPagamento::cartaoCredito:
+        case EnumFormaPagamento::cartaoDebito:
+        case EnumFormaPagamento::valeAlimentacao:
+        case EnumFormaPagamento::valeRefeicao: return EnumEntregadorFormasPagamentoEntrega::cartao;
+        case EnumFormaPagamento::crediario: return EnumEntregadorFormasPagamentoEntrega::crediario;
+        case EnumFormaPagamento::pix: return EnumEntregadorFormasPagamentoEntrega::pix;
+        case EnumFormaPagamento::outros: return EnumEntregadorFormasPagamentoEntrega::outros;
+        case EnumFormaPagamento::venda:
+        case EnumFormaPagamento::recebimento:
+        case EnumFormaPagamento::devolucao: break;
+    }
+    throw AppException(QStringLiteral("Forma de pagamento inválida."));
+}
+
 }  // namespace EnumEntregadorFormasPagamentoEntregaExtension

@@ -4,8 +4,8 @@
 #include <optional>
 
 // Where an imported order came from, stored by its value in integracoes_pedido_error.integrador.
-// Only iFood, catalogoOnline and menuDigital are ever queued; the other two name the new-order
-// notice's origin.
+// Every channel but proprio queues the orders it cannot import; proprio and rovix also name the
+// new-order notice's origin.
 enum class EnumIntegrador { proprio = 0, iFood = 1, catalogoOnline = 2, menuDigital = 3, rovix = 4 };
 
 namespace EnumIntegradorHelper {

@@ -27,8 +27,8 @@ IntegracoesPedidoErrorDto fromRow(const SqlRow& row) {
     using namespace ColumnValues;
     const std::optional<EnumIntegrador> integrador =
         EnumIntegradorHelper::getByValue(int32(row, QStringLiteral("integrador")).value_or(-1));
-    // Only the marketplace, the catalogue and the digital menu queue their orders.
-    if (!integrador || *integrador == EnumIntegrador::proprio || *integrador == EnumIntegrador::rovix)
+    // Only the marketplace, the catalogue, the digital menu and the driver app queue their orders.
+    if (!integrador || *integrador == EnumIntegrador::proprio)
         throw AppException(QStringLiteral("Integrador não identificado."));
     IntegracoesPedidoErrorDto erro;
     erro.base.id = text(row, QStringLiteral("id_integracoes_pedido_error"));
@@ -100,6 +100,24 @@ bool IntegracoesPedidoErrorRepositoryLocal::existe(const QString& idPedido, Enum
                                           "AND data_hora_deletado IS NULL LIMIT 1"),
                            {idPedido, static_cast<int>(integrador)})
                 .isEmpty();
+}
+
+std::optional<IntegracoesPedidoErrorDto> IntegracoesPedidoErrorRepositoryLocal::getByIdPedido(const QString& idPedido,
+                                                                                            EnumIntegrador integrador) {
+    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
+        QStringLiteral("SELECT * FROM integracoes_pedido_error WHERE id_pedido = ? AND integrador = ? "
+                       "AND data_hora_deletado IS NULL LIMIT 1"),
+        {idPedido, static_cast<int>(integrador)});
+    if (rows.isEmpty()) return std::nullopt;
+    return fromRow(rows.first());
+}
+
+bool IntegracoesPedidoErrorRepositoryLocal::atualizarErro(const QString& idPedido, EnumIntegrador integrador,
+                                                          const QString& error) {
+    return SQFLiteHelper().getDb()->execute(
+               QStringLiteral("UPDATE integracoes_pedido_error SET error = ?, data_hora_ultima_alteracao = ? "
+                              "WHERE id_pedido = ? AND integrador = ? AND data_hora_deletado IS NULL"),
+               {error, BaseDtoTime::toColumn(BaseDtoTime::now()), idPedido, static_cast<int>(integrador)}) > 0;
 }
 
 int IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) {

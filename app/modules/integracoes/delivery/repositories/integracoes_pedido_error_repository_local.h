@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "app/modules/integracoes/delivery/dtos/integracoes_pedido_error_dto.h"
 #include "app/modules/integracoes/delivery/enums/enum_integrador.h"
@@ -28,6 +29,10 @@ public:
     static bool enfileirar(IntegracoesPedidoErrorDto& erro);
 
     static bool existe(const QString& idPedido, EnumIntegrador integrador);
+    // The order's live record on that channel, none when it is not queued.
+    static std::optional<IntegracoesPedidoErrorDto> getByIdPedido(const QString& idPedido, EnumIntegrador integrador);
+    // Rewrites the failure's text of the order's live record; false when none is queued.
+    static bool atualizarErro(const QString& idPedido, EnumIntegrador integrador, const QString& error);
     // The live rows of those channels, of every channel when the list is empty.
     static int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores);
     static QList<IntegracoesPedidoErrorDto> getByIntegradores(const QList<EnumIntegrador>& integradores);

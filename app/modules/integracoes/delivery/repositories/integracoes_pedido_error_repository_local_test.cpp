@@ -84,7 +84,7 @@ TEST_F(PedidoErrorRepositoryTest, ListsAndCountsTheLiveRowsOfTheChannels) {
 }
 
 TEST_F(PedidoErrorRepositoryTest, ARowOfAChannelThatIsNeverQueuedIsRefused) {
-    Repo::salvar("9", EnumIntegrador::rovix, "{}", "x");
+    Repo::salvar("9", EnumIntegrador::proprio, "{}", "x");
     try {
         Repo::getByIntegradores({});
         FAIL() << "read a row of no queued channel";

@@ -50,3 +50,15 @@ void DeliveryNotificationService::showNotificationVendas(const QString& origemIn
     notificacoes->showNotification(titulo, texto, kDuracaoMs, delivery_notification_service::idDaNotificacao(pedido),
                                    [notificacoes] { notificacoes->navigateToRoute(kRotaQuadro); });
 }
+
+void DeliveryNotificationService::notificarCancelamentoNaoAplicado(const VendaDto& pedido, EnumIntegrador integrador,
+                                                                   const QString& motivo) const {
+    const QString origem = EnumIntegradorHelper::label(integrador);
+    const QString texto = QStringLiteral("O ") + (origem.isEmpty() ? QStringLiteral("desconhecido") : origem) +
+                          QStringLiteral(" cancelou o pedido (") + delivery_notification_service::codigoDoPedido(pedido) +
+                          QStringLiteral("), mas ele não foi excluído: ") + motivo;
+    const std::shared_ptr<INotificationService> notificacoes = notificacoes_;
+    notificacoes->showNotification(QStringLiteral("Cancelamento não aplicado"), texto, kDuracaoMs,
+                                   delivery_notification_service::idDaNotificacao(pedido),
+                                   [notificacoes] { notificacoes->navigateToRoute(kRotaQuadro); });
+}

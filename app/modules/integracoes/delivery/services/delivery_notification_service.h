@@ -25,6 +25,9 @@ public:
     // The notice of `quantidade` orders from `origem` ("desconhecido" when empty), naming
     // `pedido` when one is given.
     void showNotificationVendas(const QString& origem, int quantidade, const std::optional<VendaDto>& pedido) const;
+    // The notice that the channel cancelled `pedido` but the shop's rules kept its sale, with
+    // why; a tap opens the board, where the order waits among those with errors.
+    void notificarCancelamentoNaoAplicado(const VendaDto& pedido, EnumIntegrador integrador, const QString& motivo) const;
 
 private:
     std::shared_ptr<INotificationService> notificacoes_;

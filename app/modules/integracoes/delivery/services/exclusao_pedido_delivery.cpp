@@ -4,7 +4,6 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/shared/exceptions/nao_pertence_caixa_exception.h"
-#include "pkg_utils/exceptions/app_exception.h"
 
 bool ExclusaoPedidoDelivery::excluir(VendaDto& venda, const std::optional<QString>& motivo, bool canceladoPeloIFood) const {
     const std::optional<FechamentoCaixaDto> caixa = d_.fechamentoCaixa->getCurrent(venda.idDispositivo);
@@ -13,7 +12,7 @@ bool ExclusaoPedidoDelivery::excluir(VendaDto& venda, const std::optional<QStrin
         (!caixa->aberto() || (caixa->dataAbertura.isValid() && caixa->dataAbertura > finalizada)))
         throw NaoPertenceCaixaException(QStringLiteral("Não é possível excluir uma venda incluída em um caixa já fechado."));
     if (venda.existeCrediarioLiquidado.value_or(false))
-        throw AppException(QStringLiteral("Não é possível excluir uma negociação que possua crediários liquidados."));
+        throw CrediarioLiquidadoException();
     const bool iFood = venda.delivery && venda.delivery->iFood && !venda.delivery->iFood->id.isNull();
     if (!d_.vendaService->cancelar(venda)) return false;
     if (iFood) d_.vendaRepository->deletePedidoIFood(venda, canceladoPeloIFood, motivo.value_or(QString()));

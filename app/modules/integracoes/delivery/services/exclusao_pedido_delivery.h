@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 class IFechamentoCaixaService;
 class IVendaService;
@@ -21,10 +22,17 @@ public:
         std::shared_ptr<VendaRepositoryLocal> vendaRepository;
     };
 
+    // A sale with settled instalments: nothing was written, and trying again changes nothing.
+    class CrediarioLiquidadoException : public AppException {
+    public:
+        CrediarioLiquidadoException()
+            : AppException(QStringLiteral("Não é possível excluir uma negociação que possua crediários liquidados.")) {}
+    };
+
     explicit ExclusaoPedidoDelivery(Dependencias d) : d_(std::move(d)) {}
 
     // Refuses a sale of a closed cash session (NaoPertenceCaixaException) and one with settled
-    // instalments, writing nothing. False when the document came back without a cancellation
+    // instalments (CrediarioLiquidadoException), writing nothing. False when the document came back without a cancellation
     // protocol: then nothing is deleted. A marketplace order is marked with `motivo` and whether
     // the marketplace cancelled it once it is deleted, never before.
     bool excluir(VendaDto& venda, const std::optional<QString>& motivo, bool canceladoPeloIFood) const;

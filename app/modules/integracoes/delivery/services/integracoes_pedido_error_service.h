@@ -11,10 +11,13 @@ public:
     // The live failed orders of those integrators; of every integrator when the list is empty.
     virtual int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const = 0;
     virtual QList<IntegracoesPedidoErrorDto> getByIntegradores(const QList<EnumIntegrador>& integradores) const = 0;
+    // Drops the order from the queue (its live row on its channel is marked deleted).
+    virtual void deletar(const IntegracoesPedidoErrorDto& erro) const = 0;
 };
 
 class IntegracoesPedidoErrorService : public IIntegracoesPedidoErrorService {
 public:
     int getQtdPedidosComErro(const QList<EnumIntegrador>& integradores) const override;
     QList<IntegracoesPedidoErrorDto> getByIntegradores(const QList<EnumIntegrador>& integradores) const override;
+    void deletar(const IntegracoesPedidoErrorDto& erro) const override;
 };

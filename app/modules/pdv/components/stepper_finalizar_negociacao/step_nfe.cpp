@@ -2,16 +2,22 @@
 
 #include <QPointer>
 
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/nfe_emissao_desabilitada_exception.h"
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nota_fiscal_helper.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/stepper_loading/step_menu_button.h"
 #include "app/shared/exceptions/venda_cliente_nota_fiscal_exception.h"
+#include "pkg_utils/exceptions/expired_certificate_exception.h"
 
 namespace step_nfe {
 
 const QString kEditarCliente = QStringLiteral("EDITAR CLIENTE");
 const QString kCompartilharXml = QStringLiteral("COMPARTILHAR XML");
+const QString kConfigNfe = QStringLiteral("CONFIG. NF-e");
+const QString kEditarDadosEmpresa = QStringLiteral("EDITAR DADOS DA EMPRESA");
 // SEFAZ's rejection of a recipient whose state registration does not match its records.
 const QString kRejeicaoDestinatario = QStringLiteral("232");
 
@@ -33,6 +39,12 @@ QStringList StepNFe::opcoesMenu() const {
     const bool cliente = Helper::como<VendaClienteNotaFiscalException>(erro) ||
                          (rejeicao && rejeicao->codigo() == kRejeicaoDestinatario);
     if (cliente && editarCliente_) opcoes << kEditarCliente;
+    if (abrirConfiguracao_) {
+        if (Helper::como<NFeConfigNotConfiguredException>(erro) || Helper::como<NfeEmissaoDesabilitadaException>(erro) ||
+            Helper::como<ExpiredCertificateException>(erro))
+            opcoes << kConfigNfe;
+        if (Helper::como<ExcDadosEmpresaInvalido>(erro)) opcoes << kEditarDadosEmpresa;
+    }
     if (rejeicao) opcoes << kCompartilharXml;
     return opcoes;
 }
@@ -51,6 +63,13 @@ QCoro::Task<> StepNFe::executarOpcao(QString opcao, QWidget* context) {
     try {
         if (opcao == kCompartilharXml) {
             co_await StepNotaFiscalHelper::compartilharXml(exception());
+        } else if ((opcao == kConfigNfe || opcao == kEditarDadosEmpresa) && abrirConfiguracao_) {
+            const AbrirConfiguracao abrir = abrirConfiguracao_;
+            const QString rota = opcao == kConfigNfe ? kRotaNfeConfig : kRotaDadosEmpresa;
+            QCoro::Task<> aberta = abrir(rota);
+            co_await std::move(aberta);
+            // What the operator filled in is read by the next run.
+            if (self) StepNotaFiscalHelper::retomar(*self);
         } else if (opcao == kEditarCliente && editarCliente_) {
             const std::function<QCoro::Task<>()> editar = editarCliente_;
             co_await editar();

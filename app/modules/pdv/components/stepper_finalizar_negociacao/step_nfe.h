@@ -15,7 +15,9 @@ struct StepNFeRotulos {
 
 // The step that sends an NF-e (or asks SEFAZ for its batch) and, when that fails, offers what
 // the operator can repair from the progress dialog: the recipient, when the customer is the
-// cause or SEFAZ rejected the recipient's registration ("232"), and a rejected document's XML.
+// cause or SEFAZ rejected the recipient's registration ("232"), a rejected document's XML and,
+// where the caller opens them, the NF-e settings (none, switched off, an expired certificate)
+// or the company data SEFAZ's document cannot do without.
 class StepNFe : public StepStore {
     Q_OBJECT
 public:
@@ -26,6 +28,15 @@ public:
     StepNFe(std::function<QCoro::Task<>()> editarCliente, std::function<void(bool tentarNovamente)> trabalho,
             Rotulos rotulos = {});
 
+    // Opens one of the settings' screens by its route ("/nfe_config", "/dados_empresa") and
+    // ends when it closes; the caller asks whatever authorisation opening them needs. The step
+    // runs again afterwards.
+    using AbrirConfiguracao = std::function<QCoro::Task<>(QString rota)>;
+    void setAbrirConfiguracao(AbrirConfiguracao abrir) { abrirConfiguracao_ = std::move(abrir); }
+
+    static inline const QString kRotaNfeConfig = QStringLiteral("/nfe_config");
+    static inline const QString kRotaDadosEmpresa = QStringLiteral("/dados_empresa");
+
     // The repairs the current failure offers, in their order.
     QStringList opcoesMenu() const;
     QWidget* trailOptions(QWidget* parent) override;
@@ -34,4 +45,5 @@ public:
 
 private:
     const std::function<QCoro::Task<>()> editarCliente_;
+    AbrirConfiguracao abrirConfiguracao_;
 };

@@ -928,6 +928,9 @@ QCoro::Task<> PdvPagamentoPage::validarComCloud() {
     std::shared_ptr<VendaStore> atualizada = VendaStoreFactory::fromDto(*nuvem);
     venda_->atualizarDados(*atualizada);
     if (const std::optional<QString> recusa = DeliveryService::recusa(*nuvem)) throw AppException(*recusa);
+    // The payments typed here went with the older copy: finishing the newer one now would only
+    // save it unfinished and close the page as if it were paid.
+    throw AppException(QStringLiteral("A venda foi alterada por outro dispositivo. Confira os dados e finalize novamente."));
 }
 
 void PdvPagamentoPage::fechar(bool resultado) {

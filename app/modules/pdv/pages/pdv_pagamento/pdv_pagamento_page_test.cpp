@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/modules/pdv/components/botoes_forma_pagamento_widget.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/contracts/venda_contract.h"
 #include "app/modules/pdv/pages/bandeira_cartao/bandeira_cartao_page.h"
 #include "app/shared/components/dialogs/stepper_loading/stepper_loading_dialog.h"
 #include "app/shared/components/app_bar/search_bar_widget.h"
@@ -23,14 +24,24 @@
 #include "app/modules/pdv/submodules/venda/factories/venda_forma_pagamento_transacao_store_factory.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/stores/venda_atendimento_store.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/submodules/taxa/stores/venda_taxa_servico_store.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/modules/pdv/testdata/pdv_tela_fixture.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
+#include "app/shared/api/base_centralizada_api.h"
 #include "app/shared/router/shortcut_manager_custom.h"
+#include "app/shared/utils/encrypt.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/pag/enum_bandeira_cartao.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
+#include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
 
 namespace pdv_pagamento_page_test {
 
@@ -943,5 +954,224 @@ TEST_F(PdvPagamentoPageTest, TheCardBrandPageSearchesWithoutAccentsAndClosesWith
     ASSERT_TRUE(escolha.value().has_value());
     EXPECT_EQ(escolha.value()->toInt(), EnumBandeiraCartaoHelper::value(EnumBandeiraCartao::mastercard));
 }
+
+// What another device did to a delivery order before this one finishes it, and what follows.
+struct MudancaNaBase {
+    const char* nome;
+    // The order's copy in the base, or the base's answer to the check.
+    std::function<void(FakeCentralizedBase&)> naBase;
+    // The error shown; none when the order was finished here.
+    std::optional<QString> erro;
+    // The note this device then holds, the base's copy having been taken when it differs.
+    const char* observacao;
+    // Whether the copy this device then holds is finished, here or elsewhere.
+    bool finalizada;
+    // Whether paying and finishing again, on the copy now shown, goes through.
+    bool finalizaDeNovo = false;
+};
+void PrintTo(const MudancaNaBase& mudanca, std::ostream* os) { *os << mudanca.nome; }
+
+// A delivery order handed to the payment page, as the board hands one to be finished, while
+// the centralised base is active, against the base's double: order "e1" of this device at
+// version 2 for Ana to pick up, one line of 9,00 charged at pickup, stored here and in the base alike.
+class PdvPagamentoBaseAtivaTest : public PdvPagamentoPageTest, public testing::WithParamInterface<MudancaNaBase> {
+public:
+    using Json = nlohmann::ordered_json;
+    inline static const QString kCnpj = QStringLiteral("11222333000181");
+    inline static const QString kValidarVersoes = QStringLiteral("helpers/validar/versoes/mesa-venda-atendimento");
+
+    static VendaDto pedido() {
+        VendaDto v;
+        v.base = BaseDtoFields{QStringLiteral("e1"), QDateTime(QDate(2026, 1, 2), QTime(9, 0)), {}, {}};
+        v.tipoVenda = EnumTipoVenda::delivery;
+        v.idDispositivo = QStringLiteral("d1");
+        v.codigoVenda = 7;
+        v.codigoDispositivo = 1;
+        v.versao = 2;
+        v.itens << VendaDtosFixture::item(QStringLiteral("suco"), QStringLiteral("Suco de Uva 1L"), 1, 9);
+        v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = 9;
+        v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
+        v.informadoDescontoPercentualOuReais = false;
+        v.vendaCancelada = false;
+        VendaClienteDto ana;
+        ana.idCliente = QStringLiteral("ana");
+        ana.nomeCliente = QStringLiteral("Ana");
+        v.cliente = ana;
+        v.delivery = VendaDelivery();
+        v.delivery->status = EnumDeliveryPedidoStatus::prontoParaRetirar;
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::retiradaNoLocal;
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->momentoCobranca = EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+        return v;
+    }
+    static void naNuvem(FakeCentralizedBase& base, const VendaDto& v) {
+        base.withStore([&v](FakeCentralizedBaseStore& s) { s.put(QStringLiteral("vendas"), VendaContract(v, v.idDispositivo).toJson()); });
+    }
+    // The order as another device left it: version 3 with a note, in `status`, paid or not.
+    static std::function<void(FakeCentralizedBase&)> mudado(EnumDeliveryPedidoStatus status, bool pago) {
+        return [status, pago](FakeCentralizedBase& base) {
+            VendaDto v = pedido();
+            v.versao = 3;
+            v.observacao = QStringLiteral("sem cebola");
+            v.delivery->status = status;
+            if (pago) {
+                v.dataHoraFinalizada = QDateTime(QDate(2026, 1, 2), QTime(9, 30));
+                v.valorPago = 9;
+                v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 9, QStringLiteral("d2"))});
+            }
+            naNuvem(base, v);
+        };
+    }
+
+protected:
+    void SetUp() override {
+        PdvPagamentoPageTest::SetUp();
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(cloud.certificateAuthorityPem());
+        base.serveCompany(kCnpj, Encrypt::encrypt(kCnpj));
+        base.withStore([](FakeCentralizedBaseStore& s) { s.serveEntity(QStringLiteral("vendas"), QStringLiteral("venda")); });
+        url.set(base.url().toUtf8());
+        key.set(FakeCentralizedBase::kChave);
+        BaseCentralizadaApi::setEstado({.idDispositivo = QStringLiteral("d1"), .cpfCnpjEmpresa = kCnpj});
+        BaseCentralizadaApi::setBearerToken(std::nullopt);
+        BaseCentralizadaApi::gerarToken();
+        BaseCentralizadaDto ativa;
+        ativa.ativada = true;
+        ativa.idDispositivo = QStringLiteral("d1");
+        app->baseCentralizada().fromDto(ativa);
+        abrirCaixaNoBanco();
+        VendaBancoFixture::inserir(*db(), "cliente", {{"id_cliente", "ana"}, {"nome", "Ana"}});
+        VendaDto local = pedido();
+        VendaRepositoryLocal().save(local);
+        naNuvem(base, pedido());
+    }
+    void TearDown() override {
+        PdvPagamentoPageTest::TearDown();
+        BaseCentralizadaApi::setEstado({});
+        BaseCentralizadaApi::setBearerToken(std::nullopt);
+    }
+
+    // The board's way in: the payment page pushed above the home with the order's store.
+    PdvPagamentoPage* pagarPedido() {
+        Modular::instance().start(std::make_shared<RootModule>(app, rotasAlemDoPdv));
+        window = std::make_unique<MainWindow>();
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get(), ScreenTest::kLandscape);
+        Modular::instance().navigate(QStringLiteral("/dashboard/"));
+        const std::shared_ptr<VendaStore> venda = VendaStoreFactory::fromDto(VendaRepositoryLocal().getById(QStringLiteral("e1")));
+        aberturaDoPdv = Modular::instance().pushNamed(QStringLiteral("/pdv/pdv_pagamento"),
+                                                      {{QStringLiteral("venda"), QVariant::fromValue(venda)}});
+        return ScreenTest::shownWhen<PdvPagamentoPage>(QStringLiteral("PdvPagamentoPage"));
+    }
+    // The versions the page asked the base about, one body per check.
+    QList<Json> verificacoes() const {
+        QList<Json> corpos;
+        for (const LoopbackRequest& r : base.requestsTo(kValidarVersoes)) corpos << Json::parse(r.body.toStdString());
+        return corpos;
+    }
+    // The live payments this device recorded for the order.
+    qint64 pagosAqui() {
+        return db()->rawQuery("SELECT COUNT(*) AS n FROM venda_forma_pagamento WHERE id_venda = 'e1' AND "
+                              "id_dispositivo = 'd1' AND data_hora_deletado IS NULL")
+            .first()
+            .value("n")
+            .toLongLong();
+    }
+    // The text of the error dialog shown, which is then closed.
+    static QString erroMostrado() {
+        QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+        if (!erro) return QStringLiteral("(nenhum erro)");
+        QStringList textos;
+        for (QLabel* l : erro->findChildren<QLabel*>()) textos << l->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        return textos.join(QLatin1Char('\n'));
+    }
+
+    OskelApiServer cloud;
+    FakeCentralizedBase base{cloud, cloud.baseUrl()};
+    ScopedEnvironmentVariable url{BaseCentralizadaApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable key{BaseCentralizadaApi::kKeySetting};
+};
+
+// Finishing the order asks the base first whether this copy is its latest. A copy another device
+// changed is taken and shown, and refused when that device finished, paid for or deleted the
+// order; any other failure of the base stops the finish, since nobody could check the copy.
+TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFirst) {
+    const MudancaNaBase& caso = GetParam();
+    caso.naBase(base);
+    PdvPagamentoPage* page = pagarPedido();
+    ASSERT_TRUE(page);
+    pronto(page);
+    ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
+    ScreenTest::settle(1000);
+    tecla(page, Qt::Key_F9);
+    if (caso.erro) {
+        const QString erro = erroMostrado();
+        EXPECT_TRUE(erro.contains(*caso.erro)) << erro.toStdString();
+        ScreenTest::settle(2000);
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("PdvPagamentoPage")), page) << "the page stays";
+        EXPECT_TRUE(page->pronto());
+        EXPECT_EQ(page->controller()->venda()->observacao(), QString::fromUtf8(caso.observacao)) << "showing the base's copy";
+    } else {
+        EXPECT_TRUE(ScreenTest::waitFor([this] {
+            relogio.advance(100);
+            return !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+        }, 20000)) << "finished, the page closes";
+    }
+    const QList<Json> corpos = verificacoes();
+    ASSERT_EQ(corpos.size(), 1);
+    EXPECT_EQ(corpos.first().value("idVenda", std::string()), "e1");
+    EXPECT_EQ(corpos.first().value("versaoVenda", 0), 2);
+    const std::optional<VendaDto> aqui = VendaRepositoryLocal().getById(QStringLiteral("e1"), true);
+    ASSERT_TRUE(aqui);
+    EXPECT_EQ(aqui->observacao, QString::fromUtf8(caso.observacao));
+    EXPECT_EQ(aqui->dataHoraFinalizada.isValid(), caso.finalizada);
+    EXPECT_EQ(pagosAqui(), caso.erro ? 0 : 1) << "paid here only when finished here";
+
+    if (!caso.finalizaDeNovo) return;
+    ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
+    ScreenTest::settle(1000);
+    tecla(page, Qt::Key_F9);
+    EXPECT_TRUE(ScreenTest::waitFor([this] {
+        relogio.advance(100);
+        return !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
+    }, 20000));
+    EXPECT_EQ(verificacoes().size(), 2);
+    EXPECT_EQ(verificacoes().last().value("versaoVenda", 0), 3) << "the copy shown is the base's latest";
+    const std::optional<VendaDto> finalizada = VendaRepositoryLocal().getById(QStringLiteral("e1"), true);
+    ASSERT_TRUE(finalizada);
+    EXPECT_TRUE(finalizada->dataHoraFinalizada.isValid());
+    // The cash typed before the refusal went with the older copy: only the second one is kept.
+    EXPECT_EQ(pagosAqui(), 1);
+    EXPECT_DOUBLE_EQ(finalizada->valorPago, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PdvPagamentoBaseAtivaTest,
+    testing::Values(
+        MudancaNaBase{"NobodyChangedIt", [](FakeCentralizedBase&) {}, std::nullopt, "", true},
+        // The cashier's payments went with the older copy: the newer one is shown to be paid again.
+        MudancaNaBase{"ChangedElsewhereStillOpen",
+                      PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::emPreparo, false),
+                      QStringLiteral("A venda foi alterada por outro dispositivo. Confira os dados e finalize novamente."),
+                      "sem cebola", false, true},
+        MudancaNaBase{"FinishedElsewhere", PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::finalizado, true),
+                      QStringLiteral("A venda foi finalizada por outro dispositivo."), "sem cebola", true},
+        MudancaNaBase{"PaidElsewhereBeforePickup",
+                      PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::prontoParaRetirar, true),
+                      QStringLiteral("A venda já foi paga por outro dispositivo."), "sem cebola", true},
+        MudancaNaBase{"DeletedElsewhere",
+                      [](FakeCentralizedBase& base) {
+                          base.withStore([](FakeCentralizedBaseStore& s) { s.deleteSale(QStringLiteral("e1"), QStringLiteral("d2")); });
+                      },
+                      QStringLiteral("A venda foi excluída por outro dispositivo."), "", false},
+        // Only the base's refusal means another version: its failure leaves the order unfinished.
+        MudancaNaBase{"TheBaseFails",
+                      [](FakeCentralizedBase& base) {
+                          base.script(QStringLiteral("POST"), PdvPagamentoBaseAtivaTest::kValidarVersoes,
+                                      {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+                      },
+                      QStringLiteral("Erro interno no servidor."), "", false}),
+    [](const testing::TestParamInfo<MudancaNaBase>& info) { return std::string(info.param.nome); });
 
 }  // namespace pdv_pagamento_page_test

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/catalogo_online/services/i_pedido_catalogo_online_menu_digital_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/nota_fiscal_inutilizacao/repositories/nota_fiscal_inutilizacao_repository_local.h"
@@ -72,6 +73,7 @@ std::vector<Binding> VendaExportModule::binds() const {
             d.configuracaoCatalogo = i.get<ConfiguracaoCatalogoService>();
             d.rovix = i.getIfBound<IRovixService>();
             d.geolocalizacao = i.getIfBound<IGeolocalizacaoService>();
+            d.pedidosCatalogoOnline = i.getIfBound<IPedidoCatalogoOnlineMenuDigitalService>();
             d.dadosEmpresa = [app = std::weak_ptr<AppController>(i.get<AppController>())] {
                 const auto a = app.lock();
                 return a ? a->dadosEmpresa() : std::nullopt;

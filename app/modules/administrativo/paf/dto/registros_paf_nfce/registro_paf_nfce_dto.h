@@ -21,15 +21,19 @@ struct LeiturasRegistroPAFNFCe {
 
     RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto identificacaoDoEstabelecimento;
     Leitura<RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto> totalDiarioDeMeiosDePagamento;
-    Leitura<RegistroP2RelacaoMercadoriasServicosPAFNFCeDto> relacaoDeMercadoriasEServicos;
-    Leitura<RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto> relacaoDeMercadoriasEmEstoque;
+    // The catalogue's two lists from one reading: its P2 records to the first reader, its E2
+    // records to the second, in any interleaving.
+    std::function<void(const std::function<void(const RegistroP2RelacaoMercadoriasServicosPAFNFCeDto&)>&,
+                       const std::function<void(const RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto&)>&)>
+        relacaoDeMercadoriasServicosEEstoque;
     Leitura<RegistroS2MesaContaDeClienteAbertasPAFNFCeDto> mesaContaDeClienteAbertas;
     Leitura<RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto> itensMesaContaDeClienteAbertas;
     Leitura<RegistroJ1NFCeEmitidaPeloPAFNFCeDto> nfceEmitidaPeloPAF;
     Leitura<RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto> detalhesDaNFCeEmitidasEmContingencia;
 
-    // Every line, each ending in CR LF, handed to `linha` in the file's order as its record is
-    // read. A number that does not fit its field throws at its record, after the lines before.
+    // The text in the file's order, handed to `linha` in pieces of whole lines, each ending in
+    // CR LF, as their records are read; the E2 lines wait for the last P2 line. A number that
+    // does not fit its field throws at its record, after the lines before.
     void escreverArquivo(const std::function<void(const QString&)>& linha) const;
 };
 

@@ -28,10 +28,10 @@ QString campoCodigoFiscal(const QString& valor, int tamanho) {
     return digitos.isEmpty() ? QString(tamanho, QLatin1Char('0')) : campoTexto(digitos, tamanho);
 }
 QString campoNumero(EnumTipoRegistroPAFNFCe tipo, const char* nome, double valor, int tamanho, int casas) {
-    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, casas, linhaHelper::campo(linhaCodigos::codigo(tipo), QString::fromUtf8(nome)));
+    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, casas, linhaHelper::Campo(linhaCodigos::codigo(tipo), nome));
 }
 QString campoDigitos(EnumTipoRegistroPAFNFCe tipo, const char* nome, const QString& valor, int tamanho) {
-    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, linhaHelper::campo(linhaCodigos::codigo(tipo), QString::fromUtf8(nome)));
+    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, linhaHelper::Campo(linhaCodigos::codigo(tipo), nome));
 }
 QString campoData(const QDateTime& valor) { return linhaHelper::transformaDataEmLinha(valor, 8); }
 QString campoHora(const QDateTime& valor) { return linhaHelper::transformaHoraEmLinha(valor, 6); }
@@ -163,8 +163,20 @@ LeiturasRegistroPAFNFCe::Leitura<Registro> daLista(const QList<Registro>& regist
 void LeiturasRegistroPAFNFCe::escreverArquivo(const std::function<void(const QString&)>& linha) const {
     linha(identificacaoDoEstabelecimento.montarLinhaArquivo());
     escrever(totalDiarioDeMeiosDePagamento, linha);
-    escrever(relacaoDeMercadoriasEServicos, linha);
-    escrever(relacaoDeMercadoriasEmEstoque, linha);
+    // The catalogue is read once for both of its blocks, so the stock block waits for the
+    // last product line: kept as UTF-8 in pieces of whole lines, each let go once handed on.
+    constexpr qsizetype kPedaco = 64 * 1024;
+    QList<QByteArray> estoque{QByteArray()};
+    relacaoDeMercadoriasServicosEEstoque(
+        [&linha](const RegistroP2RelacaoMercadoriasServicosPAFNFCeDto& p2) { linha(p2.montarLinhaArquivo()); },
+        [&estoque](const RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto& e2) {
+            if (estoque.last().size() >= kPedaco) estoque.append(QByteArray());
+            estoque.last() += e2.montarLinhaArquivo().toUtf8();
+        });
+    for (QByteArray& pedaco : estoque) {
+        if (!pedaco.isEmpty()) linha(QString::fromUtf8(pedaco));
+        pedaco = QByteArray();
+    }
     escrever(mesaContaDeClienteAbertas, linha);
     escrever(itensMesaContaDeClienteAbertas, linha);
     escrever(nfceEmitidaPeloPAF, linha);
@@ -174,8 +186,10 @@ void LeiturasRegistroPAFNFCe::escreverArquivo(const std::function<void(const QSt
 QString RegistroPAFNFCeDto::montarArquivo() const {
     const LeiturasRegistroPAFNFCe leituras{identificacaoDoEstabelecimento,
                                            daLista(totalDiarioDeMeiosDePagamento),
-                                           daLista(relacaoDeMercadoriasEServicos),
-                                           daLista(relacaoDeMercadoriasEmEstoque),
+                                           [this](const auto& p2, const auto& e2) {
+                                               daLista(relacaoDeMercadoriasEServicos)(p2);
+                                               daLista(relacaoDeMercadoriasEmEstoque)(e2);
+                                           },
                                            daLista(mesaContaDeClienteAbertas),
                                            daLista(itensMesaContaDeClienteAbertas),
                                            daLista(nfceEmitidaPeloPAF),

@@ -1,6 +1,8 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -41,6 +43,7 @@ AdicionarProdutoDevolucaoWidget::AdicionarProdutoDevolucaoWidget(DevolucaoFornec
     : QWidget(parent), controller_(controller), dialogo_(dialogo) {
     namespace a = adicionar_produto_devolucao_widget;
     setObjectName(QStringLiteral("AdicionarProdutoDevolucaoWidget"));
+    setFocusPolicy(Qt::ClickFocus);
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(16, 16, 16, 16);
     coluna->setSpacing(8);
@@ -103,12 +106,61 @@ AdicionarProdutoDevolucaoWidget::AdicionarProdutoDevolucaoWidget(DevolucaoFornec
     coluna->addSpacing(8);
     coluna->addWidget(a::texto(QStringLiteral("Deseja devolver uma nota de entrada completa?"), true));
     coluna->addWidget(a::texto(QStringLiteral("Adiciona todos os itens da nota do fornecedor na devolução."), false));
-    ButtonWidgetOptions secundario;
-    secundario.style = ButtonDefaultStyle::Secondary;
-    auto* buscar = new ButtonWidget([this] { buscarNotaEntrada(); }, QStringLiteral("Buscar nota de entrada"), secundario);
+    ButtonWidgetOptions contorno;
+    contorno.outline = AppTheme::current().colors().primary;
+    auto* buscar = new ButtonWidget([this] { buscarNotaEntrada(); }, QStringLiteral("Buscar nota de entrada"), contorno);
     buscar->setObjectName(QStringLiteral("BtnBuscarNotaEntrada"));
     coluna->addWidget(buscar);
     coluna->addStretch(1);
+    connect(qApp, &QApplication::focusChanged, this, &AdicionarProdutoDevolucaoWidget::recuperarFoco);
+}
+
+bool AdicionarProdutoDevolucaoWidget::emUmCampo(const QWidget* widget) const {
+    for (const QWidget* campo : {static_cast<const QWidget*>(busca_), static_cast<const QWidget*>(quantidade_)})
+        if (widget && (widget == campo || campo->isAncestorOf(widget))) return true;
+    return false;
+}
+
+void AdicionarProdutoDevolucaoWidget::recuperarFoco(QWidget* antes, QWidget* agora) {
+    // Only a focus that leaves a field for nothing, or for the panel's own labels and buttons:
+    // a dialog or another part of the screen keeps what it took.
+    if (!isVisible() || !emUmCampo(antes) || emUmCampo(agora)) return;
+    if (agora && agora != this && !isAncestorOf(agora)) return;
+    if (agora != this) setFocus(Qt::OtherFocusReason);
+}
+
+void AdicionarProdutoDevolucaoWidget::keyPressEvent(QKeyEvent* event) {
+    if (emUmCampo(QApplication::focusWidget())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QLineEdit* busca = busca_->lineEdit();
+    const QString texto = busca->text();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QApplication::inputMethod()->hide();
+        const QList<ProdutoDto> achados = controller_ ? controller_->getSuggestions(texto) : QList<ProdutoDto>();
+        if (achados.size() == 1)
+            selecionarProduto(achados.first());
+        else if (achados.size() > 1)
+            busca->setFocus(Qt::OtherFocusReason);
+        else
+            ErrorDialog::show(this, AppException(QStringLiteral("Nenhum produto encontrado.")));
+        return;
+    }
+    case Qt::Key_Backspace:
+        if (!texto.trimmed().isEmpty()) busca->setText(texto.chopped(1));
+        return;
+    default:
+        break;
+    }
+    const QString digitado = event->text();
+    if (digitado.isEmpty() || !digitado.at(0).isPrint()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    busca->setText(texto + digitado);
 }
 
 QLineEdit* AdicionarProdutoDevolucaoWidget::campoBusca() const { return busca_->lineEdit(); }

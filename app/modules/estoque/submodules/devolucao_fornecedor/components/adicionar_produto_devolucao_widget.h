@@ -16,7 +16,9 @@ class BuscarProdutoTextFormField;
 
 // Adds products to the return: one product by description or barcode at its cost price and the
 // typed quantity, or every line of a finished purchase invoice ("Buscar nota de entrada").
-// Embedded beside the list on a large screen; a full-screen dialog on a small one.
+// Embedded beside the list on a large screen; a full-screen dialog on a small one. Keys typed
+// while neither field has the focus (a barcode reader's, say) go to the product search: the
+// panel takes the focus back whenever it leaves both fields for nothing or for the panel.
 class AdicionarProdutoDevolucaoWidget : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +37,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void limpar();
+    bool emUmCampo(const QWidget* widget) const;
+    void recuperarFoco(QWidget* antes, QWidget* agora);
 
     QPointer<DevolucaoFornecedorCadastroController> controller_;
     bool dialogo_;

@@ -134,7 +134,6 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
             linha.tile.noteLine = true;
             linha.tile.trailing = DoubleExtension::money(item->valorTotal());
             linha.tile.trailingSubtitle = item->notaFiscalReferenciadaItemDisplay();
-            linha.tile.trailingWidth = 200;
             return linha;
         },
         lista_);
@@ -169,7 +168,9 @@ ListagemProdutosDevolucaoWidget::ListagemProdutosDevolucaoWidget(DevolucaoFornec
     botoes_ = new QWidget;
     auto* linhaBotoes = new QHBoxLayout(botoes_);
     linhaBotoes->setContentsMargins(0, 0, 0, 0);
-    auto* gerar = new ButtonWidget(acoes_.gerarNFe, QStringLiteral("Gerar NF-e"), secundario);
+    ButtonWidgetOptions contorno;
+    contorno.outline = AppTheme::current().colors().primary;
+    auto* gerar = new ButtonWidget(acoes_.gerarNFe, QStringLiteral("Gerar NF-e"), contorno);
     gerar->setObjectName(QStringLiteral("BtnGerarNFe"));
     auto* salvar = new ButtonWidget(acoes_.salvar, QStringLiteral("Salvar"));
     salvar->setObjectName(QStringLiteral("BtnSalvarDevolucao"));

@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -72,18 +73,30 @@ NotaFiscalEmitidaCard::NotaFiscalEmitidaCard(DevolucaoFornecedorCadastroControll
     chave->setFont(forte);
     coluna->addWidget(chave);
     if (nota_.situacao != EnumSituacaoNotaFiscal::autorizada) return;
-    auto* acoes = new QHBoxLayout;
+    acoes_ = new QBoxLayout(QBoxLayout::LeftToRight);
     ButtonWidgetOptions texto;
     texto.style = ButtonDefaultStyle::Transparent;
     auto* compartilhar = new ButtonWidget([this] { this->compartilhar(); }, QStringLiteral("Compartilhar"), texto);
     compartilhar->setObjectName(QStringLiteral("BtnCompartilharNFe"));
-    auto* cancelar = new ButtonWidget([this] { this->cancelar(); }, QStringLiteral("Cancelar"), texto);
+    ButtonWidgetOptions contornoDeErro;
+    contornoDeErro.outline = AppTheme::error();
+    auto* cancelar = new ButtonWidget([this] { this->cancelar(); }, QStringLiteral("Cancelar"), contornoDeErro);
     cancelar->setObjectName(QStringLiteral("BtnCancelarNFe"));
-    cancelar->setStyleSheet(QStringLiteral("color: %1;").arg(erro));
-    acoes->addWidget(compartilhar);
-    acoes->addStretch(1);
-    acoes->addWidget(cancelar);
-    coluna->addLayout(acoes);
+    acoes_->addWidget(compartilhar);
+    acoes_->addStretch(1);
+    acoes_->addWidget(cancelar);
+    coluna->addLayout(acoes_);
+    compartilhar_ = compartilhar;
+    cancelar_ = cancelar;
+}
+
+void NotaFiscalEmitidaCard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (!acoes_) return;
+    const int lado = compartilhar_->sizeHint().width() + std::max(0, acoes_->spacing()) + cancelar_->sizeHint().width();
+    const QMargins margens = layout()->contentsMargins();
+    const bool cabem = width() - margens.left() - margens.right() >= lado;
+    acoes_->setDirection(cabem ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QString NotaFiscalEmitidaCard::chaveEmGrupos(const QString& chave) {

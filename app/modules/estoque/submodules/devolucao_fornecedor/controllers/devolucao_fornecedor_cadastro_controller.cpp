@@ -1,5 +1,6 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/devolucao_fornecedor_cadastro_controller.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
@@ -445,6 +446,12 @@ QCoro::Task<> DevolucaoFornecedorCadastroController::gerarNFe(QWidget* tela) {
             StepNFe::Rotulos{QStringLiteral("Emitir NF-e de ressarcimento"), QStringLiteral("Emitindo NF-e de ressarcimento..."),
                              QStringLiteral("NF-e de ressarcimento emitida")});
     }
+    // Missing NF-e settings or company data are filled in from the step that needs them.
+    if (const auto abrir = telas_.abrirConfiguracao)
+        for (const std::shared_ptr<StepStore>& passo : std::as_const(passos))
+            if (const auto nfe = std::dynamic_pointer_cast<StepNFe>(passo))
+                nfe->setAbrirConfiguracao(
+                    [abrir, contexto = QPointer<QWidget>(tela)](QString rota) { return abrir(contexto, std::move(rota)); });
     const auto executar = telas_.executarPassos;
     co_await executar(tela, std::move(passos));
     if (!self) co_return;

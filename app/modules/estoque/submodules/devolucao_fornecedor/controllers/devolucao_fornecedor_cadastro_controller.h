@@ -49,6 +49,9 @@ public:
         std::function<QCoro::Task<bool>(QWidget*)> confirmarAmbiente;
         // Runs the steps under the progress dialog; ends when it has closed.
         std::function<QCoro::Task<>(QWidget*, QList<std::shared_ptr<StepStore>>)> executarPassos;
+        // Opens the NF-e settings or the company data (their route) over the screen, once the
+        // operator may; ends when the screen closes. None: the NF-e steps offer neither.
+        std::function<QCoro::Task<>(QWidget*, QString rota)> abrirConfiguracao;
         // A notice titled "Aviso".
         std::function<void(QWidget*, QString)> avisar;
         // Hands the files to the share step: the operator chooses where they go.

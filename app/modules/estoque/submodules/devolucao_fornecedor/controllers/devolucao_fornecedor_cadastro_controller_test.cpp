@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nfe.h"
 #include "testing/app_exception_message.h"
 
 namespace devolucao_fornecedor_cadastro_controller_test {
@@ -103,6 +105,69 @@ TEST_F(DevolucaoFornecedorCadastroControllerTest, AnAuthorisedReturnIsCancelledT
     ASSERT_TRUE(c->notaFiscalEmitida());
     EXPECT_EQ(c->notaFiscalEmitida()->situacao, EnumSituacaoNotaFiscal::autorizada);
     EXPECT_NE(c->notaFiscalEmitida()->base->id, emitida.base->id);
+    EXPECT_TRUE(sefaz.violations().isEmpty()) << sefaz.violations().join(u'\n').toStdString();
+}
+
+// An NF-e step that fails for want of the NF-e settings or of the company data offers their
+// screen; the return is saved meanwhile without a document, and once the operator filled them
+// in the same return is issued.
+TEST_F(DevolucaoFornecedorCadastroControllerTest, MissingSettingsOrCompanyDataOpenFromTheFailedStep) {
+    const NfeConfigDto guardada = *nfeConfig->get();
+    const auto gravarConfig = [this](NfeConfigDto config) {
+        db()->execute(QStringLiteral("DELETE FROM config_nfe"));
+        config.base = BaseDtoFields();
+        NfeConfigService(nfeConfig).saveOrUpdate(config);
+    };
+    struct Caso {
+        const char* descricao;
+        std::function<void()> estragar;
+        QString falha;
+        QString opcao;
+        QString rota;
+        std::function<void()> consertar;
+    };
+    const QList<Caso> casos{
+        {"no NF-e settings", [this] { db()->execute(QStringLiteral("DELETE FROM config_nfe")); },
+         QStringLiteral("As configurações da nota fiscal não foram cadastradas."), QStringLiteral("CONFIG. NF-e"),
+         StepNFe::kRotaNfeConfig, [&] { gravarConfig(guardada); }},
+        {"emission switched off", [this] { db()->execute(QStringLiteral("UPDATE config_nfe SET nfc_habilitada = 0")); },
+         QStringLiteral("A emissão de notas fiscais está desativada. Acesse as configurações para ativar."),
+         QStringLiteral("CONFIG. NF-e"), StepNFe::kRotaNfeConfig, [&] { gravarConfig(guardada); }},
+        {"company without address",
+         [this] { db()->execute(QStringLiteral("UPDATE dados_empresa SET logradouro = NULL")); },
+         QStringLiteral("O endereço da empresa não está preenchido."), QStringLiteral("EDITAR DADOS DA EMPRESA"),
+         StepNFe::kRotaDadosEmpresa, [this] { mudarEmpresaPara(QStringLiteral("cid-sp")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        gravarConfig(guardada);
+        mudarEmpresaPara(QStringLiteral("cid-sp"));
+        falhaPasso.clear();
+        rotasAbertas.clear();
+        auto c = devolucaoPronta();
+        caso.estragar();
+        ScreenTest::await(c->gerarNFe(nullptr));
+        EXPECT_EQ(falhaPasso, caso.falha);
+        EXPECT_FALSE(c->notaFiscalEmitida());
+        const QString id = c->devolucao()->base.id;
+        EXPECT_FALSE(colunaDaDevolucao(id, "data_hora_criado").isNull()) << "saved before the step";
+        EXPECT_TRUE(colunaDaDevolucao(id, "id_nota_fiscal").isNull());
+        ASSERT_EQ(passosExecutados.size(), 2);
+        const auto passo = std::dynamic_pointer_cast<StepNFe>(passosExecutados.at(1));
+        ASSERT_NE(passo, nullptr);
+        EXPECT_EQ(passo->opcoesMenu(), QStringList{caso.opcao});
+
+        aoAbrirConfiguracao = [&caso](const QString&) { caso.consertar(); };
+        ScreenTest::await(passo->executarOpcao(caso.opcao, nullptr));
+        aoAbrirConfiguracao = nullptr;
+        EXPECT_EQ(rotasAbertas, QStringList{caso.rota});
+
+        falhaPasso.clear();
+        ScreenTest::await(c->gerarNFe(nullptr));
+        EXPECT_TRUE(falhaPasso.isEmpty()) << falhaPasso.toStdString();
+        ASSERT_TRUE(c->notaFiscalEmitida());
+        EXPECT_EQ(c->notaFiscalEmitida()->situacao, EnumSituacaoNotaFiscal::autorizada);
+    }
     EXPECT_TRUE(sefaz.violations().isEmpty()) << sefaz.violations().join(u'\n').toStdString();
 }
 

@@ -22,10 +22,17 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 #include "app/shared/router/modular.h"
+
+namespace devolucao_fornecedor_cadastro_page {
+
+constexpr int kAvisoEmitidaMs = 6000;
+
+}  // namespace devolucao_fornecedor_cadastro_page
 
 DevolucaoFornecedorCadastroPage::DevolucaoFornecedorCadastroPage(std::shared_ptr<DevolucaoFornecedorCadastroController> controller,
                                                                  std::shared_ptr<DevolucaoFornecedorStore> devolucao, QWidget* parent)
@@ -75,6 +82,10 @@ DevolucaoFornecedorCadastroPage::DevolucaoFornecedorCadastroPage(std::shared_ptr
     lateral_->addWidget(painel_);
     lateral_->addWidget(new NotasFiscaisEmitidasWidget(controller_.get()));
     linha->addWidget(lateral_, 1);
+    // Two thirds and one third whatever the panels' contents ask for: on a portrait screen the
+    // add panel's own width would otherwise take half and cut the lines' names.
+    for (QWidget* coluna : {static_cast<QWidget*>(listagem_), static_cast<QWidget*>(lateral_)})
+        coluna->setSizePolicy(QSizePolicy::Ignored, coluna->sizePolicy().verticalPolicy());
     corpo_->addWidget(conteudo);
 
     auto* guardado = new QWidget;
@@ -179,9 +190,17 @@ QCoro::Task<> DevolucaoFornecedorCadastroPage::gerarNFe() {
     const auto autorizada = [](const std::optional<NotaFiscalDto>& nota) {
         return nota && nota->situacao == EnumSituacaoNotaFiscal::autorizada;
     };
-    // A complete issue closes the page; otherwise the documents stay on screen.
-    if (autorizada(c->notaFiscalEmitida()) && (!c->deveEmitirRessarcimento() || autorizada(c->notaFiscalEmitidaRessarcimento())))
-        fechar(c->devolucao()->toDto());
+    // A complete issue closes the page, so the step dialog's "NF-e emitida" would vanish with
+    // it: the notice outlives the page and names the documents authorised.
+    if (!autorizada(c->notaFiscalEmitida()) || (c->deveEmitirRessarcimento() && !autorizada(c->notaFiscalEmitidaRessarcimento())))
+        co_return;
+    const auto numero = [](const NotaFiscalDto& nota) { return QStringLiteral("%1/%2").arg(nota.numero).arg(nota.serie); };
+    QString documentos = QStringLiteral("NF-e Núm/Série ") + numero(*c->notaFiscalEmitida());
+    if (c->notaFiscalEmitidaRessarcimento())
+        documentos += QStringLiteral("\nNF-e Núm/Série Ressarcimento ") + numero(*c->notaFiscalEmitidaRessarcimento());
+    SnackBarNotification::showSnackBar(documentos, devolucao_fornecedor_cadastro_page::kAvisoEmitidaMs, {},
+                                       QStringLiteral("NF-e emitida"), AppIcons::receipt(32, Qt::black));
+    fechar(c->devolucao()->toDto());
 }
 
 QCoro::Task<> DevolucaoFornecedorCadastroPage::excluir() {

@@ -45,6 +45,10 @@ DefaultListItem<DevolucaoFornecedorSimpleDto> linhaDe(const DevolucaoFornecedorS
     if (!devolucao.idNotaFiscalRessarcimento.isEmpty()) notas << devolucao.notaFiscalRessarcimentoDisplay();
     if (!devolucao.nomeOperador.trimmed().isEmpty()) notas << QStringLiteral("Usuário: ") + devolucao.nomeOperador;
     linha.tile.note = notas.join(QStringLiteral("  ·  "));
+    // The line starts with the documents when there are any, else with the operator.
+    const bool comNota = !devolucao.idNotaFiscal.isEmpty() || !devolucao.idNotaFiscalRessarcimento.isEmpty();
+    if (!notas.isEmpty())
+        linha.tile.noteIcon = comNota ? AppIcons::receipt(14, AppTheme::muted()) : AppIcons::person(14, AppTheme::muted());
     linha.tile.noteLine = true;
     linha.tile.trailing = DoubleExtension::money(devolucao.valorTotal);
     return linha;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -10,15 +11,22 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/editar_chave_acesso_dialog.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/components/listagem_produtos_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/nota_fiscal_emitida_card.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/testdata/devolucao_fornecedor_cadastro_fixture.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/factories/devolucao_fornecedor_store_factory.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/pages/devolucao_fornecedor_page.h"
+#include "app/shared/components/default_list/default_list_model.h"
 #include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/snackbar/snack_bar_notification.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/share_plugin.h"
@@ -217,6 +225,160 @@ TEST_F(DevolucaoFornecedorPagesTest, TheAddDialogOpensOnTheProductSearch) {
     EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
     DialogRoute::closeRouteOf(painel);
     (void)ScreenTest::settle();
+}
+
+// "Gerar NF-e" that authorises the return closes the page; the notice "NF-e emitida" with the
+// document's number stays over the window after it, and the list reloaded shows that number.
+TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumberOnTheList) {
+    MainWindow janela;
+    Navigator::instance().setMainWindow(&janela);
+    const auto semJanela = qScopeGuard([] { Navigator::instance().setMainWindow(nullptr); });
+    ScreenTest::showAt(&janela);
+    janela.replaceAll(new QWidget, QStringLiteral("/"));
+    // The return as the registration holds it, with its supplier.
+    auto c = devolucaoPronta();
+    QPointer<DevolucaoFornecedorCadastroPage> page = new DevolucaoFornecedorCadastroPage(c, c->devolucao());
+    const RouteResult aberta = Navigator::instance().push(page, QStringLiteral("/estoque/devolucao_fornecedor/atualizar"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        QWidget* gerar = page ? page->findChild<QWidget*>(QStringLiteral("BtnGerarNFe")) : nullptr;
+        return gerar && gerar->isVisible() && c->devolucao() && !c->loading();
+    }));
+    ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("BtnGerarNFe")));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return aberta.isGiven(); }))
+        << "an authorised issue closes the page; " << falhaPasso.toStdString();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return janela.findChild<SnackBarNotification*>() != nullptr; }));
+    EXPECT_TRUE(falhaPasso.isEmpty()) << falhaPasso.toStdString();
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    const QString numero = QStringLiteral("%1/%2").arg(c->notaFiscalEmitida()->numero).arg(c->notaFiscalEmitida()->serie);
+    auto* aviso = janela.findChild<SnackBarNotification*>();
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarTitle"))->text(), QStringLiteral("NF-e emitida"));
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarMessage"))->text(), QStringLiteral("NF-e Núm/Série ") + numero);
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("SnackBarIcon"))->pixmap().toImage(),
+              AppIcons::receipt(32, Qt::black).toImage())
+        << "a document's notice, not a marketplace order's";
+    ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nfe_emitida"));
+
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()),
+                                                                      [](std::shared_ptr<DevolucaoFornecedorStore>) -> QCoro::Task<> { co_return; });
+    ScreenTest::await(lista->load({}));
+    ASSERT_EQ(lista->devolucoes().size(), 1);
+    EXPECT_EQ(lista->devolucoes().first().notaFiscalDisplay(), QStringLiteral("NF-e Núm/Série ") + numero);
+    // Its row names the document after the receipt icon.
+    DevolucaoFornecedorPage listagem(lista);
+    ScreenTest::showAt(&listagem);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->loading(); }));
+    ScreenTest::settle();
+    const QAbstractItemView* linhas = listagem.findChild<QAbstractItemView*>();
+    ASSERT_TRUE(linhas && linhas->model()->rowCount() == 1);
+    const auto tile = linhas->model()->index(0, 0).data(default_list_roles::kTile).value<DefaultListTile>();
+    EXPECT_TRUE(tile.note.startsWith(QStringLiteral("NF-e Núm/Série ") + numero)) << tile.note.toStdString();
+    EXPECT_EQ(tile.noteIcon.toImage(), AppIcons::receipt(14, AppTheme::muted()).toImage());
+    listagem.grab().save(ScreenTest::screenshotPath(QStringLiteral("devolucao_fornecedor_lista_emitida")));
+}
+
+// The documents' cards and the issue button at the three sizes: "Compartilhar" and "Cancelar"
+// keep their whole captions (one above the other where the column is narrow), "Cancelar" and
+// "Gerar NF-e" are outlined over the surface in the error and the shop's colours, not filled.
+TEST_F(DevolucaoFornecedorPagesTest, TheIssueAndCardButtonsKeepTheirCaptionsAndAreOutlined) {
+    const auto contorno = [](QWidget* botao) {
+        const QImage imagem = botao->grab().toImage();
+        const QPoint meio(imagem.width() / 2, imagem.height() / 2);
+        // The pill's straight top edge, half-way along it.
+        QColor borda;
+        for (int y = 0; y < imagem.height() / 2 && !borda.isValid(); ++y)
+            if (imagem.pixelColor(meio.x(), y).alpha() > 0 && imagem.pixelColor(meio.x(), y) != AppTheme::surface())
+                borda = imagem.pixelColor(meio.x(), y);
+        return std::pair{imagem.pixelColor(meio.x(), 6 + imagem.height() / 8), borda};
+    };
+    const auto perto = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 120;
+    };
+    const QString id = gravada().base->id;
+    {
+        DevolucaoFornecedorCadastroPage page(controller(), relida(id));
+        // The lines take two thirds of the width and the add panel one, also on a portrait screen.
+        for (const QSize& tamanho : {QSize(1024, 768), ScreenTest::kPortrait, ScreenTest::kLandscape}) {
+            SCOPED_TRACE(tamanho.width());
+            ScreenTest::showAt(&page, tamanho);
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const int linhas = page.findChild<ListagemProdutosDevolucaoWidget*>()->width();
+            const int painel = page.findChild<AdicionarProdutoDevolucaoWidget*>()->width();
+            EXPECT_NEAR(linhas, 2 * painel, 4) << linhas << " / " << painel;
+        }
+        auto* gerar = page.findChild<QWidget*>(QStringLiteral("BtnGerarNFe"));
+        ASSERT_TRUE(gerar);
+        const auto [fundo, borda] = contorno(gerar);
+        EXPECT_EQ(fundo, AppTheme::surface()) << fundo.name().toStdString();
+        EXPECT_TRUE(perto(borda, AppTheme::current().colors().primary)) << borda.name().toStdString();
+    }
+    auto c = devolucaoPronta();
+    ScreenTest::await(c->gerarNFe(nullptr));
+    ASSERT_TRUE(c->notaFiscalEmitida());
+    const QString emitida = c->devolucao()->base.id;
+    DevolucaoFornecedorCadastroPage page(controller(), relida(emitida));
+    for (const QSize& tamanho : {ScreenTest::kLandscape, QSize(1024, 768), ScreenTest::kPortrait}) {
+        SCOPED_TRACE(tamanho.width());
+        ScreenTest::showAt(&page, tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* compartilhar = nullptr;
+        QWidget* cancelar = nullptr;
+        for (QWidget* w : page.findChildren<QWidget*>(QStringLiteral("BtnCompartilharNFe")))
+            if (w->isVisible()) compartilhar = w;
+        for (QWidget* w : page.findChildren<QWidget*>(QStringLiteral("BtnCancelarNFe")))
+            if (w->isVisible()) cancelar = w;
+        ASSERT_TRUE(compartilhar && cancelar);
+        EXPECT_GE(compartilhar->width(), compartilhar->sizeHint().width());
+        EXPECT_GE(cancelar->width(), cancelar->sizeHint().width());
+        const auto [fundo, borda] = contorno(cancelar);
+        EXPECT_EQ(fundo, AppTheme::surface()) << fundo.name().toStdString();
+        EXPECT_TRUE(perto(borda, AppTheme::error())) << borda.name().toStdString();
+        ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nfe_card_%1").arg(tamanho.width()));
+    }
+}
+
+// Keys typed while neither field of the add panel has the focus go to its product search:
+// letters and Backspace edit it, Enter picks the one product it finds (the quantity takes the
+// focus), and with none found says so. A click on the panel outside its fields keeps this.
+TEST_F(DevolucaoFornecedorPagesTest, TheAddPanelTakesKeysTypedOutsideItsFields) {
+    ProdutoDto suco = produto();
+    suco.base = BaseDtoFields{QStringLiteral("p2"), {}, {}, {}};
+    suco.descricao = QStringLiteral("Suco de uva");
+    produtosDaBusca = {produto(), suco};
+    DevolucaoFornecedorCadastroPage page(controller(), nullptr);
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !page.controller().loading(); }));
+    auto* painel = page.findChild<AdicionarProdutoDevolucaoWidget*>();
+    ASSERT_TRUE(painel && painel->isVisible());
+    ScreenTest::click(painel->campoBusca());
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoBusca(); }));
+    // A click on the panel's text, away from its fields.
+    QTest::mouseClick(painel, Qt::LeftButton, {}, QPoint(painel->width() / 2, 20));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel; }));
+
+    QTest::keyClicks(painel, QStringLiteral("Sucx"));
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Sucx"));
+    QTest::keyClick(painel, Qt::Key_Backspace);
+    EXPECT_EQ(painel->campoBusca()->text(), QStringLiteral("Suc"));
+    EXPECT_FALSE(painel->produto());
+    QTest::keyClick(painel, Qt::Key_Return);
+    ASSERT_TRUE(painel->produto());
+    EXPECT_EQ(painel->produto()->descricao, QStringLiteral("Suco de uva"));
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return QApplication::focusWidget() == painel->campoQuantidade(); }));
+
+    painel->setFocus();
+    painel->campoBusca()->clear();
+    QTest::keyClicks(painel, QStringLiteral("Pera"));
+    QString mensagem;
+    ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&mensagem](QWidget* dialogo) {
+        for (QLabel* l : dialogo->findChildren<QLabel*>()) mensagem += l->text();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    });
+    QTest::keyClick(painel, Qt::Key_Return);
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Nenhum produto encontrado."))) << mensagem.toStdString();
 }
 
 // "Compartilhar" on an authorised NF-e's card goes through the share step: the operator saves

@@ -320,3 +320,28 @@ DevolucaoFornecedorSimpleDto DevolucaoFornecedorRepositoryLocal::devolucaoFornec
     d.quantidadeItens = int32(row, QStringLiteral("quantidade_itens")).value_or(0);
     return d;
 }
+
+QHash<QString, DevolucaoFornecedorRepositoryLocal::QuantidadesDevolvidas> DevolucaoFornecedorRepositoryLocal::quantidadesDevolvidas(
+    const QString& idDevolucao, const QStringList& idsEntradaItem) const {
+    QHash<QString, QuantidadesDevolvidas> quantidades;
+    if (idsEntradaItem.isEmpty()) return quantidades;
+    QStringList marcas;
+    QVariantList argumentos{idDevolucao, idDevolucao};
+    for (const QString& id : idsEntradaItem) {
+        marcas << QStringLiteral("?");
+        argumentos << id;
+    }
+    const QString sql = QStringLiteral(
+                            "SELECT item.id_entrada_item, SUM(CASE WHEN item.id_devolucao_fornecedor = ? THEN 0 ELSE item.quantidade "
+                            "END) AS outras, SUM(CASE WHEN item.id_devolucao_fornecedor = ? THEN item.quantidade ELSE 0 END) AS esta "
+                            "FROM devolucao_fornecedor_item item JOIN devolucao_fornecedor ON "
+                            "devolucao_fornecedor.id_devolucao_fornecedor = item.id_devolucao_fornecedor WHERE "
+                            "item.data_hora_deletado IS NULL AND devolucao_fornecedor.data_hora_deletado IS NULL AND "
+                            "item.id_entrada_item IN (") +
+                        marcas.join(QStringLiteral(", ")) + QStringLiteral(") GROUP BY item.id_entrada_item");
+    for (const SqlRow& row : database()->rawQuery(sql, argumentos))
+        quantidades.insert(ColumnValues::text(row, QStringLiteral("id_entrada_item")),
+                           QuantidadesDevolvidas{ColumnValues::real(row, QStringLiteral("outras")).value_or(0),
+                                                 ColumnValues::real(row, QStringLiteral("esta")).value_or(0)});
+    return quantidades;
+}

@@ -39,6 +39,8 @@ public:
     // The number and series look at the stored NF-e rows of either document.
     QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const override;
     DevolucaoFornecedorSimpleDto devolucaoFornecedorSimpleDtoFromMap(const SqlRow& row) const;
+    QHash<QString, QuantidadesDevolvidas> quantidadesDevolvidas(const QString& idDevolucao,
+                                                                const QStringList& idsEntradaItem) const override;
 
 private:
     std::shared_ptr<const DevolucaoFornecedorItemRepositoryLocal> itens_;

@@ -2,8 +2,10 @@
 
 #include <QRandomGenerator>
 
+#include "app/modules/administrativo/nfe_config/exceptions/nfe_config_not_configured_exception.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/nfe_emissao_desabilitada_exception.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/exceptions/exc_dados_empresa_invalido.h"
+#include "app/modules/nota_fiscal/services/contexto_sefaz.h"
 #include "app/modules/nota_fiscal/utils/nfe_empresa_emitente.h"
 #include "app/shared/time/clock.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/cofins/cofins_outr.h"
@@ -62,7 +64,7 @@ struct DevolucaoFornecedorNfeBuilder::Base {
 NfeConfigDto DevolucaoFornecedorNfeBuilder::nfeConfig() const {
     std::optional<NfeConfigDto> config = d_.nfeConfig ? d_.nfeConfig() : std::nullopt;
     if (!config) config = d_.nfeConfigRepository->get();
-    if (!config) throw AppException(QStringLiteral("As configurações da nota fiscal não foram cadastradas."));
+    if (!config) throw NFeConfigNotConfiguredException(ContextoSefaz::kSemConfiguracao);
     return *config;
 }
 

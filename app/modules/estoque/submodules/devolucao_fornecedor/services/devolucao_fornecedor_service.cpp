@@ -1,6 +1,9 @@
 #include "app/modules/estoque/submodules/devolucao_fornecedor/services/devolucao_fornecedor_service.h"
 
+#include <QHash>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -13,6 +16,53 @@ QList<DevolucaoFornecedorSimpleDto> DevolucaoFornecedorService::getDevolucoesSim
     if (filtro.dataInicial.isValid() && filtro.dataFinal.isValid() && filtro.dataInicial > filtro.dataFinal)
         throw AppException(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
     return d_.repository->getDevolucoesSimple(filtro);
+}
+
+DevolucaoFornecedorDto DevolucaoFornecedorService::saveOrUpdate(const DevolucaoFornecedorDto& devolucao) {
+    if (!devolucao.base || !devolucao.base->isDeleted()) recusarQuantidadeJaDevolvida(devolucao);
+    return BaseService::saveOrUpdate(devolucao);
+}
+
+void DevolucaoFornecedorService::recusarQuantidadeJaDevolvida(const DevolucaoFornecedorDto& devolucao) const {
+    struct Linha {
+        double quantidade = 0;
+        double daNota = 0;
+        QString descricao;
+    };
+    QHash<QString, Linha> linhas;
+    QStringList ids;
+    for (const DevolucaoFornecedorItemDto& item : devolucao.itens) {
+        if ((item.base && item.base->isDeleted()) || item.idEntradaItem.isEmpty() || !item.qTribOriginal || *item.qTribOriginal <= 0)
+            continue;
+        if (!linhas.contains(item.idEntradaItem)) ids << item.idEntradaItem;
+        Linha& linha = linhas[item.idEntradaItem];
+        linha.quantidade += item.quantidade;
+        linha.daNota = std::max(linha.daNota, *item.qTribOriginal);
+        if (linha.descricao.isEmpty()) linha.descricao = item.produto.descricao;
+    }
+    if (ids.isEmpty()) return;
+    const QString id = devolucao.base ? devolucao.base->id : QString();
+    const auto devolvidas = repository().quantidadesDevolvidas(id, ids);
+    // Quantities are typed with up to a few decimals; a sum of them is compared with room for
+    // the doubles' last digit.
+    constexpr double kFolga = 1e-6;
+    for (const QString& idEntradaItem : std::as_const(ids)) {
+        const Linha& linha = linhas.value(idEntradaItem);
+        const IDevolucaoFornecedorRepositoryLocal::QuantidadesDevolvidas ja = devolvidas.value(idEntradaItem);
+        if (linha.quantidade <= ja.estaDevolucao + kFolga || linha.quantidade + ja.outrasDevolucoes <= linha.daNota + kFolga) continue;
+        // A sum of typed quantities is written as they were typed (0,8, not 0,7999999999999999).
+        const auto formatar = [](double valor) {
+            const double digitado = std::round(valor / kFolga) / (1 / kFolga);
+            return DoubleExtension::numberFormat(digitado, DoubleExtension::getQtdDecimals(digitado));
+        };
+        if (ja.outrasDevolucoes <= kFolga)
+            throw AppException(QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (%1).")
+                                   .arg(formatar(linha.daNota)));
+        throw AppException(QStringLiteral("A quantidade devolvida do produto \"%1\" não pode ser maior que a que resta da nota fiscal "
+                                          "de origem (%2): outras devoluções já levam %3 de %4.")
+                               .arg(linha.descricao, formatar(std::max(0.0, linha.daNota - ja.outrasDevolucoes)),
+                                    formatar(ja.outrasDevolucoes), formatar(linha.daNota)));
+    }
 }
 
 std::optional<DevolucaoFornecedorDto> DevolucaoFornecedorService::getById(const QString& id) const {

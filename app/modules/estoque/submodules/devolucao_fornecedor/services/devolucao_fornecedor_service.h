@@ -34,9 +34,11 @@ public:
 
     QList<DevolucaoFornecedorSimpleDto> getDevolucoesSimple(const FiltroDevolucoesFornecedor& filtro) const override;
     std::optional<DevolucaoFornecedorDto> getById(const QString& id) const override;
-    DevolucaoFornecedorDto saveOrUpdate(const DevolucaoFornecedorDto& devolucao) override {
-        return BaseService::saveOrUpdate(devolucao);
-    }
+    // Refuses a return that would take back more of a purchase-invoice line than is left of it
+    // once every other live return's units are counted, whether their NF-e was sent or not. A
+    // line that adds nothing to what the return already held is let through, so a return stored
+    // before this check can still be saved after its NF-e is cancelled or consulted.
+    DevolucaoFornecedorDto saveOrUpdate(const DevolucaoFornecedorDto& devolucao) override;
     void deleteDevolucao(const DevolucaoFornecedorDto& devolucao) override { deleteRecord(devolucao); }
 
     QList<DevolucaoFornecedorItemDto> importarNF(const EntradaDto& entrada) const override;
@@ -77,6 +79,7 @@ protected:
     std::optional<DevolucaoFornecedorDto> onDeleteBaseCentralizada(const DevolucaoFornecedorDto& devolucao) override;
 
 private:
+    void recusarQuantidadeJaDevolvida(const DevolucaoFornecedorDto& devolucao) const;
     NotaFiscalDto notaFiscalDe(const NFe& nfe) const;
     NotaFiscalDto emitir(NotaFiscalDto nota);
     // The company's state code in capitals; empty when any link to it is missing.

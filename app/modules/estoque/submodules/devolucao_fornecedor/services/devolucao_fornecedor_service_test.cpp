@@ -4,6 +4,7 @@
 
 #include "app/modules/estoque/submodules/devolucao_fornecedor/repositories/devolucao_fornecedor_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/xml_compactado_nota_fiscal_compra.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "testing/app_exception_message.h"
 
@@ -189,6 +190,134 @@ TEST_F(DevolucaoFornecedorServiceTest, TheAutomaticAdditionalInformation) {
     for (int i = 0; i < 60; ++i) d.itens << linha(0.125, 0.005, 15);
     EXPECT_EQ(service(QStringLiteral("SP")).montarInfCplImportacaoNFDevolucao(d),
               simples + QStringLiteral(" ICMS-ST: BC R$ 7,80 Valor R$ 0,60."));
+}
+
+// How much of a purchase-invoice line of 12 a return may still take, with earlier returns on
+// the same line stored but never sent to SEFAZ: every live return's units count; a deleted
+// return or a removed line gives its units back; a return saved again with the units it held
+// passes, also where earlier data already took more than the invoice brought.
+TEST_F(DevolucaoFornecedorServiceTest, TheUnitsOfAnInvoiceLineLeftToReturn) {
+    db()->execute(QStringLiteral("INSERT INTO fornecedor (id_fornecedor, razao_social, nome_fantasia, cpf_cnpj) VALUES "
+                                 "('f1', 'Distribuidora Aurora Ltda', 'Distribuidora Aurora', '11222333000181')"));
+    db()->execute(QStringLiteral("INSERT INTO entrada (id_entrada, tipo_entrada, data_hora) VALUES ('e1', 2, '2026-03-01T10:00:00.000')"));
+    ProdutoRepositoryLocal produtos;
+    ProdutoDto refrigerante = novoProduto(QStringLiteral("Refrigerante"));
+    produtos.save(refrigerante);
+    for (const char* id : {"ei1", "ei2"})
+        db()->execute(QStringLiteral("INSERT INTO entrada_item (id_entrada_item, quantidade, preco_custo, preco_custo_total, "
+                                     "numero_item_nota_fiscal, id_produto, id_entrada) VALUES (?, 12, 4.79, 57.5, '1', ?, 'e1')"),
+                      {QString::fromLatin1(id), refrigerante.base->id});
+    const auto linha = [&](double quantidade, const QString& idEntradaItem = QStringLiteral("ei1")) {
+        DevolucaoFornecedorItemDto item;
+        item.base = BaseDtoFields();
+        item.produto = refrigerante;
+        item.quantidade = quantidade;
+        item.unidade = QStringLiteral("UN");
+        item.precoUnitario = 4.79;
+        item.origemMercadoria = OrigemMercadoriaDto::getByCodigo(0);
+        item.idEntradaItem = idEntradaItem;
+        item.qTribOriginal = 12;
+        return item;
+    };
+    const auto devolucao = [](QList<DevolucaoFornecedorItemDto> itens) {
+        DevolucaoFornecedorDto d;
+        d.base = BaseDtoFields();
+        d.fornecedor.emplace();
+        d.fornecedor->base = BaseDtoFields{QStringLiteral("f1"), {}, {}, {}};
+        d.itens = std::move(itens);
+        return d;
+    };
+    const QString esgotada = QStringLiteral(
+        "A quantidade devolvida do produto \"Refrigerante\" não pode ser maior que a que resta da nota fiscal de origem (0): "
+        "outras devoluções já levam 12 de 12.");
+    struct Caso {
+        const char* descricao;
+        // The returns stored before, each through the service, then changed as the case says.
+        std::function<void(DevolucaoFornecedorService&)> antes;
+        std::function<DevolucaoFornecedorDto(DevolucaoFornecedorService&)> tentada;
+        QString recusa;  // empty: saved
+    };
+    std::optional<DevolucaoFornecedorDto> primeira;
+    const auto guardarPrimeira = [&](QList<DevolucaoFornecedorItemDto> itens) {
+        return [&, itens](DevolucaoFornecedorService& s) { primeira = s.saveOrUpdate(devolucao(itens)); };
+    };
+    const auto nova = [&](QList<DevolucaoFornecedorItemDto> itens) {
+        return [&, itens](DevolucaoFornecedorService&) { return devolucao(itens); };
+    };
+    const QList<Caso> casos{
+        {"the whole line again in a second return", guardarPrimeira({linha(12)}), nova({linha(12)}), esgotada},
+        {"one unit more than is left", guardarPrimeira({linha(5)}), nova({linha(8)}),
+         QStringLiteral("A quantidade devolvida do produto \"Refrigerante\" não pode ser maior que a que resta da nota fiscal de "
+                        "origem (7): outras devoluções já levam 5 de 12.")},
+        {"what is left, to the unit", guardarPrimeira({linha(5)}), nova({linha(7)}), {}},
+        {"fractions that add up to the line", guardarPrimeira({linha(0.1), linha(0.2)}), nova({linha(11.7)}), {}},
+        {"fractions over the line, named as typed", guardarPrimeira({linha(0.1), linha(0.7)}), nova({linha(11.3)}),
+         QStringLiteral("A quantidade devolvida do produto \"Refrigerante\" não pode ser maior que a que resta da nota fiscal de "
+                        "origem (11,2): outras devoluções já levam 0,8 de 12.")},
+        {"another line of the same invoice is its own", guardarPrimeira({linha(12)}), nova({linha(12, QStringLiteral("ei2"))}), {}},
+        {"one return's two lines above the invoice", [](DevolucaoFornecedorService&) {}, nova({linha(8), linha(8)}),
+         QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (12).")},
+        {"a deleted return gives its units back",
+         [&](DevolucaoFornecedorService& s) {
+             guardarPrimeira({linha(12)})(s);
+             s.deleteDevolucao(*primeira);
+         },
+         nova({linha(12)}), {}},
+        {"a removed line gives its units back",
+         [&](DevolucaoFornecedorService& s) {
+             guardarPrimeira({linha(12), linha(1, QStringLiteral("ei2"))})(s);
+             primeira->itens[0].base->dataHoraDeletado = BaseDtoTime::now();
+             primeira = s.saveOrUpdate(*primeira);
+         },
+         nova({linha(12)}), {}},
+        {"the same return saved again with its units", guardarPrimeira({linha(12)}),
+         [&](DevolucaoFornecedorService&) { return *primeira; }, {}},
+        {"the same return raised above the line",
+         guardarPrimeira({linha(10)}),
+         [&](DevolucaoFornecedorService&) {
+             DevolucaoFornecedorDto d = *primeira;
+             d.itens[0].quantidade = 13;
+             return d;
+         },
+         QStringLiteral("A quantidade devolvida não pode ser maior que a da nota fiscal de origem (12).")},
+        {"a return stored beyond the line still saves with what it held",
+         [&](DevolucaoFornecedorService& s) {
+             guardarPrimeira({linha(12)})(s);
+             DevolucaoFornecedorDto antiga = devolucao({linha(12)});
+             DevolucaoFornecedorRepositoryLocal().save(antiga, false);
+             primeira = antiga;
+         },
+         [&](DevolucaoFornecedorService&) { return *primeira; }, {}},
+        {"but takes no unit more",
+         [&](DevolucaoFornecedorService& s) {
+             guardarPrimeira({linha(12)})(s);
+             DevolucaoFornecedorDto antiga = devolucao({linha(11)});
+             DevolucaoFornecedorRepositoryLocal().save(antiga, false);
+             primeira = antiga;
+         },
+         [&](DevolucaoFornecedorService&) {
+             DevolucaoFornecedorDto d = *primeira;
+             d.itens[0].quantidade = 12;
+             return d;
+         },
+         esgotada},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        db()->execute(QStringLiteral("DELETE FROM devolucao_fornecedor_item"));
+        db()->execute(QStringLiteral("DELETE FROM devolucao_fornecedor"));
+        primeira.reset();
+        DevolucaoFornecedorService s = service();
+        caso.antes(s);
+        const DevolucaoFornecedorDto tentada = caso.tentada(s);
+        const double antes = db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
+                                                           "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toDouble();
+        EXPECT_EQ(appExceptionMessage([&] { s.saveOrUpdate(tentada); }).toStdString(), caso.recusa.toStdString());
+        if (!caso.recusa.isEmpty())  // a refusal writes nothing
+            EXPECT_DOUBLE_EQ(db()->rawQuery(QStringLiteral("SELECT TOTAL(quantidade) AS q FROM devolucao_fornecedor_item WHERE "
+                                                           "data_hora_deletado IS NULL")).first().value(QStringLiteral("q")).toDouble(),
+                             antes);
+    }
 }
 
 }  // namespace devolucao_fornecedor_service_test

@@ -1,7 +1,6 @@
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
 
 #include "app/modules/fornecedor/factories/fornecedor_factory.h"
-#include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_dto_fields.h"
 
 namespace EntradaFactory {
@@ -19,7 +18,7 @@ std::shared_ptr<EntradaItemStore> fromDto(const EntradaItemDto& item) {
     campos.base->fromBaseDtoFields(item.base);
     campos.idEntrada = item.idEntrada;
     campos.numeroItemNotaFiscal = item.numeroItemNotaFiscal;
-    if (item.produto.base) campos.produto = ProdutoStoreFactory::fromDto(item.produto);
+    if (item.produto.base) campos.registroProduto = item.produto;
     campos.precoCusto = item.precoCusto;
     campos.quantidade = item.quantidade;
     campos.produtoFornecedor = item.produtoFornecedor;

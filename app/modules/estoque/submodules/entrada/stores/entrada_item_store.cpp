@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "app/modules/produto/factories/produto_store_factory.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 EntradaItemStore::EntradaItemStore(Campos campos)
@@ -14,20 +15,39 @@ EntradaItemStore::EntradaItemStore(Campos campos)
       analytics(campos.analytics.value_or(EntradaItemAnalytics{})),
       precoCusto_(campos.precoCusto),
       quantidade_(campos.quantidade) {
-    setProduto(std::move(campos.produto));
+    if (campos.produto)
+        ligar(std::move(campos.produto));
+    else
+        registroProduto_ = std::move(campos.registroProduto);
 }
 
-void EntradaItemStore::setProduto(std::shared_ptr<ProdutoStore> produto) {
-    if (produto_ == produto) return;
+const std::shared_ptr<ProdutoStore>& EntradaItemStore::produto() const {
+    if (registroProduto_) {
+        // Made from the record the line was opened with, so it is the model the line always had.
+        std::shared_ptr<ProdutoStore> feito = ProdutoStoreFactory::fromDto(*registroProduto_);
+        registroProduto_.reset();
+        const_cast<EntradaItemStore*>(this)->ligar(std::move(feito));
+    }
+    return produto_;
+}
+
+void EntradaItemStore::ligar(std::shared_ptr<ProdutoStore> produto) {
     if (produto_) disconnect(produto_.get(), &ObservableStore::changed, this, nullptr);
     if (produto) connect(produto.get(), &ObservableStore::changed, this, [this] { notify(); });
     produto_ = std::move(produto);
+}
+
+void EntradaItemStore::setProduto(std::shared_ptr<ProdutoStore> produto) {
+    if (produto_ == produto && !registroProduto_) return;
+    registroProduto_.reset();
+    ligar(std::move(produto));
     notify();
 }
 
 double EntradaItemStore::precoCustoTotal() const { return DoubleExtension::toRound(precoCusto_ * quantidade_, 2); }
 
 QString EntradaItemStore::descricaoProduto() const {
+    if (registroProduto_) return registroProduto_->descricao;
     if (produto_) return produto_->descricao();
     if (produtoNotaFiscal) return produtoNotaFiscal->descricao();
     return QStringLiteral("Produto não identificado");
@@ -36,14 +56,20 @@ QString EntradaItemStore::descricaoProduto() const {
 int EntradaItemStore::numeroCasasDecimaisQuantidade() const {
     // A quantity received in finer parts than the product keeps shows them all (up to the
     // millionths the cuts stop at), rather than a rounded amount the stock will not receive.
-    if (produto_) return std::max(produto_->numeroCasasDecimaisEstoque(), std::min(DoubleExtension::getQtdDecimals(quantidade_), 6));
+    const std::optional<int> doProduto = registroProduto_ ? std::optional(registroProduto_->numeroCasasDecimaisEstoque())
+                                         : produto_       ? std::optional(produto_->numeroCasasDecimaisEstoque())
+                                                          : std::nullopt;
+    if (doProduto) return std::max(*doProduto, std::min(DoubleExtension::getQtdDecimals(quantidade_), 6));
     if (produtoNotaFiscal) return produtoNotaFiscal->qtdCasasDecimais();
     return DoubleExtension::getQtdDecimals(quantidade_);
 }
 
 QString EntradaItemStore::quantidadeDisplay() const {
     QString texto = DoubleExtension::numberFormat(quantidade_, numeroCasasDecimaisQuantidade());
-    if (produto_) texto += u' ' + (produto_->prodUnidade() ? produto_->prodUnidade()->descricao() : QString());
+    if (registroProduto_)
+        texto += u' ' + registroProduto_->prodUnidade.descricao;
+    else if (produto_)
+        texto += u' ' + (produto_->prodUnidade() ? produto_->prodUnidade()->descricao() : QString());
     return texto;
 }
 
@@ -60,7 +86,8 @@ EntradaItemDto EntradaItemStore::toDto() const {
     item.precoCusto = precoCusto_;
     item.precoCustoTotal = precoCustoTotal();
     item.numeroItemNotaFiscal = numeroItemNotaFiscal;
-    if (produto_) item.produto = produto_->toDto();
+    // Through the model, so a line saves its product exactly as the model would give it.
+    if (produto()) item.produto = produto_->toDto();
     item.produtoNotaFiscal = produtoNotaFiscal;
     item.analytics = analytics;
     item.produtoFornecedor = produtoFornecedor;
@@ -74,7 +101,9 @@ QString EntradaItemStore::toString() const {
     return QStringLiteral("produto: %1\nprecoCusto: %2\nquantidade: %3\nprecoCustoTotal: %4\nprodutoVinculado: %5\n"
                           "descricaoProduto: %6\nnumeroCasasDecimaisQuantidade: %7\nquantidadeDisplay: %8\n"
                           "codigoBarrasDisplay: %9")
-        .arg(produto_ ? produto_->base().id : QStringLiteral("null"), numero(precoCusto_), numero(quantidade_),
+        .arg(registroProduto_ ? registroProduto_->base->id
+             : produto_       ? produto_->base().id
+                              : QStringLiteral("null"), numero(precoCusto_), numero(quantidade_),
              numero(precoCustoTotal()),
              produtoVinculado() ? QStringLiteral("true") : QStringLiteral("false"), descricaoProduto(),
              QString::number(numeroCasasDecimaisQuantidade()), quantidadeDisplay(), codigo ? *codigo : QStringLiteral("null"));

@@ -12,6 +12,8 @@
 // One line of a stock entry while it is edited: its product (absent until the line is linked),
 // unit cost and quantity are observable; the invoice line it came from, the supplier's link and
 // the linking flags are plain. A change of its product's model counts as a change of the line.
+// A line opened with its product's record makes that model only when it is first asked for: an
+// invoice of a thousand lines shows a handful, and the rest need only a description and a unit.
 class EntradaItemStore : public ObservableStore {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
         QString idEntrada{};
         QString numeroItemNotaFiscal{};
         std::shared_ptr<ProdutoStore> produto{};
+        // The linked product's record, its model made when first asked for; `produto` wins.
+        std::optional<ProdutoDto> registroProduto{};
         double precoCusto = 0;
         double quantidade = 0;
         std::optional<ProdutoFornecedorDto> produtoFornecedor{};
@@ -39,7 +43,7 @@ public:
     std::optional<ProdutoFornecedorDto> produtoFornecedor;
     EntradaItemAnalytics analytics;
 
-    const std::shared_ptr<ProdutoStore>& produto() const { return produto_; }
+    const std::shared_ptr<ProdutoStore>& produto() const;
     double precoCusto() const { return precoCusto_; }
     double quantidade() const { return quantidade_; }
 
@@ -50,7 +54,7 @@ public:
     // Computed values.
     // The unit cost times the quantity, to the cent.
     double precoCustoTotal() const;
-    bool produtoVinculado() const { return produto_ != nullptr; }
+    bool produtoVinculado() const { return produto_ != nullptr || registroProduto_.has_value(); }
     // The product's description, else the invoice line's, else "Produto não identificado".
     QString descricaoProduto() const;
     // The product's stock decimals, or more when the quantity holds more (six at most);
@@ -67,7 +71,11 @@ public:
     QString toString() const;
 
 private:
-    std::shared_ptr<ProdutoStore> produto_;
+    void ligar(std::shared_ptr<ProdutoStore> produto);
+
+    // Until its model is made, at most one of the two holds the product.
+    mutable std::shared_ptr<ProdutoStore> produto_;
+    mutable std::optional<ProdutoDto> registroProduto_;
     double precoCusto_ = 0;
     double quantidade_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/modules/estoque/submodules/entrada/factories/entrada_factory.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 
@@ -18,7 +20,7 @@ NotaFiscalCompraProdutoDto linha(const char* descricao, const char* qCom, const 
 }
 
 // A product sold by the kilo with three decimals, known by two barcodes.
-std::shared_ptr<ProdutoStore> queijo() {
+ProdutoDto registroQueijo() {
     ProdutoDto produto = ProdutoDto::novo();
     produto.base = BaseDtoFields{QStringLiteral("queijo"), {}, {}, {}};
     produto.descricao = QStringLiteral("Queijo minas");
@@ -26,8 +28,10 @@ std::shared_ptr<ProdutoStore> queijo() {
     produto.prodUnidade.numeroCasasDecimais = 3;
     produto.codigosBarras = {ProdCodBarrasDto(QStringLiteral("7891000100103"), QStringLiteral("queijo")),
                              ProdCodBarrasDto(QStringLiteral("2000000000015"), QStringLiteral("queijo"))};
-    return ProdutoStoreFactory::fromDto(produto);
+    return produto;
 }
+
+std::shared_ptr<ProdutoStore> queijo() { return ProdutoStoreFactory::fromDto(registroQueijo()); }
 
 // What an entry screen shows of a line, from what the line holds.
 TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
@@ -74,6 +78,155 @@ TEST(EntradaItemStoreTest, ALineShowsItsProductOrElseItsInvoiceLine) {
         const EntradaItemDto dto = item.toDto();
         EXPECT_EQ(dto.codigoBarras(), caso.codigoBarras);
         EXPECT_DOUBLE_EQ(dto.precoCustoTotal, caso.precoCustoTotal);
+    }
+}
+
+// A line shows the same whether it was given its product's model or only its record: the
+// record's figures stand in for the model's until the model is made.
+TEST(EntradaItemStoreTest, ALineGivenItsProductsRecordShowsWhatItsModelShows) {
+    struct Caso {
+        const char* nome;
+        const char* unidade;
+        std::optional<int> casasUnidade;
+        double qtdEstoque, quantidade;
+    };
+    const std::vector<Caso> casos{
+        {"unit of three decimals", "KG", 3, 0, 2},
+        {"received in finer parts than the unit keeps", "KG", 3, 0, 1.2345},
+        {"stock holding more decimals than its unit", "UN", 0, 2.75, 1},
+        {"unit without decimals nor description", "", std::nullopt, 0, 1.5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ProdutoDto registro = registroQueijo();
+        registro.descricao = QStringLiteral("Queijo 50%1");
+        registro.prodUnidade.descricao = QString::fromUtf8(caso.unidade);
+        registro.prodUnidade.numeroCasasDecimais = caso.casasUnidade;
+        registro.qtdEstoque = caso.qtdEstoque;
+        const auto linhaDe = [&](bool peloRegistro) {
+            EntradaItemStore::Campos campos;
+            if (peloRegistro)
+                campos.registroProduto = registro;
+            else
+                campos.produto = ProdutoStoreFactory::fromDto(registro);
+            campos.produtoNotaFiscal = linha("QUEIJO", "2", "2000000000015");
+            campos.quantidade = caso.quantidade;
+            return std::make_unique<EntradaItemStore>(std::move(campos));
+        };
+        EXPECT_EQ(linhaDe(true)->toString(), linhaDe(false)->toString());
+    }
+}
+
+// A line given its product's record makes the model once, when asked, and hears its changes
+// from then on; a product set in its place, or none, replaces the record.
+TEST(EntradaItemStoreTest, ALineMakesItsProductsModelWhenAskedAndHearsIt) {
+    EntradaItemStore::Campos campos;
+    campos.registroProduto = registroQueijo();
+    campos.quantidade = 2;
+    auto item = std::make_shared<EntradaItemStore>(std::move(campos));
+    const std::shared_ptr<EntradaStore> entrada = EntradaFactory::newStore(EnumTipoEntrada::notaFiscalCompra);
+    entrada->adicionarItem(item);
+    int mudancas = 0;
+    QObject::connect(entrada.get(), &ObservableStore::changed, [&] { ++mudancas; });
+
+    const std::shared_ptr<ProdutoStore> modelo = item->produto();
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(item->produto(), modelo) << "made once";
+    EXPECT_EQ(modelo->base().id, QStringLiteral("queijo"));
+    EXPECT_EQ(mudancas, 0) << "making the model changes nothing";
+    modelo->setDescricao(QStringLiteral("Queijo prato"));
+    EXPECT_EQ(mudancas, 1);
+    EXPECT_EQ(item->descricaoProduto(), QStringLiteral("Queijo prato"));
+    EXPECT_EQ(item->toDto().produto.descricao, QStringLiteral("Queijo prato"));
+
+    EntradaItemStore::Campos outros;
+    outros.registroProduto = registroQueijo();
+    EntradaItemStore semModelo(std::move(outros));
+    semModelo.setProduto(nullptr);
+    EXPECT_FALSE(semModelo.produtoVinculado()) << "unlinked before its model was made";
+    EXPECT_FALSE(semModelo.produto());
+    EXPECT_FALSE(semModelo.toDto().produto.base);
+}
+
+// A line opened from its stored record saves, and tells of, exactly what a line given its
+// product's model from the start does, whatever is done to its product afterwards: edited,
+// replaced or unlinked before or after the model is made, or edited through a model the line
+// no longer holds.
+TEST(EntradaItemStoreTest, ALineOpenedFromItsRecordSavesWhatALineGivenItsModelSaves) {
+    using Acao = std::function<void(EntradaItemStore&, const std::shared_ptr<ProdutoStore>& outro)>;
+    struct Caso {
+        const char* nome;
+        Acao acao;
+        const char* idGravado;
+        int avisos;
+    };
+    const std::vector<Caso> casos{
+        {"untouched", [](EntradaItemStore&, const auto&) {}, "queijo", 0},
+        {"edited through its model",
+         [](EntradaItemStore& i, const auto&) {
+             i.produto()->setDescricao(QStringLiteral("Queijo prato"));
+             i.produto()->setPrecoCusto(31.17);
+         },
+         "queijo", 2},
+        {"replaced before its model is made", [](EntradaItemStore& i, const auto& outro) { i.setProduto(outro); }, "leite", 1},
+        {"replaced after its model is made",
+         [](EntradaItemStore& i, const auto& outro) {
+             i.produto()->setPrecoVenda(50);
+             i.setProduto(outro);
+         },
+         "leite", 2},
+        {"its former model edited after it was replaced",
+         [](EntradaItemStore& i, const auto& outro) {
+             const std::shared_ptr<ProdutoStore> antigo = i.produto();
+             i.setProduto(outro);
+             antigo->setDescricao(QStringLiteral("Queijo prato"));
+         },
+         "leite", 1},
+        {"given its own model again", [](EntradaItemStore& i, const auto&) { i.setProduto(i.produto()); }, "queijo", 0},
+        {"unlinked before its model is made", [](EntradaItemStore& i, const auto&) { i.setProduto(nullptr); }, "", 1},
+        {"unlinked after its model is made",
+         [](EntradaItemStore& i, const auto&) {
+             i.produto()->setQtdEstoque(4);
+             i.setProduto(nullptr);
+         },
+         "", 2},
+    };
+    ProdutoDto registro = registroQueijo();
+    registro.prodUnidade.numeroCasasDecimais.reset();
+    registro.precoCusto = 28.4;
+    registro.qtdEstoque = 1.25;
+    ProdutoDto leite = ProdutoDto::novo();
+    leite.base = BaseDtoFields{QStringLiteral("leite"), {}, {}, {}};
+    leite.descricao = QStringLiteral("Leite integral");
+    const auto gravado = [](const EntradaItemStore& item) {
+        const ProdutoDto p = item.toDto().produto;
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+            .arg(p.base ? p.base->id : QStringLiteral("none"), p.descricao, QString::number(p.precoCusto, 'g', 17),
+                 QString::number(p.precoVenda, 'g', 17), QString::number(p.qtdEstoque, 'g', 17), p.prodUnidade.descricao,
+                 QString::number(p.prodUnidade.numeroCasasDecimais.value_or(-1)), QString::number(p.codigosBarras.size()),
+                 item.produtoVinculado() ? QStringLiteral("linked") : QStringLiteral("unlinked"));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EntradaItemDto dto;
+        dto.produto = registro;
+        dto.quantidade = 2;
+        const std::shared_ptr<EntradaItemStore> aberta = EntradaFactory::fromDto(dto);
+        EntradaItemStore::Campos campos;
+        campos.produto = ProdutoStoreFactory::fromDto(registro);
+        campos.quantidade = 2;
+        EntradaItemStore comModelo(std::move(campos));
+        int avisosAberta = 0, avisosComModelo = 0;
+        QObject::connect(aberta.get(), &ObservableStore::changed, [&] { ++avisosAberta; });
+        QObject::connect(&comModelo, &ObservableStore::changed, [&] { ++avisosComModelo; });
+
+        caso.acao(*aberta, ProdutoStoreFactory::fromDto(leite));
+        caso.acao(comModelo, ProdutoStoreFactory::fromDto(leite));
+
+        EXPECT_EQ(gravado(*aberta), gravado(comModelo));
+        EXPECT_EQ(avisosAberta, caso.avisos);
+        EXPECT_EQ(avisosComModelo, caso.avisos);
+        EXPECT_EQ(aberta->toDto().produto.base ? aberta->toDto().produto.base->id : QString(), QString::fromUtf8(caso.idGravado));
     }
 }
 

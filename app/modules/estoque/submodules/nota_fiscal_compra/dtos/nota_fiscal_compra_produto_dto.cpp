@@ -1,10 +1,37 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_produto_dto.h"
 
+#include <algorithm>
+
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace nota_fiscal_compra_produto_dto {
 
+// An invoice's amounts are plain decimals of a few digits, read here without the general
+// conversion: an integer of at most 15 digits and a power of ten up to 10^15 are both exact
+// in a double, so their quotient is the correctly rounded value, the same the general
+// conversion gives. Any other text (a sign, an exponent, blanks, more digits) goes to it.
+std::optional<double> decimalSimples(const QString& texto) {
+    constexpr int kDigitosExatos = 15;
+    constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 inteiro = 0;
+    int digitos = 0;
+    int casas = -1;
+    for (const QChar c : texto) {
+        if (c == u'.' && casas < 0 && digitos > 0) {
+            casas = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++digitos > kDigitosExatos) return std::nullopt;
+        inteiro = inteiro * 10 + (c.unicode() - u'0');
+        if (casas >= 0) ++casas;
+    }
+    if (digitos == 0 || casas == 0) return std::nullopt;
+    return double(inteiro) / kPotencias[std::max(casas, 0)];
+}
+
 double numero(const QString& texto) {
+    if (const std::optional<double> simples = decimalSimples(texto)) return *simples;
     bool ok = false;
     const double valor = texto.toDouble(&ok);
     return ok ? valor : 0;
@@ -63,8 +90,17 @@ NotaFiscalCompraProdutoDto::Campos camposDe(const Det& det) {
 
 }  // namespace nota_fiscal_compra_produto_dto
 
+NotaFiscalCompraProdutoDto::NotaFiscalCompraProdutoDto(Campos campos, QString cpfCnpjFornecedor)
+    : campos(std::move(campos)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)), valores_(valoresDe(this->campos)) {}
+
 NotaFiscalCompraProdutoDto::NotaFiscalCompraProdutoDto(const Det& det, QString cpfCnpjFornecedor)
-    : campos(nota_fiscal_compra_produto_dto::camposDe(det)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
+    : NotaFiscalCompraProdutoDto(nota_fiscal_compra_produto_dto::camposDe(det), std::move(cpfCnpjFornecedor)) {}
+
+NotaFiscalCompraProdutoDto::Valores NotaFiscalCompraProdutoDto::valoresDe(const Campos& c) {
+    using nota_fiscal_compra_produto_dto::numero;
+    return {numero(c.qCom), numero(c.qTrib), numero(c.vProd), numero(c.vFrete),
+            numero(c.vSeg), numero(c.vDesc), numero(c.vOutro)};
+}
 
 QString NotaFiscalCompraProdutoDto::descricao() const { return campos.xProd; }
 
@@ -74,7 +110,7 @@ std::optional<QString> NotaFiscalCompraProdutoDto::codigoProduto() const {
 }
 
 QString NotaFiscalCompraProdutoDto::unidade() const { return campos.uCom; }
-double NotaFiscalCompraProdutoDto::qtd() const { return nota_fiscal_compra_produto_dto::numero(campos.qCom); }
+double NotaFiscalCompraProdutoDto::qtd() const { return valores_.qCom; }
 int NotaFiscalCompraProdutoDto::qtdCasasDecimais() const { return DoubleExtension::getQtdDecimals(qtd()); }
 
 QString NotaFiscalCompraProdutoDto::qtdDisplay() const {
@@ -82,7 +118,7 @@ QString NotaFiscalCompraProdutoDto::qtdDisplay() const {
 }
 
 QString NotaFiscalCompraProdutoDto::unidadeTrib() const { return campos.uTrib; }
-double NotaFiscalCompraProdutoDto::qtdTrib() const { return nota_fiscal_compra_produto_dto::numero(campos.qTrib); }
+double NotaFiscalCompraProdutoDto::qtdTrib() const { return valores_.qTrib; }
 
 QString NotaFiscalCompraProdutoDto::eanTrib() const {
     const QString& gtin = campos.cEANTrib;
@@ -95,11 +131,11 @@ QString NotaFiscalCompraProdutoDto::eanTribDisplay() const {
     return gtin.trimmed().isEmpty() ? QStringLiteral("Não informado") : gtin;
 }
 
-double NotaFiscalCompraProdutoDto::valorProduto() const { return nota_fiscal_compra_produto_dto::numero(campos.vProd); }
-double NotaFiscalCompraProdutoDto::valorFrete() const { return nota_fiscal_compra_produto_dto::numero(campos.vFrete); }
-double NotaFiscalCompraProdutoDto::valorSeguro() const { return nota_fiscal_compra_produto_dto::numero(campos.vSeg); }
-double NotaFiscalCompraProdutoDto::valorOutrasDespesas() const { return nota_fiscal_compra_produto_dto::numero(campos.vOutro); }
-double NotaFiscalCompraProdutoDto::valorDesconto() const { return nota_fiscal_compra_produto_dto::numero(campos.vDesc); }
+double NotaFiscalCompraProdutoDto::valorProduto() const { return valores_.vProd; }
+double NotaFiscalCompraProdutoDto::valorFrete() const { return valores_.vFrete; }
+double NotaFiscalCompraProdutoDto::valorSeguro() const { return valores_.vSeg; }
+double NotaFiscalCompraProdutoDto::valorOutrasDespesas() const { return valores_.vOutro; }
+double NotaFiscalCompraProdutoDto::valorDesconto() const { return valores_.vDesc; }
 double NotaFiscalCompraProdutoDto::valorIPI() const { return campos.vIPI; }
 double NotaFiscalCompraProdutoDto::valorICMSST() const { return campos.vICMSST; }
 

@@ -6,8 +6,8 @@
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/det.h"
 
 // One line of a purchase invoice's XML while its stock entry is prepared: the item read as
-// the entry needs it, never stored in a table of its own. Numbers are read from the XML text
-// on each call; an absent element or a text that is no number gives 0 to the plain amounts.
+// the entry needs it, never stored in a table of its own. The amounts are read from the XML
+// text once, when the line is made; an absent element or a text that is no number gives 0.
 class NotaFiscalCompraProdutoDto {
 public:
     // What the line keeps of its item: the texts as the XML has them (null when absent) and
@@ -25,8 +25,7 @@ public:
         QString cClassTrib, pIBSUF, pRedAliqIbsUf, pCBS, pRedAliqCbs;
     };
 
-    NotaFiscalCompraProdutoDto(Campos campos, QString cpfCnpjFornecedor)
-        : campos(std::move(campos)), cpfCnpjFornecedor(std::move(cpfCnpjFornecedor)) {}
+    NotaFiscalCompraProdutoDto(Campos campos, QString cpfCnpjFornecedor);
     // The line of an item of the fiscal model.
     NotaFiscalCompraProdutoDto(const Det& det, QString cpfCnpjFornecedor);
 
@@ -67,6 +66,15 @@ public:
     std::optional<double> pCbs() const;
     std::optional<double> pRedAliqCbs() const;
 
+    // As read; the amounts below are taken from it when the line is made.
     Campos campos;
     QString cpfCnpjFornecedor;
+
+private:
+    struct Valores {
+        double qCom, qTrib, vProd, vFrete, vSeg, vDesc, vOutro;
+    };
+    static Valores valoresDe(const Campos& campos);
+
+    Valores valores_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/nfe_proc.h"
 
@@ -107,6 +110,55 @@ TEST(NotaFiscalCompraProdutoDtoTest, IbsCbsWithACodeGivesItsRatesAndNothingClamp
     EXPECT_EQ(linha.pRedAliqCbs(), 60.0);
     EXPECT_EQ(linha.origemMercadoria(), std::nullopt);
     EXPECT_DOUBLE_EQ(linha.precoCusto(), -5);
+}
+
+// Each amount is the very double the general text-to-number conversion gives (0 where it
+// finds no number), bit for bit: plain decimals are read on a shorter path, and a last-digit
+// slip there would move a unit cost by a cent after its cuts.
+TEST(NotaFiscalCompraProdutoDtoTest, AmountsReadAsTheGeneralConversionReadsThem) {
+    const char* const textos[] = {
+        "0", "45", "0.58", "0.1", "0.3", "1.50", "7.2000000000", "0000012.5", "123456789.012345",
+        "999999999999999", "9999999999999999", "0.0000000000000001", "1234567890.123456789",
+        "1.", ".5", "1.2.3", "-3.25", "+3.25", " 4.5", "4.5 ", "1e3", "1,5", "abc", "", "١٢",
+    };
+    for (const char* texto : textos) {
+        SCOPED_TRACE(texto);
+        NotaFiscalCompraProdutoDto::Campos campos;
+        campos.qCom = campos.qTrib = campos.vProd = campos.vFrete = campos.vSeg = campos.vDesc = campos.vOutro =
+            QString::fromUtf8(texto);
+        const NotaFiscalCompraProdutoDto linha(campos, QString());
+        bool ok = false;
+        const double geral = QString::fromUtf8(texto).toDouble(&ok);
+        const double esperado = ok ? geral : 0;
+        for (const double lido : {linha.qtd(), linha.qtdTrib(), linha.valorProduto(), linha.valorFrete(),
+                                  linha.valorSeguro(), linha.valorDesconto(), linha.valorOutrasDespesas()})
+            EXPECT_EQ(std::bit_cast<quint64>(lido), std::bit_cast<quint64>(esperado)) << lido << " " << esperado;
+    }
+    EXPECT_EQ(NotaFiscalCompraProdutoDto(NotaFiscalCompraProdutoDto::Campos(), QString()).qtd(), 0) << "an absent element";
+}
+
+// The same across the plain decimals a document can hold: every count of digits up to the
+// fifteen the short path takes, every place of the point, and the digits drawn from a fixed
+// seed, so a last-bit slip on any of them shows.
+TEST(NotaFiscalCompraProdutoDtoTest, EveryPlainDecimalOfUpToFifteenDigitsReadsAsTheGeneralConversion) {
+    std::mt19937_64 sorteio(92);
+    int lidos = 0;
+    for (int digitos = 1; digitos <= 15; ++digitos)
+        for (int casas = 0; casas < digitos; ++casas)
+            for (int vez = 0; vez < 200; ++vez) {
+                QString texto;
+                for (int d = 0; d < digitos; ++d) {
+                    if (d == digitos - casas && casas > 0) texto += u'.';
+                    texto += QChar(u'0' + int(sorteio() % 10));
+                }
+                NotaFiscalCompraProdutoDto::Campos campos;
+                campos.vProd = texto;
+                const double esperado = texto.toDouble();
+                const double lido = NotaFiscalCompraProdutoDto(campos, QString()).valorProduto();
+                ASSERT_EQ(std::bit_cast<quint64>(lido), std::bit_cast<quint64>(esperado)) << qPrintable(texto);
+                ++lidos;
+            }
+    EXPECT_EQ(lidos, 120 * 200);
 }
 
 }  // namespace nota_fiscal_compra_produto_dto_test

@@ -97,8 +97,11 @@ public:
         }
     }
 
+    // Only a field's own text is read; the rest of a document of a thousand items is never
+    // made into strings.
+    bool wantsText() const override { return !abertos_.empty() && abertos_.back().papel == Papel::Campo; }
+
     void characters(QString text, bool cdata) override {
-        if (abertos_.empty() || abertos_.back().papel != Papel::Campo) return;
         Aberto& campo = abertos_.back();
         if (cdata || !embranco(text)) campo.semBrancos += text;
         campo.texto += text;

@@ -1,43 +1,51 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_cliente_dto.h"
 
-#include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 
 namespace {
 
-bool algumaEscrita(const SqlRow& row, std::initializer_list<const char*> colunas) {
-    for (const char* coluna : colunas)
-        if (!row.value(QString::fromLatin1(coluna)).isNull()) return true;
+template <typename Row>
+bool algumaEscrita(const Row& row, std::initializer_list<int> colunas) {
+    for (const int coluna : colunas)
+        if (!row.isNull(coluna)) return true;
     return false;
 }
 
 }  // namespace
 
-std::optional<EnderecoDto> VendaClienteDto::enderecoFromMap(const SqlRow& row) {
-    using namespace ColumnValues;
-    const auto coluna = [&](const char* nome) { return text(row, QString::fromLatin1(nome)); };
+template <typename Row>
+std::optional<EnderecoDto> VendaClienteDto::enderecoDaLinha(const Row& row, const ColunasEndereco& c) {
     std::optional<CidadeDto> cidade;
-    if (algumaEscrita(row, {"id_cidade_cliente", "codigo_cidade_cliente", "descricao_cidade_cliente",
-                            "sigla_estado_cidade_cliente"})) {
+    if (algumaEscrita(row, {c.idCidade, c.codigoCidade, c.descricaoCidade, c.siglaEstado})) {
         cidade.emplace();
-        const QString id = coluna("id_cidade_cliente");
+        const QString id = row.text(c.idCidade);
         if (!id.isNull()) {
             cidade->base = BaseDtoFields();
             cidade->base->id = id;
         }
-        cidade->codigoCidade = int32(row, QStringLiteral("codigo_cidade_cliente"));
-        cidade->descricao = coluna("descricao_cidade_cliente");
-        cidade->siglaEstado = coluna("sigla_estado_cidade_cliente");
+        const std::optional<qint64> codigo = row.integer(c.codigoCidade);
+        if (codigo) cidade->codigoCidade = static_cast<int>(*codigo);
+        cidade->descricao = row.text(c.descricaoCidade);
+        cidade->siglaEstado = row.text(c.siglaEstado);
     }
-    if (!cidade && !algumaEscrita(row, {"logradouro_cliente", "numero_cliente", "cep_cliente", "complemento_cliente",
-                                        "bairro_cliente", "ponto_referencia_cliente"}))
+    if (!cidade && !algumaEscrita(row, {c.logradouro, c.numero, c.cep, c.complemento, c.bairro, c.pontoReferencia}))
         return std::nullopt;
     EnderecoDto endereco;
-    endereco.logradouro = coluna("logradouro_cliente");
-    endereco.numero = coluna("numero_cliente");
-    endereco.cep = coluna("cep_cliente");
-    endereco.complemento = coluna("complemento_cliente");
-    endereco.bairro = coluna("bairro_cliente");
-    endereco.pontoReferencia = coluna("ponto_referencia_cliente");
+    endereco.logradouro = row.text(c.logradouro);
+    endereco.numero = row.text(c.numero);
+    endereco.cep = row.text(c.cep);
+    endereco.complemento = row.text(c.complemento);
+    endereco.bairro = row.text(c.bairro);
+    endereco.pontoReferencia = row.text(c.pontoReferencia);
     endereco.cidade = std::move(cidade);
     return endereco;
+}
+
+template std::optional<EnderecoDto> VendaClienteDto::enderecoDaLinha(const SqlRowCursor&, const ColunasEndereco&);
+template std::optional<EnderecoDto> VendaClienteDto::enderecoDaLinha(const SqlRowMapReader&, const ColunasEndereco&);
+
+std::optional<EnderecoDto> VendaClienteDto::enderecoFromMap(const SqlRow& row) {
+    const SqlRowMapReader linha(row);
+    return enderecoDaLinha(linha, ColunasEndereco(linha));
 }

@@ -2,30 +2,28 @@
 
 #include <stdexcept>
 
-#include "pkg_utils/utils/date_time_utils.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 
 namespace {
 
-bool presente(const SqlRow& row, const char* column) {
-    const auto it = row.constFind(QString::fromLatin1(column));
-    return it != row.cend() && !it->isNull();
+template <typename Row>
+std::optional<int> inteiroDaColuna(const Row& row, int coluna) {
+    const std::optional<qint64> valor = row.integer(coluna);
+    return valor ? std::optional<int>(static_cast<int>(*valor)) : std::nullopt;
 }
 
-QString textoDaColuna(const SqlRow& row, const char* column) {
-    return presente(row, column) ? row.value(QString::fromLatin1(column)).toString() : QString();
+// A text the card shows as empty rather than absent.
+template <typename Row>
+QString textoOuVazio(const Row& row, int coluna) {
+    return row.isNull(coluna) ? QStringLiteral("") : row.text(coluna);
 }
-
-std::optional<int> inteiroDaColuna(const SqlRow& row, const char* column) {
-    if (!presente(row, column)) return std::nullopt;
-    return row.value(QString::fromLatin1(column)).toInt();
-}
-
-bool flagDaColuna(const SqlRow& row, const char* column) { return inteiroDaColuna(row, column) == 1; }
 
 // The board must still open when a stored time is malformed.
-QDateTime dataHoraTolerante(const SqlRow& row, const char* column) {
+template <typename Row>
+QDateTime dataHoraTolerante(const Row& row, int coluna) {
     try {
-        return DateTimeUtils::parseIfNotNull(textoDaColuna(row, column));
+        return row.dateTime(coluna);
     } catch (const std::exception&) {
         return QDateTime();
     }
@@ -33,36 +31,44 @@ QDateTime dataHoraTolerante(const SqlRow& row, const char* column) {
 
 }  // namespace
 
-VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
-    if (!presente(row, "id_venda")) throw std::invalid_argument("VendaDeliveryListaDto.fromMap: linha sem id_venda");
+template <typename Row>
+VendaDeliveryListaDto VendaDeliveryListaDto::ler(const Row& row, const Colunas& c) {
+    if (row.isNull(c.id)) throw std::invalid_argument("VendaDeliveryListaDto: linha sem id_venda");
     VendaDeliveryListaDto record;
 
-    record.cliente.idClienteEndereco = textoDaColuna(row, "id_cliente_endereco_selecionado");
-    record.cliente.nomeCliente = presente(row, "nome_cliente") ? textoDaColuna(row, "nome_cliente") : QStringLiteral("");
+    record.cliente.idClienteEndereco = row.text(c.idClienteEndereco);
+    record.cliente.nomeCliente = textoOuVazio(row, c.nomeCliente);
     // Without a name the sale keeps no customer (its own read takes none), so no address either.
-    if (presente(row, "nome_cliente")) record.cliente.endereco = VendaClienteDto::enderecoFromMap(row);
+    if (!row.isNull(c.nomeCliente)) record.cliente.endereco = VendaClienteDto::enderecoDaLinha(row, c.endereco);
 
-    record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiroDaColuna(row, "delivery_status"));
-    if (presente(row, "delivery_ifood_id")) {
+    record.delivery.status = EnumDeliveryPedidoStatusHelper::getByValue(inteiroDaColuna(row, c.status));
+    if (!row.isNull(c.iFoodId)) {
         VendaDeliveryIFood iFood;
-        iFood.id = textoDaColuna(row, "delivery_ifood_id");
-        iFood.codigo = presente(row, "delivery_ifood_codigo") ? textoDaColuna(row, "delivery_ifood_codigo") : QStringLiteral("");
-        iFood.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
-        iFood.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
-        iFood.agendado = flagDaColuna(row, "delivery_ifood_agendado");
+        iFood.id = row.text(c.iFoodId);
+        iFood.codigo = textoOuVazio(row, c.iFoodCodigo);
+        iFood.consumidorSolicitouCancelamento = row.flag(c.consumidorSolicitouCancelamento);
+        iFood.canceladoPeloIFood = row.flag(c.canceladoPeloIFood);
+        iFood.agendado = row.flag(c.agendado);
         record.delivery.iFood = iFood;
     }
 
-    record.base.id = textoDaColuna(row, "id_venda");
-    record.base.dataHoraCriado = dataHoraTolerante(row, "data_hora_criado");
-    record.idNotaFiscal = textoDaColuna(row, "id_nota_fiscal");
-    record.idDispositivo = textoDaColuna(row, "id_dispositivo");
-    record.canceladoPeloIFood = flagDaColuna(row, "delivery_ifood_cancelado_pelo_ifood");
-    record.consumidorSolicitouCancelamento = flagDaColuna(row, "delivery_ifood_consumidor_solicitou_cancelamento");
-    record.delivery.idCatalogoOnline = textoDaColuna(row, "delivery_catalogo_online_id");
-    record.delivery.codigoCatalogoOnline = textoDaColuna(row, "delivery_catalogo_online_codigo");
-    record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiroDaColuna(row, "delivery_status_entrega_rovix"));
-    record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiroDaColuna(row, "delivery_tipo_entrega"));
-    record.delivery.statusDataHora = dataHoraTolerante(row, "delivery_status_data_hora");
+    record.base.id = row.text(c.id);
+    record.base.dataHoraCriado = dataHoraTolerante(row, c.criado);
+    record.idNotaFiscal = row.text(c.idNotaFiscal);
+    record.idDispositivo = row.text(c.idDispositivo);
+    record.canceladoPeloIFood = row.flag(c.canceladoPeloIFood);
+    record.consumidorSolicitouCancelamento = row.flag(c.consumidorSolicitouCancelamento);
+    record.delivery.idCatalogoOnline = row.text(c.catalogoId);
+    record.delivery.codigoCatalogoOnline = row.text(c.catalogoCodigo);
+    record.delivery.statusRovix = EnumStatusEntregaRovixHelper::getByValue(inteiroDaColuna(row, c.statusRovix));
+    record.delivery.tipoEntrega = EnumDeliveryTipoEntregaHelper::getByValue(inteiroDaColuna(row, c.tipoEntrega));
+    record.delivery.statusDataHora = dataHoraTolerante(row, c.statusDataHora);
     return record;
+}
+
+template VendaDeliveryListaDto VendaDeliveryListaDto::ler(const SqlRowCursor&, const Colunas&);
+
+VendaDeliveryListaDto VendaDeliveryListaDto::fromMap(const SqlRow& row) {
+    const SqlRowMapReader linha(row);
+    return ler(linha, Colunas(linha));
 }

@@ -151,6 +151,13 @@ void VendaFormaPagamentoRepositoryLocal::setDataHoraDeletado(VendaDto& venda, co
         if (levaTransacao(f) && f.transacao->base) f.transacao->base->dataHoraDeletado = dataHoraDeletado;
 }
 
+void VendaFormaPagamentoRepositoryLocal::restaurarExcluidosDesde(VendaDto& venda, const QDateTime& desde) const {
+    ChildTableRepositoryLocal::restaurarExcluidosDesde(venda, desde);
+    for (VendaFormaPagamentoDto& f : getItens(venda))
+        if (levaTransacao(f) && f.transacao->base && f.transacao->base->isDeleted() && f.transacao->base->dataHoraDeletado >= desde)
+            f.transacao->base->dataHoraDeletado = QDateTime();
+}
+
 void VendaFormaPagamentoRepositoryLocal::deleteAllRows() const {
     transacoes_.deleteAll();
     deleteAll();

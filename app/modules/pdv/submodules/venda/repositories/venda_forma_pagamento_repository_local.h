@@ -26,6 +26,7 @@ public:
                                 bool validacaoTolerante) const override;
     void saveInBatch(QList<VendaFormaPagamentoDto>& pagamentos, Batch& batch) const override;
     void setDataHoraDeletado(VendaDto& venda, const QDateTime& dataHoraDeletado) const override;
+    void restaurarExcluidosDesde(VendaDto& venda, const QDateTime& desde) const override;
     // Transactions first: they point at the payments.
     void deleteAllRows() const override;
 

@@ -68,6 +68,14 @@ void VendaItemRepositoryLocal::createTrigger(Batch& batch) const {
         UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) + old.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = old.id_produto) THEN 2 ELSE 0 END))
         WHERE id_produto = old.id_produto;
     END;)sql"));
+    // A line that comes back live with its restored sale takes its goods out of stock again.
+    batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_restaurado AFTER UPDATE ON venda_item
+    WHEN new.data_hora_deletado IS NULL AND old.data_hora_deletado IS NOT NULL AND new.cancelado = 0
+        AND EXISTS (SELECT 1 FROM venda WHERE id_venda = new.id_venda AND data_hora_deletado IS NULL)
+    BEGIN
+        UPDATE produto SET qtd_estoque = ROUND(IFNULL(qtd_estoque, 0) - new.qtd, MAX(new.casas_decimais_unidade, CASE WHEN EXISTS (SELECT 1 FROM prod_composicao_item WHERE id_produto_item = new.id_produto) THEN 2 ELSE 0 END))
+        WHERE id_produto = new.id_produto;
+    END;)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER update_estoque_venda_item_update AFTER UPDATE ON venda_item
     WHEN new.data_hora_deletado IS NULL AND old.data_hora_deletado IS NULL AND old.cancelado = 0
     BEGIN

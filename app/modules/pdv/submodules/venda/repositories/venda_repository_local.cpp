@@ -148,22 +148,27 @@ void VendaRepositoryLocal::create(Batch& batch) const {
 }
 
 // A sale is local when it belongs to this device and no sync download is being applied:
-// only then do the cash-session and attendance-number rules apply to it.
+// only then do the cash-session and attendance-number rules apply to it. A deleted sale's
+// children take its deletion time and those removed before keep theirs, so a restored sale
+// brings back only what its deletion took.
 void VendaRepositoryLocal::createTrigger(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_itens AFTER UPDATE ON venda
     WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
     BEGIN
-        UPDATE venda_item SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+        UPDATE venda_item SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda
+            AND data_hora_deletado IS NULL;
     END;)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_formas_pagamento AFTER UPDATE ON venda
     WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
     BEGIN
-        UPDATE venda_forma_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+        UPDATE venda_forma_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda
+            AND data_hora_deletado IS NULL;
     END;)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_deleta_recebimentos AFTER UPDATE ON venda
     WHEN new.data_hora_deletado IS NOT NULL AND old.data_hora_deletado IS NULL
     BEGIN
-        UPDATE recebimento_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda;
+        UPDATE recebimento_pagamento SET data_hora_deletado = new.data_hora_deletado WHERE id_venda = new.id_venda
+            AND data_hora_deletado IS NULL;
     END;)sql"));
     batch.execute(QStringLiteral(R"sql(CREATE TRIGGER venda_delete_validate BEFORE UPDATE OF data_hora_deletado ON venda
     WHEN new.data_hora_deletado IS NOT NULL AND new.data_hora_deletado IS NOT old.data_hora_deletado

@@ -91,9 +91,15 @@ public:
 
     QList<VendaDeliveryListaDto> getVendasDeliveryLista() const;
     int getCountDeliveryAguardandoConfirmacao() const override;
+    // Marks a marketplace order deleted; a sale the deletion already removed keeps the time it
+    // was removed at, which its children carry too.
     void deletePedidoIFood(const VendaDto& venda, bool canceladoPeloIFood, const QString& motivo) const;
     VendaDto restorePedidoIFood(VendaDto venda) const;
+    // In memory: the marketplace's cancellation flags and reason cleared.
+    static void limparCancelamentoIFood(VendaDto& venda);
     void updateStatusPedidoDelivery(const VendaDto& venda) const;
+    // The marketplace order's sale, deleted or not, with every child: the live one when an order
+    // was imported again after its deletion, else the one deleted last.
     std::optional<VendaDto> getByIdIFood(const QString& idIFood) const;
     bool existsPedidoMenuDigitalImportado(const QString& idPedido) const;
     bool existsPedidoCatalogoOnlineImportado(const QString& idPedido) const;

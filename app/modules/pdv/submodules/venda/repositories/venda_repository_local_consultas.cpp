@@ -17,6 +17,8 @@ const int kDelivery = EnumTipoVendaHelper::value(EnumTipoVenda::delivery);
 
 // The board's 24 hours are counted in local time, as the stored times are. The sale kind is
 // written in the query, not bound, so the board's partial index of live delivery orders serves it.
+// Its rows are read through a cursor: a map per row and a look-up per column by name cost as
+// much as the statement itself.
 QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() const {
     // The order is taken off the creation time as a value, not its index: on a file without
     // statistics (the application never gathers them) SQLite would otherwise walk every sale of
@@ -25,7 +27,9 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
     // sales per deletion time on average, and SQLite would skip-scan the device index for the
     // live ones, reading nearly every sale: marking the condition as the common case it is
     // keeps it off that index, and the partial index still matches it.
-    const QList<SqlRow> rows = database()->rawQuery(
+    QList<VendaDeliveryListaDto> lista;
+    std::optional<VendaDeliveryListaDto::Colunas> colunas;
+    database()->forEachRow(
         QStringLiteral(
             "SELECT id_venda, data_hora_criado, data_hora_deletado, delivery_status, delivery_status_data_hora, "
             "id_nota_fiscal, id_dispositivo, delivery_tipo_entrega, delivery_ifood_cancelado_pelo_ifood, "
@@ -38,10 +42,11 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
             "(delivery_status = ? AND CAST((JULIANDAY('now', 'localtime') - JULIANDAY(data_hora_finalizada)) * 24 "
             "AS INTEGER) <= 24)) ORDER BY +data_hora_criado DESC")
             .arg(kDelivery),
-        {status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)});
-    QList<VendaDeliveryListaDto> lista;
-    lista.reserve(rows.size());
-    for (const SqlRow& row : rows) lista.append(VendaDeliveryListaDto::fromMap(row));
+        {status(EnumDeliveryPedidoStatus::finalizado), status(EnumDeliveryPedidoStatus::finalizado)},
+        [&](const SqlRowCursor& row) {
+            if (!colunas) colunas.emplace(row);
+            lista.append(VendaDeliveryListaDto::ler(row, *colunas));
+        });
     return lista;
 }
 
@@ -60,7 +65,8 @@ void VendaRepositoryLocal::deletePedidoIFood(const VendaDto& venda, bool cancela
     const int alteradas = translating(Operacao::Delete, id, [&] {
         return database()->execute(
             QStringLiteral("UPDATE venda SET delivery_ifood_cancelado_pelo_ifood = ?, delivery_ifood_motivo_cancelamento = ?, "
-                           "data_hora_deletado = ?, data_hora_ultima_alteracao = ? WHERE id_venda = ?"),
+                           "data_hora_deletado = COALESCE(data_hora_deletado, ?), data_hora_ultima_alteracao = ? "
+                           "WHERE id_venda = ?"),
             {fromFlag(canceladoPeloIFood), fromText(motivo), agora, agora, id});
     });
     if (alteradas == 0) throw AppException(QStringLiteral("Nenhum registro excluído."));
@@ -81,12 +87,15 @@ VendaDto VendaRepositoryLocal::restorePedidoIFood(VendaDto venda) const {
         venda.base->dataHoraUltimaAlteracao = agora;
         venda.base->dataHoraDeletado = QDateTime();
     }
-    if (venda.delivery && venda.delivery->iFood) {
-        venda.delivery->iFood->canceladoPeloIFood = false;
-        venda.delivery->iFood->motivoCancelamento = QString();
-        venda.delivery->iFood->consumidorSolicitouCancelamento = false;
-    }
+    limparCancelamentoIFood(venda);
     return venda;
+}
+
+void VendaRepositoryLocal::limparCancelamentoIFood(VendaDto& venda) {
+    if (!venda.delivery || !venda.delivery->iFood) return;
+    venda.delivery->iFood->canceladoPeloIFood = false;
+    venda.delivery->iFood->motivoCancelamento = QString();
+    venda.delivery->iFood->consumidorSolicitouCancelamento = false;
 }
 
 void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) const {
@@ -112,8 +121,14 @@ std::optional<VendaDto> VendaRepositoryLocal::getByIdIFood(const QString& idIFoo
     VendaReadOptions o;
     o.where = QStringLiteral("venda.delivery_ifood_id = ?");
     o.whereArgs = {idIFood};
-    const QList<VendaDto> vendas = getFullVendas(o);
-    return vendas.isEmpty() ? std::nullopt : std::optional<VendaDto>(vendas.first());
+    // A live sale comes with its live children only, as every other read gives it.
+    const QList<VendaDto> vivas = getFullVendas(o);
+    if (!vivas.isEmpty()) return vivas.first();
+    o.deleted = true;
+    std::optional<VendaDto> escolhida;
+    for (const VendaDto& venda : getFullVendas(o))
+        if (!escolhida || venda.base->dataHoraDeletado > escolhida->base->dataHoraDeletado) escolhida = venda;
+    return escolhida;
 }
 
 bool VendaRepositoryLocal::existsPedidoMenuDigitalImportado(const QString& idPedido) const {

@@ -953,6 +953,113 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardCountsItsDayInLocalTime) {
     tzset();
 }
 
+namespace {
+
+QString texto(const QString& t) { return t.isNull() ? QStringLiteral("<null>") : u'"' + t + u'"'; }
+
+QString hora(const QDateTime& t) { return t.isValid() ? t.toString(Qt::ISODateWithMs) : QStringLiteral("<none>"); }
+
+template <typename E>
+QString numero(const std::optional<E>& e) {
+    return e ? QString::number(static_cast<int>(*e)) : QStringLiteral("<none>");
+}
+
+// Every field a board row fills, nulls told apart from empty texts.
+QString cartao(const VendaDeliveryListaDto& d) {
+    QStringList f{texto(d.base.id), hora(d.base.dataHoraCriado), texto(d.cliente.idClienteEndereco),
+                  texto(d.cliente.nomeCliente), texto(d.idNotaFiscal), texto(d.idDispositivo),
+                  QString::number(d.canceladoPeloIFood), QString::number(d.consumidorSolicitouCancelamento),
+                  numero(d.delivery.status), numero(d.delivery.statusRovix), numero(d.delivery.tipoEntrega),
+                  hora(d.delivery.statusDataHora), texto(d.delivery.idCatalogoOnline),
+                  texto(d.delivery.codigoCatalogoOnline)};
+    if (const auto& i = d.delivery.iFood)
+        f << texto(i->id) << texto(i->codigo) << QString::number(i->canceladoPeloIFood)
+          << QString::number(i->consumidorSolicitouCancelamento) << QString::number(i->agendado);
+    else
+        f << QStringLiteral("<no marketplace>");
+    if (const auto& e = d.cliente.endereco) {
+        f << texto(e->logradouro) << texto(e->numero) << texto(e->cep) << texto(e->complemento) << texto(e->bairro)
+          << texto(e->pontoReferencia);
+        if (const auto& c = e->cidade)
+            f << texto(c->base ? c->base->id : QString()) << numero(c->codigoCidade) << texto(c->descricao)
+              << texto(c->siglaEstado);
+        else
+            f << QStringLiteral("<no city>");
+    } else {
+        f << QStringLiteral("<no address>");
+    }
+    return f.join(u'|');
+}
+
+}  // namespace
+
+// The board reads its rows off the statement by position: each card holds what the read by
+// name of the same stored row gives, for nulls, empty texts, every address field and times with
+// or without milliseconds.
+TEST_F(VendaRepositoryLocalTest, TheBoardsCardsHoldWhatTheReadByNameOfTheirRowsGives) {
+    struct Caso {
+        const char* nome;
+        SqlRow colunas;
+        const char* criado;  // the creation time the card shows, ISO with milliseconds
+    };
+    const SqlRow todas{{"id_cliente_endereco_selecionado", "end-1"},
+                       {"nome_cliente", "Ana"},
+                       {"logradouro_cliente", "Rua XV"},
+                       {"numero_cliente", "10"},
+                       {"cep_cliente", "13015-100"},
+                       {"complemento_cliente", "ap 3"},
+                       {"bairro_cliente", "Centro"},
+                       {"ponto_referencia_cliente", "perto da praça"},
+                       {"id_cidade_cliente", "cid-1"},
+                       {"codigo_cidade_cliente", 4106902},
+                       {"descricao_cidade_cliente", "Curitiba"},
+                       {"sigla_estado_cidade_cliente", "PR"},
+                       {"delivery_ifood_id", "if-1"},
+                       {"delivery_ifood_codigo", "K9"},
+                       {"delivery_ifood_cancelado_pelo_ifood", 1},
+                       {"delivery_ifood_consumidor_solicitou_cancelamento", 2},
+                       {"delivery_catalogo_online_id", "cat-7"},
+                       {"delivery_catalogo_online_codigo", "77"},
+                       {"delivery_status_entrega_rovix", 3},
+                       {"delivery_tipo_entrega", 2},
+                       {"id_nota_fiscal", "nf-1"},
+                       {"id_dispositivo", "disp-1"},
+                       {"data_hora_criado", "2026-01-02T09:00:00.123"},
+                       {"delivery_status_data_hora", "2026-01-02T09:30:00.000"}};
+    const Caso casos[] = {
+        {"every column written, times with milliseconds", todas, "2026-01-02T09:00:00.123"},
+        {"times without milliseconds",
+         {{"data_hora_criado", "2026-01-02T09:00:00"}, {"delivery_status_data_hora", "2026-01-02T09:30:00"}},
+         "2026-01-02T09:00:00.000"},
+        {"nothing but the sale's own columns", {}, "2026-01-02T08:00:00.000"},
+        {"a name and a city code only, empty texts, odd times",
+         {{"nome_cliente", ""}, {"codigo_cidade_cliente", 0}, {"delivery_ifood_id", ""}, {"id_dispositivo", ""},
+          {"data_hora_criado", "ontem"}, {"delivery_status_data_hora", " "}},
+         nullptr},
+        {"an address without a city", {{"nome_cliente", "Bia"}, {"complemento_cliente", "fundos"}},
+         "2026-01-02T08:00:00.000"},
+    };
+    VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "cid-1"}, {"descricao", "Cidade do quadro"}, {"codigo_cidade", 9999999}});
+    VendaBancoFixture::inserir(*db(), "cliente_endereco", {{"id_cliente_endereco", "end-1"}});
+    VendaBancoFixture::inserir(*db(), "nota_fiscal", {{"id_nota_fiscal", "nf-1"}});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db()->execute(QStringLiteral("DELETE FROM venda"));
+        SqlRow linha{{"id_venda", "v1"}, {"tipo_venda", 2}, {"codigo_venda", 1}, {"delivery_status", 2},
+                     {"data_hora_criado", "2026-01-02T08:00:00"}};
+        for (auto it = caso.colunas.cbegin(); it != caso.colunas.cend(); ++it) linha.insert(it.key(), it.value());
+        VendaBancoFixture::inserir(*db(), "venda", linha);
+
+        const QList<VendaDeliveryListaDto> quadro = repo.getVendasDeliveryLista();
+        ASSERT_EQ(quadro.size(), 1);
+        const QList<SqlRow> porNome = db()->rawQuery(QStringLiteral("SELECT * FROM venda"));
+        ASSERT_EQ(porNome.size(), 1);
+        EXPECT_EQ(cartao(quadro.first()).toStdString(), cartao(VendaDeliveryListaDto::fromMap(porNome.first())).toStdString());
+        const QString criado = caso.criado ? QString::fromLatin1(caso.criado) : hora({});
+        EXPECT_EQ(hora(quadro.first().base.dataHoraCriado).toStdString(), criado.toStdString());
+    }
+}
+
 // The board's orders are read off the index of the live delivery orders, on a file without
 // statistics as the shop's is: never by a walk of every sale along their creation time, which
 // spares sorting a few rows at the price of reading a million.
@@ -980,6 +1087,25 @@ TEST_F(VendaRepositoryLocalTest, TheDeliveryBoardReadsOnlyTheLiveDeliveryOrders)
         EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX idx_venda_quadro_delivery")))
             << comEstatisticas << "\n" << planos.first().toStdString();
         EXPECT_FALSE(planos.first().contains(QStringLiteral("idx_venda_data_hora_criado"))) << planos.first().toStdString();
+    }
+}
+
+// The catalogue poller asks, for every order it brings, whether a sale or a table's items hold
+// it already: each question is one step down an index, never a walk of every sale or item.
+TEST_F(VendaRepositoryLocalTest, TheCatalogueDuplicateChecksAreReadOffTheirIndexes) {
+    const struct {
+        const char* indice;
+        std::function<void()> pergunta;
+    } casos[] = {
+        {"idx_venda_delivery_catalogo_online_id", [&] { repo.existsPedidoCatalogoOnlineImportado(QStringLiteral("120")); }},
+        {"idx_venda_item_id_pedido_menu_digital", [&] { repo.existsPedidoMenuDigitalImportado(QStringLiteral("120")); }},
+    };
+    for (const auto& caso : casos) {
+        const QStringList planos = planosDasInstrucoes(*db(), caso.pergunta, {QStringLiteral("120")});
+        ASSERT_EQ(planos.size(), 1) << caso.indice;
+        EXPECT_TRUE(planos.first().contains(QStringLiteral("USING INDEX ") + QString::fromLatin1(caso.indice)))
+            << planos.first().toStdString();
+        EXPECT_FALSE(planos.first().contains(QStringLiteral("SCAN venda"))) << planos.first().toStdString();
     }
 }
 

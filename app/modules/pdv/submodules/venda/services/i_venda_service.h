@@ -35,6 +35,12 @@ public:
     virtual bool cancelar(VendaDto& venda) = 0;
     // The soft delete of the sale with its open receivables (`delete`), in `txn` when given.
     virtual void deleteVenda(VendaDto& venda, DatabaseExecutor* txn = nullptr) = 0;
+    // Undoes `cancelar`'s deletion of a stored sale (read deleted, with every child): the sale and
+    // the lines and payments its deletion took come back live, the lines' goods out of stock
+    // again, its customer-account receivables made again from its payments, and the central
+    // server's copy with them; what was removed before the deletion stays removed. A cancelled
+    // fiscal document stays cancelled. A live sale is returned as it is.
+    virtual VendaDto restaurar(VendaDto& venda) = 0;
 
     // Delivery board and marketplace status changes: version, status and driver data.
     virtual void updateStatusPedidoDelivery(VendaDto& venda) = 0;

@@ -251,6 +251,13 @@ void VendaService::deleteVenda(VendaDto& venda, DatabaseExecutor* txn) {
     });
 }
 
+VendaDto VendaService::restaurar(VendaDto& venda) {
+    if (!venda.base || !venda.base->isDeleted()) return venda;
+    repository().restaurarInParentAndChildDtos(venda);
+    // A live sale without receivables makes them again from its customer-account payments.
+    return saveOrUpdate(venda);
+}
+
 void VendaService::deleteInTransaction(VendaDto& venda, DatabaseExecutor& txn, const std::optional<VendaDto>& respondida) {
     d_.contaPagarReceberService->desfazerContasPagarReceberVenda(venda, txn);
     const VendaDto& apagada = respondida ? *respondida : venda;

@@ -69,6 +69,7 @@ public:
     void validarVenda(const VendaDto& venda) const override;
     bool cancelar(VendaDto& venda) override;
     void deleteVenda(VendaDto& venda, DatabaseExecutor* txn = nullptr) override;
+    VendaDto restaurar(VendaDto& venda) override;
 
     void updateStatusPedidoDelivery(VendaDto& venda) override;
     void updatePedidoRovix(VendaDto& venda) override;

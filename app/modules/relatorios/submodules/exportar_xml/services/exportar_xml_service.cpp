@@ -1,7 +1,9 @@
 #include "app/modules/relatorios/submodules/exportar_xml/services/exportar_xml_service.h"
 
 #include <QDebug>
+#include <QFuture>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
@@ -103,6 +105,42 @@ Feitos arquivosDaNota(const NotaFiscalDto& nota) {
     return f;
 }
 
+// What the archive needs of a document once its files are cut: the files' bytes wait in the
+// waiting file, so a month of documents is held as their names and places only.
+struct Documento {
+    QDateTime emissao;
+    EnumModelo modelo = EnumModelo::NFCe;
+    qint64 serie = 0;
+    qint64 numero = 0;
+    Feitos feitos;
+};
+
+// The files' bytes, one after another, in a file of the temporary folder that goes with the
+// export, made or failed.
+class ArquivoDeEspera {
+public:
+    ArquivoDeEspera() : arquivo_(getCustomTemporaryDirectory() + QStringLiteral("exportacao_xml_XXXXXX")) {
+        if (!arquivo_.open()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+    }
+    QString caminho() const { return arquivo_.fileName(); }
+    // Moves the entry's bytes to the file; the entry then names their place.
+    void guardar(ZipUtils::EntradaZip& entrada) {
+        entrada.arquivo = caminho();
+        entrada.inicio = arquivo_.pos();
+        entrada.tamanho = entrada.conteudo.size();
+        if (arquivo_.write(entrada.conteudo) != entrada.conteudo.size())
+            throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+        entrada.conteudo = QByteArray();
+    }
+    // Everything written reaches the file before the archive reads it.
+    void concluir() {
+        if (!arquivo_.flush()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+    }
+
+private:
+    QTemporaryFile arquivo_;
+};
+
 }  // namespace exportar_xml_service
 
 ExportarXmlService::ExportarXmlService(std::shared_ptr<const NotaFiscalRepositoryLocal> notas,
@@ -114,18 +152,16 @@ QString ExportarXmlService::nomeArquivo(const QDate& inicio, const QDate& fim) {
     return QStringLiteral("Documentos_fiscais_de_") + inicio.toString(formato) + QStringLiteral("_a_") + fim.toString(formato);
 }
 
-QList<NotaFiscalDto> ExportarXmlService::getNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim) const {
+void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim,
+                                                  const std::function<void(const NotaFiscalDto&)>& nota) const {
     NotaFiscalRepositoryLocal::FiltroNotas filtro;
     filtro.inicio = inicio;
     filtro.fim = fim;
     filtro.situacoes = {EnumSituacaoNotaFiscal::autorizada, EnumSituacaoNotaFiscal::cancelada, EnumSituacaoNotaFiscal::denegada};
-    // Sorted here, where only the records move, not in SQLite, which would sort the XML too.
+    // Sorted by the caller, where only the records move, not in SQLite, which would sort the
+    // XML too.
     filtro.ordenar = false;
-    QList<NotaFiscalDto> notas = notas_->getByFilters(filtro);
-    std::stable_sort(notas.begin(), notas.end(), [](const NotaFiscalDto& a, const NotaFiscalDto& b) {
-        return b.dataHoraEmissao < a.dataHoraEmissao;
-    });
-    return notas;
+    notas_->forEachByFilters(filtro, nota);
 }
 
 QList<NotaFiscalInutilizacaoDto> ExportarXmlService::getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio,
@@ -137,8 +173,47 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
     using namespace exportar_xml_service;
     const QDateTime de(inicio, QTime(0, 0));
     const QDateTime ate(fim, QTime(23, 59, 59, 999));
-    const QList<NotaFiscalDto> notas = getNotaFiscalPeriodo(de, ate);
     const QList<NotaFiscalInutilizacaoDto> inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate);
+    // The documents' files are cut out as they are read, a few hundred side by side on the
+    // worker pool at a time while the next few hundred are read, and their bytes go to the
+    // waiting file; the documents are then taken newest first, as they go into their folders.
+    constexpr qsizetype kLote = 256;
+    ArquivoDeEspera espera;
+    QList<Documento> notas;
+    QList<NotaFiscalDto> lote;
+    QFuture<Feitos> cortando;
+    qsizetype primeiroCortando = 0;
+    const auto guardarCortados = [&] {
+        cortando.waitForFinished();
+        for (qsizetype i = 0; i < cortando.resultCount(); ++i) {
+            Feitos& feitos = notas[primeiroCortando + i].feitos;
+            feitos = cortando.resultAt(i);
+            for (ZipUtils::EntradaZip& arquivo : feitos.arquivos) espera.guardar(arquivo);
+        }
+        cortando = QFuture<Feitos>();
+    };
+    const auto cortar = [&] {
+        guardarCortados();
+        primeiroCortando = notas.size();
+        for (const NotaFiscalDto& nota : std::as_const(lote)) {
+            Documento& documento = notas.emplaceBack();
+            documento.emissao = nota.dataHoraEmissao;
+            documento.modelo = nota.modelo;
+            documento.serie = nota.serie;
+            documento.numero = nota.numero;
+        }
+        // The batch moves into the cut, which holds it until its last document is cut.
+        cortando = QtConcurrent::mapped(std::move(lote), &arquivosDaNota);
+        lote = QList<NotaFiscalDto>();
+    };
+    forEachNotaFiscalPeriodo(de, ate, [&](const NotaFiscalDto& nota) {
+        lote.append(nota);
+        if (lote.size() == kLote) cortar();
+    });
+    cortar();
+    guardarCortados();
+    espera.concluir();
+    std::stable_sort(notas.begin(), notas.end(), [](const Documento& a, const Documento& b) { return b.emissao < a.emissao; });
     if (notas.isEmpty() && inutilizacoes.isEmpty())
         throw AppException(QStringLiteral("Nenhuma nota fiscal encontrada neste período."));
 
@@ -167,12 +242,8 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
                                    textoDaFalha(e);
         }
     }
-    // Each document's files are cut out on its own, the month's thousands side by side on the
-    // worker pool; they go into their folders afterwards, in the order read.
-    QList<Feitos> feitos = QtConcurrent::blockingMapped(notas, &arquivosDaNota);
-    for (qsizetype i = 0; i < notas.size(); ++i) {
-        const NotaFiscalDto& nota = notas.at(i);
-        Feitos& f = feitos[i];
+    for (Documento& nota : notas) {
+        Feitos& f = nota.feitos;
         if (f.falha.isNull()) f.falha = nomes.ocupar(f.arquivos, f.pasta, nota.modelo);
         if (!f.falha.isNull()) {
             resposta.falhas << EnumModeloHelper::descricao(nota.modelo) +

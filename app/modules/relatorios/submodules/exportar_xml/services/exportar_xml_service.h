@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <functional>
 #include <memory>
 
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
@@ -26,8 +27,10 @@ public:
     ExportarXmlResponse createZipFileExportarXml(const QDate& inicio, const QDate& fim) const;
 
     // The live authorised, denied and cancelled documents issued in the period, those whose
-    // XML is not on this device too (each becomes a failure line), newest first.
-    QList<NotaFiscalDto> getNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim) const;
+    // XML is not on this device too (each becomes a failure line), one at a time in the
+    // table's order: a month of them, XML and all, is never held at once.
+    void forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim,
+                                  const std::function<void(const NotaFiscalDto&)>& nota) const;
     QList<NotaFiscalInutilizacaoDto> getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio, const QDateTime& fim) const;
 
     // "Documentos_fiscais_de_01-02-2024_a_29-02-2024".

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
+#include <QSet>
 
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
 #include "pkg_nota_fiscal_eletronica/src/shared/xml_raw_slice.h"
 #include "pkg_nota_fiscal_eletronica/testdata/schema_validation.h"
+#include "pkg_utils/utils/custom_temporary_directory.h"
 
 namespace exportar_xml_service_test {
 
@@ -164,6 +167,39 @@ TEST_F(ExportarXmlServiceTest, ADocumentWhoseFileNameIsTakenIsAFailureLineAndThe
     const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(primeira.autorizacao.xmlEnviado), QStringLiteral("NFe"));
     ASSERT_TRUE(nfe);
     EXPECT_TRUE(conteudo(resposta.arquivo, nome).contains(nfe->toUtf8()));
+}
+
+// The documents' bytes wait in a file of their own while the archive is made, with a cancelled
+// document's two files and a failure among them: each entry holds its own document's bytes,
+// and the waiting file goes with the export, made or failed, leaving the archive alone.
+TEST_F(ExportarXmlServiceTest, EachEntryHoldsItsOwnBytesAndTheExportLeavesOnlyItsArchive) {
+    const NotaFiscalDto primeira = emitir(1);
+    NotaFiscalDto cancelada = emitir(2);
+    servico().cancelar(cancelada);
+    const NotaFiscalDto limpa = emitir(3);
+    db()->execute("UPDATE nota_fiscal SET xml_retornado_autorizacao = NULL WHERE chave_acesso = ?", {limpa.chaveAcesso});
+    const NotaFiscalDto ultima = emitir(4);
+    const auto arquivos = [] {
+        const QStringList nomes = QDir(getCustomTemporaryDirectory()).entryList(QDir::Files | QDir::Hidden);
+        return QSet<QString>(nomes.cbegin(), nomes.cend());
+    };
+    QSet<QString> esperados = arquivos();
+
+    const ExportarXmlResponse resposta = exportar(hoje, hoje);
+    EXPECT_EQ(resposta.falhas.size(), 1);
+    const QString a = QStringLiteral("DocumentosAutorizados/NFCe/");
+    const QString c = QStringLiteral("DocumentosCancelados/NFCe/");
+    for (const auto& [pasta, nota] : {std::pair(a, primeira), std::pair(a, ultima), std::pair(c, cancelada)}) {
+        const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(nota.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+        ASSERT_TRUE(nfe);
+        EXPECT_TRUE(conteudo(resposta.arquivo, pasta + nota.chaveAcesso + ".xml").contains(nfe->toUtf8())) << nota.numero;
+    }
+    EXPECT_EQ(conteudo(resposta.arquivo, c + cancelada.chaveAcesso + "-can.xml"), sefaz.nota(cancelada.chaveAcesso)->procEvento.toUtf8());
+    esperados.insert(QFileInfo(resposta.arquivo).fileName());
+    EXPECT_EQ(arquivos(), esperados);
+
+    EXPECT_THROW(exportar(hoje.addDays(1), hoje.addDays(1)), AppException);
+    EXPECT_EQ(arquivos(), esperados);
 }
 
 }  // namespace exportar_xml_service_test

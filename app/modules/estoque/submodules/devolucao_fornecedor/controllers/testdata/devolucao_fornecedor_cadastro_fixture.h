@@ -43,7 +43,7 @@ protected:
             if (id == QLatin1String("nfc1")) return entrada;
             return std::nullopt;
         };
-        d.produtos = [] { return QList<ProdutoDto>(); };
+        d.produtos = [this] { return produtosDaBusca; };
         d.dadosEmpresa = [this] { return dadosEmpresa->get(); };
         auto& t = d.telas;
         t.escolherNotaEntrada = [](QList<ProdutoDto>) -> QCoro::Task<std::optional<NotaFiscalCompraSimpleDto>> {
@@ -64,17 +64,29 @@ protected:
         };
         // The steps run in order until one fails, as the progress dialog runs them.
         t.executarPassos = [this](QWidget*, QList<std::shared_ptr<StepStore>> passos) -> QCoro::Task<> {
+            passosExecutados = passos;
             for (const std::shared_ptr<StepStore>& passo : passos) {
+                std::exception_ptr falha;
                 try {
                     passo->action()(*passo, false);
                 } catch (const AppException& e) {
                     falhaPasso = e.message();
-                    break;
+                    falha = std::current_exception();
                 } catch (const std::exception& e) {
                     falhaPasso = QString::fromUtf8(e.what());
-                    break;
+                    falha = std::current_exception();
                 }
+                if (!falha) continue;
+                // Held as the progress dialog holds it, for the repairs the step offers.
+                passo->setException(falha);
+                passo->setStatus(EnumStepStatus::error);
+                break;
             }
+            co_return;
+        };
+        t.abrirConfiguracao = [this](QWidget*, QString rota) -> QCoro::Task<> {
+            rotasAbertas << rota;
+            if (aoAbrirConfiguracao) aoAbrirConfiguracao(rota);
             co_return;
         };
         t.avisar = [this](QWidget*, QString texto) { avisos << texto; };
@@ -115,4 +127,9 @@ protected:
     QList<bool> respostasItem;
     QStringList avisos;
     QString falhaPasso;
+    QList<std::shared_ptr<StepStore>> passosExecutados;
+    QStringList rotasAbertas;
+    // What the add panel's product search finds.
+    QList<ProdutoDto> produtosDaBusca;
+    std::function<void(const QString& rota)> aoAbrirConfiguracao;
 };

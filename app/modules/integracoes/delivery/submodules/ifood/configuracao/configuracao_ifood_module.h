@@ -5,9 +5,9 @@
 // The marketplace settings and the merchant service built on them, bound once and offered to
 // every module that imports this one (the application's root holds it for the order poller, the
 // board and the start-up). Each marketplace service builds its own client on the settings
-// service. The settings and menu pages join this module's routes when they are built; the
-// catalogue's repositories and services they read come from the product module's export.
+// service. Mounted under the settings, it is the settings screen ("/") and the menu's path.
 class ConfiguracaoIFoodModule : public Module {
 public:
     std::vector<Binding> binds() const override;
+    std::vector<ModuleRoute> routes() const override;
 };

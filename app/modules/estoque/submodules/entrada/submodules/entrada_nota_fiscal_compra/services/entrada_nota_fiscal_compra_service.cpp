@@ -86,7 +86,8 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
     if (nova) entrada.itens.reserve(linhas.size());
     for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
-            EntradaItemDto item;
+            // Made in its place: an item with its product is large to move.
+            EntradaItemDto& item = entrada.itens.emplace_back();
             item.base = entrada_nota_fiscal_compra_service::baseNova();
             item.idEntrada = entrada.base->id;
             item.numeroItemNotaFiscal = linha.campos.nItem;
@@ -95,7 +96,6 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
                 linha.qtdTrib() == 0 ? 0 : DoubleExtension::truncateMillionths(linha.precoCusto() / linha.qtdTrib(), 2);
             item.precoCustoTotal = DoubleExtension::toRound(item.precoCusto * item.quantidade, 2);
             item.produtoNotaFiscal = std::move(linha);
-            entrada.itens.append(std::move(item));
             continue;
         }
         for (EntradaItemDto& item : entrada.itens) {

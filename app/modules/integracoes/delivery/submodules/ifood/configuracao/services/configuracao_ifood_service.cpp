@@ -27,3 +27,19 @@ void ConfiguracaoIFoodService::gravarSomente(const QStringList& columns,
     ConfiguracaoIFoodDto stored = writeThrough(*config, BaseCentralizadaState::ativada(), false, nullptr);
     repository().updateColumns(stored, columns);
 }
+
+ConfiguracaoIFoodDto ConfiguracaoIFoodService::semLojaSeDesligado(ConfiguracaoIFoodDto record) {
+    if (record.iFoodHabilitado) return record;
+    if (!record.merchantId.trimmed().isEmpty()) record.merchantId = QString();
+    if (!record.catalogId.trimmed().isEmpty()) record.catalogId = QString();
+    return record;
+}
+
+ConfiguracaoIFoodDto ConfiguracaoIFoodService::saveOrUpdate(const ConfiguracaoIFoodDto& record) {
+    return WriteThroughService::saveOrUpdate(semLojaSeDesligado(record));
+}
+
+ConfiguracaoIFoodDto ConfiguracaoIFoodService::saveOrUpdateInTransaction(const ConfiguracaoIFoodDto& record,
+                                                                         DatabaseExecutor& txn) {
+    return WriteThroughService::saveOrUpdateInTransaction(semLojaSeDesligado(record), txn);
+}

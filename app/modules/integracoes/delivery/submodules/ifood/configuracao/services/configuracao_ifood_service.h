@@ -24,7 +24,13 @@ public:
     // token pair is; the other columns stay as another device may have left them.
     void setAceitarPedidoAutomaticamente(bool aceitar);
 
+    // A save of the settings: switched off, they forget the merchant and the catalogue (the
+    // tokens stay), so switching on again asks for both again.
+    ConfiguracaoIFoodDto saveOrUpdate(const ConfiguracaoIFoodDto& record);
+    ConfiguracaoIFoodDto saveOrUpdateInTransaction(const ConfiguracaoIFoodDto& record, DatabaseExecutor& txn);
+
 private:
+    static ConfiguracaoIFoodDto semLojaSeDesligado(ConfiguracaoIFoodDto record);
     // Reads the settings, lets `mudar` change them (false: nothing to write), sends them
     // through the write-through hook and writes `columns` alone.
     void gravarSomente(const QStringList& columns, const std::function<bool(ConfiguracaoIFoodDto&)>& mudar);

@@ -71,6 +71,27 @@ void OrderIFoodService::saveOrderError(const Order& order, const QString& error)
     enfileirarErro(*order.id, QString::fromStdString(order.toJson().dump()), error);
 }
 
+bool OrderIFoodService::enfileirarOrderError(const Order& order, const QString& error) const {
+    if (!order.id || order.id->isEmpty()) throw ArgumentError::notNull(QStringLiteral("id"));
+    IntegracoesPedidoErrorDto erro;
+    erro.idPedido = *order.id;
+    erro.integrador = EnumIntegrador::iFood;
+    erro.json = QString::fromStdString(order.toJson().dump());
+    erro.error = error;
+    return IntegracoesPedidoErrorRepositoryLocal::enfileirar(erro);
+}
+
+std::optional<QString> OrderIFoodService::getOrderErrorByOrderId(const QString& orderId) const {
+    const std::optional<IntegracoesPedidoErrorDto> erro =
+        IntegracoesPedidoErrorRepositoryLocal::getByIdPedido(orderId, EnumIntegrador::iFood);
+    if (!erro) return std::nullopt;
+    return erro->error;
+}
+
+void OrderIFoodService::updateOrderError(const QString& orderId, const QString& error) const {
+    IntegracoesPedidoErrorRepositoryLocal::atualizarErro(orderId, EnumIntegrador::iFood, error);
+}
+
 void OrderIFoodService::enfileirarErro(const QString& orderId, const QString& json, const QString& error) const {
     IntegracoesPedidoErrorRepositoryLocal::salvar(orderId, EnumIntegrador::iFood, json, error);
 }
@@ -155,7 +176,7 @@ void OrderIFoodService::updateOrderStatus(const Order& order, const QString& ful
         throw AppException(QStringLiteral("Método não implementado para atualização do pedido. Método Evento: \"%1\".")
                                .arg(fullCode));
     std::optional<VendaDto> venda = vendas_->getByIdIFood(order.id.value_or(QString()));
-    if (!venda)
+    if (!venda || (venda->base && venda->base->isDeleted()))
         throw AppException(QStringLiteral("Pedido nº %1 não encontrado.").arg(order.displayId.value_or(QString())));
     if (!venda->delivery) venda->delivery = VendaDelivery();
     if (order_ifood_service::posicao(novo) <= order_ifood_service::posicao(venda->delivery->status)) return;

@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/api_sincronizacao_ifood_service.h"
 
+class IAppConfigService;
 class IClienteService;
 class IComprovanteService;
 class IConfigComprovantesService;
@@ -15,7 +16,6 @@ class ICidadeRepositoryLocal;
 class ITaxaServicoService;
 class ProdComposicaoItemRepositoryLocal;
 class IVendaService;
-class VendaItemStore;
 
 // The marketplace's orders: what the shop tells the marketplace about them and its answers to
 // the customers' cancellation requests. An order id (or cancellation code) that is empty or
@@ -32,6 +32,9 @@ public:
         std::shared_ptr<ProdComposicaoItemRepositoryLocal> composicoes;
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        // The application's name the failures of an import name; read on the importing thread,
+        // so it is the stored settings', never the interface's copy.
+        std::shared_ptr<IAppConfigService> appConfig;
     };
 
     OrderIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
@@ -47,15 +50,10 @@ public:
     // the marketplace and the discount the shop pays. Fails with a Portuguese message and saves
     // no sale when the order cannot be read as one.
     VendaDto placed(const Order& order) const;
-    // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
-    // whole hundredths, and their nets, in whole cents, to the line's total, the last share
-    // taking the remainder. `itens` holds the units' flavour items in order.
     // With automatic acceptance on, confirms a sale just made by `placed` (never a scheduled
     // one) at the marketplace, opens it, and prints its kitchen order when the shop prints
     // them. A printing failure is only logged; the confirmation's and the save's end it.
     void autoAccept(const VendaDto& venda) const;
-    static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens,
-                                                 int sabores, double totalDaLinha);
 
     // The order as the marketplace has it now, kept as a snapshot event. One that cannot be
     // read goes to the integration error queue with the text as it came and the reason, and the
@@ -64,6 +62,12 @@ public:
     // Queues an order that could not become a sale, as its JSON, with the failure's text; an
     // order without "id" is refused.
     void saveOrderError(const Order& order, const QString& error) const;
+    // The same, for an order that may be queued already: false then, and the first text stays.
+    bool enfileirarOrderError(const Order& order, const QString& error) const;
+    // The failure's text the order's queued record holds, none when it is not queued.
+    std::optional<QString> getOrderErrorByOrderId(const QString& orderId) const;
+    // Rewrites the text of the order's queued record; nothing when it is not queued.
+    void updateOrderError(const QString& orderId, const QString& error) const;
     void deleteOrderErrorByOrderId(const QString& orderId) const;
 
     void confirm(const QString& orderId) const;

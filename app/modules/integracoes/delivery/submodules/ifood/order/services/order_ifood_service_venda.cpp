@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_controller.h"
+#include "app/modules/app_config/services/i_app_config_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/i_taxa_servico_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/integracoes/delivery/services/linha_multissabor.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/enum_order_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
@@ -35,7 +36,6 @@ const QString kTaxasAdicionais = QStringLiteral("Taxas adicionais iFood");
 
 double round2(double value) { return DoubleExtension::toRound(value, 2); }
 double trunc2(double value) { return DoubleExtension::truncateFractionalDigits(value, 2); }
-qint64 centavos(double value) { return std::llround(value * 100); }
 
 bool vazio(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
 QString aspas(const std::optional<QString>& text) { return QLatin1Char('"') + text.value_or(QString()) + QLatin1Char('"'); }
@@ -52,44 +52,6 @@ QDateTime dataHoraTolerante(const std::optional<QString>& text) {
     } catch (const FormatException&) {
         return {};
     }
-}
-
-// The share of each flavour of one unit, in whole hundredths: 1/n cut, the first taking
-// what makes them 1 (n = 7 gives 0.16 and six times 0.14).
-QList<qint64> centesimosDasQuotas(qsizetype n) {
-    const qint64 quota = 100 / n;
-    QList<qint64> quotas(n, quota);
-    quotas.first() = 100 - (n - 1) * quota;
-    return quotas;
-}
-
-// The unit value in whole cents whose net at the item's quantity, with its add-ons, is
-// `alvo` cents: the net moves by at most half a cent a step, so every cent is reached.
-void mirarLiquido(VendaItemStore& item, qint64 alvo) {
-    const double qtd = item.qtd();
-    const qint64 acrescimos = centavos(item.valorComplementosTotal());
-    double unitario = round2(double(alvo - acrescimos) / 100 / qtd);
-    item.setValorUnitario(unitario);
-    for (int passo = 0; passo < 1000 && centavos(item.valorTotalLiquido()) != alvo; ++passo) {
-        unitario = round2(unitario + (centavos(item.valorTotalLiquido()) < alvo ? 0.01 : -0.01));
-        item.setValorUnitario(unitario);
-    }
-}
-
-// A pizza's shared add-on rides on every flavour at its share; their roundings are taken off
-// the last flavour's copy, so each pizza's add-on costs its price once.
-void acertarAdicionalDaPizza(const QList<std::shared_ptr<VendaItemStore>>& unidade) {
-    const VendaItemStore::Complementos doPrimeiro = unidade.first()->complementoItens();
-    if (doPrimeiro.isEmpty()) return;
-    double espalhado = 0;
-    for (const auto& item : unidade) espalhado += item->valorComplementosTotal();
-    double preco = 0;
-    for (const auto& adicional : doPrimeiro) preco += adicional->preco().value_or(0);
-    const double diferenca = round2(espalhado - preco);
-    VendaItemStore& ultimo = *unidade.last();
-    const VendaItemStore::Complementos doUltimo = ultimo.complementoItens();
-    if (diferenca == 0 || doUltimo.isEmpty() || ultimo.qtd() == 0) return;
-    doUltimo.last()->setPreco(round2(doUltimo.last()->preco().value_or(0) - diferenca / ultimo.qtd()));
 }
 
 struct Contexto {
@@ -217,7 +179,7 @@ Itens itemMultissabor(const OrderItems& pedido, const ProdutoDto& produto, const
         for (const auto& copia : copias) copia->composicao = composta;
         linha << copias;
     }
-    OrderIFoodService::tratarDiferencasItensMultissabor(linha, int(sabores.size()), *pedido.totalPrice);
+    LinhaMultissabor::tratarDiferencasItensMultissabor(linha, int(sabores.size()), *pedido.totalPrice);
     return linha;
 }
 
@@ -419,34 +381,12 @@ void beneficios(const Order& order, VendaStore& venda, QString& obs) {
 
 }  // namespace order_ifood_venda
 
-void OrderIFoodService::tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens,
-                                                         int sabores, double totalDaLinha) {
-    if (itens.isEmpty() || sabores < 1) return;
-    const QList<qint64> quotas = order_ifood_venda::centesimosDasQuotas(sabores);
-    const qsizetype unidades = itens.size() / sabores;
-    const qint64 total = order_ifood_venda::centavos(totalDaLinha);
-    for (qsizetype i = 0; i < itens.size(); ++i) {
-        itens[i]->setQtd(double(quotas[i % sabores]) / 100);
-        itens[i]->setCasasDecimaisUnidade();
-    }
-    for (qsizetype inicio = 0; inicio + sabores <= itens.size(); inicio += sabores)
-        order_ifood_venda::acertarAdicionalDaPizza(itens.mid(inicio, sabores));
-    qint64 mirado = 0;
-    for (qsizetype i = 0; i < itens.size(); ++i) {
-        VendaItemStore& item = *itens[i];
-        const qint64 alvo = i + 1 == itens.size()
-                                ? total - mirado
-                                : std::llround(double(total) * double(quotas[i % sabores]) / 100 / double(unidades));
-        order_ifood_venda::mirarLiquido(item, alvo);
-        mirado += alvo;
-    }
-}
-
 VendaDto OrderIFoodService::placed(const Order& order) const {
     using namespace order_ifood_venda;
     Contexto c;
     c.composicoes = cadastros_.composicoes;
-    c.nomeApp = AppController::instance().customizacaoApp().appName;
+    const std::optional<AppConfigDto> appConfig = cadastros_.appConfig ? cadastros_.appConfig->get() : std::nullopt;
+    c.nomeApp = (appConfig ? appConfig->customizacaoApp : CustomizacaoApp::padrao()).appName;
     c.idVenda = Uuid::v1();
 
     const std::shared_ptr<VendaClienteStore> comprador = cliente(order, cadastros_);

@@ -2,6 +2,10 @@
 
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_default_uf_repository_local.h"
+#include "app/modules/app_config/repositories/app_config_repository_local.h"
+#include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
@@ -59,6 +63,12 @@ protected:
         cozinha.pontos->pontos = {comprovante_fixture::ponto("cozinha", "Cozinha", impressora)};
         cadastros.comprovantes = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &cozinha.servico);
         cadastros.configComprovantes = cozinha.comprovantes;
+        // The import runs on the poller's worker: the name comes from the stored settings.
+        db()->execute("UPDATE app_config SET app_name = 'Loja Aurora', primary_color = 0, secondary_color = 0, font_color = 0, "
+                      "font_in_primary_color = 0, font_in_secondary_color = 0, serial_hardware = 'serial-teste'");
+        cadastros.appConfig = std::make_shared<AppConfigService>(std::make_shared<AppConfigRepositoryLocal>(),
+                                                                 std::make_shared<DadosEmpresaRepositoryLocal>(),
+                                                                 std::make_shared<AppConfigDefaultUfRepositoryLocal>());
         service = std::make_unique<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(),
                                                       vendas, cadastros);
     }
@@ -314,6 +324,8 @@ TEST_F(OrderIFoodVendaTest, UnconvertibleOrdersSaveNoSale) {
     };
     const Caso casos[] = {
         {[](json& o) { o["items"][0]["externalCode"] = "P999"; }, "Produto \"Coxinha\" não encontrado."},
+        {[](json& o) { o["items"][0].erase("externalCode"); },
+         "Produto \"Coxinha\" não sincronizado pelo aplicativo \"Loja Aurora\"."},
         {[](json& o) { o["items"][0].erase("totalPrice"); },
          "Produto \"Coxinha\" deve ter o preço de venda maior que zero.\nPreço no IFood: null."},
         {[](json& o) { o["items"][0]["unitPrice"] = 0; },
@@ -329,7 +341,7 @@ TEST_F(OrderIFoodVendaTest, UnconvertibleOrdersSaveNoSale) {
             importar(pedido);
             ADD_FAILURE() << caso.mensagem;
         } catch (const AppException& e) {
-            EXPECT_EQ(e.text(), QString::fromUtf8(caso.mensagem));
+            EXPECT_EQ(e.text(), QString::fromUtf8(caso.mensagem)) << e.text().toStdString();
         }
         EXPECT_FALSE(vendas->getByIdIFood("falho")) << caso.mensagem;
     }

@@ -144,7 +144,9 @@ void PollingIFoodService::tratar(const Colaboradores& c, const Json& evento, con
     const QString codigo = polling_ifood_service::texto(evento, "fullCode");
     const QString idEvento = polling_ifood_service::texto(evento, "id");
     const QString idPedido = polling_ifood_service::texto(evento, "orderId");
-    if (codigo == u"PLACED" || codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED")
+    // A refused cancellation brings a deleted sale back, its goods out of stock again.
+    if (codigo == u"PLACED" || codigo == u"CANCELLED" || codigo == u"CONSUMER_CANCELLATION_ACCEPTED" ||
+        codigo == u"CANCELLATION_REQUEST_FAILED" || codigo == u"CONSUMER_CANCELLATION_DENIED")
         ciclo.estoqueAlterado = true;
     if (codigo == u"PLACED") {
         if (std::optional<VendaDto> nova = novoPedido(c, idPedido)) ciclo.novas << std::move(*nova);
@@ -217,15 +219,21 @@ void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPed
         reconhecer(idEvento);
         return;
     }
+    // Deleted as the board deletes, list open or not: stock back, receivables gone, the cloud
+    // told. A refusal of the shop's rules would be the same at every pass.
+    std::optional<QString> recusa;
     try {
-        // Deleted as the board deletes, list open or not: stock back, receivables gone, the
-        // cloud told.
         if (!ExclusaoPedidoDelivery(c.exclusao).excluir(*venda, std::nullopt, true))
-            throw AppException(QStringLiteral("A nota fiscal não foi cancelada. O pedido não foi excluído."));
-    } catch (const NaoPertenceCaixaException&) {
-        // Nothing more can be done here; the marketplace must not send it for ever.
+            recusa = QStringLiteral("A nota fiscal não foi cancelada. O pedido não foi excluído.");
+    } catch (const NaoPertenceCaixaException& e) {
+        recusa = e.text();
+    } catch (const ExclusaoPedidoDelivery::CrediarioLiquidadoException& e) {
+        recusa = e.text();
+    }
+    if (recusa) {
+        exclusaoRecusada(c, idPedido, *venda, *recusa);
         reconhecer(idEvento);
-        throw;
+        return;
     }
     const QString idVenda = venda->base->id;
     naInterface([&c, idVenda] {
@@ -235,9 +243,24 @@ void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPed
     reconhecer(idEvento);
 }
 
+// The order waits in the error queue with the reason, where the operator settles it by hand;
+// the operator is told the first time, not at each repetition of the event.
+void PollingIFoodService::exclusaoRecusada(const Colaboradores& c, const QString& idPedido, const VendaDto& venda,
+                                           const QString& motivo) {
+    Logger::saveLogFile(QStringLiteral("Pedido %1 cancelado pelo iFood e não excluído: %2").arg(idPedido, motivo),
+                        QString(), true);
+    const QString erro = QStringLiteral("O iFood cancelou o pedido, mas ele não foi excluído: ") + motivo;
+    if (!c.pedidos->enfileirarOrderError(c.pedidos->get(idPedido), erro)) return;
+    naInterface([&c, &venda, &motivo] {
+        if (c.notificacoes) c.notificacoes->notificarCancelamentoNaoAplicado(venda, EnumIntegrador::iFood, motivo);
+    });
+    recarregarQuadro(c);
+}
+
 void PollingIFoodService::clientePediuCancelamento(const Colaboradores& c, const QString& idPedido) {
     std::optional<VendaDto> venda = c.vendas->getByIdIFood(idPedido);
-    if (!venda) return;
+    // A deleted order has nothing left to cancel.
+    if (!venda || (venda->base && venda->base->isDeleted())) return;
     const std::optional<EventIFoodDto> disputa = c.eventos->getByOrderIdAndPollingEventType(idPedido);
     if (!venda->delivery) venda->delivery = VendaDelivery();
     if (!venda->delivery->iFood) venda->delivery->iFood = VendaDeliveryIFood();
@@ -259,13 +282,26 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
     const bool canceladoPeloIFood = venda && venda->delivery && venda->delivery->iFood && venda->delivery->iFood->canceladoPeloIFood;
     const bool clientePediu =
         venda && venda->delivery && venda->delivery->iFood && venda->delivery->iFood->consumidorSolicitouCancelamento;
-    if (!venda || (!excluida && !canceladoPeloIFood && !clientePediu)) return;
+    if (!venda || (!excluida && !canceladoPeloIFood && !clientePediu)) {
+        if (const std::optional<QString> anterior = c.pedidos->getOrderErrorByOrderId(idPedido))
+            c.pedidos->updateOrderError(idPedido, QStringLiteral("O iFood recusou o cancelamento do pedido. Motivo:\n\"") +
+                                                      motivo + QStringLiteral("\"\n\nErro anterior: \"") + *anterior +
+                                                      u'"');
+        return;
+    }
     if (!clientePediu)
         venda->observacao = QStringLiteral("O iFood recusou o cancelamento deste pedido. Motivo:\n\"") + motivo +
                             QStringLiteral("\"\n\n") + venda->observacao;
-    VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
-    c.vendas->update(restaurada, true);
-    c.vendaService->updateStatusPedidoDelivery(restaurada);
+    if (excluida) {
+        // The deletion gave the stock back, removed the receivables and told the cloud: all of
+        // it is undone in the sale's own save, the flags cleared with it.
+        VendaRepositoryLocal::limparCancelamentoIFood(*venda);
+        c.vendaService->restaurar(*venda);
+    } else {
+        VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
+        c.vendas->update(restaurada, true);
+        c.vendaService->updateStatusPedidoDelivery(restaurada);
+    }
     recarregarQuadro(c);
 }
 

@@ -76,6 +76,7 @@ private:
     std::optional<VendaDto> novoPedido(const Colaboradores& c, const QString& idPedido);
     void atualizarStatus(const Colaboradores& c, const QString& idPedido, const QString& codigo);
     void cancelado(const Colaboradores& c, const QString& idPedido, const QString& idEvento);
+    void exclusaoRecusada(const Colaboradores& c, const QString& idPedido, const VendaDto& venda, const QString& motivo);
     void clientePediuCancelamento(const Colaboradores& c, const QString& idPedido);
     void cancelamentoRecusado(const Colaboradores& c, const QString& idPedido, const QString& motivo);
     // The sound, the notice, the stock and the waiting count, on the interface thread.

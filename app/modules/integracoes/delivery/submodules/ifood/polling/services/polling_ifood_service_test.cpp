@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_controller.h"
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
@@ -48,10 +47,6 @@ public:
 class PollingIFoodServiceTest : public MesasComandasNuvemTest {
 public:
     void SetUp() override {
-        // The order's import reads the application's name from the shell's controller, which,
-        // made on first use, registers its own centralised-base state: made first, the active
-        // base registered next stays.
-        AppController::instance();
         MesasComandasNuvemTest::SetUp();
         base.withStore([](FakeCentralizedBaseStore& s) {
             s.serveEntity(QStringLiteral("ConfiguracoesIFood"), QStringLiteral("config_ifood"));
@@ -103,8 +98,9 @@ public:
             c.vendaService = vendaService;
             c.exclusao = {DeliveryControllerFixture::servicos(vendaService).fechamentoCaixa, vendaService, vendas};
             c.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
-            c.quadro = [] { return std::shared_ptr<DeliveryController>(); };
+            c.quadro = [this] { return quadro; };
             c.atualizarQuantidadeDeliveriesAguardando = [this] { ++recontagens; };
+            c.notificarAlteracaoEstoque = [this] { ++alteracoesDeEstoque; };
             return c;
         });
         poller.start();
@@ -146,6 +142,26 @@ public:
         return rows.isEmpty() ? QVariant() : rows.first().first();
     }
     double estoque() { return coluna(QStringLiteral("SELECT qtd_estoque FROM produto WHERE id_produto = '1'")).toDouble(); }
+    void postar(const QString& pedido, const char* fullCode, const json& metadata = json()) {
+        json evento{{"fullCode", fullCode}, {"orderId", pedido.toStdString()}, {"createdAt", "2026-01-02T10:00:00.000Z"}};
+        if (!metadata.is_null()) evento["metadata"] = metadata;
+        stand.ifood.postEvent(QString::fromLatin1(IFoodServer::kMerchantId), evento);
+    }
+    // The sale put on the customer's account at the board, which makes its receivable.
+    void noCrediario(const QString& idVenda) {
+        VendaDto venda = *vendaService->getById(idVenda);
+        VendaFormaPagamentoDto credito;
+        credito.formaPagamento = EnumFormaPagamento::crediario;
+        credito.valor = venda.valorTotal;
+        credito.vencimento = QDateTime(QDate(2026, 2, 2), QTime(0, 0));
+        venda.pagamento.todas() << credito;
+        vendaService->saveOrUpdate(venda);
+    }
+    std::optional<Json> naNuvemVenda(const QString& idVenda) {
+        for (const Json& registro : naNuvem(QStringLiteral("vendas")))
+            if (registro.value("id", std::string()) == idVenda.toStdString()) return registro;
+        return std::nullopt;
+    }
 
     ManualClock clock;
     IFoodStandIn stand;
@@ -164,6 +180,9 @@ public:
     std::shared_ptr<OrderIFoodService> pedidos;
     std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
     int recontagens = 0;
+    int alteracoesDeEstoque = 0;
+    // The delivery board while a test has it open.
+    std::shared_ptr<DeliveryController> quadro;
     PollingIFoodService poller;
 };
 
@@ -214,6 +233,140 @@ TEST_F(PollingIFoodServiceTest, ACancelledOrderWithTheBoardClosedGivesItsStockBa
         if (registro.value("id", std::string()) == id.toStdString()) apagadaNaNuvem = !registro["dataHoraDeletado"].is_null();
     EXPECT_TRUE(apagadaNaNuvem);
     EXPECT_EQ(reconhecidos().size(), 2);
+}
+
+// The marketplace cancels an order, then refuses the cancellation: the sale comes back as the
+// deletion found it, its goods out of stock again, its receivable made again and the cloud's copy
+// live, with the refusal before its notes. A line the operator had removed before stays removed.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsItWas) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    const QString id = vendas->getByIdIFood(QStringLiteral("pedido-1"))->base->id;
+    noCrediario(id);
+    VendaBancoFixture::inserir(*db(), "venda_item",
+                               {{"id_venda_item", "removida"}, {"id_venda", id}, {"id_produto", "1"}, {"descricao", "Coxinha"},
+                                {"unidade", "UN"}, {"casas_decimais_unidade", 0}, {"valor_unitario", 8.0}, {"qtd", 3},
+                                {"valor_total_bruto", 24.0}, {"desconto_percentual", 0}, {"desconto_reais", 0},
+                                {"informado_desconto_percentual_ou_reais", 0}, {"valor_total_liquido", 24.0},
+                                {"desconto_reais_operacao", 0}, {"taxa_entrega_reais_operacao", 0},
+                                {"valor_total_operacao", 24.0}, {"cancelado", 0},
+                                {"data_hora_criado", "2026-01-02T09:00:00.000"},
+                                {"data_hora_deletado", "2026-01-02T09:30:00.000"}});
+    const QString contas = QStringLiteral("SELECT COUNT(*) FROM conta_pagar_receber WHERE id_venda = ? AND data_hora_deletado IS NULL");
+    const QString linhasVivas = QStringLiteral("SELECT COUNT(*) FROM venda_item WHERE id_venda = ? AND data_hora_deletado IS NULL");
+    const double vendido = estoque();
+    const int linhas = coluna(linhasVivas, {id}).toInt();
+    ASSERT_LT(vendido, 10.0);
+    ASSERT_EQ(coluna(contas, {id}).toInt(), 1);
+
+    postar(QStringLiteral("pedido-1"), "CANCELLED");
+    ciclo();
+    ASSERT_DOUBLE_EQ(estoque(), 10.0);
+    ASSERT_EQ(coluna(contas, {id}).toInt(), 0);
+
+    const int alteracoesAntes = alteracoesDeEstoque;
+    postar(QStringLiteral("pedido-1"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    ciclo();
+    const std::optional<VendaDto> venda = vendaService->getById(id);
+    ASSERT_TRUE(venda) << "the sale stayed deleted";
+    EXPECT_DOUBLE_EQ(estoque(), vendido);
+    EXPECT_EQ(alteracoesDeEstoque, alteracoesAntes + 1) << "the stock screens were not told the goods went out again";
+    EXPECT_EQ(coluna(linhasVivas, {id}).toInt(), linhas);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT data_hora_deletado FROM venda_item WHERE id_venda_item = 'removida'")).toString(),
+              QStringLiteral("2026-01-02T09:30:00.000"));
+    EXPECT_EQ(coluna(contas, {id}).toInt(), 1);
+    EXPECT_FALSE(venda->delivery->iFood->canceladoPeloIFood);
+    EXPECT_TRUE(venda->observacao.startsWith(
+        QStringLiteral("O iFood recusou o cancelamento deste pedido. Motivo:\n\"Pedido já saiu para entrega\"\n\n")))
+        << venda->observacao.toStdString();
+    const std::optional<Json> nuvem = naNuvemVenda(id);
+    ASSERT_TRUE(nuvem);
+    EXPECT_TRUE((*nuvem)["dataHoraDeletado"].is_null());
+    EXPECT_EQ(reconhecidos().size(), 3);
+}
+
+// A refusal for an order that never became a sale rewrites the text of its queued failure.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationOfAQueuedOrderRewritesItsFailure) {
+    json ilegivel = IFoodServer::pedido(Pedido::entregaDinheiro, QStringLiteral("pedido-x"));
+    ilegivel["items"] = "sem itens";
+    stand.ifood.setOrder(ilegivel);
+    postar(QStringLiteral("pedido-x"), "PLACED");
+    ciclo();
+    const QString texto = QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'");
+    const QString anterior = coluna(texto).toString();
+    ASSERT_FALSE(anterior.isEmpty());
+
+    postar(QStringLiteral("pedido-x"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Fora do prazo"}});
+    ciclo();
+    EXPECT_EQ(coluna(texto).toString(), QStringLiteral("O iFood recusou o cancelamento do pedido. Motivo:\n\"Fora do prazo\"\n\n"
+                                                       "Erro anterior: \"") +
+                                            anterior + u'"');
+}
+
+// A cancellation the shop's rules refuse would be refused at every pass: the order waits in the
+// error queue with the reason, the operator is told once, and the event is acknowledged. Handed
+// out again (its acknowledgment lost), it queues nothing more and tells nobody again.
+TEST_F(PollingIFoodServiceTest, ARefusedDeletionIsQueuedToldOnceAndAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* codigo;
+        // Brings the sale to the state the cancellation finds.
+        std::function<void(PollingIFoodServiceTest&, const QString& idVenda)> antes;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"settled instalments", "pedido-1", "do-1",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.noCrediario(idVenda);
+             const QString conta =
+                 t.coluna(QStringLiteral("SELECT id_conta_pagar_receber FROM conta_pagar_receber WHERE id_venda = ?"), {idVenda})
+                     .toString();
+             VendaBancoFixture::inserir(*t.db(), "recebimento_pagamento",
+                                        {{"id_recebimento_pagamento", "r1"}, {"id_venda", idVenda},
+                                         {"id_conta_pagar_receber", conta}, {"valor", 10.0}, {"carencia", 0},
+                                         {"tipo_juros", 0}, {"juros_percentual", 0}, {"juros_reais", 0},
+                                         {"multa_percentual", 0}, {"multa_reais", 0}, {"valor_liquido", 10.0},
+                                         {"data_liquidacao", "2026-01-02T11:00:00.000"}, {"valor_liquidado", 10.0},
+                                         {"data_hora_criado", "2026-01-02T11:00:00.000"}});
+         },
+         "Não é possível excluir uma negociação que possua crediários liquidados."},
+        {"closed register", "pedido-2", "do-2",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2019-06-01T12:00:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         "Não é possível excluir uma venda incluída em um caixa já fechado."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, id);
+        notificacoes->avisos.clear();
+        const double estoqueAntes = estoque();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+
+        postar(pedido, "CANCELLED");
+        stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                               {LoopbackResponse::of(400)});
+        ciclo();
+        ciclo();
+        EXPECT_DOUBLE_EQ(estoque(), estoqueAntes);
+        EXPECT_TRUE(vendaService->getById(id));
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {pedido});
+        ASSERT_EQ(fila.size(), 1);
+        EXPECT_EQ(fila[0].first().toString(),
+                  QStringLiteral("O iFood cancelou o pedido, mas ele não foi excluído: ") + QString::fromUtf8(caso.motivo));
+        EXPECT_EQ(notificacoes->avisos, QStringList{QStringLiteral("Cancelamento não aplicado | O iFood cancelou o pedido (") +
+                                                    QString::fromLatin1(caso.codigo) +
+                                                    QStringLiteral("), mas ele não foi excluído: ") +
+                                                    QString::fromUtf8(caso.motivo)});
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
 }
 
 // A cancellation that finds nothing left to delete, or a sale it may not delete, moves no stock
@@ -340,6 +493,61 @@ TEST_F(PollingIFoodServiceTest, StatusEventsMoveTheSaleAndAnImpossibleOneIsAckno
         ciclo();
         EXPECT_EQ(vendas->getByIdIFood(QStringLiteral("pedido-1"))->delivery->status, caso.status) << caso.evento;
         EXPECT_EQ(reconhecidos().size(), ++esperados) << caso.evento;
+    }
+}
+
+// With the board open, the poller keeps its rows as it treats the orders: a new order tops the
+// board once, however often its event comes back; a status follows into its row; a cancelled
+// order leaves it, and the order typed at the counter stays.
+TEST_F(PollingIFoodServiceTest, AnOpenBoardFollowsTheOrdersThePollerTreats) {
+    VendaBancoFixture::inserir(*db(), "venda", {{"id_venda", "balcao"}, {"tipo_venda", EnumTipoVendaHelper::value(EnumTipoVenda::delivery)},
+                                                {"delivery_status", EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::aberto)},
+                                                {"data_hora_criado", "2020-01-01T09:00:00.000"}});
+    quadro = std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(vendaService));
+    ScreenTest::await(quadro->load());
+    // The rows in order, each as "sale status", the marketplace order's sale named "the order".
+    const auto linhas = [this] {
+        QStringList ids;
+        for (const auto& row : quadro->pedidos()) {
+            const QString venda = row->base().id == u"balcao" ? row->base().id : QStringLiteral("the order");
+            ids << (row->delivery() && row->delivery()->status()
+                        ? venda + QLatin1Char(' ') + EnumDeliveryPedidoStatusHelper::descricao(*row->delivery()->status())
+                        : venda);
+        }
+        return ids.join(QStringLiteral(", ")).toStdString();
+    };
+    ASSERT_EQ(linhas(), "balcao Aberto");
+
+    struct Passo {
+        const char* nome;
+        std::function<void(PollingIFoodServiceTest&)> evento;
+        // The board's rows after the pass.
+        const char* linhas;
+    };
+    const auto status = [](const char* codigo) {
+        return [codigo](PollingIFoodServiceTest& t) {
+            t.stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QStringLiteral("pedido-1"),
+                                          QString::fromLatin1(codigo));
+        };
+    };
+    const Passo passos[] = {
+        {"placed, its acknowledgment lost",
+         [](PollingIFoodServiceTest& t) {
+             t.colocar(QStringLiteral("pedido-1"));
+             t.stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                                      {LoopbackResponse::of(400)});
+         },
+         "the order A confirmar, balcao Aberto"},
+        {"its event handed out again", [](PollingIFoodServiceTest&) {}, "the order A confirmar, balcao Aberto"},
+        {"confirmed", status("CONFIRMED"), "the order Aberto, balcao Aberto"},
+        {"dispatched", status("DISPATCHED"), "the order Saiu para entrega, balcao Aberto"},
+        {"cancelled", status("CANCELLED"), "balcao Aberto"},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        passo.evento(*this);
+        ciclo();
+        EXPECT_EQ(linhas(), passo.linhas);
     }
 }
 

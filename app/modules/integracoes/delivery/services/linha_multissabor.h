@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+
+class VendaItemStore;
+
+// How a delivery platform's multi-flavour line becomes its flavour items at the price the
+// platform charged for the line, in whole cents.
+class LinhaMultissabor {
+public:
+    // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
+    // whole hundredths, and their nets, in whole cents, to the line's total, the last share
+    // taking the remainder. `itens` holds the units' flavour items in order.
+    static void tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens, int sabores,
+                                                 double totalDaLinha);
+    // The same aim when each flavour keeps its own price: `unidades` holds each composed unit's
+    // flavour items, their quantities and prices set. The unit's add-on roundings go to the last
+    // flavour as above; then, nearest the mean price first, each flavour's price steps a cent a
+    // pass until the unit costs its share of the line's total (the last unit taking the
+    // remainder) or the difference changes sign, and what is left goes on the last flavour's
+    // net. Leaves each unit's flavours in that order.
+    static void aproximarPrecosDosSabores(QList<QList<std::shared_ptr<VendaItemStore>>>& unidades, double totalDaLinha);
+};

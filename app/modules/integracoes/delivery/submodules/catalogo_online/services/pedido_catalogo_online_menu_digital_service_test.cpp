@@ -1,0 +1,326 @@
+#include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/repositories/mesa_config_repository_local.h"
+#include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
+#include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cliente/repositories/cliente_repository_local.h"
+#include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/shared/api/api_exception.h"
+#include "app/shared/api/catalogo_online_api.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/escpos_decoder.h"
+#include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
+
+namespace pedido_catalogo_online_test {
+
+using json = nlohmann::ordered_json;
+using Servidor = CatalogoOnlineServer;
+
+// The intake on a device whose centralised base is active, against the platform's double and
+// the centralised base's, on a real file with its triggers.
+class PedidoCatalogoOnlineTest : public MesasComandasNuvemTest {
+protected:
+    void SetUp() override {
+        MesasComandasNuvemTest::SetUp();
+        base.withStore([](FakeCentralizedBaseStore& s) {
+            s.serveEntity(QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("config_catalogo"));
+        });
+        endereco.set(catalogo.url().toUtf8());
+        chave.set(Servidor::kChave);
+        ConfiguracaoCatalogoDto config;
+        config.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
+        config.habilitado = true;
+        config.subdominio = QStringLiteral("mercadoexemplo");
+        config.corPrimariaLightMode = QStringLiteral("ff112233");
+        config.corPrimariaDarkMode = QStringLiteral("ff000000");
+        config.ultimoIdPedidoImportado = 0;
+        config.idDispositivoPolling = kEste;
+        config.avisoSonoro = true;
+        config.notificacaoHabilitada = true;
+        configuracao->saveOrUpdate(config);
+        produto("suco", "Suco", 0);
+        produto("pizza", "Pizza", 2);
+        produto("calabresa", "Calabresa", 0);
+        produto("mussarela", "Mussarela", 0);
+        VendaBancoFixture::inserir(*db(), "config_mesas_comandas",
+                                   {{"id_config_mesas_comandas", "c"}, {"habilitado", 1}, {"tipo_atendimento", 0}});
+        VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "m5"}, {"numero", 5}, {"bloqueada", 0}});
+        VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "m6"}, {"numero", 6}, {"bloqueada", 1}});
+        VendaBancoFixture::inserir(*db(), "config_cupom_desconto",
+                                   {{"id_config_cupom_desconto", "cupom"}, {"codigo_cupom", "DEZ"},
+                                    {"habilitar_limite_uso_geral", 1}, {"quantidade_uso_cupom", 0}});
+        cozinha.pontos->pontos = {comprovante_fixture::ponto("cozinha", "Cozinha", impressora)};
+    }
+
+    void produto(const QString& id, const QString& descricao, int composicao) {
+        VendaBancoFixture::inserir(*db(), "produto",
+                                   {{"id_produto", id}, {"descricao", descricao}, {"tipo_produto_composicao", composicao},
+                                    {"codigo_produto", id.size() + int(qHash(id) % 100000)}});
+    }
+
+    PedidoCatalogoOnlineMenuDigitalService& intake() {
+        if (!service_) {
+            PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
+            d.api = std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("mercadoexemplo"); });
+            d.configuracao = configuracao;
+            d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            d.vendas = std::make_shared<VendaRepositoryLocal>();
+            d.vendaSinc = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
+                .repository = d.vendas, .buscar = [](const QString&, const QString&, const QString&) {}});
+            d.atendimentos = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(),
+                                                                        nullptr, std::make_shared<TaxaServicoRepositoryLocal>());
+            d.configMesasComandas = std::make_shared<ConfigMesasComandasRepositoryLocal>();
+            d.mesas = std::make_shared<MesaConfigRepositoryLocal>();
+            d.comandas = std::make_shared<ComandaConfigRepositoryLocal>();
+            d.clientes = std::make_shared<ClienteService>(std::make_shared<ClienteRepositoryLocal>(), nullptr);
+            d.cidades = std::make_shared<CidadeRepositoryLocal>();
+            d.produtos = std::make_shared<ProdutoRepositoryLocal>();
+            d.comprovantes = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &cozinha.servico);
+            d.configComprovantes = cozinha.comprovantes;
+            d.tocarAvisoSonoro = [this](bool) { ++avisos; };
+            d.notificarAlteracaoEstoque = [this] { ++alteracoesEstoque; };
+            d.contaDigitalHabilitada = [this] { return contaDigital; };
+            service_ = std::make_unique<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
+        }
+        return *service_;
+    }
+
+    qint64 ultimoImportado() const { return configuracao->get()->ultimoIdPedidoImportado; }
+    int vendasDoCatalogo(const QString& id) {
+        return db()->rawQuery(QStringLiteral("SELECT COUNT(*) AS n FROM venda WHERE delivery_catalogo_online_id = ?"), {id})
+            .first()
+            .value(QStringLiteral("n"))
+            .toInt();
+    }
+    QList<IntegracoesPedidoErrorDto> fila() const {
+        return IntegracoesPedidoErrorRepositoryLocal::getByIntegradores({});
+    }
+    int usosDoCupom() {
+        return db()->rawQuery(QStringLiteral("SELECT quantidade_uso_cupom AS n FROM config_cupom_desconto"))
+            .first()
+            .value(QStringLiteral("n"))
+            .toInt();
+    }
+    static json suco(double quantidade = 1) { return Servidor::linha("suco", "Suco", 8, quantidade); }
+
+    ManualClock relogio{QDateTime(QDate(2026, 5, 4), QTime(12, 30))};
+    Servidor catalogo{cloud, cloud.baseUrl()};
+    ScopedEnvironmentVariable endereco{CatalogoOnlineApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable chave{CatalogoOnlineApi::kKeySetting};
+    std::shared_ptr<ConfiguracaoCatalogoService> configuracao = std::make_shared<ConfiguracaoCatalogoService>(
+        std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
+        std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
+                                                    [] { return static_cast<Polling*>(nullptr); }));
+    NetworkPrinterCapture impressora;
+    comprovante_fixture::Servico cozinha;
+    int avisos = 0;
+    int alteracoesEstoque = 0;
+    bool contaDigital = false;
+
+private:
+    std::unique_ptr<PedidoCatalogoOnlineMenuDigitalService> service_;
+};
+
+// One unreadable order among three is queued with its text and the reason; the other two become
+// sales, the platform is told which reservations they consumed, and the next poll starts after
+// the third.
+TEST_F(PedidoCatalogoOnlineTest, AnUnreadableOrderIsQueuedAndThePollGoesPastIt) {
+    catalogo.postPedido(Servidor::pedidoDelivery(101, suco()));
+    json semTotal = Servidor::pedidoDelivery(102, suco());
+    semTotal.erase("Total");
+    catalogo.postPedido(semTotal);
+    catalogo.postPedido(Servidor::pedidoDelivery(103, suco(2)));
+
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), 2);
+    EXPECT_EQ(vendas[0].delivery->idCatalogoOnline, "101");
+    EXPECT_EQ(vendas[1].delivery->idCatalogoOnline, "103");
+    EXPECT_EQ(vendas[1].delivery->status, EnumDeliveryPedidoStatus::aguardandoConfirmacao);
+    EXPECT_EQ(vendasDoCatalogo("101") + vendasDoCatalogo("103"), 2);
+    const QList<IntegracoesPedidoErrorDto> erros = fila();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0].idPedido, "102");
+    EXPECT_EQ(erros[0].integrador, EnumIntegrador::catalogoOnline);
+    EXPECT_EQ(erros[0].json, QString::fromStdString(semTotal.dump()));
+    EXPECT_EQ(erros[0].error, "Valor inválido.");
+    EXPECT_EQ(ultimoImportado(), 103);
+    ASSERT_EQ(catalogo.consumosDeEstoque().size(), 1u);
+    EXPECT_EQ(catalogo.consumosDeEstoque()[0], json::array({"101", "103"}));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(alteracoesEstoque, 1);
+
+    // Nothing new: the platform answers 204 and nothing moves.
+    EXPECT_THROW(intake().obterNovosPedidos(), NoContentException);
+    EXPECT_EQ(catalogo.consumosDeEstoque().size(), 1u);
+    EXPECT_EQ(ultimoImportado(), 103);
+}
+
+// An order asked for again (its number not stored the first time) becomes no second sale and
+// counts its coupon once.
+TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {
+    json pedido = Servidor::pedidoDelivery(201, suco());
+    pedido["CupomDesconto"] = {{"Id", "cupom"}, {"CodigoCupom", "DEZ"}, {"HabilitadoLimiteGeralCupom", true},
+                               {"ValorDescontoAplicadoCupom", 0.8}};
+    catalogo.postPedido(pedido);
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    ConfiguracaoCatalogoDto config = *configuracao->get();
+    config.ultimoIdPedidoImportado = 200;
+    configuracao->saveOrUpdate(config);
+
+    EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
+    EXPECT_EQ(vendasDoCatalogo("201"), 1);
+    EXPECT_EQ(usosDoCupom(), 1);
+    EXPECT_TRUE(fila().isEmpty());
+    EXPECT_EQ(ultimoImportado(), 201);
+}
+
+// Digital-menu orders the shop cannot serve go to the queue with the reason the operator reads.
+TEST_F(PedidoCatalogoOnlineTest, DigitalMenuOrdersThatCannotBeServedAreQueuedWithTheirReason) {
+    VendaDto emFechamento;
+    {
+        catalogo.postPedido(Servidor::pedidoMesaComanda(300, 5, true, suco()));
+        ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+        db()->execute(QStringLiteral("UPDATE venda_atendimento SET em_fechamento = 1"));
+    }
+    const struct {
+        qint64 id;
+        qint64 numero;
+        std::optional<bool> isMesa;
+        const char* motivo;
+    } casos[] = {
+        {301, 7, false, "Módulo de comandas desabilitado."},
+        {302, 8, std::nullopt, "Módulo de mesas e comandas desabilitado."},
+        {303, 9, true, "Mesa não encontrada."},
+        {304, 6, true, "Mesa bloqueada."},
+        {305, 5, true, "Não é possível adicionar itens em um atendimento em fechamento.\nMesa 5"},
+    };
+    for (const auto& caso : casos) catalogo.postPedido(Servidor::pedidoMesaComanda(caso.id, caso.numero, caso.isMesa, suco()));
+    EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
+    const QList<IntegracoesPedidoErrorDto> erros = fila();
+    ASSERT_EQ(erros.size(), std::size(casos));
+    for (const auto& caso : casos) {
+        const auto erro = std::find_if(erros.cbegin(), erros.cend(),
+                                       [&](const IntegracoesPedidoErrorDto& e) { return e.idPedido == QString::number(caso.id); });
+        ASSERT_NE(erro, erros.cend()) << caso.id;
+        EXPECT_EQ(erro->error, caso.motivo);
+        EXPECT_EQ(erro->integrador, EnumIntegrador::menuDigital);
+    }
+    EXPECT_EQ(ultimoImportado(), 305);
+    EXPECT_EQ(avisos, 0);
+}
+
+// A table's order opens its service, the next adds to it, and each kitchen ticket lists that
+// order's items only.
+TEST_F(PedidoCatalogoOnlineTest, TableOrdersGoIntoTheTablesServiceAndPrintOnlyTheirItems) {
+    VendaBancoFixture::inserir(*db(), "config_ponto_impressao", {{"id_config_ponto_impressao", "cozinha"}});
+    db()->execute("UPDATE produto SET id_config_ponto_impressao = 'cozinha'");
+    catalogo.postPedido(Servidor::pedidoMesaComanda(400, 5, true, suco(2)));
+    const QList<VendaDto> primeira = intake().obterNovosPedidos();
+    ASSERT_EQ(primeira.size(), 1);
+    const QStringList primeiroTicket = comprovante_fixture::linhasDoJob(impressora);
+    EXPECT_TRUE(comprovante_fixture::temTexto(primeiroTicket, "Suco")) << primeiroTicket.join('\n').toStdString();
+
+    catalogo.postPedido(Servidor::pedidoMesaComanda(401, 5, true, Servidor::linha("calabresa", "Calabresa", 30, 1)));
+    const QList<VendaDto> segunda = intake().obterNovosPedidos();
+    ASSERT_EQ(segunda.size(), 1);
+    EXPECT_EQ(segunda[0].base->id, primeira[0].base->id);
+    ASSERT_EQ(segunda[0].itens.size(), 2);
+    EXPECT_EQ(segunda[0].itens[1].idPedidoMenuDigital, "401");
+    ASSERT_TRUE(impressora.esperarJobs(2));
+    const QStringList segundoTicket = EscPosDecoder::linhas(impressora.jobs().at(1));
+    EXPECT_TRUE(comprovante_fixture::temTexto(segundoTicket, "Calabresa")) << segundoTicket.join('\n').toStdString();
+    EXPECT_FALSE(comprovante_fixture::temTexto(segundoTicket, "Suco")) << segundoTicket.join('\n').toStdString();
+}
+
+// A table whose version the centralised base refuses (423) fails the poll, so the order comes
+// again; a queue that cannot be written fails it too, before the order's number is stored.
+TEST_F(PedidoCatalogoOnlineTest, ARefusedVersionOrAFailedQueueWriteLeavesTheOrderForTheNextPoll) {
+    catalogo.postPedido(Servidor::pedidoMesaComanda(500, 5, true, suco()));
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    catalogo.postPedido(Servidor::pedidoMesaComanda(501, 5, true, suco()));
+    LoopbackResponse recusa;
+    recusa.status = 423;
+    recusa.body = R"({"message":"Versão desatualizada."})";
+    base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("vendas"), {recusa});
+    EXPECT_THROW(intake().obterNovosPedidos(), LockedException);
+    EXPECT_EQ(ultimoImportado(), 500);
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    EXPECT_EQ(ultimoImportado(), 501);
+
+    db()->execute(QStringLiteral("CREATE TRIGGER fila_cheia BEFORE INSERT ON integracoes_pedido_error "
+                                 "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    catalogo.postPedido(Servidor::pedidoMesaComanda(502, 9, true, suco()));
+    EXPECT_ANY_THROW(intake().obterNovosPedidos());
+    EXPECT_EQ(ultimoImportado(), 501);
+}
+
+// Cancelling a catalogue sale cancels its order at the platform and gives its coupon use back;
+// a refusal of an order from the catalogue's earlier version ends quietly unless the customer
+// paid ahead through the digital account, and any other refusal shows the platform's reason.
+TEST_F(PedidoCatalogoOnlineTest, CancellingASaleCancelsItsOrderAtThePlatform) {
+    // As the centralised base hands it down: the device's own save does not send it.
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_migracao = '150'"));
+    db()->execute(QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = 3"));
+    const auto venda = [](const QString& id, bool antecipada) {
+        VendaDto v;
+        v.delivery = VendaDelivery();
+        v.delivery->idCatalogoOnline = id;
+        v.delivery->idConfigCupomDesconto = QStringLiteral("cupom");
+        v.delivery->pagamento = VendaDeliveryPagamento();
+        v.delivery->pagamento->momentoCobranca =
+            antecipada ? EnumDeliveryMomentoCobranca::cobrancaAntecipada : EnumDeliveryMomentoCobranca::cobrancaNaEntrega;
+        return v;
+    };
+    const QString manual = QStringLiteral(
+        "Este pedido foi feito em uma versão anterior do Catálogo Online. Por isso, o estorno não pode ser realizado "
+        "automaticamente.\n\nPara devolver o valor ao cliente, faça o estorno manualmente na Conta Digital.");
+    const struct {
+        const char* nome;
+        QString id;
+        bool recusado, antecipada, contaDigital;
+        QString falha;
+        int usos;
+    } casos[] = {
+        {"cancelled", QStringLiteral("170"), false, false, false, QString(), 2},
+        {"earlier version, paid on delivery", QStringLiteral("120"), true, false, true, QString(), 2},
+        {"earlier version, paid ahead without the account", QStringLiteral("121"), true, true, false, QString(), 2},
+        {"earlier version, paid ahead through the account", QStringLiteral("122"), true, true, true, manual, 2},
+        {"refused", QStringLiteral("171"), true, false, false, QStringLiteral("Pedido já saiu para entrega."), 2},
+    };
+    for (const auto& caso : casos) {
+        db()->execute(QStringLiteral("UPDATE config_cupom_desconto SET quantidade_uso_cupom = 3"));
+        if (caso.recusado) catalogo.recusarCancelamento(caso.id, QStringLiteral("Pedido já saiu para entrega."));
+        contaDigital = caso.contaDigital;
+        QString falha;
+        try {
+            intake().cancelarPedido(venda(caso.id, caso.antecipada));
+        } catch (const AppException& e) {
+            falha = e.message();
+        }
+        EXPECT_EQ(falha, caso.falha) << caso.nome;
+        EXPECT_EQ(usosDoCupom(), caso.recusado ? 3 : caso.usos) << caso.nome;
+    }
+    EXPECT_EQ(catalogo.cancelados(), QStringList{QStringLiteral("170")});
+    const qsizetype chamadas = catalogo.requestsTo().size();
+    intake().cancelarPedido(VendaDto());
+    EXPECT_EQ(catalogo.requestsTo().size(), chamadas);
+}
+
+}  // namespace pedido_catalogo_online_test

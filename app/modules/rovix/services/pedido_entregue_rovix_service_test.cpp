@@ -1,0 +1,270 @@
+#include "app/modules/rovix/services/pedido_entregue_rovix_service.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/rovix/services/polling_rovix_service.h"
+#include "app/modules/rovix/services/rovix_service.h"
+#include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "testing/app_exception_message.h"
+#include "testing/screen_testing.h"
+
+namespace pedido_entregue_rovix_service_test {
+
+using json = nlohmann::ordered_json;
+
+// The app's order `id` of sale `idVenda`: its status and payments.
+json pedidoJson(const QString& idVenda, int status, const json& pagamentos = json::array(),
+                const QString& id = QStringLiteral("app-1")) {
+    json p = json::parse(R"({"id":"app-1","externalId":"v","idVinculacaoEntregador":"V-1","numeroPedido":"001.1",
+        "logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00","cep":"","bairro":"B",
+        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})");
+    p["id"] = id.toStdString();
+    p["externalId"] = idVenda.toStdString();
+    p["status"] = status;
+    p["formasPagamento"] = pagamentos;
+    return p;
+}
+
+// The app's answer of that one order.
+LoopbackResponse pedido(const QString& idVenda, int status, const json& pagamentos = json::array(),
+                        const QString& id = QStringLiteral("app-1")) {
+    return LoopbackResponse::of(200, QByteArray::fromStdString(json::array({pedidoJson(idVenda, status, pagamentos, id)}).dump()));
+}
+
+json pagamentoApp(int forma, double valor, const char* endToEnd = nullptr, const char* externalId = "") {
+    json p{{"externalId", externalId}, {"idPedido", "app-1"}, {"dataHoraCriado", "2026-01-02T10:00:00"},
+           {"dataHoraAlterado", "2026-01-02T10:00:00"}, {"pagamentoForma", forma}, {"valor", valor}};
+    if (endToEnd) p["contaDigitalPixEndToEndId"] = endToEnd;
+    return p;
+}
+
+// The import on a real file and the driver app's stand-in, run by the poller on a manual clock.
+class PedidoEntregueRovixServiceTest : public VendaServiceTest {
+protected:
+    void SetUp() override {
+        VendaServiceTest::SetUp();
+        VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "ent-1"}, {"nome", "Beto"}});
+        vendaService = std::make_shared<VendaService>(dependencias());
+        importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{vendaService, rovix});
+        poller.setColaboradores({.importar = [this] { importador->importar(); }, .recarregarQuadro = [this] { ++recargas; }});
+        poller.start();
+    }
+
+    // A delivery out with driver V-1, sent to the app as app-1.
+    QString saiuComEntregador(const QString& idApp = QStringLiteral("app-1")) {
+        VendaDto v = venda(EnumTipoVenda::delivery, 20);
+        EnderecoDto endereco;
+        endereco.logradouro = QStringLiteral("Rua das Flores");
+        endereco.numero = QStringLiteral("10");
+        endereco.cidade = CidadeDto{};
+        endereco.cidade->descricao = QStringLiteral("Bauru");
+        endereco.cidade->siglaEstado = QStringLiteral("SP");
+        v.cliente->endereco = endereco;
+        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+        v.delivery->status = EnumDeliveryPedidoStatus::saiuParaEntrega;
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::dinheiro;
+        v.delivery->idPedidoAppEntregador = idApp;
+        v.entregador = EntregadorConfigDto{};
+        v.entregador->base = novo();
+        v.entregador->base->id = QStringLiteral("ent-1");
+        v.entregador->nome = QStringLiteral("Beto");
+        v.entregador->appEntregadorIdVinculacao = QStringLiteral("V-1");
+        v.entregador->rovixHabilitado = true;
+        return vendaService->saveOrUpdate(v).base->id;
+    }
+
+    void tick() {
+        clock.advance(PollingRovixService::kIntervaloMs);
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return !poller.syncing(); }));
+        QCoreApplication::processEvents();
+    }
+    VendaDto lida(const QString& id) { return *vendaService->getById(id); }
+    int versao(const QString& id) { return coluna("SELECT versao FROM venda WHERE id_venda = ?", {id}).toInt(); }
+    qsizetype pedidosPedidos() { return appEntregador.app.requestsTo(QStringLiteral("Pedido/getByIds")).size(); }
+
+    ManualClock clock;
+    AppEntregadorNoStandIn appEntregador;
+    std::shared_ptr<RovixService> rovix = std::make_shared<RovixService>();
+    std::shared_ptr<VendaService> vendaService;
+    std::shared_ptr<PedidoEntregueRovixService> importador;
+    PollingRovixService poller;
+    int recargas = 0;
+};
+
+TEST_F(PedidoEntregueRovixServiceTest, NoSaleOutWithADriverAsksNothing) {
+    tick();
+    EXPECT_EQ(pedidosPedidos(), 0);
+    EXPECT_EQ(recargas, 1);
+}
+
+// Tick 1: accepted and paid by PIX through the account; tick 2: the same report again;
+// tick 3: delivered, with a store-credit payment besides.
+TEST_F(PedidoEntregueRovixServiceTest, ThreeTicksRecordThePixOnceSaveOnlyChangesAndDeliverTheOrder) {
+    const QString id = saiuComEntregador();
+    const json pix = pagamentoApp(0, 20, "E2E-1");
+    appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                             {pedido(id, 1, json::array({pix})), pedido(id, 1, json::array({pix})),
+                              pedido(id, 2, json::array({pix, pagamentoApp(3, 5)}))});
+    const int versaoInicial = versao(id);
+
+    tick();
+    EXPECT_EQ(appEntregador.app.requestsTo(QStringLiteral("Pedido/getByIds")).last().query, QStringLiteral("ids=app-1"));
+    VendaDto v = lida(id);
+    EXPECT_EQ(v.delivery->statusRovix, EnumStatusEntregaRovix::aceito);
+    EXPECT_EQ(v.delivery->pagamento->formaPagamentoEntrega, EnumDeliveryFormaPagamentoEntrega::pix);
+    ASSERT_EQ(v.pagamento.formasPagamento().size(), 1);
+    const VendaFormaPagamentoDto recebido = v.pagamento.formasPagamento().first();
+    EXPECT_EQ(recebido.formaPagamento, EnumFormaPagamento::pix);
+    EXPECT_EQ(recebido.valor, 20);
+    ASSERT_TRUE(recebido.transacao);
+    EXPECT_EQ(recebido.transacao->nsuTransacao, QStringLiteral("E2E-1"));
+    EXPECT_EQ(versao(id), versaoInicial + 1);
+
+    tick();
+    v = lida(id);
+    EXPECT_EQ(v.pagamento.formasPagamento().size(), 1) << "the same PIX, found by its end-to-end id, is not added again";
+    EXPECT_EQ(versao(id), versaoInicial + 1) << "nothing changed, nothing saved";
+
+    const QDateTime entregueEm = clock.now().addMSecs(PollingRovixService::kIntervaloMs);
+    tick();
+    v = lida(id);
+    EXPECT_EQ(v.delivery->status, EnumDeliveryPedidoStatus::entregue);
+    EXPECT_EQ(v.delivery->statusDataHora, entregueEm);
+    EXPECT_EQ(v.delivery->statusRovix, EnumStatusEntregaRovix::finalizado);
+    EXPECT_EQ(v.delivery->pagamento->formaPagamentoEntrega, EnumDeliveryFormaPagamentoEntrega::pix)
+        << "store credit names no method collected";
+    EXPECT_EQ(v.pagamento.formasPagamento().size(), 1) << "nor a payment";
+    EXPECT_EQ(versao(id), versaoInicial + 2);
+
+    tick();
+    EXPECT_EQ(pedidosPedidos(), 3) << "a delivered order is out with nobody";
+    EXPECT_EQ(recargas, 4);
+}
+
+// What a reported payment does to the sale, and whether the sale is saved for it.
+TEST_F(PedidoEntregueRovixServiceTest, EachPaymentKindMovesOnlyWhatItNames) {
+    const struct {
+        const char* caso;
+        json pagamento;
+        std::optional<EnumDeliveryFormaPagamentoEntrega> naEntrega;
+        qsizetype pagamentos;
+    } casos[] = {
+        {"card: the method only", pagamentoApp(1, 20), EnumDeliveryFormaPagamentoEntrega::cartao, 0},
+        {"cash: the method only", pagamentoApp(2, 20), EnumDeliveryFormaPagamentoEntrega::dinheiro, 0},
+        {"PIX without end-to-end id: the method only", pagamentoApp(0, 20), EnumDeliveryFormaPagamentoEntrega::pix, 0},
+        {"store credit: nothing", pagamentoApp(3, 20, "E2E-C"), EnumDeliveryFormaPagamentoEntrega::dinheiro, 0},
+        {"other: nothing", pagamentoApp(4, 20, "E2E-O"), EnumDeliveryFormaPagamentoEntrega::dinheiro, 0},
+        {"PIX with its own id", pagamentoApp(0, 20, "E2E-2", "pg-app"), EnumDeliveryFormaPagamentoEntrega::pix, 1},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        // Each case its own order; the app reports only that one.
+        const QString idApp = QStringLiteral("app-caso-%1").arg(++n);
+        const QString id = saiuComEntregador(idApp);
+        appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                                 {pedido(id, 0, json::array({caso.pagamento}), idApp)});
+        importador->importar();
+        const VendaDto v = lida(id);
+        EXPECT_EQ(v.delivery->pagamento->formaPagamentoEntrega, caso.naEntrega) << caso.caso;
+        EXPECT_EQ(v.pagamento.formasPagamento().size(), caso.pagamentos) << caso.caso;
+        if (caso.pagamentos == 1) EXPECT_EQ(v.pagamento.formasPagamento()[0].base->id, QStringLiteral("pg-app")) << caso.caso;
+    }
+}
+
+// An order the import cannot take is queued once with its text and reason; the sale it names
+// stays as stored and the other order of the same answer is imported.
+TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOthersGoOn) {
+    const struct {
+        const char* caso;
+        std::function<void(json&)> estragar;
+        const char* motivo;
+    } casos[] = {
+        {"a required key missing", [](json& p) { p.erase("logradouro"); },
+         "O aplicativo do entregador enviou o campo \"logradouro\" num formato inesperado."},
+        {"a payment kind of no member", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(9, 5)}); },
+         "Forma de pagamento inválida."},
+        {"the order of another sale", [](json& p) { p["externalId"] = "venda-de-outra-loja"; }, "não é desta venda"},
+        {"a PIX a cent above the total",
+         [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 20.01, "E2E-A")}); },
+         "PIX de valor fora do total da venda"},
+        {"a PIX of nothing", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 0, "E2E-Z")}); },
+         "PIX de valor fora do total da venda"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        ++n;
+        const QString idRuim = QStringLiteral("app-ruim-%1").arg(n), idBom = QStringLiteral("app-bom-%1").arg(n);
+        const QString ruim = saiuComEntregador(idRuim), bom = saiuComEntregador(idBom);
+        json estragado = pedidoJson(ruim, 2, json::array(), idRuim);
+        estragado["tokenContaDigital"] = "segredo-da-conta";
+        caso.estragar(estragado);
+        const json resposta = json::array({estragado, pedidoJson(bom, 2, json::array(), idBom)});
+        appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                                 {LoopbackResponse::of(200, QByteArray::fromStdString(resposta.dump()))});
+        const int versaoRuim = versao(ruim);
+
+        for (int vez = 0; vez < 2; ++vez) ASSERT_NO_THROW(importador->importar()) << caso.caso;
+        EXPECT_EQ(lida(bom).delivery->status, EnumDeliveryPedidoStatus::entregue) << caso.caso;
+        const VendaDto v = lida(ruim);
+        EXPECT_EQ(v.delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega) << caso.caso;
+        EXPECT_TRUE(v.pagamento.formasPagamento().isEmpty()) << caso.caso;
+        EXPECT_EQ(versao(ruim), versaoRuim) << caso.caso;
+
+        QList<IntegracoesPedidoErrorDto> fila;
+        for (const IntegracoesPedidoErrorDto& e : IntegracoesPedidoErrorRepositoryLocal::getByIntegradores({EnumIntegrador::rovix}))
+            if (e.idPedido == idRuim) fila << e;
+        ASSERT_EQ(fila.size(), 1) << caso.caso << ": queued once over two passes";
+        EXPECT_TRUE(fila[0].error.contains(QString::fromUtf8(caso.motivo))) << caso.caso << ": " << fila[0].error.toStdString();
+        json semSegredo = estragado;
+        semSegredo.erase("tokenContaDigital");
+        EXPECT_EQ(json::parse(fila[0].json.toStdString()), semSegredo) << caso.caso << ": as sent, but for the account's token";
+    }
+}
+
+TEST_F(PedidoEntregueRovixServiceTest, AFailedImportSaysSoAndTheNextTickTriesAgain) {
+    const QString id = saiuComEntregador();
+    appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                             {LoopbackResponse::of(503, "fora do ar"), pedido(id, 2)});
+    const QString mensagem = appExceptionMessage([this] { importador->importar(); });
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Rovix\nErro ao verificar pedidos entregues: "))) << mensagem.toStdString();
+    EXPECT_EQ(lida(id).delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega);
+
+    tick();
+    EXPECT_EQ(lida(id).delivery->status, EnumDeliveryPedidoStatus::entregue);
+}
+
+}  // namespace pedido_entregue_rovix_service_test
+
+namespace pedido_entregue_rovix_service_test {
+
+TEST(PollingRovixServiceTest, ItRunsOnlyWhileADriverIsLinkedWithTheAppOn) {
+    const auto entregador = [](const char* vinculacao, bool app) {
+        EntregadorConfigDto e;
+        e.appEntregadorIdVinculacao = QString::fromLatin1(vinculacao);
+        e.rovixHabilitado = app;
+        return e;
+    };
+    const struct {
+        const char* caso;
+        QList<EntregadorConfigDto> entregadores;
+        bool roda;
+    } casos[] = {
+        {"no driver", {}, false},
+        {"linked, the app off", {entregador("V-1", false)}, false},
+        {"the app on, not linked", {entregador("", true)}, false},
+        {"one of two linked with the app on", {entregador("", true), entregador("V-2", true)}, true},
+    };
+    for (const auto& caso : casos) {
+        PollingRovixService poller;
+        poller.start();
+        poller.iniciar(caso.entregadores);
+        EXPECT_EQ(poller.running(), caso.roda) << caso.caso;
+    }
+}
+
+}  // namespace pedido_entregue_rovix_service_test
