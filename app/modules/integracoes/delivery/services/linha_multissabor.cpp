@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "app/modules/pdv/submodules/venda/stores/venda_item_complemento_item_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_item_composicao_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_item_store.h"
+#include "app/modules/produto/dtos/produto_dto.h"
+#include "app/modules/produto/dtos/produto_pdv_dto.h"
+#include "app/shared/dtos/uuid.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace linha_multissabor {
@@ -123,4 +127,22 @@ void LinhaMultissabor::aproximarPrecosDosSabores(QList<QList<std::shared_ptr<Ven
         linha_multissabor::aproximarUnidade(unidades[u], alvo);
         mirado += alvo;
     }
+}
+
+std::shared_ptr<VendaItemComposicaoStore> LinhaMultissabor::unidadeComposta(const ProdutoDto& produto, const QString& idVenda,
+                                                                            const QString& observacao,
+                                                                            const QList<std::shared_ptr<VendaItemStore>>& sabores) {
+    VendaItemComposicaoStore::Campos campos;
+    campos.base = BaseStoreFields(Uuid::v1());
+    campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
+    campos.qtd = 1;
+    campos.idProduto = produto.base ? produto.base->id : QString();
+    campos.descricao = produto.descricao;
+    campos.descricaoUnidade = produto.prodUnidade.descricao;
+    campos.casasDecimaisUnidade = produto.prodUnidade.numeroCasasDecimais.value_or(0);
+    campos.idPontoImpressaoConfig = ProdutoPdvDto::de(produto).idPontoImpressao;
+    campos.idVenda = idVenda;
+    campos.observacao = observacao;
+    campos.itens = sabores;
+    return std::make_shared<VendaItemComposicaoStore>(std::move(campos));
 }

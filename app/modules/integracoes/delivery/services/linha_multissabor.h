@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <memory>
 
+class ProdutoDto;
+class VendaItemComposicaoStore;
 class VendaItemStore;
 
 // How a delivery platform's multi-flavour line becomes its flavour items at the price the
@@ -21,4 +24,9 @@ public:
     // remainder) or the difference changes sign, and what is left goes on the last flavour's
     // net. Leaves each unit's flavours in that order.
     static void aproximarPrecosDosSabores(QList<QList<std::shared_ptr<VendaItemStore>>>& unidades, double totalDaLinha);
+    // One composed unit of the multi-flavour `produto` holding `sabores`, as either platform's
+    // line becomes: one unit, the product's description, unit and printing point.
+    static std::shared_ptr<VendaItemComposicaoStore> unidadeComposta(const ProdutoDto& produto, const QString& idVenda,
+                                                                     const QString& observacao,
+                                                                     const QList<std::shared_ptr<VendaItemStore>>& sabores);
 };

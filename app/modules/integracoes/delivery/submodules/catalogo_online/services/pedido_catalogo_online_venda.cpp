@@ -185,19 +185,7 @@ Itens multissabor(const pedido_catalogo::Itens& linha, const ProdutoDto& produto
             copia->setComplementoItens(complementos(linha.subItens, copia->base().id));
             copias << copia;
         }
-        VendaItemComposicaoStore::Campos campos;
-        campos.base = BaseStoreFields(Uuid::v1());
-        campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-        campos.qtd = 1;
-        campos.idProduto = produto.base ? produto.base->id : QString();
-        campos.descricao = produto.descricao;
-        campos.descricaoUnidade = produto.prodUnidade.descricao;
-        campos.casasDecimaisUnidade = int(*produto.prodUnidade.numeroCasasDecimais);
-        campos.idPontoImpressaoConfig = ProdutoPdvDto::de(produto).idPontoImpressao;
-        campos.idVenda = idVenda;
-        campos.observacao = linha.observacao.value_or(QString());
-        campos.itens = copias;
-        compostas << std::make_shared<VendaItemComposicaoStore>(std::move(campos));
+        compostas << LinhaMultissabor::unidadeComposta(produto, idVenda, linha.observacao.value_or(QString()), copias);
         unidades << copias;
     }
     LinhaMultissabor::aproximarPrecosDosSabores(unidades, linha.total);

@@ -163,19 +163,7 @@ Itens itemMultissabor(const OrderItems& pedido, const ProdutoDto& produto, const
             copia->setValorUnitario(pizza);
             copias << copia;
         }
-        VendaItemComposicaoStore::Campos campos;
-        campos.base = BaseStoreFields(Uuid::v1());
-        campos.tipoProdutoComposicao = EnumTipoProdutoComposicao::multissabor;
-        campos.qtd = 1;
-        campos.idProduto = produto.base ? produto.base->id : QString();
-        campos.descricao = produto.descricao;
-        campos.descricaoUnidade = produto.prodUnidade.descricao;
-        campos.casasDecimaisUnidade = produto.prodUnidade.numeroCasasDecimais.value_or(0);
-        campos.idPontoImpressaoConfig = ProdutoPdvDto::de(produto).idPontoImpressao;
-        campos.idVenda = c.idVenda;
-        campos.observacao = pedido.observations.value_or(QString());
-        campos.itens = copias;
-        auto composta = std::make_shared<VendaItemComposicaoStore>(std::move(campos));
+        auto composta = LinhaMultissabor::unidadeComposta(produto, c.idVenda, pedido.observations.value_or(QString()), copias);
         for (const auto& copia : copias) copia->composicao = composta;
         linha << copias;
     }
