@@ -261,8 +261,16 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
             // out, which only an NFC-e allows (an NF-e stopped at the incomplete address above).
             const EnderecoDto* endereco = cliente->endereco ? &*cliente->endereco : nullptr;
             const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
-            const bool municipioCompleto = cidade && cidade->codigoCidade && !cidade->descricao.trimmed().isEmpty() &&
-                                           !cidade->siglaEstado.trimmed().isEmpty();
+            // A coded city stored without its state still names it: the code's first two digits.
+            QString uf = cidade ? cidade->siglaEstado.trimmed() : QString();
+            if (uf.isEmpty() && cidade && cidade->codigoCidade) {
+                if (const std::optional<UF> doCodigo = UF::getByCodigoMunicipio(*cidade->codigoCidade))
+                    uf = doCodigo->sigla();
+            }
+            const bool municipioCompleto =
+                cidade && cidade->codigoCidade && !cidade->descricao.trimmed().isEmpty() && !uf.isEmpty();
+            // An NF-e without its recipient's address is refused: stop before sending one.
+            if (!m.nfce() && !municipioCompleto) throw ClienteSemEnderecoException(venda);
             if (municipioCompleto && comEndereco) {
                 const EnderecoDto& e = *endereco;
                 a.enderDest = EnderDest({.xLgr = e.logradouro,
@@ -271,7 +279,7 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
                                          .xBairro = e.bairro,
                                          .cMun = QString::number(*cidade->codigoCidade),
                                          .xMun = cidade->descricao,
-                                         .UF = cidade->siglaEstado,
+                                         .UF = uf,
                                          .CEP = QString(e.cep).remove(u'-'),
                                          .fone = cliente->foneCliente});
             }
