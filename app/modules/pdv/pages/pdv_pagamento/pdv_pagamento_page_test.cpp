@@ -73,6 +73,10 @@ protected:
         ASSERT_TRUE(ScreenTest::waitFor([page] { return page->pronto(); }));
         ScreenTest::settle(2000);
     }
+    // The key pressed where the page has the focus, without waiting for what it starts.
+    static void pressionar(PdvPagamentoPage* page, Qt::Key key) {
+        ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : page, key);
+    }
     void tecla(PdvPagamentoPage* page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         if (key == Qt::Key_Escape) {
             // As the application has it: the window hears Escape first and goes back, and the
@@ -1079,9 +1083,10 @@ protected:
             .value("n")
             .toLongLong();
     }
-    // F9 on the page; a PIX code shown for it is confirmed, as the customer paid it.
-    void finalizar(PdvPagamentoPage* page, EnumFormaPagamento forma) {
-        tecla(page, Qt::Key_F9);
+    // F9 on the page; a PIX code shown for it is confirmed, as the customer paid it. The
+    // caller waits for the page to close.
+    static void finalizar(PdvPagamentoPage* page, EnumFormaPagamento forma) {
+        pressionar(page, Qt::Key_F9);
         if (forma != EnumFormaPagamento::pix) return;
         ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("QrCodePixDialog")));
         QTest::mouseClick(ScreenTest::find<QAbstractButton>(QStringLiteral("btn confirmar pix")), Qt::LeftButton);
@@ -1117,7 +1122,9 @@ TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFir
     ScreenTest::await(page->controller()->adicionarFormaPagamento(caso.forma, true, 9));
     ScreenTest::settle(1000);
     if (caso.erro) {
-        tecla(page, Qt::Key_F9);
+        // The refusal's dialog stays open until it is closed below: waiting for the page to
+        // settle first would only wait out the time-out.
+        pressionar(page, Qt::Key_F9);
         // Nothing is charged for a copy the base may refuse: a PIX code shown first would be
         // paid, then replaced by the base's copy and paid again.
         ASSERT_TRUE(ScreenTest::waitFor([] {
