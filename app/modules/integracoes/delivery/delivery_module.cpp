@@ -19,6 +19,7 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
@@ -28,6 +29,7 @@
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> DeliveryModule::binds() const {
@@ -54,6 +56,7 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
+            s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
             return std::make_shared<DeliveryController>(std::move(s));
         }),
     };

@@ -31,6 +31,9 @@ bool abertoOuAConfirmar(const VendaDeliveryListaStore& row) {
     return d && (d->statusAguardandoConfirmacao() || d->statusEmAberto());
 }
 
+// Switched on and signed in: the board then reads the merchant and the menu changes waiting.
+bool integracaoIFoodAtiva(const ConfiguracaoIFoodDto& config) { return config.iFoodHabilitado && !config.accessToken.isEmpty(); }
+
 int valorDoStatus(const std::optional<EnumDeliveryPedidoStatus>& status) {
     return status ? EnumDeliveryPedidoStatusHelper::value(*status) : 0;
 }
@@ -59,6 +62,8 @@ struct DeliveryController::Leitura {
     // and leaves what the board showed.
     std::optional<std::optional<NfeConfigDto>> nfe;
     std::optional<Erros> erros;
+    // The menu changes waiting, read apart likewise, and only with the integration signed in.
+    std::optional<int> itensParaSincronizar;
     // The full sale of the order the order page showed when the load started.
     std::optional<VendaDto> selecionada;
 };
@@ -155,6 +160,13 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
+    if (s.itensParaSincronizar && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
+        try {
+            l.itensParaSincronizar = s.itensParaSincronizar();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    }
     try {
         l.erros = Erros{.catalogo = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::catalogoOnline}),
                         .iFood = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::iFood})};
@@ -191,10 +203,11 @@ QCoro::Task<> DeliveryController::load() {
     isDispositivoIFood_ = l.dispositivoIFood;
     catalogo_ = std::move(l.catalogo);
     iFood_ = std::move(l.iFood);
-    if (iFood_ && iFood_->iFoodHabilitado && !iFood_->accessToken.isEmpty()) {
+    if (iFood_ && delivery_controller::integracaoIFoodAtiva(*iFood_)) {
         iFoodConfigurado_ = true;
         aceitarPedidoAutomaticamente_ = iFood_->aceitarPedidoAutomaticamente;
         lerMerchant(iFood_->merchantId);
+        if (l.itensParaSincronizar) setSincronizacaoPendente(*l.itensParaSincronizar > 0);
     }
     entregador_ = std::move(l.entregador);
     if (l.nfe) {
@@ -218,6 +231,12 @@ QCoro::Task<> DeliveryController::load() {
     }
     if (!l.selecionada) throw AppException(QStringLiteral("Pedido não encontrado"));
     s_.pedido->setPedido(VendaStoreFactory::fromDto(l.selecionada));
+}
+
+void DeliveryController::setSincronizacaoPendente(bool pendente) {
+    if (sincronizacaoIFoodPendente_ == pendente) return;
+    sincronizacaoIFoodPendente_ = pendente;
+    emit changed();
 }
 
 void DeliveryController::lerMerchant(const QString& merchantId) {

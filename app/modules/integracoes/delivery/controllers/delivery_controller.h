@@ -66,6 +66,8 @@ public:
         std::function<bool()> isDispositivoIFood;
         // The marketplace merchant the settings name, for the board's panel.
         std::shared_ptr<IMerchantIFoodService> merchants;
+        // How many menu changes wait to be sent to the marketplace; none without the count.
+        std::function<int()> itensParaSincronizar;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -97,6 +99,10 @@ public:
     // The integration was found on and signed in by some load; it never goes back to false.
     bool iFoodConfigurado() const { return iFoodConfigurado_; }
     bool aceitarPedidoAutomaticamente() const { return aceitarPedidoAutomaticamente_; }
+    // Menu changes wait to be sent to the marketplace: read by the loads that find the
+    // integration on and signed in, kept by the others.
+    bool sincronizacaoIFoodPendente() const { return sincronizacaoIFoodPendente_; }
+    void setSincronizacaoPendente(bool pendente);
     // Read after each load that found the integration on; none until then, or when the
     // account has no such merchant.
     const std::optional<MerchantIFoodData>& iFoodMerchantData() const { return merchant_; }
@@ -174,6 +180,7 @@ private:
     bool isDispositivoIFood_ = false;
     bool iFoodConfigurado_ = false;
     bool aceitarPedidoAutomaticamente_ = false;
+    bool sincronizacaoIFoodPendente_ = false;
     std::optional<MerchantIFoodData> merchant_;
     Erros erros_;
     bool avisando_ = false;

@@ -313,8 +313,9 @@ TEST_F(DeliveryControllerTest, AMarketplaceOrderCarriesItsReasonOnlyWhenItWasDel
     }
 }
 
-// What each load reads of the marketplace: the polling device every time; signed in and its
-// automatic acceptance only from settings switched on with a token, and signed in stays.
+// What each load reads of the marketplace: the polling device every time; signed in, its
+// automatic acceptance and whether menu changes wait to be sent only from settings switched on
+// with a token, and signed in stays.
 TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBack) {
     struct Caso {
         const char* nome;
@@ -324,14 +325,18 @@ TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBa
         bool aceitar;
         bool configurado;
         bool aceitando;
+        // Menu changes queued for the marketplace, and whether the board says one is pending.
+        int naFila;
+        bool pendente;
     };
     const Caso casos[] = {
-        {"no settings", false, true, "", false, false, false},
-        {"switched off", true, false, "t", true, false, false},
-        {"no token", true, true, "", true, false, false},
-        {"signed in", true, true, "t", true, true, true},
-        {"signed in, acceptance off", true, true, "t", false, true, false},
-        {"switched off after it", true, false, "t", true, true, false},
+        {"no settings", false, true, "", false, false, false, 2, false},
+        {"switched off", true, false, "t", true, false, false, 2, false},
+        {"no token", true, true, "", true, false, false, 2, false},
+        {"signed in", true, true, "t", true, true, true, 2, true},
+        {"signed in, acceptance off, the menu sent", true, true, "t", false, true, false, 0, false},
+        {"signed in, a change queued", true, true, "t", true, true, true, 1, true},
+        {"switched off after it", true, false, "t", false, true, true, 0, true},
     };
     bool dispositivo = false;
     DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
@@ -344,11 +349,15 @@ TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBa
             VendaBancoFixture::inserir(*db(), "config_ifood", {{"id_config_ifood", "i"}, {"ifood_habilitado", caso.habilitado},
                                                                {"access_token", caso.token},
                                                                {"aceitar_pedido_automaticamente", caso.aceitar}});
+        db()->execute("DELETE FROM sincronizacao_ifood");
+        for (int i = 0; i < caso.naFila; ++i)
+            db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', ?)", {QString::number(i)});
         dispositivo = !dispositivo;
         ScreenTest::await(c.load());
         EXPECT_EQ(c.isDispositivoIFood(), dispositivo);
         EXPECT_EQ(c.iFoodConfigurado(), caso.configurado);
         EXPECT_EQ(c.aceitarPedidoAutomaticamente(), caso.aceitando);
+        EXPECT_EQ(c.sincronizacaoIFoodPendente(), caso.pendente);
     }
 }
 

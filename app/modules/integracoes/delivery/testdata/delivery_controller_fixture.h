@@ -9,6 +9,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
@@ -16,6 +17,7 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 
 namespace DeliveryControllerFixture {
 
@@ -37,6 +39,7 @@ inline DeliveryController::Servicos servicos(std::shared_ptr<IVendaService> vend
     s.primeiroEntregador = [] { return EntregadorRepositoryLocal().primeiroCadastrado(); };
     s.pedido = std::make_shared<DeliveryPedidoController>();
     s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
+    s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
     return s;
 }
 

@@ -33,7 +33,7 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
         QStringLiteral(
             "SELECT id_venda, data_hora_criado, data_hora_deletado, delivery_status, delivery_status_data_hora, "
             "id_nota_fiscal, id_dispositivo, delivery_tipo_entrega, delivery_ifood_cancelado_pelo_ifood, "
-            "delivery_ifood_consumidor_solicitou_cancelamento, data_hora_finalizada, delivery_ifood_id, "
+            "delivery_ifood_consumidor_solicitou_cancelamento, delivery_ifood_agendado, data_hora_finalizada, delivery_ifood_id, "
             "delivery_ifood_codigo, delivery_catalogo_online_id, delivery_catalogo_online_codigo, "
             "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
             "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "

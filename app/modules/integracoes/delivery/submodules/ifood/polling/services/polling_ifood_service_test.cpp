@@ -17,6 +17,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/nota_fiscal/enums/enum_situacao_nota_fiscal.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -283,6 +284,128 @@ TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsIt
     ASSERT_TRUE(nuvem);
     EXPECT_TRUE((*nuvem)["dataHoraDeletado"].is_null());
     EXPECT_EQ(reconhecidos().size(), 3);
+}
+
+// The order placed, cancelled and deleted, then its cancellation refused (posted, not yet
+// polled): the sale's id, `depoisDaExclusao` run between the deletion and the refusal.
+QString canceladoERecusado(PollingIFoodServiceTest& t, const QString& pedido,
+                           const std::function<void(const QString& idVenda)>& depoisDaExclusao = {}) {
+    t.colocar(pedido);
+    t.ciclo();
+    const QString id = t.vendas->getByIdIFood(pedido)->base->id;
+    t.postar(pedido, "CANCELLED");
+    t.ciclo();
+    if (depoisDaExclusao) depoisDaExclusao(id);
+    t.postar(pedido, "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    return id;
+}
+
+// A refused cancellation whose deleted sale may not come back would fail the same at every pass:
+// the order waits in the error queue with why, the operator is told once and the event is
+// acknowledged, while the sale stays deleted with its goods in stock. A finished sale whose cash
+// session closed meanwhile is one: its payments would land in a closed session.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationWhoseSaleMayNotComeBackIsQueuedToldOnceAndAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* codigo;
+        // Before the cancellation, and between the deletion and the refusal.
+        std::function<void(PollingIFoodServiceTest&, const QString& idVenda)> antes;
+        std::function<void(PollingIFoodServiceTest&)> depoisDaExclusao;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"register closed since the deletion", "pedido-1", "do-1",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2026-01-02T10:30:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         [](PollingIFoodServiceTest& t) {
+             t.db()->execute("UPDATE fechamento_caixa SET data_fechamento = '2026-01-02T12:00:00.000'");
+         },
+         "Não é possível restaurar uma venda incluída em um caixa já fechado."},
+        {"the central server refuses the sale", "pedido-2", "do-2", [](PollingIFoodServiceTest&, const QString&) {},
+         [](PollingIFoodServiceTest& t) {
+             t.base.script(QStringLiteral("PUT"), QStringLiteral("vendas"),
+                           {FakeCentralizedBaseStore::jsonAnswer(400, {{"errors", {{"messages", {"Venda inválida."}}}}})});
+         },
+         "Venda inválida."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, id);
+        postar(pedido, "CANCELLED");
+        ciclo();
+        ASSERT_FALSE(vendaService->getById(id)) << "deleted";
+        const double devolvido = estoque();
+        caso.depoisDaExclusao(*this);
+        notificacoes->avisos.clear();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+
+        postar(pedido, "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+        stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                               {LoopbackResponse::of(400)});
+        ciclo();
+        ciclo();
+        EXPECT_FALSE(vendaService->getById(id)) << "the sale came back";
+        EXPECT_DOUBLE_EQ(estoque(), devolvido);
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {pedido});
+        ASSERT_EQ(fila.size(), 1);
+        EXPECT_EQ(fila[0].first().toString(), QStringLiteral("O iFood recusou o cancelamento, mas o pedido não foi restaurado: ") +
+                                                  QString::fromUtf8(caso.motivo));
+        EXPECT_EQ(notificacoes->avisos,
+                  QStringList{QStringLiteral("Pedido não restaurado | O iFood recusou o cancelamento do pedido (") +
+                              QString::fromLatin1(caso.codigo) + QStringLiteral("), mas ele não foi restaurado: ") +
+                              QString::fromUtf8(caso.motivo)});
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
+}
+
+// Without the central server's answer the refusal is only tried again at the next pass, unacknowledged
+// and queued nowhere; it brings the sale back once the server answers.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationIsTriedAgainWhileTheCentralServerDoesNotAnswer) {
+    const QString id = canceladoERecusado(*this, QStringLiteral("pedido-1"), [this](const QString&) {
+        base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("vendas"),
+                        {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+    });
+    const qsizetype reconhecidosAntes = reconhecidos().size();
+    ciclo();
+    EXPECT_FALSE(vendaService->getById(id));
+    EXPECT_EQ(reconhecidos().size(), reconhecidosAntes);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM integracoes_pedido_error")).toInt(), 0);
+
+    ciclo();
+    EXPECT_TRUE(vendaService->getById(id)) << "restored once the server answers";
+    EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM integracoes_pedido_error")).toInt(), 0);
+}
+
+// The deletion cancelled the order's fiscal document, which SEFAZ cannot undo: the order comes
+// back without it, so that the board offers to issue one again, and the operator is told which.
+TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledComesBackWithoutItAndTheOperatorIsTold) {
+    const QString id = canceladoERecusado(*this, QStringLiteral("pedido-1"), [this](const QString& idVenda) {
+        VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                   {{"id_nota_fiscal", "nf-1"}, {"modelo", "65"},
+                                    {"situacao", EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::cancelada)},
+                                    {"data_hora_emissao", "2026-01-02T10:05:00.000"}});
+        db()->execute("UPDATE venda SET id_nota_fiscal = 'nf-1' WHERE id_venda = ?", {idVenda});
+        notificacoes->avisos.clear();
+    });
+    ciclo();
+    const std::optional<VendaDto> venda = vendaService->getById(id);
+    ASSERT_TRUE(venda);
+    EXPECT_TRUE(venda->idNotaFiscal.isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("SELECT situacao FROM nota_fiscal WHERE id_nota_fiscal = 'nf-1'")).toInt(),
+              EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::cancelada));
+    EXPECT_EQ(notificacoes->avisos,
+              QStringList{QStringLiteral("Nota fiscal cancelada | O iFood recusou o cancelamento do pedido (do-1), que voltou sem "
+                                         "nota fiscal: a nota emitida foi cancelada. Emita a nota novamente.")});
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?"), {id}).isNull());
 }
 
 // A refusal for an order that never became a sale rewrites the text of its queued failure.
