@@ -1,6 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -57,6 +58,35 @@ void par(QVBoxLayout* coluna, const QString& rotulo, const QString& valor) {
 }
 
 QString titulo(const Resumo& r) { return r.codigo + QStringLiteral(" - ") + r.descricao; }
+
+// A row of the list: the title, under it the smaller grey lines, the arrow at the row's end and
+// a divider under it; the whole row is the button.
+QPushButton* linhaDaLista(const QString& titulo, const QString& subtitulo) {
+    auto* linha = new QPushButton;
+    linha->setFlat(true);
+    linha->setCursor(Qt::PointingHandCursor);
+    linha->setStyleSheet(QStringLiteral("QPushButton { border: none; border-bottom: 1px solid %1; text-align: left; }"
+                                        "QPushButton:hover { background: %2; }")
+                             .arg(AppTheme::lightGrey().name(), AppTheme::lightGrey().lighter(106).name()));
+    auto* fila = new QHBoxLayout(linha);
+    fila->setContentsMargins(8, 8, 8, 8);
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(2);
+    QLabel* principal = texto(titulo, 15);
+    QLabel* linhas = texto(subtitulo, 13);
+    linhas->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
+    textos->addWidget(principal);
+    textos->addWidget(linhas);
+    fila->addLayout(textos, 1);
+    QLabel* seta = texto(QStringLiteral("›"), 22);
+    fila->addWidget(seta);
+    for (QLabel* l : {principal, linhas, seta}) {
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    linha->setMinimumHeight(fila->sizeHint().height());
+    return linha;
+}
 
 const char* nomeDoGrupo(EnumIntegrador integrador) {
     switch (integrador) {
@@ -305,15 +335,11 @@ QCoro::Task<> IntegracoesPedidoErrorDialog::show(QWidget* context, std::shared_p
             coluna->addWidget(texto(QString::fromUtf8(nomeDoGrupo(integrador)), 15, QFont::DemiBold));
             for (const IntegracoesPedidoErrorDto& erro : grupo) {
                 const Resumo r = IntegracoesPedidoErrorDialog::resumo(erro);
-                QString linhas = titulo(r);
-                linhas += r.legivel ? QStringLiteral("\nRealizado em: ") + realizadoEm(r.dataHoraCriado) + QStringLiteral("\n") +
-                                          IntegracoesPedidoErrorDialog::itens(r.qtdItens)
-                                    : QStringLiteral("\nPedido ilegível");
-                auto* linha = new QPushButton(linhas + QStringLiteral("  ›"));
+                const QString subtitulo = r.legivel ? QStringLiteral("Realizado em: ") + realizadoEm(r.dataHoraCriado) +
+                                                          QStringLiteral("\n") + IntegracoesPedidoErrorDialog::itens(r.qtdItens)
+                                                    : QStringLiteral("Pedido ilegível");
+                QPushButton* linha = linhaDaLista(titulo(r), subtitulo);
                 linha->setObjectName(QStringLiteral("Pedido com erro ") + erro.idPedido);
-                linha->setFlat(true);
-                linha->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border-bottom: 1px solid %1; }")
-                                         .arg(AppTheme::lightGrey().name()));
                 QObject::connect(linha, &QPushButton::clicked, linha, [rota, controller, erro] {
                     [](QPointer<DialogRoute> lista, std::shared_ptr<IntegracoesPedidoErrorController> c,
                        IntegracoesPedidoErrorDto e) -> QCoro::Task<> {

@@ -10,6 +10,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -92,11 +93,11 @@ TEST_F(IntegracoesPedidoErrorDialogTest, EachRowIsReadWithItsChannelsReaderAndAn
     EXPECT_FALSE(mostrado.contains(QStringLiteral("Catálogo Online"))) << "a channel the host does not count";
     auto* legivel = ScreenTest::find<QAbstractButton>(QStringLiteral("Pedido com erro ord-1234"));
     ASSERT_NE(legivel, nullptr);
-    EXPECT_TRUE(legivel->text().startsWith(QStringLiteral("1234 - Maria \"Mãe\" Souza\nRealizado em: "))) << legivel->text().toStdString();
-    EXPECT_TRUE(legivel->text().contains(QStringLiteral("1 item")));
+    EXPECT_TRUE(textos(legivel).startsWith(QStringLiteral("1234 - Maria \"Mãe\" Souza|Realizado em: "))) << textos(legivel).toStdString();
+    EXPECT_TRUE(textos(legivel).contains(QStringLiteral("1 item")));
     auto* ilegivel = ScreenTest::find<QAbstractButton>(QStringLiteral("Pedido com erro ord-9"));
     ASSERT_NE(ilegivel, nullptr);
-    EXPECT_TRUE(ilegivel->text().startsWith(QStringLiteral("ord-9 - \nPedido ilegível")));
+    EXPECT_TRUE(textos(ilegivel).startsWith(QStringLiteral("ord-9 - |Pedido ilegível")));
 
     ScreenTest::click(ilegivel);
     QWidget* detalhe = ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog"));
@@ -240,6 +241,24 @@ TEST_F(IntegracoesPedidoErrorDialogTest, CancellingAMarketplaceOrderSendsTheReas
               (json{{"cancellationCode", "504"}, {"reason", "RESTAURANTE SEM MOTOBOY"}}));
     EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({EnumIntegrador::iFood}), 1);
     EXPECT_NE(ScreenTest::find(QStringLiteral("IntegracoesPedidoErrorDialog")), nullptr) << "the list keeps its row";
+}
+
+// The badge takes no room without failed orders; with some it draws the count on a red badge
+// over the warning icon (it showed a bare number in a grey box).
+TEST_F(IntegracoesPedidoErrorDialogTest, TheBadgeShowsTheCountOnRedAndHidesAtZero) {
+    PedidoErrorIconButton badge(window.get());
+    badge.setQuantidade(0);
+    EXPECT_FALSE(badge.isVisibleTo(window.get()));
+    badge.setQuantidade(12);
+    ASSERT_TRUE(badge.isVisibleTo(window.get()));
+    const QImage imagem = badge.grab().toImage();
+    int vermelhos = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++vermelhos;
+        }
+    EXPECT_GT(vermelhos, 100) << "a red badge";
 }
 
 }  // namespace integracoes_pedido_error_dialog_test
