@@ -6,7 +6,7 @@
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
-#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_binding.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
@@ -37,8 +37,12 @@ std::vector<Binding> MesasComandasModule::binds() const {
             d.vendaSinc = i.getIfBound<IVendaSincService>();
             return std::make_shared<MesasComandasController>(std::move(d));
         }),
-        integracoesPedidoErrorControllerBinding(),
     };
+}
+
+// The error badge opens the failed digital-menu orders.
+std::vector<std::shared_ptr<Module>> MesasComandasModule::imports() const {
+    return {std::make_shared<IntegracoesPedidoErrorExportModule>()};
 }
 
 std::vector<ModuleRoute> MesasComandasModule::routes() const {
