@@ -22,6 +22,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -62,8 +63,11 @@ std::vector<Binding> DeliveryModule::binds() const {
     };
 }
 
-// The customer of a new order is chosen with the cities at hand.
-std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
+// The customer of a new order is chosen with the cities at hand; the error badge opens the
+// failed orders.
+std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const {
+    return {std::make_shared<CidadeExportModule>(), std::make_shared<IntegracoesPedidoErrorExportModule>()};
+}
 
 std::vector<ModuleRoute> DeliveryModule::routes() const {
     return {
