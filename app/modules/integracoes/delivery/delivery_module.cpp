@@ -9,6 +9,7 @@
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
@@ -60,6 +61,7 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
+            s.dialogos = std::make_shared<DeliveryDialogos>();
             s.pedidosIFood = i.get<OrderIFoodService>();
             s.entregadorApi = i.get<IAppEntregadorApiService>();
             s.geolocalizacao = i.get<IGeolocalizacaoService>();

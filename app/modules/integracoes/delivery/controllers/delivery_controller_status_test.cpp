@@ -2,97 +2,14 @@
 
 #include <QCoroSignal>
 
-#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
-#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
-#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
-#include "app/modules/integracoes/delivery/testdata/delivery_dialogos_gravados.h"
-#include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
-#include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
-#include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
-#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
-#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
-#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
 #include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
 
 namespace delivery_controller_status_test {
 
-using json = nlohmann::ordered_json;
-
-// The board's order actions on the application's schema, the marketplace's and the
-// payment-order service's stand-ins, with dialogs the test answers.
-class DeliveryStatusTest : public VendaServiceTest {
-protected:
-    void SetUp() override {
-        VendaServiceTest::SetUp();
-        vendas = std::make_shared<VendaService>(dependencias());
-        ConfiguracaoIFoodDto config;
-        config.base = BaseDtoFields();
-        config.accessToken = iFood.ifood.accessToken();
-        config.refreshToken = iFood.ifood.refreshToken();
-        configuracao->saveOrUpdate(config);
-        iFood.ifood.setOrder(json{{"id", "o-1"}, {"displayId", "0001"}});
-        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
-        s.dialogos = dialogos;
-        s.pedidosIFood = std::make_shared<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(), vendas);
-        s.ordemPagamentoApi = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
-        s.terminaisPos = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
-        s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(std::make_shared<VendaOrdemPagamentoRepositoryLocal>(),
-                                                                             s.ordemPagamentoApi);
-        s.agora = [this] { return agora; };
-        pedidoController = s.pedido;
-        controller = std::make_shared<DeliveryController>(std::move(s));
-    }
-
-    // An order stored in `status`, from the marketplace when `iFoodId` is given, delivered to an
-    // address or picked up, charged as `momento` says.
-    std::shared_ptr<VendaStore> pedido(EnumDeliveryPedidoStatus status, const QString& iFoodId = QString(),
-                                       EnumDeliveryTipoEntrega tipo = EnumDeliveryTipoEntrega::retiradaNoLocal,
-                                       EnumDeliveryMomentoCobranca momento = EnumDeliveryMomentoCobranca::cobrancaAntecipada) {
-        VendaDto v = venda(EnumTipoVenda::delivery, 37.5);
-        v.delivery->status = status;
-        v.delivery->tipoEntrega = tipo;
-        v.delivery->pagamento->momentoCobranca = momento;
-        if (tipo == EnumDeliveryTipoEntrega::entregaNoEndereco) v.cliente->endereco = DeliveryControllerFixture::enderecoDeEntrega();
-        if (!iFoodId.isEmpty()) {
-            VendaDeliveryIFood marketplace;
-            marketplace.id = iFoodId;
-            marketplace.codigo = QStringLiteral("0001");
-            v.delivery->iFood = marketplace;
-        }
-        vendas->saveOrUpdate(v);
-        return VendaStoreFactory::fromDto(vendas->getById(v.base->id));
-    }
-    std::optional<EnumDeliveryPedidoStatus> statusGravado(const VendaStore& p) {
-        return vendas->getById(p.base().id)->delivery->status;
-    }
-    QStringList chamadasIFood() const {
-        QStringList paths;
-        for (const LoopbackRequest& r : iFood.ifood.requestsTo())
-            if (r.method == QLatin1String("POST") && r.path.contains(QLatin1String("/orders/"))) paths << r.path.section('/', -1);
-        return paths;
-    }
-    std::optional<EnumDeliveryPedidoStatus> aplicar(const std::shared_ptr<VendaStore>& p, EnumDeliveryPedidoStatus s) {
-        return ScreenTest::await(controller->atualizarStatusPedido(p, s));
-    }
-
-    IFoodStandIn iFood;
-    OrdemPagamentoStandIn ordens;
-    std::shared_ptr<ConfiguracaoIFoodService> configuracao =
-        std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-    std::shared_ptr<VendaService> vendas;
-    std::shared_ptr<DeliveryDialogosGravados> dialogos = std::make_shared<DeliveryDialogosGravados>();
-    std::shared_ptr<DeliveryPedidoController> pedidoController;
-    std::shared_ptr<DeliveryController> controller;
-    QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(12, 0));
-};
-
 // The next-step button's rule, for both kinds of order.
-TEST_F(DeliveryStatusTest, TheNextStatusFollowsTheOrderKind) {
+TEST_F(DeliveryAcoesTest, TheNextStatusFollowsTheOrderKind) {
     using S = EnumDeliveryPedidoStatus;
     struct Caso {
         S atual;
@@ -121,7 +38,7 @@ TEST_F(DeliveryStatusTest, TheNextStatusFollowsTheOrderKind) {
 
 // Confirm, readyToPickup and dispatch reach the marketplace before the local save: the status is
 // stored and shown only once the marketplace took it, and one it refused stays as it was.
-TEST_F(DeliveryStatusTest, TheMarketplaceHearsOfTheStepBeforeItIsSavedAndARefusalLeavesTheStatus) {
+TEST_F(DeliveryAcoesTest, TheMarketplaceHearsOfTheStepBeforeItIsSavedAndARefusalLeavesTheStatus) {
     using S = EnumDeliveryPedidoStatus;
     struct Caso {
         S de;
@@ -159,14 +76,14 @@ TEST_F(DeliveryStatusTest, TheMarketplaceHearsOfTheStepBeforeItIsSavedAndARefusa
 }
 
 // An order the marketplace no longer knows says so in the failure the action bar reads.
-TEST_F(DeliveryStatusTest, AnOrderTheMarketplaceDoesNotKnowFailsWithItsMessage) {
+TEST_F(DeliveryAcoesTest, AnOrderTheMarketplaceDoesNotKnowFailsWithItsMessage) {
     const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::aguardandoConfirmacao, QStringLiteral("o-desconhecido"));
     EXPECT_EQ(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::aberto); }), "O pedido solicitado não foi encontrado.");
     EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::aguardandoConfirmacao);
 }
 
 // A scheduled order waits for its window to be handed over, but may be prepared before it.
-TEST_F(DeliveryStatusTest, AScheduledOrderOutsideItsWindowIsRefused) {
+TEST_F(DeliveryAcoesTest, AScheduledOrderOutsideItsWindowIsRefused) {
     const auto agendado = [&](EnumDeliveryPedidoStatus status) {
         const std::shared_ptr<VendaStore> p = pedido(status, QStringLiteral("o-1"), EnumDeliveryTipoEntrega::entregaNoEndereco);
         VendaDto r = p->toDto();
@@ -195,7 +112,7 @@ TEST_F(DeliveryStatusTest, AScheduledOrderOutsideItsWindowIsRefused) {
 }
 
 // A second tap while an action runs does nothing; the guard falls after a failure too.
-TEST_F(DeliveryStatusTest, ASecondTapWhileAnActionRunsDoesNothing) {
+TEST_F(DeliveryAcoesTest, ASecondTapWhileAnActionRunsDoesNothing) {
     QObject gatilho;
     int primeira = 0;
     int segunda = 0;
@@ -228,7 +145,7 @@ TEST_F(DeliveryStatusTest, ASecondTapWhileAnActionRunsDoesNothing) {
 
 // A finished status for a sale never finished is refused by the save; the order keeps what is
 // stored.
-TEST_F(DeliveryStatusTest, ARefusedSaveLeavesTheOrderAsStored) {
+TEST_F(DeliveryAcoesTest, ARefusedSaveLeavesTheOrderAsStored) {
     const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::entregue, QString(), EnumDeliveryTipoEntrega::entregaNoEndereco);
     EXPECT_EQ(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::finalizado); }),
               "É necessário finalizar a venda antes de finalizar o pedido delivery.");
