@@ -105,10 +105,7 @@ TEST_F(DeliveryEntregadorTest, AFailedHandOverIsOfferedAgainAndAConflictIsShown)
     dialogos->abertos.clear();
     // The app recovers between the first try and the operator's "TENTAR NOVAMENTE".
     appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"),
-                             {LoopbackResponse::of(500, R"({"message":"fora"})"),
-                              LoopbackResponse::of(200, R"({"id":"app-2","externalId":"x","idVinculacaoEntregador":"V-1",
-                                  "numeroPedido":"1","logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00",
-                                  "cep":"","bairro":"Centro","cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})")});
+                             {LoopbackResponse::of(500, R"({"message":"fora"})"), LoopbackResponse::of(200, pedidoRespondido("app-2"))});
     aplicar(aceito, EnumDeliveryPedidoStatus::saiuParaEntrega);
     EXPECT_EQ(pedidosAoApp() - antes, 2);
     EXPECT_EQ(vendas->getById(aceito->base().id)->delivery->idPedidoAppEntregador, "app-2");

@@ -104,12 +104,17 @@ protected:
         ana.rovixHabilitado = true;
         return ana;
     }
+    // The app's answer of an order `id`.
+    static QByteArray pedidoRespondido(const QString& id = QStringLiteral("app-1")) {
+        return QStringLiteral(R"({"id":"%1","externalId":"x","idVinculacaoEntregador":"V-1",
+            "numeroPedido":"1","logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00",
+            "cep":"","bairro":"Centro","cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})")
+            .arg(id)
+            .toUtf8();
+    }
     // The app takes an order and answers it as `id`.
     void appAceita(const QString& id = QStringLiteral("app-1")) {
-        appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"),
-                                 {LoopbackResponse::of(200, QStringLiteral(R"({"id":"%1","externalId":"x","idVinculacaoEntregador":"V-1",
-            "numeroPedido":"1","logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00",
-            "cep":"","bairro":"Centro","cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})").arg(id).toUtf8())});
+        appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"), {LoopbackResponse::of(200, pedidoRespondido(id))});
     }
     int pedidosAoApp() const {
         int n = 0;
