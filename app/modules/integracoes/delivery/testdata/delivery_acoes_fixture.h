@@ -37,7 +37,13 @@ protected:
         config.refreshToken = iFood.ifood.refreshToken();
         configuracao->saveOrUpdate(config);
         iFood.ifood.setOrder(nlohmann::ordered_json{{"id", "o-1"}, {"displayId", "0001"}});
-        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        controller = novoController(vendas);
+    }
+
+    // A board controller over `servico` and the stand-ins; its order page controller is
+    // `pedidoController`.
+    std::shared_ptr<DeliveryController> novoController(std::shared_ptr<IVendaService> servico) {
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::move(servico));
         s.dialogos = dialogos;
         s.pedidosIFood = std::make_shared<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(), vendas);
         s.ordemPagamentoApi = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
@@ -50,7 +56,7 @@ protected:
         s.geolocalizacao = std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(), geocodificador);
         s.contaDigitalConfig = [this] { return contaDigital; };
         pedidoController = s.pedido;
-        controller = std::make_shared<DeliveryController>(std::move(s));
+        return std::make_shared<DeliveryController>(std::move(s));
     }
 
     // An order stored in `status`, from the marketplace when `iFoodId` is given, delivered to an
