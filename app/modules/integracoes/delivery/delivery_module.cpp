@@ -22,6 +22,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_binding.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -76,6 +77,8 @@ std::vector<Binding> DeliveryModule::binds() const {
             };
             return std::make_shared<DeliveryController>(std::move(s));
         }),
+        // What the board's error badge opens.
+        integracoesPedidoErrorControllerBinding(),
     };
 }
 
