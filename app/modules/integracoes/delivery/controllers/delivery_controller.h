@@ -14,6 +14,7 @@
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
@@ -179,6 +180,17 @@ public:
     // status path (the caller prints), else none. Takes no guard itself.
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> atualizarStatusPedido(std::shared_ptr<VendaStore> pedido,
                                                                               EnumDeliveryPedidoStatus status);
+    // A marketplace order is only asked to be cancelled there, with its reason (required: "Para o
+    // iFood, o motivo do cancelamento é obrigatório."), and stays until the marketplace's event;
+    // any other order is deleted here (deletePedido) with the reason's text.
+    QCoro::Task<> cancelarPedido(std::shared_ptr<VendaStore> pedido,
+                                 std::optional<DeliveryPedidoMotivoCancelamento> motivoCancelamento = std::nullopt);
+    // The customer's cancellation request of the marketplace order withdrawn: stored, pushed, and
+    // cleared on its row and on the order page. Fails with "Venda não encontrada. ifoodOrderId = "
+    // and the id when no sale has it.
+    QCoro::Task<> abortDisputeIFood(QString ifoodOrderId);
+    // The stored sale holds a payment and belongs to no open cash session; false when missing.
+    QCoro::Task<bool> checkPedidoEmCaixaFechado(QString idVenda);
     // The online-catalogue platform told the order is cancelled; nothing for another order.
     QCoro::Task<> cancelarPedidoCatalogoOnline(std::shared_ptr<VendaStore> pedido);
 
