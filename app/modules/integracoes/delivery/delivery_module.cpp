@@ -9,6 +9,10 @@
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
@@ -26,7 +30,13 @@
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/rovix/dtos/pedido_entregador_dto.h"
+#include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -58,6 +68,22 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
             s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+            s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.comprovantes = i.get<IComprovanteService>();
+            s.configComprovantes = i.get<IConfigComprovantesService>();
+            s.notasFiscais = i.get<NotaFiscalService>();
+            s.pedidosIFood = i.get<OrderIFoodService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.geolocalizacao = i.get<IGeolocalizacaoService>();
+            s.ordemPagamentoApi = i.get<IOrdemPagamentoApiService>();
+            s.terminaisPos = i.get<IOrdemPagamentoConfigPosService>();
+            s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
+                std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
+            s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
+                if (!app || !app->dadosEmpresa()) return std::nullopt;
+                return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};
+            };
             return std::make_shared<DeliveryController>(std::move(s));
         }),
     };
