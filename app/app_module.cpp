@@ -597,7 +597,8 @@ std::vector<Binding> AppModule::binds() const {
                      if (!importador)
                          OffUiThread::runOnThreadOf(controlador.data(), [&] {
                              importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
-                                 injector->get<IVendaService>(), injector->get<IRovixService>()});
+                                 injector->get<IVendaService>(), injector->get<IRovixService>(),
+                                 injector->get<IDadosEmpresaRepositoryLocal>()});
                          });
                      importador->importar();
                  },

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/rovix/api/entregador_api.h"
@@ -13,6 +14,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace pedido_entregue_rovix {
 
@@ -110,9 +112,14 @@ bool pixRegistravel(const FormaPagamentoEntregadorDto& pagamento) {
            !pagamento.contaDigitalPixEndToEndId.value_or(QString()).isEmpty();
 }
 
-// Why a readable order cannot be taken for the sale of its app id: it names another sale, or
-// it reports a PIX the sale could not have been paid (nothing, or more than its total).
-std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido) {
+// Why a readable order cannot be taken for the sale of its app id: it names another company
+// (`cpfCnpjEmpresa`, the digits of the company's stored CPF/CNPJ; an order naming none is
+// this company's, as one sent before the company data existed) or another sale, or it
+// reports a PIX the sale could not have been paid (nothing, or more than its total).
+std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido, const QString& cpfCnpjEmpresa) {
+    const QString doPedido = StringExtension::extractNumbers(pedido.cpfCnpjEmpresa.value_or(QString()));
+    if (!doPedido.isEmpty() && doPedido != cpfCnpjEmpresa)
+        return QStringLiteral("O pedido %1 do aplicativo do entregador é de outra empresa.").arg(pedido.id);
     if (!venda.base || pedido.externalId != venda.base->id)
         return QStringLiteral("O pedido %1 do aplicativo do entregador não é desta venda.").arg(pedido.id);
     for (const FormaPagamentoEntregadorDto& pagamento : pedido.formasPagamento) {
@@ -175,12 +182,14 @@ QList<VendaDto> PedidoEntregueRovixService::importar() const {
     if (ids.isEmpty()) return {};
     try {
         const QList<p::PedidoLido> pedidos = p::pedidosDoApp(ids);
+        const std::optional<DadosEmpresaDto> empresa = s_.empresa->get();
+        const QString cpfCnpjEmpresa = StringExtension::extractNumbers(empresa ? empresa->cpfCnpj : QString());
         const QDateTime agora = Clock::current().now();
         QSet<qsizetype> mudadas;
         for (const p::PedidoLido& lido : pedidos) {
             for (qsizetype i = 0; i < vendas.size(); ++i) {
                 if (!vendas[i].delivery || vendas[i].delivery->idPedidoAppEntregador != lido.pedido.id) continue;
-                if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido))
+                if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido, cpfCnpjEmpresa))
                     p::enfileirarErro(lido.texto, *motivo);
                 else if (p::aplicar(vendas[i], lido.pedido, agora))
                     mudadas.insert(i);

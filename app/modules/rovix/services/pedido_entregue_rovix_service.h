@@ -5,6 +5,7 @@
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
+class IDadosEmpresaRepositoryLocal;
 class IRovixService;
 class IVendaService;
 
@@ -19,6 +20,8 @@ public:
     struct Servicos {
         std::shared_ptr<IVendaService> venda;
         std::shared_ptr<IRovixService> rovix;
+        // The stored company data: an order the app names another company's is not taken.
+        std::shared_ptr<IDadosEmpresaRepositoryLocal> empresa;
     };
 
     explicit PedidoEntregueRovixService(Servicos servicos) : s_(std::move(servicos)) {}

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/rovix/services/polling_rovix_service.h"
@@ -22,7 +23,7 @@ json pedidoJson(const QString& idVenda, int status, const json& pagamentos = jso
                 const QString& id = QStringLiteral("app-1")) {
     json p = json::parse(R"({"id":"app-1","externalId":"v","idVinculacaoEntregador":"V-1","numeroPedido":"001.1",
         "logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00","cep":"","bairro":"B",
-        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})");
+        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[],"cpfCnpjEmpresa":"11.222.333/0001-81"})");
     p["id"] = id.toStdString();
     p["externalId"] = idVenda.toStdString();
     p["status"] = status;
@@ -49,8 +50,11 @@ protected:
     void SetUp() override {
         VendaServiceTest::SetUp();
         VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "ent-1"}, {"nome", "Beto"}});
+        VendaBancoFixture::inserir(*db(), "dados_empresa",
+                                   {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "11222333000181"}});
         vendaService = std::make_shared<VendaService>(dependencias());
-        importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{vendaService, rovix});
+        importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
+            vendaService, rovix, std::make_shared<DadosEmpresaRepositoryLocal>()});
         poller.setColaboradores({.importar = [this] { importador->importar(); }, .recarregarQuadro = [this] { ++recargas; }});
         poller.start();
     }
@@ -189,6 +193,7 @@ TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOth
         {"a payment kind of no member", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(9, 5)}); },
          "Forma de pagamento inválida."},
         {"the order of another sale", [](json& p) { p["externalId"] = "venda-de-outra-loja"; }, "não é desta venda"},
+        {"the order of another company", [](json& p) { p["cpfCnpjEmpresa"] = "99.888.777/0001-66"; }, "de outra empresa"},
         {"a PIX a cent above the total",
          [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 20.01, "E2E-A")}); },
          "PIX de valor fora do total da venda"},
