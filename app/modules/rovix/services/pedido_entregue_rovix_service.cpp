@@ -46,15 +46,16 @@ bool mudar(T& atual, const T& novo) {
 bool removido(const VendaFormaPagamentoDto& forma) { return forma.base && forma.base->isDeleted(); }
 
 // The sale's payment the app reports: the same id, else a PIX whose transaction carries the
-// same end-to-end id. Only such a PIX is recorded; true when the sale changed.
-bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado, const QDateTime& agora) {
+// same end-to-end id. Only such a PIX is recorded; true when the sale changed. An operation
+// entry of that id, or a stored payment the sale no longer shows (removed, or another sale's),
+// leaves the sale as it is: its id is taken, and a removed PIX was recorded once already.
+bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado, const QDateTime& agora,
+                  const VendaFormaPagamentoRepositoryLocal& armazenados) {
     const QString endToEnd = reportado.contaDigitalPixEndToEndId.value_or(QString());
     if (endToEnd.isEmpty()) return false;
     QList<VendaFormaPagamentoDto>& todas = venda.pagamento.todas();
     VendaFormaPagamentoDto* encontrado = nullptr;
     for (VendaFormaPagamentoDto& forma : todas) {
-        if (removido(forma) || (forma.formaPagamento && EnumFormaPagamentoExtension::isOperacao(*forma.formaPagamento)))
-            continue;
         const bool mesmoId = !reportado.externalId.isEmpty() && forma.base && forma.base->id == reportado.externalId;
         const bool mesmaTransacao = forma.transacao && forma.transacao->nsuTransacao == endToEnd;
         if (mesmoId || mesmaTransacao) {
@@ -62,7 +63,10 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
             break;
         }
     }
-    if (encontrado && encontrado->transacao) return false;
+    if (encontrado && (encontrado->transacao || removido(*encontrado) ||
+                       (encontrado->formaPagamento && EnumFormaPagamentoExtension::isOperacao(*encontrado->formaPagamento))))
+        return false;
+    if (!encontrado && armazenados.registrado(reportado.externalId, endToEnd)) return false;
     if (!encontrado) {
         VendaFormaPagamentoDto novo;
         novo.base = BaseDtoFields{};
@@ -87,7 +91,8 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
 }
 
 // Applies one reported order to its sale; true when a stored value changed.
-bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime& agora) {
+bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime& agora,
+             const VendaFormaPagamentoRepositoryLocal& armazenados) {
     if (!venda.delivery) venda.delivery = VendaDelivery{};
     VendaDelivery& delivery = *venda.delivery;
     bool mudou = false;
@@ -102,7 +107,7 @@ bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime
         if (!forma) continue;
         if (!delivery.pagamento) delivery.pagamento = VendaDeliveryPagamento{};
         mudou |= mudar(delivery.pagamento->formaPagamentoEntrega, forma);
-        if (*forma == EnumDeliveryFormaPagamentoEntrega::pix) mudou |= registrarPix(venda, pagamento, agora);
+        if (*forma == EnumDeliveryFormaPagamentoEntrega::pix) mudou |= registrarPix(venda, pagamento, agora, armazenados);
     }
     return mudou;
 }
@@ -191,7 +196,7 @@ QList<VendaDto> PedidoEntregueRovixService::importar() const {
                 if (!vendas[i].delivery || vendas[i].delivery->idPedidoAppEntregador != lido.pedido.id) continue;
                 if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido, cpfCnpjEmpresa))
                     p::enfileirarErro(lido.texto, *motivo);
-                else if (p::aplicar(vendas[i], lido.pedido, agora))
+                else if (p::aplicar(vendas[i], lido.pedido, agora, *s_.pagamentos))
                     mudadas.insert(i);
                 break;
             }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 
 class IDadosEmpresaRepositoryLocal;
 class IRovixService;
@@ -22,6 +23,8 @@ public:
         std::shared_ptr<IRovixService> rovix;
         // The stored company data: an order the app names another company's is not taken.
         std::shared_ptr<IDadosEmpresaRepositoryLocal> empresa;
+        // Whether a reported PIX was recorded before, in a payment the sale no longer shows.
+        std::shared_ptr<VendaFormaPagamentoRepositoryLocal> pagamentos = std::make_shared<VendaFormaPagamentoRepositoryLocal>();
     };
 
     explicit PedidoEntregueRovixService(Servicos servicos) : s_(std::move(servicos)) {}
