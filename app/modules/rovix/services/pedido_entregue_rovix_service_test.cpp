@@ -55,7 +55,11 @@ protected:
         vendaService = std::make_shared<VendaService>(dependencias());
         importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
             vendaService, rovix, std::make_shared<DadosEmpresaRepositoryLocal>()});
-        poller.setColaboradores({.importar = [this] { importador->importar(); }, .recarregarQuadro = [this] { ++recargas; }});
+        poller.setMontagem([this] {
+            return PollingRovixService::Colaboradores{.importar = [this] { importador->importar(); },
+                                                      .recarregarQuadro = [this] { ++recargas; },
+                                                      .rovix = rovix};
+        });
         poller.start();
     }
 
