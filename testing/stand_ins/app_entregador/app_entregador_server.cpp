@@ -215,3 +215,5 @@ void AppEntregadorServer::scriptOnce(const QString& method, const QString& path,
 }
 
 QList<LoopbackRequest> AppEntregadorServer::requestsTo(const QString& path) const { return state_->answers.requestsTo(path); }
+
+void AppEntregadorServer::setRecordRequests(bool record) { state_->answers.setRecordRequests(record); }

@@ -55,6 +55,8 @@ public:
     void script(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     void scriptOnce(const QString& method, const QString& path, const QList<LoopbackResponse>& responses);
     QList<LoopbackRequest> requestsTo(const QString& path = {}) const;
+    // A benchmark's thousands of calls are not kept (requestsTo then throws).
+    void setRecordRequests(bool record);
 
     struct State;
 
