@@ -22,6 +22,7 @@
 #include "testing/escpos_decoder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
+#include "testing/stand_ins/app_entregador/app_entregador_server.h"
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
@@ -159,17 +160,11 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
-    // The driver app: a token for its key, no order open, a driver unlinked on request. The
-    // maps geocoder takes any key and finds every address at the shop's corner.
-    RecordingDouble appEntregador(oskelApi, QStringLiteral("/entregador/api/"));
-    appEntregador.requireHeader("Chave", kChaveAppEntregador);
-    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/autenticar"), {LoopbackResponse::of(200, R"({"token":"tok-stand-in"})")});
-    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
-                         {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
-    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
-    // The driver linked with any code ("L-1") is a few streets from the shop's corner.
-    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Localizacao/entregador/L-1"),
-                         {LoopbackResponse::of(200, R"({"lat":-22.3190,"lon":-49.0800})")});
+    // The driver app keeps the orders the board sends and answers from them; the driver linked
+    // with any code ("L-1") sets out a few streets from the shop's corner and moves on at each
+    // look. The maps geocoder takes any key and finds every address at the shop's corner.
+    AppEntregadorServer appEntregador(oskelApi, QString::fromLatin1(kChaveAppEntregador),
+                                      QString::fromLatin1(kChaveConsultaAppEntregador));
     // The map's tiles, one colour per tile.
     MapaTilesServer mapaTiles(oskelApi);
     RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
