@@ -172,6 +172,44 @@ TEST_F(PedidoCatalogoOnlineTest, AnUnreadableOrderIsQueuedAndThePollGoesPastIt) 
     EXPECT_EQ(ultimoImportado(), 103);
 }
 
+// A multi-flavour line of more flavour items than any order holds is queued with the reason
+// before a single copy is made, and the poll goes on to the order after it.
+TEST_F(PedidoCatalogoOnlineTest, AMultiFlavourLineTooLargeIsQueuedAndThePollGoesOn) {
+    db()->execute(QStringLiteral("UPDATE produto SET forma_calculo_multissabor = 1 WHERE id_produto = 'pizza'"));
+    const struct {
+        qint64 id;
+        double unidades;
+        const char* motivo;
+    } casos[] = {
+        {601, 1e9,
+         "A quantidade do produto \"Pizza\" é grande demais: 1000000000 unidade(s) de 2 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+        {602, 5001,
+         "A quantidade do produto \"Pizza\" é grande demais: 5001 unidade(s) de 2 sabor(es). Um item multissabor aceita "
+         "até 10000 sabores ao todo."},
+    };
+    for (const auto& caso : casos)
+        catalogo.postPedido(Servidor::pedidoDelivery(
+            caso.id, Servidor::linhaMultissabor("pizza", {{"calabresa", 30, 0.5}, {"mussarela", 28, 0.5}}, caso.unidades,
+                                                58 * caso.unidades)));
+    catalogo.postPedido(Servidor::pedidoDelivery(603, suco()));
+
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), 1);
+    EXPECT_EQ(vendas[0].delivery->idCatalogoOnline, "603");
+    const QList<IntegracoesPedidoErrorDto> erros = fila();
+    ASSERT_EQ(erros.size(), std::size(casos));
+    for (const auto& caso : casos) {
+        const auto erro = std::find_if(erros.cbegin(), erros.cend(),
+                                       [&](const IntegracoesPedidoErrorDto& e) { return e.idPedido == QString::number(caso.id); });
+        ASSERT_NE(erro, erros.cend()) << caso.id;
+        EXPECT_EQ(erro->error.toStdString(), caso.motivo);
+        EXPECT_EQ(erro->integrador, EnumIntegrador::catalogoOnline);
+    }
+    EXPECT_EQ(vendasDoCatalogo("601") + vendasDoCatalogo("602"), 0);
+    EXPECT_EQ(ultimoImportado(), 603);
+}
+
 // An order asked for again (its number not stored the first time) becomes no second sale and
 // counts its coupon once.
 TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {

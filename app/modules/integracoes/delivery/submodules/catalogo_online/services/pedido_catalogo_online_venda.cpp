@@ -175,6 +175,7 @@ Itens multissabor(const pedido_catalogo::Itens& linha, const ProdutoDto& produto
     if (!produto.prodUnidade.numeroCasasDecimais || produto.prodUnidade.descricao.isEmpty())
         throw AppException(QStringLiteral("Unidade inválida."));
 
+    LinhaMultissabor::exigirTamanho(produto.descricao, std::floor(linha.quantidade), double(sabores.size()));
     QList<Itens> unidades;
     QList<std::shared_ptr<VendaItemComposicaoStore>> compostas;
     for (qint64 unidade = 1; unidade <= qint64(std::floor(linha.quantidade)); ++unidade) {
