@@ -46,6 +46,11 @@ LoopbackResponse novosPedidos(CatalogoOnlineServer::State& state, qint64 ultimo)
     return jsonAnswer(200, lista);
 }
 
+// A path segment as the client meant it: matched while encoded, so an id holding "/" or "?" stays
+// one segment, and decoded when read.
+QString segmento(const QRegularExpressionMatch& m) { return QUrl::fromPercentEncoding(m.captured(1).toUtf8()); }
+
+// `path` as it came, still percent-encoded.
 LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackRequest& request, const QString& path) {
     static const QRegularExpression novos(QStringLiteral("^integracoes/novosPedidos/[^/]+/ultimoPedidoImportado/(-?\\d+)$"));
     static const QRegularExpression pedido(QStringLiteral("^pedidos/([^/]+)$"));
@@ -63,7 +68,7 @@ LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackReque
     if (request.method == QLatin1String("DELETE")) {
         const QRegularExpressionMatch m = pedido.match(path);
         if (m.hasMatch()) {
-            const QString id = m.captured(1);
+            const QString id = segmento(m);
             if (state.recusas.contains(id)) return mensagem(422, state.recusas.value(id));
             state.cancelados << id;
             return jsonAnswer(200, json::object());
@@ -74,7 +79,7 @@ LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackReque
         if (m.hasMatch()) {
             const std::optional<json> body = corpo(request);
             if (!body) return mensagem(400, QStringLiteral("corpo inválido"));
-            state.status << qMakePair(m.captured(1), *body);
+            state.status << qMakePair(segmento(m), *body);
             return jsonAnswer(200, json::object());
         }
     }
@@ -94,14 +99,15 @@ CatalogoOnlineServer::CatalogoOnlineServer(LoopbackHttpServer& server, QString b
     for (const char* method : {"GET", "PUT", "DELETE"}) {
         server.routePattern(QString::fromLatin1(method), QStringLiteral("/catalogo/api/v1/(.*)"),
                             [state = state_](const LoopbackRequest& request) {
-                                const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
+                                const QString bruto = request.captures.value(0);
+                                const QString path = QUrl::fromPercentEncoding(bruto.toUtf8());
                                 state->answers.record(request, path);
                                 QMutexLocker lock(&state->mutex);
                                 if (!catalogo_online_server::autorizado(request))
                                     return catalogo_online_server::mensagem(401, QStringLiteral("Não autorizado"));
                                 if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path))
                                     return *scripted;
-                                return catalogo_online_server::atender(*state, request, path);
+                                return catalogo_online_server::atender(*state, request, bruto);
                             });
     }
 }

@@ -18,6 +18,7 @@
 // - PUT "pedidos/consumirEstoque" keeps the body's "ids".
 // - DELETE "pedidos/<id>" answers {} (422 {"message"} for an order the test refused to cancel).
 // - PUT "Pedidos/atualizarStatus/<id>" keeps {"status"}.
+// An order id is one path segment, matched encoded and read decoded.
 // What the test scripted for a method and path comes first (the faults: 426, 500, a delay
 // past the client's 15 s, 204).
 class CatalogoOnlineServer {
