@@ -210,6 +210,28 @@ TEST_F(PedidoCatalogoOnlineTest, AMultiFlavourLineTooLargeIsQueuedAndThePollGoes
     EXPECT_EQ(ultimoImportado(), 603);
 }
 
+// The last order of the catalogue's migration is the base's: the intake's save after each order
+// stores what the base holds, so the number is never emptied, and follows the base when it moves.
+TEST_F(PedidoCatalogoOnlineTest, SavingTheSettingsKeepsTheMigrationsLastOrder) {
+    const auto naBase = [this](const char* migracao) {
+        base.withStore([migracao](FakeCentralizedBaseStore& s) {
+            json registro = s.records(QStringLiteral("ConfiguracoesCatalogo")).at(0);
+            registro["ultimoIdPedidoMigracao"] = migracao;
+            s.put(QStringLiteral("ConfiguracoesCatalogo"), registro);
+        });
+    };
+    naBase("150");
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_migracao = '150'"));
+    catalogo.postPedido(Servidor::pedidoDelivery(701, suco()));
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    EXPECT_EQ(ultimoImportado(), 701);
+    EXPECT_EQ(configuracao->get()->ultimoIdPedidoMigracao, "150");
+
+    naBase("160");
+    configuracao->saveOrUpdate(*configuracao->get());
+    EXPECT_EQ(configuracao->get()->ultimoIdPedidoMigracao, "160");
+}
+
 // An order asked for again (its number not stored the first time) becomes no second sale and
 // counts its coupon once.
 TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {
