@@ -345,7 +345,8 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                                 i.getIfBound<ICatalogoOnlineSincService>());
+                                                                 i.getIfBound<ICatalogoOnlineSincService>(),
+                                                                 &i.get<AppController>()->pollingCatalogoOnline());
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>(), i.getIfBound<IOperadorSincService>());
