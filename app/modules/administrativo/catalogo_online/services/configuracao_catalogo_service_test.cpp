@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <thread>
 
+#include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -36,16 +37,7 @@ protected:
         SincronizacaoNuvemTest::TearDown();
     }
     ConfiguracaoCatalogoDto config(bool catalogo, bool menu, const QString& dispositivo) const {
-        ConfiguracaoCatalogoDto c;
-        c.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
-        if (const std::optional<ConfiguracaoCatalogoDto> atual = configuracao->get()) c.base = atual->base;
-        c.habilitado = catalogo;
-        c.menuDigitalHabilitado = menu;
-        c.subdominio = QStringLiteral("mercadoexemplo");
-        c.corPrimariaLightMode = QStringLiteral("ff112233");
-        c.corPrimariaDarkMode = QStringLiteral("ff000000");
-        c.idDispositivoPolling = dispositivo;
-        return c;
+        return configuracaoCatalogoDeTeste(*configuracao, catalogo, menu, dispositivo);
     }
 
     inline static const QString kZero = QStringLiteral("00000000-0000-0000-0000-000000000000");
