@@ -1,5 +1,7 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 
+#include <QCoreApplication>
+
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/utils/logger.h"
 
@@ -12,7 +14,8 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoService::saveOrUpdate(const Configur
     const bool deNinguem = ativada && salvo.idDispositivoPolling == ConfiguracaoCatalogoDto().idDispositivoPolling;
     // A free role is claimed by the poller's next pass, so it stays running for it.
     const bool deveRodar = ligado && (deste || deNinguem);
-    OffUiThread::postToThreadOf(polling_, [polling = polling_, deveRodar] {
+    OffUiThread::postToThreadOf(QCoreApplication::instance(), [obter = polling_, deveRodar] {
+        Polling* polling = obter();
         if (!polling) return;
         if (deveRodar && !polling->running())
             polling->start();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,11 +12,12 @@
 // and what it answers is stored.
 class ConfiguracaoCatalogoService : public WriteThroughService<ConfiguracaoCatalogoDto, ConfiguracaoCatalogoRepositoryLocal> {
 public:
-    // The sync service is needed only while the centralised base is active; `polling` is the
-    // catalogue's order poller, none where nothing polls (tools, tests of other parts).
+    // The sync service is needed only while the centralised base is active; `polling` answers
+    // the catalogue's order poller, called on the user-interface thread only; none where nothing
+    // polls (tools, tests of other parts).
     explicit ConfiguracaoCatalogoService(std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> repository,
                                          std::shared_ptr<IRecordSincService<ConfiguracaoCatalogoDto>> sinc = nullptr,
-                                         QPointer<Polling> polling = nullptr)
+                                         std::function<Polling*()> polling = nullptr)
         : WriteThroughService(std::move(repository), std::move(sinc)), polling_(std::move(polling)) {}
 
     // The first live configuration with its opening hours, or none.
@@ -25,7 +26,7 @@ public:
     // Saves the settings, then starts the order poller when the catalogue or the menu is on for
     // this device (or for nobody yet) and it does not run, or stops it when it runs and they are
     // off or another device's. Without the centralised base this device is the one that polls.
-    // Callable on any thread: the poller is started and stopped on its own.
+    // Callable on any thread: the poller is started and stopped on the user-interface thread.
     ConfiguracaoCatalogoDto saveOrUpdate(const ConfiguracaoCatalogoDto& record);
 
     // Turns the catalogue and the digital menu off in the stored row, as when the device has
@@ -33,5 +34,5 @@ public:
     void desativaCatalogoOnline() const;
 
 private:
-    QPointer<Polling> polling_;
+    std::function<Polling*()> polling_;
 };

@@ -47,7 +47,7 @@ protected:
         std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
         std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
                                                     [] { return static_cast<Polling*>(nullptr); }),
-        &poller);
+        [this]() -> Polling* { return &poller; });
 };
 
 // Each save decides whether this device polls: on for this device or for nobody yet, it runs;
