@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 using json = nlohmann::ordered_json;
 
@@ -15,6 +16,7 @@ struct CatalogoOnlineServer::State {
     QList<json> consumos;
     QStringList cancelados;
     QList<QPair<QString, json>> status;
+    int latenciaMs = 0;
 };
 
 namespace catalogo_online_server {
@@ -103,13 +105,22 @@ CatalogoOnlineServer::CatalogoOnlineServer(LoopbackHttpServer& server, QString b
                                 const QString path = QUrl::fromPercentEncoding(bruto.toUtf8());
                                 state->answers.record(request, path);
                                 QMutexLocker lock(&state->mutex);
+                                LoopbackResponse response;
                                 if (!catalogo_online_server::autorizado(request))
-                                    return catalogo_online_server::mensagem(401, QStringLiteral("Não autorizado"));
-                                if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path))
-                                    return *scripted;
-                                return catalogo_online_server::atender(*state, request, bruto);
+                                    response = catalogo_online_server::mensagem(401, QStringLiteral("Não autorizado"));
+                                else if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path))
+                                    response = *scripted;
+                                else
+                                    response = catalogo_online_server::atender(*state, request, bruto);
+                                response.delayMs = std::max(response.delayMs, state->latenciaMs);
+                                return response;
                             });
     }
+}
+
+void CatalogoOnlineServer::setLatencia(int ms) {
+    QMutexLocker lock(&state_->mutex);
+    state_->latenciaMs = ms;
 }
 
 void CatalogoOnlineServer::postPedido(const json& pedido) {

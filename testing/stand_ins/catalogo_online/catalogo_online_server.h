@@ -38,6 +38,8 @@ public:
     // An element of the new-orders list exactly as given, at Id `id`: the faults of a list
     // (no "Pedido", "Pedido" null, a "Pedido" that is not JSON text).
     void postElemento(qint64 id, json elemento);
+    // Every answer waits at least this long, as the platform across the internet.
+    void setLatencia(int ms);
     // DELETE of that order answers 422 with `message`.
     void recusarCancelamento(const QString& id, const QString& message);
 
