@@ -345,7 +345,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                                 i.getIfBound<ICatalogoOnlineSincService>());
+                                                                 i.getIfBound<ICatalogoOnlineSincService>(),
+                                                                 [injector = &i]() -> Polling* {
+                                                                     return &injector->get<AppController>()->pollingCatalogoOnline();
+                                                                 });
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>(), i.getIfBound<IOperadorSincService>());

@@ -395,8 +395,9 @@ int main(int argc, char** argv) {
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
     // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
-    // event of the order placed last, and "catalogo-pedido" places an online-catalogue order
-    // (two "Coxinha" delivered, paid in cash).
+    // event of the order placed last, "catalogo-pedido" places an online-catalogue order (two
+    // "Coxinha" delivered, paid in cash) and "catalogo-mesa" a digital-menu order of the same
+    // for table 5.
     std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
@@ -414,9 +415,11 @@ int main(int argc, char** argv) {
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
                                           QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
                 }
+                const nlohmann::ordered_json coxinhas = CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2);
                 if (linha.compare(0, fim, "catalogo-pedido") == 0)
-                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(
-                        ++pedidosCatalogo, CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2)));
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
+                if (linha.compare(0, fim, "catalogo-mesa") == 0)
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
                 linha.erase(0, fim + 1);
             }
         }

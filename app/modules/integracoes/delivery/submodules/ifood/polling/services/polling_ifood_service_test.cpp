@@ -594,6 +594,52 @@ TEST_F(PollingIFoodServiceTest, AnUnreadableOrderIsQueuedAndThePollMovesPastIt) 
     EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT 1 FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'")).size(), 1);
 }
 
+// A pizza whose quantities would make more flavour items than any order holds is queued with the
+// reason before a single copy is made; the order is acknowledged on the next pass.
+TEST_F(PollingIFoodServiceTest, APizzaTooLargeIsQueuedAndThePollMovesPastIt) {
+    VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "50"}, {"descricao", "Pizza"}, {"tipo_produto_composicao", 2},
+                                                   {"forma_calculo_multissabor", 1}, {"codigo_produto", 50}});
+    for (int i = 1; i <= 2; ++i) {
+        const QString sabor = QStringLiteral("sabor%1").arg(i);
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", sabor}, {"descricao", sabor}, {"codigo_produto", 50 + i}});
+        VendaBancoFixture::inserir(*db(), "prod_composicao_item",
+                                   {{"id_prod_composicao_item", QString::number(i)}, {"id_produto_composto", "50"},
+                                    {"id_produto_item", sabor}, {"qtd", 1}, {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    }
+    const struct {
+        const char* id;
+        qint64 unidades, doSegundoSabor;
+        const char* motivo;
+    } casos[] = {
+        {"pizzas", 1000000000, 1,
+         "A quantidade do produto \"Pizza\" é grande demais: 1000000000 unidade(s) de 2 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+        {"sabores", 2, 1000000000,
+         "A quantidade do produto \"Pizza\" é grande demais: 2 unidade(s) de 1000000001 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+    };
+    for (const auto& caso : casos) {
+        json pizza = IFoodServer::pedidoPizza(QString::fromLatin1(caso.id), 2);
+        pizza["items"][0]["quantity"] = caso.unidades;
+        pizza["items"][0]["options"][1]["quantity"] = caso.doSegundoSabor;
+        stand.ifood.setOrder(pizza);
+        stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QString::fromLatin1(caso.id),
+                                    QStringLiteral("PLACED"));
+    }
+    ciclo();
+    for (const auto& caso : casos) {
+        EXPECT_FALSE(vendas->getByIdIFood(QString::fromLatin1(caso.id))) << caso.id;
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {QString::fromLatin1(caso.id)});
+        ASSERT_EQ(fila.size(), 1) << caso.id;
+        EXPECT_EQ(fila[0].first().toString().toStdString(), caso.motivo);
+    }
+    EXPECT_TRUE(reconhecidos().isEmpty());
+    ciclo();
+    EXPECT_EQ(reconhecidos().size(), std::size(casos));
+}
+
 // Status events move the sale forward; one its kind of delivery has no place for is logged and
 // acknowledged, never handed out again and again.
 TEST_F(PollingIFoodServiceTest, StatusEventsMoveTheSaleAndAnImpossibleOneIsAcknowledged) {
