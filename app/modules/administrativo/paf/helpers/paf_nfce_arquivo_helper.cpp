@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QTextBoundaryFinder>
+
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
@@ -37,6 +39,21 @@ QString digitosComZeros(std::initializer_list<std::pair<int, int>> partes) {
     return QString::fromLatin1(linha, escritos);
 }
 
+// The text's first `tamanho` code units less a character they would cut in two: half an emoji
+// is no character at all (its UTF-8 would be "?"), and a flag's first letter or an emoji
+// without its modifier is another one.
+QStringView ateOUltimoCaracterInteiro(const QString& texto, int tamanho) {
+    if (texto.size() <= tamanho) return texto;
+    if (tamanho <= 0) return {};
+    // Two ASCII characters side by side are two characters (a CR LF went as blanks already).
+    if (texto.at(tamanho - 1).unicode() < 0x80 && texto.at(tamanho).unicode() < 0x80)
+        return QStringView(texto).left(tamanho);
+    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, texto);
+    caracteres.setPosition(tamanho);
+    const qsizetype fim = caracteres.isAtBoundary() ? tamanho : caracteres.toPreviousBoundary();
+    return QStringView(texto).left(std::max<qsizetype>(fim, 0));
+}
+
 }  // namespace
 
 QString transformaTextoEmLinha(const QString& texto, int tamanho) {
@@ -47,7 +64,7 @@ QString transformaTextoEmLinha(const QString& texto, int tamanho) {
     QString semAcentos = removerAcentos(texto);
     if (std::any_of(semAcentos.cbegin(), semAcentos.cend(), controle))
         std::replace_if(semAcentos.begin(), semAcentos.end(), controle, QLatin1Char(' '));
-    return semAcentos.left(tamanho).leftJustified(tamanho, QLatin1Char(' '));
+    return ateOUltimoCaracterInteiro(semAcentos, tamanho).toString().leftJustified(tamanho, QLatin1Char(' '));
 }
 
 QString transformaNumeroEmLinha(double valor, int tamanho, int casasDecimais, const Campo& campo) {

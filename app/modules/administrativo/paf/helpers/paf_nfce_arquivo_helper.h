@@ -25,8 +25,9 @@ private:
     const char* nomeUtf8_ = nullptr;
 };
 
-// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` and
-// padded on the right with blanks.
+// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` on a
+// whole character (an emoji, a flag, an emoji with its modifier) and padded on the right with
+// blanks.
 QString transformaTextoEmLinha(const QString& texto, int tamanho);
 // The magnitude rounded to `casasDecimais` (halves away from zero), written as its digits with
 // the decimals implied, padded on the left with "0". `campo` names the record and the field for
