@@ -54,23 +54,8 @@ namespace rpr = registro_paf_nfce_repository;
 RegistroPAFNFCeRepository::RegistroPAFNFCeRepository(Contexto contexto) : contexto_(std::move(contexto)) {}
 
 void RegistroPAFNFCeRepository::numaMesmaLeitura(const std::function<void()>& leituras) {
-    // The read-only connection's transaction holds the write-ahead log's state of its first
-    // reading; the counter commits through its own connection meanwhile. The connection is
-    // this thread's until the end, so no other reading slips into the transaction.
-    const std::shared_ptr<SqliteDatabase> db = rpr::leitura();
-    const auto guard = db->lock();
-    db->execute(QStringLiteral("BEGIN"));
-    try {
-        leituras();
-    } catch (...) {
-        // The reading's own failure is the one reported; a read-only transaction holds nothing.
-        try {
-            db->execute(QStringLiteral("ROLLBACK"));
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    db->execute(QStringLiteral("COMMIT"));
+    // The counter commits through its own connection meanwhile.
+    rpr::leitura()->readAsOfOneMoment(leituras);
 }
 
 QString RegistroPAFNFCeRepository::cnpj() const {

@@ -152,7 +152,7 @@ QString ExportarXmlService::nomeArquivo(const QDate& inicio, const QDate& fim) {
     return QStringLiteral("Documentos_fiscais_de_") + inicio.toString(formato) + QStringLiteral("_a_") + fim.toString(formato);
 }
 
-void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim,
+void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim, DatabaseExecutor& leitura,
                                                   const std::function<void(const NotaFiscalDto&)>& nota) const {
     NotaFiscalRepositoryLocal::FiltroNotas filtro;
     filtro.inicio = inicio;
@@ -161,19 +161,20 @@ void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const
     // Sorted by the caller, where only the records move, not in SQLite, which would sort the
     // XML too.
     filtro.ordenar = false;
-    notas_->forEachByFilters(filtro, nota);
+    notas_->forEachByFilters(filtro, nota, &leitura);
 }
 
 QList<NotaFiscalInutilizacaoDto> ExportarXmlService::getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio,
-                                                                                     const QDateTime& fim) const {
-    return inutilizacoes_->getByFilters(inicio, fim);
+                                                                                     const QDateTime& fim,
+                                                                                     DatabaseExecutor& leitura) const {
+    return inutilizacoes_->getByFilters(inicio, fim, &leitura);
 }
 
 ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& inicio, const QDate& fim) const {
     using namespace exportar_xml_service;
     const QDateTime de(inicio, QTime(0, 0));
     const QDateTime ate(fim, QTime(23, 59, 59, 999));
-    const QList<NotaFiscalInutilizacaoDto> inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate);
+    QList<NotaFiscalInutilizacaoDto> inutilizacoes;
     // The documents' files are cut out as they are read, a few hundred side by side on the
     // worker pool at a time while the next few hundred are read, and their bytes go to the
     // waiting file; the documents are then taken newest first, as they go into their folders.
@@ -206,9 +207,14 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
         cortando = QtConcurrent::mapped(std::move(lote), &arquivosDaNota);
         lote = QList<NotaFiscalDto>();
     };
-    forEachNotaFiscalPeriodo(de, ate, [&](const NotaFiscalDto& nota) {
-        lote.append(nota);
-        if (lote.size() == kLote) cortar();
+    // Read through the read-only connection as of one moment: a month of documents takes a
+    // while, the counter's sales are saved meanwhile, and the ranges and documents agree.
+    RepositoryTable::numaMesmaLeitura([&](DatabaseExecutor& leitura) {
+        inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate, leitura);
+        forEachNotaFiscalPeriodo(de, ate, leitura, [&](const NotaFiscalDto& nota) {
+            lote.append(nota);
+            if (lote.size() == kLote) cortar();
+        });
     });
     cortar();
     guardarCortados();
