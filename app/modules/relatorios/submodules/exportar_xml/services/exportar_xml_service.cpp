@@ -115,30 +115,34 @@ struct Documento {
     Feitos feitos;
 };
 
-// The files' bytes, one after another, in a file of the temporary folder that goes with the
-// export, made or failed.
+// The files' bytes, one after another, in a file of the temporary folder whose name goes as
+// soon as it is open: the archive reads it through this handle, and the file goes with the
+// export, made, failed or killed with the program, never left behind in the folder.
 class ArquivoDeEspera {
 public:
-    ArquivoDeEspera() : arquivo_(getCustomTemporaryDirectory() + QStringLiteral("exportacao_xml_XXXXXX")) {
-        if (!arquivo_.open()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+    ArquivoDeEspera()
+        : arquivo_(std::make_shared<QTemporaryFile>(getCustomTemporaryDirectory() + QStringLiteral("exportacao_xml_XXXXXX"))) {
+        if (!arquivo_->open()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+        // An open file outlives its name. Where the system keeps a file of that name while it is
+        // open, the handle removes it when the export ends instead.
+        QFile::remove(arquivo_->fileName());
     }
-    QString caminho() const { return arquivo_.fileName(); }
     // Moves the entry's bytes to the file; the entry then names their place.
     void guardar(ZipUtils::EntradaZip& entrada) {
-        entrada.arquivo = caminho();
-        entrada.inicio = arquivo_.pos();
+        entrada.arquivo = arquivo_;
+        entrada.inicio = arquivo_->pos();
         entrada.tamanho = entrada.conteudo.size();
-        if (arquivo_.write(entrada.conteudo) != entrada.conteudo.size())
+        if (arquivo_->write(entrada.conteudo) != entrada.conteudo.size())
             throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
         entrada.conteudo = QByteArray();
     }
     // Everything written reaches the file before the archive reads it.
     void concluir() {
-        if (!arquivo_.flush()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+        if (!arquivo_->flush()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
     }
 
 private:
-    QTemporaryFile arquivo_;
+    std::shared_ptr<QTemporaryFile> arquivo_;
 };
 
 }  // namespace exportar_xml_service

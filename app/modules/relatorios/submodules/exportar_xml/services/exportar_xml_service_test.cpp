@@ -106,6 +106,11 @@ protected:
         return chaves;
     }
 
+    // The files of the temporary folder, by name.
+    static QStringList arquivosTemporarios() {
+        return QDir(getCustomTemporaryDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
     const QDate hoje = QDate::currentDate();
     ExportarXmlService service{notas, std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>()};
 };
@@ -267,6 +272,24 @@ TEST_F(ExportarXmlServiceTest, ASaleSavedWhileTheExportReadsIsSavedAtOnce) {
     const QStringList nomes = lerZip(resposta.arquivo).nomes;
     for (const NotaFiscalDto& nota : {primeira, segunda})
         EXPECT_TRUE(nomes.contains("DocumentosAutorizados/NFCe/" + nota.chaveAcesso + ".xml")) << nota.numero;
+}
+
+// The documents' bytes wait in a file while the archive is made: a program killed halfway
+// through an export leaves nothing of it in the temporary folder, since the waiting file has
+// no name there while it is in use. The pause comes once the bytes of the first few hundred
+// documents are in the file.
+TEST_F(ExportarXmlServiceTest, AnExportCutShortLeavesNoWaitingFileBehind) {
+    const NotaFiscalDto nota = emitir(1);
+    const QStringList chaves = copias(nota, 599);
+    const QStringList antes = arquivosTemporarios();
+    QStringList durante;
+    const ExportarXmlResponse resposta = comPausa(600, [&] { durante = arquivosTemporarios(); }).createZipFileExportarXml(hoje, hoje);
+    EXPECT_EQ(durante, antes);
+    const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(nota.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+    ASSERT_TRUE(nfe);
+    for (const QString& chave : {nota.chaveAcesso, chaves.first(), chaves.last()})
+        EXPECT_TRUE(conteudo(resposta.arquivo, "DocumentosAutorizados/NFCe/" + chave + ".xml").contains(nfe->toUtf8()))
+            << "the archive reads the file without its name";
 }
 
 }  // namespace exportar_xml_service_test
