@@ -189,9 +189,13 @@ bool isOnlyNumber(const QString& text) {
 }
 
 QString removerMaskCpfCnpj(const QString& text) {
+    const auto fica = [](QChar c) { return sed::isAsciiDigit(c) || sed::isAsciiLetter(c); };
+    // A number stored without its mask, most of them, comes back shared, without a copy.
+    if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), fica)) return text;
     QString kept(QLatin1String(""));
+    kept.reserve(text.size());
     for (const QChar c : text) {
-        if (sed::isAsciiDigit(c) || sed::isAsciiLetter(c)) kept += c;
+        if (fica(c)) kept += c;
     }
     return kept;
 }

@@ -40,6 +40,14 @@ QString transformaDataEmLinha(const QDateTime& data, int tamanho);
 // "HHmmss" padded on the right with blanks; blanks for no time.
 QString transformaHoraEmLinha(const QDateTime& dataHora, int tamanho);
 
+// The same fields appended to `linha`: a line of many fields is written in place, without a
+// text per field (most of a catalogue's lines' cost once).
+void acrescentarTexto(QString& linha, const QString& texto, int tamanho);
+void acrescentarNumero(QString& linha, double valor, int tamanho, int casasDecimais, const Campo& campo);
+void acrescentarNumero(QString& linha, const QString& valor, int tamanho, const Campo& campo);
+void acrescentarData(QString& linha, const QDateTime& data, int tamanho);
+void acrescentarHora(QString& linha, const QDateTime& dataHora, int tamanho);
+
 // The field's name for the messages: "campo \"<nome>\" do registro <tipo>".
 QString campo(const QString& tipo, const QString& nome);
 
