@@ -10,6 +10,7 @@
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
@@ -21,6 +22,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -34,6 +36,12 @@ std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
         Bind::lazySingleton<DeliveryPedidoController>(),
+        // One timer over the status labels of the board and of its order page.
+        Bind::lazySingleton<DeliveryStatusTick>(),
+        Bind::lazySingleton<IntegracoesPedidoErrorController>([](Injector& i) {
+            return std::make_shared<IntegracoesPedidoErrorController>(
+                i.get<IIntegracoesPedidoErrorService>(), i.get<OrderIFoodService>(), i.get<IVendaService>());
+        }),
         // One for the module: the board, its order page and the counter opened from the board
         // share it, and the next visit to the board starts a new one.
         Bind::lazySingleton<DeliveryController>([](Injector& i) {
@@ -66,13 +74,19 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) {
-                               return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
+                               return new DeliveryListagemPage({.controller = i.get<DeliveryController>(),
+                                                                .pedido = i.get<DeliveryPedidoController>(),
+                                                                .tick = i.get<DeliveryStatusTick>(),
+                                                                .clientes = i.get<IClienteService>(),
+                                                                .cidades = i.get<ICidadeService>(),
+                                                                .merchants = i.get<IMerchantIFoodService>(),
+                                                                .pedidosComErro = i.get<IntegracoesPedidoErrorController>()});
                            }),
         // The order comes as the sale's store under "pedido"; without one the page says so.
         ModuleRoute::child(QStringLiteral("/visualizar"),
                            [](Injector& i, const RouteArgs& args) {
                                return new DeliveryPedidoPage(
-                                   i.get<DeliveryPedidoController>(),
+                                   i.get<DeliveryPedidoController>(), i.get<DeliveryController>(), i.get<DeliveryStatusTick>(),
                                    args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                            }),
         // One delivery followed on the map: the driver's link id under "entregadorId", the

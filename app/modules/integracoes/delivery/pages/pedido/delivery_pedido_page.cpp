@@ -3,17 +3,20 @@
 #include <QVBoxLayout>
 
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/time/app_timer.h"
 
 DeliveryPedidoPage::DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller,
+                                       std::shared_ptr<DeliveryController> delivery, std::shared_ptr<DeliveryStatusTick> tick,
                                        std::shared_ptr<VendaStore> pedido, QWidget* parent)
     : QWidget(parent),
       controller_(std::move(controller)),
       carregando_(new LoadWidget(false)),
-      semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Não foi possível carregar o pedido."))) {
+      semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Não foi possível carregar o pedido."))),
+      vista_(new DeliveryPedidoWidget(controller_, std::move(delivery), std::move(tick))) {
     setObjectName(QStringLiteral("DeliveryPedidoPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,7 +24,7 @@ DeliveryPedidoPage::DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController>
     layout->addWidget(new AppBarWidget(QStringLiteral("Pedido")));
     layout->addWidget(carregando_, 1);
     layout->addWidget(semPedido_, 1);
-    layout->addStretch();
+    layout->addWidget(vista_, 1);
     connect(controller_.get(), &DeliveryPedidoController::pedidoChanged, this, &DeliveryPedidoPage::mostrar);
     connect(controller_.get(), &DeliveryPedidoController::isLoadingChanged, this, &DeliveryPedidoPage::mostrar);
     mostrar();
@@ -32,4 +35,5 @@ void DeliveryPedidoPage::mostrar() {
     carregando_->setShown(controller_->isLoading());
     carregando_->setVisible(controller_->isLoading());
     semPedido_->setVisible(!controller_->isLoading() && !controller_->pedido());
+    vista_->setVisible(!controller_->isLoading() && controller_->pedido());
 }
