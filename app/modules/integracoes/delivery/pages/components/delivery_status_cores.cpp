@@ -28,7 +28,15 @@ QColor comAlpha(QRgb rgb) {
     return cor;
 }
 
-QFont fonte() { return AppTheme::current().font(kFonte); }
+// The theme's font does not change while the program runs; a board measures hundreds of labels.
+const QFont& fonte() {
+    static const QFont f = AppTheme::current().font(kFonte);
+    return f;
+}
+const QFontMetricsF& metricas() {
+    static const QFontMetricsF m(fonte());
+    return m;
+}
 
 // A clock face: a ring and its two hands, in the label's colour.
 void pintarRelogio(QPainter& p, const QRectF& area, const QColor& cor) {
@@ -93,10 +101,10 @@ DeliveryStatusAparencia DeliveryStatusAparencia::de(const VendaDeliveryListaStor
     return a;
 }
 
-qreal DeliveryStatusAparencia::altura() { return QFontMetricsF(fonte()).height() + 2 * kMargemY; }
+qreal DeliveryStatusAparencia::altura() { return metricas().height() + 2 * kMargemY; }
 
 qreal DeliveryStatusAparencia::largura(qreal larguraMaxima) const {
-    const QFontMetricsF m(fonte());
+    const QFontMetricsF& m = metricas();
     qreal w = 2 * kMargemX + m.horizontalAdvance(texto);
     if (aviso) w += kIconeAviso + kDepoisAviso;
     if (relogio) w += kAntesRelogio + kIconeRelogio + kDepoisRelogio + m.horizontalAdvance(tempo);
@@ -109,9 +117,8 @@ void DeliveryStatusAparencia::pintar(QPainter& p, const QRectF& area) const {
     QPainterPath caixa;
     caixa.addRoundedRect(area, kRaio, kRaio);
     p.fillPath(caixa, fundo);
-    const QFont f = fonte();
-    const QFontMetricsF m(f);
-    p.setFont(f);
+    const QFontMetricsF& m = metricas();
+    p.setFont(fonte());
     p.setPen(cor);
     const QRectF interior = area.adjusted(kMargemX, kMargemY, -kMargemX, -kMargemY);
     // The content is centred; what does not fit gives way from the time first, then the text.

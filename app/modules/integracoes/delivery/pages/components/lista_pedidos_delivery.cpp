@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -36,20 +37,53 @@ public:
     }
     std::shared_ptr<VendaDeliveryListaStore> row(int i) const { return i >= 0 && i < rows_.size() ? rows_.at(i) : nullptr; }
 
+    // A card's height at a width, measured once until its row changes.
+    int altura(int i, int largura, const std::function<int()>& medir) const {
+        const VendaDeliveryListaStore* r = rows_.at(i).get();
+        const auto it = alturas_.constFind(r);
+        if (it != alturas_.cend() && it->largura == largura) return it->altura;
+        const int a = medir();
+        alturas_.insert(r, {largura, a});
+        return a;
+    }
+
 private:
+    struct Altura {
+        int largura;
+        int altura;
+    };
+
+    // The board's rows are followed (their changes, their heights, their labels' tick) for as
+    // long as they are on the board, filtered out or not: a filter change only resets the rows.
     void recarregar() {
+        const QList<std::shared_ptr<VendaDeliveryListaStore>>& todas = controller_->pedidos();
+        if (todas != todas_) acompanhar(todas);
         QList<std::shared_ptr<VendaDeliveryListaStore>> novas = controller_->pedidosFiltrados();
         if (novas == rows_) return;
         beginResetModel();
-        for (const auto& r : std::as_const(rows_)) desligar(*r);
         rows_ = std::move(novas);
-        QList<std::shared_ptr<VendaDeliveryStore>> deliveries;
-        deliveries.reserve(rows_.size());
-        for (int i = 0; i < rows_.size(); ++i) {
-            ouvir(rows_.at(i));
-            deliveries.append(rows_.at(i)->delivery());
-        }
+        indice_.clear();
+        indice_.reserve(rows_.size());
+        for (int i = 0; i < rows_.size(); ++i) indice_.insert(rows_.at(i).get(), i);
         endResetModel();
+    }
+    void acompanhar(const QList<std::shared_ptr<VendaDeliveryListaStore>>& todas) {
+        QSet<const VendaDeliveryListaStore*> agora;
+        agora.reserve(todas.size());
+        QList<std::shared_ptr<VendaDeliveryStore>> deliveries;
+        deliveries.reserve(todas.size());
+        for (const auto& r : todas) {
+            agora.insert(r.get());
+            if (!seguidas_.contains(r.get())) ouvir(r);
+            deliveries.append(r->delivery());
+        }
+        for (const auto& r : std::as_const(todas_))
+            if (!agora.contains(r.get())) {
+                desligar(*r);
+                alturas_.remove(r.get());
+            }
+        todas_ = todas;
+        seguidas_ = std::move(agora);
         tick_->acompanhar(this, std::move(deliveries));
     }
     void desligar(const VendaDeliveryListaStore& r) {
@@ -62,8 +96,9 @@ private:
     void ouvir(const std::shared_ptr<VendaDeliveryListaStore>& r) {
         const VendaDeliveryListaStore* alvo = r.get();
         const auto redesenhar = [this, alvo] {
-            for (int i = 0; i < rows_.size(); ++i)
-                if (rows_.at(i).get() == alvo) emit dataChanged(index(i), index(i));
+            alturas_.remove(alvo);
+            const int i = indice_.value(alvo, -1);
+            if (i >= 0) emit dataChanged(index(i), index(i));
         };
         connect(alvo, &ObservableStore::changed, this, redesenhar);
         if (r->delivery()) {
@@ -75,6 +110,10 @@ private:
     DeliveryController* controller_;
     DeliveryStatusTick* tick_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> rows_;
+    QHash<const VendaDeliveryListaStore*, int> indice_;
+    QList<std::shared_ptr<VendaDeliveryListaStore>> todas_;
+    QSet<const VendaDeliveryListaStore*> seguidas_;
+    mutable QHash<const VendaDeliveryListaStore*, Altura> alturas_;
 };
 
 namespace {
@@ -84,37 +123,50 @@ constexpr qreal kEntreLinhas = 5;
 constexpr qreal kEntreStatusEHora = 8;
 constexpr qreal kRaioCard = 6;
 
-QFont fontePequena() { return AppTheme::current().font(12); }
-QFont fonteCorpo() { return AppTheme::current().font(15); }
+// The theme's font does not change while the program runs; a board measures hundreds of cards.
+const QFont& fontePequena() {
+    static const QFont f = AppTheme::current().font(12);
+    return f;
+}
+const QFont& fonteCorpo() {
+    static const QFont f = AppTheme::current().font(15);
+    return f;
+}
+const QFontMetricsF& metricasPequena() {
+    static const QFontMetricsF m(fontePequena());
+    return m;
+}
+const QFontMetricsF& metricasCorpo() {
+    static const QFontMetricsF m(fonteCorpo());
+    return m;
+}
 
 // A text on a rounded box: the issued-document badge, the driver's refusal, the device chip.
 struct SeloCardDelivery {
     QString texto;
     QColor cor;
     QColor fundo;
-    QFont fonte;
     qreal margemX;
     qreal margemY;
-    qreal largura() const { return std::ceil(QFontMetricsF(fonte).horizontalAdvance(texto) + 2 * margemX); }
-    qreal altura() const { return std::ceil(QFontMetricsF(fonte).height() + 2 * margemY); }
+    qreal largura() const { return std::ceil(metricasPequena().horizontalAdvance(texto) + 2 * margemX); }
+    qreal altura() const { return std::ceil(metricasPequena().height() + 2 * margemY); }
     void pintar(QPainter& p, const QRectF& area) const {
         QPainterPath caixa;
         caixa.addRoundedRect(area, kRaioCard, kRaioCard);
         p.fillPath(caixa, fundo);
-        p.setFont(fonte);
+        p.setFont(fontePequena());
         p.setPen(cor);
         const QRectF interior = area.adjusted(margemX, margemY, -margemX, -margemY);
-        p.drawText(interior, Qt::AlignCenter, QFontMetricsF(fonte).elidedText(texto, Qt::ElideRight, interior.width() + 0.5));
+        p.drawText(interior, Qt::AlignCenter, metricasPequena().elidedText(texto, Qt::ElideRight, interior.width() + 0.5));
     }
 };
 
 SeloCardDelivery seloNotaFiscal() {
-    return {QStringLiteral("Nota fiscal emitida"), QColor::fromRgba(0xFF43A047), QColor::fromRgba(0x1A43A047), fontePequena(), 7, 3};
+    return {QStringLiteral("Nota fiscal emitida"), QColor::fromRgba(0xFF43A047), QColor::fromRgba(0x1A43A047), 7, 3};
 }
 
 SeloCardDelivery seloEntregaRecusada() {
-    return {QStringLiteral("Recusado pelo entregador"), QColor::fromRgba(0xFFC62828), QColor::fromRgba(0x1AE53935),
-            fontePequena(), 8, 4};
+    return {QStringLiteral("Recusado pelo entregador"), QColor::fromRgba(0xFFC62828), QColor::fromRgba(0x1AE53935), 8, 4};
 }
 
 QString enderecoOuTipo(const VendaDeliveryListaStore& row) {
@@ -144,16 +196,19 @@ struct CardPedidoDelivery {
     QRectF areaChip;
     qreal altura = 0;
 
-    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura) {
+    // Measuring only (`textos` false), the texts that do not change the card's height are not made.
+    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true) {
         const qreal interior = std::max<qreal>(0, largura - 2 * kMargemCard);
-        const QFontMetricsF pequena(fontePequena());
-        const QFontMetricsF corpo(fonteCorpo());
+        const QFontMetricsF& pequena = metricasPequena();
+        const QFontMetricsF& corpo = metricasCorpo();
         qreal y = kMargemCard;
 
         // First line: the time on the left, the label pushed right; on a card too narrow for
-        // both, the label goes to a line of its own.
-        hora = DateTimeExtension::formatted(row.base().dataHoraCriado);
-        const qreal horaW = std::ceil(pequena.horizontalAdvance(hora));
+        // both, the label goes to a line of its own. Digits share one width, so every time is
+        // as wide as any other.
+        static const qreal larguraHora = std::ceil(metricasPequena().horizontalAdvance(QStringLiteral("00/00/0000 00:00")));
+        if (textos) hora = DateTimeExtension::formatted(row.base().dataHoraCriado);
+        const qreal horaW = row.base().dataHoraCriado.isValid() ? larguraHora : 0;
         recusado = row.isEntregaRecusada();
         status = DeliveryStatusAparencia::de(row);
         const SeloCardDelivery selo = seloEntregaRecusada();
@@ -167,7 +222,7 @@ struct CardPedidoDelivery {
         y += quebra ? statusH : linha1;
         y += kEntreLinhas;
 
-        nome = row.cliente() ? row.cliente()->nome() : QString();
+        if (textos) nome = row.cliente() ? row.cliente()->nome() : QString();
         notaFiscal = !row.idNotaFiscal().isEmpty();
         const SeloCardDelivery nf = seloNotaFiscal();
         const qreal linha2 = std::max(corpo.height(), notaFiscal ? nf.altura() : 0);
@@ -177,11 +232,11 @@ struct CardPedidoDelivery {
         y += linha2;
 
         if (row.isIFood() || row.isCatalogoOnline()) {
-            origem = row.delivery() ? DeliveryPedidoInformacoesAuxiliares::texto(*row.delivery()) : QString();
+            if (textos) origem = row.delivery() ? DeliveryPedidoInformacoesAuxiliares::texto(*row.delivery()) : QString();
             areaOrigem = QRectF(kMargemCard, y, interior, corpo.height());
             y += corpo.height();
         }
-        endereco = enderecoOuTipo(row);
+        if (textos) endereco = enderecoOuTipo(row);
         areaEndereco = QRectF(kMargemCard, y, interior, corpo.height());
         y += corpo.height();
 
@@ -204,7 +259,7 @@ public:
         const auto row = model_->row(index.row());
         const int largura = lista_->viewport()->width() > 0 ? lista_->viewport()->width() : option.rect.width();
         if (!row) return {largura, 0};
-        return {largura, int(CardPedidoDelivery(*row, largura).altura)};
+        return {largura, model_->altura(index.row(), largura, [&] { return int(CardPedidoDelivery(*row, largura, false).altura); })};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -224,13 +279,12 @@ public:
         if (card.recusado) seloEntregaRecusada().pintar(*p, card.areaStatus);
         else card.status.pintar(*p, card.areaStatus);
 
-        const QFont corpo = fonteCorpo();
-        const QFontMetricsF mc(corpo);
-        p->setFont(corpo);
+        const QFontMetricsF& mc = metricasCorpo();
+        p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         p->drawText(card.areaNome, Qt::AlignLeft | Qt::AlignVCenter, mc.elidedText(card.nome, Qt::ElideRight, card.areaNome.width()));
         if (card.notaFiscal) seloNotaFiscal().pintar(*p, card.areaNotaFiscal);
-        p->setFont(corpo);
+        p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         if (!card.areaOrigem.isEmpty())
             p->drawText(card.areaOrigem, Qt::AlignLeft | Qt::AlignVCenter,

@@ -124,7 +124,7 @@ TEST_F(ListaPedidosDeliveryTest, TheFilterDecidesTheCardsAndATapGivesTheCardsRow
 
     controller->setFiltrosStatus({EnumDeliveryFilterStatus::finalizado});
     EXPECT_EQ(lista->model()->rowCount(), 0);
-    EXPECT_FALSE(tick.ativo()) << "no label left to move";
+    EXPECT_TRUE(tick.ativo()) << "the board's labels move on behind the filter, ready when it lets them through";
 }
 
 TEST_F(ListaPedidosDeliveryTest, ANarrowCardPutsItsLabelUnderTheTime) {
