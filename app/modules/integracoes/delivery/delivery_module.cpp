@@ -9,6 +9,7 @@
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
@@ -23,10 +24,17 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_binding.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/rovix/dtos/pedido_entregador_dto.h"
+#include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -38,10 +46,6 @@ std::vector<Binding> DeliveryModule::binds() const {
         Bind::lazySingleton<DeliveryPedidoController>(),
         // One timer over the status labels of the board and of its order page.
         Bind::lazySingleton<DeliveryStatusTick>(),
-        Bind::lazySingleton<IntegracoesPedidoErrorController>([](Injector& i) {
-            return std::make_shared<IntegracoesPedidoErrorController>(
-                i.get<IIntegracoesPedidoErrorService>(), i.get<OrderIFoodService>(), i.get<IVendaService>());
-        }),
         // One for the module: the board, its order page and the counter opened from the board
         // share it, and the next visit to the board starts a new one.
         Bind::lazySingleton<DeliveryController>([](Injector& i) {
@@ -62,8 +66,23 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
+            s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.pedidosIFood = i.get<OrderIFoodService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.geolocalizacao = i.get<IGeolocalizacaoService>();
+            s.ordemPagamentoApi = i.get<IOrdemPagamentoApiService>();
+            s.terminaisPos = i.get<IOrdemPagamentoConfigPosService>();
+            s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
+                std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
+            s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
+                if (!app || !app->dadosEmpresa()) return std::nullopt;
+                return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};
+            };
             return std::make_shared<DeliveryController>(std::move(s));
         }),
+        // What the board's error badge opens.
+        integracoesPedidoErrorControllerBinding(),
     };
 }
 

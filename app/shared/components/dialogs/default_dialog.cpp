@@ -28,7 +28,10 @@ public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         if (!widget()) return QScrollArea::sizeHint();
-        const QSize content = widget()->sizeHint();
+        QSize content = widget()->sizeHint();
+        // Wrapped texts need more lines at the width the card gives them than their hint says.
+        if (widget()->hasHeightForWidth() && viewport()->width() > 0)
+            content.setHeight(std::max(content.height(), widget()->heightForWidth(viewport()->width())));
         return {content.width() + 2 * frameWidth(), content.height() + 2 * frameWidth()};
     }
     QSize minimumSizeHint() const override {

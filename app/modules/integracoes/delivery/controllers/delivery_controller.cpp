@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller_trabalho.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/services/exclusao_pedido_delivery.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
@@ -33,17 +34,6 @@ bool abertoOuAConfirmar(const VendaDeliveryListaStore& row) {
 
 int valorDoStatus(const std::optional<EnumDeliveryPedidoStatus>& status) {
     return status ? EnumDeliveryPedidoStatusHelper::value(*status) : 0;
-}
-
-// A worker's read whose value the flow takes back on its own thread.
-template <typename T>
-QCoro::Task<T> noTrabalhador(std::function<T()> leitura) {
-    auto valor = std::make_shared<std::optional<T>>();
-    std::function<void()> trabalho = [leitura = std::move(leitura), valor] { valor->emplace(leitura()); };
-    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(trabalho));
-    const std::exception_ptr falha = co_await fim;
-    if (falha) std::rethrow_exception(falha);
-    co_return std::move(**valor);
 }
 
 }  // namespace
@@ -384,18 +374,4 @@ void DeliveryController::removerPedido(const QString& idVenda) {
     emit pedidosChanged();
     avaliarAviso();
     emit changed();
-}
-
-void DeliveryController::enviarPedidoEntregador(VendaStore& venda) {
-    const std::shared_ptr<VendaDeliveryStore>& delivery = venda.delivery();
-    if (!delivery || !(delivery->statusEmProntoParaEntregar() || delivery->statusEmSaiuParaEntrega()))
-        throw OperationCanceledException(QStringLiteral("O pedido não está pronto para entrega."));
-    const std::optional<RovixDto> rovix = s_.rovixService ? s_.rovixService->get() : std::nullopt;
-    if (!rovix || !rovix->rovixHabilitado)
-        throw OperationCanceledException(QStringLiteral("O aplicativo do entregador não está habilitado."));
-    if (!venda.possuiVinculacaoERovixHabilitado())
-        throw OperationCanceledException(QStringLiteral("O entregador não utiliza o aplicativo."));
-    // The driver app's client is not part of this build: an order that should go there is not
-    // marked as sent, and the operator is told.
-    throw AppException(QStringLiteral("Erro ao enviar pedido: o envio ao aplicativo do entregador não está disponível."));
 }

@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
+#include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
@@ -19,6 +20,16 @@
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
+class EntregadorStore;
+class IAppEntregadorApiService;
+class IGeolocalizacaoService;
+class IOrdemPagamentoApiService;
+class IOrdemPagamentoConfigPosService;
+class IVendaOrdemPagamentoService;
+class OrderIFoodService;
+class VendaOrdemPagamentoStore;
+class ContaDigitalConfigDto;
+struct EmpresaPedidoEntregador;
 class ConfiguracaoCatalogoRepositoryLocal;
 class DeliveryPedidoController;
 class IConfiguracaoIFoodRepositoryLocal;
@@ -66,6 +77,21 @@ public:
         std::function<bool()> isDispositivoIFood;
         // The marketplace merchant the settings name, for the board's panel.
         std::shared_ptr<IMerchantIFoodService> merchants;
+
+        // What the order actions reach outside and ask the operator.
+        std::shared_ptr<IDeliveryDialogos> dialogos;
+        std::shared_ptr<OrderIFoodService> pedidosIFood;
+        std::shared_ptr<IAppEntregadorApiService> entregadorApi;
+        std::shared_ptr<IGeolocalizacaoService> geolocalizacao;
+        std::shared_ptr<IOrdemPagamentoApiService> ordemPagamentoApi;
+        std::shared_ptr<IOrdemPagamentoConfigPosService> terminaisPos;
+        std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamento;
+        // The digital-account settings, none without them.
+        std::function<std::optional<ContaDigitalConfigDto>()> contaDigitalConfig;
+        // The company an order to the driver app is from, none without company data.
+        std::function<std::optional<EmpresaPedidoEntregador>()> empresa;
+        // The present local time.
+        std::function<QDateTime()> agora;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -134,10 +160,57 @@ public:
     // Takes the sale's row off the board, when it is there.
     void removerPedido(const QString& idVenda);
 
-    // Hands the order to the driver app. Refuses with OperationCanceledException, giving the
-    // reason, an order that is not ready or out for delivery, a driver app turned off and a
-    // driver who does not use it.
-    void enviarPedidoEntregador(VendaStore& venda);
+    // --- Order actions. Each reaches outside on a worker and may open the dialogs; failures
+    // reach the caller with the operator's message. ---
+
+    // The order's next status on the board's one-step button; none after the last ("Não existe
+    // ação para esse pedido.").
+    static std::optional<EnumDeliveryPedidoStatus> proximoStatus(const VendaStore& pedido);
+    // Runs `acao` unless a guarded action is running, when it returns at once and quietly; the
+    // flag is down again after the action, failed or not (the failure passes on).
+    QCoro::Task<> executingAction(std::function<QCoro::Task<>()> acao);
+    bool isExecutingAction() const { return isExecutingAction_; }
+
+    // Applies `status` to the order: what must reach outside (payment order, driver app,
+    // marketplace) first, a refusal leaving the stored and shown status; then the local save
+    // with the centralised base's push, then the online catalogue. The last step of an order
+    // charged on delivery (and one the driver app reported delivered) opens the payment page
+    // instead. Answers `status` when it is `aberto` or `prontoParaEntregar` and was applied on the
+    // status path (the caller prints), else none. Takes no guard itself.
+    QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> atualizarStatusPedido(std::shared_ptr<VendaStore> pedido,
+                                                                              EnumDeliveryPedidoStatus status);
+    // The online-catalogue platform told the order is cancelled; nothing for another order.
+    QCoro::Task<> cancelarPedidoCatalogoOnline(std::shared_ptr<VendaStore> pedido);
+
+    // Hands the order to the driver app (the caller saves what it sets: the app's id and
+    // `pendente`). Refuses with OperationCanceledException an order not ready or out for
+    // delivery, a driver app turned off and a missing or unlinked driver. A position the
+    // geocoder gives only roughly refreshes the row and pushes the order first; a conflict is
+    // shown under "Atenção", any other failure offers "TENTAR NOVAMENTE".
+    QCoro::Task<> enviarPedidoEntregador(std::shared_ptr<VendaStore> pedido);
+    // "REENVIAR": an order out for delivery handed to the app again and saved; fails only
+    // without an order on the order page, every other failure is logged.
+    QCoro::Task<> reenviarPedidoRovix(std::shared_ptr<VendaStore> pedido);
+    // Tells the driver app the delivery is finished, with the sale's payments, under the guard.
+    QCoro::Task<> finalizarEntregaRovix(std::shared_ptr<VendaStore> pedido);
+    // The order page's order given `entregador` (already on the order): taken out of the app
+    // for a driver without it, handed again when out for delivery with a linked one, saved.
+    QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
+
+    // Opens the payment page over the stored sale (its payment pre-filled from what the
+    // customer said they pay with); true when the sale was finished there. A driver-app order
+    // is then reported finished, its failure offered again in a stepper that always closes.
+    QCoro::Task<bool> finalizarVenda(QString idVenda);
+
+    // Offers the linked POS terminals and sends a payment order of `registro`, saving the sale
+    // with it (its stored delivery status kept). True when sent, skipped ("IGNORAR") or there is
+    // no terminal; false when the operator closed the choice. A sale holding a pending order
+    // sends none again.
+    QCoro::Task<bool> enviarOrdemPagamento(std::shared_ptr<VendaStore> pedido, VendaDto registro,
+                                           QString loadingMessage = QStringLiteral("Enviando ordem de pagamento..."),
+                                           bool possuiIgnorar = true);
+    // One payment order cancelled at the service and recorded `cancelada` on the sale.
+    QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
 
     // Ends the subscription to the cloud sync's sales.
     void dispose();
@@ -161,7 +234,18 @@ private:
     // The merchant's panel, read without holding the load up.
     void lerMerchant(const QString& merchantId);
 
+    QDateTime agora() const;
+    // The status path of atualizarStatusPedido; `finalizacao` the finishing one.
+    QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicarStatus(std::shared_ptr<VendaStore> pedido,
+                                                                      EnumDeliveryPedidoStatus status);
+    QCoro::Task<> finalizacao(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus status);
+    // The marketplace's call for `status` (confirm, dispatch, readyToPickup); none for others.
+    QCoro::Task<> avisarIFood(QString orderId, EnumDeliveryPedidoStatus status);
+    // finalizarEntregaRovix's report, for a caller that holds the guard already.
+    QCoro::Task<> informarEntregaFinalizada(std::shared_ptr<VendaStore> pedido);
+
     Servicos s_;
+    bool isExecutingAction_ = false;
     UltimaConsulta cargas_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
     QSet<EnumDeliveryFilterStatus> filtros_;

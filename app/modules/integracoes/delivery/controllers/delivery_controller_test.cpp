@@ -408,10 +408,10 @@ TEST_F(DeliveryControllerTest, FeesAndDriversAreTheLiveOnesOfTheDatabase) {
 
 TEST_F(DeliveryControllerTest, TheDriverAppRefusesWithAReasonWhatItCannotTake) {
     auto c = novo();
-    VendaStore venda;
+    auto venda = std::make_shared<VendaStore>();
     const auto motivo = [&] {
         try {
-            c->enviarPedidoEntregador(venda);
+            ScreenTest::await(c->enviarPedidoEntregador(venda));
         } catch (const OperationCanceledException& e) {
             return "cancelado: " + e.message().toStdString();
         } catch (const AppException& e) {
@@ -419,21 +419,23 @@ TEST_F(DeliveryControllerTest, TheDriverAppRefusesWithAReasonWhatItCannotTake) {
         }
         return std::string("enviado");
     };
-    venda.setDelivery(std::make_shared<VendaDeliveryStore>());
-    venda.delivery()->setStatus(EnumDeliveryPedidoStatus::emPreparo);
-    EXPECT_EQ(motivo(), "cancelado: O pedido não está pronto para entrega.");
-    venda.delivery()->setStatus(EnumDeliveryPedidoStatus::saiuParaEntrega);
-    EXPECT_EQ(motivo(), "cancelado: O aplicativo do entregador não está habilitado.");
+    venda->setDelivery(std::make_shared<VendaDeliveryStore>());
+    venda->delivery()->setStatus(EnumDeliveryPedidoStatus::emPreparo);
+    EXPECT_EQ(motivo(), "cancelado: O pedido não está em um status válido para ser enviado ao Rovix.");
+    venda->delivery()->setStatus(EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(motivo(), "cancelado: O Rovix precisa estar habilitado para enviar o pedido para o entregador.");
     db()->execute("INSERT INTO config_rovix (id_config_rovix, rovix_habilitado) VALUES ('r', 1)");
-    EXPECT_EQ(motivo(), "cancelado: O entregador não utiliza o aplicativo.");
+    EXPECT_EQ(motivo(), "cancelado: Nenhum entregador selecionado para enviar o pedido ao Rovix.");
     EntregadorConfigDto ana;
     ana.nome = "Ana";
     ana.appEntregadorIdVinculacao = "v1";
+    venda->setEntregador(EntregadorConfigFactory::fromDto(ana));
+    EXPECT_EQ(motivo(), "cancelado: O entregador selecionado não está habilitado para o Rovix.");
     ana.rovixHabilitado = true;
-    venda.setEntregador(EntregadorConfigFactory::fromDto(ana));
-    // Eligible, but this build has no driver-app client: said so, never reported as sent.
-    EXPECT_EQ(motivo(), "erro: Erro ao enviar pedido: o envio ao aplicativo do entregador não está disponível.");
-    EXPECT_TRUE(venda.delivery()->idPedidoAppEntregador().isEmpty());
+    venda->setEntregador(EntregadorConfigFactory::fromDto(ana));
+    // Eligible, but no customer address to deliver to: nothing is sent, nothing marked.
+    EXPECT_EQ(motivo(), "erro: O endereço do cliente não foi encontrado.");
+    EXPECT_TRUE(venda->delivery()->idPedidoAppEntregador().isEmpty());
 }
 
 }  // namespace delivery_controller_test

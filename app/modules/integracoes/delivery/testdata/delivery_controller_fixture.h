@@ -16,8 +16,24 @@
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/dtos/endereco_dto.h"
 
 namespace DeliveryControllerFixture {
+
+// An address a delivery can go to, in a city with its IBGE code.
+inline EnderecoDto enderecoDeEntrega() {
+    EnderecoDto e;
+    e.logradouro = QStringLiteral("Rua das Flores");
+    e.numero = QStringLiteral("120");
+    e.bairro = QStringLiteral("Centro");
+    e.cep = QStringLiteral("88010000");
+    CidadeDto cidade;
+    cidade.codigoCidade = 4205407;
+    cidade.descricao = QStringLiteral("Florianópolis");
+    cidade.siglaEstado = QStringLiteral("SC");
+    e.cidade = cidade;
+    return e;
+}
 
 // What the delivery module gives the board's controller, over the test's database and the
 // given sale service; its order page controller is a new one.

@@ -97,6 +97,8 @@ public:
     VendaDto restorePedidoIFood(VendaDto venda) const;
     // In memory: the marketplace's cancellation flags and reason cleared.
     static void limparCancelamentoIFood(VendaDto& venda);
+    // The delivery status with its time, the driver and the driver-app fields (the app's order
+    // id and its own delivery status), and the version.
     void updateStatusPedidoDelivery(const VendaDto& venda) const;
     // The marketplace order's sale, deleted or not, with every child: the live one when an order
     // was imported again after its deletion, else the one deleted last.

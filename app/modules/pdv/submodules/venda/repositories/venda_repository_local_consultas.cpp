@@ -107,7 +107,7 @@ void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) con
     for (const char* coluna :
          {"delivery_status", "versao", "delivery_status_data_hora", "delivery_forma_pagamento_entrega", "id_entregador",
           "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador", "rovix_habilitado",
-          "id_pedido_app_entregador", "link_localizacao_entregador"})
+          "id_pedido_app_entregador", "delivery_status_entrega_rovix", "link_localizacao_entregador"})
         valores.insert(QLatin1String(coluna), completo.value(QLatin1String(coluna)));
     valores.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now()));
     const QString id = venda.base ? venda.base->id : QString();
