@@ -15,6 +15,7 @@
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
@@ -96,6 +97,7 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
                                return new DeliveryListagemPage({.controller = i.get<DeliveryController>(),
                                                                 .pedido = i.get<DeliveryPedidoController>(),
                                                                 .tick = i.get<DeliveryStatusTick>(),
+                                                                .deliveryService = i.get<DeliveryService>(),
                                                                 .clientes = i.get<IClienteService>(),
                                                                 .cidades = i.get<ICidadeService>(),
                                                                 .merchants = i.get<IMerchantIFoodService>(),
@@ -105,7 +107,8 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
         ModuleRoute::child(QStringLiteral("/visualizar"),
                            [](Injector& i, const RouteArgs& args) {
                                return new DeliveryPedidoPage(
-                                   i.get<DeliveryPedidoController>(), i.get<DeliveryController>(), i.get<DeliveryStatusTick>(),
+                                   {i.get<DeliveryPedidoController>(), i.get<DeliveryController>(), i.get<DeliveryStatusTick>(),
+                                    i.get<DeliveryService>()},
                                    args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                            }),
         // One delivery followed on the map: the driver's link id under "entregadorId", the

@@ -136,7 +136,7 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     divisor_->setFixedWidth(1);
     divisor_->setStyleSheet(QStringLiteral("background: #BDC1C6;"));
     linha->addWidget(divisor_);
-    vista_ = new DeliveryPedidoWidget(d_.pedido, d_.controller, d_.tick);
+    vista_ = new DeliveryPedidoWidget({d_.pedido, d_.controller, d_.tick, d_.deliveryService});
     linha->addWidget(vista_, 1);
     corpo_->addWidget(conteudo);
     layout->addWidget(corpo_, 1);

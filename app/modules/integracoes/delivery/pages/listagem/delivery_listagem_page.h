@@ -9,6 +9,7 @@
 class DeliveryController;
 class DeliveryPedidoController;
 class DeliveryPedidoWidget;
+class DeliveryService;
 class DeliveryStatusTick;
 class ICidadeService;
 class IClienteService;
@@ -32,6 +33,7 @@ public:
         std::shared_ptr<DeliveryController> controller;
         std::shared_ptr<DeliveryPedidoController> pedido;
         std::shared_ptr<DeliveryStatusTick> tick;
+        std::shared_ptr<DeliveryService> deliveryService;
         std::shared_ptr<IClienteService> clientes;
         std::shared_ptr<ICidadeService> cidades;
         std::shared_ptr<IMerchantIFoodService> merchants;

@@ -12,6 +12,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -32,6 +33,8 @@ struct Quadro {
     std::shared_ptr<DeliveryController> controller;
     std::shared_ptr<DeliveryPedidoController> pedido;
     std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
+    // The centralised base is off: the cloud is never asked.
+    std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
 };
 
 // The board's two pages as the delivery module routes them, over the given controllers.
@@ -46,11 +49,12 @@ public:
                                        return new DeliveryListagemPage({.controller = q.controller,
                                                                         .pedido = q.pedido,
                                                                         .tick = q.tick,
+                                                                        .deliveryService = q.deliveryService,
                                                                         .clientes = i.get<IClienteService>(),
                                                                         .cidades = i.get<ICidadeService>()});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
-                    return new DeliveryPedidoPage(q.pedido, q.controller, q.tick,
+                    return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
                                                   args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                 })};
     }

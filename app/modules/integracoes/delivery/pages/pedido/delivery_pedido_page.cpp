@@ -9,14 +9,13 @@
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/time/app_timer.h"
 
-DeliveryPedidoPage::DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller,
-                                       std::shared_ptr<DeliveryController> delivery, std::shared_ptr<DeliveryStatusTick> tick,
-                                       std::shared_ptr<VendaStore> pedido, QWidget* parent)
+DeliveryPedidoPage::DeliveryPedidoPage(DeliveryPedidoWidget::Dependencias vista, std::shared_ptr<VendaStore> pedido,
+                                       QWidget* parent)
     : QWidget(parent),
-      controller_(std::move(controller)),
+      controller_(vista.pedido),
       carregando_(new LoadWidget(false)),
       semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Não foi possível carregar o pedido."))),
-      vista_(new DeliveryPedidoWidget(controller_, std::move(delivery), std::move(tick))) {
+      vista_(new DeliveryPedidoWidget(std::move(vista))) {
     setObjectName(QStringLiteral("DeliveryPedidoPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

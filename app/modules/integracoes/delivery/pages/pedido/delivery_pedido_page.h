@@ -3,10 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-class DeliveryController;
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+
 class DeliveryPedidoController;
-class DeliveryPedidoWidget;
-class DeliveryStatusTick;
 class LoadWidget;
 class NenhumRegistroWidget;
 class VendaStore;
@@ -17,9 +16,8 @@ class VendaStore;
 class DeliveryPedidoPage : public QWidget {
     Q_OBJECT
 public:
-    DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller, std::shared_ptr<DeliveryController> delivery,
-                       std::shared_ptr<DeliveryStatusTick> tick, std::shared_ptr<VendaStore> pedido,
-                       QWidget* parent = nullptr);
+    // `vista` names the order page's controller the page loads the order into.
+    DeliveryPedidoPage(DeliveryPedidoWidget::Dependencias vista, std::shared_ptr<VendaStore> pedido, QWidget* parent = nullptr);
 
     // The pause before the first load, so the page is on screen first.
     static constexpr int kEsperaPrimeiraCargaMs = 100;

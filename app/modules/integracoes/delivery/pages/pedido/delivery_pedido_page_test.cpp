@@ -4,6 +4,7 @@
 
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
@@ -30,7 +31,9 @@ TEST_F(DeliveryPedidoPageTest, WithoutAnOrderItSaysItCouldNotLoadOneAndWithOneIt
         auto controller = s.pedido;
         auto delivery = std::make_shared<DeliveryController>(std::move(s));
         auto pedido = comPedido ? std::make_shared<VendaStore>() : nullptr;
-        DeliveryPedidoPage page(controller, delivery, std::make_shared<DeliveryStatusTick>(), pedido);
+        DeliveryPedidoPage page({controller, delivery, std::make_shared<DeliveryStatusTick>(),
+                                 std::make_shared<DeliveryService>([] { return false; }, nullptr)},
+                                pedido);
         ScreenTest::showAt(&page, ScreenTest::kLandscape);
         EXPECT_FALSE(controller->pedido()) << "shown first, loaded a moment later";
         clock.advance(DeliveryPedidoPage::kEsperaPrimeiraCargaMs);

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
@@ -15,10 +17,15 @@
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_informacoes_auxiliares.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_status_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_acoes_widget.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/pdv/components/resumo_item_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_ordem_pagamento_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -107,16 +114,15 @@ bool enderecoNaoLocalizado(const VendaStore& p) {
 
 }  // namespace
 
-DeliveryPedidoWidget::DeliveryPedidoWidget(std::shared_ptr<DeliveryPedidoController> pedido,
-                                           std::shared_ptr<DeliveryController> controller,
-                                           std::shared_ptr<DeliveryStatusTick> tick, QWidget* parent)
+DeliveryPedidoWidget::DeliveryPedidoWidget(Dependencias d, QWidget* parent)
     : QWidget(parent),
-      pedido_(std::move(pedido)),
-      controller_(std::move(controller)),
-      tick_(std::move(tick)),
+      pedido_(d.pedido),
+      controller_(d.controller),
+      tick_(std::move(d.tick)),
       carregando_(new LoadWidget(false)),
       semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum pedido selecionado."))),
-      scroll_(new QScrollArea) {
+      scroll_(new QScrollArea),
+      acoes_(new DeliveryPedidoAcoesWidget(d.pedido, d.controller, std::move(d.deliveryService))) {
     setObjectName(QStringLiteral("DeliveryPedidoWidget"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -128,6 +134,7 @@ DeliveryPedidoWidget::DeliveryPedidoWidget(std::shared_ptr<DeliveryPedidoControl
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll_, 1);
+    layout->addWidget(acoes_);
     connect(pedido_.get(), &DeliveryPedidoController::pedidoChanged, this, &DeliveryPedidoWidget::agendarReconstrucao);
     connect(pedido_.get(), &DeliveryPedidoController::isLoadingChanged, this, &DeliveryPedidoWidget::agendarReconstrucao);
     connect(controller_.get(), &DeliveryController::changed, this, &DeliveryPedidoWidget::agendarReconstrucao);
@@ -156,6 +163,8 @@ void DeliveryPedidoWidget::reconstruir() {
     carregando_->setVisible(carregando);
     semPedido_->setVisible(!carregando && !pedido);
     scroll_->setVisible(!carregando && pedido);
+    acoes_->setVisible(!carregando && pedido);
+    acoes_->atualizar();
     if (auto antigo = seguido_.lock(); antigo != pedido) {
         if (antigo) disconnect(antigo.get(), nullptr, this, nullptr);
         if (pedido) connect(pedido.get(), &ObservableStore::changed, this, &DeliveryPedidoWidget::agendarReconstrucao);
@@ -243,7 +252,12 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
 
     if (const auto ultima = p.ultimaOrdemPagamento()) {
         s.titulo(QStringLiteral("Ordem de pagamento"));
-        s.widget(new DeliveryOrdemPagamentoWidget(ultima));
+        const std::shared_ptr<VendaStore> pedido = pedido_->pedido();
+        std::function<void()> reenviar;
+        if (p.podeReenviarUltimaOrdemPagamento()) reenviar = [this, pedido] { reenviarOrdemPagamento(pedido); };
+        std::function<void()> remover;
+        if (ultima->pendente()) remover = [this, pedido] { removerOrdemPagamento(pedido); };
+        s.widget(new DeliveryOrdemPagamentoWidget(ultima, std::move(reenviar), std::move(remover)));
     }
 
     s.titulo(QStringLiteral("Totais"));
@@ -273,6 +287,7 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
         for (const auto& [tem, rotulo] : tipos)
             if (tem) s.linha(QString::fromUtf8(rotulo));
     } else if (forma) {
+        layout->addSpacing(kAntesTituloVista);
         s.linha(*forma == EnumDeliveryFormaPagamentoEntrega::pix ? QString() : EnumDeliveryFormaPagamentoEntregaHelper::descricao(*forma),
                 QStringLiteral("forma pagamento entrega"));
         if (*forma == EnumDeliveryFormaPagamentoEntrega::dinheiro) {
@@ -294,4 +309,48 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     }
     layout->addStretch();
     return area;
+}
+
+QCoro::Task<> DeliveryPedidoWidget::reenviarOrdemPagamento(std::shared_ptr<VendaStore> pedido) {
+    QPointer<DeliveryPedidoWidget> self(this);
+    try {
+        QCoro::Task<bool> envio =
+            controller_->enviarOrdemPagamento(pedido, pedido->toDto(), QStringLiteral("Reenviando ordem de pagamento..."), false);
+        co_await std::move(envio);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+}
+
+QCoro::Task<> DeliveryPedidoWidget::removerOrdemPagamento(std::shared_ptr<VendaStore> pedido) {
+    QPointer<DeliveryPedidoWidget> self(this);
+    const std::shared_ptr<DeliveryController> controller = controller_;
+    try {
+        ConfirmDialogOptions opcoes;
+        opcoes.textConfirmButton = QStringLiteral("Excluir");
+        QCoro::Task<bool> pergunta = ConfirmDialog::confirm(
+            this, QStringLiteral("Excluir Ordem de Pagamento"),
+            QStringLiteral("Deseja excluir a ordem de pagamento?\nEssa ação não poderá ser desfeita."), opcoes);
+        const bool sim = co_await std::move(pergunta);
+        if (!self || !sim) co_return;
+        const std::shared_ptr<VendaOrdemPagamentoStore> ordem = pedido->ultimaOrdemPagamento();
+        std::function<QCoro::Task<>(LoadingDialogController&)> remocao = [controller, pedido, ordem](LoadingDialogController&) {
+            return controller->removerOrdemPagamento(pedido, ordem);
+        };
+        QCoro::Task<> espera = LoadingDialog::whileAwaiting(this, QStringLiteral("Excluindo ordem de pagamento..."), std::move(remocao));
+        co_await std::move(espera);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+}
+
+// The board logs the app's own failures; what reaches here is an order no longer open.
+QCoro::Task<> DeliveryPedidoWidget::reenviarAoApp(std::shared_ptr<VendaStore> pedido) {
+    QPointer<DeliveryPedidoWidget> self(this);
+    try {
+        QCoro::Task<> envio = controller_->reenviarPedidoRovix(std::move(pedido));
+        co_await std::move(envio);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 
 class DeliveryController;
+class DeliveryPedidoAcoesWidget;
 class DeliveryPedidoController;
+class DeliveryService;
 class DeliveryStatusTick;
 class LoadWidget;
 class NenhumRegistroWidget;
@@ -14,13 +17,20 @@ class VendaStore;
 
 // The view of the open order, beside the board or on the order page: its code and channel,
 // time and status, customer, delivery and charging, driver, note, items, payment order, totals,
-// payments and the device that made it, in one scrolling column. Rebuilt whenever the open
-// order or what it shows changes; "Nenhum pedido selecionado." without one.
+// payments and the device that made it, in one scrolling column over the fixed action bar.
+// Rebuilt whenever the open order or what it shows changes; "Nenhum pedido selecionado." without
+// one.
 class DeliveryPedidoWidget : public QWidget {
     Q_OBJECT
 public:
-    DeliveryPedidoWidget(std::shared_ptr<DeliveryPedidoController> pedido, std::shared_ptr<DeliveryController> controller,
-                         std::shared_ptr<DeliveryStatusTick> tick, QWidget* parent = nullptr);
+    struct Dependencias {
+        std::shared_ptr<DeliveryPedidoController> pedido;
+        std::shared_ptr<DeliveryController> controller;
+        std::shared_ptr<DeliveryStatusTick> tick;
+        std::shared_ptr<DeliveryService> deliveryService;
+    };
+
+    explicit DeliveryPedidoWidget(Dependencias d, QWidget* parent = nullptr);
 
     // The blank at the end of the column, so its last line clears the action bar.
     static constexpr int kEspacoFinal = 75;
@@ -30,6 +40,9 @@ public:
     static double valorTaxaServico(const VendaStore& pedido, int indice);
 
 private:
+    QCoro::Task<> reenviarOrdemPagamento(std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<> reenviarAoApp(std::shared_ptr<VendaStore> pedido);
     void reconstruir();
     void agendarReconstrucao();
     QWidget* conteudo(const VendaStore& pedido);
@@ -40,6 +53,7 @@ private:
     LoadWidget* carregando_;
     NenhumRegistroWidget* semPedido_;
     QScrollArea* scroll_;
+    DeliveryPedidoAcoesWidget* acoes_;
     bool reconstrucaoAgendada_ = false;
     // The order whose changes are followed.
     std::weak_ptr<VendaStore> seguido_;

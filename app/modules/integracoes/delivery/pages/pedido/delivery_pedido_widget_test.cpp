@@ -6,6 +6,7 @@
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/components/resumo_item_widget.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
@@ -28,7 +29,8 @@ protected:
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::make_shared<VendaService>(dependencias()));
         pedido = s.pedido;
         controller = std::make_shared<DeliveryController>(std::move(s));
-        vista = std::make_unique<DeliveryPedidoWidget>(pedido, controller, std::make_shared<DeliveryStatusTick>());
+        vista = std::make_unique<DeliveryPedidoWidget>(DeliveryPedidoWidget::Dependencias{
+            pedido, controller, std::make_shared<DeliveryStatusTick>(), std::make_shared<DeliveryService>([] { return false; }, nullptr)});
         ScreenTest::showAt(vista.get(), QSize(700, 900));
     }
     void mostrar(const VendaDto& v) {
