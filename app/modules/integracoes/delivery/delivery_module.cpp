@@ -9,7 +9,10 @@
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
@@ -68,6 +71,9 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
             s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.comprovantes = i.get<IComprovanteService>();
+            s.configComprovantes = i.get<IConfigComprovantesService>();
+            s.notasFiscais = i.get<NotaFiscalService>();
             s.pedidosIFood = i.get<OrderIFoodService>();
             s.entregadorApi = i.get<IAppEntregadorApiService>();
             s.geolocalizacao = i.get<IGeolocalizacaoService>();

@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
+#include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
@@ -22,6 +24,9 @@
 class AvisoSonoroController;
 class EntregadorStore;
 class IAppEntregadorApiService;
+class IComprovanteService;
+class IConfigComprovantesService;
+class NotaFiscalService;
 class IGeolocalizacaoService;
 class IOrdemPagamentoApiService;
 class IOrdemPagamentoConfigPosService;
@@ -92,6 +97,10 @@ public:
         std::function<std::optional<EmpresaPedidoEntregador>()> empresa;
         // The present local time.
         std::function<QDateTime()> agora;
+        // The receipts printed after a status change and on cancellation.
+        std::shared_ptr<IComprovanteService> comprovantes;
+        std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        std::shared_ptr<NotaFiscalService> notasFiscais;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -179,6 +188,17 @@ public:
     // status path (the caller prints), else none. Takes no guard itself.
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> atualizarStatusPedido(std::shared_ptr<VendaStore> pedido,
                                                                               EnumDeliveryPedidoStatus status);
+    // A marketplace order is only asked to be cancelled there, with its reason (required: "Para o
+    // iFood, o motivo do cancelamento é obrigatório."), and stays until the marketplace's event;
+    // any other order is deleted here (deletePedido) with the reason's text.
+    QCoro::Task<> cancelarPedido(std::shared_ptr<VendaStore> pedido,
+                                 std::optional<DeliveryPedidoMotivoCancelamento> motivoCancelamento = std::nullopt);
+    // The customer's cancellation request of the marketplace order withdrawn: stored, pushed, and
+    // cleared on its row and on the order page. Fails with "Venda não encontrada. ifoodOrderId = "
+    // and the id when no sale has it.
+    QCoro::Task<> abortDisputeIFood(QString ifoodOrderId);
+    // The stored sale holds a payment and belongs to no open cash session; false when missing.
+    QCoro::Task<bool> checkPedidoEmCaixaFechado(QString idVenda);
     // The online-catalogue platform told the order is cancelled; nothing for another order.
     QCoro::Task<> cancelarPedidoCatalogoOnline(std::shared_ptr<VendaStore> pedido);
 
@@ -209,6 +229,15 @@ public:
     QCoro::Task<bool> enviarOrdemPagamento(std::shared_ptr<VendaStore> pedido, VendaDto registro,
                                            QString loadingMessage = QStringLiteral("Enviando ordem de pagamento..."),
                                            bool possuiIgnorar = true);
+    // The receipt settings when the order's receipt (`entrega` false) or its delivery receipt
+    // (an order delivered to an address) is to be printed after a status change: a printer or
+    // a kitchen print point exists and the receipt kind is on. None otherwise.
+    QCoro::Task<std::optional<ConfigComprovantesDto>> prepararImpressaoPedido(std::shared_ptr<VendaStore> venda, bool entrega);
+    // The order receipt, every line not cancelled on it.
+    QCoro::Task<> imprimirPedido(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
+    QCoro::Task<> imprimirPedidoEntrega(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
+    // The cancellation receipt, with the sale's fiscal document when it has one.
+    QCoro::Task<> imprimirCancelamento(std::shared_ptr<VendaStore> pedido);
     // One payment order cancelled at the service and recorded `cancelada` on the sale.
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
 

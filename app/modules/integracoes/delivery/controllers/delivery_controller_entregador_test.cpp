@@ -145,4 +145,47 @@ TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
     EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Ana");
 }
 
+// A new driver for an order out for delivery: one without the app takes the order out of it,
+// another linked one gets it handed again; the driver is stored either way.
+TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
+    rovixLigado();
+    appAceita();
+    appEntregador.app.script(QStringLiteral("DELETE"), QStringLiteral("Pedido"), {LoopbackResponse::of(200)});
+    const std::shared_ptr<VendaStore> p = prontoComAna();
+    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    ASSERT_EQ(p->delivery()->idPedidoAppEntregador(), "app-1");
+    pedidoController->setPedido(p);
+
+    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
+    EntregadorConfigDto bia = entregadoraNoApp();
+    bia.base->id = QStringLiteral("e-bia");
+    bia.nome = QStringLiteral("Bia");
+    bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
+    appAceita(QStringLiteral("app-2"));
+    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
+    p->setEntregador(paraBia);
+    ScreenTest::await(controller->atualizarEntregador(paraBia));
+    EXPECT_EQ(pedidosAoApp(), 2);
+    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Bia");
+    EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, "app-2");
+
+    db()->execute("INSERT INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
+    EntregadorConfigDto caio;
+    caio.base = BaseDtoFields();
+    caio.base->id = QStringLiteral("e-caio");
+    caio.nome = QStringLiteral("Caio");
+    const std::shared_ptr<EntregadorStore> paraCaio = EntregadorConfigFactory::fromDto(caio);
+    p->setEntregador(paraCaio);
+    ScreenTest::await(controller->atualizarEntregador(paraCaio));
+    const QList<LoopbackRequest> pedidos = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
+    EXPECT_EQ(pedidos.last().method, "DELETE");
+    EXPECT_EQ(pedidos.last().query, "id=app-2");
+    EXPECT_EQ(pedidosAoApp(), 2);
+    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Caio");
+    EXPECT_FALSE(p->delivery()->statusRovix().has_value());
+
+    pedidoController->setPedido(nullptr);
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraCaio)); }), "Pedido não encontrado.");
+}
+
 }  // namespace delivery_controller_entregador_test

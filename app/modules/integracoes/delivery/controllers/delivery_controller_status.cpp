@@ -11,6 +11,8 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/utils/logger.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 
 namespace delivery_controller_status {
 namespace {
@@ -230,4 +232,64 @@ QCoro::Task<> DeliveryController::cancelarPedidoCatalogoOnline(std::shared_ptr<V
     std::function<void()> cancelar = [vendas, registro] { vendas->cancelarPedidoCatalogoOnline(*registro); };
     QCoro::Task<> cancelamento = delivery_controller::noTrabalhador(std::move(cancelar));
     co_await std::move(cancelamento);
+}
+
+QCoro::Task<> DeliveryController::cancelarPedido(std::shared_ptr<VendaStore> pedido,
+                                                 std::optional<DeliveryPedidoMotivoCancelamento> motivoCancelamento) {
+    if (pedido->isIFood()) {
+        if (!motivoCancelamento) throw AppException(QStringLiteral("Para o iFood, o motivo do cancelamento é obrigatório."));
+        if (!s_.pedidosIFood) throw AppException(QStringLiteral("Configuração do iFood não realizada."));
+        std::function<void()> pedir = [iFood = s_.pedidosIFood, orderId = pedido->delivery()->iFood()->id(), motivo = *motivoCancelamento] {
+            iFood->requestCancellation(orderId, QString::number(motivo.codigo), motivo.descricao);
+        };
+        QCoro::Task<> pedido_ = delivery_controller::noTrabalhador(std::move(pedir));
+        co_await std::move(pedido_);
+        co_return;
+    }
+    sincronizarStatusLista(*pedido);
+    const std::optional<QString> motivo = motivoCancelamento ? std::optional(motivoCancelamento->descricao) : std::nullopt;
+    QCoro::Task<> exclusao = deletePedido(pedido, motivo);
+    co_await std::move(exclusao);
+}
+
+QCoro::Task<> DeliveryController::abortDisputeIFood(QString ifoodOrderId) {
+    QPointer<DeliveryController> self(this);
+    std::function<VendaDto()> retirar = [vendas = s_.vendaService, ifoodOrderId] {
+        std::optional<VendaDto> venda = vendas->getByIdIFood(ifoodOrderId);
+        if (!venda || !venda->delivery || !venda->delivery->iFood) {
+            const QString texto = QStringLiteral("Venda não encontrada. ifoodOrderId = ") + ifoodOrderId;
+            Logger::saveLogFile(texto);
+            throw AppException(texto);
+        }
+        venda->delivery->iFood->consumidorSolicitouCancelamento = false;
+        VendaDto salva = vendas->saveOrUpdate(*venda);
+        vendas->updateStatusPedidoDelivery(salva);
+        return salva;
+    };
+    QCoro::Task<VendaDto> retirada = delivery_controller::noTrabalhador(std::move(retirar));
+    const VendaDto venda = co_await std::move(retirada);
+    if (!self) co_return;
+    const int indice = indiceDe(venda.base ? venda.base->id : QString());
+    if (indice < 0) co_return;
+    const std::shared_ptr<VendaDeliveryListaStore> row = pedidos_.at(indice);
+    QCoro::Task<std::shared_ptr<VendaStore>> busca = buscarVendaCompleta(row);
+    const std::shared_ptr<VendaStore> completa = co_await std::move(busca);
+    if (!self) co_return;
+    // The row is made again from the sale as stored, its request withdrawn.
+    const int posicao = indiceDe(row->base().id);
+    if (posicao >= 0) {
+        pedidos_[posicao] = linhaDe(*completa);
+        emit pedidosChanged();
+        emit changed();
+    }
+    if (s_.pedido) s_.pedido->setPedido(completa);
+}
+
+QCoro::Task<bool> DeliveryController::checkPedidoEmCaixaFechado(QString idVenda) {
+    std::function<bool()> ler = [vendas = s_.vendaService, idVenda] {
+        const std::optional<VendaDto> venda = vendas->getById(idVenda);
+        return venda && !venda->pertenceAoCaixaAberto.value_or(false) && !venda->pagamento.formasPagamento().isEmpty();
+    };
+    QCoro::Task<bool> leitura = delivery_controller::noTrabalhador(std::move(ler));
+    co_return co_await std::move(leitura);
 }

@@ -153,4 +153,64 @@ TEST_F(DeliveryAcoesTest, ARefusedSaveLeavesTheOrderAsStored) {
     EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::entregue);
 }
 
+// A marketplace order is only asked to be cancelled there, and needs a reason; any other order
+// is deleted here.
+TEST_F(DeliveryAcoesTest, CancellingAMarketplaceOrderAsksTheMarketplaceAndAnOwnOrderIsDeleted) {
+    const std::shared_ptr<VendaStore> doIFood = pedido(EnumDeliveryPedidoStatus::aberto, QStringLiteral("o-1"));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->cancelarPedido(doIFood)); }),
+              "Para o iFood, o motivo do cancelamento é obrigatório.");
+    EXPECT_TRUE(chamadasIFood().isEmpty());
+    ScreenTest::await(controller->cancelarPedido(doIFood, DeliveryPedidoMotivoCancelamento{501, QStringLiteral("PROBLEMAS DE SISTEMA")}));
+    EXPECT_EQ(chamadasIFood(), QStringList{"requestCancellation"});
+    EXPECT_EQ(iFood.ifood.requestsTo().last().body, R"({"cancellationCode":"501","reason":"PROBLEMAS DE SISTEMA"})");
+    EXPECT_TRUE(vendas->getById(doIFood->base().id).has_value()) << "stays until the marketplace's event";
+
+    const std::shared_ptr<VendaStore> proprio = pedido(EnumDeliveryPedidoStatus::aberto);
+    ScreenTest::await(controller->load());
+    ScreenTest::await(controller->cancelarPedido(proprio, DeliveryPedidoMotivoCancelamento{0, QStringLiteral("Cliente desistiu")}));
+    EXPECT_FALSE(vendas->getById(proprio->base().id).has_value());
+    EXPECT_TRUE(std::none_of(controller->pedidos().cbegin(), controller->pedidos().cend(),
+                             [&](const auto& row) { return row->base().id == proprio->base().id; }));
+}
+
+// Withdrawing a customer's cancellation request clears it where it is stored, on the board's
+// row and on the order page; an unknown order says which id it looked for.
+TEST_F(DeliveryAcoesTest, AWithdrawnCancellationRequestIsClearedEverywhere) {
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->abortDisputeIFood(QStringLiteral("o-x"))); }),
+              "Venda não encontrada. ifoodOrderId = o-x");
+    const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::aberto, QStringLiteral("o-1"));
+    db()->execute("UPDATE venda SET delivery_ifood_consumidor_solicitou_cancelamento = 1 WHERE id_venda = ?", {p->base().id});
+    ScreenTest::await(controller->load());
+    ASSERT_EQ(controller->pedidos().size(), 1);
+    ASSERT_TRUE(controller->pedidos().first()->consumidorSolicitouCancelamento());
+    ScreenTest::await(controller->abortDisputeIFood(QStringLiteral("o-1")));
+    EXPECT_FALSE(vendas->getById(p->base().id)->delivery->iFood->consumidorSolicitouCancelamento);
+    EXPECT_FALSE(controller->pedidos().first()->consumidorSolicitouCancelamento());
+    ASSERT_TRUE(pedidoController->pedido());
+    EXPECT_EQ(pedidoController->pedido()->base().id, p->base().id);
+    EXPECT_FALSE(pedidoController->pedido()->delivery()->iFood()->consumidorSolicitouCancelamento());
+}
+
+// Only a paid sale outside the open cash session counts as in a closed one.
+TEST_F(DeliveryAcoesTest, APaidSaleOutsideTheOpenSessionIsInAClosedOne) {
+    const auto salva = [&](bool paga, bool antesDaAbertura) {
+        VendaDto v = venda(EnumTipoVenda::delivery, 20,
+                           paga ? QList<VendaFormaPagamentoDto>{pagamento(EnumFormaPagamento::dinheiro, 20)} : QList<VendaFormaPagamentoDto>{});
+        vendas->saveOrUpdate(v);
+        if (antesDaAbertura)
+            db()->execute("UPDATE venda SET data_hora_criado = '2019-12-31T10:00:00.000' WHERE id_venda = ?", {v.base->id});
+        return v.base->id;
+    };
+    const struct {
+        bool paga;
+        bool antes;
+        bool fechado;
+    } casos[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.paga) + std::to_string(caso.antes));
+        EXPECT_EQ(ScreenTest::await(controller->checkPedidoEmCaixaFechado(salva(caso.paga, caso.antes))), caso.fechado);
+    }
+    EXPECT_FALSE(ScreenTest::await(controller->checkPedidoEmCaixaFechado(QStringLiteral("nenhuma"))));
+}
+
 }  // namespace delivery_controller_status_test
