@@ -14,6 +14,7 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
+#include "app/shared/components/dialogs/printer_error_dialog.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace {
@@ -110,5 +111,35 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::proximoStatus(std::shared_ptr<VendaStor
     const std::optional<EnumDeliveryPedidoStatus> proximo = DeliveryController::proximoStatus(*pedido);
     if (!proximo) throw AppException(QStringLiteral("Não existe ação para esse pedido."));
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicar = controller_->atualizarStatusPedido(pedido, *proximo);
-    co_await std::move(aplicar);
+    const std::optional<EnumDeliveryPedidoStatus> aplicado = co_await std::move(aplicar);
+    if (!self || !aplicado) co_return;
+    QCoro::Task<> impressao = imprimir(pedido, *aplicado);
+    co_await std::move(impressao);
+}
+
+QCoro::Task<> DeliveryPedidoAcoesWidget::imprimir(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus aplicado) {
+    QPointer<DeliveryPedidoAcoesWidget> self(this);
+    const std::shared_ptr<DeliveryController> controller = controller_;
+    const bool entrega = aplicado != EnumDeliveryPedidoStatus::aberto;
+    bool deNovo = true;
+    while (deNovo && self) {
+        deNovo = false;
+        QCoro::Task<std::optional<ConfigComprovantesDto>> preparo = controller->prepararImpressaoPedido(pedido, entrega);
+        const std::optional<ConfigComprovantesDto> config = co_await std::move(preparo);
+        if (!self || !config) co_return;
+        std::exception_ptr falha;
+        try {
+            std::function<QCoro::Task<>(LoadingDialogController&)> trabalho = [controller, pedido, entrega,
+                                                                                config](LoadingDialogController&) {
+                return entrega ? controller->imprimirPedidoEntrega(pedido, *config) : controller->imprimirPedido(pedido, *config);
+            };
+            QCoro::Task<> espera = LoadingDialog::whileAwaiting(this, QStringLiteral("Imprimindo pedido..."), std::move(trabalho));
+            co_await std::move(espera);
+        } catch (const std::exception&) {
+            falha = std::current_exception();
+        }
+        if (!falha || !self) co_return;
+        QCoro::Task<bool> pergunta = PrinterErrorDialog::askToRetry(this, falha);
+        deNovo = co_await std::move(pergunta);
+    }
 }

@@ -16,7 +16,9 @@ class VendaStore;
 // next status ("CONFIRMAR PEDIDO" … "FINALIZAR"), in that status's colour, while the order may
 // still move: it checks the order against the cloud, applies the status through the board's
 // guard (a second tap meanwhile does nothing) and says so when the customer asked the
-// marketplace to cancel and this device does not receive its orders.
+// marketplace to cancel and this device does not receive its orders. A confirmed order then
+// prints its receipt and one ready to be delivered its delivery receipt, when the receipt
+// settings print them by themselves; a failed print is offered again.
 class DeliveryPedidoAcoesWidget : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ public:
 private:
     QCoro::Task<> onSendToNextActionTap();
     QCoro::Task<> proximoStatus(std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<> imprimir(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus aplicado);
 
     std::shared_ptr<DeliveryPedidoController> pedido_;
     std::shared_ptr<DeliveryController> controller_;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_acoes_widget.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
@@ -84,6 +85,41 @@ TEST_F(DeliveryPedidoAcoesWidgetTest, TheButtonAppliesTheNextStatusAndASecondTap
     abrir(p);
     ASSERT_NE(proximo(), nullptr);
     EXPECT_EQ(proximo()->text(), QStringLiteral("CONCLUIR PREPARO"));
+}
+
+// Over a board that prints on a loopback capture, with the order receipt printing by itself.
+class DeliveryPedidoAcoesImpressaoTest : public DeliveryPedidoAcoesWidgetTest {
+protected:
+    void SetUp() override {
+        DeliveryPedidoAcoesWidgetTest::SetUp();
+        recibos.impressora->dados = comprovante_fixture::impressoraDeRede(captura.endereco());
+        recibos.comprovantes->dados.habilitadoPedidoAtendimento = true;
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.comprovantes = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &recibos.servico);
+        s.configComprovantes = recibos.comprovantes;
+        pedidoController = s.pedido;
+        controller = std::make_shared<DeliveryController>(std::move(s));
+        barra = std::make_unique<DeliveryPedidoAcoesWidget>(pedidoController, controller,
+                                                            std::make_shared<DeliveryService>([] { return false; }, nullptr));
+        ScreenTest::showAt(barra.get(), QSize(700, 80));
+    }
+
+    comprovante_fixture::Servico recibos;
+    NetworkPrinterCapture captura;
+};
+
+TEST_F(DeliveryPedidoAcoesImpressaoTest, ConfirmingPrintsTheOrderReceiptAndStartingThePreparationPrintsNothing) {
+    const auto p = pedido(S::aguardandoConfirmacao);
+    abrir(p);
+    ScreenTest::click(proximo());
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(statusGravado(*p), S::aberto);
+    ASSERT_TRUE(captura.esperarJobs(1)) << "the order receipt after the confirmation";
+    abrir(p);
+    ScreenTest::click(proximo());
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(statusGravado(*p), S::emPreparo);
+    EXPECT_EQ(captura.jobs().size(), 1) << "nothing more for the preparation";
 }
 
 }  // namespace delivery_pedido_acoes_widget_test
