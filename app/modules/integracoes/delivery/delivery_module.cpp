@@ -14,9 +14,11 @@
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
@@ -26,6 +28,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -47,6 +50,8 @@ std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
         Bind::lazySingleton<DeliveryPedidoController>(),
+        // One timer over the status labels of the board and of its order page.
+        Bind::lazySingleton<DeliveryStatusTick>(),
         // One for the module: the board, its order page and the counter opened from the board
         // share it, and the next visit to the board starts a new one.
         Bind::lazySingleton<DeliveryController>([](Injector& i) {
@@ -99,13 +104,21 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) {
-                               return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
+                               return new DeliveryListagemPage({.controller = i.get<DeliveryController>(),
+                                                                .pedido = i.get<DeliveryPedidoController>(),
+                                                                .tick = i.get<DeliveryStatusTick>(),
+                                                                .deliveryService = i.get<DeliveryService>(),
+                                                                .clientes = i.get<IClienteService>(),
+                                                                .cidades = i.get<ICidadeService>(),
+                                                                .merchants = i.get<IMerchantIFoodService>(),
+                                                                .pedidosComErro = i.get<IntegracoesPedidoErrorController>()});
                            }),
         // The order comes as the sale's store under "pedido"; without one the page says so.
         ModuleRoute::child(QStringLiteral("/visualizar"),
                            [](Injector& i, const RouteArgs& args) {
                                return new DeliveryPedidoPage(
-                                   i.get<DeliveryPedidoController>(),
+                                   {i.get<DeliveryPedidoController>(), i.get<DeliveryController>(), i.get<DeliveryStatusTick>(),
+                                    i.get<DeliveryService>()},
                                    args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                            }),
         // One delivery followed on the map: the driver's link id under "entregadorId", the
