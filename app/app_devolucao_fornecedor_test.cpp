@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QListView>
+#include <memory>
 
 #include "app/app_module.h"
 #include "app/app_schema.h"
@@ -51,18 +52,23 @@ protected:
                    {idNota});
         db.execute("INSERT INTO entrada_item (id_entrada_item, quantidade, preco_custo, preco_custo_total, numero_item_nota_fiscal, "
                    "id_produto, id_entrada) VALUES ('ei1', 45, 4.79, 215.55, '1', 'p1', 'e1')");
-        Navigator::instance().setMainWindow(&window);
-        ScreenTest::showAt(&window);
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get());
     }
     void TearDown() override {
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
+        // The form's route ends with its window, and the return list then reads its rows again
+        // on a worker: that read ends before the database is closed, or it would open the
+        // database anew on whatever working folder the next test sets.
+        window.reset();
+        ScreenTest::settle();
         SQFLiteHelper::closeDb();
         WorkingFolderTest::TearDown();
     }
 
-    MainWindow window;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     QString idNota;
 };
 
@@ -73,7 +79,7 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("DevolucaoFornecedorCadastroPage"),
         [](DevolucaoFornecedorCadastroPage* page) { return !page->controller().loading(); });
     ASSERT_NE(cadastro, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     DevolucaoFornecedorCadastroController& c = cadastro->controller();
     EXPECT_FALSE(c.devolucao()->fornecedor());
 
@@ -82,13 +88,13 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("NotaFiscalCompraPage"),
         [](NotaFiscalCompraPage* page) { return page->lista()->lista()->model()->rowCount() == 1; });
     ASSERT_NE(notas, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
     QListView* linhas = notas->lista()->lista();
     ScreenTest::clickRow(linhas, linhas->model()->index(0, 0));
 
     ASSERT_TRUE(ScreenTest::waitFor([&] { return c.devolucao()->itensNaoDeletados().size() == 1; }))
         << "the tapped invoice's line comes into the return";
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     const auto item = c.devolucao()->itensNaoDeletados().first();
     EXPECT_EQ(item->idEntradaItem(), QStringLiteral("ei1"));
     EXPECT_EQ(item->quantidade(), 45);
