@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QScopeGuard>
+#include <memory>
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
@@ -57,18 +58,23 @@ protected:
                    {idNota});
         db.execute("INSERT INTO entrada_item (id_entrada_item, quantidade, preco_custo, preco_custo_total, numero_item_nota_fiscal, "
                    "id_produto, id_entrada) VALUES ('ei1', 45, 4.79, 215.55, '1', 'p1', 'e1')");
-        Navigator::instance().setMainWindow(&window);
-        ScreenTest::showAt(&window);
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get());
     }
     void TearDown() override {
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
+        // The form's route ends with its window, and the return list then reads its rows again
+        // on a worker: that read ends before the database is closed, or it would open the
+        // database anew on whatever working folder the next test sets.
+        window.reset();
+        ScreenTest::settle();
         SQFLiteHelper::closeDb();
         WorkingFolderTest::TearDown();
     }
 
-    MainWindow window;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     QString idNota;
 };
 
@@ -79,7 +85,7 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("DevolucaoFornecedorCadastroPage"),
         [](DevolucaoFornecedorCadastroPage* page) { return !page->controller().loading(); });
     ASSERT_NE(cadastro, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     DevolucaoFornecedorCadastroController& c = cadastro->controller();
     EXPECT_FALSE(c.devolucao()->fornecedor());
 
@@ -88,13 +94,13 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("NotaFiscalCompraPage"),
         [](NotaFiscalCompraPage* page) { return page->lista()->lista()->model()->rowCount() == 1; });
     ASSERT_NE(notas, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
     QListView* linhas = notas->lista()->lista();
     ScreenTest::clickRow(linhas, linhas->model()->index(0, 0));
 
     ASSERT_TRUE(ScreenTest::waitFor([&] { return c.devolucao()->itensNaoDeletados().size() == 1; }))
         << "the tapped invoice's line comes into the return";
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     const auto item = c.devolucao()->itensNaoDeletados().first();
     EXPECT_EQ(item->idEntradaItem(), QStringLiteral("ei1"));
     EXPECT_EQ(item->quantidade(), 45);
@@ -123,7 +129,7 @@ TEST_F(AppDevolucaoFornecedorTest, TheFiscalSettingsOpenFromAReturnForANonAdmini
     });
     const QString lista = QStringLiteral("/estoque/devolucao_fornecedor/");
     Modular::instance().navigate(lista);
-    ASSERT_TRUE(ScreenTest::waitFor([&] { return window.currentPageName() == lista; }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == lista; }));
     const DevolucaoFornecedorCadastroController::Telas telas = DevolucaoFornecedorModule::telas(app);
     const QString nfe = QStringLiteral(
         "É necessária permissão para alterar as configurações de nota fiscal. | Permissão concedida para alterar as "
@@ -151,19 +157,19 @@ TEST_F(AppDevolucaoFornecedorTest, TheFiscalSettingsOpenFromAReturnForANonAdmini
         app->setOperador(operadorLogado(QStringLiteral("Op"), caso.funcao));
         supervisorAutoriza = caso.supervisorAutoriza;
         pedidos.clear();
-        QCoro::Task<> aberta = telas.abrirConfiguracao(window.currentPage(), caso.rota);
+        QCoro::Task<> aberta = telas.abrirConfiguracao(window->currentPage(), caso.rota);
         if (caso.abre)
-            ScreenTest::waitFor([&] { return window.currentPageName().startsWith(caso.rota); });
+            ScreenTest::waitFor([&] { return window->currentPageName().startsWith(caso.rota); });
         else
             ScreenTest::settle();
-        const QString mostrada = window.currentPageName();
+        const QString mostrada = window->currentPageName();
         if (caso.abre) ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_configuracao_autorizada"));
         // What opened closes, so the flow ends.
-        if (mostrada != lista) window.popPage();
+        if (mostrada != lista) window->popPage();
         ScreenTest::await(std::move(aberta));
         EXPECT_EQ(pedidos, caso.pedidos);
         EXPECT_EQ(mostrada.startsWith(caso.rota), caso.abre) << mostrada.toStdString();
-        EXPECT_EQ(window.currentPageName(), lista) << "back on, or never left, the list";
+        EXPECT_EQ(window->currentPageName(), lista) << "back on, or never left, the list";
     }
 }
 

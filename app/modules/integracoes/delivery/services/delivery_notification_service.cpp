@@ -80,7 +80,7 @@ void DeliveryNotificationService::notificarNotaFiscalCancelada(const VendaDto& p
                    QStringLiteral("O ") + delivery_notification_service::origemDe(integrador) +
                        QStringLiteral(" recusou o cancelamento do pedido (") +
                        delivery_notification_service::codigoDoPedido(pedido) +
-                       QStringLiteral("), que voltou sem nota fiscal: a nota emitida foi cancelada. Emita a nota novamente."),
+                       QStringLiteral("), que voltou com a nota fiscal cancelada. Emita a nota novamente."),
                    pedido);
 }
 

@@ -38,9 +38,8 @@ public:
     // Undoes `cancelar`'s deletion of a stored sale (read deleted, with every child): the sale and
     // the lines and payments its deletion took come back live, the lines' goods out of stock
     // again, its customer-account receivables made again from its payments, and the central
-    // server's copy with them; what was removed before the deletion stays removed. A fiscal
-    // document the deletion cancelled stays cancelled and is no longer the sale's, which may then
-    // be issued one again. A live sale is returned as it is.
+    // server's copy with them; what was removed before the deletion stays removed. A cancelled
+    // fiscal document stays cancelled. A live sale is returned as it is.
     virtual VendaDto restaurar(VendaDto& venda) = 0;
 
     // Delivery board and marketplace status changes: version, status and driver data.

@@ -254,12 +254,6 @@ void VendaService::deleteVenda(VendaDto& venda, DatabaseExecutor* txn) {
 VendaDto VendaService::restaurar(VendaDto& venda) {
     if (!venda.base || !venda.base->isDeleted()) return venda;
     repository().restaurarInParentAndChildDtos(venda);
-    // SEFAZ cannot undo the cancellation the deletion made: the sale comes back without that
-    // document, so that one can be issued again.
-    if (!venda.idNotaFiscal.isEmpty()) {
-        const std::optional<NotaFiscalDto> nota = d_.notaFiscalRepository->getById(venda.idNotaFiscal, true);
-        if (nota && nota->situacao == EnumSituacaoNotaFiscal::cancelada) venda.idNotaFiscal.clear();
-    }
     // A live sale without receivables makes them again from its customer-account payments.
     return saveOrUpdate(venda);
 }

@@ -317,7 +317,6 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
         // The deletion gave the stock back, removed the receivables and told the cloud: all of
         // it is undone in the sale's own save, the flags cleared with it.
         VendaRepositoryLocal::limparCancelamentoIFood(*venda);
-        const QString notaCancelada = venda->idNotaFiscal;
         std::optional<QString> recusa;
         VendaDto restaurada;
         try {
@@ -337,9 +336,10 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
                              });
             return;
         }
-        // SEFAZ cannot undo the cancellation the deletion made: the order is back without a
-        // document, and the operator issues one again.
-        if (!notaCancelada.isEmpty() && restaurada.idNotaFiscal.isEmpty())
+        // SEFAZ cannot undo the cancellation the deletion made (it deletes only a sale whose
+        // document is cancelled): the order is back with that document, kept as the record a new
+        // one replaces, and the operator issues one again.
+        if (!restaurada.idNotaFiscal.isEmpty())
             naInterface([&c, &restaurada] {
                 if (c.notificacoes) c.notificacoes->notificarNotaFiscalCancelada(restaurada, EnumIntegrador::iFood);
             });

@@ -386,8 +386,9 @@ TEST_F(PollingIFoodServiceTest, ARefusedCancellationIsTriedAgainWhileTheCentralS
 }
 
 // The deletion cancelled the order's fiscal document, which SEFAZ cannot undo: the order comes
-// back without it, so that the board offers to issue one again, and the operator is told which.
-TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledComesBackWithoutItAndTheOperatorIsTold) {
+// back still linked to it (the record a new document replaces, as for any sale whose document was
+// cancelled), and the operator is told which order to issue again.
+TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledKeepsItAndTheOperatorIsTold) {
     const QString id = canceladoERecusado(*this, QStringLiteral("pedido-1"), [this](const QString& idVenda) {
         VendaBancoFixture::inserir(*db(), "nota_fiscal",
                                    {{"id_nota_fiscal", "nf-1"}, {"modelo", "65"},
@@ -399,13 +400,12 @@ TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledC
     ciclo();
     const std::optional<VendaDto> venda = vendaService->getById(id);
     ASSERT_TRUE(venda);
-    EXPECT_TRUE(venda->idNotaFiscal.isEmpty());
+    EXPECT_EQ(venda->idNotaFiscal, QStringLiteral("nf-1"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT situacao FROM nota_fiscal WHERE id_nota_fiscal = 'nf-1'")).toInt(),
               EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::cancelada));
     EXPECT_EQ(notificacoes->avisos,
-              QStringList{QStringLiteral("Nota fiscal cancelada | O iFood recusou o cancelamento do pedido (do-1), que voltou sem "
-                                         "nota fiscal: a nota emitida foi cancelada. Emita a nota novamente.")});
-    EXPECT_TRUE(coluna(QStringLiteral("SELECT id_nota_fiscal FROM venda WHERE id_venda = ?"), {id}).isNull());
+              QStringList{QStringLiteral("Nota fiscal cancelada | O iFood recusou o cancelamento do pedido (do-1), que voltou "
+                                         "com a nota fiscal cancelada. Emita a nota novamente.")});
 }
 
 // A refusal for an order that never became a sale rewrites the text of its queued failure.
