@@ -456,6 +456,15 @@ TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheir
     VendaDto mesmo = vendaBalcao();
     mesmo.cliente = clienteComEndereco("cli1", QString(), QStringLiteral("12.345.678/0001-95"));
     EXPECT_TRUE(mensagem(mesmo, EnumModelo::NFCe).startsWith(QStringLiteral("Destinatário da nota fiscal não pode ser")));
+    // An NF-e's missing address is told before anything about who the recipient is: a municipality
+    // without its name, for the issuer itself or for a customer without a document.
+    for (const QString& documento : {QStringLiteral("12.345.678/0001-95"), QString()}) {
+        SCOPED_TRACE(documento.toStdString());
+        VendaDto semMunicipio = vendaBalcao();
+        semMunicipio.cliente = clienteComEndereco("cli1", QString(), documento);
+        semMunicipio.cliente->endereco->cidade->descricao.clear();
+        EXPECT_TRUE(mensagem(semMunicipio, EnumModelo::NFe).startsWith(QStringLiteral("Cliente não tem um endereço cadastrado")));
+    }
 
     VendaDto vazia = vendaBalcao();
     for (VendaItemDto& i : vazia.itens) i.cancelado = true;
