@@ -40,7 +40,8 @@ QString texto(const json& objeto, const char* chave) {
     return it != objeto.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
-QString digitos(QString valor) { return valor.remove(QRegularExpression(QStringLiteral("\\D"))); }
+// A CPF/CNPJ without its mask, letters kept (an alphanumeric CNPJ).
+QString semMascara(QString valor) { return valor.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]"))).toUpper(); }
 
 json* achar(AppEntregadorServer::State& s, const QString& id) {
     for (json& p : s.pedidos)
@@ -111,11 +112,11 @@ LoopbackResponse atender(AppEntregadorServer::State& s, const LoopbackRequest& r
         return jsonAnswer(200, json::object());
     }
     if (metodo == QLatin1String("GET") && path == QLatin1String("Pedido/VerificaPedidosEmAberto")) {
-        const QString cpfCnpj = digitos(parametro(request, QStringLiteral("cpfCnpj")));
+        const QString cpfCnpj = semMascara(parametro(request, QStringLiteral("cpfCnpj")));
         const QString vinculacao = parametro(request, QStringLiteral("idVinculacao"));
         bool existe = false;
         for (const json& p : s.pedidos)
-            existe = existe || (aberto(s, p) && ((!cpfCnpj.isEmpty() && digitos(texto(p, "cpfCnpjEmpresa")) == cpfCnpj) ||
+            existe = existe || (aberto(s, p) && ((!cpfCnpj.isEmpty() && semMascara(texto(p, "cpfCnpjEmpresa")) == cpfCnpj) ||
                                                  (!vinculacao.isEmpty() && texto(p, "idVinculacaoEntregador") == vinculacao)));
         return jsonAnswer(200, json{{"existePedidoAberto", existe}});
     }

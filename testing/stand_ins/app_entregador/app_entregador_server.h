@@ -21,7 +21,7 @@
 //   the first of them.
 // - DELETE "Pedido?id=<id>" removes it (404 when unknown).
 // - GET "Pedido/VerificaPedidosEmAberto?cpfCnpj=<x>" or "?idVinculacao=<v>" →
-//   {"existePedidoAberto"}: an order neither finished nor removed of that company (by digits)
+//   {"existePedidoAberto"}: an order neither finished nor removed of that company (without masks)
 //   or driver.
 // - GET "Pedido/getByIds?ids=a,b" → the kept orders of those ids, in that order, with what
 //   reportar gave them (status and payments); removed and unknown ones are left out.

@@ -117,12 +117,16 @@ bool pixRegistravel(const FormaPagamentoEntregadorDto& pagamento) {
            !pagamento.contaDigitalPixEndToEndId.value_or(QString()).isEmpty();
 }
 
+// A CPF/CNPJ without its mask, letters kept: an alphanumeric CNPJ differs from another in its
+// letters too.
+QString semMascara(const QString& cpfCnpj) { return StringExtension::removerMaskCpfCnpj(cpfCnpj).toUpper(); }
+
 // Why a readable order cannot be taken for the sale of its app id: it names another company
-// (`cpfCnpjEmpresa`, the digits of the company's stored CPF/CNPJ; an order naming none is
-// this company's, as one sent before the company data existed) or another sale, or it
-// reports a PIX the sale could not have been paid (nothing, or more than its total).
+// (`cpfCnpjEmpresa`, against the company's stored CPF/CNPJ, both without masks; an order
+// naming none is this company's, as one sent before the company data existed) or another
+// sale, or it reports a PIX the sale could not have been paid (nothing, or more than its total).
 std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido, const QString& cpfCnpjEmpresa) {
-    const QString doPedido = StringExtension::extractNumbers(pedido.cpfCnpjEmpresa.value_or(QString()));
+    const QString doPedido = semMascara(pedido.cpfCnpjEmpresa.value_or(QString()));
     if (!doPedido.isEmpty() && doPedido != cpfCnpjEmpresa)
         return QStringLiteral("O pedido %1 do aplicativo do entregador é de outra empresa.").arg(pedido.id);
     if (!venda.base || pedido.externalId != venda.base->id)
@@ -188,7 +192,7 @@ QList<VendaDto> PedidoEntregueRovixService::importar() const {
     try {
         const QList<p::PedidoLido> pedidos = p::pedidosDoApp(ids);
         const std::optional<DadosEmpresaDto> empresa = s_.empresa->get();
-        const QString cpfCnpjEmpresa = StringExtension::extractNumbers(empresa ? empresa->cpfCnpj : QString());
+        const QString cpfCnpjEmpresa = p::semMascara(empresa ? empresa->cpfCnpj : QString());
         const QDateTime agora = Clock::current().now();
         QSet<qsizetype> mudadas;
         for (const p::PedidoLido& lido : pedidos) {

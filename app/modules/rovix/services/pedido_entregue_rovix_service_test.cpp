@@ -23,7 +23,7 @@ json pedidoJson(const QString& idVenda, int status, const json& pagamentos = jso
                 const QString& id = QStringLiteral("app-1")) {
     json p = json::parse(R"({"id":"app-1","externalId":"v","idVinculacaoEntregador":"V-1","numeroPedido":"001.1",
         "logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00","cep":"","bairro":"B",
-        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[],"cpfCnpjEmpresa":"11.222.333/0001-81"})");
+        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[],"cpfCnpjEmpresa":"12.abc.345/01DE-35"})");
     p["id"] = id.toStdString();
     p["externalId"] = idVenda.toStdString();
     p["status"] = status;
@@ -51,7 +51,7 @@ protected:
         VendaServiceTest::SetUp();
         VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "ent-1"}, {"nome", "Beto"}});
         VendaBancoFixture::inserir(*db(), "dados_empresa",
-                                   {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "11222333000181"}});
+                                   {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12ABC34501DE35"}});
         vendaService = std::make_shared<VendaService>(dependencias());
         importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
             vendaService, rovix, std::make_shared<DadosEmpresaRepositoryLocal>()});
@@ -241,6 +241,8 @@ TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOth
          "Forma de pagamento inválida."},
         {"the order of another sale", [](json& p) { p["externalId"] = "venda-de-outra-loja"; }, "não é desta venda"},
         {"the order of another company", [](json& p) { p["cpfCnpjEmpresa"] = "99.888.777/0001-66"; }, "de outra empresa"},
+        {"another company's CNPJ, the same but for its letters",
+         [](json& p) { p["cpfCnpjEmpresa"] = "12.XYZ.345/01DE-35"; }, "de outra empresa"},
         {"a PIX a cent above the total",
          [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 20.01, "E2E-A")}); },
          "PIX de valor fora do total da venda"},
