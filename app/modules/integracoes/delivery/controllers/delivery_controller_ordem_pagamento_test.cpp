@@ -128,6 +128,21 @@ TEST_F(DeliveryOrdemPagamentoTest, AFailedSaveAfterTheSendWithdrawsTheOrder) {
     EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::emPreparo);
 }
 
+// An order the service would not withdraw after that failed save is named to the operator, who
+// must cancel it on the POS: nothing here lists it any more.
+TEST_F(DeliveryOrdemPagamentoTest, AnOrderTheServiceWouldNotWithdrawIsNamed) {
+    posLigado();
+    dialogos->posEscolhido = balcao();
+    ordens.troublePaymentOrder(1, 500);
+    const std::shared_ptr<VendaStore> p = emPreparo();
+    const std::shared_ptr<DeliveryController> semGravar = novoController(std::make_shared<VendaServiceSemGravarOrdem>(dependencias()));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(semGravar->atualizarStatusPedido(p, EnumDeliveryPedidoStatus::prontoParaRetirar)); }),
+              "Erro no banco de dados.\nA ordem de pagamento 1 enviada ao POS \"Balcão\" não pôde ser cancelada: cancele-a no POS.");
+    EXPECT_GE(exclusoes(), 1);
+    EXPECT_EQ(ordens.livePaymentOrders(), 1);
+    EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::emPreparo);
+}
+
 // An answer of the service that never came leaves the order it may have made on the sale: the
 // retry settles that order under its key instead of sending a second one to the POS.
 TEST_F(DeliveryOrdemPagamentoTest, ARetryAfterAnUnansweredSendMakesNoSecondOrder) {
