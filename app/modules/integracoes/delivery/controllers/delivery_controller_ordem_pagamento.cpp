@@ -60,6 +60,12 @@ QCoro::Task<bool> DeliveryController::enviarOrdemPagamento(std::shared_ptr<Venda
         registro.delivery->status = l.gravada->delivery->status;
         registro.delivery->statusDataHora = l.gravada->delivery->statusDataHora;
     }
+    // The stored orders and version, not the screen's: an order a send without an answer
+    // recorded is settled under its key by the retry instead of a second one reaching the POS.
+    if (l.gravada) {
+        registro.ordensPagamento = l.gravada->ordensPagamento;
+        registro.versao = l.gravada->versao;
+    }
     auto enviada = std::make_shared<std::optional<EnvioOrdemPagamentoVenda::Enviada>>();
     std::function<void()> enviar = [api = s_.ordemPagamentoApi, vendas = s_.vendaService, registro, pos = *pos, enviada] {
         if (!api) throw AppException(QStringLiteral("Ordem de pagamento não configurada."));

@@ -2,6 +2,7 @@
 
 #include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_ordem_pagamento_store.h"
+#include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "testing/app_exception_message.h"
 
 namespace delivery_controller_ordem_pagamento_test {
@@ -125,6 +126,42 @@ TEST_F(DeliveryOrdemPagamentoTest, AFailedSaveAfterTheSendWithdrawsTheOrder) {
     EXPECT_EQ(exclusoes(), 1);
     EXPECT_EQ(ordens.livePaymentOrders(), 0);
     EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::emPreparo);
+}
+
+// An order the service would not withdraw after that failed save is named to the operator, who
+// must cancel it on the POS: nothing here lists it any more.
+TEST_F(DeliveryOrdemPagamentoTest, AnOrderTheServiceWouldNotWithdrawIsNamed) {
+    posLigado();
+    dialogos->posEscolhido = balcao();
+    ordens.troublePaymentOrder(1, 500);
+    const std::shared_ptr<VendaStore> p = emPreparo();
+    const std::shared_ptr<DeliveryController> semGravar = novoController(std::make_shared<VendaServiceSemGravarOrdem>(dependencias()));
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(semGravar->atualizarStatusPedido(p, EnumDeliveryPedidoStatus::prontoParaRetirar)); }),
+              "Erro no banco de dados.\nA ordem de pagamento 1 enviada ao POS \"Balcão\" não pôde ser cancelada: cancele-a no POS.");
+    EXPECT_GE(exclusoes(), 1);
+    EXPECT_EQ(ordens.livePaymentOrders(), 1);
+    EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::emPreparo);
+}
+
+// An answer of the service that never came leaves the order it may have made on the sale: the
+// retry settles that order under its key instead of sending a second one to the POS.
+TEST_F(DeliveryOrdemPagamentoTest, ARetryAfterAnUnansweredSendMakesNoSecondOrder) {
+    posLigado();
+    dialogos->posEscolhido = balcao();
+    const std::shared_ptr<VendaStore> p = emPreparo();
+    ordens.faultNextPaymentOrderAnswer(OskelApiServer::PaymentOrderAnswerFault::cut);
+    EXPECT_EQ(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::prontoParaRetirar); }),
+              EnvioOrdemPagamentoVenda::kEnvioNaoConfirmado);
+    EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::emPreparo);
+
+    aplicar(p, EnumDeliveryPedidoStatus::prontoParaRetirar);
+    EXPECT_EQ(ordens.livePaymentOrders(), 1);
+    const QList<VendaOrdemPagamentoDto> gravadas = ordensGravadas(*p);
+    ASSERT_EQ(gravadas.size(), 1);
+    EXPECT_EQ(gravadas.first().idOrdemPagamento, 1);
+    EXPECT_EQ(gravadas.first().status, EnumStatusOrdemPagamento::pendente);
+    ASSERT_EQ(p->ordensPagamento().size(), 1);
+    EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::prontoParaRetirar);
 }
 
 // Removing a payment order cancels it at the service and keeps it on the sale as cancelled.

@@ -109,7 +109,8 @@ public:
     std::optional<VendaDto> getAtendimentoEmAbertoByIdentificador(const QString& identificador) const;
     int getQtdVendasPorCliente(const QString& idCliente) const;
     QList<VendaDto> getVendasPorCliente(const QString& idCliente) const;
-    void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const;
+    // The order's row and the sale's version as `venda` carries it, together.
+    void atualizarVendaOrdemPagamento(const VendaDto& venda, const VendaOrdemPagamentoDto& ordem) const;
     // The sale's fiscal document id, version and customer snapshot; throws "Nenhum registro
     // atualizado." when the row is not there.
     void updateIdNotaFiscal(const VendaDto& venda, DatabaseExecutor& txn) const;

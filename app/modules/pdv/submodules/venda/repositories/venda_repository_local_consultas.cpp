@@ -182,8 +182,12 @@ QList<VendaDto> VendaRepositoryLocal::getVendasPorCliente(const QString& idClien
     return getFullVendas(o);
 }
 
-void VendaRepositoryLocal::atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const {
-    ordens_->atualizarVendaOrdemPagamento(ordem);
+void VendaRepositoryLocal::atualizarVendaOrdemPagamento(const VendaDto& venda, const VendaOrdemPagamentoDto& ordem) const {
+    database()->transaction([&](Transaction& txn) {
+        ordens_->atualizarVendaOrdemPagamento(ordem);
+        updateVersao(venda, txn);
+        return 0;
+    });
 }
 
 bool VendaRepositoryLocal::verificaCupomUtilizado(const QString& idCupomTroca) const {
