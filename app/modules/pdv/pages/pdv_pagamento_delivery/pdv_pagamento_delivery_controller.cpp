@@ -182,7 +182,8 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
     } catch (...) {
         falhaEnvio = std::current_exception();
     }
-    pdv->ultimaVendaStore().reset();
+    // The driver app's dialogs may outlive the counter.
+    if (pdv) pdv->ultimaVendaStore().reset();
     p_.dialogos->voltarPara(QStringLiteral("/delivery/"));
     if (falhaEnvio) std::rethrow_exception(falhaEnvio);
 }
