@@ -81,6 +81,9 @@ struct Quadro {
         lista->resize(kTamanho);
         plana.setModel(&modeloPlano);
         plana.resize(kTamanho);
+        // The labels move with the tick only while their list is on screen.
+        lista->show();
+        plana.show();
         for (const auto& row : controller->pedidos()) textos << row->cliente()->nome();
     }
 };

@@ -35,6 +35,13 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return rows_.at(index.row())->base().id;
         return {};
     }
+    // The labels move with the shared tick only while the cards are on screen.
+    void setNaTela(bool naTela) {
+        naTela_ = naTela;
+        if (naTela_) tick_->acompanhar(this, deliveries_);
+        else tick_->largar(this);
+    }
+
     std::shared_ptr<VendaDeliveryListaStore> row(int i) const { return i >= 0 && i < rows_.size() ? rows_.at(i) : nullptr; }
 
     // A card's height at a width, measured once until its row changes.
@@ -70,12 +77,12 @@ private:
     void acompanhar(const QList<std::shared_ptr<VendaDeliveryListaStore>>& todas) {
         QSet<const VendaDeliveryListaStore*> agora;
         agora.reserve(todas.size());
-        QList<std::shared_ptr<VendaDeliveryStore>> deliveries;
-        deliveries.reserve(todas.size());
+        deliveries_.clear();
+        deliveries_.reserve(todas.size());
         for (const auto& r : todas) {
             agora.insert(r.get());
             if (!seguidas_.contains(r.get())) ouvir(r);
-            deliveries.append(r->delivery());
+            deliveries_.append(r->delivery());
         }
         for (const auto& r : std::as_const(todas_))
             if (!agora.contains(r.get())) {
@@ -84,7 +91,7 @@ private:
             }
         todas_ = todas;
         seguidas_ = std::move(agora);
-        tick_->acompanhar(this, std::move(deliveries));
+        if (naTela_) tick_->acompanhar(this, deliveries_);
     }
     void desligar(const VendaDeliveryListaStore& r) {
         disconnect(&r, nullptr, this, nullptr);
@@ -113,6 +120,8 @@ private:
     QHash<const VendaDeliveryListaStore*, int> indice_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> todas_;
     QSet<const VendaDeliveryListaStore*> seguidas_;
+    QList<std::shared_ptr<VendaDeliveryStore>> deliveries_;
+    bool naTela_ = false;
     mutable QHash<const VendaDeliveryListaStore*, Altura> alturas_;
 };
 
@@ -360,6 +369,16 @@ void ListaPedidosDelivery::mouseReleaseEvent(QMouseEvent* event) {
     QListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
     if (const auto row = pedidoEm(event->position().toPoint())) emit pedidoTocado(row);
+}
+
+void ListaPedidosDelivery::showEvent(QShowEvent* event) {
+    QListView::showEvent(event);
+    model_->setNaTela(true);
+}
+
+void ListaPedidosDelivery::hideEvent(QHideEvent* event) {
+    QListView::hideEvent(event);
+    model_->setNaTela(false);
 }
 
 // A card's height follows its width (the first line may wrap).

@@ -14,7 +14,7 @@ class VendaDeliveryListaStore;
 // top, the customer with the issued-document badge, the channel line of marketplace and
 // catalogue orders, the address or the delivery kind, and the chip of an order made on another
 // device. A card redraws alone when its row changes; the status labels move with the shared
-// tick. While `paisagem`, the card of the open order is highlighted.
+// tick while the list is on screen. While `paisagem`, the card of the open order is highlighted.
 class ListaPedidosDelivery : public QListView {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     PedidosDeliveryModel* model_;

@@ -13,6 +13,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/time/testdata/manual_clock.h"
 #include "testing/screen_testing.h"
 
 namespace lista_pedidos_delivery_test {
@@ -125,6 +126,26 @@ TEST_F(ListaPedidosDeliveryTest, TheFilterDecidesTheCardsAndATapGivesTheCardsRow
     controller->setFiltrosStatus({EnumDeliveryFilterStatus::finalizado});
     EXPECT_EQ(lista->model()->rowCount(), 0);
     EXPECT_TRUE(tick.ativo()) << "the board's labels move on behind the filter, ready when it lets them through";
+}
+
+TEST_F(ListaPedidosDeliveryTest, TheLabelsMoveOnlyWhileTheListIsOnScreen) {
+    ManualClock clock;
+    salvar(QStringLiteral("a"), S::aberto, 1);
+    abrir(400);
+    const auto delivery = row(QStringLiteral("a"))->delivery();
+    delivery->setStatusDataHora(clock.now().addSecs(-30));
+    clock.advance(1000);
+    EXPECT_EQ(delivery->timeDisplay(), QStringLiteral("Agora"));
+    ASSERT_TRUE(tick.ativo());
+
+    // Another page over the board hides it.
+    lista->hide();
+    EXPECT_FALSE(tick.ativo());
+    clock.advance(120000);
+    EXPECT_EQ(delivery->timeDisplay(), QStringLiteral("Agora")) << "nothing written behind another page";
+    lista->show();
+    EXPECT_TRUE(tick.ativo());
+    EXPECT_EQ(delivery->timeDisplay(), QStringLiteral("2 minutos")) << "caught up as soon as it is back";
 }
 
 TEST_F(ListaPedidosDeliveryTest, ANarrowCardPutsItsLabelUnderTheTime) {

@@ -261,6 +261,22 @@ TEST_F(DeliveryListagemPageTest, TurningUprightWithAnOrderOpenMovesItToItsOwnPag
     EXPECT_EQ(idAberto(), QString());
 }
 
+TEST_F(DeliveryListagemPageTest, TheOrderChosenBesideTheListIsTheOneThatMovesToItsOwnPage) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    salvar(QStringLiteral("b"), EnumDeliveryPedidoStatus::emPreparo, 2);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    ASSERT_EQ(idAberto(), QStringLiteral("b")) << "the newest opens at start";
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    ScreenTest::clickRow(lista, lista->model()->index(1, 0));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return idAberto() == QStringLiteral("a"); }));
+    ASSERT_TRUE(naPagina("/delivery/")) << "beside the list, a tap stays on the board";
+    window->resize(640, 900);
+    ASSERT_TRUE(naPagina("/delivery/visualizar"));
+    EXPECT_EQ(idAberto(), QStringLiteral("a")) << "the chosen order, not the newest";
+}
+
 TEST_F(DeliveryListagemPageTest, EmptyUprightSaysSo) {
     abrir(kRetrato);
     ASSERT_TRUE(carregado());

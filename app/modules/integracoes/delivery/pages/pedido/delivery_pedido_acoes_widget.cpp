@@ -63,6 +63,9 @@ void DeliveryPedidoAcoesWidget::atualizar() {
     direita_ = nullptr;
     const std::shared_ptr<VendaStore>& pedido = pedido_->pedido();
     if (!pedido || !podeAgir(*pedido)) return;
+    // Where the marketplace's orders are received, the customer's cancellation request is
+    // answered there and then: moving the order on would step past it.
+    if (cancelamentoSolicitado(*pedido) && controller_->isDispositivoIFood()) return;
     const std::optional<EnumDeliveryPedidoStatus> proximo = DeliveryController::proximoStatus(*pedido);
     DeliveryButtonWidget::Opcoes opcoes{.fundo = getStatusPrimaryColor(proximo, pedido->cancelada()),
                                         .texto = Qt::white,

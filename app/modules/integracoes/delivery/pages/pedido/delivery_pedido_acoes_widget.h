@@ -14,9 +14,11 @@ class VendaStore;
 
 // The bar fixed under the order's view. On its right, the button that takes the order to its
 // next status ("CONFIRMAR PEDIDO" … "FINALIZAR"), in that status's colour, while the order may
-// still move: it checks the order against the cloud, applies the status through the board's
-// guard (a second tap meanwhile does nothing) and says so when the customer asked the
-// marketplace to cancel and this device does not receive its orders. A confirmed order then
+// still move and no customer's cancellation request waits on this device, the one receiving
+// the marketplace's orders, to be answered: it checks the order against the cloud, applies the
+// status through the board's guard (a second tap meanwhile does nothing) and says so when the
+// customer asked the marketplace to cancel and this device does not receive its orders. A
+// confirmed order then
 // prints its receipt and one ready to be delivered its delivery receipt, when the receipt
 // settings print them by themselves; a failed print is offered again.
 class DeliveryPedidoAcoesWidget : public QWidget {

@@ -87,6 +87,36 @@ TEST_F(DeliveryPedidoAcoesWidgetTest, TheButtonAppliesTheNextStatusAndASecondTap
     EXPECT_EQ(proximo()->text(), QStringLiteral("CONCLUIR PREPARO"));
 }
 
+TEST_F(DeliveryPedidoAcoesWidgetTest, ACancellationRequestOnTheReceivingDeviceOffersNoNextStep) {
+    struct Caso {
+        const char* nome;
+        bool dispositivoIFood;
+        bool solicitouCancelamento;
+        bool proximoStatus;
+    };
+    const Caso casos[] = {
+        {"receiving device, request open", true, true, false},
+        {"receiving device, no request", true, false, true},
+        {"another device, request open: it says where to answer", false, true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.isDispositivoIFood = [dispositivo = caso.dispositivoIFood] { return dispositivo; };
+        pedidoController = s.pedido;
+        controller = std::make_shared<DeliveryController>(std::move(s));
+        ScreenTest::await(controller->load());
+        ASSERT_EQ(controller->isDispositivoIFood(), caso.dispositivoIFood);
+        barra = std::make_unique<DeliveryPedidoAcoesWidget>(pedidoController, controller,
+                                                            std::make_shared<DeliveryService>([] { return false; }, nullptr));
+        ScreenTest::showAt(barra.get(), QSize(700, 80));
+        VendaDto v = pedido(S::aberto, QStringLiteral("o-1"))->toDto();
+        v.delivery->iFood->consumidorSolicitouCancelamento = caso.solicitouCancelamento;
+        abrir(VendaStoreFactory::fromDto(v));
+        EXPECT_EQ(proximo() != nullptr, caso.proximoStatus);
+    }
+}
+
 // Over a board that prints on a loopback capture, with the order receipt printing by itself.
 class DeliveryPedidoAcoesImpressaoTest : public DeliveryPedidoAcoesWidgetTest {
 protected:

@@ -172,13 +172,26 @@ void DeliveryPedidoWidget::reconstruir() {
     }
     const int posicao = scroll_->verticalScrollBar() ? scroll_->verticalScrollBar()->value() : 0;
     delete scroll_->takeWidget();
-    if (!pedido || carregando) {
-        tick_->largar(this);
-        return;
-    }
+    seguirTick();
+    if (!pedido || carregando) return;
     scroll_->setWidget(conteudo(*pedido));
-    tick_->acompanhar(this, {pedido->delivery()});
     scroll_->verticalScrollBar()->setValue(posicao);
+}
+
+void DeliveryPedidoWidget::seguirTick() {
+    const std::shared_ptr<VendaStore>& pedido = pedido_->pedido();
+    if (isVisible() && pedido && !pedido_->isLoading()) tick_->acompanhar(this, {pedido->delivery()});
+    else tick_->largar(this);
+}
+
+void DeliveryPedidoWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    seguirTick();
+}
+
+void DeliveryPedidoWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    seguirTick();
 }
 
 QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {

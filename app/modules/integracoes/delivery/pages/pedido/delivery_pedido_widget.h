@@ -39,7 +39,13 @@ public:
     // the items, never its percentage.
     static double valorTaxaServico(const VendaStore& pedido, int indice);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // The shown order's label moves with the shared tick while the view is on screen.
+    void seguirTick();
     QCoro::Task<> reenviarOrdemPagamento(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> reenviarAoApp(std::shared_ptr<VendaStore> pedido);

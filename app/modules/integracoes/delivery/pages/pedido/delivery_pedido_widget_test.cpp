@@ -30,7 +30,7 @@ protected:
         pedido = s.pedido;
         controller = std::make_shared<DeliveryController>(std::move(s));
         vista = std::make_unique<DeliveryPedidoWidget>(DeliveryPedidoWidget::Dependencias{
-            pedido, controller, std::make_shared<DeliveryStatusTick>(), std::make_shared<DeliveryService>([] { return false; }, nullptr)});
+            pedido, controller, tick, std::make_shared<DeliveryService>([] { return false; }, nullptr)});
         ScreenTest::showAt(vista.get(), QSize(700, 900));
     }
     void mostrar(const VendaDto& v) {
@@ -58,8 +58,24 @@ protected:
 
     std::shared_ptr<DeliveryPedidoController> pedido;
     std::shared_ptr<DeliveryController> controller;
+    std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
     std::unique_ptr<DeliveryPedidoWidget> vista;
 };
+
+TEST_F(DeliveryPedidoWidgetTest, TheOrdersLabelMovesWithTheTickOnlyWhileTheViewIsOnScreen) {
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.delivery->status = S::aberto;
+    mostrar(v);
+    EXPECT_TRUE(tick->ativo());
+    // Upright, the board keeps its view hidden; another page over the board hides it too.
+    vista->hide();
+    EXPECT_FALSE(tick->ativo());
+    vista->show();
+    EXPECT_TRUE(tick->ativo());
+    pedido->setPedido(nullptr);
+    ScreenTest::settle();
+    EXPECT_FALSE(tick->ativo()) << "no order, no label";
+}
 
 TEST_F(DeliveryPedidoWidgetTest, APercentageFeesRowShowsWhatItComesToOnTheOrderNotItsPercentage) {
     VendaDto v = venda(EnumTipoVenda::delivery);
