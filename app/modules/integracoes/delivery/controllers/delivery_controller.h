@@ -288,6 +288,10 @@ public:
     // Ends the subscription to the cloud sync's sales.
     void dispose();
 
+    // Every field and count the screens show, one "name: value" a line, for the log; records
+    // by their id only.
+    QString toString() const;
+
 signals:
     void pedidosChanged();
     void changed();

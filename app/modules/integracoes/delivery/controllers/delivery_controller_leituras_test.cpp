@@ -109,3 +109,40 @@ TEST_F(DeliveryControllerLeiturasTest, TheImportErrorsAreCountedAgainPerChannel)
 }
 
 }  // namespace delivery_controller_leituras_test
+
+namespace delivery_controller_leituras_test {
+
+// The log's picture of the board names every field and count in one order and holds no
+// credential or customer data.
+TEST_F(DeliveryControllerLeiturasTest, TheTextForTheLogNamesEveryFieldOnceInOrderAndNoSecret) {
+    VendaBancoFixture::inserir(*db(), "config_ifood",
+                               {{"id_config_ifood", "i"}, {"ifood_habilitado", true},
+                                {"access_token", ConfiguracaoIFoodRepositoryLocal::protegerToken("segredo-do-token")},
+                                {"refresh_token", ConfiguracaoIFoodRepositoryLocal::protegerToken("segredo-de-renovar")}});
+    ASSERT_EQ(ScreenTest::await(c->getConfig()).accessToken, "segredo-do-token");
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.base->id = "v1";
+    v.delivery->status = EnumDeliveryPedidoStatus::aberto;
+    vendas->saveOrUpdate(v);
+    ScreenTest::await(c->load());
+    c->setFiltrosStatus({EnumDeliveryFilterStatus::aberto});
+
+    const QString texto = c->toString();
+    EXPECT_FALSE(texto.contains("segredo")) << texto.toStdString();
+    QStringList nomes;
+    for (const QString& linha : texto.split('\n')) nomes << linha.section(": ", 0, 0);
+    const QStringList esperados{
+        "configuracaoEntregadorDto", "pedidos", "configuracaoCatalogoDto", "configuracaoIFoodDto", "rovix",
+        "qtdPedidosComErroCatalogo", "qtdPedidosComErroIFood", "isLoading", "filtrosStatusSelecionados",
+        "isExecutingAction", "mostrarBotaoEmitirNotaFiscal", "podeEmitirNotaFiscal", "iFoodConfigurado",
+        "aceitarPedidoAutomaticamente", "sincronizacaoIFoodPendente", "orientation", "dispositivos", "iFoodMerchantData",
+        "qtdPedidosComErro", "qtdPedidosAbertoCatalogo", "qtdPedidosAbertoIFood", "temPedidosParaAvisar",
+        "possuiEntregadorCadastrado", "pedidosFiltrados", "qtdByStatus", "qtdPedidosAguardandoConfirmacao", "podeImprimir"};
+    EXPECT_EQ(nomes, esperados);
+    EXPECT_TRUE(texto.contains("pedidos: [v1]"));
+    EXPECT_TRUE(texto.contains("configuracaoIFoodDto: i"));
+    EXPECT_TRUE(texto.contains("filtrosStatusSelecionados: [Aberto]"));
+    EXPECT_TRUE(texto.contains("Aberto: 1"));
+}
+
+}  // namespace delivery_controller_leituras_test
