@@ -168,8 +168,17 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
     if (!idSelecionado.isEmpty() &&
         std::any_of(l.vendas.cbegin(), l.vendas.cend(), [&](const VendaDeliveryListaDto& v) { return v.base.id == idSelecionado; }))
         l.selecionada = s.vendaService->getById(idSelecionado);
-    if (s.dispositivos) l.dispositivos = s.dispositivos->getAll();
-    if (s.rovixService) l.rovix = s.rovixService->get();
+    // Neither the devices nor the driver-app settings are worth losing the board over.
+    try {
+        if (s.dispositivos) l.dispositivos = s.dispositivos->getAll();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    try {
+        if (s.rovixService) l.rovix = s.rovixService->get();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
     return l;
 }
 

@@ -51,7 +51,9 @@ QCoro::Task<> DeliveryController::buscarTaxaDelivery() {
     if (!leitura) co_return;
     QCoro::Task<QList<TaxaDeliveryDto>> busca = delivery_controller::noTrabalhador(std::move(leitura));
     QList<TaxaDeliveryDto> taxas = co_await std::move(busca);
-    if (self) taxasDelivery_ = std::move(taxas);
+    if (!self) co_return;
+    taxasDelivery_ = std::move(taxas);
+    emit changed();
 }
 
 namespace delivery_controller_texto {
