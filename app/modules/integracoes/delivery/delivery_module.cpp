@@ -27,6 +27,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
@@ -37,6 +38,8 @@
 #include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
@@ -60,6 +63,7 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.vendaRepository = i.get<VendaRepositoryLocal>();
             s.configuracaoCatalogo = i.get<ConfiguracaoCatalogoRepositoryLocal>();
             s.configuracaoIFood = i.get<IConfiguracaoIFoodRepositoryLocal>();
+            s.configuracaoIFoodService = i.get<ConfiguracaoIFoodService>();
             s.nfeConfig = i.get<INfeConfigRepositoryLocal>();
             s.fechamentoCaixa = i.get<IFechamentoCaixaService>();
             s.pedidosComErro = i.get<IIntegracoesPedidoErrorService>();
@@ -73,6 +77,8 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
             s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+            s.dispositivos = i.get<DispositivoClienteService>();
+            s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
             s.dialogos = std::make_shared<DeliveryDialogos>();
             s.comprovantes = i.get<IComprovanteService>();
             s.configComprovantes = i.get<IConfigComprovantesService>();

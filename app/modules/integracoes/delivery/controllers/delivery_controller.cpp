@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller_trabalho.h"
@@ -54,6 +55,8 @@ struct DeliveryController::Leitura {
     std::optional<Erros> erros;
     // The menu changes waiting, read apart likewise, and only with the integration signed in.
     std::optional<int> itensParaSincronizar;
+    QList<DispositivoClienteDto> dispositivos;
+    std::optional<RovixDto> rovix;
     // The full sale of the order the order page showed when the load started.
     std::optional<VendaDto> selecionada;
 };
@@ -158,14 +161,24 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
         }
     }
     try {
-        l.erros = Erros{.catalogo = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::catalogoOnline}),
-                        .iFood = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::iFood})};
+        l.erros = lerErros(*s.pedidosComErro);
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
     if (!idSelecionado.isEmpty() &&
         std::any_of(l.vendas.cbegin(), l.vendas.cend(), [&](const VendaDeliveryListaDto& v) { return v.base.id == idSelecionado; }))
         l.selecionada = s.vendaService->getById(idSelecionado);
+    // Neither the devices nor the driver-app settings are worth losing the board over.
+    try {
+        if (s.dispositivos) l.dispositivos = s.dispositivos->getAll();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    try {
+        if (s.rovixService) l.rovix = s.rovixService->get();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
     return l;
 }
 
@@ -206,6 +219,9 @@ QCoro::Task<> DeliveryController::load() {
         podeEmitirNotaFiscal_ = certificado && (*l.nfe)->nfcHabilitada.value_or(false);
     }
     if (l.erros) erros_ = *l.erros;
+    dispositivos_ = std::move(l.dispositivos);
+    // A row gone since keeps the settings the board last saw, as buscarRovix does.
+    if (l.rovix) rovix_ = std::move(l.rovix);
     reconstruir(l.vendas);
     avaliarAviso();
     emit changed();
@@ -272,10 +288,7 @@ void DeliveryController::reconstruir(const QList<VendaDeliveryListaDto>& lidas) 
 
 QCoro::Task<std::shared_ptr<VendaStore>> DeliveryController::buscarVendaCompleta(std::shared_ptr<VendaDeliveryListaStore> row) {
     if (!row || row->base().id.isEmpty()) throw AppException(QStringLiteral("Pedido sem ID"));
-    const std::shared_ptr<IVendaService> vendas = s_.vendaService;
-    const QString id = row->base().id;
-    std::function<std::optional<VendaDto>()> leitura = [vendas, id] { return vendas->getById(id); };
-    QCoro::Task<std::optional<VendaDto>> busca = delivery_controller::noTrabalhador(std::move(leitura));
+    QCoro::Task<std::optional<VendaDto>> busca = buscarVendaById(row->base().id);
     const std::optional<VendaDto> venda = co_await std::move(busca);
     if (!venda) throw AppException(QStringLiteral("Pedido não encontrado"));
     co_return VendaStoreFactory::fromDto(venda);

@@ -10,14 +10,17 @@
 
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
+#include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/modules/rovix/dtos/rovix_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
 #include "app/shared/services/saved_record_stream.h"
 
@@ -37,6 +40,8 @@ class ContaDigitalConfigDto;
 struct EmpresaPedidoEntregador;
 class ConfiguracaoCatalogoRepositoryLocal;
 class DeliveryPedidoController;
+class DispositivoClienteService;
+class ConfiguracaoIFoodService;
 class IConfiguracaoIFoodRepositoryLocal;
 class IFechamentoCaixaService;
 class IMerchantIFoodService;
@@ -61,6 +66,8 @@ public:
         std::shared_ptr<VendaRepositoryLocal> vendaRepository;
         std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> configuracaoCatalogo;
         std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> configuracaoIFood;
+        // Writes the settings' automatic acceptance alone, through to the cloud.
+        std::shared_ptr<ConfiguracaoIFoodService> configuracaoIFoodService;
         std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
         std::shared_ptr<IFechamentoCaixaService> fechamentoCaixa;
         std::shared_ptr<IIntegracoesPedidoErrorService> pedidosComErro;
@@ -84,6 +91,10 @@ public:
         std::shared_ptr<IMerchantIFoodService> merchants;
         // How many menu changes wait to be sent to the marketplace; none without the count.
         std::function<int()> itensParaSincronizar;
+        // The company's devices, by which a row names the device that took the order.
+        std::shared_ptr<DispositivoClienteService> dispositivos;
+        // The live delivery fees, for the counter's delivery payment page.
+        std::function<QList<TaxaDeliveryDto>()> taxasDelivery;
 
         // What the order actions reach outside and ask the operator.
         std::shared_ptr<IDeliveryDialogos> dialogos;
@@ -126,6 +137,23 @@ public:
     void setFiltrosStatus(const QSet<EnumDeliveryFilterStatus>& filtros) override;
 
     bool isLoading() const { return isLoading_; }
+    // The board page's orientation, none until the page tells it.
+    std::optional<Qt::Orientation> orientation() const { return orientation_; }
+    void setOrientation(std::optional<Qt::Orientation> orientation);
+    // The order page's order can be printed: there is one, it is not cancelled, and the board
+    // is laid out in landscape.
+    bool podeImprimir() const;
+    // The company's live devices, as the last load read them.
+    const QList<DispositivoClienteDto>& dispositivos() const { return dispositivos_; }
+    void setDispositivos(QList<DispositivoClienteDto> dispositivos);
+    // The driver-app settings the last read found; kept when a later read finds no row.
+    const std::optional<RovixDto>& rovix() const { return rovix_; }
+    QCoro::Task<> buscarRovix();
+    // Read afresh: the driver-app settings exist and the app is switched on.
+    QCoro::Task<bool> rovixConfigurado();
+    // The live delivery fees, as buscarTaxaDelivery last read them.
+    const QList<TaxaDeliveryDto>& taxasDelivery() const { return taxasDelivery_; }
+    QCoro::Task<> buscarTaxaDelivery();
     const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const { return catalogo_; }
     const std::optional<ConfiguracaoIFoodDto>& configuracaoIFoodDto() const { return iFood_; }
     const std::optional<EntregadorConfigDto>& configuracaoEntregadorDto() const { return entregador_; }
@@ -138,6 +166,12 @@ public:
     // integration on and signed in, kept by the others.
     bool sincronizacaoIFoodPendente() const { return sincronizacaoIFoodPendente_; }
     void setSincronizacaoPendente(bool pendente);
+    // The marketplace settings as stored; fails with "Configuração do iFood não realizada."
+    // without them.
+    QCoro::Task<ConfiguracaoIFoodDto> getConfig();
+    // Shows the choice at once, then stores it in the settings the marketplace orders are
+    // confirmed by; without settings it fails as getConfig does, the choice still shown.
+    QCoro::Task<> setAceitarPedidoAutomaticamente(bool aceitar);
     // Read after each load that found the integration on; none until then, or when the
     // account has no such merchant.
     const std::optional<MerchantIFoodData>& iFoodMerchantData() const { return merchant_; }
@@ -146,6 +180,8 @@ public:
     int qtdPedidosComErroCatalogo() const { return erros_.catalogo; }
     int qtdPedidosComErroIFood() const { return erros_.iFood; }
     int qtdPedidosComErro() const { return erros_.catalogo + erros_.iFood; }
+    // Counts the import-error queue again, per channel.
+    QCoro::Task<> getQtdPedidosComErro();
     int qtdPedidosAbertoCatalogo() const;
     int qtdPedidosAbertoIFood() const;
     int qtdPedidosAguardandoConfirmacao() const;
@@ -157,6 +193,8 @@ public:
     QCoro::Task<> load();
     // The full sale of a row; fails with "Pedido sem ID" or "Pedido não encontrado".
     QCoro::Task<std::shared_ptr<VendaStore>> buscarVendaCompleta(std::shared_ptr<VendaDeliveryListaStore> row);
+    // The live sale with that id, none when there is none or it was deleted.
+    QCoro::Task<std::optional<VendaDto>> buscarVendaById(QString idVenda);
 
     // A delivery sale saved at the counter enters the board at its top, or replaces its row; one
     // made on this device is also shown on the order page.
@@ -250,6 +288,10 @@ public:
     // Ends the subscription to the cloud sync's sales.
     void dispose();
 
+    // Every field and count the screens show, one "name: value" a line, for the log; records
+    // by their id only.
+    QString toString() const;
+
 signals:
     void pedidosChanged();
     void changed();
@@ -261,6 +303,7 @@ private:
     };
     struct Leitura;
     static Leitura ler(const Servicos& servicos, const QString& idSelecionado);
+    static Erros lerErros(const IIntegracoesPedidoErrorService& pedidosComErro);
     void reconstruir(const QList<VendaDeliveryListaDto>& lidas);
     int indiceDe(const QString& idVenda) const;
     std::shared_ptr<VendaDeliveryListaStore> linhaDe(const VendaStore& venda) const;
@@ -268,6 +311,8 @@ private:
     void avaliarAviso();
     // The merchant's panel, read without holding the load up.
     void lerMerchant(const QString& merchantId);
+    // The driver-app settings row, read on a worker.
+    QCoro::Task<std::optional<RovixDto>> lerRovix() const;
 
     QDateTime agora() const;
     // The status path of atualizarStatusPedido; `finalizacao` the finishing one.
@@ -295,6 +340,10 @@ private:
     bool aceitarPedidoAutomaticamente_ = false;
     bool sincronizacaoIFoodPendente_ = false;
     std::optional<MerchantIFoodData> merchant_;
+    std::optional<Qt::Orientation> orientation_;
+    QList<DispositivoClienteDto> dispositivos_;
+    std::optional<RovixDto> rovix_;
+    QList<TaxaDeliveryDto> taxasDelivery_;
     Erros erros_;
     bool avisando_ = false;
     SavedRecordStream<VendaDto>::Subscription salvas_;
