@@ -360,15 +360,15 @@ fi
 seed_settings "$data_dir" "$app_pid"
 # A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
 # has the marketplace cancel the order placed last; RTMIN+1 places a new online-catalogue order
-# at the catalogue's.
+# at the catalogue's, RTMIN+2 a digital-menu order for table 5.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
 trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
 trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 trap 'echo catalogo-mesa >&"${STAND_INS[1]}"' RTMIN+2
-while :; do
-  status=0
-  wait "$app_pid" || status=$?
-  kill -0 "$app_pid" 2>/dev/null || break
-done
+# Short sleeps rather than "wait": two trapped signals that come together while bash waits in
+# "wait" run only one trap, so two orders placed back to back gave one.
+while kill -0 "$app_pid" 2>/dev/null; do sleep 0.5; done
+status=0
+wait "$app_pid" || status=$?
 app_pid=""
 exit "$status"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 #include <thread>
 
 #include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
@@ -47,7 +48,12 @@ protected:
         std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
         std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
                                                     [] { return static_cast<Polling*>(nullptr); }),
-        [this]() -> Polling* { return &poller; });
+        [this]() -> Polling* {
+            threadsQueAcharamOPoller << QThread::currentThread();
+            return &poller;
+        });
+    // The thread of each call that reached the poller.
+    QList<QThread*> threadsQueAcharamOPoller;
 };
 
 // Each save decides whether this device polls: on for this device or for nobody yet, it runs;
@@ -78,18 +84,21 @@ TEST_F(ConfiguracaoCatalogoServiceTest, ASaveStartsOrStopsThePollerAsTheSettings
     }
 }
 
-// The intake saves the settings on the poller's worker: the poller is moved on its own thread,
-// once that thread's loop turns.
+// The intake saves the settings on the poller's worker: the poller is reached and moved on its
+// own thread, once that thread's loop turns, never on the worker.
 TEST_F(ConfiguracaoCatalogoServiceTest, ASaveOnAWorkerMovesThePollerOnItsOwnThread) {
     std::thread trabalhador([this] { configuracao->saveOrUpdate(config(true, false, kEste)); });
     trabalhador.join();
+    EXPECT_FALSE(poller.running()) << "started before the interface thread's loop turned";
     QCoreApplication::processEvents();
     EXPECT_TRUE(poller.running());
 
     std::thread outro([this] { configuracao->saveOrUpdate(config(false, false, kEste)); });
     outro.join();
+    EXPECT_TRUE(poller.running()) << "stopped before the interface thread's loop turned";
     QCoreApplication::processEvents();
     EXPECT_FALSE(poller.running());
+    EXPECT_EQ(threadsQueAcharamOPoller, QList<QThread*>(2, poller.thread()));
 }
 
 // Without the centralised base this device is the one that polls, whatever device was named.
