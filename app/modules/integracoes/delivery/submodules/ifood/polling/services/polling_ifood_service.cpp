@@ -9,6 +9,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
@@ -52,6 +53,13 @@ bool falhaPassageira(const std::exception& e) {
 QString mensagemDe(const std::exception& e) {
     if (const auto* app = dynamic_cast<const AppException*>(&e)) return app->text();
     return QString::fromUtf8(e.what());
+}
+
+// The sale's document, removed or not, is a cancelled one.
+bool notaCancelada(const QString& idNotaFiscal) {
+    if (idNotaFiscal.isEmpty()) return false;
+    const std::optional<NotaFiscalDto> nota = NotaFiscalRepositoryLocal().getById(idNotaFiscal, true);
+    return nota && nota->situacao == EnumSituacaoNotaFiscal::cancelada;
 }
 
 }  // namespace polling_ifood_service
@@ -336,10 +344,10 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
                              });
             return;
         }
-        // SEFAZ cannot undo the cancellation the deletion made (it deletes only a sale whose
-        // document is cancelled): the order is back with that document, kept as the record a new
-        // one replaces, and the operator issues one again.
-        if (!restaurada.idNotaFiscal.isEmpty())
+        // SEFAZ cannot undo the cancellation the deletion made: the order is back with that
+        // document, kept as the record a new one replaces, and the operator issues one again. A
+        // link to a document discarded unsent (nothing the deletion could cancel) says nothing.
+        if (polling_ifood_service::notaCancelada(restaurada.idNotaFiscal))
             naInterface([&c, &restaurada] {
                 if (c.notificacoes) c.notificacoes->notificarNotaFiscalCancelada(restaurada, EnumIntegrador::iFood);
             });

@@ -408,6 +408,29 @@ TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledK
                                          "com a nota fiscal cancelada. Emita a nota novamente.")});
 }
 
+// A sale may still name a document that was discarded without ever being authorised (the
+// pending documents' screen voids its number and removes it): the deletion finds nothing to
+// cancel, so the restored order is not announced as back with a cancelled document.
+TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentWasDiscardedBeforeTheDeletionIsNotAnnouncedAsCancelled) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    const QString id = vendas->getByIdIFood(QStringLiteral("pedido-1"))->base->id;
+    VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                               {{"id_nota_fiscal", "nf-1"}, {"modelo", "65"},
+                                {"situacao", EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::naoEnviada)},
+                                {"data_hora_emissao", "2026-01-02T10:05:00.000"},
+                                {"data_hora_deletado", "2026-01-02T10:06:00.000"}});
+    db()->execute("UPDATE venda SET id_nota_fiscal = 'nf-1' WHERE id_venda = ?", {id});
+    postar(QStringLiteral("pedido-1"), "CANCELLED");
+    ciclo();
+    ASSERT_FALSE(vendaService->getById(id)) << "deleted with nothing to cancel";
+    notificacoes->avisos.clear();
+    postar(QStringLiteral("pedido-1"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    ciclo();
+    ASSERT_TRUE(vendaService->getById(id));
+    EXPECT_TRUE(notificacoes->avisos.isEmpty()) << notificacoes->avisos.join(u'\n').toStdString();
+}
+
 // A refusal for an order that never became a sale rewrites the text of its queued failure.
 TEST_F(PollingIFoodServiceTest, ARefusedCancellationOfAQueuedOrderRewritesItsFailure) {
     json ilegivel = IFoodServer::pedido(Pedido::entregaDinheiro, QStringLiteral("pedido-x"));
