@@ -39,6 +39,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/nota_fiscal_compra_module.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_nfe_builder.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
@@ -183,6 +184,24 @@ TEST_F(AppBindingsTest, TheSaleServiceResolvedFromTheRootSavesAFinishedCounterSa
     ASSERT_TRUE(lida);
     EXPECT_EQ(lida->valorTotal, 20.0);
     EXPECT_EQ(lida->itens.size(), 1);
+}
+
+// The sale documents' builder, as the root wires it, reads the PAF-NFC-e accreditation the
+// maker's portal gave the company: a Santa Catarina shop the portal accredited issues its
+// NFC-e, and one it did not is stopped.
+TEST_F(AppBindingsTest, TheSaleDocumentBuilderFollowsThePortalsPafAccreditation) {
+    const std::shared_ptr<AppController> app = Modular::get<AppController>();
+    const std::shared_ptr<VendaNFeBuilder> builder = Modular::get<VendaNFeBuilder>();
+    ASSERT_TRUE(app && builder);
+    const VendaNFeBuilder::Contexto& contexto = builder->dependencias().contexto;
+    ASSERT_TRUE(contexto.pafNfceCredenciado) << "the builder is not told the accreditation";
+    for (const bool credenciado : {true, false, true}) {
+        AppController::ContaPortal conta;
+        conta.idParceiro = 77;
+        conta.pafNfceCredenciado = credenciado;
+        app->setContaPortal(conta);
+        EXPECT_EQ(contexto.pafNfceCredenciado(), credenciado);
+    }
 }
 
 // A sync service bound to a registry row answers that row's entity, end point, description and

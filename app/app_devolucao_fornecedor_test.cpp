@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QListView>
+#include <QScopeGuard>
+#include <memory>
 
+#include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/modules/administrativo/operadores/components/dialogs/solicitar_permissao_admin_dialog.h"
+#include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/modules/estoque/submodules/devolucao_fornecedor/devolucao_fornecedor_module.h"
 #include "app/app_schema.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/components/adicionar_produto_devolucao_widget.h"
 #include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/devolucao_fornecedor_cadastro_controller.h"
@@ -12,6 +18,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/repositories/nota_fiscal_compra_repository_local.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/services/nota_fiscal_compra_service.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
+#include "app/modules/pdv/components/stepper_finalizar_negociacao/step_nfe.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/modular.h"
@@ -51,18 +58,23 @@ protected:
                    {idNota});
         db.execute("INSERT INTO entrada_item (id_entrada_item, quantidade, preco_custo, preco_custo_total, numero_item_nota_fiscal, "
                    "id_produto, id_entrada) VALUES ('ei1', 45, 4.79, 215.55, '1', 'p1', 'e1')");
-        Navigator::instance().setMainWindow(&window);
-        ScreenTest::showAt(&window);
+        Navigator::instance().setMainWindow(window.get());
+        ScreenTest::showAt(window.get());
     }
     void TearDown() override {
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
+        // The form's route ends with its window, and the return list then reads its rows again
+        // on a worker: that read ends before the database is closed, or it would open the
+        // database anew on whatever working folder the next test sets.
+        window.reset();
+        ScreenTest::settle();
         SQFLiteHelper::closeDb();
         WorkingFolderTest::TearDown();
     }
 
-    MainWindow window;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     QString idNota;
 };
 
@@ -73,7 +85,7 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("DevolucaoFornecedorCadastroPage"),
         [](DevolucaoFornecedorCadastroPage* page) { return !page->controller().loading(); });
     ASSERT_NE(cadastro, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     DevolucaoFornecedorCadastroController& c = cadastro->controller();
     EXPECT_FALSE(c.devolucao()->fornecedor());
 
@@ -82,13 +94,13 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
         QStringLiteral("NotaFiscalCompraPage"),
         [](NotaFiscalCompraPage* page) { return page->lista()->lista()->model()->rowCount() == 1; });
     ASSERT_NE(notas, nullptr);
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/nota_fiscal_compra/"));
     QListView* linhas = notas->lista()->lista();
     ScreenTest::clickRow(linhas, linhas->model()->index(0, 0));
 
     ASSERT_TRUE(ScreenTest::waitFor([&] { return c.devolucao()->itensNaoDeletados().size() == 1; }))
         << "the tapped invoice's line comes into the return";
-    EXPECT_EQ(window.currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/estoque/devolucao_fornecedor/adicionar"));
     const auto item = c.devolucao()->itensNaoDeletados().first();
     EXPECT_EQ(item->idEntradaItem(), QStringLiteral("ei1"));
     EXPECT_EQ(item->quantidade(), 45);
@@ -96,6 +108,69 @@ TEST_F(AppDevolucaoFornecedorTest, AnInvoiceChosenFromTheInvoiceListComesBackToT
     EXPECT_EQ(c.devolucao()->fornecedor()->nomeFantasia, QStringLiteral("Distribuidora Aurora"));
     EXPECT_TRUE(c.formChanged());
     ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_nota_importada"));
+}
+
+// What a return's failed NF-e step offers to open (the NF-e settings, the company data) opens
+// for anyone but an administrator only once a supervisor authorises it; refused, the operator
+// stays where they were and nothing opens.
+TEST_F(AppDevolucaoFornecedorTest, TheFiscalSettingsOpenFromAReturnForANonAdministratorOnlyWithAnAuthorisation) {
+    QStringList pedidos;
+    bool supervisorAutoriza = false;
+    SolicitarPermissaoAdminDialog::setHandler(
+        [&](const SolicitacaoPermissaoAdmin& s) -> QCoro::Task<std::optional<OperadorDto>> {
+            pedidos << s.mensagem + QStringLiteral(" | ") + s.textoPermissao + QStringLiteral(" | ") +
+                           EnumTipoAutenticacaoExtension::toString(s.tipo);
+            co_return supervisorAutoriza ? std::optional<OperadorDto>(OperadorDto()) : std::nullopt;
+        });
+    const std::shared_ptr<AppController> app = Modular::get<AppController>();
+    const auto restaurar = qScopeGuard([&app] {
+        SolicitarPermissaoAdminDialog::setHandler({});
+        app->setOperador(std::nullopt);
+    });
+    const QString lista = QStringLiteral("/estoque/devolucao_fornecedor/");
+    Modular::instance().navigate(lista);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return window->currentPageName() == lista; }));
+    const DevolucaoFornecedorCadastroController::Telas telas = DevolucaoFornecedorModule::telas(app);
+    const QString nfe = QStringLiteral(
+        "É necessária permissão para alterar as configurações de nota fiscal. | Permissão concedida para alterar as "
+        "configurações de nota fiscal. | EnumTipoAutenticacao.configurarCustomizacaoPdv");
+    const QString empresa = QStringLiteral(
+        "É necessária permissão para alterar os dados da empresa. | Permissão concedida para alterar os dados da "
+        "empresa. | EnumTipoAutenticacao.configurarCustomizacaoPdv");
+    struct Caso {
+        const char* nome;
+        EnumFuncaoOperador funcao;
+        bool supervisorAutoriza;
+        QString rota;
+        QStringList pedidos;
+        bool abre;
+    };
+    const QList<Caso> casos{
+        {"cashier, NF-e settings, refused", EnumFuncaoOperador::caixa, false, StepNFe::kRotaNfeConfig, {nfe}, false},
+        {"cashier, NF-e settings, authorised", EnumFuncaoOperador::caixa, true, StepNFe::kRotaNfeConfig, {nfe}, true},
+        {"manager, company data, refused", EnumFuncaoOperador::gerente, false, StepNFe::kRotaDadosEmpresa, {empresa}, false},
+        {"manager, company data, authorised", EnumFuncaoOperador::gerente, true, StepNFe::kRotaDadosEmpresa, {empresa}, true},
+        {"administrator, never asked", EnumFuncaoOperador::admin, false, StepNFe::kRotaNfeConfig, {}, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        app->setOperador(operadorLogado(QStringLiteral("Op"), caso.funcao));
+        supervisorAutoriza = caso.supervisorAutoriza;
+        pedidos.clear();
+        QCoro::Task<> aberta = telas.abrirConfiguracao(window->currentPage(), caso.rota);
+        if (caso.abre)
+            ScreenTest::waitFor([&] { return window->currentPageName().startsWith(caso.rota); });
+        else
+            ScreenTest::settle();
+        const QString mostrada = window->currentPageName();
+        if (caso.abre) ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_configuracao_autorizada"));
+        // What opened closes, so the flow ends.
+        if (mostrada != lista) window->popPage();
+        ScreenTest::await(std::move(aberta));
+        EXPECT_EQ(pedidos, caso.pedidos);
+        EXPECT_EQ(mostrada.startsWith(caso.rota), caso.abre) << mostrada.toStdString();
+        EXPECT_EQ(window->currentPageName(), lista) << "back on, or never left, the list";
+    }
 }
 
 }  // namespace

@@ -345,7 +345,10 @@ std::vector<Binding> AppModule::sharedBinds() {
         }),
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
             return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                                 i.getIfBound<ICatalogoOnlineSincService>());
+                                                                 i.getIfBound<ICatalogoOnlineSincService>(),
+                                                                 [injector = &i]() -> Polling* {
+                                                                     return &injector->get<AppController>()->pollingCatalogoOnline();
+                                                                 });
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>(), i.getIfBound<IOperadorSincService>());
@@ -590,18 +593,14 @@ std::vector<Binding> AppModule::binds() const {
             };
             return c;
         });
-        // The driver app's import, made on the interface thread at its first pass.
-        app->pollingRovix().setColaboradores(
-            {.importar =
-                 [injector, controlador, importador = std::shared_ptr<PedidoEntregueRovixService>()]() mutable {
-                     if (!importador)
-                         OffUiThread::runOnThreadOf(controlador.data(), [&] {
-                             importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
-                                 injector->get<IVendaService>(), injector->get<IRovixService>()});
-                         });
-                     importador->importar();
-                 },
-             .recarregarQuadro = [] { app_module::recarregarQuadroDelivery(); }});
+        // The driver app's import and settings, made on the interface thread at its first pass.
+        app->pollingRovix().setMontagem([injector] {
+            const auto importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
+                injector->get<IVendaService>(), injector->get<IRovixService>(), injector->get<IDadosEmpresaRepositoryLocal>()});
+            return PollingRovixService::Colaboradores{.importar = [importador] { importador->importar(); },
+                                                      .recarregarQuadro = [] { app_module::recarregarQuadroDelivery(); },
+                                                      .rovix = injector->get<IRovixService>()};
+        });
         return app;
     }));
     // The cloud sync engine, one for the process: its 20-second timer runs while the

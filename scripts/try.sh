@@ -180,8 +180,10 @@ this machine.
   iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
   a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
   seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last.
-  "kill -s RTMIN+1 $$" places an online-catalogue order (two "Coxinha", delivered, paid in
-  cash), taken in once the catalogue is switched on for this device.
+  The online catalogue comes switched on, and tables are served (table 5 among them):
+  "kill -s RTMIN+1 $$" places a catalogue order (two "Coxinha", delivered, paid in cash) and
+  "kill -s RTMIN+2 $$" a digital-menu order for table 5 (two "Coxinha"), each taken in within
+  30 seconds.
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -236,6 +238,16 @@ INSERT INTO prod_complemento (id_prod_complemento, nome, limite_minimo, limite_m
 INSERT INTO prod_complemento_item (id_prod_complemento_item, id_prod_complemento, descricao, preco)
   SELECT '7', 'sandbox-recheios', 'Catupiry cremoso', 1.5
   WHERE NOT EXISTS (SELECT 1 FROM prod_complemento_item WHERE id_prod_complemento_item = '7');
+INSERT INTO config_catalogo (id_config_catalogo, data_hora_criado, catalogo_habilitado, cor_primaria_light_mode,
+    cor_primaria_dark_mode, subdominio, aviso_sonoro, notificacao_habilitada)
+  SELECT 'sandbox-catalogo', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 1, 'ff112233', 'ff000000', 'mercadoexemplo',
+      1, 1
+  WHERE NOT EXISTS (SELECT 1 FROM config_catalogo);
+INSERT INTO config_mesas_comandas (id_config_mesas_comandas, habilitado, tipo_atendimento)
+  SELECT 'sandbox-mesas', 1, 0 WHERE NOT EXISTS (SELECT 1 FROM config_mesas_comandas);
+INSERT INTO mesa_config (id_mesa_config, data_hora_criado, numero)
+  SELECT 'sandbox-mesa-5', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 5
+  WHERE NOT EXISTS (SELECT 1 FROM mesa_config WHERE numero = 5);
 INSERT INTO config_balanca_etiquetadora (id_config_balanca_etiquetadora, data_hora_criado, casas_decimais,
     habilitado_balanca_etiquetadora, modo_utilizacao, modelo_balanca_etiquetadora)
   SELECT 'sandbox-balanca', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), 3, 1, 0, 0
@@ -348,14 +360,15 @@ fi
 seed_settings "$data_dir" "$app_pid"
 # A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
 # has the marketplace cancel the order placed last; RTMIN+1 places a new online-catalogue order
-# at the catalogue's.
+# at the catalogue's, RTMIN+2 a digital-menu order for table 5.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
 trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
 trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
-while :; do
-  status=0
-  wait "$app_pid" || status=$?
-  kill -0 "$app_pid" 2>/dev/null || break
-done
+trap 'echo catalogo-mesa >&"${STAND_INS[1]}"' RTMIN+2
+# Short sleeps rather than "wait": two trapped signals that come together while bash waits in
+# "wait" run only one trap, so two orders placed back to back gave one.
+while kill -0 "$app_pid" 2>/dev/null; do sleep 0.5; done
+status=0
+wait "$app_pid" || status=$?
 app_pid=""
 exit "$status"

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -138,12 +139,20 @@ QString removerAcentos(const QString& text) {
         return text;
     }
     const auto& table = sed::diacriticsTable();
+    // Latin-1's letters, most of a Portuguese text's accented ones, without a hash look-up.
+    static const std::array<QString, 0x80> latin1 = [&table] {
+        std::array<QString, 0x80> t;
+        for (char16_t u = 0x80; u <= 0xFF; ++u) t[u - 0x80] = table.value(u);
+        return t;
+    }();
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
             out += c;
+        } else if (u != 0x00A0 && u <= 0xFF && !latin1[u - 0x80].isNull()) {
+            out += latin1[u - 0x80];
         } else if (sed::isCombiningMark(u)) {
             continue;
         } else if (u == 0x00A0) {
@@ -189,9 +198,13 @@ bool isOnlyNumber(const QString& text) {
 }
 
 QString removerMaskCpfCnpj(const QString& text) {
+    const auto fica = [](QChar c) { return sed::isAsciiDigit(c) || sed::isAsciiLetter(c); };
+    // A number stored without its mask, most of them, comes back shared, without a copy.
+    if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), fica)) return text;
     QString kept(QLatin1String(""));
+    kept.reserve(text.size());
     for (const QChar c : text) {
-        if (sed::isAsciiDigit(c) || sed::isAsciiLetter(c)) kept += c;
+        if (fica(c)) kept += c;
     }
     return kept;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -75,6 +76,28 @@ TEST(StringExtensionMasks, RemoverMaskKeepsLettersAndDigitsWithTheirCase) {
     EXPECT_EQ(removerMaskCpfCnpj(QStringLiteral("12.ABC.345/01DE-35")),
               QStringLiteral("12ABC34501DE35"));
     EXPECT_EQ(removerMaskCpfCnpj(QStringLiteral("ab.c-1 é")), QStringLiteral("abc1"));
+}
+
+// A number typed or stored without its mask comes back as it is; anything but ASCII letters
+// and digits goes, digits of other scripts included (no tax number holds them).
+TEST(StringExtensionMasks, RemoverMaskKeepsOnlyAsciiLettersAndDigits) {
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("12345678000195"), QStringLiteral("12345678000195")},
+        {QStringLiteral("12ABC34501de35"), QStringLiteral("12ABC34501de35")},
+        {QStringLiteral("123.456.789-01"), QStringLiteral("12345678901")},
+        {QStringLiteral(" 12345678901\t"), QStringLiteral("12345678901")},
+        {QStringLiteral("1234\u00e9"), QStringLiteral("1234")},
+        {QStringLiteral("\uff11\uff12\u0663\u0664"), QStringLiteral("")},
+        {QStringLiteral("12\uff133"), QStringLiteral("123")},
+        {QStringLiteral("1"), QStringLiteral("1")},
+        {QStringLiteral(""), QStringLiteral("")},
+        {QString(), QStringLiteral("")},
+    };
+    for (const auto& [entrada, esperado] : casos) {
+        const QString saida = removerMaskCpfCnpj(entrada);
+        EXPECT_EQ(saida, esperado) << entrada.toStdString();
+        EXPECT_FALSE(saida.isNull()) << entrada.toStdString();
+    }
 }
 
 TEST(StringExtensionLayout, WordWrapGroupsOfFour) {
@@ -196,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
         AccentCase{u"e\u0301\u00A0a\u0327", u"e a"},
         // Non-Latin scripts, symbols and characters beyond the BMP pass through.
         AccentCase{u"Ωά ж € 12,5% \U0001F600", u"Ωά ж € 12,5% \U0001F600"},
+        // Latin-1's signs that are no decorated letter stay as they are.
+        AccentCase{u"Nº 1ª 50° ½ µ © ® ´ ¨ ¸ ¹ × ÷ § ¿ \u00AD\u0080\u00FF",
+                   u"Nº 1ª 50° ½ µ © ® ´ ¨ ¸ ¹ × ÷ § ¿ \u00AD\u0080y"},
         AccentCase{u"", u""}));
 
 TEST(StringExtensionAccents, NullGivesEmptyText) {

@@ -16,6 +16,15 @@ std::optional<UF> UF::getBySigla(const QString& sigla) {
     return std::nullopt;
 }
 
+std::optional<UF> UF::getByCodigoMunicipio(int codigoMunicipio) {
+    if (codigoMunicipio < 1000000 || codigoMunicipio > 9999999) return std::nullopt;
+    const int codigo = codigoMunicipio / 100000;
+    for (const UF& uf : values()) {
+        if (uf.codigo() == codigo) return uf;
+    }
+    return std::nullopt;
+}
+
 bool UF::operator==(const QString& text) const {
     if (text.isNull()) return false;
     if (text.size() == 2) return QString::compare(text, sigla(), Qt::CaseInsensitive) == 0;

@@ -16,6 +16,9 @@ public:
     static QList<UF> values();
     // The unit whose sigla equals the text, ignoring case; none for a null or unknown text.
     static std::optional<UF> getBySigla(const QString& sigla);
+    // The unit a seven-digit IBGE municipality code belongs to (its first two digits); none for
+    // any other number.
+    static std::optional<UF> getByCodigoMunicipio(int codigoMunicipio);
 
     // A unit equals another with the same code, its IBGE code, its sigla (a text of two
     // characters, ignoring case) and its name (any other text, ignoring case and accents).

@@ -70,6 +70,19 @@ TEST(UF, GetBySiglaIgnoresCase) {
     EXPECT_FALSE(UF::getBySigla(QStringLiteral(" SP")).has_value());
 }
 
+TEST(UF, GetByCodigoMunicipioReadsTheFirstTwoDigits) {
+    const struct {
+        int codigo;
+        const char* sigla;
+    } casos[] = {{3550308, "SP"}, {5300108, "DF"}, {1100015, "RO"}, {4314902, "RS"},
+                 {2000000, nullptr}, {355030, nullptr}, {35503080, nullptr}, {0, nullptr}, {-3550308, nullptr}};
+    for (const auto& caso : casos) {
+        const std::optional<UF> uf = UF::getByCodigoMunicipio(caso.codigo);
+        ASSERT_EQ(uf.has_value(), caso.sigla != nullptr) << caso.codigo;
+        if (caso.sigla) EXPECT_EQ(uf->sigla(), QString::fromLatin1(caso.sigla)) << caso.codigo;
+    }
+}
+
 TEST(UF, EqualityByCodeSiglaOrName) {
     const UF sp = UF::SP;
     EXPECT_TRUE(sp == QStringLiteral("SP"));

@@ -22,6 +22,7 @@
 #include "testing/escpos_decoder.h"
 #include "testing/loopback_http_server.h"
 #include "testing/network_printer_capture.h"
+#include "testing/stand_ins/app_entregador/app_entregador_server.h"
 #include "testing/stand_ins/aws/aws_bucket_server.h"
 #include "testing/stand_ins/balanca/balanca_serial_emulada.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base.h"
@@ -159,17 +160,11 @@ int main(int argc, char** argv) {
     LoopbackResponse vinculado;
     vinculado.body = R"({"idVinculacaoAplicativo":"L-1"})";
     oskelApi.serveAppLinking(vinculado);
-    // The driver app: a token for its key, no order open, a driver unlinked on request. The
-    // maps geocoder takes any key and finds every address at the shop's corner.
-    RecordingDouble appEntregador(oskelApi, QStringLiteral("/entregador/api/"));
-    appEntregador.requireHeader("Chave", kChaveAppEntregador);
-    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/autenticar"), {LoopbackResponse::of(200, R"({"token":"tok-stand-in"})")});
-    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Pedido/VerificaPedidosEmAberto"),
-                         {LoopbackResponse::of(200, R"({"existePedidoAberto":false})")});
-    appEntregador.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
-    // The driver linked with any code ("L-1") is a few streets from the shop's corner.
-    appEntregador.script(QStringLiteral("GET"), QStringLiteral("Localizacao/entregador/L-1"),
-                         {LoopbackResponse::of(200, R"({"lat":-22.3190,"lon":-49.0800})")});
+    // The driver app keeps the orders the board sends and answers from them; the driver linked
+    // with any code ("L-1") sets out a few streets from the shop's corner and moves on at each
+    // look. The maps geocoder takes any key and finds every address at the shop's corner.
+    AppEntregadorServer appEntregador(oskelApi, QString::fromLatin1(kChaveAppEntregador),
+                                      QString::fromLatin1(kChaveConsultaAppEntregador));
     // The map's tiles, one colour per tile.
     MapaTilesServer mapaTiles(oskelApi);
     RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
@@ -400,8 +395,9 @@ int main(int argc, char** argv) {
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
     // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
-    // event of the order placed last, and "catalogo-pedido" places an online-catalogue order
-    // (two "Coxinha" delivered, paid in cash).
+    // event of the order placed last, "catalogo-pedido" places an online-catalogue order (two
+    // "Coxinha" delivered, paid in cash) and "catalogo-mesa" a digital-menu order of the same
+    // for table 5.
     std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
@@ -419,9 +415,11 @@ int main(int argc, char** argv) {
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
                                           QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
                 }
+                const nlohmann::ordered_json coxinhas = CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2);
                 if (linha.compare(0, fim, "catalogo-pedido") == 0)
-                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(
-                        ++pedidosCatalogo, CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2)));
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
+                if (linha.compare(0, fim, "catalogo-mesa") == 0)
+                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
                 linha.erase(0, fim + 1);
             }
         }

@@ -301,6 +301,14 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     const nlohmann::ordered_json catalogo = nlohmann::ordered_json::parse(HttpClient::send(novos).body);
     ASSERT_EQ(catalogo.size(), 1u);
     EXPECT_EQ(nlohmann::ordered_json::parse(catalogo[0]["Pedido"].get<std::string>())["Id"], 1);
+    // And one more a digital-menu order for table 5.
+    program.write("catalogo-mesa\n");
+    novos.url.replace(QStringLiteral("ultimoPedidoImportado/0"), QStringLiteral("ultimoPedidoImportado/1"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return HttpClient::send(novos).status == 200; }, kWaitMs));
+    const nlohmann::ordered_json mesa =
+        nlohmann::ordered_json::parse(nlohmann::ordered_json::parse(HttpClient::send(novos).body)[0]["Pedido"].get<std::string>());
+    EXPECT_EQ(mesa["Id"], 2);
+    EXPECT_EQ(mesa["MesaComanda"]["Numero"], 5);
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

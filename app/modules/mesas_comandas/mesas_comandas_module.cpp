@@ -5,8 +5,8 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
 #include "app/modules/mesas_comandas/pages/mesas_comandas_page.h"
 #include "app/modules/mesas_comandas/services/mesa_comanda_service.h"
@@ -37,11 +37,12 @@ std::vector<Binding> MesasComandasModule::binds() const {
             d.vendaSinc = i.getIfBound<IVendaSincService>();
             return std::make_shared<MesasComandasController>(std::move(d));
         }),
-        Bind::lazySingleton<IntegracoesPedidoErrorController>([](Injector& i) {
-            return std::make_shared<IntegracoesPedidoErrorController>(
-                i.get<IIntegracoesPedidoErrorService>(), i.get<OrderIFoodService>(), i.get<IVendaService>());
-        }),
     };
+}
+
+// The error badge opens the failed digital-menu orders.
+std::vector<std::shared_ptr<Module>> MesasComandasModule::imports() const {
+    return {std::make_shared<IntegracoesPedidoErrorExportModule>()};
 }
 
 std::vector<ModuleRoute> MesasComandasModule::routes() const {

@@ -7,5 +7,6 @@
 class MesasComandasModule : public Module {
 public:
     std::vector<Binding> binds() const override;
+    std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
 };

@@ -13,6 +13,11 @@ const QString kRepositoryLiveRows = QStringLiteral("data_hora_deletado IS NULL")
 
 std::shared_ptr<SqliteDatabase> RepositoryTable::database() { return SQFLiteHelper().getDb(); }
 
+void RepositoryTable::numaMesmaLeitura(const std::function<void(DatabaseExecutor& leitura)>& leituras) {
+    const std::shared_ptr<SqliteDatabase> leitura = SQFLiteHelper().getDbLeitura();
+    leitura->readAsOfOneMoment([&] { leituras(*leitura); });
+}
+
 BaseDtoFields RepositoryTable::baseFromMap(const SqlRow& row) const {
     BaseDtoFields base;
     base.id = row.value(getIdColumnName()).toString();

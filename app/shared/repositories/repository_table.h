@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,11 @@ public:
     std::optional<qint64> getNumberOfRows(bool deleted = false) const;
     // Removes every row: the one operation that really deletes.
     void deleteAll() const;
+
+    // Runs `leituras` on the process's read-only connection (SQFLiteHelper::getDbLeitura) as of
+    // one moment (SqliteDatabase::readAsOfOneMoment): a long read on a worker, given that
+    // connection, neither holds the counter's writes back nor sees one of them halfway.
+    static void numaMesmaLeitura(const std::function<void(DatabaseExecutor& leitura)>& leituras);
 
     // Releases what the repository holds when its service goes away.
     virtual void dispose() {}

@@ -143,6 +143,11 @@ const std::vector<SqfliteHotPathIndexes::Index>& SqfliteHotPathIndexes::all() {
         // this index, which holds only the sales ever sent to the app, instead of every sale.
         {QStringLiteral("venda"), QStringLiteral("idx_venda_id_pedido_app_entregador"), QStringLiteral("id_pedido_app_entregador"),
          QStringLiteral("id_pedido_app_entregador IS NOT NULL")},
+        // Every PIX the driver app reports is checked against the stored transactions, live or
+        // removed, by its end-to-end id: looked up here instead of read through every card and
+        // PIX transaction of the file, once per PIX and on every 30-second tick.
+        {QStringLiteral("venda_forma_pagamento_transacao"), QStringLiteral("idx_venda_forma_pagamento_transacao_nsu"),
+         QStringLiteral("nsu_transacao")},
         // Every delivery sent to the driver app, every driver's location link and every map
         // opening first look the address up among the ones geocoded before, in lower case:
         // off this index instead of through every address ever geocoded

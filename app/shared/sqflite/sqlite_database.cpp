@@ -334,6 +334,24 @@ void SqliteDatabase::runAtomically(const std::function<void()>& work) {
     transaction([&](Transaction&) { work(); });
 }
 
+void SqliteDatabase::readAsOfOneMoment(const std::function<void()>& reads) {
+    std::unique_lock guard(mutex_);
+    requireOpen(QString());
+    if (!sqlite3_get_autocommit(db_)) {
+        reads();
+        return;
+    }
+    execute(QStringLiteral("BEGIN"));
+    try {
+        reads();
+    } catch (...) {
+        // The reading's own failure is the one reported; a read transaction holds nothing.
+        rollbackAfterFailure();
+        throw;
+    }
+    execute(QStringLiteral("COMMIT"));
+}
+
 void SqliteDatabase::beginTransaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
 
 void SqliteDatabase::commitTransaction() { execute(QStringLiteral("COMMIT")); }

@@ -61,6 +61,13 @@ public:
     template <typename Action>
     auto transaction(Action&& action) -> std::invoke_result_t<Action, Transaction&>;
 
+    // Runs the reads inside one read transaction (BEGIN ... COMMIT) with the connection's lock
+    // held: with the write-ahead log every read in it sees the database as of its first one,
+    // while other connections commit, and no other thread's read slips in. Inside a transaction
+    // of this thread already, the reads are part of that one. A failure ends the transaction
+    // and propagates.
+    void readAsOfOneMoment(const std::function<void()>& reads);
+
     // The raw handle for what this layer does not wrap (online backup). Hold lock().
     sqlite3* handle() const { return db_; }
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }

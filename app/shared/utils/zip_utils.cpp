@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <limits>
-#include <map>
 #include <memory>
 
 #include <zip.h>
@@ -64,10 +63,10 @@ QString targetInside(const QString& root, QString entryName) {
     return target;
 }
 
-// A zip source of `tamanho` bytes at `inicio` of a file the archive's writing opened once for
-// all its entries: libzip's own file source would open and seek the file anew per entry.
+// A zip source of `tamanho` bytes at `inicio` of a file open for all the archive's entries:
+// libzip's own file source would open and seek the file anew per entry.
 struct Fatia {
-    QFile* arquivo;
+    QIODevice* arquivo;
     qint64 inicio;
     qint64 tamanho;
     qint64 lido = 0;
@@ -118,7 +117,7 @@ zip_int64_t lerFatia(void* userdata, void* data, zip_uint64_t len, zip_source_cm
     }
 }
 
-zip_source_t* fonteDeFatia(zip_t* archive, QFile* arquivo, qint64 inicio, qint64 tamanho) {
+zip_source_t* fonteDeFatia(zip_t* archive, QIODevice* arquivo, qint64 inicio, qint64 tamanho) {
     auto* fatia = new Fatia{arquivo, inicio, tamanho};
     zip_error_init(&fatia->erro);
     zip_source_t* fonte = zip_source_function(archive, &lerFatia, fatia);
@@ -215,28 +214,16 @@ void createFromMemory(const QString& caminho, const QList<EntradaZip>& entradas,
     zip_t* archive = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) throw AppException(zip_utils::kCreateFailure);
     const time_t quando = time_t(modificado.toSecsSinceEpoch());
-    // The files the slices come from, each opened once; they stay open until the archive is
-    // written at zip_close.
-    std::map<QString, std::unique_ptr<QFile>> abertos;
-    const auto abrir = [&abertos](const QString& caminhoDoArquivo) -> QFile* {
-        std::unique_ptr<QFile>& arquivo = abertos[caminhoDoArquivo];
-        if (!arquivo) {
-            arquivo = std::make_unique<QFile>(caminhoDoArquivo);
-            if (!arquivo->open(QIODevice::ReadOnly)) return nullptr;
-        }
-        return arquivo->isOpen() ? arquivo.get() : nullptr;
-    };
     for (const EntradaZip& e : entradas) {
         const QByteArray nome = e.nome.toUtf8();
         zip_int64_t index = -1;
-        QFile* origem = e.arquivo.isEmpty() ? nullptr : abrir(e.arquivo);
         if (e.pasta) {
             index = zip_dir_add(archive, nome.constData(), ZIP_FL_ENC_UTF_8);
-        } else if (!e.arquivo.isEmpty() && !origem) {
+        } else if (e.arquivo && (!e.arquivo->isReadable() || e.arquivo->isSequential())) {
             // A file that cannot be read fails the archive below, as any entry's failure does.
         } else if (zip_source_t* source =
-                       origem ? zip_utils::fonteDeFatia(archive, origem, e.inicio, e.tamanho)
-                              : zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
+                       e.arquivo ? zip_utils::fonteDeFatia(archive, e.arquivo.get(), e.inicio, e.tamanho)
+                                 : zip_source_buffer(archive, e.conteudo.constData(), zip_uint64_t(e.conteudo.size()), 0)) {
             index = zip_file_add(archive, nome.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(source);
         }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QIODevice;
 
 // Zip archives in the application's temporary folder (exports, shared logs, backups).
 namespace ZipUtils {
@@ -22,13 +25,14 @@ QString create(const QString& pasta, const QString& name, const QStringList& fil
 QString createWithDirectory(const QStringList& folders, const QString& name);
 
 // One entry of an archive made from memory: a folder (its name without the closing "/") or a
-// file of those bytes, or, when `arquivo` is given, of the `tamanho` bytes at `inicio` in that
-// file (so an archive of many entries need not hold them all in memory).
+// file of those bytes, or, when `arquivo` is given (open for reading, seekable), of the
+// `tamanho` bytes at `inicio` in it (so an archive of many entries need not hold them all in
+// memory, and the file they wait in need have no name left on the disk).
 struct EntradaZip {
     QString nome;
     QByteArray conteudo;
     bool pasta = false;
-    QString arquivo = QString();
+    std::shared_ptr<QIODevice> arquivo = nullptr;
     qint64 inicio = 0;
     qint64 tamanho = 0;
 };

@@ -118,8 +118,10 @@ TEST_F(ZipUtilsTest, AnArchiveFromMemoryRefusesANameGivenTwice) {
 // slice whatever the order it is read in, and a slice past the file's end must fail the
 // archive rather than give a shorter entry.
 TEST_F(ZipUtilsTest, EntriesFromSlicesOfOneFileHoldTheirOwnBytes) {
-    const QString origem = temp() + QStringLiteral("/fatias.bin");
-    writeText(origem, "primeiro|segundo|terceiro");
+    const QString caminhoOrigem = temp() + QStringLiteral("/fatias.bin");
+    writeText(caminhoOrigem, "primeiro|segundo|terceiro");
+    const auto origem = std::make_shared<QFile>(caminhoOrigem);
+    ASSERT_TRUE(origem->open(QIODevice::ReadOnly));
     const auto fatia = [&origem](const char* nome, qint64 inicio, qint64 tamanho) {
         return ZipUtils::EntradaZip{QString::fromUtf8(nome), {}, false, origem, inicio, tamanho};
     };
@@ -136,8 +138,8 @@ TEST_F(ZipUtilsTest, EntriesFromSlicesOfOneFileHoldTheirOwnBytes) {
          {fatia("vazio.xml", 5, 0), fatia("tudo.xml", 0, 25)},
          {{QStringLiteral("vazio.xml"), ""}, {QStringLiteral("tudo.xml"), "primeiro|segundo|terceiro"}}},
         {"a slice past the file's end", {fatia("a.xml", 0, 8), fatia("longo.xml", 17, 9)}, {}},
-        {"a file that is not there",
-         {ZipUtils::EntradaZip{QStringLiteral("a.xml"), {}, false, temp() + QStringLiteral("/nenhum.bin"), 0, 4}},
+        {"a file that is not open for reading",
+         {ZipUtils::EntradaZip{QStringLiteral("a.xml"), {}, false, std::make_shared<QFile>(temp() + QStringLiteral("/nenhum.bin")), 0, 4}},
          {}},
     };
     for (const Caso& caso : casos) {

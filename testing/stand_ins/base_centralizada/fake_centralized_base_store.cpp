@@ -18,6 +18,13 @@ std::string text(const Json& record, const char* key) {
 
 std::string nowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }
 
+// Fields the base keeps for itself whatever a device sends: the catalogue's last order of its
+// migration is the platform's own.
+void comCamposDoServidor(const QString& endPoint, const Json* held, Json& record) {
+    if (endPoint != QLatin1String("ConfiguracoesCatalogo")) return;
+    record["ultimoIdPedidoMigracao"] = held ? held->value("ultimoIdPedidoMigracao", Json()) : Json();
+}
+
 }  // namespace
 }  // namespace fake_centralized_base_store
 
@@ -215,6 +222,7 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         const std::string id = s::text(record, "id");
         Json* existing = guardado(*entity, parts[0], id);
         record["dataHoraUltimaAlteracao"] = s::nowText();
+        s::comCamposDoServidor(parts[0], existing, record);
         if (method == QLatin1String("POST")) {
             if (existing)
                 return FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Registro já cadastrado."}}}}});

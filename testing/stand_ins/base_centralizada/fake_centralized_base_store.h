@@ -60,6 +60,8 @@
 //     adjustment per line taking its "quantidade" back, by the sending device}.
 //     setDeletingInvoiceAnswer leaves the invoice out; refusals are scripted.
 //   PUT entrada of a deleted entry -> {"entrada", "ajustesEstoque"}: see inExclusaoEntradaAnswerForm.
+// A POST or PUT of "ConfiguracoesCatalogo" keeps and answers the held "ultimoIdPedidoMigracao"
+// (null for a new record), whatever the device sent: the base owns it.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's

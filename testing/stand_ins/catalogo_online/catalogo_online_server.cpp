@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 using json = nlohmann::ordered_json;
 
@@ -15,6 +16,7 @@ struct CatalogoOnlineServer::State {
     QList<json> consumos;
     QStringList cancelados;
     QList<QPair<QString, json>> status;
+    int latenciaMs = 0;
 };
 
 namespace catalogo_online_server {
@@ -46,6 +48,11 @@ LoopbackResponse novosPedidos(CatalogoOnlineServer::State& state, qint64 ultimo)
     return jsonAnswer(200, lista);
 }
 
+// A path segment as the client meant it: matched while encoded, so an id holding "/" or "?" stays
+// one segment, and decoded when read.
+QString segmento(const QRegularExpressionMatch& m) { return QUrl::fromPercentEncoding(m.captured(1).toUtf8()); }
+
+// `path` as it came, still percent-encoded.
 LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackRequest& request, const QString& path) {
     static const QRegularExpression novos(QStringLiteral("^integracoes/novosPedidos/[^/]+/ultimoPedidoImportado/(-?\\d+)$"));
     static const QRegularExpression pedido(QStringLiteral("^pedidos/([^/]+)$"));
@@ -63,7 +70,7 @@ LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackReque
     if (request.method == QLatin1String("DELETE")) {
         const QRegularExpressionMatch m = pedido.match(path);
         if (m.hasMatch()) {
-            const QString id = m.captured(1);
+            const QString id = segmento(m);
             if (state.recusas.contains(id)) return mensagem(422, state.recusas.value(id));
             state.cancelados << id;
             return jsonAnswer(200, json::object());
@@ -74,7 +81,7 @@ LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackReque
         if (m.hasMatch()) {
             const std::optional<json> body = corpo(request);
             if (!body) return mensagem(400, QStringLiteral("corpo inválido"));
-            state.status << qMakePair(m.captured(1), *body);
+            state.status << qMakePair(segmento(m), *body);
             return jsonAnswer(200, json::object());
         }
     }
@@ -94,16 +101,26 @@ CatalogoOnlineServer::CatalogoOnlineServer(LoopbackHttpServer& server, QString b
     for (const char* method : {"GET", "PUT", "DELETE"}) {
         server.routePattern(QString::fromLatin1(method), QStringLiteral("/catalogo/api/v1/(.*)"),
                             [state = state_](const LoopbackRequest& request) {
-                                const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
+                                const QString bruto = request.captures.value(0);
+                                const QString path = QUrl::fromPercentEncoding(bruto.toUtf8());
                                 state->answers.record(request, path);
                                 QMutexLocker lock(&state->mutex);
+                                LoopbackResponse response;
                                 if (!catalogo_online_server::autorizado(request))
-                                    return catalogo_online_server::mensagem(401, QStringLiteral("Não autorizado"));
-                                if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path))
-                                    return *scripted;
-                                return catalogo_online_server::atender(*state, request, path);
+                                    response = catalogo_online_server::mensagem(401, QStringLiteral("Não autorizado"));
+                                else if (std::optional<LoopbackResponse> scripted = state->answers.next(request.method, path))
+                                    response = *scripted;
+                                else
+                                    response = catalogo_online_server::atender(*state, request, bruto);
+                                response.delayMs = std::max(response.delayMs, state->latenciaMs);
+                                return response;
                             });
     }
+}
+
+void CatalogoOnlineServer::setLatencia(int ms) {
+    QMutexLocker lock(&state_->mutex);
+    state_->latenciaMs = ms;
 }
 
 void CatalogoOnlineServer::postPedido(const json& pedido) {

@@ -18,6 +18,7 @@
 // - PUT "pedidos/consumirEstoque" keeps the body's "ids".
 // - DELETE "pedidos/<id>" answers {} (422 {"message"} for an order the test refused to cancel).
 // - PUT "Pedidos/atualizarStatus/<id>" keeps {"status"}.
+// An order id is one path segment, matched encoded and read decoded.
 // What the test scripted for a method and path comes first (the faults: 426, 500, a delay
 // past the client's 15 s, 204).
 class CatalogoOnlineServer {
@@ -37,6 +38,8 @@ public:
     // An element of the new-orders list exactly as given, at Id `id`: the faults of a list
     // (no "Pedido", "Pedido" null, a "Pedido" that is not JSON text).
     void postElemento(qint64 id, json elemento);
+    // Every answer waits at least this long, as the platform across the internet.
+    void setLatencia(int ms);
     // DELETE of that order answers 422 with `message`.
     void recusarCancelamento(const QString& id, const QString& message);
 

@@ -107,6 +107,13 @@ std::optional<CidadeDto> CidadeRepositoryLocal::getByDescription(const QString& 
         options.where = QStringLiteral("sigla_estado = ?");
         options.whereArgs = {siglaEstado};
     }
+    // The name as stored, which is how it usually comes, is found by the query alone; only a name
+    // written otherwise (accents, apostrophes, case) has the state's cities read and compared.
+    ReadOptions<CidadeDto> exata = options;
+    exata.where = options.where.isEmpty() ? QStringLiteral("descricao = ?") : options.where + QStringLiteral(" AND descricao = ?");
+    exata.whereArgs << descricao;
+    exata.limit = 1;
+    if (const QList<CidadeDto> achada = tabela_->getAll(exata); !achada.isEmpty()) return achada.first();
     return cidade_repository_local::primeiraComNome(tabela_->getAll(options), descricao);
 }
 

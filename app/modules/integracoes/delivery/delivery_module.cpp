@@ -9,31 +9,52 @@
 #include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
+#include "app/modules/comprovante/services/i_comprovante_service.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/integracoes_pedido_error_export_module.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
+#include "app/modules/rovix/dtos/pedido_entregador_dto.h"
+#include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/ordem_pagamento/services/i_ordem_pagamento_config_pos_service.h"
+#include "app/modules/pdv/submodules/venda/services/venda_ordem_pagamento_service.h"
 #include "app/shared/components/address/i_cidade_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/router/injector.h"
 
 std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
         Bind::lazySingleton<DeliveryPedidoController>(),
+        // One timer over the status labels of the board and of its order page.
+        Bind::lazySingleton<DeliveryStatusTick>(),
         // One for the module: the board, its order page and the counter opened from the board
         // share it, and the next visit to the board starts a new one.
         Bind::lazySingleton<DeliveryController>([](Injector& i) {
@@ -42,6 +63,7 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.vendaRepository = i.get<VendaRepositoryLocal>();
             s.configuracaoCatalogo = i.get<ConfiguracaoCatalogoRepositoryLocal>();
             s.configuracaoIFood = i.get<IConfiguracaoIFoodRepositoryLocal>();
+            s.configuracaoIFoodService = i.get<ConfiguracaoIFoodService>();
             s.nfeConfig = i.get<INfeConfigRepositoryLocal>();
             s.fechamentoCaixa = i.get<IFechamentoCaixaService>();
             s.pedidosComErro = i.get<IIntegracoesPedidoErrorService>();
@@ -54,25 +76,55 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
+            s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+            s.dispositivos = i.get<DispositivoClienteService>();
+            s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
+            s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.comprovantes = i.get<IComprovanteService>();
+            s.configComprovantes = i.get<IConfigComprovantesService>();
+            s.notasFiscais = i.get<NotaFiscalService>();
+            s.pedidosIFood = i.get<OrderIFoodService>();
+            s.entregadorApi = i.get<IAppEntregadorApiService>();
+            s.geolocalizacao = i.get<IGeolocalizacaoService>();
+            s.ordemPagamentoApi = i.get<IOrdemPagamentoApiService>();
+            s.terminaisPos = i.get<IOrdemPagamentoConfigPosService>();
+            s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
+                std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
+            s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
+                if (!app || !app->dadosEmpresa()) return std::nullopt;
+                return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};
+            };
             return std::make_shared<DeliveryController>(std::move(s));
         }),
     };
 }
 
-// The customer of a new order is chosen with the cities at hand.
-std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const { return {std::make_shared<CidadeExportModule>()}; }
+// The customer of a new order is chosen with the cities at hand; the error badge opens the
+// failed orders.
+std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const {
+    return {std::make_shared<CidadeExportModule>(), std::make_shared<IntegracoesPedidoErrorExportModule>()};
+}
 
 std::vector<ModuleRoute> DeliveryModule::routes() const {
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) {
-                               return new DeliveryListagemPage(i.get<IClienteService>(), i.get<ICidadeService>());
+                               return new DeliveryListagemPage({.controller = i.get<DeliveryController>(),
+                                                                .pedido = i.get<DeliveryPedidoController>(),
+                                                                .tick = i.get<DeliveryStatusTick>(),
+                                                                .deliveryService = i.get<DeliveryService>(),
+                                                                .clientes = i.get<IClienteService>(),
+                                                                .cidades = i.get<ICidadeService>(),
+                                                                .merchants = i.get<IMerchantIFoodService>(),
+                                                                .pedidosComErro = i.get<IntegracoesPedidoErrorController>()});
                            }),
         // The order comes as the sale's store under "pedido"; without one the page says so.
         ModuleRoute::child(QStringLiteral("/visualizar"),
                            [](Injector& i, const RouteArgs& args) {
                                return new DeliveryPedidoPage(
-                                   i.get<DeliveryPedidoController>(),
+                                   {i.get<DeliveryPedidoController>(), i.get<DeliveryController>(), i.get<DeliveryStatusTick>(),
+                                    i.get<DeliveryService>()},
                                    args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                            }),
         // One delivery followed on the map: the driver's link id under "entregadorId", the

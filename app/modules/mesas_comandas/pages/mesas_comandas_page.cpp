@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/mesas_comandas/components/atendimento_avulso_dialog.h"
 #include "app/modules/mesas_comandas/components/grid_mesas_comandas.h"
 #include "app/modules/mesas_comandas/controllers/mesas_comandas_controller.h"
@@ -61,10 +62,7 @@ MesasComandasPage::MesasComandasPage(std::shared_ptr<MesasComandasController> co
         QMetaObject::invokeMethod(this, [self, falha] { if (self) ErrorDialog::show(self, falha); }, Qt::QueuedConnection);
     }
 
-    pedidosComErro_ = new QToolButton;
-    pedidosComErro_->setObjectName(QStringLiteral("btn pedidos com erro"));
-    pedidosComErro_->setToolTip(QStringLiteral("Pedidos com erro"));
-    pedidosComErro_->setFocusPolicy(Qt::NoFocus);
+    pedidosComErro_ = new PedidoErrorIconButton;
     QToolButton* menu = AppBarWidget::iconButton(AppIcons::menu(24, Qt::black), QStringLiteral("Menu"), QStringLiteral("Btn menu"));
     menu->setFocusPolicy(Qt::NoFocus);
     AppBarOptions barra;
@@ -200,8 +198,7 @@ QString MesasComandasPage::textoBusca() const { return busca_->text(); }
 
 void MesasComandasPage::atualizarCorpo() {
     const int qtd = controller_->qtdPedidosComErro();
-    pedidosComErro_->setVisible(qtd > 0);
-    pedidosComErro_->setText(QString::number(qtd));
+    pedidosComErro_->setQuantidade(qtd);
     finalizarAtendimentos_->setVisible(controller_->isComanda() && controller_->podeFinalizarAtendimentos());
     buscaArea_->setVisible(!controller_->loading());
     if (controller_->loading()) {

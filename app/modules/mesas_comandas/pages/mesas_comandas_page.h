@@ -14,6 +14,7 @@ class QLineEdit;
 class QStackedWidget;
 class IntegracoesPedidoErrorController;
 class QToolButton;
+class PedidoErrorIconButton;
 class QFrame;
 
 // The tables (or the open tabs) of the shop at a glance, with the loose services after them.
@@ -67,7 +68,7 @@ private:
     QLineEdit* busca_;
     QLabel* vazio_;
     QWidget* cadastrar_;
-    QToolButton* pedidosComErro_;
+    PedidoErrorIconButton* pedidosComErro_;
     std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErroController_;
     QFrame* menuLateral_;
     QWidget* finalizarAtendimentos_;

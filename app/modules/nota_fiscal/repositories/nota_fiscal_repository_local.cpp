@@ -216,12 +216,17 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::lerNotas(const QString& sql, con
 }
 
 void NotaFiscalRepositoryLocal::forEachNota(const QString& sql, const QVariantList& args,
-                                            const std::function<void(const NotaFiscalDto&)>& nota) const {
+                                            const std::function<void(const NotaFiscalDto&)>& nota,
+                                            DatabaseExecutor* db) const {
     std::optional<ColunasNotaFiscal> colunas;
     const auto ler = [&](const SqlRowCursor& row) {
         if (!colunas) colunas.emplace(row);
         nota(lerNotaFiscal(row, *colunas));
     };
+    if (db) {
+        db->forEachRow(sql, args, ler);
+        return;
+    }
     database()->forEachRow(sql, args, ler);
 }
 
@@ -283,7 +288,8 @@ QList<NotaFiscalDto> NotaFiscalRepositoryLocal::getByFilters(const FiltroNotas& 
 }
 
 void NotaFiscalRepositoryLocal::forEachByFilters(const FiltroNotas& filtro,
-                                                 const std::function<void(const NotaFiscalDto&)>& nota) const {
+                                                 const std::function<void(const NotaFiscalDto&)>& nota,
+                                                 DatabaseExecutor* db) const {
     QStringList condicoes;
     QVariantList args;
     if (!filtro.inicio.isNull()) {
@@ -309,7 +315,7 @@ void NotaFiscalRepositoryLocal::forEachByFilters(const FiltroNotas& filtro,
                                                     : QStringLiteral("serie %1, numero %1").arg(direcao));
     forEachNota(QStringLiteral("SELECT %1 FROM nota_fiscal WHERE ").arg(filtro.comXml ? QStringLiteral("*") : kColunasSemXml) +
                     readCondition(condicoes.join(QStringLiteral(" AND ")), false, false) + ordem,
-                args, nota);
+                args, nota, db);
 }
 
 std::optional<NotaFiscalDto> NotaFiscalRepositoryLocal::getByIdNotaFiscalReferenciada(

@@ -53,8 +53,10 @@ public:
         bool comXml = true;
     };
     QList<NotaFiscalDto> getByFilters(const FiltroNotas& filtro) const;
-    // The same documents handed over one at a time as they are read, none kept.
-    void forEachByFilters(const FiltroNotas& filtro, const std::function<void(const NotaFiscalDto&)>& nota) const;
+    // The same documents handed over one at a time as they are read, none kept; through `db`
+    // when given (a read-only connection, so a long read holds no write back).
+    virtual void forEachByFilters(const FiltroNotas& filtro, const std::function<void(const NotaFiscalDto&)>& nota,
+                                  DatabaseExecutor* db = nullptr) const;
     // The latest live document issued in reference to `id`, in one of the states.
     std::optional<NotaFiscalDto> getByIdNotaFiscalReferenciada(
         const QString& id, const QList<EnumSituacaoNotaFiscal>& situacoes = {EnumSituacaoNotaFiscal::autorizada,
@@ -76,6 +78,7 @@ public:
 private:
     // The documents of a statement over `nota_fiscal`, read through a cursor.
     QList<NotaFiscalDto> lerNotas(const QString& sql, const QVariantList& args) const;
-    void forEachNota(const QString& sql, const QVariantList& args, const std::function<void(const NotaFiscalDto&)>& nota) const;
+    void forEachNota(const QString& sql, const QVariantList& args, const std::function<void(const NotaFiscalDto&)>& nota,
+                     DatabaseExecutor* db = nullptr) const;
     QList<NotaFiscalSerieDto> series(const QString& sql, const QVariantList& args, bool mensagemCurta) const;
 };

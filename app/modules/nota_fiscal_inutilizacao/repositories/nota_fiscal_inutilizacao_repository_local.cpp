@@ -113,8 +113,10 @@ qint64 NotaFiscalInutilizacaoRepositoryLocal::primeiroNumeroNaoInutilizado(EnumM
 }
 
 QList<NotaFiscalInutilizacaoDto> NotaFiscalInutilizacaoRepositoryLocal::getByFilters(const QDateTime& inicio,
-                                                                                     const QDateTime& fim) const {
+                                                                                     const QDateTime& fim,
+                                                                                     DatabaseExecutor* db) const {
     ReadOptions<NotaFiscalInutilizacaoDto> options;
+    options.txn = db;
     options.where = QStringLiteral("data_inutilizacao >= ? AND data_inutilizacao <= ?");
     options.whereArgs = {BaseDtoTime::toIso(inicio), BaseDtoTime::toIso(fim)};
     return getAll(options);

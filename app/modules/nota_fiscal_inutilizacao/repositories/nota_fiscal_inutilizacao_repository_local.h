@@ -25,6 +25,7 @@ public:
     // The first number from `numero` on that no range of the model and series voids: a voided
     // number is spent at SEFAZ, so a document issued under it would be refused.
     qint64 primeiroNumeroNaoInutilizado(EnumModelo modelo, qint64 serie, qint64 numero) const;
-    // Live ranges voided between the two times.
-    QList<NotaFiscalInutilizacaoDto> getByFilters(const QDateTime& inicio, const QDateTime& fim) const;
+    // Live ranges voided between the two times, read through `db` when given.
+    QList<NotaFiscalInutilizacaoDto> getByFilters(const QDateTime& inicio, const QDateTime& fim,
+                                                  DatabaseExecutor* db = nullptr) const;
 };

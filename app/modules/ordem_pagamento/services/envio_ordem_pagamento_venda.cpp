@@ -124,11 +124,17 @@ std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaServic
     try {
         VendaDto salva = vendas.saveOrUpdate(venda);
         return Enviada{std::move(salva), confirmada};
-    } catch (...) {
+    } catch (const std::exception& falhaGravacao) {
         try {
             api.cancelarOrdemPagamento(id);
         } catch (const std::exception& e) {
-            Logger::saveLogFile(e);
+            // The sale does not list it, so nothing here will ever withdraw it: the operator must.
+            Logger::saveLogFile(QStringLiteral("Ordem de pagamento %1 (POS \"%2\") enviada e não cancelada após a falha ao salvar a venda: %3")
+                                    .arg(QString::number(id), pos.nome, AppException::logTextOf(e)));
+            const auto* app = dynamic_cast<const AppException*>(&falhaGravacao);
+            throw AppException((app ? app->text() : QStringLiteral("Não foi possível salvar a venda.")) +
+                               QStringLiteral("\nA ordem de pagamento %1 enviada ao POS \"%2\" não pôde ser cancelada: cancele-a no POS.")
+                                   .arg(QString::number(id), pos.nome));
         }
         throw;
     }

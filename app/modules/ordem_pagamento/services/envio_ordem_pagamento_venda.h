@@ -32,7 +32,9 @@ inline const QString kEnvioNaoConfirmado = QStringLiteral(
 // cancelled. A sale that already holds a confirmed pending order sends no second one (none is
 // answered), so a retry after a failed save of the bill never leaves two orders of one bill on
 // a POS. When the sale cannot be saved after a confirmed send, that order is withdrawn at the
-// service before the failure goes on. Blocking: the service takes up to its 15 s.
+// service before the failure goes on; one the service would not withdraw is logged and named in
+// the failure's message, for the operator to cancel on the POS. Blocking: the service takes up
+// to its 15 s.
 std::optional<Enviada> enviar(const IOrdemPagamentoApiService& api, IVendaService& vendas, VendaDto venda,
                               const OrdemPagamentoConfigPosDto& pos);
 

@@ -51,7 +51,9 @@ const QString kColunasPontoImpressao = QStringLiteral(R"sql(config_ponto_impress
     config_ponto_impressao.monitor_kds_id_vinculacao AS ponto_impressao_monitor_kds_id_vinculacao)sql");
 
 // The barcodes and platform prices come as JSON arrays from correlated sub-selects: one
-// statement, and each product's children are found through their product index.
+// statement, and each product's children are found through their product index. The barcodes
+// keep the order they were added in (their rowid): an aggregate has no order of its own, and
+// another index of the table (the oldest live barcode's) would hand them over by creation time.
 const QString kSelectProduto = QStringLiteral("SELECT produto.*,\n    ") + kColunasUnidade + QStringLiteral(",\n    ") +
                                kColunasGrupo + QStringLiteral(R"sql(,
     prod_subgrupo.data_hora_criado AS subgrupo_data_hora_criado,
@@ -67,9 +69,10 @@ const QString kSelectProduto = QStringLiteral("SELECT produto.*,\n    ") + kColu
             'codigo_barras_data_criado', COALESCE(prod_cod_barras.data_hora_criado, 'NULL'),
             'codigo_barras_data_deletado', COALESCE(prod_cod_barras.data_hora_deletado, 'NULL'),
             'codigo_barras_data_alterado', COALESCE(prod_cod_barras.data_hora_ultima_alteracao, 'NULL')))
-        FROM prod_cod_barras
-        WHERE prod_cod_barras.id_produto = produto.id_produto
-            AND prod_cod_barras.data_hora_deletado IS NULL) AS codigos_barras,
+        FROM (SELECT * FROM prod_cod_barras
+            WHERE prod_cod_barras.id_produto = produto.id_produto
+                AND prod_cod_barras.data_hora_deletado IS NULL
+            ORDER BY prod_cod_barras.rowid) AS prod_cod_barras) AS codigos_barras,
     (SELECT json_group_array(json_object(
             'id_prod_preco_plataforma', prod_preco_plataforma.id_prod_preco_plataforma,
             'prod_preco_plataforma_data_criado', COALESCE(prod_preco_plataforma.data_hora_criado, 'NULL'),
@@ -94,15 +97,20 @@ const QString kColunasProdutoPdv = QStringLiteral(R"sql(produto.id_produto, prod
     produto.codigo_produto_balanca_etiquetadora, produto.id_prod_unidade, produto.id_prod_grupo,
     produto.id_prod_subgrupo, produto.id_config_ponto_impressao)sql");
 
-// The product's own columns of lerCamposFiscais, and its live barcodes as the full read orders them.
+// A product's live barcodes as a JSON array of their texts, in the full read's order.
+const QString kCodigosBarrasVivos = QStringLiteral(R"sql((SELECT json_group_array(codigo_barra)
+        FROM (SELECT prod_cod_barras.codigo_barra FROM prod_cod_barras
+            WHERE prod_cod_barras.id_produto = produto.id_produto
+                AND prod_cod_barras.data_hora_deletado IS NULL
+            ORDER BY prod_cod_barras.rowid)))sql");
+
+// The product's own columns of lerCamposFiscais, and its live barcodes.
 const QString kColunasProdutoFiscal = QStringLiteral(R"sql(produto.id_produto, produto.codigo_produto,
     produto.producao_propria, produto.produto_financeiro, produto.cst_icms, produto.cst_pis_cofins,
     produto.p_red_bc_efet_icms, produto.p_aliq_efet_icms, produto.ncm, produto.ex_tipi, produto.cest, produto.c_benef,
     produto.c_class_trib, produto.p_ibs_uf, produto.p_red_aliq_ibs_uf, produto.p_cbs, produto.p_red_aliq_cbs,
     produto.origem_mercadoria,
-    (SELECT json_group_array(prod_cod_barras.codigo_barra) FROM prod_cod_barras
-        WHERE prod_cod_barras.id_produto = produto.id_produto
-            AND prod_cod_barras.data_hora_deletado IS NULL) AS codigos_barras_fiscais)sql");
+    )sql") + kCodigosBarrasVivos + QStringLiteral(" AS codigos_barras_fiscais");
 
 const QString kNenhumRegistroAtualizado = QStringLiteral("Nenhum registro atualizado.");
 
@@ -911,7 +919,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getByFilters(const QString& codigoBarr
 QList<ProdutoDorvakDto> ProdutoRepositoryLocal::getProdutosDorvak(const QString& where,
                                                                    const QVariantList& whereArgs) const {
     using namespace ColumnValues;
-    QString sql = QStringLiteral(R"sql(SELECT produto.id_produto, prod_cod_barras.codigos_barras,
+    QString sql = QStringLiteral("SELECT produto.id_produto, ") + kCodigosBarrasVivos + QStringLiteral(R"sql( AS codigos_barras,
     produto.descricao AS nome, prod_grupo.descricao AS grupo, prod_subgrupo.descricao AS subgrupo,
     produto.ncm, produto.cest, produto.cst_icms, produto.p_aliq_efet_icms AS aliquota_icms,
     produto.p_red_bc_efet_icms AS reducao_bc_icms, produto.cst_pis_cofins, produto.c_benef,
@@ -928,9 +936,6 @@ FROM produto
 INNER JOIN prod_grupo ON prod_grupo.id_prod_grupo = produto.id_prod_grupo
 INNER JOIN prod_subgrupo ON prod_subgrupo.id_prod_subgrupo = produto.id_prod_subgrupo
 INNER JOIN prod_unidade ON prod_unidade.id_prod_unidade = produto.id_prod_unidade
-LEFT JOIN (SELECT id_produto, json_group_array(codigo_barra) AS codigos_barras FROM prod_cod_barras
-           WHERE data_hora_deletado IS NULL GROUP BY id_produto) prod_cod_barras
-    ON prod_cod_barras.id_produto = produto.id_produto
 WHERE produto.data_hora_deletado IS NULL)sql");
     if (!where.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
     QList<ProdutoDorvakDto> produtos;

@@ -967,6 +967,44 @@ TEST_F(ProdutoRepositoryTest, TheFiscalReadMatchesTheFullReadOnTheFieldsItCarrie
 }
 
 
+// Every read gives a product's live barcodes in the order they were added, whatever their
+// creation times say (a barcode synced in from another device may be older than one added here).
+TEST_F(ProdutoRepositoryTest, EveryReadGivesTheBarcodesInTheOrderTheyWereAdded) {
+    ProdutoDto produto = novoProduto("Refrigerante");
+    produto.codigosBarras = {codigoBarras("7894900011517"), codigoBarras("apagado"), codigoBarras("7894900011524"),
+                             codigoBarras("7894900011531")};
+    const QString id = salvar(produto).base->id;
+    // Added last but created first; the first added created in between.
+    for (const auto& [codigo, criado] : {std::pair{"7894900011517", "2026-03-01T10:00:00.000"},
+                                         std::pair{"apagado", "2024-01-01T10:00:00.000"},
+                                         std::pair{"7894900011524", "2026-06-01T10:00:00.000"},
+                                         std::pair{"7894900011531", "2025-01-01T10:00:00.000"}})
+        db()->execute("UPDATE prod_cod_barras SET data_hora_criado = ? WHERE codigo_barra = ?", {criado, codigo});
+    db()->execute("UPDATE prod_cod_barras SET data_hora_deletado = '2026-07-01T00:00:00.000' WHERE codigo_barra = 'apagado'");
+    db()->execute("ANALYZE");
+    const QStringList esperados{"7894900011517", "7894900011524", "7894900011531"};
+    const auto codigosDe = [](const QList<ProdCodBarrasDto>& lista) {
+        QStringList codigos;
+        for (const ProdCodBarrasDto& c : lista) codigos << c.codigoBarra;
+        return codigos;
+    };
+    struct Leitura {
+        const char* nome;
+        std::function<QStringList()> ler;
+    };
+    const QList<Leitura> leituras{
+        {"by id", [&] { return codigosDe(repository.getById(id)->codigosBarras); }},
+        {"by barcode", [&] { return codigosDe(repository.getByListCodigoBarras({"7894900011531"}).value(0).codigosBarras); }},
+        {"fiscal", [&] { return codigosDe(repository.getFiscaisByIds({id}).value(0).codigosBarras); }},
+        {"counter", [&] { return repository.getProdutosPdv().at(0).codigosBarras; }},
+        {"tax data", [&] { return repository.getProdutosDorvak().value(0).codigosBarras; }},
+    };
+    for (const Leitura& leitura : leituras) {
+        SCOPED_TRACE(leitura.nome);
+        EXPECT_EQ(leitura.ler().join(u' ').toStdString(), esperados.join(u' ').toStdString());
+    }
+}
+
 // The stock read of a count's finish gives each product the stock and the stock decimals the
 // full record gives it: the quantity's own decimals or the unit's, whichever is larger, at most
 // four, a NULL stock as 0; it finds the live products the full read finds, and no others.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/app_entregador/app_entregador_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/recording_double.h"
 #include "testing/test_deployment_settings.h"
 
 namespace {
@@ -18,7 +18,7 @@ LoopbackResponse token(const char* value) {
     return LoopbackResponse::of(200, QByteArray(R"({"token":")") + value + R"("})");
 }
 
-// The driver-app client against its recording double on the HTTPS stand-in.
+// The driver-app client against the app's one stand-in, every answer here scripted.
 class EntregadorApiTest : public ::testing::Test {
 protected:
     EntregadorApiTest() {
@@ -33,7 +33,7 @@ protected:
     ~EntregadorApiTest() override { EntregadorApi::forgetToken(); }
 
     OskelApiServer server;
-    RecordingDouble app{server, QStringLiteral("/entregador/api/")};
+    AppEntregadorServer app{server, QString::fromLatin1(kChave), QString::fromLatin1(kChaveConsulta)};
     ScopedEnvironmentVariable url{EntregadorApi::kBaseUrlSetting};
     ScopedEnvironmentVariable chave{EntregadorApi::kKeySetting};
     ScopedEnvironmentVariable chaveConsulta{EntregadorApi::kConsultaKeySetting};

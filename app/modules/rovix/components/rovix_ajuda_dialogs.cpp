@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared/components/dialogs/ajuda_dialog.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/theme/app_theme.h"
 
 namespace rovix_ajuda_dialogs {

@@ -83,4 +83,64 @@ TEST_F(EntregadorApiServiceTest, FinishingPutsThePaymentsAndRemovingNamesTheOrde
     EXPECT_EQ(excluido.query, QStringLiteral("id=app-1"));
 }
 
+// An order as the counter writes it for driver V-1 of company 11.222.333/0001-81.
+PedidoEntregadorDto pedidoDe(const char* id) {
+    PedidoEntregadorDto p = pedido();
+    p.id = QString::fromLatin1(id);
+    p.idVinculacaoEntregador = QStringLiteral("V-1");
+    p.numeroPedido = QStringLiteral("001.57");
+    p.logradouro = QStringLiteral("Rua");
+    p.nome = QStringLiteral("Ana");
+    p.cep = QStringLiteral("17000000");
+    p.bairro = QStringLiteral("Centro");
+    p.cidade = QStringLiteral("Bauru");
+    p.uf = QStringLiteral("SP");
+    p.cpfCnpjEmpresa = QStringLiteral("11222333000181");
+    return p;
+}
+
+// Nothing scripted: the app keeps what it was sent, and finishing or removing an order changes
+// what it answers of the company's and the driver's open orders.
+TEST_F(EntregadorApiServiceTest, TheAppAnswersFromTheOrdersItWasSent) {
+    configurar(true);
+    EXPECT_FALSE(servico.verificaPedidoEntregadorAbertoByCpfCnpj(QStringLiteral("11222333000181")));
+    EXPECT_EQ(servico.enviarPedido(pedidoDe("app-1")).status, EnumStatusEntregaRovix::pendente);
+    servico.enviarPedido(pedidoDe("app-2"));
+    EXPECT_FALSE(appExceptionMessage([this] { servico.enviarPedido(pedidoDe("app-1")); }).isEmpty())
+        << "an order the app holds is not taken twice";
+    EXPECT_TRUE(servico.verificaPedidoEntregadorAbertoByCpfCnpj(QStringLiteral("11.222.333/0001-81")));
+    EXPECT_TRUE(servico.verificaPedidoEntregadorAbertoByIdVinculacao(QStringLiteral("V-1")));
+    EXPECT_FALSE(servico.verificaPedidoEntregadorAbertoByIdVinculacao(QStringLiteral("V-2")));
+
+    servico.excluirPedido(QStringLiteral("app-2"));
+    EXPECT_FALSE(appEntregador.app.pedido(QStringLiteral("app-2")));
+    FinalizarPedidoEntregador finalizar;
+    finalizar.idEntregador = QStringLiteral("V-1");
+    EXPECT_EQ(servico.finalizarPedido(finalizar).status, EnumStatusEntregaRovix::finalizado)
+        << "the driver's one open order is the one finished";
+    EXPECT_FALSE(servico.verificaPedidoEntregadorAbertoByCpfCnpj(QStringLiteral("11222333000181")));
+    EXPECT_FALSE(servico.verificaPedidoEntregadorAbertoByIdVinculacao(QStringLiteral("V-1")));
+    EXPECT_FALSE(appExceptionMessage([this] { servico.excluirPedido(QStringLiteral("app-2")); }).isEmpty())
+        << "a removed order is gone";
+}
+
+// A refused token is renewed up to three times; the fourth refusal reaches the caller.
+TEST_F(EntregadorApiServiceTest, ARefusedTokenIsRenewedUpToThreeTimes) {
+    const struct {
+        int recusas;
+        bool responde;
+    } casos[] = {{3, true}, {4, false}};
+    for (const auto& caso : casos) {
+        EntregadorApi::forgetToken();
+        servico.verificaPedidoEntregadorAbertoByIdVinculacao(QStringLiteral("V-1"));
+        const int antes = appEntregador.app.tokensEmitidos();
+        appEntregador.app.expirarToken(caso.recusas);
+        const QString falha =
+            appExceptionMessage([this] { servico.verificaPedidoEntregadorAbertoByIdVinculacao(QStringLiteral("V-1")); });
+        EXPECT_EQ(falha.isEmpty(), caso.responde) << caso.recusas << ": " << falha.toStdString();
+        EXPECT_EQ(appEntregador.app.tokensEmitidos() - antes, 3) << caso.recusas;
+        appEntregador.app.expirarToken(0);
+    }
+}
+
 }  // namespace entregador_api_service_test

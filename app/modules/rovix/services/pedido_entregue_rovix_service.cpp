@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/rovix/api/entregador_api.h"
@@ -13,6 +14,7 @@
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace pedido_entregue_rovix {
 
@@ -44,15 +46,16 @@ bool mudar(T& atual, const T& novo) {
 bool removido(const VendaFormaPagamentoDto& forma) { return forma.base && forma.base->isDeleted(); }
 
 // The sale's payment the app reports: the same id, else a PIX whose transaction carries the
-// same end-to-end id. Only such a PIX is recorded; true when the sale changed.
-bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado, const QDateTime& agora) {
+// same end-to-end id. Only such a PIX is recorded; true when the sale changed. An operation
+// entry of that id, or a stored payment the sale no longer shows (removed, or another sale's),
+// leaves the sale as it is: its id is taken, and a removed PIX was recorded once already.
+bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado, const QDateTime& agora,
+                  const VendaFormaPagamentoRepositoryLocal& armazenados) {
     const QString endToEnd = reportado.contaDigitalPixEndToEndId.value_or(QString());
     if (endToEnd.isEmpty()) return false;
     QList<VendaFormaPagamentoDto>& todas = venda.pagamento.todas();
     VendaFormaPagamentoDto* encontrado = nullptr;
     for (VendaFormaPagamentoDto& forma : todas) {
-        if (removido(forma) || (forma.formaPagamento && EnumFormaPagamentoExtension::isOperacao(*forma.formaPagamento)))
-            continue;
         const bool mesmoId = !reportado.externalId.isEmpty() && forma.base && forma.base->id == reportado.externalId;
         const bool mesmaTransacao = forma.transacao && forma.transacao->nsuTransacao == endToEnd;
         if (mesmoId || mesmaTransacao) {
@@ -60,7 +63,10 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
             break;
         }
     }
-    if (encontrado && encontrado->transacao) return false;
+    if (encontrado && (encontrado->transacao || removido(*encontrado) ||
+                       (encontrado->formaPagamento && EnumFormaPagamentoExtension::isOperacao(*encontrado->formaPagamento))))
+        return false;
+    if (!encontrado && armazenados.registrado(reportado.externalId, endToEnd)) return false;
     if (!encontrado) {
         VendaFormaPagamentoDto novo;
         novo.base = BaseDtoFields{};
@@ -85,7 +91,8 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
 }
 
 // Applies one reported order to its sale; true when a stored value changed.
-bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime& agora) {
+bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime& agora,
+             const VendaFormaPagamentoRepositoryLocal& armazenados) {
     if (!venda.delivery) venda.delivery = VendaDelivery{};
     VendaDelivery& delivery = *venda.delivery;
     bool mudou = false;
@@ -100,7 +107,7 @@ bool aplicar(VendaDto& venda, const PedidoEntregadorDto& pedido, const QDateTime
         if (!forma) continue;
         if (!delivery.pagamento) delivery.pagamento = VendaDeliveryPagamento{};
         mudou |= mudar(delivery.pagamento->formaPagamentoEntrega, forma);
-        if (*forma == EnumDeliveryFormaPagamentoEntrega::pix) mudou |= registrarPix(venda, pagamento, agora);
+        if (*forma == EnumDeliveryFormaPagamentoEntrega::pix) mudou |= registrarPix(venda, pagamento, agora, armazenados);
     }
     return mudou;
 }
@@ -110,9 +117,18 @@ bool pixRegistravel(const FormaPagamentoEntregadorDto& pagamento) {
            !pagamento.contaDigitalPixEndToEndId.value_or(QString()).isEmpty();
 }
 
-// Why a readable order cannot be taken for the sale of its app id: it names another sale, or
-// it reports a PIX the sale could not have been paid (nothing, or more than its total).
-std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido) {
+// A CPF/CNPJ without its mask, letters kept: an alphanumeric CNPJ differs from another in its
+// letters too.
+QString semMascara(const QString& cpfCnpj) { return StringExtension::removerMaskCpfCnpj(cpfCnpj).toUpper(); }
+
+// Why a readable order cannot be taken for the sale of its app id: it names another company
+// (`cpfCnpjEmpresa`, against the company's stored CPF/CNPJ, both without masks; an order
+// naming none is this company's, as one sent before the company data existed) or another
+// sale, or it reports a PIX the sale could not have been paid (nothing, or more than its total).
+std::optional<QString> recusa(const VendaDto& venda, const PedidoEntregadorDto& pedido, const QString& cpfCnpjEmpresa) {
+    const QString doPedido = semMascara(pedido.cpfCnpjEmpresa.value_or(QString()));
+    if (!doPedido.isEmpty() && doPedido != cpfCnpjEmpresa)
+        return QStringLiteral("O pedido %1 do aplicativo do entregador é de outra empresa.").arg(pedido.id);
     if (!venda.base || pedido.externalId != venda.base->id)
         return QStringLiteral("O pedido %1 do aplicativo do entregador não é desta venda.").arg(pedido.id);
     for (const FormaPagamentoEntregadorDto& pagamento : pedido.formasPagamento) {
@@ -175,14 +191,16 @@ QList<VendaDto> PedidoEntregueRovixService::importar() const {
     if (ids.isEmpty()) return {};
     try {
         const QList<p::PedidoLido> pedidos = p::pedidosDoApp(ids);
+        const std::optional<DadosEmpresaDto> empresa = s_.empresa->get();
+        const QString cpfCnpjEmpresa = p::semMascara(empresa ? empresa->cpfCnpj : QString());
         const QDateTime agora = Clock::current().now();
         QSet<qsizetype> mudadas;
         for (const p::PedidoLido& lido : pedidos) {
             for (qsizetype i = 0; i < vendas.size(); ++i) {
                 if (!vendas[i].delivery || vendas[i].delivery->idPedidoAppEntregador != lido.pedido.id) continue;
-                if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido))
+                if (const std::optional<QString> motivo = p::recusa(vendas[i], lido.pedido, cpfCnpjEmpresa))
                     p::enfileirarErro(lido.texto, *motivo);
-                else if (p::aplicar(vendas[i], lido.pedido, agora))
+                else if (p::aplicar(vendas[i], lido.pedido, agora, *s_.pagamentos))
                     mudadas.insert(i);
                 break;
             }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_forma_pagamento_repository_local.h"
 
+class IDadosEmpresaRepositoryLocal;
 class IRovixService;
 class IVendaService;
 
@@ -19,6 +21,10 @@ public:
     struct Servicos {
         std::shared_ptr<IVendaService> venda;
         std::shared_ptr<IRovixService> rovix;
+        // The stored company data: an order the app names another company's is not taken.
+        std::shared_ptr<IDadosEmpresaRepositoryLocal> empresa;
+        // Whether a reported PIX was recorded before, in a payment the sale no longer shows.
+        std::shared_ptr<VendaFormaPagamentoRepositoryLocal> pagamentos = std::make_shared<VendaFormaPagamentoRepositoryLocal>();
     };
 
     explicit PedidoEntregueRovixService(Servicos servicos) : s_(std::move(servicos)) {}

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/rovix/services/polling_rovix_service.h"
@@ -22,7 +23,7 @@ json pedidoJson(const QString& idVenda, int status, const json& pagamentos = jso
                 const QString& id = QStringLiteral("app-1")) {
     json p = json::parse(R"({"id":"app-1","externalId":"v","idVinculacaoEntregador":"V-1","numeroPedido":"001.1",
         "logradouro":"Rua","nome":"Ana","dataHoraPedidoRealizado":"2026-01-02T10:00:00","cep":"","bairro":"B",
-        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[]})");
+        "cidade":"Bauru","uf":"SP","visualizado":false,"itens":[],"cpfCnpjEmpresa":"12.abc.345/01DE-35"})");
     p["id"] = id.toStdString();
     p["externalId"] = idVenda.toStdString();
     p["status"] = status;
@@ -49,9 +50,16 @@ protected:
     void SetUp() override {
         VendaServiceTest::SetUp();
         VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "ent-1"}, {"nome", "Beto"}});
+        VendaBancoFixture::inserir(*db(), "dados_empresa",
+                                   {{"id_dados_empresa", "e1"}, {"cpf_cnpj", "12ABC34501DE35"}});
         vendaService = std::make_shared<VendaService>(dependencias());
-        importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{vendaService, rovix});
-        poller.setColaboradores({.importar = [this] { importador->importar(); }, .recarregarQuadro = [this] { ++recargas; }});
+        importador = std::make_shared<PedidoEntregueRovixService>(PedidoEntregueRovixService::Servicos{
+            vendaService, rovix, std::make_shared<DadosEmpresaRepositoryLocal>()});
+        poller.setMontagem([this] {
+            return PollingRovixService::Colaboradores{.importar = [this] { importador->importar(); },
+                                                      .recarregarQuadro = [this] { ++recargas; },
+                                                      .rovix = rovix};
+        });
         poller.start();
     }
 
@@ -176,6 +184,49 @@ TEST_F(PedidoEntregueRovixServiceTest, EachPaymentKindMovesOnlyWhatItNames) {
     }
 }
 
+// The operator removed the sale's PIX after the order went out; the app still reports it, under
+// that payment's id, or (recorded by an earlier pass) under its end-to-end id only. The removed
+// row stays removed and no second row is added.
+TEST_F(PedidoEntregueRovixServiceTest, APixOfARemovedPaymentIsNotRecordedAgain) {
+    const struct {
+        const char* caso;
+        const char* externalId;
+        bool comTransacao;
+    } casos[] = {{"the removed payment's id", "pg-removido", false},
+                 {"the removed payment's end-to-end id, no id", "", true}};
+    int n = 0;
+    for (const auto& caso : casos) {
+        const QString idApp = QStringLiteral("app-rem-%1").arg(++n);
+        const QString id = saiuComEntregador(idApp);
+        const QString idPagamento = QStringLiteral("pg-removido-%1").arg(n);
+        const QString endToEnd = QStringLiteral("E2E-R%1").arg(n);
+        VendaBancoFixture::inserir(*db(), "venda_forma_pagamento",
+                                   {{"id_venda_forma_pagamento", idPagamento}, {"id_venda", id},
+                                    {"data_hora_criado", QDateTime(QDate(2026, 1, 2), QTime(9, 0))},
+                                    {"data_hora_deletado", QDateTime(QDate(2026, 1, 2), QTime(9, 5))}, {"valor", 20},
+                                    {"forma_pagamento", EnumFormaPagamentoExtension::value(EnumFormaPagamento::pix)}});
+        if (caso.comTransacao)
+            VendaBancoFixture::inserir(*db(), "venda_forma_pagamento_transacao",
+                                       {{"id_venda_forma_pagamento_transacao", idPagamento + "-t"}, {"id_transacao", ""},
+                                        {"codigo_autorizacao", ""}, {"nsu_transacao", endToEnd}, {"parcela", 0},
+                                        {"id_venda_forma_pagamento", idPagamento}});
+        const QByteArray externalId = caso.externalId[0] ? idPagamento.toUtf8() : QByteArray();
+        appEntregador.app.script(
+            QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+            {pedido(id, 1, json::array({pagamentoApp(0, 20, endToEnd.toUtf8().constData(), externalId.constData())}), idApp)});
+
+        for (int vez = 0; vez < 2; ++vez) ASSERT_NO_THROW(importador->importar()) << caso.caso;
+        EXPECT_EQ(coluna("SELECT COUNT(*) FROM venda_forma_pagamento WHERE id_venda = ?", {id}).toInt(), 1) << caso.caso;
+        EXPECT_FALSE(coluna("SELECT data_hora_deletado FROM venda_forma_pagamento WHERE id_venda_forma_pagamento = ?",
+                            {idPagamento}).isNull())
+            << caso.caso << ": a removed payment is not brought back by the app's word";
+        const VendaDto v = lida(id);
+        EXPECT_TRUE(v.pagamento.formasPagamento().isEmpty()) << caso.caso;
+        EXPECT_EQ(v.delivery->pagamento->formaPagamentoEntrega, EnumDeliveryFormaPagamentoEntrega::pix)
+            << caso.caso << ": what the driver collected is still the method collected on delivery";
+    }
+}
+
 // An order the import cannot take is queued once with its text and reason; the sale it names
 // stays as stored and the other order of the same answer is imported.
 TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOthersGoOn) {
@@ -189,6 +240,9 @@ TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOth
         {"a payment kind of no member", [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(9, 5)}); },
          "Forma de pagamento inválida."},
         {"the order of another sale", [](json& p) { p["externalId"] = "venda-de-outra-loja"; }, "não é desta venda"},
+        {"the order of another company", [](json& p) { p["cpfCnpjEmpresa"] = "99.888.777/0001-66"; }, "de outra empresa"},
+        {"another company's CNPJ, the same but for its letters",
+         [](json& p) { p["cpfCnpjEmpresa"] = "12.XYZ.345/01DE-35"; }, "de outra empresa"},
         {"a PIX a cent above the total",
          [](json& p) { p["formasPagamento"] = json::array({pagamentoApp(0, 20.01, "E2E-A")}); },
          "PIX de valor fora do total da venda"},

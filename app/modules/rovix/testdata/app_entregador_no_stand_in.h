@@ -4,12 +4,12 @@
 #include "app/shared/api/vinculacao_api.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/recording_double.h"
+#include "testing/stand_ins/app_entregador/app_entregador_server.h"
 #include "testing/test_deployment_settings.h"
 
-// The driver-app client pointed at its recording double on the HTTPS stand-in, with a token
-// scripted (the held token forgotten before and after), and the app-linking client at its route
-// of the same stand-in.
+// The driver-app client pointed at the app's service on the HTTPS stand-in, which hands out
+// its own token (the held token forgotten before and after), and the app-linking client at its
+// route of the same stand-in.
 class AppEntregadorNoStandIn {
 public:
     static constexpr const char* kChave = "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90";
@@ -24,8 +24,6 @@ public:
         vinculacaoUrl.set(server.vinculacaoUrl().toUtf8());
         vinculacaoChave.set(OskelApiServer::kVinculacaoKey);
         EntregadorApi::forgetToken();
-        app.script(QStringLiteral("POST"), QStringLiteral("Auth/autenticar"),
-                   {LoopbackResponse::of(200, R"({"token":"tok-e1"})")});
     }
     ~AppEntregadorNoStandIn() { EntregadorApi::forgetToken(); }
 
@@ -36,7 +34,7 @@ public:
     }
 
     OskelApiServer server;
-    RecordingDouble app{server, QStringLiteral("/entregador/api/")};
+    AppEntregadorServer app{server, QString::fromLatin1(kChave), QString::fromLatin1(kChaveConsulta)};
     ScopedEnvironmentVariable url{EntregadorApi::kBaseUrlSetting};
     ScopedEnvironmentVariable chave{EntregadorApi::kKeySetting};
     ScopedEnvironmentVariable chaveConsulta{EntregadorApi::kConsultaKeySetting};

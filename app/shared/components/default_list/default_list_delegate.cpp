@@ -61,6 +61,7 @@ QSize DefaultListDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     int texts = QFontMetrics(d::titleFont(option.font)).lineSpacing();
     if (!tile.subtitle.isEmpty()) texts += small;
     if (!tile.note.isEmpty() || tile.noteLine) texts += small;
+    texts += small * std::max(int(tile.lines.size()), tile.linesRoom);
     const bool circle = !tile.avatar.isEmpty() || !tile.picture.isNull();
     const int content = circle ? std::max(texts, d::kAvatar) : texts;
     return {option.rect.width(), 2 * d::kMarginY + content + d::kDivider};
@@ -197,7 +198,8 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int titleHeight = titleMetrics.lineSpacing();
     const int smallHeight = smallMetrics.lineSpacing();
     const int texts = titleHeight + (tile.subtitle.isEmpty() ? 0 : d::kLineGap + smallHeight) +
-                      (tile.note.isEmpty() && !tile.noteLine ? 0 : d::kLineGap + smallHeight);
+                      (tile.note.isEmpty() && !tile.noteLine ? 0 : d::kLineGap + smallHeight) +
+                      (d::kLineGap + smallHeight) * std::max(int(tile.lines.size()), tile.linesRoom);
     int top = content.top() + (content.height() - texts) / 2;
     int titleRoom = content.width();
     QString pillAfter;
@@ -226,13 +228,15 @@ void DefaultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setPen(AppTheme::muted());
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, smallMetrics.elidedText(text, Qt::ElideRight, line.width()));
     };
-    if (!tile.subtitle.isEmpty()) {
-        top += titleHeight + d::kLineGap;
-        smallLine(tile.subtitleIcon, tile.subtitle);
-    }
-    if (!tile.note.isEmpty()) {
-        top += (tile.subtitle.isEmpty() ? titleHeight : smallHeight) + d::kLineGap;
-        smallLine(tile.noteIcon, tile.note);
-    }
+    // Each line present goes under the one before it, the first under the title.
+    int above = titleHeight;
+    const auto nextLine = [&](const QPixmap& iconPixmap, const QString& text) {
+        top += above + d::kLineGap;
+        above = smallHeight;
+        smallLine(iconPixmap, text);
+    };
+    if (!tile.subtitle.isEmpty()) nextLine(tile.subtitleIcon, tile.subtitle);
+    if (!tile.note.isEmpty()) nextLine(tile.noteIcon, tile.note);
+    for (const DefaultListTile::Line& line : tile.lines) nextLine(line.icon, line.text);
     painter->restore();
 }

@@ -123,6 +123,46 @@ TEST(DefaultListDelegateTest, TheLinesUnderTheTitleStartWithTheirOwnIcons) {
     }
 }
 
+// Lines after those two go one under another, each after its own icon with its text beside it;
+// a row with fewer lines than the room it keeps is as tall as one that fills it.
+TEST(DefaultListDelegateTest, FurtherLinesGoOneUnderAnotherAfterTheirOwnIcons) {
+    const auto quadrado = [](const QColor& cor) {
+        QPixmap p(14, 14);
+        p.fill(cor);
+        return p;
+    };
+    const QList<QColor> cores{QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xc6, 0x28, 0x28),
+                              QColor(0xef, 0x6c, 0x00)};
+    DefaultListTile tile{QStringLiteral("Distribuidora Aurora")};
+    tile.subtitle = QStringLiteral("05/03/2026 08:30");
+    tile.subtitleIcon = quadrado(cores[0]);
+    tile.lines = {{quadrado(cores[1]), QStringLiteral("NF-e Núm/Série 2/1")},
+                  {quadrado(cores[2]), QStringLiteral("NF-e Núm/Série Ressarcimento 3/1")},
+                  {quadrado(cores[3]), QStringLiteral("Usuário: Ana Souza")}};
+    const QImage row = paintRow(tile);
+    int abaixo = -1;
+    for (const QColor& cor : cores) {
+        SCOPED_TRACE(cor.name().toStdString());
+        QList<int> ys;
+        for (int y = 0; y < row.height(); ++y)
+            if (row.pixelColor(16, y) == cor) ys << y;
+        ASSERT_EQ(ys.size(), 14) << "the icon whole, at the row's left edge";
+        EXPECT_GT(ys.first(), abaixo) << "under the line before it";
+        abaixo = ys.last();
+        // Its text's ink beside it, in its own band.
+        bool tinta = false;
+        for (int y = ys.first(); y <= ys.last() && !tinta; ++y)
+            for (int x = 16 + 14 + 4; x < kWidth / 2 && !tinta; ++x) tinta = qGray(row.pixel(x, y)) < 160;
+        EXPECT_TRUE(tinta);
+    }
+
+    DefaultListTile curta = tile;
+    curta.lines = {tile.lines.first()};
+    EXPECT_LT(paintRow(curta).height(), row.height());
+    curta.linesRoom = 3;
+    EXPECT_EQ(paintRow(curta).height(), row.height());
+}
+
 TEST(DefaultListDelegateTest, AStruckOutRowIsRedAndAPillAfterTheTitleTakesItsOwnColour) {
     const QColor error = AppTheme::error();
     const QColor green(0x2e, 0x7d, 0x32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
@@ -25,6 +26,16 @@ struct DefaultListTile {
     // Keeps the third line's room in a row without one: a list's rows are of one height, so
     // a list some of whose rows have that line sets it on all of them.
     bool noteLine = false;
+    // More small lines under those, each after its own icon (a return's document numbers and
+    // its operator, one a line).
+    struct Line {
+        QPixmap icon;
+        QString text;
+    };
+    QList<Line> lines{};
+    // Keeps room for that many of those lines in a row with fewer: the list sets its longest
+    // row's count on every row, as rows are of one height.
+    int linesRoom = 0;
     // A short word in a pill at the row's end ("Logado").
     QString badge{};
     // The pill's colour; the theme's primary colour when not given.

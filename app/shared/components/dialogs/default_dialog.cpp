@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -28,7 +29,10 @@ public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         if (!widget()) return QScrollArea::sizeHint();
-        const QSize content = widget()->sizeHint();
+        QSize content = widget()->sizeHint();
+        // Wrapped texts need more lines at the width the card gives them than their hint says.
+        if (widget()->hasHeightForWidth() && viewport()->width() > 0)
+            content.setHeight(std::max(content.height(), widget()->heightForWidth(viewport()->width())));
         return {content.width() + 2 * frameWidth(), content.height() + 2 * frameWidth()};
     }
     QSize minimumSizeHint() const override {
@@ -37,6 +41,15 @@ public:
     }
 
 protected:
+    // The wrapped texts' height holds only at the width the card finally gives them: a hint
+    // taken before the first layout (a narrow viewport) asks for a card far too tall, so the
+    // hint is asked again whenever the viewport's width changes.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->oldSize().width() != static_cast<QResizeEvent*>(event)->size().width())
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
     // Content that grows after the dialog opened (a step's error, a field's message) asks for
     // the room again, so the dialog grows with it instead of squeezing or scrolling it away.
     bool eventFilter(QObject* watched, QEvent* event) override {

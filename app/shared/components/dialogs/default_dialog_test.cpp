@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/shared/components/dialogs/default_dialog.h"
@@ -189,6 +191,52 @@ TEST_F(DefaultDialogTest, AnOpenCardFollowsTheWindowNarrowerThanItsWidthAndGetsI
         ScreenTest::saveScreenshot(QStringLiteral("dialogo_janela_estreita_%1").arg(c.largura));
         window().resize(ScreenTest::kLandscape);
         EXPECT_TRUE(ScreenTest::waitFor([frame, &c] { return frame->width() == c.largura; })) << frame->width();
+        closeOpenDialogs();
+        ScreenTest::await(std::move(aberta));
+    }
+}
+
+// A card is as tall as its text wrapped at the card's width, from its first frame (no card
+// drawn too tall that shrinks after) and once a narrowed window narrowed it: a short text
+// leaves no blank room under it, a long one no scroll bar, where the window has room for it.
+TEST_F(DefaultDialogTest, ACardIsAsTallAsItsWrappedTextAtTheCardsWidth) {
+    struct Case {
+        int largura;
+        QString texto;
+        QSize janela;
+    };
+    const QString curto = QStringLiteral("Um texto curto.");
+    const QString longo = QStringLiteral("CADASTRO DO CLIENTE INCOMPLETO - CLIENTE NÃO ATENDE. ").repeated(6);
+    const QSize estreita(640, 768);
+    for (const Case& c : {Case{600, curto, ScreenTest::kLandscape}, Case{400, curto, ScreenTest::kLandscape},
+                          Case{600, longo, ScreenTest::kLandscape}, Case{400, longo, ScreenTest::kLandscape},
+                          Case{600, curto, estreita}, Case{600, longo, estreita}, Case{800, curto, ScreenTest::kPortrait}}) {
+        SCOPED_TRACE(c.largura);
+        SCOPED_TRACE(c.texto.size());
+        SCOPED_TRACE(c.janela.width());
+        DefaultDialogOptions options;
+        options.title = QStringLiteral("Parcelamento");
+        options.width = c.largura;
+        options.actions = QList<DialogAction>{confirmAction()};
+        auto* texto = new QLabel(c.texto);
+        texto->setWordWrap(true);
+        auto* frame = new DefaultDialog(texto, options);
+        RouteResult aberta = DialogRoute::showCard(page(), frame);
+        ASSERT_TRUE(ScreenTest::waitFor([frame] { return frame->isVisible(); }));
+        auto* scroll = frame->findChild<QScrollArea*>(QStringLiteral("DialogScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto comoOTexto = [scroll](const char* quando) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const int alturaDoTexto = scroll->widget()->heightForWidth(scroll->viewport()->width()) + 2 * scroll->frameWidth();
+            EXPECT_EQ(scroll->height(), alturaDoTexto) << quando;
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << quando;
+        };
+        comoOTexto("first frame");
+        window().resize(c.janela);
+        const int largura = std::min(c.largura, c.janela.width() - 2 * 40);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return frame->width() == largura; })) << frame->width();
+        comoOTexto("in the resized window");
+        window().resize(ScreenTest::kLandscape);
         closeOpenDialogs();
         ScreenTest::await(std::move(aberta));
     }

@@ -7,6 +7,7 @@
 #include "app/shared/api/api_exception.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/polling/dispositivo_do_polling.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 
@@ -16,12 +17,7 @@ bool PollingCatalogoOnlineService::dispositivoDoPolling(const Colaboradores& c) 
     if (!BaseCentralizadaState::ativada()) return true;
     std::optional<ConfiguracaoCatalogoDto> config = c.configuracao->get();
     if (!config) return false;
-    if (config->idDispositivoPolling == ConfiguracaoCatalogoDto().idDispositivoPolling) {
-        config->idDispositivoPolling = BaseCentralizadaState::idDispositivo();
-        c.configuracao->saveOrUpdate(*config);
-        return true;
-    }
-    return config->idDispositivoPolling == BaseCentralizadaState::idDispositivo();
+    return ehDispositivoDoPolling(config->idDispositivoPolling, [&] { c.configuracao->saveOrUpdate(*config); });
 }
 
 void PollingCatalogoOnlineService::process() {

@@ -4,6 +4,7 @@
 
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/catalogo_online/services/i_pedido_catalogo_online_menu_digital_service.h"
+#include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/api/api_exception.h"
@@ -50,16 +51,7 @@ protected:
         });
     }
     void configurar(bool catalogo, bool menu, const QString& dispositivo) {
-        ConfiguracaoCatalogoDto config;
-        config.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
-        if (const std::optional<ConfiguracaoCatalogoDto> atual = configuracao->get()) config.base = atual->base;
-        config.habilitado = catalogo;
-        config.menuDigitalHabilitado = menu;
-        config.subdominio = QStringLiteral("mercadoexemplo");
-        config.corPrimariaLightMode = QStringLiteral("ff112233");
-        config.corPrimariaDarkMode = QStringLiteral("ff000000");
-        config.idDispositivoPolling = dispositivo;
-        configuracao->saveOrUpdate(config);
+        configuracao->saveOrUpdate(configuracaoCatalogoDeTeste(*configuracao, catalogo, menu, dispositivo));
     }
 
     inline static const QString kZero = QStringLiteral("00000000-0000-0000-0000-000000000000");

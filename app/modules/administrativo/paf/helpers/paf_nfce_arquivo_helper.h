@@ -25,8 +25,9 @@ private:
     const char* nomeUtf8_ = nullptr;
 };
 
-// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` and
-// padded on the right with blanks.
+// Without diacritics, control characters (line breaks, tabs) as blanks, cut to `tamanho` on a
+// whole character (an emoji, a flag, an emoji with its modifier) and padded on the right with
+// blanks.
 QString transformaTextoEmLinha(const QString& texto, int tamanho);
 // The magnitude rounded to `casasDecimais` (halves away from zero), written as its digits with
 // the decimals implied, padded on the left with "0". `campo` names the record and the field for
@@ -38,6 +39,14 @@ QString transformaNumeroEmLinha(const QString& valor, int tamanho, const Campo& 
 QString transformaDataEmLinha(const QDateTime& data, int tamanho);
 // "HHmmss" padded on the right with blanks; blanks for no time.
 QString transformaHoraEmLinha(const QDateTime& dataHora, int tamanho);
+
+// The same fields appended to `linha`: a line of many fields is written in place, without a
+// text per field (most of a catalogue's lines' cost once).
+void acrescentarTexto(QString& linha, const QString& texto, int tamanho);
+void acrescentarNumero(QString& linha, double valor, int tamanho, int casasDecimais, const Campo& campo);
+void acrescentarNumero(QString& linha, const QString& valor, int tamanho, const Campo& campo);
+void acrescentarData(QString& linha, const QDateTime& data, int tamanho);
+void acrescentarHora(QString& linha, const QDateTime& dataHora, int tamanho);
 
 // The field's name for the messages: "campo \"<nome>\" do registro <tipo>".
 QString campo(const QString& tipo, const QString& nome);

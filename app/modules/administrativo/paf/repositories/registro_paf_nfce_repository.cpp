@@ -54,23 +54,8 @@ namespace rpr = registro_paf_nfce_repository;
 RegistroPAFNFCeRepository::RegistroPAFNFCeRepository(Contexto contexto) : contexto_(std::move(contexto)) {}
 
 void RegistroPAFNFCeRepository::numaMesmaLeitura(const std::function<void()>& leituras) {
-    // The read-only connection's transaction holds the write-ahead log's state of its first
-    // reading; the counter commits through its own connection meanwhile. The connection is
-    // this thread's until the end, so no other reading slips into the transaction.
-    const std::shared_ptr<SqliteDatabase> db = rpr::leitura();
-    const auto guard = db->lock();
-    db->execute(QStringLiteral("BEGIN"));
-    try {
-        leituras();
-    } catch (...) {
-        // The reading's own failure is the one reported; a read-only transaction holds nothing.
-        try {
-            db->execute(QStringLiteral("ROLLBACK"));
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    db->execute(QStringLiteral("COMMIT"));
+    // The counter commits through its own connection meanwhile.
+    rpr::leitura()->readAsOfOneMoment(leituras);
 }
 
 QString RegistroPAFNFCeRepository::cnpj() const {
@@ -172,15 +157,23 @@ void RegistroPAFNFCeRepository::forEachRegistroP2EE2DoCatalogo(
             "WHERE produto.data_hora_deletado IS NULL ORDER BY codigo")
             .arg(rpr::kCodigoProduto, rpr::kConfigFiscalAtual, emEstoque);
     const QString estabelecimento = cnpj();
+    // The stock's dates: the generation's day, the same for the whole catalogue.
+    const QDateTime agora = e2 ? contexto_.agora() : QDateTime();
     rpr::leitura()->forEachRow(sql, argumentos, [&](const SqlRowCursor& row) {
+        // Read once for both records.
+        const QString codigo = row.text(0);
+        const QString cest = rpr::textoOuVazio(row, 1);
+        const QString ncm = rpr::textoOuVazio(row, 2);
+        const QString descricao = row.text(3);
+        const QString unidade = row.text(4);
         if (p2) {
             RegistroP2RelacaoMercadoriasServicosPAFNFCeDto registro;
             registro.cnpjEstabelecimento = estabelecimento;
-            registro.codigo = row.text(0);
-            registro.cest = rpr::textoOuVazio(row, 1);
-            registro.ncm = rpr::textoOuVazio(row, 2);
-            registro.descricao = row.text(3);
-            registro.unidade = row.text(4);
+            registro.codigo = codigo;
+            registro.cest = cest;
+            registro.ncm = ncm;
+            registro.descricao = descricao;
+            registro.unidade = unidade;
             registro.aliquota = rpr::real(row, 5);
             registro.situacaoTributaria =
                 EnumRegistrosPAFNFCe::getBySituacaoTributariaIcmsDto(SituacaoTributariaIcmsDto::getByCodigo(row.text(6)));
@@ -190,14 +183,14 @@ void RegistroPAFNFCeRepository::forEachRegistroP2EE2DoCatalogo(
         if (e2 && rpr::inteiro(row, 8) != 0) {
             RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto registro;
             registro.cnpjEstabelecimento = estabelecimento;
-            registro.codigo = row.text(0);
-            registro.cest = rpr::textoOuVazio(row, 1);
-            registro.ncm = rpr::textoOuVazio(row, 2);
-            registro.descricao = row.text(3);
-            registro.unidade = row.text(4);
+            registro.codigo = codigo;
+            registro.cest = cest;
+            registro.ncm = ncm;
+            registro.descricao = descricao;
+            registro.unidade = unidade;
             registro.mensuracaoEstoque = EnumRegistrosPAFNFCe::mensuracaoByCodigo(row.text(9));
             registro.quantidadeEstoque = rpr::real(row, 10);
-            registro.dataInicial = registro.dataFinal = contexto_.agora();
+            registro.dataInicial = registro.dataFinal = agora;
             e2(registro);
         }
     });

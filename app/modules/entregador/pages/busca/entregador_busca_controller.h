@@ -26,6 +26,9 @@ public:
     void addItem() override;
 
     bool rovixHabilitado() const { return rovixHabilitado_; }
+    // The registration page turned the app on or off: the rows shown from now on follow it
+    // without the list being read again.
+    void setRovixHabilitado(bool habilitado) { rovixHabilitado_ = habilitado; }
     // The list's own "rovix" argument, passed on to the registration page.
     void setRovixArgumento(bool rovix) { rovixArgumento_ = rovix; }
 

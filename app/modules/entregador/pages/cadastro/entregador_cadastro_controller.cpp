@@ -22,7 +22,7 @@ std::shared_ptr<EntregadorStore> novoEntregador() {
 }  // namespace entregador_cadastro_controller
 
 EntregadorCadastroController::EntregadorCadastroController(
-    std::shared_ptr<IEntregadorService> service, std::shared_ptr<OnDataChangedController<EntregadorConfigDto>> lista,
+    std::shared_ptr<IEntregadorService> service, std::shared_ptr<EntregadorBuscaController> lista,
     std::shared_ptr<IAppEntregadorApiService> entregadorApi, std::shared_ptr<IRovixService> rovix)
     : service_(std::move(service)),
       lista_(std::move(lista)),
@@ -71,6 +71,13 @@ void EntregadorCadastroController::desvincular() {
 void EntregadorCadastroController::salvarConfiguracaoRovix() {
     rovix_ = rovixService_->saveOrUpdate(rovix_);
     configuracaoArmazenadaHabilitada_ = rovix_.rovixHabilitado;
+    if (!lista_) return;
+    // The list was read with the app as it was; a driver linked and stored just before (the
+    // first one, which turns the app on) is shown again with its badge.
+    lista_->setRovixHabilitado(rovix_.rovixHabilitado);
+    OffUiThread::runOnThreadOf(this, [this] {
+        if (!entregador_->base.dataHoraCriado.isNull()) avisarLista(entregador_->toDto());
+    });
 }
 
 void EntregadorCadastroController::load() {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/modules/entregador/pages/busca/entregador_busca_controller.h"
 #include "app/modules/entregador/stores/entregador_store.h"
 #include "app/modules/rovix/dtos/rovix_dto.h"
-#include "app/shared/classes/on_data_changed_controller.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
 class IAppEntregadorApiService;
@@ -25,7 +25,7 @@ public:
     static inline const QString kCodigoInvalido = QStringLiteral("Código de vinculação inválido.");
 
     EntregadorCadastroController(std::shared_ptr<IEntregadorService> service,
-                                 std::shared_ptr<OnDataChangedController<EntregadorConfigDto>> lista,
+                                 std::shared_ptr<EntregadorBuscaController> lista,
                                  std::shared_ptr<IAppEntregadorApiService> entregadorApi,
                                  std::shared_ptr<IRovixService> rovix);
 
@@ -50,6 +50,7 @@ public:
     void vincular(const QString& codigo);
     // Unlinks the driver here, in the cloud and in the app; its app switch goes off.
     void desvincular();
+    // Stores the page's copy of the settings; the list behind shows its badges as they now say.
     void salvarConfiguracaoRovix();
 
     void load() override;
@@ -67,7 +68,7 @@ private:
     void avisarLista(const EntregadorConfigDto& entregador);
 
     std::shared_ptr<IEntregadorService> service_;
-    std::shared_ptr<OnDataChangedController<EntregadorConfigDto>> lista_;
+    std::shared_ptr<EntregadorBuscaController> lista_;
     std::shared_ptr<IAppEntregadorApiService> entregadorApi_;
     std::shared_ptr<IRovixService> rovixService_;
     std::shared_ptr<EntregadorStore> entregador_;

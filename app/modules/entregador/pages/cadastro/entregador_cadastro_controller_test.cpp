@@ -18,7 +18,7 @@ namespace entregador_cadastro_controller_test {
 class EntregadorCadastroControllerTest : public ProdutoDatabaseTest {
 protected:
     std::unique_ptr<EntregadorCadastroController> controller(
-        std::shared_ptr<OnDataChangedController<EntregadorConfigDto>> lista = nullptr) {
+        std::shared_ptr<EntregadorBuscaController> lista = nullptr) {
         EntregadorService::Servicos s;
         s.entregadorApi = api;
         s.vinculacao = std::make_shared<VinculacaoApi>();
@@ -123,7 +123,7 @@ TEST_F(EntregadorCadastroControllerTest, ALinkOrUnlinkMadeOnAWorkerReachesTheLis
         db()->execute("INSERT INTO entregador (id_entregador, data_hora_criado, nome, id_vinculacao, rovix_habilitado) "
                       "VALUES ('e1', '2026-01-02T10:00:00.000', 'Ana', ?, 1)",
                       {caso.vinculo ? QVariant(QString::fromUtf8(caso.vinculo)) : QVariant()});
-        auto lista = std::make_shared<OnDataChangedController<EntregadorConfigDto>>();
+        auto lista = std::make_shared<EntregadorBuscaController>(nullptr, nullptr);
         QList<bool> avisosNaThreadDaTela;
         lista->setOnDataChanged([&](const EntregadorConfigDto&, bool) {
             avisosNaThreadDaTela << (QThread::currentThread() == QCoreApplication::instance()->thread());
@@ -136,6 +136,48 @@ TEST_F(EntregadorCadastroControllerTest, ALinkOrUnlinkMadeOnAWorkerReachesTheLis
             << caso.caso;
         EXPECT_EQ(avisosNaThreadDaTela, caso.avisos) << caso.caso;
         EXPECT_EQ(c->entregador().thread(), c->thread()) << caso.caso << ": the edited driver belongs to the page";
+    }
+}
+
+// The drivers' list was read while the app was off; linking a driver here turns the app on.
+// The list behind shows that driver's badge without being opened again: a new driver's when it
+// is saved, a stored one's (told of its link before the app went on) at once.
+TEST_F(EntregadorCadastroControllerTest, TurningTheAppOnHereShowsTheBadgeInTheListBehind) {
+    const struct {
+        const char* caso;
+        bool armazenado;
+    } casos[] = {{"a new driver", false}, {"a stored driver", true}};
+    appEntregador.server.serveAppLinking(LoopbackResponse::of(200, R"({"idVinculacaoAplicativo":"V-5"})"));
+    for (const auto& caso : casos) {
+        db()->execute("DELETE FROM entregador");
+        db()->execute("DELETE FROM config_rovix");
+        if (caso.armazenado)
+            db()->execute("INSERT INTO entregador (id_entregador, data_hora_criado, nome, rovix_habilitado) "
+                          "VALUES ('e1', '2026-01-02T10:00:00.000', 'Ana', 1)");
+        auto lista = std::make_shared<EntregadorBuscaController>(std::make_shared<EntregadorService>(EntregadorService::Servicos{}),
+                                                                 std::make_shared<RovixService>());
+        lista->fetch();
+        ASSERT_FALSE(lista->rovixHabilitado()) << caso.caso;
+        QList<bool> badgeAoAvisar;
+        lista->setOnDataChanged([&](const EntregadorConfigDto& e, bool) {
+            badgeAoAvisar << (lista->rovixHabilitado() && !e.appEntregadorIdVinculacao.isEmpty());
+        });
+        std::unique_ptr<EntregadorCadastroController> c = controller(lista);
+        if (caso.armazenado) c->setEntregador(*EntregadorRepositoryLocal().getById(QStringLiteral("e1")));
+        c->entregador().setNome(QStringLiteral("Ana"));
+        c->setEntregadorRovixHabilitado(true);
+        c->load();
+        c->setRovixHabilitado(true);
+        EntregadorCadastroController* controlador = c.get();
+        EXPECT_FALSE(ScreenTest::await(OffUiThread::outcomeOf([controlador] {
+            controlador->vincular(QStringLiteral("AB12"));
+            controlador->salvarConfiguracaoRovix();
+            controlador->save();
+        }))) << caso.caso;
+        c->afterSave();
+        ASSERT_FALSE(badgeAoAvisar.isEmpty()) << caso.caso;
+        EXPECT_TRUE(badgeAoAvisar.last()) << caso.caso << ": the last row the list was given shows the badge";
+        EXPECT_TRUE(lista->rovixHabilitado()) << caso.caso;
     }
 }
 

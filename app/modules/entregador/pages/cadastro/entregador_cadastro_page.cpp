@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/shared/components/buttons/button_default_style.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
@@ -110,6 +111,7 @@ EntregadorCadastroPage::EntregadorCadastroPage(std::shared_ptr<EntregadorCadastr
     connect(codigo_->lineEdit(), &QLineEdit::returnPressed, this, [this] { vincular(); });
     botaoVincular_ = new QPushButton(QStringLiteral("VINCULAR"));
     botaoVincular_->setObjectName(QStringLiteral("Btn vincular"));
+    botaoVincular_->setStyleSheet(outlinedButtonStyleSheet());
     connect(botaoVincular_, &QPushButton::clicked, this, [this] { vincular(); });
     auto* naoVinculado = new QWidget;
     auto* codigoColuna = new QVBoxLayout(naoVinculado);

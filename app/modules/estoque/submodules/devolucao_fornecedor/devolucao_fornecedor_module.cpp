@@ -48,11 +48,18 @@ QCoro::Task<bool> confirmar(QWidget* tela, QString pergunta, QString botao) {
     co_return co_await ConfirmDialog::confirm(tela, QString(), std::move(pergunta), opcoes);
 }
 
-DevolucaoFornecedorCadastroController::Telas telas(std::weak_ptr<AppController> app) {
+std::shared_ptr<DevolucaoFornecedorStore> devolucaoDe(const RouteArgs& args) {
+    return args.data.value(QStringLiteral("devolucao")).value<std::shared_ptr<DevolucaoFornecedorStore>>();
+}
+
+}  // namespace devolucao_fornecedor_module
+
+DevolucaoFornecedorCadastroController::Telas DevolucaoFornecedorModule::telas(std::weak_ptr<AppController> app) {
+    namespace m = devolucao_fornecedor_module;
     DevolucaoFornecedorCadastroController::Telas t;
-    t.escolherNotaEntrada = escolherNotaEntrada;
+    t.escolherNotaEntrada = m::escolherNotaEntrada;
     t.escolherItemEntrada = SelecionarItemNotaEntradaDialog::show;
-    t.confirmar = confirmar;
+    t.confirmar = m::confirmar;
     t.informarChaveAcesso = EditarChaveAcessoDialog::show;
     t.ressarcimentoManual = RessarcimentoManualDialog::show;
     t.confirmarAmbiente = [app](QWidget* tela) -> QCoro::Task<bool> {
@@ -98,12 +105,6 @@ DevolucaoFornecedorCadastroController::Telas telas(std::weak_ptr<AppController> 
     return t;
 }
 
-std::shared_ptr<DevolucaoFornecedorStore> devolucaoDe(const RouteArgs& args) {
-    return args.data.value(QStringLiteral("devolucao")).value<std::shared_ptr<DevolucaoFornecedorStore>>();
-}
-
-}  // namespace devolucao_fornecedor_module
-
 std::vector<Binding> DevolucaoFornecedorModule::binds() const {
     namespace m = devolucao_fornecedor_module;
     return {
@@ -125,7 +126,7 @@ std::vector<Binding> DevolucaoFornecedorModule::binds() const {
                 const auto a = app.lock();
                 return a ? a->operadorSimple() : std::nullopt;
             };
-            d.telas = m::telas(app);
+            d.telas = telas(app);
             return std::make_shared<DevolucaoFornecedorCadastroController>(std::move(d));
         }),
     };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "app/modules/estoque/submodules/devolucao_fornecedor/controllers/devolucao_fornecedor_cadastro_controller.h"
 #include "app/shared/router/module.h"
+
+class AppController;
 
 // The returns of goods to suppliers, under the stock module's "/devolucao_fornecedor": the list
 // at "/", a new return at "/adicionar", a return opened from the list at "/atualizar" (argument
@@ -11,4 +16,9 @@ public:
     std::vector<Binding> binds() const override;
     std::vector<std::shared_ptr<Module>> imports() const override;
     std::vector<ModuleRoute> routes() const override;
+
+    // The dialogs and pages the registration's controller opens in the application: the invoice
+    // and line pickers, the confirmations, the NF-e steps and the settings a failed step lacks
+    // (behind a supervisor's authorisation for anyone but an administrator).
+    static DevolucaoFornecedorCadastroController::Telas telas(std::weak_ptr<AppController> app);
 };

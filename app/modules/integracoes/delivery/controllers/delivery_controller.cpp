@@ -3,8 +3,10 @@
 #include <QPointer>
 
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller_trabalho.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/services/exclusao_pedido_delivery.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
@@ -31,19 +33,11 @@ bool abertoOuAConfirmar(const VendaDeliveryListaStore& row) {
     return d && (d->statusAguardandoConfirmacao() || d->statusEmAberto());
 }
 
+// Switched on and signed in: the board then reads the merchant and the menu changes waiting.
+bool integracaoIFoodAtiva(const ConfiguracaoIFoodDto& config) { return config.iFoodHabilitado && !config.accessToken.isEmpty(); }
+
 int valorDoStatus(const std::optional<EnumDeliveryPedidoStatus>& status) {
     return status ? EnumDeliveryPedidoStatusHelper::value(*status) : 0;
-}
-
-// A worker's read whose value the flow takes back on its own thread.
-template <typename T>
-QCoro::Task<T> noTrabalhador(std::function<T()> leitura) {
-    auto valor = std::make_shared<std::optional<T>>();
-    std::function<void()> trabalho = [leitura = std::move(leitura), valor] { valor->emplace(leitura()); };
-    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(trabalho));
-    const std::exception_ptr falha = co_await fim;
-    if (falha) std::rethrow_exception(falha);
-    co_return std::move(**valor);
 }
 
 }  // namespace
@@ -59,6 +53,10 @@ struct DeliveryController::Leitura {
     // and leaves what the board showed.
     std::optional<std::optional<NfeConfigDto>> nfe;
     std::optional<Erros> erros;
+    // The menu changes waiting, read apart likewise, and only with the integration signed in.
+    std::optional<int> itensParaSincronizar;
+    QList<DispositivoClienteDto> dispositivos;
+    std::optional<RovixDto> rovix;
     // The full sale of the order the order page showed when the load started.
     std::optional<VendaDto> selecionada;
 };
@@ -155,15 +153,32 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
+    if (s.itensParaSincronizar && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
+        try {
+            l.itensParaSincronizar = s.itensParaSincronizar();
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
+        }
+    }
     try {
-        l.erros = Erros{.catalogo = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::catalogoOnline}),
-                        .iFood = s.pedidosComErro->getQtdPedidosComErro({EnumIntegrador::iFood})};
+        l.erros = lerErros(*s.pedidosComErro);
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
     if (!idSelecionado.isEmpty() &&
         std::any_of(l.vendas.cbegin(), l.vendas.cend(), [&](const VendaDeliveryListaDto& v) { return v.base.id == idSelecionado; }))
         l.selecionada = s.vendaService->getById(idSelecionado);
+    // Neither the devices nor the driver-app settings are worth losing the board over.
+    try {
+        if (s.dispositivos) l.dispositivos = s.dispositivos->getAll();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    try {
+        if (s.rovixService) l.rovix = s.rovixService->get();
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
     return l;
 }
 
@@ -191,10 +206,11 @@ QCoro::Task<> DeliveryController::load() {
     isDispositivoIFood_ = l.dispositivoIFood;
     catalogo_ = std::move(l.catalogo);
     iFood_ = std::move(l.iFood);
-    if (iFood_ && iFood_->iFoodHabilitado && !iFood_->accessToken.isEmpty()) {
+    if (iFood_ && delivery_controller::integracaoIFoodAtiva(*iFood_)) {
         iFoodConfigurado_ = true;
         aceitarPedidoAutomaticamente_ = iFood_->aceitarPedidoAutomaticamente;
         lerMerchant(iFood_->merchantId);
+        if (l.itensParaSincronizar) setSincronizacaoPendente(*l.itensParaSincronizar > 0);
     }
     entregador_ = std::move(l.entregador);
     if (l.nfe) {
@@ -203,6 +219,9 @@ QCoro::Task<> DeliveryController::load() {
         podeEmitirNotaFiscal_ = certificado && (*l.nfe)->nfcHabilitada.value_or(false);
     }
     if (l.erros) erros_ = *l.erros;
+    dispositivos_ = std::move(l.dispositivos);
+    // A row gone since keeps the settings the board last saw, as buscarRovix does.
+    if (l.rovix) rovix_ = std::move(l.rovix);
     reconstruir(l.vendas);
     avaliarAviso();
     emit changed();
@@ -218,6 +237,12 @@ QCoro::Task<> DeliveryController::load() {
     }
     if (!l.selecionada) throw AppException(QStringLiteral("Pedido não encontrado"));
     s_.pedido->setPedido(VendaStoreFactory::fromDto(l.selecionada));
+}
+
+void DeliveryController::setSincronizacaoPendente(bool pendente) {
+    if (sincronizacaoIFoodPendente_ == pendente) return;
+    sincronizacaoIFoodPendente_ = pendente;
+    emit changed();
 }
 
 void DeliveryController::lerMerchant(const QString& merchantId) {
@@ -263,10 +288,7 @@ void DeliveryController::reconstruir(const QList<VendaDeliveryListaDto>& lidas) 
 
 QCoro::Task<std::shared_ptr<VendaStore>> DeliveryController::buscarVendaCompleta(std::shared_ptr<VendaDeliveryListaStore> row) {
     if (!row || row->base().id.isEmpty()) throw AppException(QStringLiteral("Pedido sem ID"));
-    const std::shared_ptr<IVendaService> vendas = s_.vendaService;
-    const QString id = row->base().id;
-    std::function<std::optional<VendaDto>()> leitura = [vendas, id] { return vendas->getById(id); };
-    QCoro::Task<std::optional<VendaDto>> busca = delivery_controller::noTrabalhador(std::move(leitura));
+    QCoro::Task<std::optional<VendaDto>> busca = buscarVendaById(row->base().id);
     const std::optional<VendaDto> venda = co_await std::move(busca);
     if (!venda) throw AppException(QStringLiteral("Pedido não encontrado"));
     co_return VendaStoreFactory::fromDto(venda);
@@ -384,18 +406,4 @@ void DeliveryController::removerPedido(const QString& idVenda) {
     emit pedidosChanged();
     avaliarAviso();
     emit changed();
-}
-
-void DeliveryController::enviarPedidoEntregador(VendaStore& venda) {
-    const std::shared_ptr<VendaDeliveryStore>& delivery = venda.delivery();
-    if (!delivery || !(delivery->statusEmProntoParaEntregar() || delivery->statusEmSaiuParaEntrega()))
-        throw OperationCanceledException(QStringLiteral("O pedido não está pronto para entrega."));
-    const std::optional<RovixDto> rovix = s_.rovixService ? s_.rovixService->get() : std::nullopt;
-    if (!rovix || !rovix->rovixHabilitado)
-        throw OperationCanceledException(QStringLiteral("O aplicativo do entregador não está habilitado."));
-    if (!venda.possuiVinculacaoERovixHabilitado())
-        throw OperationCanceledException(QStringLiteral("O entregador não utiliza o aplicativo."));
-    // The driver app's client is not part of this build: an order that should go there is not
-    // marked as sent, and the operator is told.
-    throw AppException(QStringLiteral("Erro ao enviar pedido: o envio ao aplicativo do entregador não está disponível."));
 }

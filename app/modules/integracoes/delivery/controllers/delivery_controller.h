@@ -9,18 +9,39 @@
 #include <optional>
 
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
+#include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
+#include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
+#include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
+#include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
+#include "app/modules/rovix/dtos/rovix_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
+class EntregadorStore;
+class IAppEntregadorApiService;
+class IComprovanteService;
+class IConfigComprovantesService;
+class NotaFiscalService;
+class IGeolocalizacaoService;
+class IOrdemPagamentoApiService;
+class IOrdemPagamentoConfigPosService;
+class IVendaOrdemPagamentoService;
+class OrderIFoodService;
+class VendaOrdemPagamentoStore;
+class ContaDigitalConfigDto;
+struct EmpresaPedidoEntregador;
 class ConfiguracaoCatalogoRepositoryLocal;
 class DeliveryPedidoController;
+class DispositivoClienteService;
+class ConfiguracaoIFoodService;
 class IConfiguracaoIFoodRepositoryLocal;
 class IFechamentoCaixaService;
 class IMerchantIFoodService;
@@ -45,6 +66,8 @@ public:
         std::shared_ptr<VendaRepositoryLocal> vendaRepository;
         std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> configuracaoCatalogo;
         std::shared_ptr<IConfiguracaoIFoodRepositoryLocal> configuracaoIFood;
+        // Writes the settings' automatic acceptance alone, through to the cloud.
+        std::shared_ptr<ConfiguracaoIFoodService> configuracaoIFoodService;
         std::shared_ptr<INfeConfigRepositoryLocal> nfeConfig;
         std::shared_ptr<IFechamentoCaixaService> fechamentoCaixa;
         std::shared_ptr<IIntegracoesPedidoErrorService> pedidosComErro;
@@ -66,6 +89,31 @@ public:
         std::function<bool()> isDispositivoIFood;
         // The marketplace merchant the settings name, for the board's panel.
         std::shared_ptr<IMerchantIFoodService> merchants;
+        // How many menu changes wait to be sent to the marketplace; none without the count.
+        std::function<int()> itensParaSincronizar;
+        // The company's devices, by which a row names the device that took the order.
+        std::shared_ptr<DispositivoClienteService> dispositivos;
+        // The live delivery fees, for the counter's delivery payment page.
+        std::function<QList<TaxaDeliveryDto>()> taxasDelivery;
+
+        // What the order actions reach outside and ask the operator.
+        std::shared_ptr<IDeliveryDialogos> dialogos;
+        std::shared_ptr<OrderIFoodService> pedidosIFood;
+        std::shared_ptr<IAppEntregadorApiService> entregadorApi;
+        std::shared_ptr<IGeolocalizacaoService> geolocalizacao;
+        std::shared_ptr<IOrdemPagamentoApiService> ordemPagamentoApi;
+        std::shared_ptr<IOrdemPagamentoConfigPosService> terminaisPos;
+        std::shared_ptr<IVendaOrdemPagamentoService> vendaOrdemPagamento;
+        // The digital-account settings, none without them.
+        std::function<std::optional<ContaDigitalConfigDto>()> contaDigitalConfig;
+        // The company an order to the driver app is from, none without company data.
+        std::function<std::optional<EmpresaPedidoEntregador>()> empresa;
+        // The present local time.
+        std::function<QDateTime()> agora;
+        // The receipts printed after a status change and on cancellation.
+        std::shared_ptr<IComprovanteService> comprovantes;
+        std::shared_ptr<IConfigComprovantesService> configComprovantes;
+        std::shared_ptr<NotaFiscalService> notasFiscais;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -89,6 +137,23 @@ public:
     void setFiltrosStatus(const QSet<EnumDeliveryFilterStatus>& filtros) override;
 
     bool isLoading() const { return isLoading_; }
+    // The board page's orientation, none until the page tells it.
+    std::optional<Qt::Orientation> orientation() const { return orientation_; }
+    void setOrientation(std::optional<Qt::Orientation> orientation);
+    // The order page's order can be printed: there is one, it is not cancelled, and the board
+    // is laid out in landscape.
+    bool podeImprimir() const;
+    // The company's live devices, as the last load read them.
+    const QList<DispositivoClienteDto>& dispositivos() const { return dispositivos_; }
+    void setDispositivos(QList<DispositivoClienteDto> dispositivos);
+    // The driver-app settings the last read found; kept when a later read finds no row.
+    const std::optional<RovixDto>& rovix() const { return rovix_; }
+    QCoro::Task<> buscarRovix();
+    // Read afresh: the driver-app settings exist and the app is switched on.
+    QCoro::Task<bool> rovixConfigurado();
+    // The live delivery fees, as buscarTaxaDelivery last read them.
+    const QList<TaxaDeliveryDto>& taxasDelivery() const { return taxasDelivery_; }
+    QCoro::Task<> buscarTaxaDelivery();
     const std::optional<ConfiguracaoCatalogoDto>& configuracaoCatalogoDto() const { return catalogo_; }
     const std::optional<ConfiguracaoIFoodDto>& configuracaoIFoodDto() const { return iFood_; }
     const std::optional<EntregadorConfigDto>& configuracaoEntregadorDto() const { return entregador_; }
@@ -97,6 +162,16 @@ public:
     // The integration was found on and signed in by some load; it never goes back to false.
     bool iFoodConfigurado() const { return iFoodConfigurado_; }
     bool aceitarPedidoAutomaticamente() const { return aceitarPedidoAutomaticamente_; }
+    // Menu changes wait to be sent to the marketplace: read by the loads that find the
+    // integration on and signed in, kept by the others.
+    bool sincronizacaoIFoodPendente() const { return sincronizacaoIFoodPendente_; }
+    void setSincronizacaoPendente(bool pendente);
+    // The marketplace settings as stored; fails with "Configuração do iFood não realizada."
+    // without them.
+    QCoro::Task<ConfiguracaoIFoodDto> getConfig();
+    // Shows the choice at once, then stores it in the settings the marketplace orders are
+    // confirmed by; without settings it fails as getConfig does, the choice still shown.
+    QCoro::Task<> setAceitarPedidoAutomaticamente(bool aceitar);
     // Read after each load that found the integration on; none until then, or when the
     // account has no such merchant.
     const std::optional<MerchantIFoodData>& iFoodMerchantData() const { return merchant_; }
@@ -105,6 +180,8 @@ public:
     int qtdPedidosComErroCatalogo() const { return erros_.catalogo; }
     int qtdPedidosComErroIFood() const { return erros_.iFood; }
     int qtdPedidosComErro() const { return erros_.catalogo + erros_.iFood; }
+    // Counts the import-error queue again, per channel.
+    QCoro::Task<> getQtdPedidosComErro();
     int qtdPedidosAbertoCatalogo() const;
     int qtdPedidosAbertoIFood() const;
     int qtdPedidosAguardandoConfirmacao() const;
@@ -116,6 +193,8 @@ public:
     QCoro::Task<> load();
     // The full sale of a row; fails with "Pedido sem ID" or "Pedido não encontrado".
     QCoro::Task<std::shared_ptr<VendaStore>> buscarVendaCompleta(std::shared_ptr<VendaDeliveryListaStore> row);
+    // The live sale with that id, none when there is none or it was deleted.
+    QCoro::Task<std::optional<VendaDto>> buscarVendaById(QString idVenda);
 
     // A delivery sale saved at the counter enters the board at its top, or replaces its row; one
     // made on this device is also shown on the order page.
@@ -134,13 +213,84 @@ public:
     // Takes the sale's row off the board, when it is there.
     void removerPedido(const QString& idVenda);
 
-    // Hands the order to the driver app. Refuses with OperationCanceledException, giving the
-    // reason, an order that is not ready or out for delivery, a driver app turned off and a
-    // driver who does not use it.
-    void enviarPedidoEntregador(VendaStore& venda);
+    // --- Order actions. Each reaches outside on a worker and may open the dialogs; failures
+    // reach the caller with the operator's message. ---
+
+    // The order's next status on the board's one-step button; none after the last ("Não existe
+    // ação para esse pedido.").
+    static std::optional<EnumDeliveryPedidoStatus> proximoStatus(const VendaStore& pedido);
+    // Runs `acao` unless a guarded action is running, when it returns at once and quietly; the
+    // flag is down again after the action, failed or not (the failure passes on).
+    QCoro::Task<> executingAction(std::function<QCoro::Task<>()> acao);
+    bool isExecutingAction() const { return isExecutingAction_; }
+
+    // Applies `status` to the order: what must reach outside (payment order, driver app,
+    // marketplace) first, a refusal leaving the stored and shown status; then the local save
+    // with the centralised base's push, then the online catalogue. The last step of an order
+    // charged on delivery (and one the driver app reported delivered) opens the payment page
+    // instead. Answers `status` when it is `aberto` or `prontoParaEntregar` and was applied on the
+    // status path (the caller prints), else none. Takes no guard itself.
+    QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> atualizarStatusPedido(std::shared_ptr<VendaStore> pedido,
+                                                                              EnumDeliveryPedidoStatus status);
+    // A marketplace order is only asked to be cancelled there, with its reason (required: "Para o
+    // iFood, o motivo do cancelamento é obrigatório."), and stays until the marketplace's event;
+    // any other order is deleted here (deletePedido) with the reason's text.
+    QCoro::Task<> cancelarPedido(std::shared_ptr<VendaStore> pedido,
+                                 std::optional<DeliveryPedidoMotivoCancelamento> motivoCancelamento = std::nullopt);
+    // The customer's cancellation request of the marketplace order withdrawn: stored, pushed, and
+    // cleared on its row and on the order page. Fails with "Venda não encontrada. ifoodOrderId = "
+    // and the id when no sale has it.
+    QCoro::Task<> abortDisputeIFood(QString ifoodOrderId);
+    // The stored sale holds a payment and belongs to no open cash session; false when missing.
+    QCoro::Task<bool> checkPedidoEmCaixaFechado(QString idVenda);
+    // The online-catalogue platform told the order is cancelled; nothing for another order.
+    QCoro::Task<> cancelarPedidoCatalogoOnline(std::shared_ptr<VendaStore> pedido);
+
+    // Hands the order to the driver app (the caller saves what it sets: the app's id and
+    // `pendente`). Refuses with OperationCanceledException an order not ready or out for
+    // delivery, a driver app turned off and a missing or unlinked driver. A position the
+    // geocoder gives only roughly refreshes the row and pushes the order first; a conflict is
+    // shown under "Atenção", any other failure offers "TENTAR NOVAMENTE".
+    QCoro::Task<> enviarPedidoEntregador(std::shared_ptr<VendaStore> pedido);
+    // "REENVIAR": an order out for delivery handed to the app again and saved; fails only
+    // without an order on the order page, every other failure is logged.
+    QCoro::Task<> reenviarPedidoRovix(std::shared_ptr<VendaStore> pedido);
+    // Tells the driver app the delivery is finished, with the sale's payments, under the guard.
+    QCoro::Task<> finalizarEntregaRovix(std::shared_ptr<VendaStore> pedido);
+    // The order page's order given `entregador` (already on the order): taken out of the app
+    // for a driver without it, handed again when out for delivery with a linked one, saved.
+    QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
+
+    // Opens the payment page over the stored sale (its payment pre-filled from what the
+    // customer said they pay with); true when the sale was finished there. A driver-app order
+    // is then reported finished, its failure offered again in a stepper that always closes.
+    QCoro::Task<bool> finalizarVenda(QString idVenda);
+
+    // Offers the linked POS terminals and sends a payment order of `registro`, saving the sale
+    // with it (its stored delivery status kept). True when sent, skipped ("IGNORAR") or there is
+    // no terminal; false when the operator closed the choice. A sale holding a pending order
+    // sends none again.
+    QCoro::Task<bool> enviarOrdemPagamento(std::shared_ptr<VendaStore> pedido, VendaDto registro,
+                                           QString loadingMessage = QStringLiteral("Enviando ordem de pagamento..."),
+                                           bool possuiIgnorar = true);
+    // The receipt settings when the order's receipt (`entrega` false) or its delivery receipt
+    // (an order delivered to an address) is to be printed after a status change: a printer or
+    // a kitchen print point exists and the receipt kind is on. None otherwise.
+    QCoro::Task<std::optional<ConfigComprovantesDto>> prepararImpressaoPedido(std::shared_ptr<VendaStore> venda, bool entrega);
+    // The order receipt, every line not cancelled on it.
+    QCoro::Task<> imprimirPedido(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
+    QCoro::Task<> imprimirPedidoEntrega(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
+    // The cancellation receipt, with the sale's fiscal document when it has one.
+    QCoro::Task<> imprimirCancelamento(std::shared_ptr<VendaStore> pedido);
+    // One payment order cancelled at the service and recorded `cancelada` on the sale.
+    QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
 
     // Ends the subscription to the cloud sync's sales.
     void dispose();
+
+    // Every field and count the screens show, one "name: value" a line, for the log; records
+    // by their id only.
+    QString toString() const;
 
 signals:
     void pedidosChanged();
@@ -153,6 +303,7 @@ private:
     };
     struct Leitura;
     static Leitura ler(const Servicos& servicos, const QString& idSelecionado);
+    static Erros lerErros(const IIntegracoesPedidoErrorService& pedidosComErro);
     void reconstruir(const QList<VendaDeliveryListaDto>& lidas);
     int indiceDe(const QString& idVenda) const;
     std::shared_ptr<VendaDeliveryListaStore> linhaDe(const VendaStore& venda) const;
@@ -160,8 +311,21 @@ private:
     void avaliarAviso();
     // The merchant's panel, read without holding the load up.
     void lerMerchant(const QString& merchantId);
+    // The driver-app settings row, read on a worker.
+    QCoro::Task<std::optional<RovixDto>> lerRovix() const;
+
+    QDateTime agora() const;
+    // The status path of atualizarStatusPedido; `finalizacao` the finishing one.
+    QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicarStatus(std::shared_ptr<VendaStore> pedido,
+                                                                      EnumDeliveryPedidoStatus status);
+    QCoro::Task<> finalizacao(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus status);
+    // The marketplace's call for `status` (confirm, dispatch, readyToPickup); none for others.
+    QCoro::Task<> avisarIFood(QString orderId, EnumDeliveryPedidoStatus status);
+    // finalizarEntregaRovix's report, for a caller that holds the guard already.
+    QCoro::Task<> informarEntregaFinalizada(std::shared_ptr<VendaStore> pedido);
 
     Servicos s_;
+    bool isExecutingAction_ = false;
     UltimaConsulta cargas_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
     QSet<EnumDeliveryFilterStatus> filtros_;
@@ -174,7 +338,12 @@ private:
     bool isDispositivoIFood_ = false;
     bool iFoodConfigurado_ = false;
     bool aceitarPedidoAutomaticamente_ = false;
+    bool sincronizacaoIFoodPendente_ = false;
     std::optional<MerchantIFoodData> merchant_;
+    std::optional<Qt::Orientation> orientation_;
+    QList<DispositivoClienteDto> dispositivos_;
+    std::optional<RovixDto> rovix_;
+    QList<TaxaDeliveryDto> taxasDelivery_;
     Erros erros_;
     bool avisando_ = false;
     SavedRecordStream<VendaDto>::Subscription salvas_;

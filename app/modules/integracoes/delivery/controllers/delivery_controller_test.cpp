@@ -313,8 +313,9 @@ TEST_F(DeliveryControllerTest, AMarketplaceOrderCarriesItsReasonOnlyWhenItWasDel
     }
 }
 
-// What each load reads of the marketplace: the polling device every time; signed in and its
-// automatic acceptance only from settings switched on with a token, and signed in stays.
+// What each load reads of the marketplace: the polling device every time; signed in, its
+// automatic acceptance and whether menu changes wait to be sent only from settings switched on
+// with a token, and signed in stays.
 TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBack) {
     struct Caso {
         const char* nome;
@@ -324,14 +325,18 @@ TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBa
         bool aceitar;
         bool configurado;
         bool aceitando;
+        // Menu changes queued for the marketplace, and whether the board says one is pending.
+        int naFila;
+        bool pendente;
     };
     const Caso casos[] = {
-        {"no settings", false, true, "", false, false, false},
-        {"switched off", true, false, "t", true, false, false},
-        {"no token", true, true, "", true, false, false},
-        {"signed in", true, true, "t", true, true, true},
-        {"signed in, acceptance off", true, true, "t", false, true, false},
-        {"switched off after it", true, false, "t", true, true, false},
+        {"no settings", false, true, "", false, false, false, 2, false},
+        {"switched off", true, false, "t", true, false, false, 2, false},
+        {"no token", true, true, "", true, false, false, 2, false},
+        {"signed in", true, true, "t", true, true, true, 2, true},
+        {"signed in, acceptance off, the menu sent", true, true, "t", false, true, false, 0, false},
+        {"signed in, a change queued", true, true, "t", true, true, true, 1, true},
+        {"switched off after it", true, false, "t", false, true, true, 0, true},
     };
     bool dispositivo = false;
     DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
@@ -344,11 +349,15 @@ TEST_F(DeliveryControllerTest, EachLoadReadsTheMarketplaceAndSignedInNeverGoesBa
             VendaBancoFixture::inserir(*db(), "config_ifood", {{"id_config_ifood", "i"}, {"ifood_habilitado", caso.habilitado},
                                                                {"access_token", caso.token},
                                                                {"aceitar_pedido_automaticamente", caso.aceitar}});
+        db()->execute("DELETE FROM sincronizacao_ifood");
+        for (int i = 0; i < caso.naFila; ++i)
+            db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', ?)", {QString::number(i)});
         dispositivo = !dispositivo;
         ScreenTest::await(c.load());
         EXPECT_EQ(c.isDispositivoIFood(), dispositivo);
         EXPECT_EQ(c.iFoodConfigurado(), caso.configurado);
         EXPECT_EQ(c.aceitarPedidoAutomaticamente(), caso.aceitando);
+        EXPECT_EQ(c.sincronizacaoIFoodPendente(), caso.pendente);
     }
 }
 
@@ -408,10 +417,10 @@ TEST_F(DeliveryControllerTest, FeesAndDriversAreTheLiveOnesOfTheDatabase) {
 
 TEST_F(DeliveryControllerTest, TheDriverAppRefusesWithAReasonWhatItCannotTake) {
     auto c = novo();
-    VendaStore venda;
+    auto venda = std::make_shared<VendaStore>();
     const auto motivo = [&] {
         try {
-            c->enviarPedidoEntregador(venda);
+            ScreenTest::await(c->enviarPedidoEntregador(venda));
         } catch (const OperationCanceledException& e) {
             return "cancelado: " + e.message().toStdString();
         } catch (const AppException& e) {
@@ -419,21 +428,23 @@ TEST_F(DeliveryControllerTest, TheDriverAppRefusesWithAReasonWhatItCannotTake) {
         }
         return std::string("enviado");
     };
-    venda.setDelivery(std::make_shared<VendaDeliveryStore>());
-    venda.delivery()->setStatus(EnumDeliveryPedidoStatus::emPreparo);
-    EXPECT_EQ(motivo(), "cancelado: O pedido não está pronto para entrega.");
-    venda.delivery()->setStatus(EnumDeliveryPedidoStatus::saiuParaEntrega);
-    EXPECT_EQ(motivo(), "cancelado: O aplicativo do entregador não está habilitado.");
+    venda->setDelivery(std::make_shared<VendaDeliveryStore>());
+    venda->delivery()->setStatus(EnumDeliveryPedidoStatus::emPreparo);
+    EXPECT_EQ(motivo(), "cancelado: O pedido não está em um status válido para ser enviado ao Rovix.");
+    venda->delivery()->setStatus(EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(motivo(), "cancelado: O Rovix precisa estar habilitado para enviar o pedido para o entregador.");
     db()->execute("INSERT INTO config_rovix (id_config_rovix, rovix_habilitado) VALUES ('r', 1)");
-    EXPECT_EQ(motivo(), "cancelado: O entregador não utiliza o aplicativo.");
+    EXPECT_EQ(motivo(), "cancelado: Nenhum entregador selecionado para enviar o pedido ao Rovix.");
     EntregadorConfigDto ana;
     ana.nome = "Ana";
     ana.appEntregadorIdVinculacao = "v1";
+    venda->setEntregador(EntregadorConfigFactory::fromDto(ana));
+    EXPECT_EQ(motivo(), "cancelado: O entregador selecionado não está habilitado para o Rovix.");
     ana.rovixHabilitado = true;
-    venda.setEntregador(EntregadorConfigFactory::fromDto(ana));
-    // Eligible, but this build has no driver-app client: said so, never reported as sent.
-    EXPECT_EQ(motivo(), "erro: Erro ao enviar pedido: o envio ao aplicativo do entregador não está disponível.");
-    EXPECT_TRUE(venda.delivery()->idPedidoAppEntregador().isEmpty());
+    venda->setEntregador(EntregadorConfigFactory::fromDto(ana));
+    // Eligible, but no customer address to deliver to: nothing is sent, nothing marked.
+    EXPECT_EQ(motivo(), "erro: O endereço do cliente não foi encontrado.");
+    EXPECT_TRUE(venda->delivery()->idPedidoAppEntregador().isEmpty());
 }
 
 }  // namespace delivery_controller_test

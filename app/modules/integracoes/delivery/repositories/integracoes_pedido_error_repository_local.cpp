@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sqflite_helper.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -23,23 +23,35 @@ QString condicaoIntegradores(const QList<EnumIntegrador>& integradores, QVariant
     return condicao + QStringLiteral(" AND integrador IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-IntegracoesPedidoErrorDto fromRow(const SqlRow& row) {
-    using namespace ColumnValues;
-    const std::optional<EnumIntegrador> integrador =
-        EnumIntegradorHelper::getByValue(int32(row, QStringLiteral("integrador")).value_or(-1));
+// The columns every read selects, in the order fromRow reads them by position.
+const QString kSelectPedidosComErro = QStringLiteral(
+    "SELECT id_integracoes_pedido_error, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, id_pedido, "
+    "integrador, json, error FROM integracoes_pedido_error WHERE ");
+
+// Read by position off the statement: the list reads a thousand rows of kilobytes of order
+// text at every opening, where a map per row and look-ups by name cost as much again.
+IntegracoesPedidoErrorDto fromRow(const SqlRowCursor& row) {
+    const std::optional<EnumIntegrador> integrador = EnumIntegradorHelper::getByValue(int(row.integer(5).value_or(-1)));
     // Only the marketplace, the catalogue, the digital menu and the driver app queue their orders.
     if (!integrador || *integrador == EnumIntegrador::proprio)
         throw AppException(QStringLiteral("Integrador não identificado."));
     IntegracoesPedidoErrorDto erro;
-    erro.base.id = text(row, QStringLiteral("id_integracoes_pedido_error"));
-    erro.base.dataHoraCriado = dateTime(row, QStringLiteral("data_hora_criado"));
-    erro.base.dataHoraDeletado = dateTime(row, QStringLiteral("data_hora_deletado"));
-    erro.base.dataHoraUltimaAlteracao = dateTime(row, QStringLiteral("data_hora_ultima_alteracao"));
-    erro.idPedido = text(row, QStringLiteral("id_pedido"));
+    erro.base.id = row.text(0);
+    erro.base.dataHoraCriado = row.dateTime(1);
+    erro.base.dataHoraDeletado = row.dateTime(2);
+    erro.base.dataHoraUltimaAlteracao = row.dateTime(3);
+    erro.idPedido = row.text(4);
     erro.integrador = *integrador;
-    erro.json = text(row, QStringLiteral("json"));
-    erro.error = text(row, QStringLiteral("error"));
+    erro.json = row.text(6);
+    erro.error = row.text(7);
     return erro;
+}
+
+QList<IntegracoesPedidoErrorDto> lerLinhas(const QString& condicao, const QVariantList& argumentos) {
+    QList<IntegracoesPedidoErrorDto> erros;
+    SQFLiteHelper().getDb()->forEachRow(kSelectPedidosComErro + condicao, argumentos,
+                                        [&](const SqlRowCursor& row) { erros << fromRow(row); });
+    return erros;
 }
 }  // namespace
 
@@ -104,12 +116,11 @@ bool IntegracoesPedidoErrorRepositoryLocal::existe(const QString& idPedido, Enum
 
 std::optional<IntegracoesPedidoErrorDto> IntegracoesPedidoErrorRepositoryLocal::getByIdPedido(const QString& idPedido,
                                                                                             EnumIntegrador integrador) {
-    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
-        QStringLiteral("SELECT * FROM integracoes_pedido_error WHERE id_pedido = ? AND integrador = ? "
-                       "AND data_hora_deletado IS NULL LIMIT 1"),
-        {idPedido, static_cast<int>(integrador)});
-    if (rows.isEmpty()) return std::nullopt;
-    return fromRow(rows.first());
+    const QList<IntegracoesPedidoErrorDto> erros =
+        lerLinhas(QStringLiteral("id_pedido = ? AND integrador = ? AND data_hora_deletado IS NULL LIMIT 1"),
+                  {idPedido, static_cast<int>(integrador)});
+    if (erros.isEmpty()) return std::nullopt;
+    return erros.first();
 }
 
 bool IntegracoesPedidoErrorRepositoryLocal::atualizarErro(const QString& idPedido, EnumIntegrador integrador,
@@ -133,14 +144,7 @@ QList<IntegracoesPedidoErrorDto> IntegracoesPedidoErrorRepositoryLocal::getByInt
     QVariantList argumentos;
     const QString condicao = condicaoIntegradores(integradores, argumentos);
     // Oldest first, so the operator works through the queue in the order the failures came.
-    const QList<SqlRow> rows = SQFLiteHelper().getDb()->rawQuery(
-        QStringLiteral("SELECT * FROM integracoes_pedido_error WHERE ") + condicao +
-            QStringLiteral(" ORDER BY data_hora_criado, rowid"),
-        argumentos);
-    QList<IntegracoesPedidoErrorDto> erros;
-    erros.reserve(rows.size());
-    for (const SqlRow& row : rows) erros << fromRow(row);
-    return erros;
+    return lerLinhas(condicao + QStringLiteral(" ORDER BY data_hora_criado, rowid"), argumentos);
 }
 
 int IntegracoesPedidoErrorRepositoryLocal::deleteByIdPedido(const QString& idPedido, EnumIntegrador integrador,

@@ -24,6 +24,11 @@ int idDaNotificacao(const std::optional<VendaDto>& pedido) {
     return int((t ^ (t >> 30)) & 0x3fffffff);
 }
 
+QString origemDe(EnumIntegrador integrador) {
+    const QString origem = EnumIntegradorHelper::label(integrador);
+    return origem.isEmpty() ? QStringLiteral("desconhecido") : origem;
+}
+
 }  // namespace delivery_notification_service
 
 void DeliveryNotificationService::notificarNovosPedidos(const QList<VendaDto>& pedidos, EnumIntegrador integrador) const {
@@ -53,12 +58,34 @@ void DeliveryNotificationService::showNotificationVendas(const QString& origemIn
 
 void DeliveryNotificationService::notificarCancelamentoNaoAplicado(const VendaDto& pedido, EnumIntegrador integrador,
                                                                    const QString& motivo) const {
-    const QString origem = EnumIntegradorHelper::label(integrador);
-    const QString texto = QStringLiteral("O ") + (origem.isEmpty() ? QStringLiteral("desconhecido") : origem) +
-                          QStringLiteral(" cancelou o pedido (") + delivery_notification_service::codigoDoPedido(pedido) +
-                          QStringLiteral("), mas ele não foi excluído: ") + motivo;
+    avisarDoPedido(QStringLiteral("Cancelamento não aplicado"),
+                   QStringLiteral("O ") + delivery_notification_service::origemDe(integrador) +
+                       QStringLiteral(" cancelou o pedido (") + delivery_notification_service::codigoDoPedido(pedido) +
+                       QStringLiteral("), mas ele não foi excluído: ") + motivo,
+                   pedido);
+}
+
+void DeliveryNotificationService::notificarRestauracaoNaoAplicada(const VendaDto& pedido, EnumIntegrador integrador,
+                                                                  const QString& motivo) const {
+    avisarDoPedido(QStringLiteral("Pedido não restaurado"),
+                   QStringLiteral("O ") + delivery_notification_service::origemDe(integrador) +
+                       QStringLiteral(" recusou o cancelamento do pedido (") +
+                       delivery_notification_service::codigoDoPedido(pedido) +
+                       QStringLiteral("), mas ele não foi restaurado: ") + motivo,
+                   pedido);
+}
+
+void DeliveryNotificationService::notificarNotaFiscalCancelada(const VendaDto& pedido, EnumIntegrador integrador) const {
+    avisarDoPedido(QStringLiteral("Nota fiscal cancelada"),
+                   QStringLiteral("O ") + delivery_notification_service::origemDe(integrador) +
+                       QStringLiteral(" recusou o cancelamento do pedido (") +
+                       delivery_notification_service::codigoDoPedido(pedido) +
+                       QStringLiteral("), que voltou com a nota fiscal cancelada. Emita a nota novamente."),
+                   pedido);
+}
+
+void DeliveryNotificationService::avisarDoPedido(const QString& titulo, const QString& texto, const VendaDto& pedido) const {
     const std::shared_ptr<INotificationService> notificacoes = notificacoes_;
-    notificacoes->showNotification(QStringLiteral("Cancelamento não aplicado"), texto, kDuracaoMs,
-                                   delivery_notification_service::idDaNotificacao(pedido),
+    notificacoes->showNotification(titulo, texto, kDuracaoMs, delivery_notification_service::idDaNotificacao(pedido),
                                    [notificacoes] { notificacoes->navigateToRoute(kRotaQuadro); });
 }

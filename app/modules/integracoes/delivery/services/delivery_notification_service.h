@@ -28,7 +28,16 @@ public:
     // The notice that the channel cancelled `pedido` but the shop's rules kept its sale, with
     // why; a tap opens the board, where the order waits among those with errors.
     void notificarCancelamentoNaoAplicado(const VendaDto& pedido, EnumIntegrador integrador, const QString& motivo) const;
+    // The notice that the channel refused the cancellation of `pedido` but its deleted sale could
+    // not come back, with why; the order waits among those with errors.
+    void notificarRestauracaoNaoAplicada(const VendaDto& pedido, EnumIntegrador integrador, const QString& motivo) const;
+    // The notice that `pedido` came back after the channel refused its cancellation, but without
+    // the fiscal document its deletion cancelled: one is to be issued again.
+    void notificarNotaFiscalCancelada(const VendaDto& pedido, EnumIntegrador integrador) const;
 
 private:
+    // Shows a notice about one order; a tap opens the board.
+    void avisarDoPedido(const QString& titulo, const QString& texto, const VendaDto& pedido) const;
+
     std::shared_ptr<INotificationService> notificacoes_;
 };

@@ -36,7 +36,15 @@ public:
     // protocol: then nothing is deleted. A marketplace order is marked with `motivo` and whether
     // the marketplace cancelled it once it is deleted, never before.
     bool excluir(VendaDto& venda, const std::optional<QString>& motivo, bool canceladoPeloIFood) const;
+    // Brings back a sale `excluir` deleted, under the same closed-session rule: a finished sale
+    // whose cash session closed meanwhile is refused (NaoPertenceCaixaException), writing
+    // nothing, as its payments would land in a closed session. Answers the sale as restored.
+    VendaDto restaurar(VendaDto& venda) const;
 
 private:
+    // Refuses with `recusa` a finished sale whose device's current session is closed or was
+    // opened after the sale was finished.
+    void verificarCaixa(const VendaDto& venda, const QString& recusa) const;
+
     Dependencias d_;
 };

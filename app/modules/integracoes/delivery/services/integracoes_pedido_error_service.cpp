@@ -16,3 +16,7 @@ void IntegracoesPedidoErrorService::deletar(const IntegracoesPedidoErrorDto& err
     // One live row per order and channel: the order's row is the record's.
     IntegracoesPedidoErrorRepositoryLocal::deleteByIdPedido(erro.idPedido, erro.integrador, BaseDtoTime::now());
 }
+
+void IntegracoesPedidoErrorService::atualizarErro(const IntegracoesPedidoErrorDto& erro, const QString& error) const {
+    IntegracoesPedidoErrorRepositoryLocal::atualizarErro(erro.idPedido, erro.integrador, error);
+}

@@ -9,6 +9,7 @@
 #include "app/modules/produto/dtos/produto_dto.h"
 #include "app/modules/produto/dtos/produto_pdv_dto.h"
 #include "app/shared/dtos/uuid.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
 namespace linha_multissabor {
@@ -93,6 +94,16 @@ void aproximarUnidade(QList<std::shared_ptr<VendaItemStore>>& sabores, qint64 al
 }
 
 }  // namespace linha_multissabor
+
+void LinhaMultissabor::exigirTamanho(const QString& produto, double unidades, double sabores) {
+    // A line of no units still makes its flavours once; written so a quantity that is no
+    // number fails too.
+    if (std::max(unidades, 1.0) * std::max(sabores, 1.0) <= kSaboresMaximos) return;
+    throw AppException(QStringLiteral("A quantidade do produto \"%1\" é grande demais: %2 unidade(s) de %3 sabor(es). "
+                                      "Um item multissabor aceita até %4 sabores ao todo.")
+                           .arg(produto, QString::number(unidades, 'g', 15), QString::number(sabores, 'g', 15),
+                                QString::number(kSaboresMaximos, 'g', 15)));
+}
 
 void LinhaMultissabor::tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens, int sabores,
                                                         double totalDaLinha) {

@@ -12,6 +12,12 @@ class VendaItemStore;
 // platform charged for the line, in whole cents.
 class LinhaMultissabor {
 public:
+    // The most flavour items one line may become (its units times each unit's flavours): far
+    // past any real order, and what bounds the memory a platform's quantity can make us take.
+    static constexpr double kSaboresMaximos = 10000;
+    // Refuses, with the operator's reason, a line of `produto` whose `unidades` units of
+    // `sabores` flavours each would pass that bound; called before a single copy is made.
+    static void exigirTamanho(const QString& produto, double unidades, double sabores);
     // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
     // whole hundredths, and their nets, in whole cents, to the line's total, the last share
     // taking the remainder. `itens` holds the units' flavour items in order.

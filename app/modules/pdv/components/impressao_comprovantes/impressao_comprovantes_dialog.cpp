@@ -67,8 +67,10 @@ QList<ComprovanteDaVenda> comprovantesDaVenda(const ImpressaoComprovantesDialog:
                                         s->imprimirCrediario(venda, contas, logo);
                                     }};
     }
+    // A removed PIX prints nothing on its receipt: only a live one offers it.
     bool temPix = false;
-    for (const VendaFormaPagamentoDto& p : validos) temPix = temPix || p.formaPagamento == EnumFormaPagamento::pix;
+    for (const VendaFormaPagamentoDto& p : validos)
+        temPix = temPix || (p.temFormaPagamentoPix() && !(p.base && p.base->isDeleted()));
     if (temPix)
         lista << ComprovanteDaVenda{QStringLiteral("Pix"),
                                     [s, venda, validos, logo] { s->imprimirComprovantePix(venda, validos, logo); }};

@@ -100,6 +100,13 @@ TEST(ImpressaoComprovantesEntradasTest, EachReceiptIsOfferedOnlyWhenTheSaleHasIt
              pix.valor = 20;
              d.venda->pagamento = VendaPagamento({pix});
          }, {"Carnê de pagamento", "Pix", "Número de atendimento", "Venda não fiscal", "Cupom de troca"}},
+        {"its only PIX removed", [](auto& d) {
+             VendaFormaPagamentoDto pix;
+             pix.base = BaseDtoFields{"p1", {}, QDateTime(QDate(2026, 1, 2), QTime(9, 30)), {}};
+             pix.formaPagamento = EnumFormaPagamento::pix;
+             pix.valor = 20;
+             d.venda->pagamento = VendaPagamento({pix});
+         }, {"Venda não fiscal", "Cupom de troca"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

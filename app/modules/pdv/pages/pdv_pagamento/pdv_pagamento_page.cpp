@@ -843,12 +843,13 @@ void PdvPagamentoPage::salvarOuFinalizar(bool finalizar) {
         PdvController* c = self->controller_.get();
         bool feito = false;
         try {
+            // The base's check comes before any charge: a copy it refuses is replaced by the
+            // base's and paid again, so a code shown first would be paid twice.
+            QCoro::Task<> verificacao = self->validarComCloud();
+            co_await std::move(verificacao);
+            if (!self) co_return;
             QCoro::Task<std::optional<bool>> pix = c->showDialogQrCodePix();
             const std::optional<bool> pixConfirmado = co_await std::move(pix);
-            if (self && pixConfirmado == true) {
-                QCoro::Task<> verificacao = self->validarComCloud();
-                co_await std::move(verificacao);
-            }
             if (self && pixConfirmado == true) {
                 QCoro::Task<bool> finalizacao = c->finalizarVenda(finalizar, self.data());
                 feito = co_await std::move(finalizacao);

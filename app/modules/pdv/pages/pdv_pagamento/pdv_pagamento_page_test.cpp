@@ -73,6 +73,10 @@ protected:
         ASSERT_TRUE(ScreenTest::waitFor([page] { return page->pronto(); }));
         ScreenTest::settle(2000);
     }
+    // The key pressed where the page has the focus, without waiting for what it starts.
+    static void pressionar(PdvPagamentoPage* page, Qt::Key key) {
+        ScreenTest::press(QApplication::focusWidget() ? QApplication::focusWidget() : page, key);
+    }
     void tecla(PdvPagamentoPage* page, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         if (key == Qt::Key_Escape) {
             // As the application has it: the window hears Escape first and goes back, and the
@@ -968,6 +972,8 @@ struct MudancaNaBase {
     bool finalizada;
     // Whether paying and finishing again, on the copy now shown, goes through.
     bool finalizaDeNovo = false;
+    // How the cashier pays: PIX shows the shop's own code before finishing.
+    EnumFormaPagamento forma = EnumFormaPagamento::dinheiro;
 };
 void PrintTo(const MudancaNaBase& mudanca, std::ostream* os) { *os << mudanca.nome; }
 
@@ -1077,6 +1083,14 @@ protected:
             .value("n")
             .toLongLong();
     }
+    // F9 on the page; a PIX code shown for it is confirmed, as the customer paid it. The
+    // caller waits for the page to close.
+    static void finalizar(PdvPagamentoPage* page, EnumFormaPagamento forma) {
+        pressionar(page, Qt::Key_F9);
+        if (forma != EnumFormaPagamento::pix) return;
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("QrCodePixDialog")));
+        QTest::mouseClick(ScreenTest::find<QAbstractButton>(QStringLiteral("btn confirmar pix")), Qt::LeftButton);
+    }
     // The text of the error dialog shown, which is then closed.
     static QString erroMostrado() {
         QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
@@ -1099,13 +1113,28 @@ protected:
 TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFirst) {
     const MudancaNaBase& caso = GetParam();
     caso.naBase(base);
+    if (caso.forma == EnumFormaPagamento::pix)
+        db()->execute("INSERT INTO config_pix (id_config_pix, chave_pix, caixa_habilitado, tipo_chave, titular_conta, cidade) "
+                      "VALUES ('px', '12.345.678/0001-95', 1, 0, 'Loja Teste', 'Sao Paulo')");
     PdvPagamentoPage* page = pagarPedido();
     ASSERT_TRUE(page);
     pronto(page);
-    ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
+    ScreenTest::await(page->controller()->adicionarFormaPagamento(caso.forma, true, 9));
     ScreenTest::settle(1000);
-    tecla(page, Qt::Key_F9);
     if (caso.erro) {
+        // The refusal's dialog stays open until it is closed below: waiting for the page to
+        // settle first would only wait out the time-out.
+        pressionar(page, Qt::Key_F9);
+        // Nothing is charged for a copy the base may refuse: a PIX code shown first would be
+        // paid, then replaced by the base's copy and paid again.
+        ASSERT_TRUE(ScreenTest::waitFor([] {
+            return ScreenTest::find(QStringLiteral("QrCodePixDialog")) || ScreenTest::find(QStringLiteral("ErrorDialog"));
+        }));
+        if (ScreenTest::find(QStringLiteral("QrCodePixDialog"))) {
+            ADD_FAILURE() << "a PIX code was shown before the base's check";
+            QTest::mouseClick(ScreenTest::find<QAbstractButton>(QStringLiteral("btn cancelar pix")), Qt::LeftButton);
+            return;
+        }
         const QString erro = erroMostrado();
         EXPECT_TRUE(erro.contains(*caso.erro)) << erro.toStdString();
         ScreenTest::settle(2000);
@@ -1113,6 +1142,7 @@ TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFir
         EXPECT_TRUE(page->pronto());
         EXPECT_EQ(page->controller()->venda()->observacao(), QString::fromUtf8(caso.observacao)) << "showing the base's copy";
     } else {
+        finalizar(page, caso.forma);
         EXPECT_TRUE(ScreenTest::waitFor([this] {
             relogio.advance(100);
             return !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
@@ -1129,9 +1159,9 @@ TEST_P(PdvPagamentoBaseAtivaTest, FinishingAnOrderChecksItsVersionWithTheBaseFir
     EXPECT_EQ(pagosAqui(), caso.erro ? 0 : 1) << "paid here only when finished here";
 
     if (!caso.finalizaDeNovo) return;
-    ScreenTest::await(page->controller()->adicionarFormaPagamento(EnumFormaPagamento::dinheiro, true, 9));
+    ScreenTest::await(page->controller()->adicionarFormaPagamento(caso.forma, true, 9));
     ScreenTest::settle(1000);
-    tecla(page, Qt::Key_F9);
+    finalizar(page, caso.forma);
     EXPECT_TRUE(ScreenTest::waitFor([this] {
         relogio.advance(100);
         return !ScreenTest::find(QStringLiteral("PdvPagamentoPage"));
@@ -1155,6 +1185,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::emPreparo, false),
                       QStringLiteral("A venda foi alterada por outro dispositivo. Confira os dados e finalize novamente."),
                       "sem cebola", false, true},
+        MudancaNaBase{"ChangedElsewhereBeforeThePixCode",
+                      PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::emPreparo, false),
+                      QStringLiteral("A venda foi alterada por outro dispositivo. Confira os dados e finalize novamente."),
+                      "sem cebola", false, true, EnumFormaPagamento::pix},
         MudancaNaBase{"FinishedElsewhere", PdvPagamentoBaseAtivaTest::mudado(EnumDeliveryPedidoStatus::finalizado, true),
                       QStringLiteral("A venda foi finalizada por outro dispositivo."), "sem cebola", true},
         MudancaNaBase{"PaidElsewhereBeforePickup",

@@ -156,7 +156,9 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
     if (pagamento.momentoCobranca() == EnumDeliveryMomentoCobranca::cobrancaAntecipada) {
         QCoro::Task<> pagina = pdv->pagamento();
         co_await std::move(pagina);
-        if (pdv && pdv->venda() && pdv->venda()->pagamento()) enviarParaORovix(pdv->venda());
+        if (!pdv || !pdv->venda() || !pdv->venda()->pagamento()) co_return;
+        QCoro::Task<> envio = enviarParaORovix(pdv->venda());
+        co_await std::move(envio);
         co_return;
     }
     const bool catalogoOnline = atual->isCatalogoOnline();
@@ -175,22 +177,25 @@ QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> va
     // once the operator is back on the delivery list.
     std::exception_ptr falhaEnvio;
     try {
-        enviarParaORovix();
+        QCoro::Task<> envio = enviarParaORovix();
+        co_await std::move(envio);
     } catch (...) {
         falhaEnvio = std::current_exception();
     }
-    pdv->ultimaVendaStore().reset();
+    // The driver app's dialogs may outlive the counter.
+    if (pdv) pdv->ultimaVendaStore().reset();
     p_.dialogos->voltarPara(QStringLiteral("/delivery/"));
     if (falhaEnvio) std::rethrow_exception(falhaEnvio);
 }
 
-void PdvPagamentoDeliveryController::enviarParaORovix(std::shared_ptr<VendaStore> vendaEnviada) {
+QCoro::Task<> PdvPagamentoDeliveryController::enviarParaORovix(std::shared_ptr<VendaStore> vendaEnviada) {
     if (!vendaEnviada && p_.pdv) vendaEnviada = p_.pdv->ultimaVendaStore().venda();
-    if (!vendaEnviada || !p_.delivery) return;
+    if (!vendaEnviada || !p_.delivery) co_return;
     try {
-        p_.delivery->enviarPedidoEntregador(*vendaEnviada);
+        QCoro::Task<> envio = p_.delivery->enviarPedidoEntregador(vendaEnviada);
+        co_await std::move(envio);
     } catch (const OperationCanceledException&) {
-        return;
+        co_return;
     }
     VendaDto registro = vendaEnviada->toDto();
     if (p_.vendaService) p_.vendaService->saveOrUpdate(registro);

@@ -73,7 +73,7 @@ public:
 
     // Hands `venda` (the last sale without one) to the driver app and stores what the hand-over
     // set; a refusal of the driver app is quiet, any other failure reaches the caller.
-    void enviarParaORovix(std::shared_ptr<VendaStore> venda = nullptr);
+    QCoro::Task<> enviarParaORovix(std::shared_ptr<VendaStore> venda = nullptr);
 
 private:
     void aplicarTipo(EnumDeliveryTipoEntrega tipo, bool removerTaxaEEntregador);

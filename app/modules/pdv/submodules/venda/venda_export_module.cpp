@@ -48,6 +48,10 @@ std::vector<Binding> VendaExportModule::binds() const {
                 const auto a = app.lock();
                 return a && a->isPAFNFCe();
             };
+            d.contexto.pafNfceCredenciado = [app] {
+                const auto a = app.lock();
+                return a && a->PAFNFCeCredenciado();
+            };
             d.contexto.versaoApp = [app] {
                 const auto a = app.lock();
                 return a ? a->versaoApp() : QString();

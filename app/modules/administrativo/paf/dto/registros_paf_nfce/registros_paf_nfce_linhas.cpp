@@ -10,37 +10,79 @@
 
 #include "pkg_utils/extensions/string_extension.h"
 
-namespace {
+namespace registros_paf_nfce_linhas {
 
 namespace linhaHelper = PAFNFCeArquivoHelper;
 namespace linhaCodigos = EnumRegistrosPAFNFCe;
 
-const QString kFimDeLinha = QStringLiteral("\r\n");
+// The longest line, J2's, with its CR LF.
+constexpr qsizetype kMaiorLinha = 257;
 
-QString campoTexto(const QString& valor, int tamanho) { return linhaHelper::transformaTextoEmLinha(valor, tamanho); }
-// A CPF/CNPJ or registration: letters and digits only.
-QString campoDocumento(const QString& valor, int tamanho) {
-    return campoTexto(StringExtension::removerMaskCpfCnpj(valor), tamanho);
-}
-// A CEST or NCM: zeros for none.
-QString campoCodigoFiscal(const QString& valor, int tamanho) {
-    const QString digitos = StringExtension::removerMaskCpfCnpj(valor);
-    return digitos.isEmpty() ? QString(tamanho, QLatin1Char('0')) : campoTexto(digitos, tamanho);
-}
-QString campoNumero(EnumTipoRegistroPAFNFCe tipo, const char* nome, double valor, int tamanho, int casas) {
-    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, casas, linhaHelper::Campo(linhaCodigos::codigo(tipo), nome));
-}
-QString campoDigitos(EnumTipoRegistroPAFNFCe tipo, const char* nome, const QString& valor, int tamanho) {
-    return linhaHelper::transformaNumeroEmLinha(valor, tamanho, linhaHelper::Campo(linhaCodigos::codigo(tipo), nome));
-}
-QString campoData(const QDateTime& valor) { return linhaHelper::transformaDataEmLinha(valor, 8); }
-QString campoHora(const QDateTime& valor) { return linhaHelper::transformaHoraEmLinha(valor, 6); }
+// A record's line, written field by field into one text made once at the longest line's
+// length: a catalogue's lines are most of a file.
+class Linha {
+public:
+    // Starts the line of `tipo` with the type.
+    explicit Linha(EnumTipoRegistroPAFNFCe tipo) : tipo_(linhaCodigos::codigo(tipo)) {
+        linha_.reserve(kMaiorLinha);
+        linha_ += tipo_;
+    }
+    Linha& texto(const QString& valor, int tamanho) {
+        linhaHelper::acrescentarTexto(linha_, valor, tamanho);
+        return *this;
+    }
+    // A CPF/CNPJ or registration: letters and digits only.
+    Linha& documento(const QString& valor, int tamanho) { return texto(StringExtension::removerMaskCpfCnpj(valor), tamanho); }
+    // A CEST or NCM: zeros for none.
+    Linha& codigoFiscal(const QString& valor, int tamanho) {
+        const QString digitos = StringExtension::removerMaskCpfCnpj(valor);
+        if (!digitos.isEmpty()) return texto(digitos, tamanho);
+        linha_.resize(linha_.size() + tamanho, QLatin1Char('0'));
+        return *this;
+    }
+    // A code of an enumeration, written as it is.
+    Linha& codigo(const QString& valor) {
+        linha_ += valor;
+        return *this;
+    }
+    Linha& numero(const char* nome, double valor, int tamanho, int casas) {
+        linhaHelper::acrescentarNumero(linha_, valor, tamanho, casas, linhaHelper::Campo(tipo_, nome));
+        return *this;
+    }
+    Linha& digitos(const char* nome, const QString& valor, int tamanho) {
+        linhaHelper::acrescentarNumero(linha_, valor, tamanho, linhaHelper::Campo(tipo_, nome));
+        return *this;
+    }
+    Linha& data(const QDateTime& valor) {
+        linhaHelper::acrescentarData(linha_, valor, 8);
+        return *this;
+    }
+    Linha& hora(const QDateTime& valor) {
+        linhaHelper::acrescentarHora(linha_, valor, 6);
+        return *this;
+    }
+    // The line with its CR LF.
+    QString fim() {
+        linha_ += QLatin1String("\r\n");
+        return std::move(linha_);
+    }
 
-}  // namespace
+private:
+    QString tipo_;
+    QString linha_;
+};
+
+using Tipo = EnumTipoRegistroPAFNFCe;
+
+}  // namespace registros_paf_nfce_linhas
+
+namespace rpnl = registros_paf_nfce_linhas;
+namespace linhaCodigos = EnumRegistrosPAFNFCe;
 
 QString RegistroU1IdentificacaoEstabelecimentoPAFNFCeDto::montarLinhaArquivo() const {
-    return campoTexto(linhaCodigos::codigo(tipo), 2) + campoDocumento(cpfCnpj, 14) + campoDocumento(inscricaoEstadual, 14) +
-           campoDocumento(inscricaoMunicipal, 14) + campoTexto(razaoSocial, 50) + kFimDeLinha;
+    // Z1 and Z2 write this line under their own types.
+    return rpnl::Linha(tipo).documento(cpfCnpj, 14).documento(inscricaoEstadual, 14).documento(inscricaoMunicipal, 14)
+        .texto(razaoSocial, 50).fim();
 }
 
 RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto::daInstalacao() {
@@ -57,84 +99,73 @@ RegistroZ2IdentificacaoEmpresaDesenvolvedoraPAFNFCeDto RegistroZ2IdentificacaoEm
 }
 
 QString RegistroZ3IdentificacaoDoAplicativoPAFNFCeDto::montarLinhaArquivo() const {
-    return QStringLiteral("Z3") + campoTexto(nome, 50) + campoTexto(versao, 10) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::Z3).texto(nome, 50).texto(versao, 10).fim();
 }
 
 QString RegistroA2TotalDiarioDeMeiosDePagamentoPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::A2;
-    return QStringLiteral("A2") + campoData(data) + campoTexto(EnumFormaPagamentoExtension::descricao(formaPagamento), 25) +
-           campoTexto(linhaCodigos::codigo(tipoDocumento), 1) + campoNumero(t, "Valor", valor, 12, 2) + campoDocumento(cpfCnpjCliente, 14) +
-           campoDigitos(t, "Número do documento", numeroDocumento, 10) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::A2).data(data).texto(EnumFormaPagamentoExtension::descricao(formaPagamento), 25)
+        .texto(linhaCodigos::codigo(tipoDocumento), 1).numero("Valor", valor, 12, 2).documento(cpfCnpjCliente, 14)
+        .digitos("Número do documento", numeroDocumento, 10).fim();
 }
 
 QString RegistroP2RelacaoMercadoriasServicosPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::P2;
-    return QStringLiteral("P2") + campoDocumento(cnpjEstabelecimento, 14) + campoTexto(codigo, 14) + campoCodigoFiscal(cest, 7) +
-           campoCodigoFiscal(ncm, 8) + campoTexto(descricao, 50) + campoTexto(unidade, 6) + linhaCodigos::codigo(indicadorArredondamentoTruncamento) +
-           linhaCodigos::codigo(indicadorProducao) + linhaCodigos::codigo(situacaoTributaria) + campoNumero(t, "Alíquota", aliquota, 4, 0) +
-           campoNumero(t, "Valor unitário", valorUnitario, 14, 2) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::P2).documento(cnpjEstabelecimento, 14).texto(codigo, 14).codigoFiscal(cest, 7).codigoFiscal(ncm, 8)
+        .texto(descricao, 50).texto(unidade, 6).codigo(linhaCodigos::codigo(indicadorArredondamentoTruncamento))
+        .codigo(linhaCodigos::codigo(indicadorProducao)).codigo(linhaCodigos::codigo(situacaoTributaria))
+        .numero("Alíquota", aliquota, 4, 0).numero("Valor unitário", valorUnitario, 14, 2).fim();
 }
 
 QString RegistroE2RelacaoMercadoriasEmEstoquePAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::E2;
-    return QStringLiteral("E2") + campoDocumento(cnpjEstabelecimento, 14) + campoTexto(codigo, 14) + campoCodigoFiscal(cest, 7) +
-           campoCodigoFiscal(ncm, 8) + campoTexto(descricao, 50) + campoTexto(unidade, 6) + linhaCodigos::codigo(mensuracaoEstoque) +
-           campoNumero(t, "Quantidade em estoque", quantidadeEstoque, 9, 3) + campoData(dataInicial) + campoData(dataFinal) +
-           kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::E2).documento(cnpjEstabelecimento, 14).texto(codigo, 14).codigoFiscal(cest, 7).codigoFiscal(ncm, 8)
+        .texto(descricao, 50).texto(unidade, 6).codigo(linhaCodigos::codigo(mensuracaoEstoque))
+        .numero("Quantidade em estoque", quantidadeEstoque, 9, 3).data(dataInicial).data(dataFinal).fim();
 }
 
 QString RegistroS2MesaContaDeClienteAbertasPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::S2;
-    return QStringLiteral("S2") + campoDocumento(cnpjEstabelecimento, 14) + campoData(dataHoraCriado) + campoHora(dataHoraCriado) +
-           campoTexto(identificador, 13) + campoNumero(t, "Valor total", valorTotal, 13, 2) +
-           campoDigitos(t, "Número da venda", numeroVenda, 9) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::S2).documento(cnpjEstabelecimento, 14).data(dataHoraCriado).hora(dataHoraCriado)
+        .texto(identificador, 13).numero("Valor total", valorTotal, 13, 2).digitos("Número da venda", numeroVenda, 9).fim();
 }
 
 QString RegistroS3ItensMesaContaDeClienteAbertasPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::S3;
-    return QStringLiteral("S3") + campoDocumento(cnpjEstabelecimento, 14) + campoData(dataHoraAbertura) + campoHora(dataHoraAbertura) +
-           campoTexto(identificador, 13) + campoTexto(codigoProduto, 14) + campoTexto(descricao, 100) +
-           campoNumero(t, "Quantidade", quantidade, 6, casasDecimaisQuantidade) + campoTexto(unidade, 3) +
-           campoNumero(t, "Valor unitário", valorUnitario, 8, casasDecimaisValorUnitario) +
-           campoNumero(t, "Casas decimais da quantidade", casasDecimaisQuantidade, 1, 0) +
-           campoNumero(t, "Casas decimais do valor unitário", casasDecimaisValorUnitario, 1, 0) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::S3).documento(cnpjEstabelecimento, 14).data(dataHoraAbertura).hora(dataHoraAbertura)
+        .texto(identificador, 13).texto(codigoProduto, 14).texto(descricao, 100)
+        .numero("Quantidade", quantidade, 6, casasDecimaisQuantidade).texto(unidade, 3)
+        .numero("Valor unitário", valorUnitario, 8, casasDecimaisValorUnitario)
+        .numero("Casas decimais da quantidade", casasDecimaisQuantidade, 1, 0)
+        .numero("Casas decimais do valor unitário", casasDecimaisValorUnitario, 1, 0).fim();
 }
 
 QString RegistroJ1NFCeEmitidaPeloPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::J1;
-    return QStringLiteral("J1") + campoDocumento(cnpjEstabelecimento, 14) + campoData(dataEmissao) +
-           campoNumero(t, "Subtotal", subtotal, 14, 2) + campoNumero(t, "Desconto", desconto, 13, 2) + linhaCodigos::codigo(indicadorDesconto) +
-           campoNumero(t, "Acréscimo", acrescimo, 13, 2) + linhaCodigos::codigo(indicadorAcrescimo) +
-           campoNumero(t, "Valor total líquido", valorTotalLiquido, 14, 2) + campoTexto(tipoEmissao, 1) +
-           campoDigitos(t, "Chave de acesso", chaveAcesso, 44) + campoDigitos(t, "Número", numero, 10) +
-           campoDigitos(t, "Série", serie, 3) + campoDigitos(t, "CPF/CNPJ do adquirente", cpfCnpjAdquirente, 14) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::J1).documento(cnpjEstabelecimento, 14).data(dataEmissao).numero("Subtotal", subtotal, 14, 2)
+        .numero("Desconto", desconto, 13, 2).codigo(linhaCodigos::codigo(indicadorDesconto))
+        .numero("Acréscimo", acrescimo, 13, 2).codigo(linhaCodigos::codigo(indicadorAcrescimo))
+        .numero("Valor total líquido", valorTotalLiquido, 14, 2).texto(tipoEmissao, 1)
+        .digitos("Chave de acesso", chaveAcesso, 44).digitos("Número", numero, 10).digitos("Série", serie, 3)
+        .digitos("CPF/CNPJ do adquirente", cpfCnpjAdquirente, 14).fim();
 }
 
 QString RegistroJ2DetalhesDaNFCeEmitidasEmContingenciaPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::J2;
-    return QStringLiteral("J2") + campoDocumento(cnpjEstabelecimento, 14) + campoData(dataEmissao) +
-           campoDigitos(t, "Número do item", numeroItem, 3) + campoTexto(codigoProduto, 14) + campoTexto(descricao, 100) +
-           campoNumero(t, "Quantidade", quantidade, 7, casasDecimaisQuantidade) + campoTexto(unidade, 3) +
-           campoNumero(t, "Valor unitário", valorUnitario, 8, casasDecimaisValorUnitario) +
-           campoNumero(t, "Desconto", desconto, 8, 2) + campoNumero(t, "Acréscimo", acrescimo, 8, 2) +
-           campoNumero(t, "Valor total líquido", valorTotalLiquido, 14, 2) + campoTexto(totalizadorParcial, 7) +
-           campoNumero(t, "Casas decimais da quantidade", casasDecimaisQuantidade, 1, 0) +
-           campoNumero(t, "Casas decimais do valor unitário", casasDecimaisValorUnitario, 1, 0) +
-           campoDigitos(t, "Número da NFC-e", numeroNFCe, 10) + campoDigitos(t, "Série da NFC-e", serieNFCe, 3) +
-           campoDigitos(t, "Chave de acesso da NFC-e", chaveAcessoNFCe, 44) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::J2).documento(cnpjEstabelecimento, 14).data(dataEmissao).digitos("Número do item", numeroItem, 3)
+        .texto(codigoProduto, 14).texto(descricao, 100).numero("Quantidade", quantidade, 7, casasDecimaisQuantidade)
+        .texto(unidade, 3).numero("Valor unitário", valorUnitario, 8, casasDecimaisValorUnitario)
+        .numero("Desconto", desconto, 8, 2).numero("Acréscimo", acrescimo, 8, 2)
+        .numero("Valor total líquido", valorTotalLiquido, 14, 2).texto(totalizadorParcial, 7)
+        .numero("Casas decimais da quantidade", casasDecimaisQuantidade, 1, 0)
+        .numero("Casas decimais do valor unitário", casasDecimaisValorUnitario, 1, 0)
+        .digitos("Número da NFC-e", numeroNFCe, 10).digitos("Série da NFC-e", serieNFCe, 3)
+        .digitos("Chave de acesso da NFC-e", chaveAcessoNFCe, 44).fim();
 }
 
 QString RegistroZ4TotalizacaoSaidasAoCpfCnpjPAFNFCeDto::montarLinhaArquivo() const {
-    constexpr auto t = EnumTipoRegistroPAFNFCe::Z4;
-    return QStringLiteral("Z4") + campoDocumento(cpfCnpj, 14) + campoNumero(t, "Totalização mensal", totalizacaoMensal, 14, 0) +
-           campoNumero(t, "Totalização de vendas", totalizacaoVendas, 14, 0) +
-           campoNumero(t, "Totalização de outras saídas", totalizacaoOutrasSaidas, 14, 0) + campoData(dataInicialSaidas) +
-           campoData(dataFinalSaidas) + campoData(dataHoraGeracao) + campoHora(dataHoraGeracao) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::Z4).documento(cpfCnpj, 14).numero("Totalização mensal", totalizacaoMensal, 14, 0)
+        .numero("Totalização de vendas", totalizacaoVendas, 14, 0)
+        .numero("Totalização de outras saídas", totalizacaoOutrasSaidas, 14, 0).data(dataInicialSaidas)
+        .data(dataFinalSaidas).data(dataHoraGeracao).hora(dataHoraGeracao).fim();
 }
 
 QString RegistroZ9TotalizacaoArquivoPAFNFCeDto::montarLinhaArquivo() const {
-    return QStringLiteral("Z9") + campoDocumento(cnpjDesenvolvedora, 14) + campoDocumento(inscricaoEstadualDesenvolvedora, 14) +
-           campoNumero(EnumTipoRegistroPAFNFCe::Z9, "Quantidade de registros Z4", quantidadeRegistrosZ4, 6, 0) + kFimDeLinha;
+    return rpnl::Linha(rpnl::Tipo::Z9).documento(cnpjDesenvolvedora, 14).documento(inscricaoEstadualDesenvolvedora, 14)
+        .numero("Quantidade de registros Z4", quantidadeRegistrosZ4, 6, 0).fim();
 }
 
 namespace {

@@ -196,6 +196,39 @@ TEST(RegistrosPAFNFCeLinhasTest, NumberFieldsRoundTheirMagnitude) {
     EXPECT_EQ(h::transformaTextoEmLinha(QStringLiteral("Pão de queijo"), 14), QStringLiteral("Pao de queijo "));
 }
 
+// A text cut at its field's width keeps whole characters only: the one the width would split
+// goes, and its room is blanks. Half an emoji would reach the file as "?", a flag's first letter
+// or an emoji without its modifier as another character.
+TEST(RegistrosPAFNFCeLinhasTest, ATextIsCutOnAWholeCharacter) {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        int largura;
+        QString esperado;
+    };
+    const QString sorriso = QStringLiteral("\U0001F600");
+    const QString bandeira = QStringLiteral("\U0001F1E7\U0001F1F7");
+    const QString polegar = QStringLiteral("\U0001F44D\U0001F3FD");
+    const QString familia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const Caso casos[] = {
+        {"an emoji the width would halve", QStringLiteral("abc") + sorriso + QStringLiteral("d"), 4, QStringLiteral("abc ")},
+        {"an emoji that just fits", QStringLiteral("ab") + sorriso + QStringLiteral("d"), 4, QStringLiteral("ab") + sorriso},
+        {"a flag cut between its letters", QStringLiteral("ab") + bandeira, 4, QStringLiteral("ab  ")},
+        {"a whole flag", QStringLiteral("ab") + bandeira + QStringLiteral("c"), 6, QStringLiteral("ab") + bandeira},
+        {"an emoji without its modifier", QStringLiteral("a") + polegar, 3, QStringLiteral("a  ")},
+        {"a joined family cut inside", QStringLiteral("P\u00e3o ") + familia, 10, QStringLiteral("Pao       ")},
+        {"accents go before the cut", QStringLiteral("P\u00e3o") + sorriso, 5, QStringLiteral("Pao") + sorriso},
+        {"a shorter text is padded", sorriso, 4, sorriso + QStringLiteral("  ")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString linha = PAFNFCeArquivoHelper::transformaTextoEmLinha(caso.texto, caso.largura);
+        EXPECT_EQ(linha.toStdString(), caso.esperado.toStdString());
+        EXPECT_EQ(linha.size(), caso.largura);
+        EXPECT_EQ(QString::fromUtf8(linha.toUtf8()), linha) << "no half character reaches the file";
+    }
+}
+
 // The fields are written without the locale for speed; each must give the digits the general
 // formatters give, at the halves, signs, zero and sizes a catalogue and its dates can hold.
 TEST(RegistrosPAFNFCeLinhasTest, FieldsWriteWhatTheGeneralFormattersWrite) {

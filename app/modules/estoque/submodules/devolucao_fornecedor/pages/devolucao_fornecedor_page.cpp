@@ -33,23 +33,30 @@ namespace devolucao_fornecedor_page {
 
 constexpr int kLarguraFiltros = 340;
 
-DefaultListItem<DevolucaoFornecedorSimpleDto> linhaDe(const DevolucaoFornecedorSimpleDto& devolucao) {
+// A line under a row's date: a document's number (after a receipt) or the operator (after a person).
+struct Linha {
+    QString texto;
+    bool operador;
+};
+
+QList<Linha> linhasDe(const DevolucaoFornecedorSimpleDto& devolucao) {
+    QList<Linha> linhas;
+    if (!devolucao.idNotaFiscal.isEmpty()) linhas.append({devolucao.notaFiscalDisplay(), false});
+    if (!devolucao.idNotaFiscalRessarcimento.isEmpty()) linhas.append({devolucao.notaFiscalRessarcimentoDisplay(), false});
+    if (!devolucao.nomeOperador.trimmed().isEmpty()) linhas.append({QStringLiteral("Usuário: ") + devolucao.nomeOperador, true});
+    return linhas;
+}
+
+DefaultListItem<DevolucaoFornecedorSimpleDto> linhaDe(const DevolucaoFornecedorSimpleDto& devolucao, int linhasReservadas) {
     DefaultListItem<DevolucaoFornecedorSimpleDto> linha;
     linha.record = devolucao;
     linha.key = QStringLiteral("Devolucao ") + (devolucao.base ? devolucao.base->id : QString());
     linha.tile.title = devolucao.nomeFornecedor;
     linha.tile.subtitleIcon = AppIcons::calendar(14, AppTheme::muted());
     linha.tile.subtitle = devolucao.base ? devolucao.base->dataHoraCriado.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
-    QStringList notas;
-    if (!devolucao.idNotaFiscal.isEmpty()) notas << devolucao.notaFiscalDisplay();
-    if (!devolucao.idNotaFiscalRessarcimento.isEmpty()) notas << devolucao.notaFiscalRessarcimentoDisplay();
-    if (!devolucao.nomeOperador.trimmed().isEmpty()) notas << QStringLiteral("Usuário: ") + devolucao.nomeOperador;
-    linha.tile.note = notas.join(QStringLiteral("  ·  "));
-    // The line starts with the documents when there are any, else with the operator.
-    const bool comNota = !devolucao.idNotaFiscal.isEmpty() || !devolucao.idNotaFiscalRessarcimento.isEmpty();
-    if (!notas.isEmpty())
-        linha.tile.noteIcon = comNota ? AppIcons::receipt(14, AppTheme::muted()) : AppIcons::person(14, AppTheme::muted());
-    linha.tile.noteLine = true;
+    for (const Linha& l : linhasDe(devolucao))
+        linha.tile.lines.append({l.operador ? AppIcons::person(14, AppTheme::muted()) : AppIcons::receipt(14, AppTheme::muted()), l.texto});
+    linha.tile.linesRoom = linhasReservadas;
     linha.tile.trailing = DoubleExtension::money(devolucao.valorTotal);
     return linha;
 }
@@ -79,7 +86,9 @@ DevolucaoFornecedorPage::DevolucaoFornecedorPage(std::shared_ptr<DevolucaoFornec
     corpo_->addWidget(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Nenhum registro encontrado.")));
     lista_ = new DefaultListView(80);
     lista_->setObjectName(QStringLiteral("ListaDevolucoesFornecedor"));
-    model_ = new DefaultListModel<DevolucaoFornecedorSimpleDto>(d::linhaDe, lista_);
+    model_ = new DefaultListModel<DevolucaoFornecedorSimpleDto>(
+        [this](const DevolucaoFornecedorSimpleDto& devolucao) { return d::linhaDe(devolucao, linhasReservadas_); },
+        lista_);
     lista_->setModel(model_);
     lista_->setItemDelegate(new DefaultListDelegate(lista_));
     connect(lista_, &DefaultListView::rowTapped, this, [this](int linha) {
@@ -114,7 +123,11 @@ void DevolucaoFornecedorPage::mostrar() {
     const QList<DevolucaoFornecedorSimpleDto>& devolucoes = controller_->devolucoes();
     QList<qsizetype> posicoes;
     posicoes.reserve(devolucoes.size());
-    for (qsizetype i = 0; i < devolucoes.size(); ++i) posicoes << i;
+    linhasReservadas_ = 0;
+    for (qsizetype i = 0; i < devolucoes.size(); ++i) {
+        posicoes << i;
+        linhasReservadas_ = std::max(linhasReservadas_, int(devolucao_fornecedor_page::linhasDe(devolucoes[i]).size()));
+    }
     model_->show(devolucoes, std::move(posicoes));
     carregando_->setShown(controller_->loading());
     corpo_->setCurrentIndex(controller_->loading() ? 0 : (devolucoes.isEmpty() ? 1 : 2));

@@ -61,5 +61,7 @@ private:
     LoadWidget* carregando_;
     DefaultListView* lista_;
     DefaultListModel<DevolucaoFornecedorSimpleDto>* model_;
+    // The most lines under the date any row shown has: every row keeps room for them.
+    int linhasReservadas_ = 0;
     QWidget* adicionar_;
 };

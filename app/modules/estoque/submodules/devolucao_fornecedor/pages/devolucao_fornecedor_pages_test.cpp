@@ -169,6 +169,74 @@ TEST_F(DevolucaoFornecedorPagesTest, TheListOpensOnThreeMonthsAndReloadsWithItsF
     EXPECT_FALSE(lista->loading());
 }
 
+// Under a row's date, its NF-e, its reimbursement's NF-e and its operator each take a line of
+// their own after their own icon; a line the return has nothing for is left out, and every row
+// keeps room for the longest row's lines.
+TEST_F(DevolucaoFornecedorPagesTest, EachOfARowsDocumentsAndItsOperatorTakesItsOwnLineAndIcon) {
+    const QString completa = gravada().base->id;
+    const QString semNumero = gravada().base->id;
+    const QString semNada = gravada().base->id;
+    for (const char* nota : {"nf-devolucao", "nf-ressarcimento", "nf-sem-numero"})
+        inserirLinhaMinima(*db(), QStringLiteral("nota_fiscal"), {{QStringLiteral("id_nota_fiscal"), QString::fromLatin1(nota)}});
+    inserirLinhaMinima(*db(), QStringLiteral("operador"),
+                       {{QStringLiteral("id_operador"), QStringLiteral("op-ana")}, {QStringLiteral("nome"), QStringLiteral("Ana Souza")},
+                        {QStringLiteral("login"), QStringLiteral("ana")}});
+    inserirLinhaMinima(*db(), QStringLiteral("operador"),
+                       {{QStringLiteral("id_operador"), QStringLiteral("op-branco")}, {QStringLiteral("nome"), QStringLiteral("  ")},
+                        {QStringLiteral("login"), QStringLiteral("branco")}});
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET id_nota_fiscal = 'nf-devolucao', numero_nfe = 12, serie_nfe = 1, "
+                                 "id_nota_fiscal_ressarcimento = 'nf-ressarcimento', numero_nfe_ressarcimento = 13, "
+                                 "serie_nfe_ressarcimento = 2, id_operador = 'op-ana' WHERE id_devolucao_fornecedor = ?"),
+                  {completa});
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET id_nota_fiscal = 'nf-sem-numero', numero_nfe = NULL, "
+                                 "serie_nfe = NULL, id_operador = 'op-branco' WHERE id_devolucao_fornecedor = ?"),
+                  {semNumero});
+    db()->execute(QStringLiteral("UPDATE devolucao_fornecedor SET id_operador = NULL WHERE id_devolucao_fornecedor = ?"), {semNada});
+
+    auto lista = std::make_shared<DevolucaoFornecedorBuscaController>(std::make_shared<DevolucaoFornecedorService>(service()),
+                                                                      [](std::shared_ptr<DevolucaoFornecedorStore>) -> QCoro::Task<> { co_return; });
+    DevolucaoFornecedorPage page(lista);
+    ScreenTest::showAt(&page);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !lista->loading() && lista->devolucoes().size() == 3; }));
+    ScreenTest::settle();
+    const QImage recibo = AppIcons::receipt(14, AppTheme::muted()).toImage();
+    const QImage pessoa = AppIcons::person(14, AppTheme::muted()).toImage();
+    struct Caso {
+        QString id;
+        QList<std::pair<QString, QImage>> linhas;
+    };
+    const QList<Caso> casos{
+        {completa,
+         {{QStringLiteral("NF-e Núm/Série 12/1"), recibo},
+          {QStringLiteral("NF-e Núm/Série Ressarcimento 13/2"), recibo},
+          {QStringLiteral("Usuário: Ana Souza"), pessoa}}},
+        {semNumero, {{QStringLiteral("Sem NF-e"), recibo}}},
+        {semNada, {}},
+    };
+    const QAbstractItemView* linhas = page.findChild<QAbstractItemView*>(QStringLiteral("ListaDevolucoesFornecedor"));
+    ASSERT_TRUE(linhas);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.id.toStdString());
+        std::optional<DefaultListTile> tile;
+        for (int i = 0; i < linhas->model()->rowCount(); ++i) {
+            const QModelIndex indice = linhas->model()->index(i, 0);
+            if (indice.data(default_list_roles::kKey).toString() == QStringLiteral("Devolucao ") + caso.id) {
+                tile = indice.data(default_list_roles::kTile).value<DefaultListTile>();
+            }
+        }
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->subtitleIcon.toImage(), AppIcons::calendar(14, AppTheme::muted()).toImage());
+        EXPECT_TRUE(tile->note.isEmpty()) << "the date's line holds nothing else";
+        ASSERT_EQ(tile->lines.size(), caso.linhas.size());
+        for (qsizetype i = 0; i < caso.linhas.size(); ++i) {
+            EXPECT_EQ(tile->lines[i].text, caso.linhas[i].first);
+            EXPECT_EQ(tile->lines[i].icon.toImage(), caso.linhas[i].second) << tile->lines[i].text.toStdString();
+        }
+        EXPECT_EQ(tile->linesRoom, 3) << "room for the longest row's lines";
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("devolucao_fornecedor_lista_linhas"));
+}
+
 // The lines' link actions show as buttons where their names fit whole, and fold into one menu
 // where they do not (a portrait screen's list panel); an action picked there runs as its button.
 TEST_F(DevolucaoFornecedorPagesTest, TheLinkActionsFoldIntoAMenuWhereTheirNamesDoNotFit) {
@@ -271,8 +339,9 @@ TEST_F(DevolucaoFornecedorPagesTest, AnAuthorisedIssueLeavesItsNoticeAndItsNumbe
     const QAbstractItemView* linhas = listagem.findChild<QAbstractItemView*>();
     ASSERT_TRUE(linhas && linhas->model()->rowCount() == 1);
     const auto tile = linhas->model()->index(0, 0).data(default_list_roles::kTile).value<DefaultListTile>();
-    EXPECT_TRUE(tile.note.startsWith(QStringLiteral("NF-e Núm/Série ") + numero)) << tile.note.toStdString();
-    EXPECT_EQ(tile.noteIcon.toImage(), AppIcons::receipt(14, AppTheme::muted()).toImage());
+    ASSERT_FALSE(tile.lines.isEmpty());
+    EXPECT_EQ(tile.lines.first().text, QStringLiteral("NF-e Núm/Série ") + numero);
+    EXPECT_EQ(tile.lines.first().icon.toImage(), AppIcons::receipt(14, AppTheme::muted()).toImage());
     listagem.grab().save(ScreenTest::screenshotPath(QStringLiteral("devolucao_fornecedor_lista_emitida")));
 }
 

@@ -1,31 +1,84 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+class DeliveryController;
+class DeliveryPedidoController;
+class DeliveryPedidoWidget;
+class DeliveryService;
+class DeliveryStatusTick;
 class ICidadeService;
 class IClienteService;
+class IMerchantIFoodService;
+class IntegracoesPedidoErrorController;
+class ListaPedidosDelivery;
+class LoadWidget;
+class MerchantDetailWidget;
+class QStackedWidget;
+class QToolButton;
+class VendaDeliveryListaStore;
 
-// The delivery orders' page. Its rows are not drawn yet; what it offers is the new-order
-// button: the customer is chosen in the customer pane (or skipped there), then a delivery
-// sale starts at the counter, which comes back here once it is left.
+// "Delivery": the board. Above 680 px the 400 px list of cards sits beside the open order's
+// view; at 680 and below the list fills the page and an order opens on its own page. Over the
+// list: the marketplace merchant's status, "Pedidos" with the status filter, and the new-order
+// button at the lower right. The error badge opens the orders that failed to import.
 class DeliveryListagemPage : public QWidget {
     Q_OBJECT
 public:
-    DeliveryListagemPage(std::shared_ptr<IClienteService> clientes, std::shared_ptr<ICidadeService> cidades,
-                         QWidget* parent = nullptr);
+    struct Dependencias {
+        std::shared_ptr<DeliveryController> controller;
+        std::shared_ptr<DeliveryPedidoController> pedido;
+        std::shared_ptr<DeliveryStatusTick> tick;
+        std::shared_ptr<DeliveryService> deliveryService;
+        std::shared_ptr<IClienteService> clientes;
+        std::shared_ptr<ICidadeService> cidades;
+        std::shared_ptr<IMerchantIFoodService> merchants;
+        std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro;
+    };
+
+    // Wider than this is landscape.
+    static constexpr int kLarguraPaisagem = 680;
+    static constexpr int kLarguraLista = 400;
+    // The pause after turning upright before the open order moves to its own page.
+    static constexpr int kEsperaOrientacaoMs = 100;
+
+    explicit DeliveryListagemPage(Dependencias d, QWidget* parent = nullptr);
+    ~DeliveryListagemPage() override;
 
     QWidget* novoPedido() const { return novo_; }
+    bool paisagem() const { return paisagem_.value_or(false); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QCoro::Task<> iniciar();
+    QCoro::Task<> abrirPedido(std::shared_ptr<VendaDeliveryListaStore> row);
+    QCoro::Task<> abrirPaginaDoPedido();
     QCoro::Task<> novoDelivery();
+    QCoro::Task<> abrirFiltro();
+    QCoro::Task<> abrirPedidosComErro();
+    void avaliarOrientacao();
+    void mostrar();
     void placeNovoPedido();
 
-    std::shared_ptr<IClienteService> clientes_;
-    std::shared_ptr<ICidadeService> cidades_;
+    Dependencias d_;
+    std::optional<bool> paisagem_;
+    QToolButton* erros_;
+    QToolButton* filtro_;
+    QPoint toqueFiltro_;
+    MerchantDetailWidget* merchant_;
+    QWidget* sincronizacao_;
+    ListaPedidosDelivery* lista_;
+    QWidget* painel_;
+    QWidget* vazio_;
+    QWidget* divisor_;
+    DeliveryPedidoWidget* vista_;
+    LoadWidget* carregando_;
+    QStackedWidget* corpo_;
     QWidget* novo_;
 };

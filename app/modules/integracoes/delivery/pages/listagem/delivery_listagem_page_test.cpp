@@ -3,8 +3,20 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "app/modules/cidade/cidade_export_module.h"
 #include "app/modules/cliente/services/cliente_service.h"
-#include "app/modules/integracoes/delivery/delivery_module.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
+#include "app/modules/integracoes/delivery/pages/components/lista_pedidos_delivery.h"
+#include "app/modules/integracoes/delivery/pages/listagem/delivery_listagem_page.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/address/i_cidade_service.h"
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
@@ -12,16 +24,51 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
-#include "app/testdata/app_database_test.h"
 #include "testing/screen_testing.h"
 
 namespace delivery_listagem_page_test {
+
+// What the board's pages are built with: the controllers over the test's database.
+struct Quadro {
+    std::shared_ptr<DeliveryController> controller;
+    std::shared_ptr<DeliveryPedidoController> pedido;
+    std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
+    // The centralised base is off: the cloud is never asked.
+    std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
+};
+
+// The board's two pages as the delivery module routes them, over the given controllers.
+class QuadroModule : public Module {
+public:
+    explicit QuadroModule(Quadro quadro) : quadro_(std::move(quadro)) {}
+    std::vector<std::shared_ptr<Module>> imports() const override { return {std::make_shared<CidadeExportModule>()}; }
+    std::vector<ModuleRoute> routes() const override {
+        const Quadro q = quadro_;
+        return {ModuleRoute::child(QStringLiteral("/"),
+                                   [q](Injector& i, const RouteArgs&) {
+                                       return new DeliveryListagemPage({.controller = q.controller,
+                                                                        .pedido = q.pedido,
+                                                                        .tick = q.tick,
+                                                                        .deliveryService = q.deliveryService,
+                                                                        .clientes = i.get<IClienteService>(),
+                                                                        .cidades = i.get<ICidadeService>()});
+                                   }),
+                ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
+                    return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
+                                                  args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
+                })};
+    }
+
+private:
+    Quadro quadro_;
+};
 
 // The delivery area over a home screen and beside a counter that only notes what it was
 // opened with.
 class RootModule : public Module {
 public:
-    explicit RootModule(std::shared_ptr<QVariantMap> aberturaPdv) : aberturaPdv_(std::move(aberturaPdv)) {}
+    RootModule(std::shared_ptr<QVariantMap> aberturaPdv, Quadro quadro)
+        : aberturaPdv_(std::move(aberturaPdv)), quadro_(std::move(quadro)) {}
     std::vector<Binding> binds() const override { return {Bind::lazySingleton<ClienteService>(As<IClienteService>{})}; }
     std::vector<ModuleRoute> routes() const override {
         const std::shared_ptr<QVariantMap> abertura = aberturaPdv_;
@@ -33,7 +80,7 @@ public:
             };
         };
         return {ModuleRoute::child(QStringLiteral("/dashboard/"), pagina("DashboardPage")),
-                ModuleRoute::mount(QStringLiteral("/delivery"), std::make_shared<DeliveryModule>()),
+                ModuleRoute::mount(QStringLiteral("/delivery"), std::make_shared<QuadroModule>(quadro_)),
                 ModuleRoute::child(QStringLiteral("/pdv/"), [abertura](Injector&, const RouteArgs& args) {
                     *abertura = args.data;
                     auto* widget = new QWidget;
@@ -45,13 +92,21 @@ public:
 
 private:
     std::shared_ptr<QVariantMap> aberturaPdv_;
+    Quadro quadro_;
 };
 
-class DeliveryListagemPageTest : public AppDatabaseTest {
+class DeliveryListagemPageTest : public VendaServiceTest {
 protected:
+    void SetUp() override {
+        VendaServiceTest::SetUp();
+        vendas = std::make_shared<VendaService>(dependencias());
+    }
     void abrir(QSize size) {
         AppTheme().apply(*qApp);
-        Modular::instance().start(std::make_shared<RootModule>(abertura));
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        quadro.pedido = s.pedido;
+        quadro.controller = std::make_shared<DeliveryController>(std::move(s));
+        Modular::instance().start(std::make_shared<RootModule>(abertura, quadro));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -64,23 +119,43 @@ protected:
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
         window.reset();
-        AppDatabaseTest::TearDown();
+        quadro = {};
+        VendaServiceTest::TearDown();
     }
+    // A delivery order saved with its status, created `minuto` minutes past nine.
+    void salvar(const QString& id, EnumDeliveryPedidoStatus status, int minuto) {
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.base->id = id;
+        vendas->saveOrUpdate(v);
+        db()->execute("UPDATE venda SET data_hora_criado = ?, delivery_status = ? WHERE id_venda = ?",
+                      {BaseDtoTime::toColumn(QDateTime(QDate::currentDate(), QTime(9, minuto))),
+                       EnumDeliveryPedidoStatusHelper::value(status), id});
+    }
+    DeliveryListagemPage* pagina() { return ScreenTest::shownWhen<DeliveryListagemPage>(QStringLiteral("DeliveryListagemPage")); }
+    bool carregado() {
+        return ScreenTest::waitFor([&] { return quadro.controller && !quadro.controller->isLoading() && pagina(); }) &&
+               ScreenTest::settle();
+    }
+    QString idAberto() const { return quadro.pedido->pedido() ? quadro.pedido->pedido()->base().id : QString(); }
     bool naPagina(const char* rota) {
         return ScreenTest::waitFor([&] { return window->currentPageName() == QString::fromLatin1(rota); });
     }
 
     std::shared_ptr<QVariantMap> abertura = std::make_shared<QVariantMap>();
     std::unique_ptr<MainWindow> window;
+    std::shared_ptr<VendaService> vendas;
+    Quadro quadro;
+    // Narrow enough for the list to fill the page.
+    static constexpr QSize kRetrato{600, 1000};
 };
 
 TEST_F(DeliveryListagemPageTest, ANewOrderChoosesItsCustomerOrSkipsItThenOpensTheCounterWhichReturnsToTheList) {
     abrir(ScreenTest::kLandscape);
     QWidget* novo = ScreenTest::shownWhen(QStringLiteral("BtnNovoDelivery"));
     ASSERT_NE(novo, nullptr);
-    // It floats at the lower right corner, clear of the page's edges.
+    // It floats at the list's lower right corner, clear of its edges.
     const QRect onde(novo->mapTo(window.get(), QPoint()), novo->size());
-    EXPECT_EQ(onde.right(), window->width() - 1 - 15);
+    EXPECT_EQ(onde.right(), DeliveryListagemPage::kLarguraLista - 1 - 15);
     EXPECT_EQ(onde.bottom(), window->height() - 1 - 15);
     ScreenTest::saveScreenshot(QStringLiteral("delivery_listagem_1366x768"));
 
@@ -118,13 +193,103 @@ TEST_F(DeliveryListagemPageTest, ANewOrderChoosesItsCustomerOrSkipsItThenOpensTh
 }
 
 TEST_F(DeliveryListagemPageTest, UprightTheNewOrderButtonKeepsToTheCorner) {
-    abrir(QSize(768, 1366));
+    abrir(kRetrato);
     QWidget* novo = ScreenTest::shownWhen(QStringLiteral("BtnNovoDelivery"));
     ASSERT_NE(novo, nullptr);
     const QRect onde(novo->mapTo(window.get(), QPoint()), novo->size());
     EXPECT_EQ(onde.right(), window->width() - 1 - 15);
     EXPECT_EQ(onde.bottom(), window->height() - 1 - 15);
-    ScreenTest::saveScreenshot(QStringLiteral("delivery_listagem_768x1366"));
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_listagem_600x1000"));
+}
+
+// At start the newest order of the whole list opens beside it, in landscape only.
+TEST_F(DeliveryListagemPageTest, WiderThan680TheListSitsBesideTheFirstOrderOfTheWholeList) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    salvar(QStringLiteral("b"), EnumDeliveryPedidoStatus::emPreparo, 2);
+    abrir(QSize(681, 768));
+    ASSERT_TRUE(carregado());
+    EXPECT_TRUE(pagina()->paisagem());
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->width(), DeliveryListagemPage::kLarguraLista);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("DeliveryPedidoWidget")), nullptr);
+    // Hidden by the filter or not, the newest opens.
+    quadro.controller->setFiltrosStatus({EnumDeliveryFilterStatus::aberto});
+    EXPECT_EQ(idAberto(), QStringLiteral("b"));
+}
+
+TEST_F(DeliveryListagemPageTest, At680TheListFillsThePageAndNoOrderOpens) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(QSize(680, 768));
+    ASSERT_TRUE(carregado());
+    EXPECT_FALSE(pagina()->paisagem());
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->width(), 680);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("DeliveryPedidoWidget")), nullptr);
+    EXPECT_EQ(idAberto(), QString());
+}
+
+TEST_F(DeliveryListagemPageTest, UprightACardOpensTheOrderPageAndBackFromItNoOrderIsOpen) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(kRetrato);
+    ASSERT_TRUE(carregado());
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    ScreenTest::clickRow(lista, lista->model()->index(0, 0));
+    ASSERT_TRUE(naPagina("/delivery/visualizar"));
+    EXPECT_EQ(idAberto(), QStringLiteral("a"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("conteudo pedido")), nullptr) << "the order's view on its page";
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_600x1000"));
+    Navigator::instance().pop();
+    ASSERT_TRUE(naPagina("/delivery/"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(idAberto(), QString());
+}
+
+TEST_F(DeliveryListagemPageTest, TurningUprightWithAnOrderOpenMovesItToItsOwnPage) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    ASSERT_EQ(idAberto(), QStringLiteral("a"));
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_quadro_1366x768"));
+    window->resize(640, 900);
+    ASSERT_TRUE(naPagina("/delivery/visualizar"));
+    Navigator::instance().pop();
+    ASSERT_TRUE(naPagina("/delivery/"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(idAberto(), QString());
+}
+
+TEST_F(DeliveryListagemPageTest, TheOrderChosenBesideTheListIsTheOneThatMovesToItsOwnPage) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    salvar(QStringLiteral("b"), EnumDeliveryPedidoStatus::emPreparo, 2);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    ASSERT_EQ(idAberto(), QStringLiteral("b")) << "the newest opens at start";
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    ScreenTest::clickRow(lista, lista->model()->index(1, 0));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return idAberto() == QStringLiteral("a"); }));
+    ASSERT_TRUE(naPagina("/delivery/")) << "beside the list, a tap stays on the board";
+    window->resize(640, 900);
+    ASSERT_TRUE(naPagina("/delivery/visualizar"));
+    EXPECT_EQ(idAberto(), QStringLiteral("a")) << "the chosen order, not the newest";
+}
+
+TEST_F(DeliveryListagemPageTest, EmptyUprightSaysSo) {
+    abrir(kRetrato);
+    ASSERT_TRUE(carregado());
+    EXPECT_NE(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
+}
+
+TEST_F(DeliveryListagemPageTest, EmptyInLandscapeKeepsTheBareListWithoutAPlaceholder) {
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr);
+    EXPECT_NE(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("btn pedidos com erro")), nullptr) << "no import errors, no badge";
 }
 
 }  // namespace delivery_listagem_page_test

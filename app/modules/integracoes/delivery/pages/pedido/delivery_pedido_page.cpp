@@ -3,17 +3,19 @@
 #include <QVBoxLayout>
 
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/components/widgets/load_widget.h"
 #include "app/shared/time/app_timer.h"
 
-DeliveryPedidoPage::DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller,
-                                       std::shared_ptr<VendaStore> pedido, QWidget* parent)
+DeliveryPedidoPage::DeliveryPedidoPage(DeliveryPedidoWidget::Dependencias vista, std::shared_ptr<VendaStore> pedido,
+                                       QWidget* parent)
     : QWidget(parent),
-      controller_(std::move(controller)),
+      controller_(vista.pedido),
       carregando_(new LoadWidget(false)),
-      semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Não foi possível carregar o pedido."))) {
+      semPedido_(new NenhumRegistroWidget(EnumNenhumRegistroIcon::empty, QStringLiteral("Não foi possível carregar o pedido."))),
+      vista_(new DeliveryPedidoWidget(std::move(vista))) {
     setObjectName(QStringLiteral("DeliveryPedidoPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,7 +23,7 @@ DeliveryPedidoPage::DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController>
     layout->addWidget(new AppBarWidget(QStringLiteral("Pedido")));
     layout->addWidget(carregando_, 1);
     layout->addWidget(semPedido_, 1);
-    layout->addStretch();
+    layout->addWidget(vista_, 1);
     connect(controller_.get(), &DeliveryPedidoController::pedidoChanged, this, &DeliveryPedidoPage::mostrar);
     connect(controller_.get(), &DeliveryPedidoController::isLoadingChanged, this, &DeliveryPedidoPage::mostrar);
     mostrar();
@@ -32,4 +34,5 @@ void DeliveryPedidoPage::mostrar() {
     carregando_->setShown(controller_->isLoading());
     carregando_->setVisible(controller_->isLoading());
     semPedido_->setVisible(!controller_->isLoading() && !controller_->pedido());
+    vista_->setVisible(!controller_->isLoading() && controller_->pedido());
 }

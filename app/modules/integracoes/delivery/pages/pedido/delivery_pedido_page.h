@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+
 class DeliveryPedidoController;
 class LoadWidget;
 class NenhumRegistroWidget;
@@ -10,13 +12,12 @@ class VendaStore;
 
 // "Pedido": one delivery order full-screen, under its app bar. It shows the order it was
 // opened with through the order page's controller, a moment after it is laid out; without one
-// it says "Não foi possível carregar o pedido.". The order's own view comes with the board's
-// screens.
+// it says "Não foi possível carregar o pedido.".
 class DeliveryPedidoPage : public QWidget {
     Q_OBJECT
 public:
-    DeliveryPedidoPage(std::shared_ptr<DeliveryPedidoController> controller, std::shared_ptr<VendaStore> pedido,
-                       QWidget* parent = nullptr);
+    // `vista` names the order page's controller the page loads the order into.
+    DeliveryPedidoPage(DeliveryPedidoWidget::Dependencias vista, std::shared_ptr<VendaStore> pedido, QWidget* parent = nullptr);
 
     // The pause before the first load, so the page is on screen first.
     static constexpr int kEsperaPrimeiraCargaMs = 100;
@@ -27,4 +28,5 @@ private:
     std::shared_ptr<DeliveryPedidoController> controller_;
     LoadWidget* carregando_;
     NenhumRegistroWidget* semPedido_;
+    DeliveryPedidoWidget* vista_;
 };

@@ -2,7 +2,11 @@
 
 #include <QLabel>
 
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -17,13 +21,19 @@ bool mostra(QWidget* page, const QString& texto) {
     return false;
 }
 
-TEST(DeliveryPedidoPageTest, WithoutAnOrderItSaysItCouldNotLoadOneAndWithOneItShowsIt) {
+class DeliveryPedidoPageTest : public VendaServiceTest {};
+
+TEST_F(DeliveryPedidoPageTest, WithoutAnOrderItSaysItCouldNotLoadOneAndWithOneItShowsIt) {
     for (const bool comPedido : {false, true}) {
         SCOPED_TRACE(comPedido);
         ManualClock clock;
-        auto controller = std::make_shared<DeliveryPedidoController>();
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::make_shared<VendaService>(dependencias()));
+        auto controller = s.pedido;
+        auto delivery = std::make_shared<DeliveryController>(std::move(s));
         auto pedido = comPedido ? std::make_shared<VendaStore>() : nullptr;
-        DeliveryPedidoPage page(controller, pedido);
+        DeliveryPedidoPage page({controller, delivery, std::make_shared<DeliveryStatusTick>(),
+                                 std::make_shared<DeliveryService>([] { return false; }, nullptr)},
+                                pedido);
         ScreenTest::showAt(&page, ScreenTest::kLandscape);
         EXPECT_FALSE(controller->pedido()) << "shown first, loaded a moment later";
         clock.advance(DeliveryPedidoPage::kEsperaPrimeiraCargaMs);

@@ -162,3 +162,11 @@ void VendaFormaPagamentoRepositoryLocal::deleteAllRows() const {
     transacoes_.deleteAll();
     deleteAll();
 }
+
+bool VendaFormaPagamentoRepositoryLocal::registrado(const QString& id, const QString& nsuTransacao) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM venda_forma_pagamento WHERE id_venda_forma_pagamento = ?) OR "
+                       "EXISTS (SELECT 1 FROM venda_forma_pagamento_transacao WHERE nsu_transacao = ?) AS existe"),
+        {id, nsuTransacao});
+    return !rows.isEmpty() && rows.first().value(QStringLiteral("existe")).toInt() == 1;
+}

@@ -29,6 +29,9 @@ public:
     void restaurarExcluidosDesde(VendaDto& venda, const QDateTime& desde) const override;
     // Transactions first: they point at the payments.
     void deleteAllRows() const override;
+    // A payment with this id, or a transaction with this NSU, is stored, live or removed (a
+    // sale is read with its live payments only).
+    bool registrado(const QString& id, const QString& nsuTransacao) const;
 
     static const QList<AliasedColumn>& colunasVenda();
     // A payment with its transaction from one full-load row.

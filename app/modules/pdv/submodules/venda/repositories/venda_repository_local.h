@@ -97,6 +97,8 @@ public:
     VendaDto restorePedidoIFood(VendaDto venda) const;
     // In memory: the marketplace's cancellation flags and reason cleared.
     static void limparCancelamentoIFood(VendaDto& venda);
+    // The delivery status with its time, the driver and the driver-app fields (the app's order
+    // id and its own delivery status), and the version.
     void updateStatusPedidoDelivery(const VendaDto& venda) const;
     // The marketplace order's sale, deleted or not, with every child: the live one when an order
     // was imported again after its deletion, else the one deleted last.
@@ -107,7 +109,8 @@ public:
     std::optional<VendaDto> getAtendimentoEmAbertoByIdentificador(const QString& identificador) const;
     int getQtdVendasPorCliente(const QString& idCliente) const;
     QList<VendaDto> getVendasPorCliente(const QString& idCliente) const;
-    void atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const;
+    // The order's row and the sale's version as `venda` carries it, together.
+    void atualizarVendaOrdemPagamento(const VendaDto& venda, const VendaOrdemPagamentoDto& ordem) const;
     // The sale's fiscal document id, version and customer snapshot; throws "Nenhum registro
     // atualizado." when the row is not there.
     void updateIdNotaFiscal(const VendaDto& venda, DatabaseExecutor& txn) const;

@@ -33,7 +33,7 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
         QStringLiteral(
             "SELECT id_venda, data_hora_criado, data_hora_deletado, delivery_status, delivery_status_data_hora, "
             "id_nota_fiscal, id_dispositivo, delivery_tipo_entrega, delivery_ifood_cancelado_pelo_ifood, "
-            "delivery_ifood_consumidor_solicitou_cancelamento, data_hora_finalizada, delivery_ifood_id, "
+            "delivery_ifood_consumidor_solicitou_cancelamento, delivery_ifood_agendado, data_hora_finalizada, delivery_ifood_id, "
             "delivery_ifood_codigo, delivery_catalogo_online_id, delivery_catalogo_online_codigo, "
             "delivery_status_entrega_rovix, id_cliente_endereco_selecionado, logradouro_cliente, numero_cliente, "
             "cep_cliente, bairro_cliente, complemento_cliente, ponto_referencia_cliente, id_cidade_cliente, "
@@ -107,7 +107,7 @@ void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) con
     for (const char* coluna :
          {"delivery_status", "versao", "delivery_status_data_hora", "delivery_forma_pagamento_entrega", "id_entregador",
           "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador", "rovix_habilitado",
-          "id_pedido_app_entregador", "link_localizacao_entregador"})
+          "id_pedido_app_entregador", "delivery_status_entrega_rovix", "link_localizacao_entregador"})
         valores.insert(QLatin1String(coluna), completo.value(QLatin1String(coluna)));
     valores.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now()));
     const QString id = venda.base ? venda.base->id : QString();
@@ -182,8 +182,12 @@ QList<VendaDto> VendaRepositoryLocal::getVendasPorCliente(const QString& idClien
     return getFullVendas(o);
 }
 
-void VendaRepositoryLocal::atualizarVendaOrdemPagamento(const VendaOrdemPagamentoDto& ordem) const {
-    ordens_->atualizarVendaOrdemPagamento(ordem);
+void VendaRepositoryLocal::atualizarVendaOrdemPagamento(const VendaDto& venda, const VendaOrdemPagamentoDto& ordem) const {
+    database()->transaction([&](Transaction& txn) {
+        ordens_->atualizarVendaOrdemPagamento(ordem);
+        updateVersao(venda, txn);
+        return 0;
+    });
 }
 
 bool VendaRepositoryLocal::verificaCupomUtilizado(const QString& idCupomTroca) const {

@@ -1018,6 +1018,7 @@ TEST_F(VendaRepositoryLocalTest, TheBoardsCardsHoldWhatTheReadByNameOfTheirRowsG
                        {"delivery_ifood_codigo", "K9"},
                        {"delivery_ifood_cancelado_pelo_ifood", 1},
                        {"delivery_ifood_consumidor_solicitou_cancelamento", 2},
+                       {"delivery_ifood_agendado", 1},
                        {"delivery_catalogo_online_id", "cat-7"},
                        {"delivery_catalogo_online_codigo", "77"},
                        {"delivery_status_entrega_rovix", 3},

@@ -231,7 +231,19 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
     const bool incompleto = !cliente || (cliente->cpfCliente.isEmpty() && cliente->cnpjCliente.isEmpty()) ||
                             !cliente->endereco || cliente->endereco->incompleto();
     if (incompleto && m.totalDocumento > 10000.0) throw ClienteIncompletoNotaFiscalAcima10kException(venda);
-    if (!m.nfce() && (!cliente || !cliente->endereco || cliente->endereco->incompleto()))
+    // SEFAZ refuses an address without its municipality's code, name and state: a city kept only
+    // by name (a marketplace order's the local table lacks) leaves the address out, which only an
+    // NFC-e allows. A coded city stored without its state still names it: the code's first two digits.
+    const EnderecoDto* enderecoCliente = cliente && cliente->endereco ? &*cliente->endereco : nullptr;
+    const CidadeDto* cidadeCliente = enderecoCliente && enderecoCliente->cidade ? &*enderecoCliente->cidade : nullptr;
+    QString uf = cidadeCliente ? cidadeCliente->siglaEstado.trimmed() : QString();
+    if (uf.isEmpty() && cidadeCliente && cidadeCliente->codigoCidade) {
+        if (const std::optional<UF> doCodigo = UF::getByCodigoMunicipio(*cidadeCliente->codigoCidade))
+            uf = doCodigo->sigla();
+    }
+    const bool municipioCompleto = cidadeCliente && cidadeCliente->codigoCidade &&
+                                   !cidadeCliente->descricao.trimmed().isEmpty() && !uf.isEmpty();
+    if (!m.nfce() && (!enderecoCliente || enderecoCliente->incompleto() || !municipioCompleto))
         throw ClienteSemEnderecoException(venda);
     if (cliente) {
         const QString documento = nfeSemMascara(!cliente->cpfCliente.isEmpty() ? cliente->cpfCliente : cliente->cnpjCliente);
@@ -256,22 +268,15 @@ NFe VendaNFeBuilder::montarNFe(const VendaDto& venda, EnumModelo modelo, bool em
                                                                                              : QStringLiteral("1");
             if (!m.nfce()) a.IE = cliente->inscricaoEstadualCliente;
             const bool comEndereco = !(m.nfce() && !venda.isEntregaEndereco() && !(m.totalDocumento > 10000.0));
-            // SEFAZ refuses an address without its municipality's code, name and state: a city
-            // kept only by name (a marketplace order's the local table lacks) leaves the address
-            // out, which only an NFC-e allows (an NF-e stopped at the incomplete address above).
-            const EnderecoDto* endereco = cliente->endereco ? &*cliente->endereco : nullptr;
-            const CidadeDto* cidade = endereco && endereco->cidade ? &*endereco->cidade : nullptr;
-            const bool municipioCompleto = cidade && cidade->codigoCidade && !cidade->descricao.trimmed().isEmpty() &&
-                                           !cidade->siglaEstado.trimmed().isEmpty();
             if (municipioCompleto && comEndereco) {
-                const EnderecoDto& e = *endereco;
+                const EnderecoDto& e = *enderecoCliente;
                 a.enderDest = EnderDest({.xLgr = e.logradouro,
                                          .nro = e.numero,
                                          .xCpl = e.complemento,
                                          .xBairro = e.bairro,
-                                         .cMun = QString::number(*cidade->codigoCidade),
-                                         .xMun = cidade->descricao,
-                                         .UF = cidade->siglaEstado,
+                                         .cMun = QString::number(*cidadeCliente->codigoCidade),
+                                         .xMun = cidadeCliente->descricao,
+                                         .UF = uf,
                                          .CEP = QString(e.cep).remove(u'-'),
                                          .fone = cliente->foneCliente});
             }

@@ -200,49 +200,60 @@ TEST_F(VendaNFeBuilderTest, ACompanyCustomersDeliveryWithADiscountIsAnNfeWithIts
 
 // An NFC-e of an order delivered to an address carries the address, which SEFAZ takes only with
 // its municipality's code, name and state. A marketplace order's city the local table lacks is
-// kept by name alone: its document goes without the address rather than be refused.
+// kept by name alone: its document goes without the address rather than be refused. An NF-e
+// cannot go without it, so it stops with the missing-address message instead. A coded city
+// stored without its state takes it from its code.
 TEST_F(VendaNFeBuilderTest, TheRecipientsAddressGoesOnlyWithItsMunicipalitysCode) {
     struct Caso {
         const char* nome;
         std::optional<int> codigo;
         const char* descricao;
         const char* uf;
-        bool comEndereco;
+        const char* ufEnviada;  // none: the NFC-e goes without the address, the NF-e stops
     };
     const Caso casos[] = {
-        {"a registered city", 3550308, "São Paulo", "SP", true},
-        {"a city kept by name and state", std::nullopt, "Campinas", "SP", false},
-        {"a city kept by name alone", std::nullopt, "Campinas", "", false},
-        {"a coded city without its state", 3509502, "Campinas", "", false},
-        {"no city", std::nullopt, nullptr, nullptr, false},
+        {"a registered city", 3550308, "São Paulo", "SP", "SP"},
+        {"a city kept by name and state", std::nullopt, "Campinas", "SP", nullptr},
+        {"a city kept by name alone", std::nullopt, "Campinas", "", nullptr},
+        {"a coded city without its state", 3509502, "Campinas", "", "SP"},
+        {"a coded city without its name", 3509502, "", "SP", nullptr},
+        {"a code no state opens", 9909502, "Campinas", "", nullptr},
+        {"no city", std::nullopt, nullptr, nullptr, nullptr},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {}, EnumTipoVenda::delivery);
-        v.delivery = VendaDelivery();
-        v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
-        v.delivery->pagamento = VendaDeliveryPagamento();
-        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
-        v.cliente = clienteComEndereco(QString(), QStringLiteral("123.456.789-09"), QString());
-        if (caso.descricao) {
-            CidadeDto cidade;
-            cidade.codigoCidade = caso.codigo;
-            cidade.descricao = QString::fromUtf8(caso.descricao);
-            cidade.siglaEstado = QString::fromUtf8(caso.uf);
-            v.cliente->endereco->cidade = cidade;
-        } else {
-            v.cliente->endereco->cidade.reset();
-        }
+    for (const EnumModelo modelo : {EnumModelo::NFCe, EnumModelo::NFe}) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + (modelo == EnumModelo::NFe ? " (NF-e)" : " (NFC-e)"));
+            VendaDto v = venda({item("p1", "Arroz", 2, 10)}, {}, 0, {}, EnumTipoVenda::delivery);
+            v.delivery = VendaDelivery();
+            v.delivery->tipoEntrega = EnumDeliveryTipoEntrega::entregaNoEndereco;
+            v.delivery->pagamento = VendaDeliveryPagamento();
+            v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::cartao;
+            v.cliente = clienteComEndereco(QString(), QStringLiteral("123.456.789-09"), QString());
+            if (caso.descricao) {
+                CidadeDto cidade;
+                cidade.codigoCidade = caso.codigo;
+                cidade.descricao = QString::fromUtf8(caso.descricao);
+                cidade.siglaEstado = QString::fromUtf8(caso.uf);
+                v.cliente->endereco->cidade = cidade;
+            } else {
+                v.cliente->endereco->cidade.reset();
+            }
 
-        const NFe nfe = montar(v);
-        ASSERT_TRUE(nfe.infNFe->dest);
-        EXPECT_EQ(nfe.infNFe->dest->CPF, QStringLiteral("12345678909"));
-        ASSERT_EQ(nfe.infNFe->dest->enderDest.has_value(), caso.comEndereco);
-        if (caso.comEndereco) {
-            EXPECT_EQ(nfe.infNFe->dest->enderDest->cMun, QStringLiteral("3550308"));
-            EXPECT_EQ(nfe.infNFe->dest->enderDest->xBairro, QStringLiteral("Vila"));
+            if (modelo == EnumModelo::NFe && !caso.ufEnviada) {
+                EXPECT_THROW(montar(v, modelo), ClienteSemEnderecoException);
+                continue;
+            }
+            const NFe nfe = montar(v, modelo);
+            ASSERT_TRUE(nfe.infNFe->dest);
+            EXPECT_EQ(nfe.infNFe->dest->CPF, QStringLiteral("12345678909"));
+            ASSERT_EQ(nfe.infNFe->dest->enderDest.has_value(), caso.ufEnviada != nullptr);
+            if (caso.ufEnviada) {
+                EXPECT_EQ(nfe.infNFe->dest->enderDest->cMun, QString::number(*caso.codigo));
+                EXPECT_EQ(nfe.infNFe->dest->enderDest->UF, QString::fromLatin1(caso.ufEnviada));
+                EXPECT_EQ(nfe.infNFe->dest->enderDest->xBairro, QStringLiteral("Vila"));
+            }
+            EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
         }
-        EXPECT_VALID_NFE_SCHEMA(xml(nfe), QStringLiteral("nfe_v4.00.xsd"));
     }
 }
 
@@ -445,6 +456,15 @@ TEST_F(VendaNFeBuilderTest, RecipientRulesAndBuildErrorsStopTheDocumentWithTheir
     VendaDto mesmo = vendaBalcao();
     mesmo.cliente = clienteComEndereco("cli1", QString(), QStringLiteral("12.345.678/0001-95"));
     EXPECT_TRUE(mensagem(mesmo, EnumModelo::NFCe).startsWith(QStringLiteral("Destinatário da nota fiscal não pode ser")));
+    // An NF-e's missing address is told before anything about who the recipient is: a municipality
+    // without its name, for the issuer itself or for a customer without a document.
+    for (const QString& documento : {QStringLiteral("12.345.678/0001-95"), QString()}) {
+        SCOPED_TRACE(documento.toStdString());
+        VendaDto semMunicipio = vendaBalcao();
+        semMunicipio.cliente = clienteComEndereco("cli1", QString(), documento);
+        semMunicipio.cliente->endereco->cidade->descricao.clear();
+        EXPECT_TRUE(mensagem(semMunicipio, EnumModelo::NFe).startsWith(QStringLiteral("Cliente não tem um endereço cadastrado")));
+    }
 
     VendaDto vazia = vendaBalcao();
     for (VendaItemDto& i : vazia.itens) i.cancelado = true;

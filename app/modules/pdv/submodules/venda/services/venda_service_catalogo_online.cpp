@@ -1,3 +1,5 @@
+#include <QUrl>
+
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/shared/api/api_exception.h"
@@ -20,7 +22,8 @@ void VendaService::atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) {
                           ? nlohmann::ordered_json(EnumDeliveryPedidoStatusHelper::statusCatalogoOnline(*venda.delivery->status))
                           : nlohmann::ordered_json(nullptr);
     try {
-        d_.catalogoOnlineApi->put(QStringLiteral("Pedidos/atualizarStatus/") + idPedido, corpo);
+        d_.catalogoOnlineApi->put(
+            QStringLiteral("Pedidos/atualizarStatus/") + QString::fromLatin1(QUrl::toPercentEncoding(idPedido)), corpo);
     } catch (const ApiException& e) {
         tratarRecusaCatalogoOnline(e, idPedido);
     }

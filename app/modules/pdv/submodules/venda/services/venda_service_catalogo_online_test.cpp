@@ -3,6 +3,12 @@
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/modules/rovix/testdata/geocodificador_gravado.h"
 #include "app/shared/api/api_exception.h"
+#include "app/shared/api/catalogo_online_api.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/test_deployment_settings.h"
 
 namespace venda_service_catalogo_online_test {
 
@@ -141,6 +147,44 @@ TEST_F(VendaCatalogoOnlineTest, AnOrdersStatusGoesToThePlatformAndARefusalOfAnOr
             EXPECT_EQ(e.message(), QString::fromUtf8(caso.erro));
         }
     }
+}
+
+// The sale's services against the platform's double, through the real client.
+class VendaCatalogoOnlinePlataformaTest : public VendaCatalogoOnlineTest {
+protected:
+    void SetUp() override {
+        VendaCatalogoOnlineTest::SetUp();
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(servidor.certificateAuthorityPem());
+        endereco.set(catalogo.url().toUtf8());
+        chave.set(CatalogoOnlineServer::kChave);
+    }
+    VendaService servicoNaPlataforma() {
+        VendaService::Dependencias d = dependencias();
+        d.catalogoOnlineApi = std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("mercadoexemplo"); });
+        return VendaService(d);
+    }
+
+    OskelApiServer servidor;
+    CatalogoOnlineServer catalogo{servidor, servidor.baseUrl()};
+    ScopedEnvironmentVariable endereco{CatalogoOnlineApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable chave{CatalogoOnlineApi::kKeySetting};
+};
+
+// The order's id is the platform's text: whatever it holds, it reaches the platform as one
+// path segment, never as more of the path or a query.
+TEST_F(VendaCatalogoOnlinePlataformaTest, TheStatusGoesToTheOrderItNamesWhateverItsIdHolds) {
+    const QStringList ids = {QStringLiteral("1200"), QStringLiteral("12/../consumirEstoque"), QStringLiteral("7?x=1#y"),
+                             QStringLiteral("3 4%25")};
+    for (const QString& id : ids) {
+        VendaDto pedido = pedidoDoCatalogo();
+        pedido.delivery->idCatalogoOnline = id;
+        servicoNaPlataforma().atualizarStatusPedidoCatalogoOnline(pedido);
+    }
+    QStringList recebidos;
+    for (const auto& [id, corpo] : catalogo.statusAtualizados()) recebidos << id;
+    EXPECT_EQ(recebidos, ids);
+    EXPECT_TRUE(catalogo.consumosDeEstoque().isEmpty());
 }
 
 // Every condition the link waits for, each missing alone: no link, and nothing asked of the

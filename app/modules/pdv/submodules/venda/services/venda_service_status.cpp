@@ -111,12 +111,12 @@ void VendaService::atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrde
             indice = int(i);
             break;
         }
-    // Only the sale's version is sent and the order's row written: raising the table session's
-    // too would leave memory ahead of what is stored.
+    // Only the sale's version is sent and stored with the order's row: raising the table
+    // session's too would leave memory ahead of what is stored.
     ++venda.versao;
     if (BaseCentralizadaState::ativada())
         enviarPatch(venda, {{QStringLiteral("Versao"), venda.versao},
                             {QStringLiteral("OrdensPagamento/") + QString::number(indice) + QStringLiteral("/Status"),
                              EnumStatusOrdemPagamentoExtension::value(ordem.status)}});
-    repository().atualizarVendaOrdemPagamento(ordem);
+    repository().atualizarVendaOrdemPagamento(venda, ordem);
 }

@@ -431,6 +431,22 @@ TEST_F(VendaServiceTest, RecordingAnOrdersStatusLeavesTheTableSessionOnItsStored
     EXPECT_EQ(coluna("SELECT versao FROM venda_atendimento WHERE id_venda = ?", {salva.base->id}).toInt(), sessao);
 }
 
+// The sale's version the order's status raised is the stored one: the order's store takes it,
+// and a next save from the screen must not run a version ahead of the row.
+TEST_F(VendaServiceTest, RecordingAnOrdersStatusStoresTheSalesRaisedVersion) {
+    VendaService servico(dependencias());
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.ordensPagamento << VendaOrdemPagamentoDto(std::nullopt, 14, v.base->id, EnumStatusOrdemPagamento::pendente, "POS");
+    VendaDto salva = servico.saveOrUpdate(v);
+    const int versao = salva.versao;
+    servico.atualizarVendaOrdemPagamento(
+        salva, VendaOrdemPagamentoDto(std::nullopt, 14, salva.base->id, EnumStatusOrdemPagamento::cancelada, "POS"));
+    EXPECT_EQ(salva.versao, versao + 1);
+    EXPECT_EQ(coluna("SELECT versao FROM venda WHERE id_venda = ?", {salva.base->id}).toInt(), salva.versao);
+    EXPECT_EQ(coluna("SELECT status FROM venda_ordem_pagamento WHERE id_venda = ?", {salva.base->id}).toInt(),
+              int(EnumStatusOrdemPagamento::cancelada));
+}
+
 // A reopened bill withdraws its order and deletes it in one save: the row keeps the status it
 // was deleted with, so the pending check, which counts deleted rows, no longer finds it.
 TEST_F(VendaServiceTest, AnOrderDeletedAsCancelledIsNoLongerPending) {

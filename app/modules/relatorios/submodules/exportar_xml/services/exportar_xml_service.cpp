@@ -115,30 +115,34 @@ struct Documento {
     Feitos feitos;
 };
 
-// The files' bytes, one after another, in a file of the temporary folder that goes with the
-// export, made or failed.
+// The files' bytes, one after another, in a file of the temporary folder whose name goes as
+// soon as it is open: the archive reads it through this handle, and the file goes with the
+// export, made, failed or killed with the program, never left behind in the folder.
 class ArquivoDeEspera {
 public:
-    ArquivoDeEspera() : arquivo_(getCustomTemporaryDirectory() + QStringLiteral("exportacao_xml_XXXXXX")) {
-        if (!arquivo_.open()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+    ArquivoDeEspera()
+        : arquivo_(std::make_shared<QTemporaryFile>(getCustomTemporaryDirectory() + QStringLiteral("exportacao_xml_XXXXXX"))) {
+        if (!arquivo_->open()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+        // An open file outlives its name. Where the system keeps a file of that name while it is
+        // open, the handle removes it when the export ends instead.
+        QFile::remove(arquivo_->fileName());
     }
-    QString caminho() const { return arquivo_.fileName(); }
     // Moves the entry's bytes to the file; the entry then names their place.
     void guardar(ZipUtils::EntradaZip& entrada) {
-        entrada.arquivo = caminho();
-        entrada.inicio = arquivo_.pos();
+        entrada.arquivo = arquivo_;
+        entrada.inicio = arquivo_->pos();
         entrada.tamanho = entrada.conteudo.size();
-        if (arquivo_.write(entrada.conteudo) != entrada.conteudo.size())
+        if (arquivo_->write(entrada.conteudo) != entrada.conteudo.size())
             throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
         entrada.conteudo = QByteArray();
     }
     // Everything written reaches the file before the archive reads it.
     void concluir() {
-        if (!arquivo_.flush()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
+        if (!arquivo_->flush()) throw AppException(QStringLiteral("Não foi possível gravar o arquivo de exportação."));
     }
 
 private:
-    QTemporaryFile arquivo_;
+    std::shared_ptr<QTemporaryFile> arquivo_;
 };
 
 }  // namespace exportar_xml_service
@@ -152,7 +156,7 @@ QString ExportarXmlService::nomeArquivo(const QDate& inicio, const QDate& fim) {
     return QStringLiteral("Documentos_fiscais_de_") + inicio.toString(formato) + QStringLiteral("_a_") + fim.toString(formato);
 }
 
-void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim,
+void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim, DatabaseExecutor& leitura,
                                                   const std::function<void(const NotaFiscalDto&)>& nota) const {
     NotaFiscalRepositoryLocal::FiltroNotas filtro;
     filtro.inicio = inicio;
@@ -161,19 +165,20 @@ void ExportarXmlService::forEachNotaFiscalPeriodo(const QDateTime& inicio, const
     // Sorted by the caller, where only the records move, not in SQLite, which would sort the
     // XML too.
     filtro.ordenar = false;
-    notas_->forEachByFilters(filtro, nota);
+    notas_->forEachByFilters(filtro, nota, &leitura);
 }
 
 QList<NotaFiscalInutilizacaoDto> ExportarXmlService::getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio,
-                                                                                     const QDateTime& fim) const {
-    return inutilizacoes_->getByFilters(inicio, fim);
+                                                                                     const QDateTime& fim,
+                                                                                     DatabaseExecutor& leitura) const {
+    return inutilizacoes_->getByFilters(inicio, fim, &leitura);
 }
 
 ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& inicio, const QDate& fim) const {
     using namespace exportar_xml_service;
     const QDateTime de(inicio, QTime(0, 0));
     const QDateTime ate(fim, QTime(23, 59, 59, 999));
-    const QList<NotaFiscalInutilizacaoDto> inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate);
+    QList<NotaFiscalInutilizacaoDto> inutilizacoes;
     // The documents' files are cut out as they are read, a few hundred side by side on the
     // worker pool at a time while the next few hundred are read, and their bytes go to the
     // waiting file; the documents are then taken newest first, as they go into their folders.
@@ -206,9 +211,14 @@ ExportarXmlResponse ExportarXmlService::createZipFileExportarXml(const QDate& in
         cortando = QtConcurrent::mapped(std::move(lote), &arquivosDaNota);
         lote = QList<NotaFiscalDto>();
     };
-    forEachNotaFiscalPeriodo(de, ate, [&](const NotaFiscalDto& nota) {
-        lote.append(nota);
-        if (lote.size() == kLote) cortar();
+    // Read through the read-only connection as of one moment: a month of documents takes a
+    // while, the counter's sales are saved meanwhile, and the ranges and documents agree.
+    RepositoryTable::numaMesmaLeitura([&](DatabaseExecutor& leitura) {
+        inutilizacoes = getNotaFiscalInutilizacaoPeriodo(de, ate, leitura);
+        forEachNotaFiscalPeriodo(de, ate, leitura, [&](const NotaFiscalDto& nota) {
+            lote.append(nota);
+            if (lote.size() == kLote) cortar();
+        });
     });
     cortar();
     guardarCortados();

@@ -28,10 +28,11 @@ public:
 
     // The live authorised, denied and cancelled documents issued in the period, those whose
     // XML is not on this device too (each becomes a failure line), one at a time in the
-    // table's order: a month of them, XML and all, is never held at once.
-    void forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim,
+    // table's order, through `leitura`: a month of them, XML and all, is never held at once.
+    void forEachNotaFiscalPeriodo(const QDateTime& inicio, const QDateTime& fim, DatabaseExecutor& leitura,
                                   const std::function<void(const NotaFiscalDto&)>& nota) const;
-    QList<NotaFiscalInutilizacaoDto> getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio, const QDateTime& fim) const;
+    QList<NotaFiscalInutilizacaoDto> getNotaFiscalInutilizacaoPeriodo(const QDateTime& inicio, const QDateTime& fim,
+                                                                      DatabaseExecutor& leitura) const;
 
     // "Documentos_fiscais_de_01-02-2024_a_29-02-2024".
     static QString nomeArquivo(const QDate& inicio, const QDate& fim);

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QSet>
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "app/modules/nota_fiscal/exceptions/exc_rejeicao.h"
 #include "app/modules/nota_fiscal/testdata/sefaz_emissao_fixture.h"
@@ -39,6 +42,26 @@ QByteArray conteudo(const QString& arquivo, const QString& entrada) {
     return unzip.readAllStandardOutput();
 }
 
+// The period's documents as the export reads them, with a pause at the `em`-th one, where the
+// reading's cursor is open.
+class NotasComPausa : public NotaFiscalRepositoryLocal {
+public:
+    NotasComPausa(int em, std::function<void()> pausa) : em_(em), pausa_(std::move(pausa)) {}
+    void forEachByFilters(const FiltroNotas& filtro, const std::function<void(const NotaFiscalDto&)>& nota,
+                          DatabaseExecutor* db) const override {
+        int lidas = 0;
+        const auto comPausa = [&](const NotaFiscalDto& lida) {
+            if (++lidas == em_) pausa_();
+            nota(lida);
+        };
+        NotaFiscalRepositoryLocal::forEachByFilters(filtro, comPausa, db);
+    }
+
+private:
+    int em_;
+    std::function<void()> pausa_;
+};
+
 class ExportarXmlServiceTest : public SefazEmissaoTest {
 protected:
     // An NFC-e (or NF-e) sent to the stand-in and stored as it answered.
@@ -59,6 +82,33 @@ protected:
 
     ExportarXmlResponse exportar(const QDate& inicio, const QDate& fim) {
         return service.createZipFileExportarXml(inicio, fim);
+    }
+
+    ExportarXmlService comPausa(int em, std::function<void()> pausa) const {
+        return ExportarXmlService(std::make_shared<NotasComPausa>(em, std::move(pausa)),
+                                  std::make_shared<NotaFiscalInutilizacaoRepositoryLocal>());
+    }
+
+    // `quantas` copies of a stored document under keys of their own, as other sales' documents
+    // are stored, in one transaction of the shared connection; their keys.
+    QStringList copias(const NotaFiscalDto& modelo, int quantas) {
+        QStringList chaves;
+        db()->transaction([&](Transaction& txn) {
+            txn.execute("CREATE TEMP TABLE copia AS SELECT * FROM nota_fiscal WHERE chave_acesso = ?", {modelo.chaveAcesso});
+            for (int i = 1; i <= quantas; ++i) {
+                chaves << modelo.chaveAcesso.left(34) + QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+                txn.execute("UPDATE copia SET id_nota_fiscal = ?, chave_acesso = ?, numero = ?",
+                            {QStringLiteral("copia-%1").arg(i), chaves.last(), 1000 + i});
+                txn.execute("INSERT INTO nota_fiscal SELECT * FROM copia");
+            }
+            txn.execute("DROP TABLE copia");
+        });
+        return chaves;
+    }
+
+    // The files of the temporary folder, by name.
+    static QStringList arquivosTemporarios() {
+        return QDir(getCustomTemporaryDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
     const QDate hoje = QDate::currentDate();
@@ -200,6 +250,46 @@ TEST_F(ExportarXmlServiceTest, EachEntryHoldsItsOwnBytesAndTheExportLeavesOnlyIt
 
     EXPECT_THROW(exportar(hoje.addDays(1), hoje.addDays(1)), AppException);
     EXPECT_EQ(arquivos(), esperados);
+}
+
+// A month of documents takes a while to read: the document of a counter sale finished while
+// the export's reading is open is saved then, not after the export (the bound only keeps a
+// fault from hanging the suite).
+TEST_F(ExportarXmlServiceTest, ASaleSavedWhileTheExportReadsIsSavedAtOnce) {
+    const NotaFiscalDto primeira = emitir(1);
+    const NotaFiscalDto segunda = emitir(2);
+    std::future<QStringList> venda;
+    bool salvaDurante = false;
+    const auto durante = comPausa(1, [&] {
+        venda = std::async(std::launch::async, [&] { return copias(segunda, 1); });
+        salvaDurante = venda.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    });
+
+    const ExportarXmlResponse resposta = durante.createZipFileExportarXml(hoje, hoje);
+    const QStringList nova = venda.get();
+    EXPECT_TRUE(salvaDurante) << "the sale waited for the export";
+    EXPECT_TRUE(armazenada(nova.value(0))) << "the sale's document is saved";
+    const QStringList nomes = lerZip(resposta.arquivo).nomes;
+    for (const NotaFiscalDto& nota : {primeira, segunda})
+        EXPECT_TRUE(nomes.contains("DocumentosAutorizados/NFCe/" + nota.chaveAcesso + ".xml")) << nota.numero;
+}
+
+// The documents' bytes wait in a file while the archive is made: a program killed halfway
+// through an export leaves nothing of it in the temporary folder, since the waiting file has
+// no name there while it is in use. The pause comes once the bytes of the first few hundred
+// documents are in the file.
+TEST_F(ExportarXmlServiceTest, AnExportCutShortLeavesNoWaitingFileBehind) {
+    const NotaFiscalDto nota = emitir(1);
+    const QStringList chaves = copias(nota, 599);
+    const QStringList antes = arquivosTemporarios();
+    QStringList durante;
+    const ExportarXmlResponse resposta = comPausa(600, [&] { durante = arquivosTemporarios(); }).createZipFileExportarXml(hoje, hoje);
+    EXPECT_EQ(durante, antes);
+    const auto nfe = XmlRawSlice::firstElement(QString::fromUtf8(nota.autorizacao.xmlEnviado), QStringLiteral("NFe"));
+    ASSERT_TRUE(nfe);
+    for (const QString& chave : {nota.chaveAcesso, chaves.first(), chaves.last()})
+        EXPECT_TRUE(conteudo(resposta.arquivo, "DocumentosAutorizados/NFCe/" + chave + ".xml").contains(nfe->toUtf8()))
+            << "the archive reads the file without its name";
 }
 
 }  // namespace exportar_xml_service_test

@@ -1,68 +1,22 @@
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/dtos/importar_pedido_catalogo_dto.h"
 
-#include <cstdint>
 #include <limits>
 
 #include "app/shared/dtos/base_dto_fields.h"
+#include "app/shared/utils/json_campos.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace pedido_catalogo {
 
+using namespace JsonCampos;
+
 namespace {
 
-const json* campo(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-[[noreturn]] void tipoInvalido(const char* key) {
-    throw FormatException(
-        QStringLiteral("O Catálogo Online enviou o campo \"%1\" num formato inesperado.").arg(QLatin1String(key)));
-}
-
-const json& objeto(const json& value, const char* key) {
-    if (!value.is_object()) tipoInvalido(key);
-    return value;
-}
-
-std::optional<QString> texto(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    if (!value->is_string()) tipoInvalido(key);
-    return QString::fromStdString(value->get<std::string>());
-}
-
-// A JSON integer that fits: one past the signed range would wrap into another number (an
-// order number below the last one imported).
-bool inteiroQueCabe(const json& value) {
-    return value.is_number_integer() &&
-           (!value.is_number_unsigned() || value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()));
-}
-
-std::optional<qint64> inteiro(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    if (!inteiroQueCabe(*value)) tipoInvalido(key);
-    return value->get<qint64>();
-}
-
-std::optional<bool> flag(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    if (!value->is_boolean()) tipoInvalido(key);
-    return value->get<bool>();
-}
-
-// An amount: integral and fractional literals alike.
-std::optional<double> numeroOpcional(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    if (!value->is_number()) tipoInvalido(key);
-    return value->get<double>();
-}
+// The platform's reads, whose failures name it.
+const Leitor campos{QStringLiteral("O Catálogo Online")};
 
 double numero(const json& object, const char* key) {
-    const std::optional<double> value = numeroOpcional(object, key);
+    const std::optional<double> value = campos.real(object, key);
     if (!value) throw FormatException(QStringLiteral("Valor inválido."));
     return *value;
 }
@@ -83,62 +37,26 @@ std::optional<int> codigoDeEnum(const std::optional<qint64>& valor) {
     return static_cast<int>(*valor);
 }
 
-template <typename T>
-std::optional<T> registro(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    return T::fromJson(objeto(*value, key));
-}
-
-template <typename T>
-std::optional<QList<T>> lista(const json& object, const char* key) {
-    const json* value = campo(object, key);
-    if (!value) return std::nullopt;
-    if (!value->is_array()) tipoInvalido(key);
-    QList<T> items;
-    items.reserve(static_cast<qsizetype>(value->size()));
-    for (const json& element : *value) items.append(T::fromJson(objeto(element, key)));
-    return items;
-}
-
-json emJson(const std::optional<QString>& value) { return value ? json(value->toStdString()) : json(nullptr); }
-template <typename N>
-json emJson(const std::optional<N>& value) {
-    return value ? json(*value) : json(nullptr);
-}
-
-template <typename T>
-void registroSePresente(json& object, const char* key, const std::optional<T>& value) {
-    if (value) object[key] = value->toJson();
-}
-template <typename T>
-void listaSePresente(json& object, const char* key, const std::optional<QList<T>>& values) {
-    if (!values) return;
-    json items = json::array();
-    for (const T& value : *values) items.push_back(value.toJson());
-    object[key] = std::move(items);
-}
-
 }  // namespace
 
-MesaComanda MesaComanda::fromJson(const json& j) { return {texto(j, "Id"), inteiro(j, "Numero"), flag(j, "IsMesa")}; }
+MesaComanda MesaComanda::fromJson(const json& j) { return {campos.texto(j, "Id"), campos.inteiro(j, "Numero"), campos.booleano(j, "IsMesa")}; }
 
 json MesaComanda::toJson() const { return {{"Id", emJson(id)}, {"Numero", emJson(numero)}, {"IsMesa", emJson(isMesa)}}; }
 
 Cliente Cliente::fromJson(const json& j) {
     Cliente c;
-    c.nome = texto(j, "Nome");
-    c.telefone = texto(j, "Telefone");
-    c.cpfCnpj = texto(j, "CpfCnpj");
-    c.logradouro = texto(j, "Logradouro");
-    c.numero = texto(j, "Numero");
-    c.complemento = texto(j, "Complemento");
-    c.bairro = texto(j, "Bairro");
-    c.cidade = texto(j, "Cidade");
-    c.cep = texto(j, "Cep");
-    c.pontoReferencia = texto(j, "PontoReferencia");
-    c.codigoCidade = inteiro(j, "CodigoCidade");
-    c.uf = texto(j, "Uf");
+    c.nome = campos.texto(j, "Nome");
+    c.telefone = campos.texto(j, "Telefone");
+    c.cpfCnpj = campos.texto(j, "CpfCnpj");
+    c.logradouro = campos.texto(j, "Logradouro");
+    c.numero = campos.texto(j, "Numero");
+    c.complemento = campos.texto(j, "Complemento");
+    c.bairro = campos.texto(j, "Bairro");
+    c.cidade = campos.texto(j, "Cidade");
+    c.cep = campos.texto(j, "Cep");
+    c.pontoReferencia = campos.texto(j, "PontoReferencia");
+    c.codigoCidade = campos.inteiro(j, "CodigoCidade");
+    c.uf = campos.texto(j, "Uf");
     return c;
 }
 
@@ -157,21 +75,21 @@ json Cliente::toJson() const {
             {"Uf", emJson(uf)}};
 }
 
-FormaEntrega FormaEntrega::fromJson(const json& j) { return {inteiro(j, "Codigo"), texto(j, "Nome")}; }
+FormaEntrega FormaEntrega::fromJson(const json& j) { return {campos.inteiro(j, "Codigo"), campos.texto(j, "Nome")}; }
 
 json FormaEntrega::toJson() const { return {{"Codigo", emJson(codigo)}, {"Nome", emJson(nome)}}; }
 
 Transacao Transacao::fromJson(const json& j) {
     Transacao t;
-    t.pixEndToEndId = texto(j, "PixEndToEndId");
-    texto(j, "CartaoTid");  // checked, not kept
-    t.cartaoNsu = texto(j, "CartaoNsu");
-    t.cartaoCodigoAutorizacao = texto(j, "CartaoCodigoAutorizacao");
-    texto(j, "CartaoBandeira");  // checked, not kept
-    t.cartaoTBand = texto(j, "CartaoTBand");
-    t.nomeInstituicaoFinanceira = texto(j, "NomeInstituicaoFinanceira");
-    t.cnpjInstituicaoFinanceira = texto(j, "CnpjInstituicaoFinanceira");
-    t.faturaContaDigitalId = inteiro(j, "FaturaContaDigitalId");
+    t.pixEndToEndId = campos.texto(j, "PixEndToEndId");
+    campos.texto(j, "CartaoTid");  // checked, not kept
+    t.cartaoNsu = campos.texto(j, "CartaoNsu");
+    t.cartaoCodigoAutorizacao = campos.texto(j, "CartaoCodigoAutorizacao");
+    campos.texto(j, "CartaoBandeira");  // checked, not kept
+    t.cartaoTBand = campos.texto(j, "CartaoTBand");
+    t.nomeInstituicaoFinanceira = campos.texto(j, "NomeInstituicaoFinanceira");
+    t.cnpjInstituicaoFinanceira = campos.texto(j, "CnpjInstituicaoFinanceira");
+    t.faturaContaDigitalId = campos.inteiro(j, "FaturaContaDigitalId");
     return t;
 }
 
@@ -187,9 +105,9 @@ json Transacao::toJson() const {
 
 FormaPagamento FormaPagamento::fromJson(const json& j) {
     FormaPagamento f;
-    f.codigo = inteiro(j, "Codigo");
-    f.nome = texto(j, "Nome");
-    f.transacao = registro<Transacao>(j, "Transacao");
+    f.codigo = campos.inteiro(j, "Codigo");
+    f.nome = campos.texto(j, "Nome");
+    f.transacao = campos.registro<Transacao>(j, "Transacao");
     return f;
 }
 
@@ -201,7 +119,7 @@ json FormaPagamento::toJson() const {
 
 TaxaDelivery TaxaDelivery::fromJson(const json& j) {
     TaxaDelivery t;
-    t.nome = texto(j, "Nome");
+    t.nome = campos.texto(j, "Nome");
     t.valor = numero(j, "Valor");
     return t;
 }
@@ -210,14 +128,14 @@ json TaxaDelivery::toJson() const { return {{"Nome", emJson(nome)}, {"Valor", va
 
 CupomPedidoCatalogo CupomPedidoCatalogo::fromJson(const json& j) {
     CupomPedidoCatalogo c;
-    c.id = texto(j, "Id");
-    c.codigoCupom = texto(j, "CodigoCupom");
-    c.descricaoCupom = texto(j, "DescricaoCupom");
-    c.isDescontoPercentual = flag(j, "IsDescontoPercentual").value_or(false);
-    const std::optional<qint64> tipo = inteiro(j, "TipoAplicacaoCupom");
+    c.id = campos.texto(j, "Id");
+    c.codigoCupom = campos.texto(j, "CodigoCupom");
+    c.descricaoCupom = campos.texto(j, "DescricaoCupom");
+    c.isDescontoPercentual = campos.booleano(j, "IsDescontoPercentual").value_or(false);
+    const std::optional<qint64> tipo = campos.inteiro(j, "TipoAplicacaoCupom");
     c.tipoAplicacaoCupom = EnumAplicacaoCupomHelper::getByCodigo(codigoDeEnum(tipo));
-    c.valorDescontoAplicadoCupom = numeroOpcional(j, "ValorDescontoAplicadoCupom");
-    c.habilitadoLimiteGeralCupom = flag(j, "HabilitadoLimiteGeralCupom").value_or(false);
+    c.valorDescontoAplicadoCupom = campos.real(j, "ValorDescontoAplicadoCupom");
+    c.habilitadoLimiteGeralCupom = campos.booleano(j, "HabilitadoLimiteGeralCupom").value_or(false);
     return c;
 }
 
@@ -232,18 +150,18 @@ json CupomPedidoCatalogo::toJson() const {
             {"HabilitadoLimiteGeralCupom", habilitadoLimiteGeralCupom}};
 }
 
-Unidade Unidade::fromJson(const json& j) { return {texto(j, "Nome"), inteiro(j, "NumeroCasasDecimais")}; }
+Unidade Unidade::fromJson(const json& j) { return {campos.texto(j, "Nome"), campos.inteiro(j, "NumeroCasasDecimais")}; }
 
 json Unidade::toJson() const { return {{"Nome", emJson(nome)}, {"NumeroCasasDecimais", emJson(numeroCasasDecimais)}}; }
 
 Produto Produto::fromJson(const json& j) {
     Produto p;
-    p.id = texto(j, "Id");
-    p.codigo = texto(j, "Codigo");
-    p.nome = texto(j, "Nome");
-    p.descricaoCompleta = texto(j, "DescricaoCompleta");
-    p.idCategoria = texto(j, "IdCategoria");
-    p.unidade = registro<Unidade>(j, "Unidade");
+    p.id = campos.texto(j, "Id");
+    p.codigo = campos.texto(j, "Codigo");
+    p.nome = campos.texto(j, "Nome");
+    p.descricaoCompleta = campos.texto(j, "DescricaoCompleta");
+    p.idCategoria = campos.texto(j, "IdCategoria");
+    p.unidade = campos.registro<Unidade>(j, "Unidade");
     p.preco = numero(j, "Preco");
     // Any value: its text read as the kind's code; what matches no kind is a plain product.
     const json* tipo = campo(j, "TipoProdutoComposicao");
@@ -264,8 +182,8 @@ json Produto::toJson() const {
 
 Composicao Composicao::fromJson(const json& j) {
     Composicao c;
-    c.idProduto = texto(j, "IdProduto");
-    c.nome = texto(j, "Nome");
+    c.idProduto = campos.texto(j, "IdProduto");
+    c.nome = campos.texto(j, "Nome");
     c.preco = numero(j, "Preco");
     c.quantidade = numero(j, "Quantidade");
     return c;
@@ -277,8 +195,8 @@ json Composicao::toJson() const {
 
 ComplementoItens ComplementoItens::fromJson(const json& j) {
     ComplementoItens c;
-    c.id = texto(j, "Id");
-    c.nome = texto(j, "Nome");
+    c.id = campos.texto(j, "Id");
+    c.nome = campos.texto(j, "Nome");
     c.valor = numero(j, "Valor");
     return c;
 }
@@ -287,9 +205,9 @@ json ComplementoItens::toJson() const { return {{"Id", emJson(id)}, {"Nome", emJ
 
 Complemento Complemento::fromJson(const json& j) {
     Complemento c;
-    c.id = texto(j, "Id");
-    c.nome = texto(j, "Nome");
-    c.itens = lista<ComplementoItens>(j, "Itens");
+    c.id = campos.texto(j, "Id");
+    c.nome = campos.texto(j, "Nome");
+    c.itens = campos.lista<ComplementoItens>(j, "Itens");
     c.quantidadeMinima = numero(j, "QuantidadeMinima");
     c.quantidadeMaxima = numero(j, "QuantidadeMaxima");
     return c;
@@ -305,8 +223,8 @@ json Complemento::toJson() const {
 
 SubItens SubItens::fromJson(const json& j) {
     SubItens s;
-    s.complemento = registro<Complemento>(j, "Complemento");
-    s.itens = lista<ComplementoItens>(j, "Itens");
+    s.complemento = campos.registro<Complemento>(j, "Complemento");
+    s.itens = campos.lista<ComplementoItens>(j, "Itens");
     return s;
 }
 
@@ -319,13 +237,13 @@ json SubItens::toJson() const {
 
 Itens Itens::fromJson(const json& j) {
     Itens i;
-    i.idCarrinhoItem = texto(j, "IdCarrinhoItem");
-    i.produto = registro<Produto>(j, "Produto");
+    i.idCarrinhoItem = campos.texto(j, "IdCarrinhoItem");
+    i.produto = campos.registro<Produto>(j, "Produto");
     i.quantidade = numero(j, "Quantidade");
-    i.observacao = texto(j, "Observacao");
+    i.observacao = campos.texto(j, "Observacao");
     i.total = numero(j, "Total");
-    i.subItens = lista<SubItens>(j, "SubItens");
-    i.composicoes = lista<Composicao>(j, "Composicoes");
+    i.subItens = campos.lista<SubItens>(j, "SubItens");
+    i.composicoes = campos.lista<Composicao>(j, "Composicoes");
     return i;
 }
 
@@ -359,22 +277,22 @@ qint64 idDoPedido(const json& j) {
 
 ImportarPedidoCatalogoDto lerPedido(const json& j, const QDateTime& agora) {
     ImportarPedidoCatalogoDto p;
-    p.codigo = texto(j, "Codigo");
-    p.mesaComanda = registro<MesaComanda>(j, "MesaComanda");
-    p.dataHoraCriado = dataHoraLocal(texto(j, "DataHoraCriadoTz"), agora);
-    p.status = texto(j, "Status");
-    p.itens = lista<Itens>(j, "Itens");
-    p.cliente = registro<Cliente>(j, "Cliente");
-    p.formaEntrega = registro<FormaEntrega>(j, "FormaEntrega");
-    p.formaPagamento = registro<FormaPagamento>(j, "FormaPagamento");
-    p.cobrancaAntecipada = flag(j, "CobrancaAntecipada");
+    p.codigo = campos.texto(j, "Codigo");
+    p.mesaComanda = campos.registro<MesaComanda>(j, "MesaComanda");
+    p.dataHoraCriado = dataHoraLocal(campos.texto(j, "DataHoraCriadoTz"), agora);
+    p.status = campos.texto(j, "Status");
+    p.itens = campos.lista<Itens>(j, "Itens");
+    p.cliente = campos.registro<Cliente>(j, "Cliente");
+    p.formaEntrega = campos.registro<FormaEntrega>(j, "FormaEntrega");
+    p.formaPagamento = campos.registro<FormaPagamento>(j, "FormaPagamento");
+    p.cobrancaAntecipada = campos.booleano(j, "CobrancaAntecipada");
     p.totalBruto = numero(j, "TotalBruto");
     p.total = numero(j, "Total");
-    p.troco = numeroOpcional(j, "Troco").value_or(0);
+    p.troco = campos.real(j, "Troco").value_or(0);
     p.id = idDoPedido(j);
-    p.taxaDelivery = registro<TaxaDelivery>(j, "TaxaDelivery");
-    p.observacao = texto(j, "Observacao");
-    p.cupomDesconto = registro<CupomPedidoCatalogo>(j, "CupomDesconto");
+    p.taxaDelivery = campos.registro<TaxaDelivery>(j, "TaxaDelivery");
+    p.observacao = campos.texto(j, "Observacao");
+    p.cupomDesconto = campos.registro<CupomPedidoCatalogo>(j, "CupomDesconto");
     return p;
 }
 

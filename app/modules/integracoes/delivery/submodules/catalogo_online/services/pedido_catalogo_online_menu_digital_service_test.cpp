@@ -24,6 +24,7 @@
 #include "app/modules/produto/repositories/produto_repository_local.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/catalogo_online_api.h"
+#include "app/shared/services/notification_service.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/escpos_decoder.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
@@ -32,6 +33,16 @@ namespace pedido_catalogo_online_test {
 
 using json = nlohmann::ordered_json;
 using Servidor = CatalogoOnlineServer;
+
+// The notices the screen would show.
+class NotificacoesGravadas : public INotificationService {
+public:
+    void showNotification(const QString& titulo, const QString&, int, int, std::function<void()>) override {
+        titulos << titulo;
+    }
+    void navigateToRoute(const QString&) override {}
+    QStringList titulos;
+};
 
 // The intake on a device whose centralised base is active, against the platform's double and
 // the centralised base's, on a real file with its triggers.
@@ -97,6 +108,8 @@ protected:
             d.tocarAvisoSonoro = [this](bool) { ++avisos; };
             d.notificarAlteracaoEstoque = [this] { ++alteracoesEstoque; };
             d.contaDigitalHabilitada = [this] { return contaDigital; };
+            d.notificacoes = std::make_shared<DeliveryNotificationService>(notificacoes);
+            d.emAutoatendimento = [this] { return autoatendimento; };
             service_ = std::make_unique<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
         }
         return *service_;
@@ -111,6 +124,12 @@ protected:
     }
     QList<IntegracoesPedidoErrorDto> fila() const {
         return IntegracoesPedidoErrorRepositoryLocal::getByIntegradores({});
+    }
+    // The queued row of the order `id`, none when it is not queued.
+    std::optional<IntegracoesPedidoErrorDto> naFila(qint64 id) const {
+        for (const IntegracoesPedidoErrorDto& erro : fila())
+            if (erro.idPedido == QString::number(id)) return erro;
+        return std::nullopt;
     }
     int usosDoCupom() {
         return db()->rawQuery(QStringLiteral("SELECT quantidade_uso_cupom AS n FROM config_cupom_desconto"))
@@ -133,6 +152,8 @@ protected:
     int avisos = 0;
     int alteracoesEstoque = 0;
     bool contaDigital = false;
+    bool autoatendimento = false;
+    std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
 
 private:
     std::unique_ptr<PedidoCatalogoOnlineMenuDigitalService> service_;
@@ -170,6 +191,209 @@ TEST_F(PedidoCatalogoOnlineTest, AnUnreadableOrderIsQueuedAndThePollGoesPastIt) 
     EXPECT_THROW(intake().obterNovosPedidos(), NoContentException);
     EXPECT_EQ(catalogo.consumosDeEstoque().size(), 1u);
     EXPECT_EQ(ultimoImportado(), 103);
+}
+
+// A multi-flavour line of more flavour items than any order holds is queued with the reason
+// before a single copy is made, and the poll goes on to the order after it.
+TEST_F(PedidoCatalogoOnlineTest, AMultiFlavourLineTooLargeIsQueuedAndThePollGoesOn) {
+    db()->execute(QStringLiteral("UPDATE produto SET forma_calculo_multissabor = 1 WHERE id_produto = 'pizza'"));
+    const struct {
+        qint64 id;
+        double unidades;
+        const char* motivo;
+    } casos[] = {
+        {601, 1e9,
+         "A quantidade do produto \"Pizza\" é grande demais: 1000000000 unidade(s) de 2 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+        {602, 5001,
+         "A quantidade do produto \"Pizza\" é grande demais: 5001 unidade(s) de 2 sabor(es). Um item multissabor aceita "
+         "até 10000 sabores ao todo."},
+    };
+    for (const auto& caso : casos)
+        catalogo.postPedido(Servidor::pedidoDelivery(
+            caso.id, Servidor::linhaMultissabor("pizza", {{"calabresa", 30, 0.5}, {"mussarela", 28, 0.5}}, caso.unidades,
+                                                58 * caso.unidades)));
+    catalogo.postPedido(Servidor::pedidoDelivery(603, suco()));
+
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), 1);
+    EXPECT_EQ(vendas[0].delivery->idCatalogoOnline, "603");
+    ASSERT_EQ(fila().size(), std::size(casos));
+    for (const auto& caso : casos) {
+        const std::optional<IntegracoesPedidoErrorDto> erro = naFila(caso.id);
+        ASSERT_TRUE(erro) << caso.id;
+        EXPECT_EQ(erro->error.toStdString(), caso.motivo);
+        EXPECT_EQ(erro->integrador, EnumIntegrador::catalogoOnline);
+    }
+    EXPECT_EQ(vendasDoCatalogo("601") + vendasDoCatalogo("602"), 0);
+    EXPECT_EQ(ultimoImportado(), 603);
+}
+
+// The last order of the catalogue's migration is the base's: the intake's save after each order
+// stores what the base holds, so the number is never emptied, and follows the base when it moves.
+TEST_F(PedidoCatalogoOnlineTest, SavingTheSettingsKeepsTheMigrationsLastOrder) {
+    const auto naBase = [this](const char* migracao) {
+        base.withStore([migracao](FakeCentralizedBaseStore& s) {
+            json registro = s.records(QStringLiteral("ConfiguracoesCatalogo")).at(0);
+            registro["ultimoIdPedidoMigracao"] = migracao;
+            s.put(QStringLiteral("ConfiguracoesCatalogo"), registro);
+        });
+    };
+    naBase("150");
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_migracao = '150'"));
+    catalogo.postPedido(Servidor::pedidoDelivery(701, suco()));
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    EXPECT_EQ(ultimoImportado(), 701);
+    EXPECT_EQ(configuracao->get()->ultimoIdPedidoMigracao, "150");
+
+    naBase("160");
+    configuracao->saveOrUpdate(*configuracao->get());
+    EXPECT_EQ(configuracao->get()->ultimoIdPedidoMigracao, "160");
+}
+
+// The order's city: found by its IBGE code; one the table lacks is added when the order names it
+// with its code, a deleted one of that name and state revived instead of added; one without a
+// code that the table lacks goes on the address as it came and is stored nowhere.
+TEST_F(PedidoCatalogoOnlineTest, TheOrdersCityIsFoundAddedOrRevived) {
+    VendaBancoFixture::inserir(*db(), "cidade", {{"id_cidade", "vv"}, {"codigo_cidade", 3205200}, {"descricao", "Vila Velha"},
+                                                 {"sigla_estado", "ES"}, {"data_hora_deletado", "2026-01-01T00:00:00.000"}});
+    const struct {
+        qint64 id;
+        const char* cidade;
+        const char* uf;
+        std::optional<qint64> codigo;
+        int linhas;  // live rows of that name afterwards
+        const char* idCidade;  // the stored city the address names; null: a new row; "": none
+    } casos[] = {
+        {801, "Ouro Branco", "mg", 3145901, 1, nullptr},
+        {802, "Vila Velha", "ES", 3205200, 1, "vv"},
+        {803, "Lugar Nenhum", "PI", std::nullopt, 0, ""},
+    };
+    for (const auto& caso : casos) {
+        json pedido = Servidor::pedidoDelivery(caso.id, suco());
+        pedido["Cliente"]["Cidade"] = caso.cidade;
+        pedido["Cliente"]["Uf"] = caso.uf;
+        pedido["Cliente"]["CodigoCidade"] = caso.codigo ? json(*caso.codigo) : json(nullptr);
+        catalogo.postPedido(pedido);
+    }
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), std::size(casos));
+    for (qsizetype i = 0; i < vendas.size(); ++i) {
+        const auto& caso = casos[i];
+        const QList<SqlRow> linhas = db()->rawQuery(
+            QStringLiteral("SELECT id_cidade, codigo_cidade, sigla_estado FROM cidade WHERE descricao = ? AND data_hora_deletado IS NULL"),
+            {QString::fromUtf8(caso.cidade)});
+        ASSERT_EQ(linhas.size(), caso.linhas) << caso.cidade;
+        ASSERT_TRUE(vendas[i].cliente && vendas[i].cliente->endereco && vendas[i].cliente->endereco->cidade) << caso.cidade;
+        const CidadeDto& naVenda = *vendas[i].cliente->endereco->cidade;
+        EXPECT_EQ(naVenda.descricao, QString::fromUtf8(caso.cidade));
+        const QString idNaVenda = naVenda.base ? naVenda.base->id : QString();
+        if (caso.linhas == 0) {
+            EXPECT_TRUE(idNaVenda.isEmpty()) << caso.cidade;
+            continue;
+        }
+        EXPECT_EQ(idNaVenda, linhas[0].value(QStringLiteral("id_cidade")).toString()) << caso.cidade;
+        if (caso.idCidade) EXPECT_EQ(idNaVenda, QString::fromLatin1(caso.idCidade)) << caso.cidade;
+        EXPECT_EQ(linhas[0].value(QStringLiteral("codigo_cidade")).toLongLong(), *caso.codigo) << caso.cidade;
+        EXPECT_EQ(linhas[0].value(QStringLiteral("sigla_estado")).toString(), QString::fromUtf8(caso.uf).toUpper()) << caso.cidade;
+    }
+    EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT 1 FROM cidade WHERE descricao = 'Vila Velha'")).size(), 1) << "revived, not added";
+}
+
+// An order paid ahead becomes a finished sale holding one payment of its total with the
+// platform's transaction; one paid on delivery has no payment and stays open.
+TEST_F(PedidoCatalogoOnlineTest, AnOrderPaidAheadIsAFinishedSaleWithItsTransaction) {
+    // A finished sale takes its payment into this device's open register.
+    db()->execute("INSERT INTO fechamento_caixa (id_fechamento_caixa, data_abertura, id_dispositivo) VALUES ('f0', ?, ?)",
+                  {QStringLiteral("2020-01-01T00:00:00.000"), kEste});
+    const struct {
+        qint64 id;
+        bool antecipada;
+        int codigo;
+        json transacao;
+        std::optional<EnumFormaPagamento> forma;
+        std::optional<EnumBandeiraCartao> bandeira;
+        const char *nsu, *autorizacao;
+    } casos[] = {
+        {901, true, 2, {{"PixEndToEndId", "E1234"}, {"NomeInstituicaoFinanceira", "Banco X"}, {"CnpjInstituicaoFinanceira", "00000000000191"}},
+         EnumFormaPagamento::pix, std::nullopt, "E1234", ""},
+        {902, true, 0, {{"CartaoNsu", "N77"}, {"CartaoCodigoAutorizacao", "A55"}, {"CartaoTBand", "2"}},
+         EnumFormaPagamento::cartaoCredito, EnumBandeiraCartaoHelper::getByValue(2), "N77", "A55"},
+        {903, true, 0, {{"CartaoNsu", "N78"}, {"CartaoTBand", "visa"}},
+         EnumFormaPagamento::cartaoCredito, EnumBandeiraCartaoHelper::getByValue(99), "N78", ""},
+        {904, false, 2, nullptr, std::nullopt, std::nullopt, nullptr, nullptr},
+    };
+    for (const auto& caso : casos) {
+        json pedido = Servidor::pedidoDelivery(caso.id, suco(2));
+        pedido["CobrancaAntecipada"] = caso.antecipada;
+        pedido["FormaPagamento"] = {{"Codigo", caso.codigo}, {"Nome", "Pago"}, {"Transacao", caso.transacao}};
+        catalogo.postPedido(pedido);
+    }
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), std::size(casos)) << (fila().isEmpty() ? std::string() : fila()[0].error.toStdString());
+    for (qsizetype i = 0; i < vendas.size(); ++i) {
+        const auto& caso = casos[i];
+        const VendaDto& venda = vendas[i];
+        const QList<VendaFormaPagamentoDto> pagamentos = venda.pagamento.formasPagamento();
+        EXPECT_EQ(venda.dataHoraFinalizada.isValid(), caso.antecipada) << caso.id;
+        if (!caso.forma) {
+            EXPECT_TRUE(pagamentos.isEmpty()) << caso.id;
+            continue;
+        }
+        ASSERT_EQ(pagamentos.size(), 1) << caso.id;
+        const VendaFormaPagamentoDto& pago = pagamentos[0];
+        EXPECT_EQ(pago.formaPagamento, caso.forma) << caso.id;
+        EXPECT_DOUBLE_EQ(pago.valor, 16.0) << caso.id;
+        EXPECT_EQ(pago.bandeiraCartao, caso.bandeira) << caso.id;
+        ASSERT_TRUE(pago.transacao) << caso.id;
+        EXPECT_EQ(pago.transacao->nsuTransacao, QString::fromLatin1(caso.nsu)) << caso.id;
+        EXPECT_EQ(pago.transacao->codigoAutorizacao, QString::fromLatin1(caso.autorizacao)) << caso.id;
+    }
+    EXPECT_EQ(vendas[0].pagamento.formasPagamento().value(0).nomeInstituicaoFinanceira, "Banco X");
+}
+
+// A coupon is the sale's global discount: its amount over the order's gross total plus the fee.
+TEST_F(PedidoCatalogoOnlineTest, ACouponIsTheSalesDiscountOverTheGrossTotalAndTheFee) {
+    const struct {
+        qint64 id;
+        double bruto;
+        std::optional<double> taxa, desconto;
+        double percentual;
+    } casos[] = {
+        {1001, 90, 10, 10, 10},
+        {1002, 8, std::nullopt, 0.8, 10},
+        {1003, 30, 0, 1, 3.33333},
+        {1004, 8, std::nullopt, std::nullopt, 0},
+    };
+    for (const auto& caso : casos) {
+        json pedido = Servidor::pedidoDelivery(caso.id, Servidor::linha("suco", "Suco", caso.bruto, 1));
+        if (caso.taxa) pedido["TaxaDelivery"] = {{"Nome", "Entrega"}, {"Valor", *caso.taxa}};
+        pedido["CupomDesconto"] = {{"Id", "cupom"}, {"CodigoCupom", "DEZ"}, {"HabilitadoLimiteGeralCupom", false},
+                                   {"ValorDescontoAplicadoCupom", caso.desconto ? json(*caso.desconto) : json(nullptr)}};
+        catalogo.postPedido(pedido);
+    }
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), std::size(casos));
+    for (qsizetype i = 0; i < vendas.size(); ++i) {
+        EXPECT_DOUBLE_EQ(vendas[i].descontoPercentual, casos[i].percentual) << casos[i].id;
+        EXPECT_EQ(vendas[i].delivery->codigoCupom, "DEZ") << casos[i].id;
+    }
+}
+
+// While the counter runs its self-service kiosk, new delivery orders play no alert and show no
+// notice; otherwise they do both.
+TEST_F(PedidoCatalogoOnlineTest, TheKioskHearsAndSeesNothingOfNewOrders) {
+    for (const bool kiosk : {false, true}) {
+        autoatendimento = kiosk;
+        avisos = 0;
+        notificacoes->titulos.clear();
+        catalogo.postPedido(Servidor::pedidoDelivery(kiosk ? 1102 : 1101, suco()));
+        const QList<VendaDto> vendas = intake().obterNovosPedidos();
+        ASSERT_EQ(vendas.size(), 1) << kiosk;
+        intake().notificarNovosPedidos(vendas);
+        EXPECT_EQ(avisos, kiosk ? 0 : 1) << kiosk;
+        EXPECT_EQ(notificacoes->titulos.size(), kiosk ? 0 : 1) << kiosk;
+    }
 }
 
 // An order asked for again (its number not stored the first time) becomes no second sale and
@@ -213,12 +437,10 @@ TEST_F(PedidoCatalogoOnlineTest, DigitalMenuOrdersThatCannotBeServedAreQueuedWit
     };
     for (const auto& caso : casos) catalogo.postPedido(Servidor::pedidoMesaComanda(caso.id, caso.numero, caso.isMesa, suco()));
     EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
-    const QList<IntegracoesPedidoErrorDto> erros = fila();
-    ASSERT_EQ(erros.size(), std::size(casos));
+    ASSERT_EQ(fila().size(), std::size(casos));
     for (const auto& caso : casos) {
-        const auto erro = std::find_if(erros.cbegin(), erros.cend(),
-                                       [&](const IntegracoesPedidoErrorDto& e) { return e.idPedido == QString::number(caso.id); });
-        ASSERT_NE(erro, erros.cend()) << caso.id;
+        const std::optional<IntegracoesPedidoErrorDto> erro = naFila(caso.id);
+        ASSERT_TRUE(erro) << caso.id;
         EXPECT_EQ(erro->error, caso.motivo);
         EXPECT_EQ(erro->integrador, EnumIntegrador::menuDigital);
     }

@@ -175,6 +175,7 @@ Itens multissabor(const pedido_catalogo::Itens& linha, const ProdutoDto& produto
     if (!produto.prodUnidade.numeroCasasDecimais || produto.prodUnidade.descricao.isEmpty())
         throw AppException(QStringLiteral("Unidade inválida."));
 
+    LinhaMultissabor::exigirTamanho(produto.descricao, std::floor(linha.quantidade), double(sabores.size()));
     QList<Itens> unidades;
     QList<std::shared_ptr<VendaItemComposicaoStore>> compostas;
     for (qint64 unidade = 1; unidade <= qint64(std::floor(linha.quantidade)); ++unidade) {
@@ -233,11 +234,14 @@ std::shared_ptr<VendaFormaPagamentoStore> pagamentoAntecipado(const ImportarPedi
         const int bandeira = transacao->cartaoTBand.value_or(QString()).toInt(&numero);
         pagamento->setBandeiraCartao(EnumBandeiraCartaoHelper::getByValue(numero ? bandeira : 99));
     }
+    // Empty, never null, texts: the centralised base's sale holds these as required texts, and
+    // a null one would make its answer unreadable and the order fail.
+    const QString vazio(QLatin1String(""));
     VendaFormaPagamentoTransacaoStore t;
     t.base = BaseStoreFields(Uuid::v1());
-    t.codigoAutorizacao = transacao->cartaoCodigoAutorizacao.value_or(QString());
-    t.nsuTransacao = transacao->cartaoNsu ? *transacao->cartaoNsu : transacao->pixEndToEndId.value_or(QString());
-    t.idTransacao = QString();
+    t.codigoAutorizacao = transacao->cartaoCodigoAutorizacao.value_or(vazio);
+    t.nsuTransacao = transacao->cartaoNsu ? *transacao->cartaoNsu : transacao->pixEndToEndId.value_or(vazio);
+    t.idTransacao = vazio;
     t.idFaturaContaDigital = transacao->faturaContaDigitalId;
     try {
         t.dataHoraTransacao = DateTimeUtils::parseIfNotNull(pedido.dataHoraCriado);

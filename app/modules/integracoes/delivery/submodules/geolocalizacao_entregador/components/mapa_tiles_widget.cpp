@@ -21,6 +21,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMargem = 50;
 constexpr int kMarcador = 40;
+// How high the driver's marker bounces, in pixels.
+constexpr qreal kSalto = 10.0;
+constexpr QColor kCorEmpresa(0x00, 0xAC, 0xC1);
+constexpr QColor kCorCliente(0xE5, 0x39, 0x35);
+constexpr QColor kCorEntregador(0x1B, 0x5E, 0x20);
 
 // The point's place on the whole map at zoom z, in pixels (Web Mercator).
 QPointF pixelGlobal(double latitude, double longitude, int z) {
@@ -52,16 +57,29 @@ QImage imagemDoTile(QByteArray bytes) {
 }  // namespace mapa_tiles_widget
 
 MapaTilesWidget::MapaTilesWidget(QString modeloUrl, Carregador carregador, QWidget* parent)
-    : QWidget(parent), modeloUrl_(std::move(modeloUrl)), carregador_(carregador ? std::move(carregador) : carregarPorHttp) {
+    : QWidget(parent),
+      modeloUrl_(std::move(modeloUrl)),
+      carregador_(carregador ? std::move(carregador) : carregarPorHttp),
+      iconeAtencao_(AppIcons::warningOutline(32, QColor(0xB0, 0x70, 0x00))),
+      iconeEmpresa_(AppIcons::shoppingBag(22, mapa_tiles_widget::kCorEmpresa)),
+      iconeCliente_(AppIcons::mapPin(22, mapa_tiles_widget::kCorCliente)),
+      iconeEntregador_(AppIcons::scooter(22, mapa_tiles_widget::kCorEntregador)) {
     setObjectName(QStringLiteral("Mapa"));
     setMinimumSize(200, 200);
     salto_.setStartValue(0.0);
-    salto_.setKeyValueAt(0.5, 10.0);
+    salto_.setKeyValueAt(0.5, mapa_tiles_widget::kSalto);
     salto_.setEndValue(0.0);
     salto_.setDuration(1000);
     salto_.setLoopCount(-1);
+    // Only the bouncing marker changes at each frame: its column, from the top of its highest
+    // bounce down to its tip, is painted again, not the whole map.
     connect(&salto_, &QVariantAnimation::valueChanged, this, [this] {
-        if (entregador_) update();
+        namespace m = mapa_tiles_widget;
+        if (!entregador_) return;
+        const QPoint ponta = posicaoDe(*entregador_).toPoint();
+        const int meia = m::kMarcador / 2 + 4;
+        update(QRect(QPoint(ponta.x() - meia, ponta.y() - m::kMarcador - int(m::kSalto) - 8),
+                     QPoint(ponta.x() + meia, ponta.y() + 4)));
     });
 }
 
@@ -202,7 +220,6 @@ void MapaTilesWidget::paintEvent(QPaintEvent*) {
     const int y0 = static_cast<int>(std::floor(origem_.y() / kTamanhoTile));
     const int x1 = static_cast<int>(std::floor((origem_.x() + width()) / kTamanhoTile));
     const int y1 = static_cast<int>(std::floor((origem_.y() + height()) / kTamanhoTile));
-    const QPixmap atencao = AppIcons::warningOutline(32, QColor(0xB0, 0x70, 0x00));
     for (int ty = std::max(0, y0); ty <= std::min(limite - 1, y1); ++ty) {
         for (int tx = x0; tx <= x1; ++tx) {
             const int x = ((tx % limite) + limite) % limite;
@@ -211,18 +228,16 @@ void MapaTilesWidget::paintEvent(QPaintEvent*) {
             if (const auto it = tiles_.constFind(chave); it != tiles_.constEnd()) {
                 p.drawImage(QRectF(canto, QSizeF(kTamanhoTile, kTamanhoTile)), *it);
             } else if (falhos_.contains(chave)) {
-                p.drawPixmap(canto + QPointF(kTamanhoTile / 2.0 - 16, kTamanhoTile / 2.0 - 16), atencao);
+                p.drawPixmap(canto + QPointF(kTamanhoTile / 2.0 - 16, kTamanhoTile / 2.0 - 16), iconeAtencao_);
             } else {
                 pedir(zoom_, x, ty);
             }
         }
     }
     p.setRenderHint(QPainter::Antialiasing);
-    desenharMarcador(p, empresa_, QColor(0x00, 0xAC, 0xC1), AppIcons::shoppingBag(22, QColor(0x00, 0xAC, 0xC1)), 0);
-    desenharMarcador(p, cliente_, QColor(0xE5, 0x39, 0x35), AppIcons::mapPin(22, QColor(0xE5, 0x39, 0x35)), 0);
-    if (entregador_)
-        desenharMarcador(p, *entregador_, QColor(0x1B, 0x5E, 0x20), AppIcons::scooter(22, QColor(0x1B, 0x5E, 0x20)),
-                         salto_.currentValue().toReal());
+    desenharMarcador(p, empresa_, m::kCorEmpresa, iconeEmpresa_, 0);
+    desenharMarcador(p, cliente_, m::kCorCliente, iconeCliente_, 0);
+    if (entregador_) desenharMarcador(p, *entregador_, m::kCorEntregador, iconeEntregador_, salto_.currentValue().toReal());
     const QString atribuicao = QStringLiteral("OpenStreetMap contributors © CARTO");
     QFont fonte = font();
     fonte.setPointSizeF(8);

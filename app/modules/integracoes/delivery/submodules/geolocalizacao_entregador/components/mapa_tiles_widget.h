@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSet>
 #include <QVariantAnimation>
+#include <QPixmap>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -83,4 +84,9 @@ private:
     QSet<QString> falhos_;
     QHash<QString, int> tentativas_;
     QVariantAnimation salto_;
+    // Drawn at every frame of the bounce: made once.
+    QPixmap iconeAtencao_;
+    QPixmap iconeEmpresa_;
+    QPixmap iconeCliente_;
+    QPixmap iconeEntregador_;
 };

@@ -9,9 +9,11 @@
 
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/components/mapa_tiles_widget.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/controllers/geolocalizacao_controller.h"
+#include "app/modules/rovix/components/google_maps_api_key_nao_configurada_dialog.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/utils/logger.h"
 
 namespace geolocalizacao_page {
@@ -163,4 +165,16 @@ void GeolocalizacaoPage::refresh() {
         if (c.entregadorLocation()) texto += QStringLiteral("\nEntregador: ") + coordenadas(*c.entregadorLocation());
         semMapa_->setText(texto);
     }
+}
+
+QCoro::Task<> GeolocalizacaoPage::acompanhar(QWidget* context, std::optional<QString> apiKeyGoogleMaps, QString entregadorId,
+                                             EnderecoDto enderecoEntrega) {
+    if (apiKeyGoogleMaps.value_or(QString()).trimmed().isEmpty()) {
+        co_await GoogleMapsApiKeyNaoConfiguradaDialog::show(context);
+        co_return;
+    }
+    const RouteResult mapa = Modular::instance().pushNamed(
+        QStringLiteral("/delivery/entregador_localizacao_route"),
+        {{QStringLiteral("entregadorId"), entregadorId}, {QStringLiteral("enderecoEntrega"), QVariant::fromValue(enderecoEntrega)}});
+    co_await mapa;
 }

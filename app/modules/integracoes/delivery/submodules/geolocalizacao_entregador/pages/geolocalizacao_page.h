@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -26,6 +27,12 @@ public:
     ~GeolocalizacaoPage() override;
 
     MapaTilesWidget* mapa() const { return mapa_; }
+
+    // Follows the delivery out with driver `entregadorId` to `enderecoEntrega`: this page, over
+    // the delivery screens, when the driver-app settings hold a maps key; without one, the
+    // notice that it is missing instead. Resumes when the one opened has closed.
+    static QCoro::Task<> acompanhar(QWidget* context, std::optional<QString> apiKeyGoogleMaps, QString entregadorId,
+                                    EnderecoDto enderecoEntrega);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -13,9 +13,12 @@
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/rovix/factories/rovix_factory.h"
 #include "app/modules/rovix/services/rovix_service.h"
+#include "app/shared/components/dialogs/testdata/dialog_fixture.h"
+#include "app/shared/router/modular.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "pkg_utils/http/http_client.h"
+#include "testing/flow_testing.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
 #include "testing/stand_ins/mapa/mapa_tiles_server.h"
@@ -228,6 +231,69 @@ TEST(MapaTilesWidgetTest, AnOversizedTileIsRefused) {
         return !mapa.tilesFalhos().isEmpty();
     }));
     EXPECT_TRUE(mapa.tilesCarregados().isEmpty());
+}
+
+}  // namespace geolocalizacao_page_test
+
+namespace geolocalizacao_page_test {
+
+// Stands in for the root route table: the driver-app settings and the map are plain pages that
+// say they opened.
+class RaizDeTeste : public Module {
+public:
+    std::vector<ModuleRoute> routes() const override {
+        const auto pagina = [](const char* nome) {
+            return [nome](Injector&, const RouteArgs& args) -> QWidget* {
+                auto* page = new QLabel(args.data.value(QStringLiteral("entregadorId")).toString());
+                page->setObjectName(QString::fromLatin1(nome));
+                return page;
+            };
+        };
+        return {ModuleRoute::child(QStringLiteral("/configuracoes/entregador_config_route/"), pagina("ConfiguracaoAberta")),
+                ModuleRoute::child(QStringLiteral("/delivery/entregador_localizacao_route"), pagina("MapaAberto"))};
+    }
+};
+
+// Following a delivery over the delivery screens of a window, against the stand-in route table.
+class AcompanharEntregaTest : public DialogScreenTest {
+protected:
+    void SetUp() override {
+        DialogScreenTest::SetUp();
+        Modular::instance().start(std::make_shared<RaizDeTeste>());
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        Modular::instance().stop();
+        DialogScreenTest::TearDown();
+    }
+};
+
+// Without a maps key (none, empty or blank) the notice opens instead of the map; "CONFIGURAR"
+// opens the settings, and closing them closes the notice too.
+TEST_F(AcompanharEntregaTest, WithoutAMapsKeyTheNoticeLeadsToTheSettings) {
+    for (const std::optional<QString>& chave : {std::optional<QString>(), std::optional(QString()), std::optional(QStringLiteral("  "))}) {
+        SCOPED_TRACE(chave ? ("key \"" + chave->toStdString() + "\"") : std::string("no key"));
+        QCoro::Task<> fluxo = GeolocalizacaoPage::acompanhar(page(), chave, QStringLiteral("V-1"), endereco("Rua do Cliente"));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Texto chave google maps")) != nullptr; }));
+        EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Texto chave google maps"))->text(),
+                  QStringLiteral("A chave de API do Google Maps não está configurada. Por favor, configure-a para continuar."));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("MapaAberto")), nullptr);
+        ScreenTest::saveScreenshot(QStringLiteral("chave_google_maps_nao_configurada"));
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("CONFIGURAR")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfiguracaoAberta")) != nullptr; }));
+        Navigator::instance().popRoute();
+        ScreenTest::await(std::move(fluxo));
+        EXPECT_EQ(ScreenTest::find(QStringLiteral("Texto chave google maps")), nullptr) << "the notice closed with the settings";
+    }
+}
+
+TEST_F(AcompanharEntregaTest, WithAMapsKeyTheMapOpensForTheDriver) {
+    QCoro::Task<> fluxo = GeolocalizacaoPage::acompanhar(page(), QStringLiteral("K1"), QStringLiteral("V-1"), endereco("Rua do Cliente"));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("MapaAberto")) != nullptr; }));
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("MapaAberto"))->text(), QStringLiteral("V-1"));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Texto chave google maps")), nullptr);
+    Navigator::instance().popRoute();
+    ScreenTest::await(std::move(fluxo));
 }
 
 }  // namespace geolocalizacao_page_test

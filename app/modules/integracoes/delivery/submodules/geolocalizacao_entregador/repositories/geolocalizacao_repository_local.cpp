@@ -2,6 +2,7 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqlite_database.h"
 
 void GeolocalizacaoRepositoryLocal::criarTabela(Batch& batch) {
@@ -33,13 +34,24 @@ GeolocalizacaoDto GeolocalizacaoRepositoryLocal::partesNormalizadas(const Endere
 }
 
 std::optional<GeolocalizacaoDto> GeolocalizacaoRepositoryLocal::buscarEndereco(const EnderecoDto& endereco) const {
+    // Every delivery sent and every map opened looks its address up here: only the columns the
+    // answer needs, read by position (the five parts are the ones asked for, as they were
+    // stored normalised).
+    std::optional<GeolocalizacaoDto> achado;
     const GeolocalizacaoDto p = partesNormalizadas(endereco);
-    const QList<SqlRow> linhas = database()->rawQuery(
-        QStringLiteral("SELECT * FROM geolocalizacao_endereco WHERE LOWER(logradouro) = ? AND LOWER(numero) = ? AND "
-                       "LOWER(bairro) = ? AND LOWER(cidade) = ? AND LOWER(estado) = ? LIMIT 1"),
-        {p.logradouro, p.numero, p.bairro, p.cidade, p.estado});
-    if (linhas.isEmpty()) return std::nullopt;
-    return fromMap(linhas.first());
+    database()->forEachRow(
+        QStringLiteral("SELECT id_geolocalizacao_endereco, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, "
+                       "lat, lon, location_type FROM geolocalizacao_endereco WHERE LOWER(logradouro) = ? AND "
+                       "LOWER(numero) = ? AND LOWER(bairro) = ? AND LOWER(cidade) = ? AND LOWER(estado) = ? LIMIT 1"),
+        {p.logradouro, p.numero, p.bairro, p.cidade, p.estado}, [&](const SqlRowCursor& linha) {
+            GeolocalizacaoDto dto = p;
+            dto.base = BaseDtoFields{linha.text(0), linha.dateTime(1), linha.dateTime(2), linha.dateTime(3)};
+            dto.latitude = linha.real(4).value_or(0);
+            dto.longitude = linha.real(5).value_or(0);
+            dto.locationType = linha.text(6);
+            achado = std::move(dto);
+        });
+    return achado;
 }
 
 GeolocalizacaoDto GeolocalizacaoRepositoryLocal::fromMap(const SqlRow& row) const {

@@ -72,6 +72,26 @@ TEST_F(GeolocalizacaoServiceTest, AnAddressIsAskedOnce) {
     EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM geolocalizacao_endereco").first().first().toInt(), 1);
 }
 
+// The lookup reads its columns by position: a row with a different value in every column comes
+// back from it as the whole-row read gives it, so no two columns can trade places unseen.
+TEST_F(GeolocalizacaoServiceTest, TheLookupGivesTheStoredRowAsTheWholeRowReadDoes) {
+    db()->execute("INSERT INTO geolocalizacao_endereco VALUES ('g1', '2026-01-02T09:00:00.000', "
+                  "'2026-01-03T10:00:00.000', '2026-01-04T11:00:00.000', 'rua das flores', '10', 'jardim', "
+                  "'bauru', 'sp', -22.31, -49.07, 'ROOFTOP')");
+    GeolocalizacaoRepositoryLocal repositorio;
+    const std::optional<GeolocalizacaoDto> achado = repositorio.buscarEndereco(endereco(
+        QStringLiteral("Rua das Flores"), QStringLiteral("10"), QStringLiteral("Jardim"), QStringLiteral("Bauru"), QStringLiteral("SP")));
+    ASSERT_TRUE(achado);
+    const GeolocalizacaoDto linha =
+        repositorio.fromMap(db()->rawQuery("SELECT * FROM geolocalizacao_endereco WHERE id_geolocalizacao_endereco = 'g1'").first());
+    EXPECT_EQ(achado->base, linha.base);
+    EXPECT_EQ(achado->latitude, linha.latitude);
+    EXPECT_EQ(achado->longitude, linha.longitude);
+    EXPECT_EQ(achado->locationType, linha.locationType);
+    EXPECT_EQ(QStringList({achado->logradouro, achado->numero, achado->bairro, achado->cidade, achado->estado}),
+              QStringList({linha.logradouro, linha.numero, linha.bairro, linha.cidade, linha.estado}));
+}
+
 // Only an earnest answer is kept: "OK" and "ZERO_RESULTS" (at 0, 0, no type); a refused key or an
 // exhausted quota gives 0, 0 and is asked again.
 TEST_F(GeolocalizacaoServiceTest, OnlyOkAndZeroResultsAreKept) {

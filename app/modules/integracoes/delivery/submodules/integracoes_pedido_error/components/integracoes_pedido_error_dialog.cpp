@@ -1,6 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/dtos/importar_pedido_catalogo_dto.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/components/cancelar_pedido_ifood_dialog.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/dtos/order.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -17,12 +19,14 @@
 #include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/info_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/date_time_extension.h"
+#include "pkg_utils/extensions/double_extension.h"
 
 namespace integracoes_pedido_error_dialog {
 
@@ -55,6 +59,35 @@ void par(QVBoxLayout* coluna, const QString& rotulo, const QString& valor) {
 
 QString titulo(const Resumo& r) { return r.codigo + QStringLiteral(" - ") + r.descricao; }
 
+// A row of the list: the title, under it the smaller grey lines, the arrow at the row's end and
+// a divider under it; the whole row is the button.
+QPushButton* linhaDaLista(const QString& titulo, const QString& subtitulo) {
+    auto* linha = new QPushButton;
+    linha->setFlat(true);
+    linha->setCursor(Qt::PointingHandCursor);
+    linha->setStyleSheet(QStringLiteral("QPushButton { border: none; border-bottom: 1px solid %1; text-align: left; }"
+                                        "QPushButton:hover { background: %2; }")
+                             .arg(AppTheme::lightGrey().name(), AppTheme::lightGrey().lighter(106).name()));
+    auto* fila = new QHBoxLayout(linha);
+    fila->setContentsMargins(8, 8, 8, 8);
+    auto* textos = new QVBoxLayout;
+    textos->setSpacing(2);
+    QLabel* principal = texto(titulo, 15);
+    QLabel* linhas = texto(subtitulo, 13);
+    linhas->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
+    textos->addWidget(principal);
+    textos->addWidget(linhas);
+    fila->addLayout(textos, 1);
+    QLabel* seta = texto(QStringLiteral("›"), 22);
+    fila->addWidget(seta);
+    for (QLabel* l : {principal, linhas, seta}) {
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    linha->setMinimumHeight(fila->sizeHint().height());
+    return linha;
+}
+
 const char* nomeDoGrupo(EnumIntegrador integrador) {
     switch (integrador) {
         case EnumIntegrador::iFood:
@@ -64,6 +97,24 @@ const char* nomeDoGrupo(EnumIntegrador integrador) {
         default:
             return "Menu Digital";
     }
+}
+
+// "1,500x Queijo" in the product unit's decimals, and under it the add-ons chosen, on one line,
+// and each flavour with its share of the unit ("0.5x Calabresa").
+IntegracoesPedidoErrorDialog::Item itemDoCatalogo(const pedido_catalogo::Itens& item) {
+    const std::optional<pedido_catalogo::Unidade> unidade = item.produto ? item.produto->unidade : std::nullopt;
+    const int casas = unidade ? int(unidade->numeroCasasDecimais.value_or(0)) : 0;
+    IntegracoesPedidoErrorDialog::Item linha{DoubleExtension::numberFormat(item.quantidade, casas) + QStringLiteral("x ") +
+                                                 (item.produto ? item.produto->nome.value_or(QString()) : QString()),
+                                             {}};
+    QStringList adicionais;
+    for (const pedido_catalogo::SubItens& grupo : item.subItens.value_or(QList<pedido_catalogo::SubItens>()))
+        for (const pedido_catalogo::ComplementoItens& opcao : grupo.itens.value_or(QList<pedido_catalogo::ComplementoItens>()))
+            adicionais << opcao.nome.value_or(QString());
+    if (!adicionais.isEmpty()) linha.detalhes << adicionais.join(QStringLiteral(" | "));
+    for (const pedido_catalogo::Composicao& sabor : item.composicoes.value_or(QList<pedido_catalogo::Composicao>()))
+        linha.detalhes << DoubleExtension::shortestText(sabor.quantidade) + QStringLiteral("x ") + sabor.nome.value_or(QString());
+    return linha;
 }
 
 QCoro::Task<> detalhe(QPointer<QWidget> context, std::shared_ptr<IntegracoesPedidoErrorController> controller,
@@ -92,17 +143,49 @@ QCoro::Task<> remover(QPointer<DialogRoute> detalhe, std::shared_ptr<Integracoes
     }
 }
 
+// Brings the order in again; the catalogue's and the digital menu's under their own words.
 QCoro::Task<> sincronizar(QPointer<DialogRoute> detalhe, std::shared_ptr<IntegracoesPedidoErrorController> controller,
                           IntegracoesPedidoErrorDto erro) {
+    const bool iFood = erro.integrador == EnumIntegrador::iFood;
     try {
-        QCoro::Task<void> retry = LoadingDialog::inProgress(detalhe, QStringLiteral("Integrando..."),
-                                                            [controller, erro](LoadingDialogController&) {
-                                                                controller->sincronizarPedidoIFood(erro);
-                                                            });
+        QCoro::Task<void> retry = LoadingDialog::inProgress(
+            detalhe, iFood ? QStringLiteral("Integrando...") : QStringLiteral("Sincronizando..."),
+            [controller, erro, iFood](LoadingDialogController&) {
+                if (iFood)
+                    controller->sincronizarPedidoIFood(erro);
+                else
+                    controller->sincronizarPedidoCatalogo(erro);
+            });
         co_await std::move(retry);
         if (!detalhe) co_return;
         RouteResult aviso = SuccessDialog::ok(detalhe, QStringLiteral("Pedido sincronizado com sucesso."));
         co_await aviso;
+        if (detalhe) detalhe->closeRoute();
+    } catch (...) {
+        if (detalhe) ErrorDialog::show(detalhe, std::current_exception());
+    }
+}
+
+// The reason, then the marketplace asked to cancel; the row stays until the marketplace's
+// answer comes through its events.
+QCoro::Task<> cancelar(QPointer<DialogRoute> detalhe, std::shared_ptr<IntegracoesPedidoErrorController> controller,
+                       IntegracoesPedidoErrorDto erro, QString codigo) {
+    QCoro::Task<std::optional<DeliveryPedidoMotivoCancelamento>> escolha =
+        CancelarPedidoIFoodDialog::show(codigo, detalhe, EnumDeliveryPedidoStatus::aberto);
+    const std::optional<DeliveryPedidoMotivoCancelamento> motivo = co_await std::move(escolha);
+    if (!motivo || !detalhe) co_return;
+    try {
+        QCoro::Task<void> pedido = LoadingDialog::inProgress(detalhe, QStringLiteral("Cancelando pedido..."),
+                                                             [controller, erro, m = *motivo](LoadingDialogController&) {
+                                                                 controller->cancelarPedidoIFood(m, erro);
+                                                             });
+        co_await std::move(pedido);
+        if (!detalhe) co_return;
+        QCoro::Task<bool> aviso = InfoDialog::ok(detalhe,
+                                                 QStringLiteral("A solicitação de cancelamento do pedido ") + codigo +
+                                                     QStringLiteral(" foi enviada com sucesso. O status do pedido será atualizado em breve."),
+                                                 QStringLiteral("Cancelamento aceito"));
+        co_await std::move(aviso);
         if (detalhe) detalhe->closeRoute();
     } catch (...) {
         if (detalhe) ErrorDialog::show(detalhe, std::current_exception());
@@ -123,7 +206,16 @@ QCoro::Task<> detalhe(QPointer<QWidget> context, std::shared_ptr<IntegracoesPedi
     if (r.legivel) {
         par(coluna, QStringLiteral("Realizado em"), realizadoEm(r.dataHoraCriado) + QStringLiteral("."));
         if (!r.cliente.isEmpty()) par(coluna, QStringLiteral("Cliente"), r.cliente);
-        par(coluna, QStringLiteral("Itens"), r.itens.join(u'\n'));
+        coluna->addWidget(texto(QStringLiteral("Itens:"), 14, QFont::DemiBold));
+        for (const IntegracoesPedidoErrorDialog::Item& item : r.itens) {
+            coluna->addWidget(texto(item.linha));
+            for (const QString& detalhe : item.detalhes) {
+                QLabel* linha = texto(detalhe, 13);
+                linha->setContentsMargins(16, 0, 0, 0);
+                linha->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::muted().name()));
+                coluna->addWidget(linha);
+            }
+        }
     } else {
         par(coluna, QStringLiteral("Pedido recebido"), erro.json);
     }
@@ -140,11 +232,15 @@ QCoro::Task<> detalhe(QPointer<QWidget> context, std::shared_ptr<IntegracoesPedi
     options.width = 600;
     options.textCancelButton = QStringLiteral("VOLTAR");
     QList<DialogAction> acoes;
-    // The catalogue's and the digital menu's orders are brought in again by their intake,
-    // which is not offered here yet.
-    if (erro.integrador == EnumIntegrador::iFood)
+    if (erro.integrador == EnumIntegrador::iFood) {
+        acoes << DialogAction::textButton(QStringLiteral("CANCELAR PEDIDO"), QStringLiteral("Btn cancelar pedido com erro"),
+                                          [rota, controller, erro, codigo = r.codigo] { cancelar(rota, controller, erro, codigo); });
         acoes << DialogAction::textButton(QStringLiteral("SINCRONIZAR"), QStringLiteral("Btn sincronizar pedido com erro"),
                                           [rota, controller, erro] { sincronizar(rota, controller, erro); });
+    } else {
+        acoes << DialogAction::textButton(QStringLiteral("TENTAR NOVAMENTE"), QStringLiteral("Btn sincronizar pedido com erro"),
+                                          [rota, controller, erro] { sincronizar(rota, controller, erro); });
+    }
     options.actions = acoes;
     route->setCard(new DefaultDialog(conteudo, options));
     co_await DialogRoute::launch(route);
@@ -175,9 +271,12 @@ IntegracoesPedidoErrorDialog::Resumo IntegracoesPedidoErrorDialog::resumo(const 
                                  order.customer->phone->localizer.value_or(QString()) + QStringLiteral(")");
             }
             for (const OrderItems& item : order.items.value_or(QList<OrderItems>())) {
-                r.itens << QString::number(item.quantity.value_or(0)) + QStringLiteral("x ") + item.name.value_or(QString());
+                IntegracoesPedidoErrorDialog::Item linha{QString::number(item.quantity.value_or(0)) + QStringLiteral("x ") +
+                                                             item.name.value_or(QString()),
+                                                         {}};
                 for (const OrderOptions& opcao : item.options.value_or(QList<OrderOptions>()))
-                    r.itens << QStringLiteral("    ") + opcao.name.value_or(QString());
+                    linha.detalhes << opcao.name.value_or(QString());
+                r.itens << linha;
             }
         } else {
             const ImportarPedidoCatalogoDto pedido = ImportarPedidoCatalogoDto::fromJson(json, QDateTime::currentDateTime());
@@ -185,10 +284,13 @@ IntegracoesPedidoErrorDialog::Resumo IntegracoesPedidoErrorDialog::resumo(const 
             r.descricao = pedido.descricao();
             r.dataHoraCriado = QDateTime::fromString(pedido.dataHoraCriado, Qt::ISODateWithMs);
             r.qtdItens = pedido.qtdItens();
-            if (pedido.cliente && pedido.cliente->nome) r.cliente = *pedido.cliente->nome;
+            if (pedido.cliente && pedido.cliente->nome && !pedido.cliente->nome->isEmpty()) {
+                r.cliente = *pedido.cliente->nome;
+                if (pedido.cliente->telefone && !pedido.cliente->telefone->isEmpty())
+                    r.cliente += u'\n' + *pedido.cliente->telefone;
+            }
             for (const pedido_catalogo::Itens& item : pedido.itens.value_or(QList<pedido_catalogo::Itens>()))
-                r.itens << QString::number(item.quantidade) + QStringLiteral("x ") +
-                               (item.produto ? item.produto->nome.value_or(QString()) : QString());
+                r.itens << integracoes_pedido_error_dialog::itemDoCatalogo(item);
         }
         r.legivel = true;
     } catch (const std::exception&) {
@@ -233,15 +335,11 @@ QCoro::Task<> IntegracoesPedidoErrorDialog::show(QWidget* context, std::shared_p
             coluna->addWidget(texto(QString::fromUtf8(nomeDoGrupo(integrador)), 15, QFont::DemiBold));
             for (const IntegracoesPedidoErrorDto& erro : grupo) {
                 const Resumo r = IntegracoesPedidoErrorDialog::resumo(erro);
-                QString linhas = titulo(r);
-                linhas += r.legivel ? QStringLiteral("\nRealizado em: ") + realizadoEm(r.dataHoraCriado) + QStringLiteral("\n") +
-                                          IntegracoesPedidoErrorDialog::itens(r.qtdItens)
-                                    : QStringLiteral("\nPedido ilegível");
-                auto* linha = new QPushButton(linhas + QStringLiteral("  ›"));
+                const QString subtitulo = r.legivel ? QStringLiteral("Realizado em: ") + realizadoEm(r.dataHoraCriado) +
+                                                          QStringLiteral("\n") + IntegracoesPedidoErrorDialog::itens(r.qtdItens)
+                                                    : QStringLiteral("Pedido ilegível");
+                QPushButton* linha = linhaDaLista(titulo(r), subtitulo);
                 linha->setObjectName(QStringLiteral("Pedido com erro ") + erro.idPedido);
-                linha->setFlat(true);
-                linha->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; border-bottom: 1px solid %1; }")
-                                         .arg(AppTheme::lightGrey().name()));
                 QObject::connect(linha, &QPushButton::clicked, linha, [rota, controller, erro] {
                     [](QPointer<DialogRoute> lista, std::shared_ptr<IntegracoesPedidoErrorController> c,
                        IntegracoesPedidoErrorDto e) -> QCoro::Task<> {

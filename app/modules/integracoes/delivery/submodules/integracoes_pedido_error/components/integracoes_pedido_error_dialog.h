@@ -13,14 +13,20 @@ class IntegracoesPedidoErrorController;
 class QWidget;
 
 // "Pedidos com erro": the failed orders of the given channels grouped by channel; a row opens
-// its order's detail, where the operator drops it from the list or, for a marketplace order,
-// brings it in again. An order whose text cannot be read is listed with that text and why it
-// failed. Closes itself once the list is empty.
+// its order's detail, where the operator drops it from the list, brings it in again or, for a
+// marketplace order, asks the marketplace to cancel it. An order whose text cannot be read is
+// listed with that text and why it failed. Closes itself once the list is empty.
 class IntegracoesPedidoErrorDialog {
 public:
     static QCoro::Task<> show(QWidget* context, std::shared_ptr<IntegracoesPedidoErrorController> controller,
                               QList<EnumIntegrador> integradores);
 
+    // One item of the order as the detail shows it: "2x Pizza", and under it, smaller, its
+    // add-ons and flavours.
+    struct Item {
+        QString linha;
+        QStringList detalhes;
+    };
     // What a row and its detail show of the order, read with its channel's reader.
     struct Resumo {
         bool legivel = false;
@@ -28,9 +34,9 @@ public:
         QString descricao;
         QDateTime dataHoraCriado;
         int qtdItens = 0;
-        // The detail's lines: the customer and each item with its options.
+        // The customer's name and phone; empty when the order names nobody.
         QString cliente;
-        QStringList itens;
+        QList<Item> itens;
     };
     static Resumo resumo(const IntegracoesPedidoErrorDto& erro);
     // "1 item", "0 item", "2 itens".

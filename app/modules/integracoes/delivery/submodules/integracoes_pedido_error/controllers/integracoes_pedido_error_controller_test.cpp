@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
+#include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/repositories/mesa_config_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "testing/stand_ins/ifood/ifood_server.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
@@ -32,9 +43,39 @@ protected:
             [](const QStringList& ids) { return ProdutoRepositoryLocal().getByIds(ids); });
         pedidos = std::make_shared<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(), vendas,
                                                       cadastros);
+        PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
+        d.vendas = std::make_shared<VendaRepositoryLocal>();
+        d.atendimentos = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(), nullptr,
+                                                                    std::make_shared<TaxaServicoRepositoryLocal>());
+        d.configMesasComandas = std::make_shared<ConfigMesasComandasRepositoryLocal>();
+        d.mesas = std::make_shared<MesaConfigRepositoryLocal>();
+        d.comandas = std::make_shared<ComandaConfigRepositoryLocal>();
+        d.clientes = cadastros.clientes;
+        d.cidades = std::make_shared<CidadeRepositoryLocal>();
+        d.produtos = std::make_shared<ProdutoRepositoryLocal>();
+        catalogo = std::make_shared<PedidoCatalogoOnlineMenuDigitalService>(std::move(d));
         controller = std::make_shared<IntegracoesPedidoErrorController>(std::make_shared<IntegracoesPedidoErrorService>(),
-                                                                        pedidos, vendas);
+                                                                        pedidos, vendas, catalogo);
     }
+    // A catalogue or digital-menu order queued with a reason of an earlier try.
+    IntegracoesPedidoErrorDto enfileirarCatalogo(qint64 id, EnumIntegrador integrador, const nlohmann::ordered_json& pedido) {
+        IntegracoesPedidoErrorRepositoryLocal::salvar(QString::number(id), integrador, QString::fromStdString(pedido.dump()),
+                                                      QStringLiteral("Exception: Mesa não encontrada."));
+        controller->load({});
+        for (const IntegracoesPedidoErrorDto& erro : controller->pedidosComErro())
+            if (erro.idPedido == QString::number(id)) return erro;
+        ADD_FAILURE() << "not queued " << id;
+        return {};
+    }
+    int vendasDoCatalogo(qint64 id) {
+        return int(count(QStringLiteral("SELECT COUNT(*) FROM venda WHERE delivery_catalogo_online_id = ?"), {QString::number(id)}));
+    }
+    int itensDaMesa(int numero) {
+        return int(count(QStringLiteral("SELECT COUNT(*) FROM venda_item vi JOIN venda v ON v.id_venda = vi.id_venda "
+                                        "JOIN venda_atendimento a ON a.id_venda = v.id_venda WHERE a.identificador = ?"),
+                         {QString::number(numero)}));
+    }
+    static nlohmann::ordered_json suco() { return CatalogoOnlineServer::linha("suco", "Suco", 8, 1); }
     // A marketplace order already made into a sale.
     void venderPedido(const QString& idIFood) {
         VendaDto v = venda(EnumTipoVenda::delivery);
@@ -50,6 +91,7 @@ protected:
 
     std::shared_ptr<VendaService> vendas;
     std::shared_ptr<OrderIFoodService> pedidos;
+    std::shared_ptr<PedidoCatalogoOnlineMenuDigitalService> catalogo;
     std::shared_ptr<IntegracoesPedidoErrorController> controller;
 };
 
@@ -69,6 +111,77 @@ TEST_F(IntegracoesPedidoErrorControllerTest, RetryingAnOrderThatAlreadyHasALiveS
     EXPECT_EQ(vendasDoPedido(QStringLiteral("o-1")), 1);
     EXPECT_FALSE(controller->temPedidosComErro());
     EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({EnumIntegrador::iFood}), 0);
+}
+
+// The retry converts the order as it was queued: as a table's items when it names a table,
+// else as a delivery sale, whichever channel queued it; an order the intake finds already
+// imported makes no second sale; each success drops the row.
+TEST_F(IntegracoesPedidoErrorControllerTest, ACatalogueRetryConvertsTheQueuedOrderOnceAndDropsItsRow) {
+    VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "suco"}, {"descricao", "Suco"}, {"codigo_produto", 77}});
+    VendaBancoFixture::inserir(*db(), "config_mesas_comandas",
+                               {{"id_config_mesas_comandas", "c"}, {"habilitado", 1}, {"tipo_atendimento", 0}});
+    VendaBancoFixture::inserir(*db(), "mesa_config", {{"id_mesa_config", "m5"}, {"numero", 5}, {"bloqueada", 0}});
+    const IntegracoesPedidoErrorDto mesa =
+        enfileirarCatalogo(401, EnumIntegrador::catalogoOnline, CatalogoOnlineServer::pedidoMesaComanda(401, 5, true, suco()));
+    const IntegracoesPedidoErrorDto entrega =
+        enfileirarCatalogo(402, EnumIntegrador::menuDigital, CatalogoOnlineServer::pedidoDelivery(402, suco()));
+
+    controller->sincronizarPedidoCatalogo(mesa);
+    EXPECT_EQ(itensDaMesa(5), 1) << "a table's order goes to the table, whatever queued it";
+    EXPECT_EQ(vendasDoCatalogo(401), 0);
+    controller->sincronizarPedidoCatalogo(entrega);
+    EXPECT_EQ(vendasDoCatalogo(402), 1) << "an order without a table is a delivery sale";
+    EXPECT_FALSE(controller->temPedidosComErro());
+    EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({}), 0);
+
+    // Queued again after its sale was made (an import whose end was lost): no second sale.
+    const IntegracoesPedidoErrorDto deNovo =
+        enfileirarCatalogo(402, EnumIntegrador::catalogoOnline, CatalogoOnlineServer::pedidoDelivery(402, suco()));
+    controller->sincronizarPedidoCatalogo(deNovo);
+    EXPECT_EQ(vendasDoCatalogo(402), 1);
+    EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({}), 0);
+}
+
+// A retry that fails again keeps the row, with the new reason in the queue and on the list.
+TEST_F(IntegracoesPedidoErrorControllerTest, AFailedCatalogueRetryKeepsTheRowWithItsNewReason) {
+    nlohmann::ordered_json semTotal = CatalogoOnlineServer::pedidoDelivery(403, suco());
+    semTotal.erase("Total");
+    const IntegracoesPedidoErrorDto erro = enfileirarCatalogo(403, EnumIntegrador::catalogoOnline, semTotal);
+
+    EXPECT_THROW(controller->sincronizarPedidoCatalogo(erro), AppException);
+
+    EXPECT_EQ(vendasDoCatalogo(403), 0);
+    const std::optional<IntegracoesPedidoErrorDto> guardado =
+        IntegracoesPedidoErrorRepositoryLocal::getByIdPedido(QStringLiteral("403"), EnumIntegrador::catalogoOnline);
+    ASSERT_TRUE(guardado.has_value());
+    EXPECT_EQ(guardado->error, QStringLiteral("Valor inválido."));
+    ASSERT_EQ(controller->pedidosComErro().size(), 1);
+    EXPECT_EQ(controller->pedidosComErro().first().error, QStringLiteral("Valor inválido."));
+}
+
+// The cancellation reaches the marketplace with the reason's code in digits and its text, for
+// the row's order id even when the order's text cannot be read; the row stays queued.
+TEST_F(IntegracoesPedidoErrorControllerTest, ACancellationAsksTheMarketplaceAndKeepsTheRow) {
+    IFoodStandIn stand;
+    ConfiguracaoIFoodDto config;
+    config.base = BaseDtoFields();
+    config.accessToken = stand.ifood.accessToken();
+    config.refreshToken = stand.ifood.refreshToken();
+    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(config);
+    stand.ifood.setOrder(nlohmann::ordered_json{{"id", "o-7"}, {"displayId", "0007"}});
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("o-7"), EnumIntegrador::iFood, QStringLiteral("{\"id\": "),
+                                                  QStringLiteral("Exception: Unexpected end of input"));
+    controller->load({EnumIntegrador::iFood});
+    ASSERT_EQ(controller->pedidosComErro().size(), 1);
+
+    controller->cancelarPedidoIFood(DeliveryPedidoMotivoCancelamento::valuesDeliveryPlaced().first(), controller->pedidosComErro().first());
+
+    const QList<LoopbackRequest> pedidos = stand.ifood.requestsTo(QStringLiteral("order/v1.0/orders/o-7/requestCancellation"));
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(pedidos.first().body.toStdString()),
+              (nlohmann::ordered_json{{"cancellationCode", "511"}, {"reason", "ÁREA DE RISCO"}}));
+    EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({EnumIntegrador::iFood}), 1);
+    EXPECT_TRUE(controller->temPedidosComErro());
 }
 
 }  // namespace integracoes_pedido_error_controller_test

@@ -4,12 +4,12 @@
 
 CatalogIFood CatalogIFood::fromJson(const nlohmann::ordered_json& j) {
     using namespace IFoodJson;
-    CatalogIFood catalogo{texto(j, "catalogId"), {}, texto(j, "status"), texto(j, "modifiedAt")};
+    CatalogIFood catalogo{campos.texto(j, "catalogId"), {}, campos.texto(j, "status"), campos.texto(j, "modifiedAt")};
     const auto contextos = j.find("context");
     if (contextos != j.end() && !contextos->is_null()) {
-        if (!contextos->is_array()) tipoInvalido("context");
+        if (!contextos->is_array()) campos.tipoInvalido("context");
         for (const nlohmann::ordered_json& contexto : *contextos) {
-            if (!contexto.is_string()) tipoInvalido("context");
+            if (!contexto.is_string()) campos.tipoInvalido("context");
             catalogo.context << QString::fromStdString(contexto.get<std::string>());
         }
     }

@@ -10,9 +10,9 @@ QList<CatalogIFood> CatalogIFoodService::listCatalogs(const std::optional<QStrin
     options.pathVariables = {{QStringLiteral(":merchantId"), merchant}};
     const nlohmann::ordered_json answer =
         api().execute(ApiIFoodMethod::get, QStringLiteral("/catalog/v2.0/merchants/:merchantId/catalogs"), options);
-    if (!answer.is_array()) IFoodJson::tipoInvalido("catalogs");
+    if (!answer.is_array()) IFoodJson::campos.tipoInvalido("catalogs");
     QList<CatalogIFood> catalogos;
     for (const nlohmann::ordered_json& element : answer)
-        catalogos << CatalogIFood::fromJson(IFoodJson::objeto(element, "catalogs"));
+        catalogos << CatalogIFood::fromJson(IFoodJson::campos.objeto(element, "catalogs"));
     return catalogos;
 }

@@ -6,9 +6,9 @@ namespace merchant_ifood_service {
 
 template <typename T>
 QList<T> listaDe(const nlohmann::ordered_json& answer) {
-    if (!answer.is_array()) IFoodJson::tipoInvalido("merchants");
+    if (!answer.is_array()) IFoodJson::campos.tipoInvalido("merchants");
     QList<T> items;
-    for (const nlohmann::ordered_json& element : answer) items.append(T::fromJson(IFoodJson::objeto(element, "merchants")));
+    for (const nlohmann::ordered_json& element : answer) items.append(T::fromJson(IFoodJson::campos.objeto(element, "merchants")));
     return items;
 }
 
@@ -26,7 +26,7 @@ QList<MerchantIFood> MerchantIFoodService::listMerchants() const {
 }
 
 MerchantIFoodDetail MerchantIFoodService::getDetails(const QString& merchantId) const {
-    return MerchantIFoodDetail::fromJson(IFoodJson::objeto(
+    return MerchantIFoodDetail::fromJson(IFoodJson::campos.objeto(
         api().execute(ApiIFoodMethod::get, QStringLiteral("/merchant/v1.0/merchants/:merchantId"),
                       merchant_ifood_service::doMerchant(merchantId)),
         "merchant"));

@@ -6,148 +6,148 @@ using ordered_json = nlohmann::ordered_json;
 
 OrderMerchant OrderMerchant::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "id"), texto(j, "name")};
+    return {campos.texto(j, "id"), campos.texto(j, "name")};
 }
 
 ordered_json OrderMerchant::toJson() const {
     using namespace IFoodJson;
-    return {{"id", valor(id)}, {"name", valor(name)}};
+    return {{"id", emJson(id)}, {"name", emJson(name)}};
 }
 
 OrderPhone OrderPhone::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "number"), texto(j, "localizer"), texto(j, "localizerExpiration")};
+    return {campos.texto(j, "number"), campos.texto(j, "localizer"), campos.texto(j, "localizerExpiration")};
 }
 
 ordered_json OrderPhone::toJson() const {
     using namespace IFoodJson;
-    return {{"number", valor(number)}, {"localizer", valor(localizer)}, {"localizerExpiration", valor(localizerExpiration)}};
+    return {{"number", emJson(number)}, {"localizer", emJson(localizer)}, {"localizerExpiration", emJson(localizerExpiration)}};
 }
 
 OrderCustomer OrderCustomer::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "id"),         texto(j, "name"), texto(j, "documentNumber"), inteiro(j, "ordersCountOnMerchant"),
-            registro<OrderPhone>(j, "phone"), texto(j, "segmentation")};
+    return {campos.texto(j, "id"),         campos.texto(j, "name"), campos.texto(j, "documentNumber"), campos.inteiro(j, "ordersCountOnMerchant"),
+            campos.registro<OrderPhone>(j, "phone"), campos.texto(j, "segmentation")};
 }
 
 ordered_json OrderCustomer::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"id", valor(id)}, {"name", valor(name)}};
+    ordered_json object{{"id", emJson(id)}, {"name", emJson(name)}};
     registroSePresente(object, "phone", phone);
-    object["ordersCountOnMerchant"] = valor(ordersCountOnMerchant);
-    object["documentNumber"] = valor(documentNumber);
-    if (segmentation) object["segmentation"] = valor(segmentation);
+    object["ordersCountOnMerchant"] = emJson(ordersCountOnMerchant);
+    object["documentNumber"] = emJson(documentNumber);
+    if (segmentation) object["segmentation"] = emJson(segmentation);
     return object;
 }
 
 OrderOptions OrderOptions::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {inteiro(j, "index"), texto(j, "id"),        texto(j, "name"),     texto(j, "externalCode"),
-            inteiro(j, "quantity"), texto(j, "unit"),   real(j, "unitPrice"), real(j, "addition"),
-            real(j, "price")};
+    return {campos.inteiro(j, "index"), campos.texto(j, "id"),        campos.texto(j, "name"),     campos.texto(j, "externalCode"),
+            campos.inteiro(j, "quantity"), campos.texto(j, "unit"),   campos.real(j, "unitPrice"), campos.real(j, "addition"),
+            campos.real(j, "price")};
 }
 
 ordered_json OrderOptions::toJson() const {
     using namespace IFoodJson;
-    return {{"id", valor(id)},           {"index", valor(index)},         {"name", valor(name)},
-            {"externalCode", valor(externalCode)}, {"quantity", valor(quantity)}, {"unit", valor(unit)},
-            {"unitPrice", valor(unitPrice)}, {"addition", valor(addition)}, {"price", valor(price)}};
+    return {{"id", emJson(id)},           {"index", emJson(index)},         {"name", emJson(name)},
+            {"externalCode", emJson(externalCode)}, {"quantity", emJson(quantity)}, {"unit", emJson(unit)},
+            {"unitPrice", emJson(unitPrice)}, {"addition", emJson(addition)}, {"price", emJson(price)}};
 }
 
 OrderItems OrderItems::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {inteiro(j, "index"),       texto(j, "id"),          texto(j, "name"),      texto(j, "externalCode"),
-            texto(j, "ean"),           inteiro(j, "quantity"),  texto(j, "unit"),      real(j, "unitPrice"),
-            real(j, "price"),          real(j, "optionsPrice"), real(j, "totalPrice"), texto(j, "observations"),
-            texto(j, "imageUrl"),      lista<OrderOptions>(j, "options")};
+    return {campos.inteiro(j, "index"),       campos.texto(j, "id"),          campos.texto(j, "name"),      campos.texto(j, "externalCode"),
+            campos.texto(j, "ean"),           campos.inteiro(j, "quantity"),  campos.texto(j, "unit"),      campos.real(j, "unitPrice"),
+            campos.real(j, "price"),          campos.real(j, "optionsPrice"), campos.real(j, "totalPrice"), campos.texto(j, "observations"),
+            campos.texto(j, "imageUrl"),      campos.lista<OrderOptions>(j, "options")};
 }
 
 ordered_json OrderItems::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"id", valor(id)},
-                        {"name", valor(name)},
-                        {"quantity", valor(quantity)},
-                        {"unit", valor(unit)},
-                        {"unitPrice", valor(unitPrice)},
-                        {"price", valor(price)},
-                        {"optionsPrice", valor(optionsPrice)},
-                        {"totalPrice", valor(totalPrice)},
-                        {"externalCode", valor(externalCode)},
-                        {"ean", valor(ean)},
-                        {"index", valor(index)}};
+    ordered_json object{{"id", emJson(id)},
+                        {"name", emJson(name)},
+                        {"quantity", emJson(quantity)},
+                        {"unit", emJson(unit)},
+                        {"unitPrice", emJson(unitPrice)},
+                        {"price", emJson(price)},
+                        {"optionsPrice", emJson(optionsPrice)},
+                        {"totalPrice", emJson(totalPrice)},
+                        {"externalCode", emJson(externalCode)},
+                        {"ean", emJson(ean)},
+                        {"index", emJson(index)}};
     listaSePresente(object, "options", options);
-    object["observations"] = valor(observations);
-    object["imageUrl"] = valor(imageUrl);
+    object["observations"] = emJson(observations);
+    object["imageUrl"] = emJson(imageUrl);
     return object;
 }
 
 OrderSponsorshipValues OrderSponsorshipValues::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "name"), real(j, "value")};
+    return {campos.texto(j, "name"), campos.real(j, "value")};
 }
 
 ordered_json OrderSponsorshipValues::toJson() const {
     using namespace IFoodJson;
-    return {{"name", valor(name)}, {"value", valor(value)}};
+    return {{"name", emJson(name)}, {"value", emJson(value)}};
 }
 
 OrderBenefits OrderBenefits::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {real(j, "value"), texto(j, "target"), texto(j, "targetId"), lista<OrderSponsorshipValues>(j, "sponsorshipValues")};
+    return {campos.real(j, "value"), campos.texto(j, "target"), campos.texto(j, "targetId"), campos.lista<OrderSponsorshipValues>(j, "sponsorshipValues")};
 }
 
 ordered_json OrderBenefits::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"value", valor(value)}, {"target", valor(target)}, {"targetId", valor(targetId)}};
+    ordered_json object{{"value", emJson(value)}, {"target", emJson(target)}, {"targetId", emJson(targetId)}};
     listaSePresente(object, "sponsorshipValues", sponsorshipValues);
     return object;
 }
 
 OrderAdditionalFees OrderAdditionalFees::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "type"), real(j, "value"), texto(j, "description")};
+    return {campos.texto(j, "type"), campos.real(j, "value"), campos.texto(j, "description")};
 }
 
 ordered_json OrderAdditionalFees::toJson() const {
     using namespace IFoodJson;
-    return {{"type", valor(type)}, {"value", valor(value)}, {"description", valor(description)}};
+    return {{"type", emJson(type)}, {"value", emJson(value)}, {"description", emJson(description)}};
 }
 
 OrderTotal OrderTotal::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {real(j, "subTotal"), real(j, "deliveryFee"), real(j, "benefits"), real(j, "additionalFees"), real(j, "orderAmount")};
+    return {campos.real(j, "subTotal"), campos.real(j, "deliveryFee"), campos.real(j, "benefits"), campos.real(j, "additionalFees"), campos.real(j, "orderAmount")};
 }
 
 ordered_json OrderTotal::toJson() const {
     using namespace IFoodJson;
-    return {{"subTotal", valor(subTotal)},
-            {"deliveryFee", valor(deliveryFee)},
-            {"benefits", valor(benefits)},
-            {"additionalFees", valor(additionalFees)},
-            {"orderAmount", valor(orderAmount)}};
+    return {{"subTotal", emJson(subTotal)},
+            {"deliveryFee", emJson(deliveryFee)},
+            {"benefits", emJson(benefits)},
+            {"additionalFees", emJson(additionalFees)},
+            {"orderAmount", emJson(orderAmount)}};
 }
 
-OrderWallet OrderWallet::fromJson(const ordered_json& j) { return {IFoodJson::texto(j, "name")}; }
-ordered_json OrderWallet::toJson() const { return {{"name", IFoodJson::valor(name)}}; }
-OrderCard OrderCard::fromJson(const ordered_json& j) { return {IFoodJson::texto(j, "brand")}; }
-ordered_json OrderCard::toJson() const { return {{"brand", IFoodJson::valor(brand)}}; }
-OrderCash OrderCash::fromJson(const ordered_json& j) { return {IFoodJson::real(j, "changeFor")}; }
-ordered_json OrderCash::toJson() const { return {{"changeFor", IFoodJson::valor(changeFor)}}; }
+OrderWallet OrderWallet::fromJson(const ordered_json& j) { return {IFoodJson::campos.texto(j, "name")}; }
+ordered_json OrderWallet::toJson() const { return {{"name", IFoodJson::emJson(name)}}; }
+OrderCard OrderCard::fromJson(const ordered_json& j) { return {IFoodJson::campos.texto(j, "brand")}; }
+ordered_json OrderCard::toJson() const { return {{"brand", IFoodJson::emJson(brand)}}; }
+OrderCash OrderCash::fromJson(const ordered_json& j) { return {IFoodJson::campos.real(j, "changeFor")}; }
+ordered_json OrderCash::toJson() const { return {{"changeFor", IFoodJson::emJson(changeFor)}}; }
 
 OrderMethods OrderMethods::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {real(j, "value"),
-            texto(j, "currency"),
-            texto(j, "type"),
-            texto(j, "method"),
-            registro<OrderWallet>(j, "wallet"),
-            registro<OrderCard>(j, "card"),
-            registro<OrderCash>(j, "cash")};
+    return {campos.real(j, "value"),
+            campos.texto(j, "currency"),
+            campos.texto(j, "type"),
+            campos.texto(j, "method"),
+            campos.registro<OrderWallet>(j, "wallet"),
+            campos.registro<OrderCard>(j, "card"),
+            campos.registro<OrderCash>(j, "cash")};
 }
 
 ordered_json OrderMethods::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"value", valor(value)}, {"currency", valor(currency)}, {"type", valor(type)}, {"method", valor(method)}};
+    ordered_json object{{"value", emJson(value)}, {"currency", emJson(currency)}, {"type", emJson(type)}, {"method", emJson(method)}};
     registroSePresente(object, "wallet", wallet);
     registroSePresente(object, "card", card);
     registroSePresente(object, "cash", cash);
@@ -156,61 +156,61 @@ ordered_json OrderMethods::toJson() const {
 
 OrderPayments OrderPayments::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {real(j, "prepaid"), real(j, "pending"), lista<OrderMethods>(j, "methods")};
+    return {campos.real(j, "prepaid"), campos.real(j, "pending"), campos.lista<OrderMethods>(j, "methods")};
 }
 
 ordered_json OrderPayments::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"prepaid", valor(prepaid)}, {"pending", valor(pending)}};
+    ordered_json object{{"prepaid", emJson(prepaid)}, {"pending", emJson(pending)}};
     listaSePresente(object, "methods", methods);
     return object;
 }
 
 OrderCoordinates OrderCoordinates::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {real(j, "latitude"), real(j, "longitude")};
+    return {campos.real(j, "latitude"), campos.real(j, "longitude")};
 }
 
 ordered_json OrderCoordinates::toJson() const {
     using namespace IFoodJson;
-    return {{"latitude", valor(latitude)}, {"longitude", valor(longitude)}};
+    return {{"latitude", emJson(latitude)}, {"longitude", emJson(longitude)}};
 }
 
 OrderDeliveryAddress OrderDeliveryAddress::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "streetName"), texto(j, "streetNumber"), texto(j, "formattedAddress"), texto(j, "neighborhood"),
-            texto(j, "complement"), texto(j, "reference"),    texto(j, "postalCode"),       texto(j, "city"),
-            texto(j, "state"),      texto(j, "country"),      registro<OrderCoordinates>(j, "coordinates")};
+    return {campos.texto(j, "streetName"), campos.texto(j, "streetNumber"), campos.texto(j, "formattedAddress"), campos.texto(j, "neighborhood"),
+            campos.texto(j, "complement"), campos.texto(j, "reference"),    campos.texto(j, "postalCode"),       campos.texto(j, "city"),
+            campos.texto(j, "state"),      campos.texto(j, "country"),      campos.registro<OrderCoordinates>(j, "coordinates")};
 }
 
 ordered_json OrderDeliveryAddress::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"formattedAddress", valor(formattedAddress)},
-                        {"country", valor(country)},
-                        {"state", valor(state)},
-                        {"city", valor(city)}};
+    ordered_json object{{"formattedAddress", emJson(formattedAddress)},
+                        {"country", emJson(country)},
+                        {"state", emJson(state)},
+                        {"city", emJson(city)}};
     registroSePresente(object, "coordinates", coordinates);
-    object["neighborhood"] = valor(neighborhood);
-    object["streetName"] = valor(streetName);
-    object["streetNumber"] = valor(streetNumber);
-    object["postalCode"] = valor(postalCode);
-    object["complement"] = valor(complement);
-    object["reference"] = valor(reference);
+    object["neighborhood"] = emJson(neighborhood);
+    object["streetName"] = emJson(streetName);
+    object["streetNumber"] = emJson(streetNumber);
+    object["postalCode"] = emJson(postalCode);
+    object["complement"] = emJson(complement);
+    object["reference"] = emJson(reference);
     return object;
 }
 
 OrderDelivery OrderDelivery::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "mode"), texto(j, "deliveredBy"), texto(j, "deliveryDateTime"), texto(j, "observations"),
-            registro<OrderDeliveryAddress>(j, "deliveryAddress")};
+    return {campos.texto(j, "mode"), campos.texto(j, "deliveredBy"), campos.texto(j, "deliveryDateTime"), campos.texto(j, "observations"),
+            campos.registro<OrderDeliveryAddress>(j, "deliveryAddress")};
 }
 
 ordered_json OrderDelivery::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"mode", valor(mode)},
-                        {"deliveredBy", valor(deliveredBy)},
-                        {"deliveryDateTime", valor(deliveryDateTime)},
-                        {"observations", valor(observations)}};
+    ordered_json object{{"mode", emJson(mode)},
+                        {"deliveredBy", emJson(deliveredBy)},
+                        {"deliveryDateTime", emJson(deliveryDateTime)},
+                        {"observations", emJson(observations)}};
     registroSePresente(object, "deliveryAddress", deliveryAddress);
     return object;
 }
@@ -221,75 +221,75 @@ bool OrderDelivery::entregaPropria() const {
 
 OrderTakeout OrderTakeout::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "mode"), texto(j, "takeoutDateTime"), texto(j, "observations")};
+    return {campos.texto(j, "mode"), campos.texto(j, "takeoutDateTime"), campos.texto(j, "observations")};
 }
 
 ordered_json OrderTakeout::toJson() const {
     using namespace IFoodJson;
-    return {{"mode", valor(mode)}, {"takeoutDateTime", valor(takeoutDateTime)}, {"observations", valor(observations)}};
+    return {{"mode", emJson(mode)}, {"takeoutDateTime", emJson(takeoutDateTime)}, {"observations", emJson(observations)}};
 }
 
 OrderIndoor OrderIndoor::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "mode"), texto(j, "table"), texto(j, "deliveryDateTime"), texto(j, "observations")};
+    return {campos.texto(j, "mode"), campos.texto(j, "table"), campos.texto(j, "deliveryDateTime"), campos.texto(j, "observations")};
 }
 
 ordered_json OrderIndoor::toJson() const {
     using namespace IFoodJson;
-    return {{"mode", valor(mode)},
-            {"table", valor(table)},
-            {"deliveryDateTime", valor(deliveryDateTime)},
-            {"observations", valor(observations)}};
+    return {{"mode", emJson(mode)},
+            {"table", emJson(table)},
+            {"deliveryDateTime", emJson(deliveryDateTime)},
+            {"observations", emJson(observations)}};
 }
 
 OrderSchedule OrderSchedule::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    return {texto(j, "deliveryDateTimeStart"), texto(j, "deliveryDateTimeEnd")};
+    return {campos.texto(j, "deliveryDateTimeStart"), campos.texto(j, "deliveryDateTimeEnd")};
 }
 
 ordered_json OrderSchedule::toJson() const {
     using namespace IFoodJson;
-    return {{"deliveryDateTimeStart", valor(deliveryDateTimeStart)}, {"deliveryDateTimeEnd", valor(deliveryDateTimeEnd)}};
+    return {{"deliveryDateTimeStart", emJson(deliveryDateTimeStart)}, {"deliveryDateTimeEnd", emJson(deliveryDateTimeEnd)}};
 }
 
 Order Order::fromJson(const ordered_json& j) {
     using namespace IFoodJson;
-    const ordered_json& order = objeto(j, "order");
+    const ordered_json& order = campos.objeto(j, "order");
     Order o;
-    o.id = texto(order, "id");
-    o.displayId = texto(order, "displayId");
-    o.orderType = texto(order, "orderType");
-    o.orderTiming = texto(order, "orderTiming");
-    o.salesChannel = texto(order, "salesChannel");
-    o.createdAt = texto(order, "createdAt");
-    o.preparationStartDateTime = texto(order, "preparationStartDateTime");
-    o.isTest = booleano(order, "isTest");
-    o.extraInfo = texto(order, "extraInfo");
-    o.merchant = registro<OrderMerchant>(order, "merchant");
-    o.customer = registro<OrderCustomer>(order, "customer");
-    o.items = lista<OrderItems>(order, "items");
-    o.benefits = lista<OrderBenefits>(order, "benefits");
-    o.additionalFees = lista<OrderAdditionalFees>(order, "additionalFees");
-    o.total = registro<OrderTotal>(order, "total");
-    o.payments = registro<OrderPayments>(order, "payments");
-    o.delivery = registro<OrderDelivery>(order, "delivery");
-    o.takeout = registro<OrderTakeout>(order, "takeout");
-    o.indoor = registro<OrderIndoor>(order, "indoor");
-    o.schedule = registro<OrderSchedule>(order, "schedule");
+    o.id = campos.texto(order, "id");
+    o.displayId = campos.texto(order, "displayId");
+    o.orderType = campos.texto(order, "orderType");
+    o.orderTiming = campos.texto(order, "orderTiming");
+    o.salesChannel = campos.texto(order, "salesChannel");
+    o.createdAt = campos.texto(order, "createdAt");
+    o.preparationStartDateTime = campos.texto(order, "preparationStartDateTime");
+    o.isTest = campos.booleano(order, "isTest");
+    o.extraInfo = campos.texto(order, "extraInfo");
+    o.merchant = campos.registro<OrderMerchant>(order, "merchant");
+    o.customer = campos.registro<OrderCustomer>(order, "customer");
+    o.items = campos.lista<OrderItems>(order, "items");
+    o.benefits = campos.lista<OrderBenefits>(order, "benefits");
+    o.additionalFees = campos.lista<OrderAdditionalFees>(order, "additionalFees");
+    o.total = campos.registro<OrderTotal>(order, "total");
+    o.payments = campos.registro<OrderPayments>(order, "payments");
+    o.delivery = campos.registro<OrderDelivery>(order, "delivery");
+    o.takeout = campos.registro<OrderTakeout>(order, "takeout");
+    o.indoor = campos.registro<OrderIndoor>(order, "indoor");
+    o.schedule = campos.registro<OrderSchedule>(order, "schedule");
     return o;
 }
 
 ordered_json Order::toJson() const {
     using namespace IFoodJson;
-    ordered_json object{{"id", valor(id)},
-                        {"displayId", valor(displayId)},
-                        {"orderType", valor(orderType)},
-                        {"salesChannel", valor(salesChannel)},
-                        {"orderTiming", valor(orderTiming)},
-                        {"isTest", valor(isTest)},
-                        {"createdAt", valor(createdAt)},
-                        {"preparationStartDateTime", valor(preparationStartDateTime)},
-                        {"extraInfo", valor(extraInfo)}};
+    ordered_json object{{"id", emJson(id)},
+                        {"displayId", emJson(displayId)},
+                        {"orderType", emJson(orderType)},
+                        {"salesChannel", emJson(salesChannel)},
+                        {"orderTiming", emJson(orderTiming)},
+                        {"isTest", emJson(isTest)},
+                        {"createdAt", emJson(createdAt)},
+                        {"preparationStartDateTime", emJson(preparationStartDateTime)},
+                        {"extraInfo", emJson(extraInfo)}};
     registroSePresente(object, "customer", customer);
     registroSePresente(object, "payments", payments);
     registroSePresente(object, "delivery", delivery);

@@ -70,6 +70,8 @@ TEST(OrderTest, AValueOfAnotherKindFailsTheWholeOrder) {
                           json{{"items", json::object()}},
                           json{{"items", json::array({1})}},
                           json{{"items", json::array({{{"quantity", 1.5}}})}},
+                          // Past qint64: read, it would wrap into a negative quantity.
+                          json{{"items", json::array({{{"quantity", json::parse("9223372036854775808")}}})}},
                           json{{"customer", "Maria"}},
                           json{{"payments", {{"methods", json::array({{{"cash", {{"changeFor", "100"}}}}})}}}},
                           json{{"isTest", "true"}},

@@ -118,7 +118,14 @@ Itens itemMultissabor(const OrderItems& pedido, const ProdutoDto& produto, const
     const QList<OrderOptions> opcoes = pedido.options.value_or(QList<OrderOptions>());
     if (opcoes.isEmpty())
         throw AppException(QStringLiteral("Nenhum sabor informado pedido para o produto ") + aspas(produto.descricao));
-    Itens sabores;
+    // Each flavour as ordered, counted before a single item is made of it.
+    struct SaborPedido {
+        const ProdComposicaoItemDto* sabor;
+        double preco;
+        qint64 quantidade;
+    };
+    QList<SaborPedido> pedidosDeSabor;
+    double quantidadeDeSabores = 0;
     std::shared_ptr<VendaItemComplementoItemStore> adicional;
     for (const OrderOptions& opcao : opcoes) {
         const QString naoSincronizado =
@@ -135,9 +142,16 @@ Itens itemMultissabor(const OrderItems& pedido, const ProdutoDto& produto, const
         if (opcao.price.value_or(0) == 0)
             throw AppException(QStringLiteral("Sabor %1 deve ter o preço de venda maior que zero.\nPreço no IFood: %2.")
                                    .arg(aspas(opcao.name), dinheiro(opcao.price)));
-        for (qint64 n = 1; n <= opcao.quantity.value_or(1); ++n) {
-            auto item = VendaItemStoreFactory::novo(*sabor->produtoItem, c.idVenda, 1);
-            item->setValorUnitario(trunc2(opcao.unitPrice.value_or(0) + opcao.addition.value_or(0)));
+        pedidosDeSabor << SaborPedido{&*sabor, trunc2(opcao.unitPrice.value_or(0) + opcao.addition.value_or(0)),
+                                      opcao.quantity.value_or(1)};
+        quantidadeDeSabores += double(std::max<qint64>(opcao.quantity.value_or(1), 0));
+    }
+    LinhaMultissabor::exigirTamanho(produto.descricao, double(pedido.quantity.value_or(1)), quantidadeDeSabores);
+    Itens sabores;
+    for (const SaborPedido& pedidoDeSabor : pedidosDeSabor) {
+        for (qint64 n = 1; n <= pedidoDeSabor.quantidade; ++n) {
+            auto item = VendaItemStoreFactory::novo(*pedidoDeSabor.sabor->produtoItem, c.idVenda, 1);
+            item->setValorUnitario(pedidoDeSabor.preco);
             sabores << item;
         }
     }

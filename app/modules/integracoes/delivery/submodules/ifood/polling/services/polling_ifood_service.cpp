@@ -9,14 +9,19 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/repositories/event_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/api/api_exception.h"
 #include "app/shared/exceptions/nao_pertence_caixa_exception.h"
 #include "app/shared/utils/logger.h"
+#include "pkg_utils/exceptions/connection_exception.h"
+#include "pkg_utils/exceptions/timeout_exception.h"
+#include "pkg_utils/http/http_network_exception.h"
 
 namespace polling_ifood_service {
 
@@ -33,6 +38,28 @@ QString motivoDaRecusa(const Json& evento) {
     if (metadata == evento.end() || !metadata->is_object())
         throw FormatException(QStringLiteral("Evento de cancelamento recusado sem \"metadata\"."));
     return texto(*metadata, "CANCEL_REASON");
+}
+
+// A failure the next pass may not meet: no network, no answer, a server that failed. Any other
+// would come back the same at every pass.
+bool falhaPassageira(const std::exception& e) {
+    if (const auto* api = dynamic_cast<const ApiException*>(&e))
+        return api->isUnanswered() || api->statusCode().value_or(0) >= 500 || api->statusCode() == 408 ||
+               api->statusCode() == 429;
+    return dynamic_cast<const ConnectionException*>(&e) || dynamic_cast<const TimeoutException*>(&e) ||
+           dynamic_cast<const HttpNetworkException*>(&e) || dynamic_cast<const BadGatewayException*>(&e);
+}
+
+QString mensagemDe(const std::exception& e) {
+    if (const auto* app = dynamic_cast<const AppException*>(&e)) return app->text();
+    return QString::fromUtf8(e.what());
+}
+
+// The sale's document, removed or not, is a cancelled one.
+bool notaCancelada(const QString& idNotaFiscal) {
+    if (idNotaFiscal.isEmpty()) return false;
+    const std::optional<NotaFiscalDto> nota = NotaFiscalRepositoryLocal().getById(idNotaFiscal, true);
+    return nota && nota->situacao == EnumSituacaoNotaFiscal::cancelada;
 }
 
 }  // namespace polling_ifood_service
@@ -231,7 +258,13 @@ void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPed
         recusa = e.text();
     }
     if (recusa) {
-        exclusaoRecusada(c, idPedido, *venda, *recusa);
+        const VendaDto& mantida = *venda;
+        const QString& motivo = *recusa;
+        enfileirarRecusa(c, idPedido, QStringLiteral("O iFood cancelou o pedido, mas ele não foi excluído: ") + motivo,
+                         [&c, &mantida, &motivo] {
+                             if (c.notificacoes)
+                                 c.notificacoes->notificarCancelamentoNaoAplicado(mantida, EnumIntegrador::iFood, motivo);
+                         });
         reconhecer(idEvento);
         return;
     }
@@ -243,17 +276,13 @@ void PollingIFoodService::cancelado(const Colaboradores& c, const QString& idPed
     reconhecer(idEvento);
 }
 
-// The order waits in the error queue with the reason, where the operator settles it by hand;
-// the operator is told the first time, not at each repetition of the event.
-void PollingIFoodService::exclusaoRecusada(const Colaboradores& c, const QString& idPedido, const VendaDto& venda,
-                                           const QString& motivo) {
-    Logger::saveLogFile(QStringLiteral("Pedido %1 cancelado pelo iFood e não excluído: %2").arg(idPedido, motivo),
-                        QString(), true);
-    const QString erro = QStringLiteral("O iFood cancelou o pedido, mas ele não foi excluído: ") + motivo;
+// The order waits in the error queue with `erro`, where the operator settles it by hand; the
+// operator is told the first time, not at each repetition of the event.
+void PollingIFoodService::enfileirarRecusa(const Colaboradores& c, const QString& idPedido, const QString& erro,
+                                           const std::function<void()>& avisar) {
+    Logger::saveLogFile(QStringLiteral("Pedido %1 do iFood: %2").arg(idPedido, erro), QString(), true);
     if (!c.pedidos->enfileirarOrderError(c.pedidos->get(idPedido), erro)) return;
-    naInterface([&c, &venda, &motivo] {
-        if (c.notificacoes) c.notificacoes->notificarCancelamentoNaoAplicado(venda, EnumIntegrador::iFood, motivo);
-    });
+    naInterface(avisar);
     recarregarQuadro(c);
 }
 
@@ -296,7 +325,32 @@ void PollingIFoodService::cancelamentoRecusado(const Colaboradores& c, const QSt
         // The deletion gave the stock back, removed the receivables and told the cloud: all of
         // it is undone in the sale's own save, the flags cleared with it.
         VendaRepositoryLocal::limparCancelamentoIFood(*venda);
-        c.vendaService->restaurar(*venda);
+        std::optional<QString> recusa;
+        VendaDto restaurada;
+        try {
+            restaurada = ExclusaoPedidoDelivery(c.exclusao).restaurar(*venda);
+        } catch (const std::exception& e) {
+            // Without the network the event comes back at the next pass; any other refusal
+            // would be the same at every pass.
+            if (polling_ifood_service::falhaPassageira(e)) throw;
+            recusa = polling_ifood_service::mensagemDe(e);
+        }
+        if (recusa) {
+            const VendaDto& excluidaAqui = *venda;
+            const QString& motivo = *recusa;
+            enfileirarRecusa(c, idPedido, QStringLiteral("O iFood recusou o cancelamento, mas o pedido não foi restaurado: ") + motivo,
+                             [&c, &excluidaAqui, &motivo] {
+                                 if (c.notificacoes) c.notificacoes->notificarRestauracaoNaoAplicada(excluidaAqui, EnumIntegrador::iFood, motivo);
+                             });
+            return;
+        }
+        // SEFAZ cannot undo the cancellation the deletion made: the order is back with that
+        // document, kept as the record a new one replaces, and the operator issues one again. A
+        // link to a document discarded unsent (nothing the deletion could cancel) says nothing.
+        if (polling_ifood_service::notaCancelada(restaurada.idNotaFiscal))
+            naInterface([&c, &restaurada] {
+                if (c.notificacoes) c.notificacoes->notificarNotaFiscalCancelada(restaurada, EnumIntegrador::iFood);
+            });
     } else {
         VendaDto restaurada = c.vendas->restorePedidoIFood(*venda);
         c.vendas->update(restaurada, true);

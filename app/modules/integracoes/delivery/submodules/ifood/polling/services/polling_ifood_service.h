@@ -76,7 +76,10 @@ private:
     std::optional<VendaDto> novoPedido(const Colaboradores& c, const QString& idPedido);
     void atualizarStatus(const Colaboradores& c, const QString& idPedido, const QString& codigo);
     void cancelado(const Colaboradores& c, const QString& idPedido, const QString& idEvento);
-    void exclusaoRecusada(const Colaboradores& c, const QString& idPedido, const VendaDto& venda, const QString& motivo);
+    // A cancellation or its refusal the shop's rules keep from applying: queued once with
+    // `erro`, `avisar` run on the interface thread that first time.
+    void enfileirarRecusa(const Colaboradores& c, const QString& idPedido, const QString& erro,
+                          const std::function<void()>& avisar);
     void clientePediuCancelamento(const Colaboradores& c, const QString& idPedido);
     void cancelamentoRecusado(const Colaboradores& c, const QString& idPedido, const QString& motivo);
     // The sound, the notice, the stock and the waiting count, on the interface thread.

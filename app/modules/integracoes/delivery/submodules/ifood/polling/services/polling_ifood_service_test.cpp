@@ -17,6 +17,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/nota_fiscal/enums/enum_situacao_nota_fiscal.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/venda_service.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
@@ -285,6 +286,151 @@ TEST_F(PollingIFoodServiceTest, ARefusedCancellationBringsTheDeletedSaleBackAsIt
     EXPECT_EQ(reconhecidos().size(), 3);
 }
 
+// The order placed, cancelled and deleted, then its cancellation refused (posted, not yet
+// polled): the sale's id, `depoisDaExclusao` run between the deletion and the refusal.
+QString canceladoERecusado(PollingIFoodServiceTest& t, const QString& pedido,
+                           const std::function<void(const QString& idVenda)>& depoisDaExclusao = {}) {
+    t.colocar(pedido);
+    t.ciclo();
+    const QString id = t.vendas->getByIdIFood(pedido)->base->id;
+    t.postar(pedido, "CANCELLED");
+    t.ciclo();
+    if (depoisDaExclusao) depoisDaExclusao(id);
+    t.postar(pedido, "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    return id;
+}
+
+// A refused cancellation whose deleted sale may not come back would fail the same at every pass:
+// the order waits in the error queue with why, the operator is told once and the event is
+// acknowledged, while the sale stays deleted with its goods in stock. A finished sale whose cash
+// session closed meanwhile is one: its payments would land in a closed session.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationWhoseSaleMayNotComeBackIsQueuedToldOnceAndAcknowledged) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* codigo;
+        // Before the cancellation, and between the deletion and the refusal.
+        std::function<void(PollingIFoodServiceTest&, const QString& idVenda)> antes;
+        std::function<void(PollingIFoodServiceTest&)> depoisDaExclusao;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"register closed since the deletion", "pedido-1", "do-1",
+         [](PollingIFoodServiceTest& t, const QString& idVenda) {
+             t.db()->execute("UPDATE venda SET data_hora_finalizada = '2026-01-02T10:30:00.000' WHERE id_venda = ?", {idVenda});
+         },
+         [](PollingIFoodServiceTest& t) {
+             t.db()->execute("UPDATE fechamento_caixa SET data_fechamento = '2026-01-02T12:00:00.000'");
+         },
+         "Não é possível restaurar uma venda incluída em um caixa já fechado."},
+        {"the central server refuses the sale", "pedido-2", "do-2", [](PollingIFoodServiceTest&, const QString&) {},
+         [](PollingIFoodServiceTest& t) {
+             t.base.script(QStringLiteral("PUT"), QStringLiteral("vendas"),
+                           {FakeCentralizedBaseStore::jsonAnswer(400, {{"errors", {{"messages", {"Venda inválida."}}}}})});
+         },
+         "Venda inválida."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString pedido = QString::fromLatin1(caso.pedido);
+        colocar(pedido);
+        ciclo();
+        const QString id = vendas->getByIdIFood(pedido)->base->id;
+        caso.antes(*this, id);
+        postar(pedido, "CANCELLED");
+        ciclo();
+        ASSERT_FALSE(vendaService->getById(id)) << "deleted";
+        const double devolvido = estoque();
+        caso.depoisDaExclusao(*this);
+        notificacoes->avisos.clear();
+        const qsizetype reconhecidosAntes = reconhecidos().size();
+
+        postar(pedido, "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+        stand.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/events/acknowledgment"),
+                               {LoopbackResponse::of(400)});
+        ciclo();
+        ciclo();
+        EXPECT_FALSE(vendaService->getById(id)) << "the sale came back";
+        EXPECT_DOUBLE_EQ(estoque(), devolvido);
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {pedido});
+        ASSERT_EQ(fila.size(), 1);
+        EXPECT_EQ(fila[0].first().toString(), QStringLiteral("O iFood recusou o cancelamento, mas o pedido não foi restaurado: ") +
+                                                  QString::fromUtf8(caso.motivo));
+        EXPECT_EQ(notificacoes->avisos,
+                  QStringList{QStringLiteral("Pedido não restaurado | O iFood recusou o cancelamento do pedido (") +
+                              QString::fromLatin1(caso.codigo) + QStringLiteral("), mas ele não foi restaurado: ") +
+                              QString::fromUtf8(caso.motivo)});
+        EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    }
+}
+
+// Without the central server's answer the refusal is only tried again at the next pass, unacknowledged
+// and queued nowhere; it brings the sale back once the server answers.
+TEST_F(PollingIFoodServiceTest, ARefusedCancellationIsTriedAgainWhileTheCentralServerDoesNotAnswer) {
+    const QString id = canceladoERecusado(*this, QStringLiteral("pedido-1"), [this](const QString&) {
+        base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("vendas"),
+                        {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+    });
+    const qsizetype reconhecidosAntes = reconhecidos().size();
+    ciclo();
+    EXPECT_FALSE(vendaService->getById(id));
+    EXPECT_EQ(reconhecidos().size(), reconhecidosAntes);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM integracoes_pedido_error")).toInt(), 0);
+
+    ciclo();
+    EXPECT_TRUE(vendaService->getById(id)) << "restored once the server answers";
+    EXPECT_EQ(reconhecidos().size(), reconhecidosAntes + 1);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM integracoes_pedido_error")).toInt(), 0);
+}
+
+// The deletion cancelled the order's fiscal document, which SEFAZ cannot undo: the order comes
+// back still linked to it (the record a new document replaces, as for any sale whose document was
+// cancelled), and the operator is told which order to issue again.
+TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentTheDeletionCancelledKeepsItAndTheOperatorIsTold) {
+    const QString id = canceladoERecusado(*this, QStringLiteral("pedido-1"), [this](const QString& idVenda) {
+        VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                   {{"id_nota_fiscal", "nf-1"}, {"modelo", "65"},
+                                    {"situacao", EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::cancelada)},
+                                    {"data_hora_emissao", "2026-01-02T10:05:00.000"}});
+        db()->execute("UPDATE venda SET id_nota_fiscal = 'nf-1' WHERE id_venda = ?", {idVenda});
+        notificacoes->avisos.clear();
+    });
+    ciclo();
+    const std::optional<VendaDto> venda = vendaService->getById(id);
+    ASSERT_TRUE(venda);
+    EXPECT_EQ(venda->idNotaFiscal, QStringLiteral("nf-1"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT situacao FROM nota_fiscal WHERE id_nota_fiscal = 'nf-1'")).toInt(),
+              EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::cancelada));
+    EXPECT_EQ(notificacoes->avisos,
+              QStringList{QStringLiteral("Nota fiscal cancelada | O iFood recusou o cancelamento do pedido (do-1), que voltou "
+                                         "com a nota fiscal cancelada. Emita a nota novamente.")});
+}
+
+// A sale may still name a document that was discarded without ever being authorised (the
+// pending documents' screen voids its number and removes it): the deletion finds nothing to
+// cancel, so the restored order is not announced as back with a cancelled document.
+TEST_F(PollingIFoodServiceTest, ARestoredOrderWhoseDocumentWasDiscardedBeforeTheDeletionIsNotAnnouncedAsCancelled) {
+    colocar(QStringLiteral("pedido-1"));
+    ciclo();
+    const QString id = vendas->getByIdIFood(QStringLiteral("pedido-1"))->base->id;
+    VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                               {{"id_nota_fiscal", "nf-1"}, {"modelo", "65"},
+                                {"situacao", EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::naoEnviada)},
+                                {"data_hora_emissao", "2026-01-02T10:05:00.000"},
+                                {"data_hora_deletado", "2026-01-02T10:06:00.000"}});
+    db()->execute("UPDATE venda SET id_nota_fiscal = 'nf-1' WHERE id_venda = ?", {id});
+    postar(QStringLiteral("pedido-1"), "CANCELLED");
+    ciclo();
+    ASSERT_FALSE(vendaService->getById(id)) << "deleted with nothing to cancel";
+    notificacoes->avisos.clear();
+    postar(QStringLiteral("pedido-1"), "CANCELLATION_REQUEST_FAILED", {{"CANCEL_REASON", "Pedido já saiu para entrega"}});
+    ciclo();
+    ASSERT_TRUE(vendaService->getById(id));
+    EXPECT_TRUE(notificacoes->avisos.isEmpty()) << notificacoes->avisos.join(u'\n').toStdString();
+}
+
 // A refusal for an order that never became a sale rewrites the text of its queued failure.
 TEST_F(PollingIFoodServiceTest, ARefusedCancellationOfAQueuedOrderRewritesItsFailure) {
     json ilegivel = IFoodServer::pedido(Pedido::entregaDinheiro, QStringLiteral("pedido-x"));
@@ -469,6 +615,52 @@ TEST_F(PollingIFoodServiceTest, AnUnreadableOrderIsQueuedAndThePollMovesPastIt) 
     ciclo();
     EXPECT_EQ(reconhecidos().size(), 2);
     EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT 1 FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'")).size(), 1);
+}
+
+// A pizza whose quantities would make more flavour items than any order holds is queued with the
+// reason before a single copy is made; the order is acknowledged on the next pass.
+TEST_F(PollingIFoodServiceTest, APizzaTooLargeIsQueuedAndThePollMovesPastIt) {
+    VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "50"}, {"descricao", "Pizza"}, {"tipo_produto_composicao", 2},
+                                                   {"forma_calculo_multissabor", 1}, {"codigo_produto", 50}});
+    for (int i = 1; i <= 2; ++i) {
+        const QString sabor = QStringLiteral("sabor%1").arg(i);
+        VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", sabor}, {"descricao", sabor}, {"codigo_produto", 50 + i}});
+        VendaBancoFixture::inserir(*db(), "prod_composicao_item",
+                                   {{"id_prod_composicao_item", QString::number(i)}, {"id_produto_composto", "50"},
+                                    {"id_produto_item", sabor}, {"qtd", 1}, {"data_hora_criado", "2026-01-01T00:00:00.000"}});
+    }
+    const struct {
+        const char* id;
+        qint64 unidades, doSegundoSabor;
+        const char* motivo;
+    } casos[] = {
+        {"pizzas", 1000000000, 1,
+         "A quantidade do produto \"Pizza\" é grande demais: 1000000000 unidade(s) de 2 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+        {"sabores", 2, 1000000000,
+         "A quantidade do produto \"Pizza\" é grande demais: 2 unidade(s) de 1000000001 sabor(es). Um item multissabor "
+         "aceita até 10000 sabores ao todo."},
+    };
+    for (const auto& caso : casos) {
+        json pizza = IFoodServer::pedidoPizza(QString::fromLatin1(caso.id), 2);
+        pizza["items"][0]["quantity"] = caso.unidades;
+        pizza["items"][0]["options"][1]["quantity"] = caso.doSegundoSabor;
+        stand.ifood.setOrder(pizza);
+        stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QString::fromLatin1(caso.id),
+                                    QStringLiteral("PLACED"));
+    }
+    ciclo();
+    for (const auto& caso : casos) {
+        EXPECT_FALSE(vendas->getByIdIFood(QString::fromLatin1(caso.id))) << caso.id;
+        const QList<SqlRow> fila = db()->rawQuery(
+            QStringLiteral("SELECT error FROM integracoes_pedido_error WHERE id_pedido = ? AND data_hora_deletado IS NULL"),
+            {QString::fromLatin1(caso.id)});
+        ASSERT_EQ(fila.size(), 1) << caso.id;
+        EXPECT_EQ(fila[0].first().toString().toStdString(), caso.motivo);
+    }
+    EXPECT_TRUE(reconhecidos().isEmpty());
+    ciclo();
+    EXPECT_EQ(reconhecidos().size(), std::size(casos));
 }
 
 // Status events move the sale forward; one its kind of delivery has no place for is logged and

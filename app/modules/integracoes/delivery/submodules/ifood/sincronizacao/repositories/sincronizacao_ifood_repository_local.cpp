@@ -18,6 +18,10 @@ bool SincronizacaoIFoodRepositoryLocal::podeSalvarSincronizacao(DatabaseExecutor
         .isEmpty();
 }
 
+int SincronizacaoIFoodRepositoryLocal::quantidade(DatabaseExecutor& db) {
+    return db.rawQuery(QStringLiteral("SELECT COUNT(*) AS quantidade FROM sincronizacao_ifood")).first().value(QStringLiteral("quantidade")).toInt();
+}
+
 void SincronizacaoIFoodRepositoryLocal::salvar(DatabaseExecutor& db, const QString& nomeEntidade,
                                                const QString& idEntidade) {
     db.execute(QStringLiteral("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES (?, ?)"),

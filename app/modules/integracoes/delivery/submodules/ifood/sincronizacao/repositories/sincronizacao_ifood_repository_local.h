@@ -14,4 +14,6 @@ public:
     // True when the entity is not queued yet.
     static bool podeSalvarSincronizacao(DatabaseExecutor& db, const QString& nomeEntidade, const QString& idEntidade);
     static void salvar(DatabaseExecutor& db, const QString& nomeEntidade, const QString& idEntidade);
+    // How many changes wait, of any kind.
+    static int quantidade(DatabaseExecutor& db);
 };

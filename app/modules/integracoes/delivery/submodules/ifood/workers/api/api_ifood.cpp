@@ -36,15 +36,18 @@ nlohmann::ordered_json corpo(const HttpResponse& response) {
                                          nullptr, false);
 }
 
-// The marketplace's {"error": {"code", "message"}}, when the answer carries one.
-std::optional<std::pair<QString, QString>> erroDe(const HttpResponse& response) {
-    const nlohmann::ordered_json body = corpo(response);
+}  // namespace api_ifood
+
+std::optional<std::pair<QString, QString>> ApiIFood::erroDe(const HttpResponse& response) {
+    const nlohmann::ordered_json body = api_ifood::corpo(response);
     if (!body.is_object()) return std::nullopt;
     const auto error = body.find("error");
     if (error == body.end()) return std::nullopt;
     if (!error->is_object()) return std::pair{QString(), QString()};
-    return std::pair{texto(*error, "code"), texto(*error, "message")};
+    return std::pair{api_ifood::texto(*error, "code"), api_ifood::texto(*error, "message")};
 }
+
+namespace api_ifood {
 
 QString descricao(const HttpResponse& response) {
     return QStringLiteral("A requisição ao iFood falhou com o status %1 %2.").arg(response.status).arg(response.reasonPhrase);
@@ -53,7 +56,7 @@ QString descricao(const HttpResponse& response) {
 bool repetivel(int status) { return status == 429 || (status >= 500 && status <= 599); }
 
 [[noreturn]] void lancarErro(const HttpResponse& response) {
-    const std::optional<std::pair<QString, QString>> erro = erroDe(response);
+    const std::optional<std::pair<QString, QString>> erro = ApiIFood::erroDe(response);
     if (!erro) throw ApiIFoodException(descricao(response), response);
     const auto& [code, message] = *erro;
     const int status = response.status;
@@ -129,7 +132,7 @@ std::optional<QStringList> camposDe(const HttpResponse& response, const QList<co
 
 // A sign-in failure with an answer: the marketplace's error, else the client's description.
 [[noreturn]] void lancarFalhaDeEntrada(const HttpResponse& response) {
-    if (const std::optional<std::pair<QString, QString>> erro = erroDe(response))
+    if (const std::optional<std::pair<QString, QString>> erro = ApiIFood::erroDe(response))
         throw ApiIFoodException(erro->first + QStringLiteral(" - ") + erro->second, response);
     throw ApiIFoodException(descricao(response), response);
 }
@@ -195,7 +198,7 @@ nlohmann::ordered_json ApiIFood::execute(ApiIFoodMethod method, const QString& p
             return body;
         }
         if (response.status >= 200 && response.status <= 299) {
-            const std::optional<std::pair<QString, QString>> erro = api_ifood::erroDe(response);
+            const std::optional<std::pair<QString, QString>> erro = ApiIFood::erroDe(response);
             throw ApiIFoodException(erro ? erro->first + QStringLiteral(" - ") + erro->second
                                          : QString::number(response.status) + QStringLiteral(" - ") + response.reasonPhrase,
                                     response);
@@ -243,7 +246,7 @@ ApiIFoodToken ApiIFoodToken::refresh(const QString& refreshToken) {
         throw AtualizacaoTokenException(QStringLiteral("Não foi possível autenticar novamente o aplicativo."));
     }
     if (response.status < 200 || response.status > 299) {
-        if (const std::optional<std::pair<QString, QString>> erro = api_ifood::erroDe(response))
+        if (const std::optional<std::pair<QString, QString>> erro = ApiIFood::erroDe(response))
             throw AtualizacaoTokenException(erro->first + QStringLiteral(" - ") + erro->second, response);
         throw AtualizacaoTokenException(QStringLiteral("Não foi possível autenticar novamente o aplicativo."), response);
     }

@@ -66,6 +66,10 @@ public:
 
     explicit ApiIFood(std::shared_ptr<ConfiguracaoIFoodService> configuracao, Limites limites = kLimites);
 
+    // The marketplace's {"error": {"code", "message"}} of an answer, each empty when missing or
+    // when "error" is not an object; none without an "error" member.
+    static std::optional<std::pair<QString, QString>> erroDe(const HttpResponse& response);
+
     // The answer's body (null when empty).
     nlohmann::ordered_json execute(ApiIFoodMethod method, const QString& path,
                                    const ApiIFoodRequestOptions& options = {}) const;

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "app/modules/entregador/stores/entregador_store.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
+#include "testing/app_exception_message.h"
+
+namespace delivery_controller_entregador_test {
+
+using json = nlohmann::ordered_json;
+
+// An order ready to leave with Ana, who uses the driver app, and the app switched on.
+class DeliveryEntregadorTest : public DeliveryAcoesTest {
+protected:
+    std::shared_ptr<VendaStore> prontoComAna() {
+        const std::shared_ptr<VendaStore> p =
+            pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, QString(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+        p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
+        return p;
+    }
+    json ultimoPedidoAoApp() const {
+        QList<LoopbackRequest> enviados = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
+        return json::parse(enviados.last().body.toStdString());
+    }
+    static json geocodificado(const char* tipo) {
+        return {{"status", "OK"},
+                {"results", json::array({{{"geometry", {{"location", {{"lat", -27.59}, {"lng", -48.55}}}, {"location_type", tipo}}}}})}};
+    }
+};
+
+// Out for delivery with a linked driver, the order is handed to the app before the status is
+// saved, with the position when the maps key works and the digital account's token when its
+// PIX is on for the app; the app's id and "pendente" are stored with the status.
+TEST_F(DeliveryEntregadorTest, LeavingForDeliveryHandsTheOrderToTheApp) {
+    struct Caso {
+        const char* nome;
+        QString chave;
+        bool pixNoApp;
+        bool comPosicao;
+    };
+    const Caso casos[] = {
+        {"sem chave", QString(), false, false},
+        {"chave e PIX", QStringLiteral("chave-ok"), true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        rovixLigado(caso.chave);
+        geocodificador->status = geocodificado("ROOFTOP");
+        contaDigital.reset();
+        if (caso.pixNoApp) {
+            ContaDigitalConfigDto conta;
+            conta.token = QStringLiteral("tok-conta");
+            conta.habilitadoPixPdv = true;
+            conta.entregadorFormasPagamento = {EnumEntregadorFormasPagamentoEntrega::pix};
+            contaDigital = conta;
+        }
+        appAceita();
+        const std::shared_ptr<VendaStore> p = prontoComAna();
+        aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        const json enviado = ultimoPedidoAoApp();
+        EXPECT_EQ(enviado.contains("tokenContaDigital") && enviado["tokenContaDigital"].is_string(), caso.pixNoApp) << enviado.dump();
+        EXPECT_EQ(enviado.value("latitude", json()).is_number() && enviado["latitude"].get<double>() != 0, caso.comPosicao)
+            << enviado.dump();
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        EXPECT_EQ(gravada->delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, "app-1");
+        EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+        EXPECT_TRUE(dialogos->abertos.contains("Enviando pedido ao entregador..."));
+    }
+}
+
+// A rough position (the geocoder's APPROXIMATE or GEOMETRIC_CENTER) pushes the order once before
+// it is handed over; a precise one does not.
+TEST_F(DeliveryEntregadorTest, ARoughPositionPushesTheOrderBeforeTheHandOver) {
+    rovixLigado(QStringLiteral("chave-ok"));
+    for (const auto& [tipo, gravacoes] : {std::pair{"ROOFTOP", 1}, std::pair{"APPROXIMATE", 2}, std::pair{"GEOMETRIC_CENTER", 2}}) {
+        SCOPED_TRACE(tipo);
+        geocodificador->status = geocodificado(tipo);
+        // Each address is geocoded once and kept: a new one for each case.
+        db()->execute("DELETE FROM geolocalizacao_endereco");
+        appAceita();
+        const std::shared_ptr<VendaStore> p = prontoComAna();
+        const int antes = vendas->getById(p->base().id)->versao;
+        aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(vendas->getById(p->base().id)->versao, antes + gravacoes);
+        EXPECT_EQ(p->versao(), antes + gravacoes);
+    }
+}
+
+// A failure of the hand-over offers "TENTAR NOVAMENTE", which sends again; declined, the
+// failure reaches the caller and nothing is stored. A conflict is only shown, under "Atenção".
+TEST_F(DeliveryEntregadorTest, AFailedHandOverIsOfferedAgainAndAConflictIsShown) {
+    rovixLigado();
+    appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"), {LoopbackResponse::of(500, R"({"message":"fora"})")});
+    const std::shared_ptr<VendaStore> recusado = prontoComAna();
+    EXPECT_FALSE(appExceptionMessage([&] { aplicar(recusado, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+    ASSERT_FALSE(dialogos->abertos.filter("Erro ao enviar pedido: ").isEmpty());
+    EXPECT_TRUE(dialogos->abertos.filter("Erro ao enviar pedido: ").last().endsWith("/ TENTAR NOVAMENTE"));
+    EXPECT_EQ(vendas->getById(recusado->base().id)->delivery->status, EnumDeliveryPedidoStatus::prontoParaEntregar);
+    EXPECT_TRUE(recusado->delivery()->idPedidoAppEntregador().isEmpty());
+
+    // Tried again once the app answers.
+    const int antes = pedidosAoApp();
+    dialogos->confirmacoes = {true};
+    const std::shared_ptr<VendaStore> aceito = prontoComAna();
+    dialogos->abertos.clear();
+    // The app recovers between the first try and the operator's "TENTAR NOVAMENTE".
+    appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"),
+                             {LoopbackResponse::of(500, R"({"message":"fora"})"), LoopbackResponse::of(200, pedidoRespondido("app-2"))});
+    aplicar(aceito, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(pedidosAoApp() - antes, 2);
+    EXPECT_EQ(vendas->getById(aceito->base().id)->delivery->idPedidoAppEntregador, "app-2");
+
+    appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Pedido"),
+                             {LoopbackResponse::of(409, R"({"title":"Pedido já enviado ao entregador."})")});
+    dialogos->abertos.clear();
+    dialogos->confirmacoes = {true};
+    const std::shared_ptr<VendaStore> repetido = prontoComAna();
+    EXPECT_FALSE(appExceptionMessage([&] { aplicar(repetido, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+    EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já enviado ao entregador.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_TRUE(dialogos->abertos.filter("Erro ao enviar pedido").isEmpty());
+    EXPECT_EQ(vendas->getById(repetido->base().id)->delivery->status, EnumDeliveryPedidoStatus::prontoParaEntregar);
+}
+
+// Leaving without a driver asks for one when drivers exist; the one chosen takes the order to
+// the app.
+TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
+    rovixLigado();
+    appAceita();
+    const std::shared_ptr<VendaStore> semEntregador =
+        pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, QString(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+    // No driver registered: nothing is asked.
+    aplicar(semEntregador, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_FALSE(dialogos->abertos.contains("Nenhum entregador foi selecionado"));
+    EXPECT_EQ(pedidosAoApp(), 0);
+
+    dialogos->entregadorEscolhido = entregadoraNoApp();
+    ScreenTest::await(controller->load());
+    dialogos->selecionarEntregadorResposta = true;
+    const std::shared_ptr<VendaStore> p =
+        pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, QString(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(dialogos->abertos.mid(dialogos->abertos.indexOf("Nenhum entregador foi selecionado"), 2),
+              (QStringList{"Nenhum entregador foi selecionado", "buscar entregador"}));
+    EXPECT_EQ(pedidosAoApp(), 1);
+    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Ana");
+}
+
+// A new driver for an order out for delivery: one without the app takes the order out of it,
+// another linked one gets it handed again; the driver is stored either way.
+TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
+    rovixLigado();
+    appAceita();
+    appEntregador.app.script(QStringLiteral("DELETE"), QStringLiteral("Pedido"), {LoopbackResponse::of(200)});
+    const std::shared_ptr<VendaStore> p = prontoComAna();
+    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    ASSERT_EQ(p->delivery()->idPedidoAppEntregador(), "app-1");
+    pedidoController->setPedido(p);
+
+    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
+    EntregadorConfigDto bia = entregadoraNoApp();
+    bia.base->id = QStringLiteral("e-bia");
+    bia.nome = QStringLiteral("Bia");
+    bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
+    appAceita(QStringLiteral("app-2"));
+    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
+    p->setEntregador(paraBia);
+    ScreenTest::await(controller->atualizarEntregador(paraBia));
+    EXPECT_EQ(pedidosAoApp(), 2);
+    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Bia");
+    EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, "app-2");
+
+    db()->execute("INSERT INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
+    EntregadorConfigDto caio;
+    caio.base = BaseDtoFields();
+    caio.base->id = QStringLiteral("e-caio");
+    caio.nome = QStringLiteral("Caio");
+    const std::shared_ptr<EntregadorStore> paraCaio = EntregadorConfigFactory::fromDto(caio);
+    p->setEntregador(paraCaio);
+    ScreenTest::await(controller->atualizarEntregador(paraCaio));
+    const QList<LoopbackRequest> pedidos = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
+    EXPECT_EQ(pedidos.last().method, "DELETE");
+    EXPECT_EQ(pedidos.last().query, "id=app-2");
+    EXPECT_EQ(pedidosAoApp(), 2);
+    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Caio");
+    EXPECT_FALSE(p->delivery()->statusRovix().has_value());
+
+    pedidoController->setPedido(nullptr);
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraCaio)); }), "Pedido não encontrado.");
+}
+
+}  // namespace delivery_controller_entregador_test

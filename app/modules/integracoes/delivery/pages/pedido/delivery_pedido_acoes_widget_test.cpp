@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "app/modules/comprovante/testdata/comprovante_fixture.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_acoes_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "testing/screen_testing.h"
+
+namespace delivery_pedido_acoes_widget_test {
+
+using S = EnumDeliveryPedidoStatus;
+using T = EnumDeliveryTipoEntrega;
+
+// The order view's bar over the board's controller and its stand-ins.
+class DeliveryPedidoAcoesWidgetTest : public DeliveryAcoesTest {
+protected:
+    void SetUp() override {
+        DeliveryAcoesTest::SetUp();
+        AppTheme().apply(*qApp);
+        barra = std::make_unique<DeliveryPedidoAcoesWidget>(pedidoController, controller,
+                                                            std::make_shared<DeliveryService>([] { return false; }, nullptr));
+        ScreenTest::showAt(barra.get(), QSize(700, 80));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        barra.reset();
+        DeliveryAcoesTest::TearDown();
+    }
+    void abrir(const std::shared_ptr<VendaStore>& p) {
+        pedidoController->setPedido(p);
+        barra->atualizar();
+        ScreenTest::settle();
+    }
+    QPushButton* proximo() const { return barra->findChild<QPushButton*>(QStringLiteral("btnProximoStatus")); }
+
+    std::unique_ptr<DeliveryPedidoAcoesWidget> barra;
+};
+
+TEST_F(DeliveryPedidoAcoesWidgetTest, TheNextStepButtonNamesAndColoursTheStatusItLeadsTo) {
+    struct Caso {
+        const char* nome;
+        S status;
+        T tipo;
+        QString rotulo;
+        S proximo;
+    };
+    const Caso casos[] = {
+        {"awaiting confirmation", S::aguardandoConfirmacao, T::retiradaNoLocal, "CONFIRMAR PEDIDO", S::aberto},
+        {"open", S::aberto, T::retiradaNoLocal, "INICIAR PREPARO", S::emPreparo},
+        {"preparing a pick-up", S::emPreparo, T::retiradaNoLocal, "CONCLUIR PREPARO", S::prontoParaRetirar},
+        {"preparing a delivery", S::emPreparo, T::entregaNoEndereco, "CONCLUIR PREPARO", S::prontoParaEntregar},
+        {"ready to pick up", S::prontoParaRetirar, T::retiradaNoLocal, "FINALIZAR", S::finalizado},
+        {"ready to deliver", S::prontoParaEntregar, T::entregaNoEndereco, "ENTREGAR", S::saiuParaEntrega},
+        {"out for delivery", S::saiuParaEntrega, T::entregaNoEndereco, "ENTREGUE", S::entregue},
+        {"delivered", S::entregue, T::entregaNoEndereco, "FINALIZAR", S::finalizado},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        abrir(pedido(caso.status, QString(), caso.tipo));
+        ASSERT_NE(proximo(), nullptr);
+        EXPECT_EQ(proximo()->text(), caso.rotulo);
+        EXPECT_TRUE(proximo()->styleSheet().contains(getStatusPrimaryColor(caso.proximo, false).name(QColor::HexArgb)));
+        EXPECT_GE(proximo()->minimumWidth(), 160);
+    }
+    abrir(pedido(S::finalizado));
+    EXPECT_EQ(proximo(), nullptr) << "a finished order has no next step";
+    auto excluido = pedido(S::aberto);
+    excluido->setDataHoraDeletado(QDateTime::currentDateTime());
+    abrir(excluido);
+    EXPECT_EQ(proximo(), nullptr) << "nor has a deleted one";
+}
+
+TEST_F(DeliveryPedidoAcoesWidgetTest, TheButtonAppliesTheNextStatusAndASecondTapMeanwhileDoesNothing) {
+    const auto p = pedido(S::aberto);
+    abrir(p);
+    ASSERT_NE(proximo(), nullptr);
+    ScreenTest::click(proximo());
+    ScreenTest::click(proximo());
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(statusGravado(*p), S::emPreparo) << "one step, not two";
+    abrir(p);
+    ASSERT_NE(proximo(), nullptr);
+    EXPECT_EQ(proximo()->text(), QStringLiteral("CONCLUIR PREPARO"));
+}
+
+TEST_F(DeliveryPedidoAcoesWidgetTest, ACancellationRequestOnTheReceivingDeviceOffersNoNextStep) {
+    struct Caso {
+        const char* nome;
+        bool dispositivoIFood;
+        bool solicitouCancelamento;
+        bool proximoStatus;
+    };
+    const Caso casos[] = {
+        {"receiving device, request open", true, true, false},
+        {"receiving device, no request", true, false, true},
+        {"another device, request open: it says where to answer", false, true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.isDispositivoIFood = [dispositivo = caso.dispositivoIFood] { return dispositivo; };
+        pedidoController = s.pedido;
+        controller = std::make_shared<DeliveryController>(std::move(s));
+        ScreenTest::await(controller->load());
+        ASSERT_EQ(controller->isDispositivoIFood(), caso.dispositivoIFood);
+        barra = std::make_unique<DeliveryPedidoAcoesWidget>(pedidoController, controller,
+                                                            std::make_shared<DeliveryService>([] { return false; }, nullptr));
+        ScreenTest::showAt(barra.get(), QSize(700, 80));
+        VendaDto v = pedido(S::aberto, QStringLiteral("o-1"))->toDto();
+        v.delivery->iFood->consumidorSolicitouCancelamento = caso.solicitouCancelamento;
+        abrir(VendaStoreFactory::fromDto(v));
+        EXPECT_EQ(proximo() != nullptr, caso.proximoStatus);
+    }
+}
+
+// Over a board that prints on a loopback capture, with the order receipt printing by itself.
+class DeliveryPedidoAcoesImpressaoTest : public DeliveryPedidoAcoesWidgetTest {
+protected:
+    void SetUp() override {
+        DeliveryPedidoAcoesWidgetTest::SetUp();
+        recibos.impressora->dados = comprovante_fixture::impressoraDeRede(captura.endereco());
+        recibos.comprovantes->dados.habilitadoPedidoAtendimento = true;
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.comprovantes = std::shared_ptr<IComprovanteService>(std::shared_ptr<void>(), &recibos.servico);
+        s.configComprovantes = recibos.comprovantes;
+        pedidoController = s.pedido;
+        controller = std::make_shared<DeliveryController>(std::move(s));
+        barra = std::make_unique<DeliveryPedidoAcoesWidget>(pedidoController, controller,
+                                                            std::make_shared<DeliveryService>([] { return false; }, nullptr));
+        ScreenTest::showAt(barra.get(), QSize(700, 80));
+    }
+
+    comprovante_fixture::Servico recibos;
+    NetworkPrinterCapture captura;
+};
+
+TEST_F(DeliveryPedidoAcoesImpressaoTest, ConfirmingPrintsTheOrderReceiptAndStartingThePreparationPrintsNothing) {
+    const auto p = pedido(S::aguardandoConfirmacao);
+    abrir(p);
+    ScreenTest::click(proximo());
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(statusGravado(*p), S::aberto);
+    ASSERT_TRUE(captura.esperarJobs(1)) << "the order receipt after the confirmation";
+    abrir(p);
+    ScreenTest::click(proximo());
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(statusGravado(*p), S::emPreparo);
+    EXPECT_EQ(captura.jobs().size(), 1) << "nothing more for the preparation";
+}
+
+}  // namespace delivery_pedido_acoes_widget_test

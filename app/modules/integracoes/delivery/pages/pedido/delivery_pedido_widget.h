@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+#include <memory>
+
+class DeliveryController;
+class DeliveryPedidoAcoesWidget;
+class DeliveryPedidoController;
+class DeliveryService;
+class DeliveryStatusTick;
+class LoadWidget;
+class NenhumRegistroWidget;
+class QScrollArea;
+class QVBoxLayout;
+class VendaStore;
+
+// The view of the open order, beside the board or on the order page: its code and channel,
+// time and status, customer, delivery and charging, driver, note, items, payment order, totals,
+// payments and the device that made it, in one scrolling column over the fixed action bar.
+// Rebuilt whenever the open order or what it shows changes; "Nenhum pedido selecionado." without
+// one.
+class DeliveryPedidoWidget : public QWidget {
+    Q_OBJECT
+public:
+    struct Dependencias {
+        std::shared_ptr<DeliveryPedidoController> pedido;
+        std::shared_ptr<DeliveryController> controller;
+        std::shared_ptr<DeliveryStatusTick> tick;
+        std::shared_ptr<DeliveryService> deliveryService;
+    };
+
+    explicit DeliveryPedidoWidget(Dependencias d, QWidget* parent = nullptr);
+
+    // The blank at the end of the column, so its last line clears the action bar.
+    static constexpr int kEspacoFinal = 75;
+
+    // The service fee's amount on the order: a percentage fee comes to the sum of its cuts over
+    // the items, never its percentage.
+    static double valorTaxaServico(const VendaStore& pedido, int indice);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The shown order's label moves with the shared tick while the view is on screen.
+    void seguirTick();
+    QCoro::Task<> reenviarOrdemPagamento(std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<> reenviarAoApp(std::shared_ptr<VendaStore> pedido);
+    void reconstruir();
+    void agendarReconstrucao();
+    QWidget* conteudo(const VendaStore& pedido);
+
+    std::shared_ptr<DeliveryPedidoController> pedido_;
+    std::shared_ptr<DeliveryController> controller_;
+    std::shared_ptr<DeliveryStatusTick> tick_;
+    LoadWidget* carregando_;
+    NenhumRegistroWidget* semPedido_;
+    QScrollArea* scroll_;
+    DeliveryPedidoAcoesWidget* acoes_;
+    bool reconstrucaoAgendada_ = false;
+    // The order whose changes are followed.
+    std::weak_ptr<VendaStore> seguido_;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/pdv/components/resumo_item_widget.h"
+#include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
+#include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/extensions/double_extension.h"
+#include "testing/screen_testing.h"
+
+namespace delivery_pedido_widget_test {
+
+using S = EnumDeliveryPedidoStatus;
+
+// The view over one order, as the board shows it.
+class DeliveryPedidoWidgetTest : public VendaServiceTest {
+protected:
+    void SetUp() override {
+        VendaServiceTest::SetUp();
+        AppTheme().apply(*qApp);
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::make_shared<VendaService>(dependencias()));
+        pedido = s.pedido;
+        controller = std::make_shared<DeliveryController>(std::move(s));
+        vista = std::make_unique<DeliveryPedidoWidget>(DeliveryPedidoWidget::Dependencias{
+            pedido, controller, tick, std::make_shared<DeliveryService>([] { return false; }, nullptr)});
+        ScreenTest::showAt(vista.get(), QSize(700, 900));
+    }
+    void mostrar(const VendaDto& v) {
+        pedido->setPedido(VendaStoreFactory::fromDto(v));
+        ScreenTest::settle();
+    }
+    QString texto(const QString& chave) const {
+        auto* l = vista->findChild<QLabel*>(chave);
+        return l && l->isVisibleTo(vista.get()) ? l->text() : QStringLiteral("<absent>");
+    }
+    QStringList textos(const QString& chave) const {
+        QStringList lista;
+        for (QLabel* l : vista->findChildren<QLabel*>(chave)) lista << l->text();
+        return lista;
+    }
+    static VendaTaxaServicoDto taxa(EnumTipoTaxaServico tipo, double valor) {
+        VendaTaxaServicoDto t;
+        t.base = BaseDtoFields();
+        t.nome = QStringLiteral("Serviço");
+        t.tipo = tipo;
+        t.valor = valor;
+        t.selecionada = true;
+        return t;
+    }
+
+    std::shared_ptr<DeliveryPedidoController> pedido;
+    std::shared_ptr<DeliveryController> controller;
+    std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
+    std::unique_ptr<DeliveryPedidoWidget> vista;
+};
+
+TEST_F(DeliveryPedidoWidgetTest, TheOrdersLabelMovesWithTheTickOnlyWhileTheViewIsOnScreen) {
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.delivery->status = S::aberto;
+    mostrar(v);
+    EXPECT_TRUE(tick->ativo());
+    // Upright, the board keeps its view hidden; another page over the board hides it too.
+    vista->hide();
+    EXPECT_FALSE(tick->ativo());
+    vista->show();
+    EXPECT_TRUE(tick->ativo());
+    pedido->setPedido(nullptr);
+    ScreenTest::settle();
+    EXPECT_FALSE(tick->ativo()) << "no order, no label";
+}
+
+TEST_F(DeliveryPedidoWidgetTest, APercentageFeesRowShowsWhatItComesToOnTheOrderNotItsPercentage) {
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.itens = {item(1, 23.00), item(1, 11.50)};
+    v.taxasServico = {taxa(EnumTipoTaxaServico::percentual, 10), taxa(EnumTipoTaxaServico::valor, 4)};
+    mostrar(v);
+    // 10 % of 23.00 is 2.30 and of 11.50 is 1.15, cut per item.
+    EXPECT_EQ(textos(QStringLiteral("valor taxa servico")), QStringList({DoubleExtension::money(3.45), DoubleExtension::money(4)}));
+    EXPECT_EQ(texto(QStringLiteral("valor total")), DoubleExtension::money(41.95));
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_taxas"));
+}
+
+TEST_F(DeliveryPedidoWidgetTest, CashOnDeliveryTellsTheChangeToCarryOnlyWhenTheCustomerPaysWithMore) {
+    struct Caso {
+        double troco;
+        QString linha;
+    };
+    using DoubleExtension::money;
+    const Caso casos[] = {{0, "Troco para: " + money(0)},
+                          {20, "Troco para: " + money(20)},
+                          {50, "Troco para: " + money(50) + ", levar " + money(30)}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.troco);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::dinheiro;
+        v.delivery->pagamento->troco = caso.troco;
+        mostrar(v);
+        EXPECT_EQ(texto(QStringLiteral("forma pagamento entrega")), QStringLiteral("Dinheiro"));
+        EXPECT_EQ(texto(QStringLiteral("troco para")), caso.linha);
+    }
+    VendaDto pix = venda(EnumTipoVenda::delivery);
+    pix.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::pix;
+    mostrar(pix);
+    EXPECT_EQ(texto(QStringLiteral("forma pagamento entrega")), QString()) << "PIX names no method";
+    EXPECT_EQ(texto(QStringLiteral("troco para")), QStringLiteral("<absent>"));
+}
+
+TEST_F(DeliveryPedidoWidgetTest, TheDriverSectionIsForAddressDeliveriesPastConfirmation) {
+    struct Caso {
+        const char* nome;
+        EnumDeliveryTipoEntrega tipo;
+        S status;
+        bool entregador;
+    };
+    const Caso casos[] = {{"pick-up", EnumDeliveryTipoEntrega::retiradaNoLocal, S::aberto, false},
+                          {"awaiting confirmation", EnumDeliveryTipoEntrega::entregaNoEndereco, S::aguardandoConfirmacao, false},
+                          {"open delivery", EnumDeliveryTipoEntrega::entregaNoEndereco, S::aberto, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.delivery->tipoEntrega = caso.tipo;
+        v.delivery->status = caso.status;
+        mostrar(v);
+        EXPECT_EQ(texto(QStringLiteral("titulo entregador")) != QStringLiteral("<absent>"), caso.entregador);
+        EXPECT_EQ(texto(QStringLiteral("origem pedido")), QStringLiteral("Pedido realizado no Aplicativo"));
+        EXPECT_EQ(texto(QStringLiteral("cobranca pedido")),
+                  caso.tipo == EnumDeliveryTipoEntrega::retiradaNoLocal ? QStringLiteral("Cobrança na Retirada")
+                                                                         : QStringLiteral("Cobrança na Entrega"));
+    }
+}
+
+TEST_F(DeliveryPedidoWidgetTest, WithoutAnOrderItSaysNoneIsSelected) {
+    pedido->setPedido(nullptr);
+    ScreenTest::settle();
+    EXPECT_EQ(vista->findChild<QWidget*>(QStringLiteral("conteudo pedido")), nullptr);
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    mostrar(v);
+    ASSERT_NE(vista->findChild<QWidget*>(QStringLiteral("conteudo pedido")), nullptr);
+    EXPECT_EQ(vista->findChildren<ResumoItemWidget*>().size(), 1);
+    pedido->setPedido(nullptr);
+    ScreenTest::settle();
+    EXPECT_EQ(vista->findChild<QWidget*>(QStringLiteral("conteudo pedido")), nullptr) << "the last order's view goes";
+}
+
+}  // namespace delivery_pedido_widget_test
