@@ -4,7 +4,10 @@
 #include <QLineEdit>
 
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/components/lista_pedidos_delivery.h"
@@ -45,13 +48,11 @@ public:
     std::vector<ModuleRoute> routes() const override {
         const Quadro q = quadro_;
         return {ModuleRoute::child(QStringLiteral("/"),
-                                   [q](Injector& i, const RouteArgs&) {
+                                   [q](Injector&, const RouteArgs&) {
                                        return new DeliveryListagemPage({.controller = q.controller,
                                                                         .pedido = q.pedido,
                                                                         .tick = q.tick,
-                                                                        .deliveryService = q.deliveryService,
-                                                                        .clientes = i.get<IClienteService>(),
-                                                                        .cidades = i.get<ICidadeService>()});
+                                                                        .deliveryService = q.deliveryService});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
@@ -104,6 +105,9 @@ protected:
     void abrir(QSize size) {
         AppTheme().apply(*qApp);
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.dialogos = std::make_shared<DeliveryDialogos>(
+            nullptr, DeliveryDialogos::Cadastros{std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>(), nullptr),
+                                                 std::make_shared<ClienteService>(), {}});
         quadro.pedido = s.pedido;
         quadro.controller = std::make_shared<DeliveryController>(std::move(s));
         Modular::instance().start(std::make_shared<RootModule>(abertura, quadro));
