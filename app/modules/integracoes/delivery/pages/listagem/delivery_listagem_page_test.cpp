@@ -213,6 +213,7 @@ TEST_F(DeliveryListagemPageTest, WiderThan680TheListSitsBesideTheFirstOrderOfThe
     abrir(QSize(681, 768));
     ASSERT_TRUE(carregado());
     EXPECT_TRUE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Horizontal) << "the board tells its controller";
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), DeliveryListagemPage::kLarguraLista);
@@ -227,6 +228,7 @@ TEST_F(DeliveryListagemPageTest, At680TheListFillsThePageAndNoOrderOpens) {
     abrir(QSize(680, 768));
     ASSERT_TRUE(carregado());
     EXPECT_FALSE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Vertical);
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), 680);
