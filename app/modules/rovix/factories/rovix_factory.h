@@ -22,6 +22,4 @@ inline std::shared_ptr<RovixStore> fromDto(const RovixDto& record) {
     store->fromDto(record);
     return store;
 }
-
-inline std::shared_ptr<RovixStore> newStore() { return fromDto(newDto()); }
 }  // namespace RovixFactory
