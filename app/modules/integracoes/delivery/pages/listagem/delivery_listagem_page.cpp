@@ -188,6 +188,8 @@ void DeliveryListagemPage::avaliarOrientacao() {
 void DeliveryListagemPage::mostrar() {
     const DeliveryController& c = *d_.controller;
     corpo_->setCurrentIndex(c.isLoading() ? 0 : 1);
+    // The wait holds the operator on the board only while it shows.
+    carregando_->setShown(c.isLoading());
     const bool vazio = c.pedidosFiltrados().isEmpty();
     const bool estadoVazio = !paisagem() && vazio && !kSincronizacaoIFoodPendente;
     lista_->setVisible(!estadoVazio);

@@ -196,6 +196,16 @@ TEST_F(DeliveryListagemPageTest, ANewOrderChoosesItsCustomerOrSkipsItThenOpensTh
     EXPECT_EQ(window->pageCount(), 1);
 }
 
+// Once the board has loaded, its back arrow leaves it for the home screen: the wait it showed
+// first no longer holds the page.
+TEST_F(DeliveryListagemPageTest, OnceLoadedBackLeavesTheBoard) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    Navigator::instance().pop();
+    EXPECT_TRUE(naPagina("/dashboard/"));
+}
+
 TEST_F(DeliveryListagemPageTest, UprightTheNewOrderButtonKeepsToTheCorner) {
     abrir(kRetrato);
     QWidget* novo = ScreenTest::shownWhen(QStringLiteral("BtnNovoDelivery"));
