@@ -79,7 +79,12 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
             s.dispositivos = i.get<DispositivoClienteService>();
             s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
-            s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.dialogos = std::make_shared<DeliveryDialogos>(
+                nullptr, DeliveryDialogos::Cadastros{
+                             i.get<ICidadeService>(), i.get<IClienteService>(),
+                             [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<CidadeDto> {
+                                 return app ? app->cidadeEmpresa() : std::nullopt;
+                             }});
             s.comprovantes = i.get<IComprovanteService>();
             s.configComprovantes = i.get<IConfigComprovantesService>();
             s.notasFiscais = i.get<NotaFiscalService>();
@@ -114,8 +119,6 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
                                                                 .pedido = i.get<DeliveryPedidoController>(),
                                                                 .tick = i.get<DeliveryStatusTick>(),
                                                                 .deliveryService = i.get<DeliveryService>(),
-                                                                .clientes = i.get<IClienteService>(),
-                                                                .cidades = i.get<ICidadeService>(),
                                                                 .merchants = i.get<IMerchantIFoodService>(),
                                                                 .pedidosComErro = i.get<IntegracoesPedidoErrorController>()});
                            }),

@@ -19,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/factories/rovix_factory.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_dto_fields.h"
@@ -221,7 +222,7 @@ QCoro::Task<> DeliveryController::load() {
     if (l.erros) erros_ = *l.erros;
     dispositivos_ = std::move(l.dispositivos);
     // A row gone since keeps the settings the board last saw, as buscarRovix does.
-    if (l.rovix) rovix_ = std::move(l.rovix);
+    if (l.rovix) rovix_ = RovixFactory::fromDto(*l.rovix);
     reconstruir(l.vendas);
     avaliarAviso();
     emit changed();

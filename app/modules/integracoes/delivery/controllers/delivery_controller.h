@@ -35,6 +35,7 @@ class IOrdemPagamentoApiService;
 class IOrdemPagamentoConfigPosService;
 class IVendaOrdemPagamentoService;
 class OrderIFoodService;
+class RovixStore;
 class VendaOrdemPagamentoStore;
 class ContaDigitalConfigDto;
 struct EmpresaPedidoEntregador;
@@ -146,8 +147,9 @@ public:
     // The company's live devices, as the last load read them.
     const QList<DispositivoClienteDto>& dispositivos() const { return dispositivos_; }
     void setDispositivos(QList<DispositivoClienteDto> dispositivos);
-    // The driver-app settings the last read found; kept when a later read finds no row.
-    const std::optional<RovixDto>& rovix() const { return rovix_; }
+    // The driver-app settings the last read found, as a store of their own; kept when a later
+    // read finds no row, none before the first row.
+    const std::shared_ptr<RovixStore>& rovix() const { return rovix_; }
     QCoro::Task<> buscarRovix();
     // Read afresh: the driver-app settings exist and the app is switched on.
     QCoro::Task<bool> rovixConfigurado();
@@ -212,6 +214,16 @@ public:
                                bool canceladoPeloIFood = false);
     // Takes the sale's row off the board, when it is there.
     void removerPedido(const QString& idVenda);
+
+    // --- New orders and orders edited at the counter. ---
+
+    // The customer pane first ("PULAR" opens the counter itself), then, with a customer, the
+    // counter on a new delivery sale for them until it closes; the board reloads in every case.
+    QCoro::Task<> novoDelivery();
+    // The stored order opened at the counter until it closes, then shown afresh on the order
+    // page; fails with "Pedido não encontrado" when no live sale has the id. An order deleted
+    // meanwhile leaves the order page and the board.
+    QCoro::Task<> editarPedido(QString idVenda);
 
     // --- Order actions. Each reaches outside on a worker and may open the dialogs; failures
     // reach the caller with the operator's message. ---
@@ -342,7 +354,7 @@ private:
     std::optional<MerchantIFoodData> merchant_;
     std::optional<Qt::Orientation> orientation_;
     QList<DispositivoClienteDto> dispositivos_;
-    std::optional<RovixDto> rovix_;
+    std::shared_ptr<RovixStore> rovix_;
     QList<TaxaDeliveryDto> taxasDelivery_;
     Erros erros_;
     bool avisando_ = false;

@@ -58,10 +58,16 @@ protected:
         VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "e1"}, {"nome", "Ana"}});
     }
 
-    // The page opened now, on the counter's current sale.
+    // The page opened now, on the counter's current sale, its fees asked for as the page does.
     std::unique_ptr<PdvPagamentoDeliveryController> abrir() {
+        auto regras = semTaxas(board);
+        ScreenTest::await(regras->carregarTaxas());
+        return regras;
+    }
+    // The page before it asked for the fees, with the board or without it.
+    std::unique_ptr<PdvPagamentoDeliveryController> semTaxas(std::shared_ptr<DeliveryController> quadro) {
         return std::make_unique<PdvPagamentoDeliveryController>(
-            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService,
+            PdvPagamentoDeliveryController::Partes{controller.get(), std::move(quadro), telas, adicionais().vendaService,
                                                    taxasDoBanco, entregadorNoBanco});
     }
 
@@ -112,6 +118,24 @@ TEST_F(PdvPagamentoDeliveryControllerTest, DeliveringToTheAddressTakesTheOnlyFee
         EXPECT_EQ(delivery().status(), caso.statusDepois);
         EXPECT_EQ(delivery().taxaEntrega() ? delivery().taxaEntrega()->nome().toStdString() : "", caso.taxa);
         EXPECT_TRUE(telas->pedidos.isEmpty());
+    }
+}
+
+// With the board open the fees come through it, which keeps them; a choice made before they
+// arrived waits for them. Without the board the page reads them itself as it opens.
+TEST_F(PdvPagamentoDeliveryControllerTest, TheFeesComeThroughTheBoardWhileItIsOpen) {
+    taxas(1);
+    for (bool comQuadro : {true, false}) {
+        SCOPED_TRACE(comQuadro);
+        controller->limparOperacao();
+        auto quadro = comQuadro ? std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(adicionais().vendaService))
+                                : nullptr;
+        auto regras = semTaxas(quadro);
+        EXPECT_EQ(regras->quantidadeTaxas(), comQuadro ? 0 : 1);
+        ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+        ASSERT_TRUE(delivery().taxaEntrega()) << "the only fee is taken even before the page had read it";
+        EXPECT_EQ(delivery().taxaEntrega()->nome(), "Bairro 1");
+        if (quadro) EXPECT_EQ(quadro->taxasDelivery().size(), 1) << "the board holds what the page asked for";
     }
 }
 

@@ -19,9 +19,6 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/components/merchant_detail_widget.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
-#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
-#include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -178,6 +175,7 @@ void DeliveryListagemPage::avaliarOrientacao() {
     const bool paisagem = width() > kLarguraPaisagem;
     if (paisagem_ == paisagem) return;
     paisagem_ = paisagem;
+    d_.controller->setOrientation(paisagem ? Qt::Horizontal : Qt::Vertical);
     lista_->setPaisagem(paisagem);
     mostrar();
     if (paisagem) return;
@@ -190,6 +188,8 @@ void DeliveryListagemPage::avaliarOrientacao() {
 void DeliveryListagemPage::mostrar() {
     const DeliveryController& c = *d_.controller;
     corpo_->setCurrentIndex(c.isLoading() ? 0 : 1);
+    // The wait holds the operator on the board only while it shows.
+    carregando_->setShown(c.isLoading());
     const bool vazio = c.pedidosFiltrados().isEmpty();
     const bool estadoVazio = !paisagem() && vazio && !kSincronizacaoIFoodPendente;
     lista_->setVisible(!estadoVazio);
@@ -274,17 +274,13 @@ QCoro::Task<> DeliveryListagemPage::abrirPedidosComErro() {
     }
 }
 
-// "PULAR" in the pane opens the counter itself, in the pane's place, without a customer.
+// The customer pane, then the counter on the new sale; the board reloads after it.
 QCoro::Task<> DeliveryListagemPage::novoDelivery() {
     QPointer<DeliveryListagemPage> self(this);
-    PdvClienteDeliveryController::Entrada entrada;
-    entrada.cidadeService = d_.cidades;
-    entrada.clienteService = d_.clientes;
-    entrada.exibirPular = true;
-    QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = PdvClienteDeliveryWidget::abrir(std::move(entrada));
-    const std::shared_ptr<VendaClienteStore> cliente = co_await std::move(painel);
-    if (!self || !cliente) co_return;
-    Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(),
-                                  {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::delivery)},
-                                   {QStringLiteral("vendaCliente"), QVariant::fromValue(cliente)}});
+    try {
+        QCoro::Task<> novo = d_.controller->novoDelivery();
+        co_await std::move(novo);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
 }

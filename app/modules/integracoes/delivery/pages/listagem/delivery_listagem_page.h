@@ -11,8 +11,6 @@ class DeliveryPedidoController;
 class DeliveryPedidoWidget;
 class DeliveryService;
 class DeliveryStatusTick;
-class ICidadeService;
-class IClienteService;
 class IMerchantIFoodService;
 class IntegracoesPedidoErrorController;
 class ListaPedidosDelivery;
@@ -34,8 +32,6 @@ public:
         std::shared_ptr<DeliveryPedidoController> pedido;
         std::shared_ptr<DeliveryStatusTick> tick;
         std::shared_ptr<DeliveryService> deliveryService;
-        std::shared_ptr<IClienteService> clientes;
-        std::shared_ptr<ICidadeService> cidades;
         std::shared_ptr<IMerchantIFoodService> merchants;
         std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro;
     };

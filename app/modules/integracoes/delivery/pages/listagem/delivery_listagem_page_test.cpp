@@ -4,7 +4,10 @@
 #include <QLineEdit>
 
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/components/lista_pedidos_delivery.h"
@@ -45,13 +48,11 @@ public:
     std::vector<ModuleRoute> routes() const override {
         const Quadro q = quadro_;
         return {ModuleRoute::child(QStringLiteral("/"),
-                                   [q](Injector& i, const RouteArgs&) {
+                                   [q](Injector&, const RouteArgs&) {
                                        return new DeliveryListagemPage({.controller = q.controller,
                                                                         .pedido = q.pedido,
                                                                         .tick = q.tick,
-                                                                        .deliveryService = q.deliveryService,
-                                                                        .clientes = i.get<IClienteService>(),
-                                                                        .cidades = i.get<ICidadeService>()});
+                                                                        .deliveryService = q.deliveryService});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
@@ -104,6 +105,9 @@ protected:
     void abrir(QSize size) {
         AppTheme().apply(*qApp);
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.dialogos = std::make_shared<DeliveryDialogos>(
+            nullptr, DeliveryDialogos::Cadastros{std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>(), nullptr),
+                                                 std::make_shared<ClienteService>(), {}});
         quadro.pedido = s.pedido;
         quadro.controller = std::make_shared<DeliveryController>(std::move(s));
         Modular::instance().start(std::make_shared<RootModule>(abertura, quadro));
@@ -192,6 +196,16 @@ TEST_F(DeliveryListagemPageTest, ANewOrderChoosesItsCustomerOrSkipsItThenOpensTh
     EXPECT_EQ(window->pageCount(), 1);
 }
 
+// Once the board has loaded, its back arrow leaves it for the home screen: the wait it showed
+// first no longer holds the page.
+TEST_F(DeliveryListagemPageTest, OnceLoadedBackLeavesTheBoard) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    Navigator::instance().pop();
+    EXPECT_TRUE(naPagina("/dashboard/"));
+}
+
 TEST_F(DeliveryListagemPageTest, UprightTheNewOrderButtonKeepsToTheCorner) {
     abrir(kRetrato);
     QWidget* novo = ScreenTest::shownWhen(QStringLiteral("BtnNovoDelivery"));
@@ -209,6 +223,7 @@ TEST_F(DeliveryListagemPageTest, WiderThan680TheListSitsBesideTheFirstOrderOfThe
     abrir(QSize(681, 768));
     ASSERT_TRUE(carregado());
     EXPECT_TRUE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Horizontal) << "the board tells its controller";
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), DeliveryListagemPage::kLarguraLista);
@@ -223,6 +238,7 @@ TEST_F(DeliveryListagemPageTest, At680TheListFillsThePageAndNoOrderOpens) {
     abrir(QSize(680, 768));
     ASSERT_TRUE(carregado());
     EXPECT_FALSE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Vertical);
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), 680);

@@ -10,6 +10,9 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
+#include "app/shared/components/dialogs/dialog_route.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/screen_testing.h"
 
@@ -43,6 +46,42 @@ TEST_F(DeliveryPedidoPageTest, WithoutAnOrderItSaysItCouldNotLoadOneAndWithOneIt
         EXPECT_EQ(controller->pedido(), pedido) << "the page's order is the one shown";
         EXPECT_EQ(mostra(&page, QStringLiteral("Não foi possível carregar o pedido.")), !comPedido);
         if (!comPedido) ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_sem_pedido"));
+    }
+}
+
+// Beside the list there is room for the order: laid out wider than 680 the page closes itself a
+// moment later; at 680 it stays, and a dialog over it keeps it open.
+TEST_F(DeliveryPedidoPageTest, WiderThan680ThePageClosesItselfAMomentLater) {
+    struct Caso {
+        int largura;
+        bool comDialogo;
+        bool fecha;
+    };
+    for (const Caso& caso : {Caso{680, false, false}, Caso{681, false, true}, Caso{1366, true, false}}) {
+        SCOPED_TRACE(caso.largura);
+        ManualClock clock;
+        DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::make_shared<VendaService>(dependencias()));
+        auto controller = s.pedido;
+        auto delivery = std::make_shared<DeliveryController>(std::move(s));
+        MainWindow window;
+        Navigator::instance().setMainWindow(&window);
+        window.pushPage(new QWidget, QStringLiteral("/delivery/"));
+        ScreenTest::showAt(&window, QSize(caso.largura, 768));
+        Navigator::instance().push(new DeliveryPedidoPage({controller, delivery, std::make_shared<DeliveryStatusTick>(),
+                                                           std::make_shared<DeliveryService>([] { return false; }, nullptr)},
+                                                          std::make_shared<VendaStore>()),
+                                   QStringLiteral("/delivery/visualizar"));
+        ScreenTest::settle();
+        auto* aviso = new QLabel(QStringLiteral("aviso"));
+        if (caso.comDialogo) DialogRoute::showCard(&window, aviso);
+        else delete aviso;
+        clock.advance(DeliveryPedidoPage::kEsperaFecharMs - 1);
+        EXPECT_EQ(window.currentPageName(), QStringLiteral("/delivery/visualizar")) << "not before the pause";
+        clock.advance(1);
+        EXPECT_EQ(window.currentPageName(), caso.fecha ? QStringLiteral("/delivery/") : QStringLiteral("/delivery/visualizar"));
+        if (caso.comDialogo) Navigator::instance().popRoute();
+        QCoreApplication::processEvents();
+        Navigator::instance().setMainWindow(nullptr);
     }
 }
 
