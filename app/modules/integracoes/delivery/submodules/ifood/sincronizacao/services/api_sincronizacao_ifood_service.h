@@ -4,6 +4,7 @@
 
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 
 // The base of every service that talks to the merchant API: the settings service, and a client
 // of its own built on it.
@@ -20,6 +21,30 @@ public:
 protected:
     ConfiguracaoIFoodService& configuracao() const { return *configuracao_; }
     const ApiIFood& api() const { return *api_; }
+
+    // A catalogue request of the stored merchant: ":merchant_id" and, where the path has it,
+    // ":catalog_id" come from the settings, read anew for every request. A deletion answered
+    // "204 No Content" is done: the client raises on that status, which polling reads as "no
+    // events", but a removal has nothing else to say.
+    nlohmann::ordered_json executarNaLoja(ApiIFoodMethod method, const QString& path,
+                                          QList<QPair<QString, QString>> variaveis = {},
+                                          std::optional<nlohmann::ordered_json> data = std::nullopt,
+                                          QList<QPair<QString, QString>> query = {}) const {
+        const ConfiguracaoIFoodDto config = getConfig();
+        ApiIFoodRequestOptions options;
+        options.pathVariables = {{QStringLiteral(":merchant_id"), config.merchantId}};
+        if (path.contains(QLatin1String(":catalog_id")))
+            options.pathVariables.append({QStringLiteral(":catalog_id"), config.catalogId});
+        options.pathVariables.append(variaveis);
+        options.data = std::move(data);
+        options.queryString = std::move(query);
+        try {
+            return api_->execute(method, path, options);
+        } catch (const ApiIFoodException& e) {
+            if (method != ApiIFoodMethod::del || e.statusCode() != 204) throw;
+        }
+        return nullptr;
+    }
 
 private:
     std::shared_ptr<ConfiguracaoIFoodService> configuracao_;

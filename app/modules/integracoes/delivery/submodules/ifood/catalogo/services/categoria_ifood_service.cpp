@@ -1,0 +1,76 @@
+#include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/categoria_ifood_service.h"
+
+#include "app/modules/integracoes/delivery/submodules/ifood/utils/ifood_json.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+
+namespace categoria_ifood_service {
+
+const QString kCategorias = QStringLiteral("/catalog/v2.0/merchants/:merchant_id/catalogs/:catalog_id/categories");
+const QString kCategoria = kCategorias + QStringLiteral("/:category_id");
+
+}  // namespace categoria_ifood_service
+
+CategoriaIFoodService::CategoriaIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
+                                             std::shared_ptr<ProdGrupoService> grupos, ApiIFood::Limites limites)
+    : ApiSincronizacaoIFoodService(std::move(configuracao), limites), grupos_(std::move(grupos)) {}
+
+void CategoriaIFoodService::sincronizar(ProdGrupoDto& grupo) const {
+    const bool deletado = grupo.base && grupo.base->isDeleted();
+    const std::optional<QString> id = sincronizarCategoria(CategoriaIFood::fromCategoriaDto(grupo), deletado);
+    grupo.idProdGrupoIFood = id.value_or(QString());
+    grupos_->updateIdIFood(grupo);
+}
+
+std::optional<QString> CategoriaIFoodService::sincronizarCategoria(const CategoriaIFood& categoria, bool deletado) const {
+    if (deletado) {
+        if (categoria.sincronizadoComIFood())
+            executarNaLoja(ApiIFoodMethod::del, categoria_ifood_service::kCategoria, {{QStringLiteral(":category_id"), *categoria.id}});
+        return std::nullopt;
+    }
+    try {
+        if (!categoria.sincronizadoComIFood()) {
+            const nlohmann::ordered_json resposta = executarNaLoja(ApiIFoodMethod::post, categoria_ifood_service::kCategorias, {}, categoria.toJson());
+            const std::optional<QString> id =
+                resposta.is_object() ? IFoodJson::campos.texto(resposta, "id") : std::optional<QString>();
+            if (!id || id->trimmed().isEmpty()) IFoodJson::campos.tipoInvalido("id");
+            return id;
+        }
+        executarNaLoja(ApiIFoodMethod::patch, categoria_ifood_service::kCategoria, {{QStringLiteral(":category_id"), *categoria.id}},
+                       categoria.toJson());
+    } catch (const ApiIFoodException& e) {
+        if (e.statusCode() == 409)
+            throw ApiIFoodException(QStringLiteral("Categoria \"%1\" já foi cadastrada no iFood.\nVerifique se não possui "
+                                                   "uma categoria com a mesma descrição no iFood.")
+                                        .arg(categoria.name),
+                                    e.response());
+        if (e.statusCode() != 404 || !categoria.sincronizadoComIFood()) throw;
+    }
+    return categoria.id;
+}
+
+QStringList CategoriaIFoodService::getAllIdsFromApi() const {
+    const nlohmann::ordered_json resposta =
+        executarNaLoja(ApiIFoodMethod::get, categoria_ifood_service::kCategorias, {}, std::nullopt, {{QStringLiteral("include_items"), QStringLiteral("false")}});
+    if (!resposta.is_array()) IFoodJson::campos.tipoInvalido("categories");
+    QStringList ids;
+    for (const nlohmann::ordered_json& categoria : resposta)
+        if (const std::optional<QString> id = IFoodJson::campos.texto(IFoodJson::campos.objeto(categoria, "categories"), "id"))
+            ids << *id;
+    return ids;
+}
+
+void CategoriaIFoodService::deleteInApi(const QString& categoryId) const {
+    executarNaLoja(ApiIFoodMethod::del, QStringLiteral("/catalog/v2.0/merchants/:merchant_id/categories/:category_id"),
+                   {{QStringLiteral(":category_id"), categoryId}});
+}
+
+void CategoriaIFoodService::limparBase() const {
+    for (const QString& id : getAllIdsFromApi()) {
+        try {
+            deleteInApi(id);
+        } catch (const ApiIFoodException& e) {
+            if (e.statusCode() != 404) throw;
+        }
+    }
+    grupos_->removerTodosIdIFood();
+}

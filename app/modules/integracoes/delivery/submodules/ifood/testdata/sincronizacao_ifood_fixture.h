@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/produto/testdata/produto_database_test.h"
+#include "app/modules/produto/testdata/produto_service_completo.h"
+#include "app/shared/time/testdata/manual_clock.h"
+
+// The menu run over the application's real database and the marketplace's double: a local
+// base (the triggers queue), the settings of the double's merchant with its catalogue "cat-A"
+// (already at "v2"), and every service of the run built as the module binds them.
+class SincronizacaoIFoodFixture : public ProdutoDatabaseTest {
+protected:
+    static constexpr const char* kCatalogo = "cat-A";
+
+    void SetUp() override {
+        ProdutoDatabaseTest::SetUp();
+        setBaseCentralizada(false);
+        ConfiguracaoIFoodDto config;
+        config.base = BaseDtoFields();
+        config.accessToken = stand.ifood.accessToken();
+        config.refreshToken = stand.ifood.refreshToken();
+        config.merchantId = IFoodServer::kMerchantId;
+        config.catalogId = kCatalogo;
+        configuracao->saveOrUpdate(config);
+        stand.ifood.setCatalogs(IFoodServer::kMerchantId, {{{"catalogId", kCatalogo}, {"context", {"DEFAULT"}}}});
+        stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
+        db()->execute("DELETE FROM sincronizacao_ifood");
+    }
+
+    void enfileirar(const QString& nome, const QString& id) {
+        db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES (?, ?)", {nome, id});
+    }
+    QStringList fila() {
+        QStringList pares;
+        for (const SqlRow& row : db()->rawQuery("SELECT nome_entidade, id_entidade FROM sincronizacao_ifood ORDER BY 1, 2"))
+            pares << row["nome_entidade"].toString() + ":" + row["id_entidade"].toString();
+        return pares;
+    }
+    nlohmann::ordered_json catalogo() const { return stand.ifood.catalogoV2(IFoodServer::kMerchantId); }
+    // "METHOD path" of every catalogue request, the merchant's prefix left out.
+    QStringList pedidos() const {
+        QStringList lista;
+        const QString prefixo = QStringLiteral("catalog/v2.0/merchants/%1/").arg(QLatin1String(IFoodServer::kMerchantId));
+        for (const LoopbackRequest& r : stand.ifood.requestsTo())
+            lista << r.method + " " + QUrl::fromPercentEncoding(r.path.toUtf8()).remove("/ifood/").remove(prefixo);
+        return lista;
+    }
+
+    // A product of the seeded group and subgroup, sold on the marketplace, stored.
+    ProdutoDto produtoVendido(const QString& descricao, double preco) {
+        ProdutoDto p = novoProduto(descricao);
+        p.precoVenda = preco;
+        p.vendidoNoIFood = true;
+        return salvar(p);
+    }
+    // An add-on group of the seeded subgroup with these items (name and price), stored.
+    ProdComplementoDto complemento(const QString& nome, const QList<QPair<QString, double>>& itens, double maximo) {
+        ProdComplementoDto c;
+        c.base = BaseDtoFields();
+        c.nome = nome;
+        c.limiteMinimo = 0;
+        c.limiteMaximo = maximo;
+        c.idProdSubgrupo = db()->rawQuery("SELECT id_prod_subgrupo FROM prod_subgrupo LIMIT 1").first().first().toString();
+        for (const auto& [descricao, preco] : itens) {
+            ProdComplementoItemDto item;
+            item.base = BaseDtoFields();
+            item.descricao = descricao;
+            item.preco = preco;
+            c.itens << item;
+        }
+        complementosRepo->save(c, false);
+        return *complementosRepo->getById(c.base->id, true);
+    }
+
+    // Runs `work` on a worker, as the screens run it, on a manual clock that moves only while
+    // the worker waits on it, straight to the end of each wait; gives the waits in order.
+    QList<qint64> noRelogio(const std::function<void()>& work) {
+        ManualClock clock;
+        std::atomic<bool> done{false};
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+        });
+        QList<qint64> esperas;
+        QDeadlineTimer deadline(60000);
+        while (!done && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            if (clock.pending() == 0) continue;
+            esperas << clock.dueIn().first();
+            clock.advance(int(esperas.last()));
+        }
+        worker.join();
+        if (failure) std::rethrow_exception(failure);
+        return esperas;
+    }
+
+    QString textoDe(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const AppException& e) {
+            return e.text();
+        }
+        return QStringLiteral("(sem falha)");
+    }
+
+    IFoodStandIn stand;
+    std::shared_ptr<ConfiguracaoIFoodService> configuracao =
+        std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
+    std::shared_ptr<ProdutoService> produtoService = produtoServiceCompleto();
+    std::shared_ptr<ProdGrupoService> grupoService =
+        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr);
+    std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItensRepo =
+        std::make_shared<ProdComplementoItemRepositoryLocal>();
+    std::shared_ptr<ProdComplementoRepositoryLocal> complementosRepo =
+        std::make_shared<ProdComplementoRepositoryLocal>(complementoItensRepo);
+    std::shared_ptr<ProdutoIFoodService> produtosIFood = std::make_shared<ProdutoIFoodService>(
+        configuracao, produtoService, std::make_shared<ItemIFoodService>(configuracao),
+        std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr));
+    std::shared_ptr<CategoriaIFoodService> categorias = std::make_shared<CategoriaIFoodService>(configuracao, grupoService);
+    std::shared_ptr<ComplementoIFoodService> complementosIFood = std::make_shared<ComplementoIFoodService>(
+        configuracao, complementosRepo,
+        std::make_shared<ItemComplementoIFoodService>(configuracao, complementoItensRepo, produtosIFood));
+    SincronizacaoIFoodService service{SincronizacaoIFoodService::Servicos{
+        [] { return SQFLiteHelper().getDb(); },
+        configuracao,
+        std::make_shared<SyncIFoodWorker>(configuracao, categorias, produtosIFood, complementosIFood),
+        std::make_shared<ProdGrupoRepositoryLocal>(),
+        std::make_shared<ProdutoRepositoryLocal>(),
+        complementosRepo,
+        complementoItensRepo,
+        produtosIFood,
+        std::make_shared<ProdutoPizzaIFoodService>(configuracao, produtoService),
+        categorias,
+        complementosIFood,
+        std::make_shared<VersaoIFoodService>(configuracao),
+        std::make_shared<CatalogIFoodService>(configuracao),
+    }};
+    SincronizacaoIFoodContext context;
+};
