@@ -119,34 +119,15 @@ protected:
     IFoodStandIn stand;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
-    std::shared_ptr<ProdutoService> produtoService = produtoServiceCompleto();
-    std::shared_ptr<ProdGrupoService> grupoService =
-        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr);
     std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItensRepo =
         std::make_shared<ProdComplementoItemRepositoryLocal>();
     std::shared_ptr<ProdComplementoRepositoryLocal> complementosRepo =
         std::make_shared<ProdComplementoRepositoryLocal>(complementoItensRepo);
-    std::shared_ptr<ProdutoIFoodService> produtosIFood = std::make_shared<ProdutoIFoodService>(
-        configuracao, produtoService, std::make_shared<ItemIFoodService>(configuracao),
-        std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr));
-    std::shared_ptr<CategoriaIFoodService> categorias = std::make_shared<CategoriaIFoodService>(configuracao, grupoService);
-    std::shared_ptr<ComplementoIFoodService> complementosIFood = std::make_shared<ComplementoIFoodService>(
-        configuracao, complementosRepo,
-        std::make_shared<ItemComplementoIFoodService>(configuracao, complementoItensRepo, produtosIFood));
-    SincronizacaoIFoodService service{SincronizacaoIFoodService::Servicos{
-        [] { return SQFLiteHelper().getDb(); },
-        configuracao,
-        std::make_shared<SyncIFoodWorker>(configuracao, categorias, produtosIFood, complementosIFood),
-        std::make_shared<ProdGrupoRepositoryLocal>(),
-        std::make_shared<ProdutoRepositoryLocal>(),
-        complementosRepo,
-        complementoItensRepo,
-        produtosIFood,
-        std::make_shared<ProdutoPizzaIFoodService>(configuracao, produtoService),
-        categorias,
-        complementosIFood,
-        std::make_shared<VersaoIFoodService>(configuracao),
-        std::make_shared<CatalogIFoodService>(configuracao),
-    }};
+    std::shared_ptr<SincronizacaoIFoodService> run = SincronizacaoIFoodService::criar(
+        [] { return SQFLiteHelper().getDb(); }, configuracao, produtoServiceCompleto(),
+        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr),
+        std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr), complementosRepo,
+        complementoItensRepo);
+    SincronizacaoIFoodService& service = *run;
     SincronizacaoIFoodContext context;
 };

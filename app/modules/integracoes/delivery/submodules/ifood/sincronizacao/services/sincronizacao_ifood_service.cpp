@@ -12,6 +12,30 @@ const QString kNenhumCatalogo = QStringLiteral("Nenhum catálogo foi encontrado.
 
 }  // namespace sincronizacao_ifood_service
 
+std::shared_ptr<SincronizacaoIFoodService> SincronizacaoIFoodService::criar(
+    std::function<std::shared_ptr<SqliteDatabase>()> banco, std::shared_ptr<ConfiguracaoIFoodService> configuracao,
+    std::shared_ptr<ProdutoService> produtos, std::shared_ptr<ProdGrupoService> grupos, std::shared_ptr<ProdFotoService> fotos,
+    std::shared_ptr<ProdComplementoRepositoryLocal> complementos,
+    std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens) {
+    Servicos s;
+    s.banco = std::move(banco);
+    s.configuracao = configuracao;
+    s.produtosIFood = std::make_shared<ProdutoIFoodService>(configuracao, produtos,
+                                                            std::make_shared<ItemIFoodService>(configuracao), std::move(fotos));
+    s.categorias = std::make_shared<CategoriaIFoodService>(configuracao, std::move(grupos));
+    s.complementosIFood = std::make_shared<ComplementoIFoodService>(
+        configuracao, complementos, std::make_shared<ItemComplementoIFoodService>(configuracao, complementoItens, s.produtosIFood));
+    s.worker = std::make_shared<SyncIFoodWorker>(configuracao, s.categorias, s.produtosIFood, s.complementosIFood);
+    s.grupos = std::make_shared<ProdGrupoRepositoryLocal>();
+    s.produtos = std::make_shared<ProdutoRepositoryLocal>();
+    s.complementos = std::move(complementos);
+    s.complementoItens = std::move(complementoItens);
+    s.pizzasIFood = std::make_shared<ProdutoPizzaIFoodService>(configuracao, std::move(produtos));
+    s.versao = std::make_shared<VersaoIFoodService>(configuracao);
+    s.catalogos = std::make_shared<CatalogIFoodService>(configuracao);
+    return std::make_shared<SincronizacaoIFoodService>(std::move(s));
+}
+
 int SincronizacaoIFoodService::quantidadeItensParaSincronizar() const {
     return SincronizacaoIFoodRepositoryLocal::quantidade(*s_.banco());
 }

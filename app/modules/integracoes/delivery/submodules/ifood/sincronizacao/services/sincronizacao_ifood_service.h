@@ -45,6 +45,12 @@ public:
     };
 
     explicit SincronizacaoIFoodService(Servicos servicos) : s_(std::move(servicos)) {}
+    // The run with every marketplace sender it needs, over the catalogue's own services.
+    static std::shared_ptr<SincronizacaoIFoodService> criar(
+        std::function<std::shared_ptr<SqliteDatabase>()> banco, std::shared_ptr<ConfiguracaoIFoodService> configuracao,
+        std::shared_ptr<ProdutoService> produtos, std::shared_ptr<ProdGrupoService> grupos,
+        std::shared_ptr<ProdFotoService> fotos, std::shared_ptr<ProdComplementoRepositoryLocal> complementos,
+        std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens);
 
     int quantidadeItensParaSincronizar() const override;
     // One run. A catalogue the marketplace no longer knows is replaced by the merchant's first
