@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <atomic>
-#include <exception>
-#include <thread>
-
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_teste.h"
 #include "app/modules/produto/testdata/produto_database_test.h"
 #include "app/modules/produto/testdata/produto_service_completo.h"
-#include "app/shared/time/testdata/manual_clock.h"
 
 // The menu run over the application's real database and the marketplace's double: a local
 // base (the triggers queue), the settings of the double's merchant with its catalogue "cat-A"
@@ -80,41 +74,7 @@ protected:
         return *complementosRepo->getById(c.base->id, true);
     }
 
-    // Runs `work` on a worker, as the screens run it, on a manual clock that moves only while
-    // the worker waits on it, straight to the end of each wait; gives the waits in order.
-    QList<qint64> noRelogio(const std::function<void()>& work) {
-        ManualClock clock;
-        std::atomic<bool> done{false};
-        std::exception_ptr failure;
-        std::thread worker([&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-        });
-        QList<qint64> esperas;
-        QDeadlineTimer deadline(60000);
-        while (!done && !deadline.hasExpired()) {
-            QCoreApplication::processEvents();
-            if (clock.pending() == 0) continue;
-            esperas << clock.dueIn().first();
-            clock.advance(int(esperas.last()));
-        }
-        worker.join();
-        if (failure) std::rethrow_exception(failure);
-        return esperas;
-    }
 
-    QString textoDe(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppException& e) {
-            return e.text();
-        }
-        return QStringLiteral("(sem falha)");
-    }
 
     IFoodStandIn stand;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =

@@ -5,6 +5,8 @@
 
 namespace sincronizacao_ifood_service_test {
 
+using IFoodTeste::noRelogio;
+using IFoodTeste::textoDe;
 using json = nlohmann::ordered_json;
 
 class SincronizacaoIFoodServiceTest : public SincronizacaoIFoodFixture {
@@ -146,6 +148,19 @@ TEST_F(SincronizacaoIFoodServiceTest, ADeletedAddOnGroupIsRemovedAndNotLinked) {
     EXPECT_TRUE(catalogo()["optionGroups"].empty());
     EXPECT_EQ(catalogo()["products"].size(), 1u);
     EXPECT_TRUE(complementosRepo->getById(extras.base->id, true)->idProdComplementoIFood.isEmpty());
+}
+
+// A deleted add-on item is no option: it is neither linked nor counted among the choices of a
+// group without an upper bound.
+TEST_F(SincronizacaoIFoodServiceTest, ADeletedAddOnItemIsNoOption) {
+    ProdComplementoDto molhos = complemento("Molhos", {{"Alho", 2.5}, {"Pimenta", 1.0}, {"Ervas", 1.5}}, 0);
+    molhos.itens[1].base->dataHoraDeletado = BaseDtoTime::now();
+    complementosRepo->update(molhos, true);
+    produtoVendido("X-Salada", 25);
+    service.sincronizar(context);
+    const json grupo = catalogo()["optionGroups"][0];
+    EXPECT_EQ(grupo["options"].size(), 2u);
+    EXPECT_EQ(grupo["products"][0]["max"], 2.0);
 }
 
 // The operator's cancel takes effect once the product in flight is done: its row goes, the
