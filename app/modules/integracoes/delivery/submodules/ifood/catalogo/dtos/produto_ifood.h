@@ -30,11 +30,6 @@ public:
 
     const std::optional<QString>& id() const { return id_; }
     void setId(std::optional<QString> id) { id_ = std::move(id); }
-    const QString& name() const { return name_; }
-    const std::optional<QString>& description() const { return description_; }
-    const QString& externalCode() const { return externalCode_; }
-    const std::optional<QString>& image() const { return image_; }
-    const Price& price() const { return price_; }
 
 private:
     QString externalCode_;

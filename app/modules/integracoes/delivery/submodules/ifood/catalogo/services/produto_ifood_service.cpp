@@ -21,7 +21,7 @@ ProdutoIFoodService::ProdutoIFoodService(std::shared_ptr<ConfiguracaoIFoodServic
 void ProdutoIFoodService::sincronizar(ProdutoDto& produto) const {
     getConfig();
     const std::optional<ProdFotoDto> foto =
-        produto.base && fotos_ ? fotos_->getFotoPrincipalByIdProduto(produto.base->id) : std::nullopt;
+        produto.base ? fotos_->getFotoPrincipalByIdProduto(produto.base->id) : std::nullopt;
     ProdutoIFood registro = ProdutoIFood::fromProdutoDto(produto, foto);
     const bool vendido = produto.vendidoNoIFood;
     const bool deletado = !produto.base || produto.base->isDeleted();

@@ -114,6 +114,39 @@ TEST_F(SincronizacaoIFoodServiceTest, AProductGoesWithItsCategoryAndAddOnsAndIsU
     (void)molhos;
 }
 
+// After a run the marketplace holds what the shop sells there, as the shop has it: each product
+// once under its own code and price, in its group's category, with every add-on item as an
+// option of its group.
+TEST_F(SincronizacaoIFoodServiceTest, TheMarketplaceEndsHoldingTheShopsMenu) {
+    complemento("Molhos", {{"Alho", 2.5}, {"Pimenta", 1.0}}, 0);
+    complemento("Extras", {{"Bacon", 4.5}}, 1);
+    QHash<QString, double> precos;
+    for (int i = 0; i < 12; ++i) {
+        const ProdutoDto p = produtoVendido(QStringLiteral("Lanche %1").arg(i), 10 + i * 0.5);
+        precos.insert("P" + p.base->id, p.precoVenda);
+    }
+    service.sincronizar(context);
+    EXPECT_TRUE(fila().isEmpty());
+
+    const json estado = catalogo();
+    const json categoria = categorias()[0];
+    QHash<QString, QString> codigoDoId;
+    for (const json& produto : estado["products"])
+        codigoDoId.insert(QString::fromStdString(produto["id"]), QString::fromStdString(produto["externalCode"]));
+    QHash<QString, double> publicados;
+    for (const json& item : categoria["items"])
+        publicados.insert(codigoDoId.value(QString::fromStdString(item["productId"])), item["price"]["value"].get<double>());
+    EXPECT_EQ(publicados, precos);
+    EXPECT_EQ(codigoDoId.size(), precos.size() + 3);
+    for (const SqlRow& row : db()->rawQuery("SELECT id_produto, id_produto_ifood FROM produto WHERE vendido_no_ifood = 1"))
+        EXPECT_EQ(codigoDoId.value(row["id_produto_ifood"].toString()), "P" + row["id_produto"].toString());
+    for (const json& grupo : estado["optionGroups"]) {
+        EXPECT_EQ(grupo["products"].size(), 12u) << grupo["name"];
+        for (const json& opcao : grupo["options"])
+            EXPECT_EQ(codigoDoId.value(QString::fromStdString(opcao["productId"])), QString::fromStdString(opcao["externalCode"]));
+    }
+}
+
 // A product no longer sold leaves its category and the marketplace, and forgets its id; a
 // deleted add-on group takes its option group and its items' products with it.
 TEST_F(SincronizacaoIFoodServiceTest, WhatIsNoLongerSoldIsWithdrawn) {
