@@ -1,6 +1,5 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/categoria_ifood_service.h"
 
-#include "app/modules/integracoes/delivery/submodules/ifood/utils/ifood_json.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 
 namespace categoria_ifood_service {
@@ -29,11 +28,7 @@ std::optional<QString> CategoriaIFoodService::sincronizarCategoria(const Categor
     }
     try {
         if (!categoria.sincronizadoComIFood()) {
-            const nlohmann::ordered_json resposta = executarNaLoja(ApiIFoodMethod::post, categoria_ifood_service::kCategorias, {}, categoria.toJson());
-            const std::optional<QString> id =
-                resposta.is_object() ? IFoodJson::campos.texto(resposta, "id") : std::optional<QString>();
-            if (!id || id->trimmed().isEmpty()) IFoodJson::campos.tipoInvalido("id");
-            return id;
+            return idCriado(executarNaLoja(ApiIFoodMethod::post, categoria_ifood_service::kCategorias, {}, categoria.toJson()));
         }
         executarNaLoja(ApiIFoodMethod::patch, categoria_ifood_service::kCategoria, {{QStringLiteral(":category_id"), *categoria.id}},
                        categoria.toJson());
@@ -49,14 +44,9 @@ std::optional<QString> CategoriaIFoodService::sincronizarCategoria(const Categor
 }
 
 QStringList CategoriaIFoodService::getAllIdsFromApi() const {
-    const nlohmann::ordered_json resposta =
-        executarNaLoja(ApiIFoodMethod::get, categoria_ifood_service::kCategorias, {}, std::nullopt, {{QStringLiteral("include_items"), QStringLiteral("false")}});
-    if (!resposta.is_array()) IFoodJson::campos.tipoInvalido("categories");
-    QStringList ids;
-    for (const nlohmann::ordered_json& categoria : resposta)
-        if (const std::optional<QString> id = IFoodJson::campos.texto(IFoodJson::campos.objeto(categoria, "categories"), "id"))
-            ids << *id;
-    return ids;
+    return idsListados(executarNaLoja(ApiIFoodMethod::get, categoria_ifood_service::kCategorias, {}, std::nullopt,
+                                      {{QStringLiteral("include_items"), QStringLiteral("false")}}),
+                       "categories");
 }
 
 void CategoriaIFoodService::deleteInApi(const QString& categoryId) const {
@@ -65,12 +55,6 @@ void CategoriaIFoodService::deleteInApi(const QString& categoryId) const {
 }
 
 void CategoriaIFoodService::limparBase() const {
-    for (const QString& id : getAllIdsFromApi()) {
-        try {
-            deleteInApi(id);
-        } catch (const ApiIFoodException& e) {
-            if (e.statusCode() != 404) throw;
-        }
-    }
+    excluirTodos(getAllIdsFromApi(), [this](const QString& id) { deleteInApi(id); });
     grupos_->removerTodosIdIFood();
 }

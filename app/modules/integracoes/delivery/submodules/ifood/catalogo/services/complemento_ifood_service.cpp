@@ -1,7 +1,5 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/complemento_ifood_service.h"
 
-#include "app/modules/integracoes/delivery/submodules/ifood/utils/ifood_json.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 
 namespace complemento_ifood_service {
 
@@ -25,10 +23,8 @@ void ComplementoIFoodService::sincronizar(ProdComplementoDto& complemento) const
         deleteInApi(*grupo.id);
         complemento.idProdComplementoIFood = QString();
     } else if (!grupo.sincronizadoComIFood() && !deletado) {
-        const nlohmann::ordered_json resposta = executarNaLoja(ApiIFoodMethod::post, complemento_ifood_service::kGrupos, {}, grupo.toJson());
-        const std::optional<QString> id = resposta.is_object() ? IFoodJson::campos.texto(resposta, "id") : std::nullopt;
-        if (!id || id->trimmed().isEmpty()) IFoodJson::campos.tipoInvalido("id");
-        complemento.idProdComplementoIFood = *id;
+        complemento.idProdComplementoIFood =
+            idCriado(executarNaLoja(ApiIFoodMethod::post, complemento_ifood_service::kGrupos, {}, grupo.toJson()));
     } else if (grupo.sincronizadoComIFood()) {
         executarNaLoja(ApiIFoodMethod::patch, complemento_ifood_service::kGrupo, {{QStringLiteral(":option_group_id"), *grupo.id}}, grupo.toJson());
     }
@@ -37,14 +33,9 @@ void ComplementoIFoodService::sincronizar(ProdComplementoDto& complemento) const
 }
 
 QStringList ComplementoIFoodService::getAllIdsFromApi() const {
-    const nlohmann::ordered_json resposta = executarNaLoja(ApiIFoodMethod::get, complemento_ifood_service::kGrupos, {}, std::nullopt,
-                                                           {{QStringLiteral("includeOptions"), QStringLiteral("false")}});
-    if (!resposta.is_array()) IFoodJson::campos.tipoInvalido("optionGroups");
-    QStringList ids;
-    for (const nlohmann::ordered_json& grupo : resposta)
-        if (const std::optional<QString> id = IFoodJson::campos.texto(IFoodJson::campos.objeto(grupo, "optionGroups"), "id"))
-            ids << *id;
-    return ids;
+    return idsListados(executarNaLoja(ApiIFoodMethod::get, complemento_ifood_service::kGrupos, {}, std::nullopt,
+                                      {{QStringLiteral("includeOptions"), QStringLiteral("false")}}),
+                       "optionGroups");
 }
 
 void ComplementoIFoodService::deleteInApi(const QString& optionGroupId) const {
@@ -52,12 +43,6 @@ void ComplementoIFoodService::deleteInApi(const QString& optionGroupId) const {
 }
 
 void ComplementoIFoodService::limparBase() const {
-    for (const QString& id : getAllIdsFromApi()) {
-        try {
-            deleteInApi(id);
-        } catch (const ApiIFoodException& e) {
-            if (e.statusCode() != 404) throw;
-        }
-    }
+    excluirTodos(getAllIdsFromApi(), [this](const QString& id) { deleteInApi(id); });
     complementos_->removerTodosIdIFood();
 }

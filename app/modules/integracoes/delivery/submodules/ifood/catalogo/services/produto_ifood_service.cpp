@@ -48,10 +48,7 @@ void ProdutoIFoodService::sincronizar(ProdutoDto& produto) const {
 }
 
 QString ProdutoIFoodService::criarInApi(const ProdutoIFood& produto) const {
-    const nlohmann::ordered_json resposta = executarNaLoja(ApiIFoodMethod::post, produto_ifood_service::kProdutos, {}, produto.toJson());
-    const std::optional<QString> id = resposta.is_object() ? IFoodJson::campos.texto(resposta, "id") : std::nullopt;
-    if (!id || id->trimmed().isEmpty()) IFoodJson::campos.tipoInvalido("id");
-    return *id;
+    return idCriado(executarNaLoja(ApiIFoodMethod::post, produto_ifood_service::kProdutos, {}, produto.toJson()));
 }
 
 void ProdutoIFoodService::atualizarInApi(const ProdutoIFood& produto) const {

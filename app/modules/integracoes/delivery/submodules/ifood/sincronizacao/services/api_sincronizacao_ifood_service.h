@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/utils/ifood_json.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 
@@ -44,6 +47,32 @@ protected:
             if (method != ApiIFoodMethod::del || e.statusCode() != 204) throw;
         }
         return nullptr;
+    }
+
+    // The "id" of what a creation answered; one without it is an answer that cannot be read.
+    static QString idCriado(const nlohmann::ordered_json& resposta) {
+        const std::optional<QString> id = resposta.is_object() ? IFoodJson::campos.texto(resposta, "id") : std::nullopt;
+        if (!id || id->trimmed().isEmpty()) IFoodJson::campos.tipoInvalido("id");
+        return *id;
+    }
+    // The "id" of each object of a listing answer.
+    static QStringList idsListados(const nlohmann::ordered_json& resposta, const char* oque) {
+        if (!resposta.is_array()) IFoodJson::campos.tipoInvalido(oque);
+        QStringList ids;
+        for (const nlohmann::ordered_json& elemento : resposta)
+            if (const std::optional<QString> id = IFoodJson::campos.texto(IFoodJson::campos.objeto(elemento, oque), "id"))
+                ids << *id;
+        return ids;
+    }
+    // Deletes each in order; one the marketplace no longer has (404) is gone already.
+    static void excluirTodos(const QStringList& ids, const std::function<void(const QString&)>& excluir) {
+        for (const QString& id : ids) {
+            try {
+                excluir(id);
+            } catch (const ApiIFoodException& e) {
+                if (e.statusCode() != 404) throw;
+            }
+        }
     }
 
 private:
