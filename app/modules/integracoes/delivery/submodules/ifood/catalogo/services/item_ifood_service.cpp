@@ -14,8 +14,20 @@ QList<QPair<QString, QString>> variaveis(const QString& categoryId, const QStrin
 
 void ItemIFoodService::sincronizar(const QString& categoryId, const QString& productId, const ItemIFood& item,
                                    bool criado) const {
-    executarNaLoja(criado ? ApiIFoodMethod::post : ApiIFoodMethod::patch, item_ifood_service::kItem, item_ifood_service::variaveis(categoryId, productId),
-                   item.toJson());
+    const auto enviar = [&](ApiIFoodMethod metodo) {
+        executarNaLoja(metodo, item_ifood_service::kItem, item_ifood_service::variaveis(categoryId, productId), item.toJson());
+    };
+    if (criado) return enviar(ApiIFoodMethod::post);
+    try {
+        enviar(ApiIFoodMethod::patch);
+    } catch (const ApiIFoodCatalogNotFoundException&) {
+        throw;
+    } catch (const ApiIFoodException& e) {
+        // A product published but not placed (its run failed in between) would otherwise fail
+        // the update on every run from then on.
+        if (e.statusCode() != 404) throw;
+        enviar(ApiIFoodMethod::post);
+    }
 }
 
 void ItemIFoodService::deletar(const QString& categoryId, const QString& productId) const {

@@ -8,7 +8,8 @@ class ItemIFoodService : public ApiSincronizacaoIFoodService {
 public:
     using ApiSincronizacaoIFoodService::ApiSincronizacaoIFoodService;
 
-    // Places a product just created in its category, or updates the place of one published.
+    // Places a product just created in its category, or updates the place of one published;
+    // a published product the category does not hold (404 to the update) is placed anew.
     void sincronizar(const QString& categoryId, const QString& productId, const ItemIFood& item, bool criado) const;
     // Takes the product out of its category; one no longer there (404) is fine.
     void deletar(const QString& categoryId, const QString& productId) const;

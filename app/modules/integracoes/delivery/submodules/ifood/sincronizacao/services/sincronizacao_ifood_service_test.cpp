@@ -166,6 +166,24 @@ TEST_F(SincronizacaoIFoodServiceTest, WhatIsNoLongerSoldIsWithdrawn) {
     EXPECT_TRUE(fila().isEmpty());
 }
 
+// A published product the marketplace holds outside its category (a run that failed between
+// creating it and placing it) is placed again by the next run rather than failing every run.
+TEST_F(SincronizacaoIFoodServiceTest, APublishedProductMissingFromItsCategoryIsPlacedAgain) {
+    const ProdutoDto lanche = produtoVendido("X-Salada", 25);
+    service.sincronizar(context);
+    const QString idProduto = idIFoodDoProduto(lanche.base->id);
+    const QString idCategoria = idIFoodDoGrupo(grupoSemeado());
+    ItemIFoodService(configuracao).deletar(idCategoria, idProduto);
+    ASSERT_TRUE(categorias()[0]["items"].empty());
+
+    enfileirar("produto", lanche.base->id);
+    service.sincronizar(context);
+    EXPECT_TRUE(fila().isEmpty());
+    ASSERT_EQ(categorias()[0]["items"].size(), 1u);
+    EXPECT_EQ(categorias()[0]["items"][0]["productId"], idProduto.toStdString());
+    EXPECT_EQ(catalogo()["products"].size(), 1u);
+}
+
 TEST_F(SincronizacaoIFoodServiceTest, ADeletedAddOnGroupIsRemovedAndNotLinked) {
     ProdComplementoDto extras = complemento("Extras", {{"Bacon", 4.5}}, 1);
     const ProdutoDto lanche = produtoVendido("X-Salada", 25);
