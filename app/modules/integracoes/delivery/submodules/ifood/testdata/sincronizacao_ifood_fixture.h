@@ -74,8 +74,6 @@ protected:
         return *complementosRepo->getById(c.base->id, true);
     }
 
-
-
     IFoodStandIn stand;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());

@@ -1,6 +1,5 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/complemento_ifood_service.h"
 
-
 namespace complemento_ifood_service {
 
 const QString kGrupos = QStringLiteral("/catalog/v2.0/merchants/:merchant_id/optionGroups");

@@ -68,8 +68,8 @@ TEST_F(SincronizacaoIFoodServiceTest, ACategoryNameTheMarketplaceHoldsStopsTheRu
 // add-on groups of its subgroup as linked option groups; sent again, everything is updated in
 // place and nothing is created twice.
 TEST_F(SincronizacaoIFoodServiceTest, AProductGoesWithItsCategoryAndAddOnsAndIsUpdatedInPlace) {
-    const ProdComplementoDto molhos = complemento("Molhos", {{"Alho", 2.5}, {"Pimenta", 1.0}, {"Ervas", 1.5}}, 0);
-    ProdComplementoDto extras = complemento("Extras", {{"Bacon", 4.5}, {"Queijo", 3.0}}, 2);
+    complemento("Molhos", {{"Alho", 2.5}, {"Pimenta", 1.0}, {"Ervas", 1.5}}, 0);
+    const ProdComplementoDto extras = complemento("Extras", {{"Bacon", 4.5}, {"Queijo", 3.0}}, 2);
     const ProdutoDto lanche = produtoVendido("X-Salada", 25);
     // The insert trigger queued it.
     EXPECT_EQ(fila(), QStringList{"produto:" + lanche.base->id});
@@ -111,7 +111,6 @@ TEST_F(SincronizacaoIFoodServiceTest, AProductGoesWithItsCategoryAndAddOnsAndIsU
     EXPECT_EQ(catalogo()["products"].size(), 6u);
     EXPECT_EQ(categorias()[0]["items"][0]["price"]["value"], 27.0);
     EXPECT_EQ(catalogo()["optionGroups"][0]["products"].size(), 1u);
-    (void)molhos;
 }
 
 // After a run the marketplace holds what the shop sells there, as the shop has it: each product
@@ -147,10 +146,10 @@ TEST_F(SincronizacaoIFoodServiceTest, TheMarketplaceEndsHoldingTheShopsMenu) {
     }
 }
 
-// A product no longer sold leaves its category and the marketplace, and forgets its id; a
-// deleted add-on group takes its option group and its items' products with it.
+// A product no longer sold leaves its category and the marketplace, and forgets its id; the
+// add-on items' products stay, for the other products that offer them.
 TEST_F(SincronizacaoIFoodServiceTest, WhatIsNoLongerSoldIsWithdrawn) {
-    ProdComplementoDto extras = complemento("Extras", {{"Bacon", 4.5}}, 1);
+    complemento("Extras", {{"Bacon", 4.5}}, 1);
     ProdutoDto lanche = produtoVendido("X-Salada", 25);
     service.sincronizar(context);
     ASSERT_EQ(catalogo()["products"].size(), 2u);

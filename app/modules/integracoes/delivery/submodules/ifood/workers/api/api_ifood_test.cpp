@@ -43,8 +43,6 @@ protected:
         return schema;
     }
 
-
-
     IFoodStandIn stand;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
