@@ -283,6 +283,54 @@ TEST_F(PedidoCatalogoOnlineTest, AMultiFlavourLineTooLargeIsQueuedAndThePollGoes
     EXPECT_EQ(ultimoImportado(), 603);
 }
 
+// A line whose items would carry more add-ons than any order holds (each item of a multi-flavour
+// line carries all of them) is queued with the reason before an add-on is made; one of a few
+// add-ons converts.
+TEST_F(PedidoCatalogoOnlineTest, ALineOfTooManyAddOnsIsQueuedAndThePollGoesOn) {
+    db()->execute(QStringLiteral("UPDATE produto SET forma_calculo_multissabor = 1 WHERE id_produto = 'pizza'"));
+    VendaBancoFixture::inserir(*db(), "prod_complemento",
+                               {{"id_prod_complemento", "g"}, {"nome", "Extras"}, {"limite_minimo", 0}, {"limite_maximo", 3}});
+    const auto comAdicionais = [](json linha, int quantos) {
+        json itens = json::array();
+        for (int i = 0; i < quantos; ++i) itens.push_back({{"Id", "a" + std::to_string(i)}, {"Nome", "Gelo"}, {"Valor", 0.5}});
+        linha["SubItens"] = json::array({{{"Complemento", {{"Id", "g"}, {"Nome", "Extras"}, {"QuantidadeMinima", 0},
+                                                           {"QuantidadeMaxima", quantos}}},
+                                          {"Itens", itens}}});
+        return linha;
+    };
+    const struct {
+        qint64 id;
+        json linha;
+        const char* motivo;  // none: the line converts
+        int adicionais;
+    } casos[] = {
+        {611, comAdicionais(suco(), 10001),
+         "O produto \"Suco\" veio com complementos demais: 10001 complemento(s) em 1 item(ns). Um produto do pedido aceita "
+         "até 10000 complementos ao todo.",
+         0},
+        {612, comAdicionais(Servidor::linhaMultissabor("pizza", {{"calabresa", 30, 0.5}, {"mussarela", 28, 0.5}}, 2500, 58 * 2500), 3),
+         "O produto \"Pizza\" veio com complementos demais: 3 complemento(s) em 5000 item(ns). Um produto do pedido aceita "
+         "até 10000 complementos ao todo.",
+         0},
+        {613, comAdicionais(suco(), 3), nullptr, 3},
+    };
+    for (const auto& caso : casos) catalogo.postPedido(Servidor::pedidoDelivery(caso.id, caso.linha));
+
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), 1) << (naFila(613) ? naFila(613)->error.toStdString() : std::string());
+    EXPECT_EQ(vendas[0].delivery->idCatalogoOnline, "613");
+    ASSERT_EQ(vendas[0].itens.size(), 1);
+    EXPECT_EQ(vendas[0].itens[0].vendaItemComplementoItems.size(), 3);
+    for (const auto& caso : casos) {
+        if (!caso.motivo) continue;
+        const std::optional<IntegracoesPedidoErrorDto> erro = naFila(caso.id);
+        ASSERT_TRUE(erro) << caso.id;
+        EXPECT_EQ(erro->error.toStdString(), caso.motivo);
+        EXPECT_EQ(vendasDoCatalogo(QString::number(caso.id)), 0) << caso.id;
+    }
+    EXPECT_EQ(ultimoImportado(), 613);
+}
+
 // The last order of the catalogue's migration is the base's: the intake's save after each order
 // stores what the base holds, so the number is never emptied, and follows the base when it moves.
 TEST_F(PedidoCatalogoOnlineTest, SavingTheSettingsKeepsTheMigrationsLastOrder) {
