@@ -119,9 +119,9 @@ TEST_F(RootRouteTableTest, TablesSettingsWrittenBeneathTheApplicationOpenTheTabl
     QCoreApplication::processEvents();
     Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("MesasComandasPage")), nullptr);
+    // The page shows a failure to load a turn after it opens, in a window of its own.
     QCoreApplication::processEvents();
-    for (const QWidget* dialogo : window.findChildren<QWidget*>(QStringLiteral("ErrorDialog")))
-        EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
     ASSERT_TRUE(app->configMesasComandas());
     EXPECT_TRUE(app->configMesasComandas()->habilitado);
     app->setOperador(std::nullopt);
