@@ -203,6 +203,10 @@ std::vector<Binding> AppModule::sharedBinds() {
                 i.get<ConfigMesasComandasRepositoryLocal>(), i.get<IConfigMesasComandasSincService>(),
                 [app](const ConfigMesasComandasDto& config) {
                     OffUiThread::runOnThreadOf(app.get(), [&] { app->setConfigMesasComandasDto(config); });
+                },
+                // A read may come inside another's transaction: the copy follows without waiting.
+                [controller = app.get()](const ConfigMesasComandasDto& config) {
+                    OffUiThread::postToThreadOf(controller, [controller, config] { controller->setConfigMesasComandasDto(config); });
                 });
         }),
         // The customers a sale's fiscal document names.

@@ -31,12 +31,12 @@
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/geocodificacao/geocodificacao_server.h"
 #include "testing/stand_ins/ifood/ifood_server.h"
 #include "testing/stand_ins/mapa/mapa_tiles_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
-#include "testing/stand_ins/recording_double.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
@@ -167,9 +167,8 @@ int main(int argc, char** argv) {
                                       QString::fromLatin1(kChaveConsultaAppEntregador));
     // The map's tiles, one colour per tile.
     MapaTilesServer mapaTiles(oskelApi);
-    RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
-    geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
-                          {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
+    GeocodificacaoServer geocodificador(oskelApi);
+    geocodificador.padrao({{-22.3246, -49.0871, QStringLiteral("ROOFTOP")}});
     // The product lookup answers its catalogue's barcodes (any other is not known).
     oskelApi.serveProductLookup();
     // The company's centralised base, in the cloud and as the shop's local server; the sandbox's

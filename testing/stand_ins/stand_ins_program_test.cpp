@@ -173,6 +173,13 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(produto.status, 200) << consulta.url.toStdString();
         EXPECT_TRUE(produto.body.contains("\"foto\""));
         EXPECT_FALSE(settings.value(QStringLiteral("TEST_PRODUTO_DESCONHECIDO")).isEmpty());
+        // The geocoder takes any key and finds every address at the shop's corner.
+        HttpRequest geocodificacao;
+        geocodificacao.url = settings.value(QStringLiteral("OSKEL_GEOLOCALIZACAO_API_URL")) +
+                             QStringLiteral("maps/api/geocode/json?address=Rua+das+Flores,+10,+Centro,+Bauru,+SP&key=qualquer");
+        const HttpResponse local = HttpClient::send(geocodificacao);
+        EXPECT_EQ(local.status, 200) << geocodificacao.url.toStdString();
+        EXPECT_TRUE(local.body.contains("\"status\":\"OK\"") && local.body.contains("-22.3246")) << local.body.toStdString();
         extraCaSetting.set({});
 
 
