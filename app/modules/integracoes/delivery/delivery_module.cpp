@@ -52,7 +52,11 @@
 std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
-        Bind::lazySingleton<DeliveryPedidoController>(),
+        Bind::lazySingleton<DeliveryPedidoController>([](Injector& i) {
+            return std::make_shared<DeliveryPedidoController>(DeliveryPedidoController::Servicos{
+                i.get<IVendaService>(), i.get<IClienteService>(), i.get<ICidadeService>(), i.get<IRovixService>(),
+                i.get<IGeolocalizacaoService>(), {}});
+        }),
         // One timer over the status labels of the board and of its order page.
         Bind::lazySingleton<DeliveryStatusTick>(),
         // One for the module: the board, its order page and the counter opened from the board

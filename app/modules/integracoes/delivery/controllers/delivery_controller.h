@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
+#include "app/modules/cliente/dtos/cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
@@ -260,6 +261,11 @@ public:
     // The order page's order given `entregador` (already on the order): taken out of the app
     // for a driver without it, handed again when out for delivery with a linked one, saved.
     QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
+    // "SELECIONAR CLIENTE": the registered `cliente` becomes the customer of a marketplace or
+    // driver-app order ("Somente pedidos do iFood ou Rovix podem ter o cliente alterado."
+    // otherwise), saved and then shown afresh on the order page; one no longer on the board
+    // only changes on screen.
+    QCoro::Task<> atualizarCliente(std::shared_ptr<VendaStore> pedido, ClienteDto cliente);
 
     // Opens the payment page over the stored sale (its payment pre-filled from what the
     // customer said they pay with); true when the sale was finished there. A driver-app order

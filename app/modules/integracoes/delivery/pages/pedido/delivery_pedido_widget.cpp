@@ -13,6 +13,7 @@
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_forma_pagamento_entrega.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_button_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_ordem_pagamento_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_informacoes_auxiliares.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_status_widget.h"
@@ -221,8 +222,15 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
         if (!endereco.trimmed().isEmpty()) s.linha(endereco, QStringLiteral("endereco cliente"));
     }
     s.linha(cliente ? cliente->fone() : QString());
-    if (enderecoNaoLocalizado(p))
+    if (enderecoNaoLocalizado(p)) {
         s.linha(QStringLiteral("O endereço do cliente não foi encontrado."), QStringLiteral("endereco nao encontrado"), AppTheme::error());
+        auto* selecionar = new DeliveryButtonWidget(
+            QStringLiteral("SELECIONAR CLIENTE"),
+            {.fundo = QColor::fromRgba(0xFFFFEBEE), .texto = AppTheme::error(), .splash = QColor::fromRgba(0xFFFFCDD2),
+             .key = QStringLiteral("btn selecionar cliente")},
+            [this] { selecionarCliente(); });
+        s.lado(selecionar, nullptr);
+    }
 
     if (p.numeroAtendimento()) s.titulo(QStringLiteral("Número de atendimento: ") + QString::number(*p.numeroAtendimento()));
 
@@ -232,17 +240,20 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     s.linha(linhaCobrancaVista(p), QStringLiteral("cobranca pedido"));
 
     if (tipo == EnumDeliveryTipoEntrega::entregaNoEndereco && delivery && !delivery->statusAguardandoConfirmacao()) {
-        s.titulo(QStringLiteral("Entregador"), QStringLiteral("titulo entregador"));
+        layout->addSpacing(kAntesTituloVista);
+        s.lado(secaoEntregadorCabecalho(p), nullptr);
         const auto& entregador = p.entregador();
-        QWidget* chip = nullptr;
         const auto statusRovix = delivery->statusRovix();
-        const bool appLigado = controller_->configuracaoEntregadorDto().has_value() && p.possuiVinculacaoERovixHabilitado();
-        if (statusRovix && EnumStatusEntregaRovixHelper::naoFinalizado(*statusRovix) && appLigado && !p.pedidoFinalizado()) {
-            chip = seloVista(EnumStatusEntregaRovixHelper::descricao(*statusRovix),
-                        EnumStatusEntregaRovixHelper::foregroundColor(*statusRovix).rgba(),
-                        EnumStatusEntregaRovixHelper::backgroundColor(*statusRovix).rgba());
+        QWidget* localizacao = nullptr;
+        if (delivery->statusEmSaiuParaEntrega() && entregador && !delivery->idPedidoAppEntregador().isEmpty() &&
+            statusRovix == EnumStatusEntregaRovix::aceito && appDoEntregadorLigado(p)) {
+            auto* ver = new QPushButton(QIcon(AppIcons::mapPin(18, AppTheme::current().colors().primary)), QStringLiteral("VER LOCALIZAÇÃO"));
+            ver->setObjectName(QStringLiteral("btn ver localizacao"));
+            ver->setFlat(true);
+            connect(ver, &QPushButton::clicked, this, [this] { verLocalizacao(); });
+            localizacao = ver;
         }
-        s.lado(rotuloVista(entregador ? entregador->nome() : QStringLiteral("Entregador não selecionado")), chip);
+        s.lado(rotuloVista(entregador ? entregador->nome() : QStringLiteral("Entregador não selecionado")), localizacao);
     }
 
     if (!p.observacao().trimmed().isEmpty()) {

@@ -137,6 +137,39 @@ TEST_F(DeliveryPedidoWidgetTest, TheDriverSectionIsForAddressDeliveriesPastConfi
     }
 }
 
+// What changes inside the order's delivery parts (the marketplace's flags, the change the customer
+// asked for) is redrawn like a change of the order's own fields.
+TEST_F(DeliveryPedidoWidgetTest, TheViewFollowsChangesInsideTheOrdersDeliveryParts) {
+    struct Caso {
+        const char* nome;
+        std::function<void(VendaStore&)> mudar;
+        std::function<bool()> visto;
+    };
+    const auto proximo = [this] { return vista->findChild<QWidget*>(QStringLiteral("btnProximoStatus")); };
+    const Caso casos[] = {
+        {"the marketplace cancels", [](VendaStore& p) { p.delivery()->iFood()->setCanceladoPeloIFood(true); },
+         [&] { return proximo() == nullptr; }},
+        {"the customer pays with more", [](VendaStore& p) { p.delivery()->pagamento()->setTroco(50); },
+         [this] { return texto(QStringLiteral("troco para")).contains(QStringLiteral(", levar ")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.delivery->status = S::aberto;
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::dinheiro;
+        VendaDeliveryIFood marketplace;
+        marketplace.id = QStringLiteral("o-1");
+        marketplace.codigo = QStringLiteral("0001");
+        v.delivery->iFood = marketplace;
+        mostrar(v);
+        ASSERT_NE(proximo(), nullptr);
+        ASSERT_FALSE(caso.visto());
+        caso.mudar(*pedido->pedido());
+        ScreenTest::settle();
+        EXPECT_TRUE(caso.visto());
+    }
+}
+
 TEST_F(DeliveryPedidoWidgetTest, WithoutAnOrderItSaysNoneIsSelected) {
     pedido->setPedido(nullptr);
     ScreenTest::settle();
