@@ -19,10 +19,12 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/rovix/dtos/rovix_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
+#include "app/shared/plugins/share_plugin.h"
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
@@ -115,6 +117,15 @@ public:
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
         std::shared_ptr<NotaFiscalService> notasFiscais;
+        // The counter's receipt choice over one sale, its services filled in by the module; the
+        // board adds the sale, the company, its document, its instalments and the settings.
+        ImpressaoComprovantesDialog::Dados impressao;
+        // Opens that choice; the counter's dialog unless a test answers.
+        std::function<QCoro::Task<>(QWidget*, ImpressaoComprovantesDialog::Dados)> escolherComprovantes;
+        // The company's data, none before it is registered.
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        // The instalments of a sale, for its receipts.
+        std::function<QList<ContaPagarReceberDto>(QString idVenda)> contasDaVenda;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -288,6 +299,13 @@ public:
     QCoro::Task<> imprimirPedidoEntrega(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
     // The cancellation receipt, with the sale's fiscal document when it has one.
     QCoro::Task<> imprimirCancelamento(std::shared_ptr<VendaStore> pedido);
+    // The print and share actions over the order page's order ("É necessário selecionar o
+    // pedido." without one): the counter's receipt choice, read under "Buscando dados da
+    // venda..." ("Não foi possível carregar os dados da empresa." without company data), and the
+    // share of its fiscal document or, without one, of its receipts ("Dados empresa não
+    // cadastrado." without company data).
+    QCoro::Task<> imprimirComprovantes(QWidget* context, std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<std::optional<SharePluginResponse>> compartilharComprovantes(std::shared_ptr<VendaStore> pedido);
     // One payment order cancelled at the service and recorded `cancelada` on the sale.
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
 

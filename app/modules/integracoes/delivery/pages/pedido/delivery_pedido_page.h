@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 #include <memory>
 
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 
+class DeliveryController;
 class DeliveryPedidoController;
+class QToolButton;
 class LoadWidget;
 class NenhumRegistroWidget;
 class VendaStore;
 
-// "Pedido": one delivery order full-screen, under its app bar. It shows the order it was
-// opened with through the order page's controller, a moment after it is laid out; without one
-// it says "Não foi possível carregar o pedido.".
+// "Pedido": one delivery order full-screen, under its app bar, whose share and print buttons
+// act on an order that is not cancelled. It shows the order it was opened with through the
+// order page's controller, a moment after it is laid out; without one it says "Não foi possível
+// carregar o pedido.".
 class DeliveryPedidoPage : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +28,13 @@ public:
 
 private:
     void mostrar();
+    QCoro::Task<> compartilhar();
+    QCoro::Task<> imprimir();
 
     std::shared_ptr<DeliveryPedidoController> controller_;
+    std::shared_ptr<DeliveryController> delivery_;
+    QToolButton* compartilhar_;
+    QToolButton* imprimir_;
     LoadWidget* carregando_;
     NenhumRegistroWidget* semPedido_;
     DeliveryPedidoWidget* vista_;

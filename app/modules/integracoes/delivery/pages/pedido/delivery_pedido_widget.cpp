@@ -59,6 +59,14 @@ QLabel* seloVista(const QString& t, QRgb cor, QRgb fundo) {
     return l;
 }
 
+QPushButton* botaoTextoVista(const QString& rotulo, const QString& chave) {
+    auto* b = new QPushButton(rotulo);
+    b->setObjectName(chave);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
 class SecoesVista {
 public:
     explicit SecoesVista(QVBoxLayout* layout) : layout_(layout) {}
@@ -195,6 +203,45 @@ void DeliveryPedidoWidget::hideEvent(QHideEvent* event) {
     seguirTick();
 }
 
+bool DeliveryPedidoWidget::appDoEntregadorLigado(const VendaStore& p) const {
+    return p.possuiVinculacaoERovixHabilitado() && controller_->rovix() && controller_->rovix()->rovixHabilitado;
+}
+
+QWidget* DeliveryPedidoWidget::secaoEntregadorCabecalho(const VendaStore& p) {
+    auto* linha = new QWidget;
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* titulo = new QLabel(QStringLiteral("Entregador"));
+    titulo->setObjectName(QStringLiteral("titulo entregador"));
+    titulo->setFont(AppTheme::current().font(16, QFont::Medium));
+    h->addWidget(titulo);
+    const auto& delivery = p.delivery();
+    const auto statusRovix = delivery->statusRovix();
+    if (!delivery->statusEmEntregue() && !delivery->statusEmFinalizado()) {
+        // A driver who accepted the delivery in the app is not replaced from here.
+        const bool aceito = statusRovix == EnumStatusEntregaRovix::aceito;
+        QPushButton* trocar = botaoTextoVista(aceito ? QString() : p.entregador() ? QStringLiteral("ALTERAR") : QStringLiteral("SELECIONAR"),
+                                         QStringLiteral("btn entregador"));
+        trocar->setEnabled(!aceito);
+        connect(trocar, &QPushButton::clicked, this, [this] { trocarEntregador(); });
+        h->addWidget(trocar);
+    }
+    if (p.possuiVinculacaoERovixHabilitado() && statusRovix == EnumStatusEntregaRovix::recusado) {
+        QPushButton* reenviar = botaoTextoVista(QStringLiteral("REENVIAR"), QStringLiteral("btn reenviar"));
+        connect(reenviar, &QPushButton::clicked, this, [this] { reenviarAoApp(pedido_->pedido()); });
+        h->addWidget(reenviar);
+    }
+    h->addStretch();
+    if (statusRovix && EnumStatusEntregaRovixHelper::naoFinalizado(*statusRovix) && appDoEntregadorLigado(p) && !p.pedidoFinalizado()) {
+        QLabel* chip = seloVista(EnumStatusEntregaRovixHelper::descricao(*statusRovix),
+                                 EnumStatusEntregaRovixHelper::foregroundColor(*statusRovix).rgba(),
+                                 EnumStatusEntregaRovixHelper::backgroundColor(*statusRovix).rgba());
+        chip->setObjectName(QStringLiteral("status rovix"));
+        h->addWidget(chip);
+    }
+    return linha;
+}
+
 QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("conteudo pedido"));
@@ -326,9 +373,24 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
 
     if (!p.criadoPeloProprioDispositivo()) {
         layout->addSpacing(kAntesTituloVista);
-        auto* caixa = seloVista(QString(), 0xFF757575, 0xFFE0E0E0);
-        caixa->setPixmap(AppIcons::infoOutline(18, QColor::fromRgba(0xFF757575)));
+        // The grey box names the device that took the order, empty when it is not listed.
+        QString nomeDispositivo;
+        for (const DispositivoClienteDto& d : controller_->dispositivos())
+            if (d.idDispositivo == p.idDispositivo()) {
+                nomeDispositivo = d.nome.value_or(QString());
+                break;
+            }
+        auto* caixa = new QFrame;
         caixa->setObjectName(QStringLiteral("dispositivo pedido"));
+        caixa->setStyleSheet(QStringLiteral(".QFrame { background: #E0E0E0; border-radius: 6px; }"));
+        auto* linha = new QHBoxLayout(caixa);
+        linha->setContentsMargins(8, 6, 8, 6);
+        auto* icone = new QLabel;
+        icone->setPixmap(AppIcons::infoOutline(18, QColor::fromRgba(0xFF757575)));
+        linha->addWidget(icone);
+        QLabel* nome = rotuloVista(nomeDispositivo, 15, QFont::Medium, QColor::fromRgba(0xFF757575));
+        nome->setObjectName(QStringLiteral("nome dispositivo pedido"));
+        linha->addWidget(nome);
         s.lado(caixa, nullptr);
     }
     layout->addStretch();

@@ -170,6 +170,22 @@ TEST_F(DeliveryPedidoWidgetTest, TheViewFollowsChangesInsideTheOrdersDeliveryPar
     }
 }
 
+// An order taken on another device names it in the grey box (empty when that device is not
+// listed); one taken here shows no box.
+TEST_F(DeliveryPedidoWidgetTest, AnOrderFromAnotherDeviceNamesThatDevice) {
+    controller->setDispositivos({DispositivoClienteDto(QStringLiteral("d-2"), QStringLiteral("Caixa 2"))});
+    const std::pair<const char*, QString> casos[] = {{"d-2", "Caixa 2"}, {"d-9", ""}};
+    for (const auto& [dispositivo, nome] : casos) {
+        SCOPED_TRACE(dispositivo);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.idDispositivo = QString::fromUtf8(dispositivo);
+        mostrar(v);
+        EXPECT_EQ(texto(QStringLiteral("nome dispositivo pedido")), nome);
+    }
+    mostrar(venda(EnumTipoVenda::delivery));
+    EXPECT_EQ(texto(QStringLiteral("nome dispositivo pedido")), QStringLiteral("<absent>"));
+}
+
 TEST_F(DeliveryPedidoWidgetTest, WithoutAnOrderItSaysNoneIsSelected) {
     pedido->setPedido(nullptr);
     ScreenTest::settle();
