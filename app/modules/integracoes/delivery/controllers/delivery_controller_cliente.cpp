@@ -28,5 +28,12 @@ QCoro::Task<> DeliveryController::atualizarCliente(std::shared_ptr<VendaStore> p
         throw;
     }
     if (!self) co_return;
-    if (s_.pedido) s_.pedido->setPedido(VendaStoreFactory::fromDto(*registro));
+    const std::shared_ptr<VendaStore> salvo = VendaStoreFactory::fromDto(*registro);
+    // The card names the customer too, so its row is rebuilt from the saved order.
+    if (const int indice = indiceDe(salvo->base().id); indice >= 0) {
+        pedidos_[indice] = linhaDe(*salvo);
+        emit pedidosChanged();
+        emit changed();
+    }
+    if (s_.pedido) s_.pedido->setPedido(salvo);
 }

@@ -9,6 +9,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
 
@@ -105,9 +106,11 @@ QCoro::Task<bool> DeliveryPedidoController::localizacaoImprecisa(VendaDto venda)
         if (!config || !config->rovixHabilitado || !config->enviarLinkHabilitado || config->apiKeyGoogleMaps.isEmpty()) return;
         if (!venda.cliente || !venda.cliente->endereco || !geo) return;
         bool chaveValida = false;
+        // A key the check cannot confirm only skips the question.
         try {
             chaveValida = rovix->validarChave(config->apiKeyGoogleMaps);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e);
         }
         if (!chaveValida) return;
         const QString tipo = geo->getGeolocalizacaoPorEndereco(*venda.cliente->endereco, config->apiKeyGoogleMaps).locationType;

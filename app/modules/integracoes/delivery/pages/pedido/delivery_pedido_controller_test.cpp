@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/modules/entregador/stores/entregador_store.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "testing/app_exception_message.h"
 
 namespace delivery_pedido_controller_test {
@@ -137,6 +140,10 @@ TEST_F(DeliveryPedidoControllerTest, TheCustomerOfAMarketplaceOrderIsReplacedAnd
     EXPECT_NE(pedidoController->pedido(), p) << "the order page shows a fresh copy";
     EXPECT_EQ(pedidoController->pedido()->cliente()->nome(), QStringLiteral("Bruna"));
     EXPECT_EQ(pedidoController->pedido()->versao(), vendas->getById(p->base().id)->versao);
+    const auto linha = std::find_if(controller->pedidos().cbegin(), controller->pedidos().cend(),
+                                    [&p](const auto& row) { return row->base().id == p->base().id; });
+    ASSERT_NE(linha, controller->pedidos().cend());
+    EXPECT_EQ((*linha)->cliente()->nome(), QStringLiteral("Bruna")) << "the card names the new customer";
 }
 
 }  // namespace delivery_pedido_controller_test
