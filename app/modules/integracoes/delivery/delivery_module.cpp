@@ -7,6 +7,11 @@
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/pdv/submodules/cupom_troca/repositories/cupom_de_troca_repository.h"
+#include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
@@ -52,7 +57,11 @@
 std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
-        Bind::lazySingleton<DeliveryPedidoController>(),
+        Bind::lazySingleton<DeliveryPedidoController>([](Injector& i) {
+            return std::make_shared<DeliveryPedidoController>(DeliveryPedidoController::Servicos{
+                i.get<IVendaService>(), i.get<IClienteService>(), i.get<ICidadeService>(), i.get<IRovixService>(),
+                i.get<IGeolocalizacaoService>(), {}});
+        }),
         // One timer over the status labels of the board and of its order page.
         Bind::lazySingleton<DeliveryStatusTick>(),
         // One for the module: the board, its order page and the counter opened from the board
@@ -96,6 +105,15 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
                 std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
             s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.impressao.comprovanteService = s.comprovantes;
+            s.impressao.vendaService = s.vendaService;
+            s.impressao.cupomTrocaService = std::make_shared<CupomTrocaService>(std::make_shared<CupomDeTrocaRepository>(),
+                                                                                std::make_shared<VendaItemRepositoryLocal>());
+            s.impressao.app = i.get<AppController>().get();
+            s.dadosEmpresa = [empresas = i.get<DadosEmpresaService>()] { return empresas->get(); };
+            s.contasDaVenda = [contas = i.get<ContaPagarReceberService>()](const QString& idVenda) {
+                return contas->get(QString(), idVenda);
+            };
             s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
                 if (!app || !app->dadosEmpresa()) return std::nullopt;
                 return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};

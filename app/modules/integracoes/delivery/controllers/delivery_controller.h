@@ -11,6 +11,7 @@
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
+#include "app/modules/cliente/dtos/cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
@@ -18,10 +19,12 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/rovix/dtos/rovix_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
+#include "app/shared/plugins/share_plugin.h"
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
@@ -115,6 +118,15 @@ public:
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
         std::shared_ptr<NotaFiscalService> notasFiscais;
+        // The counter's receipt choice over one sale, its services filled in by the module; the
+        // board adds the sale, the company, its document, its instalments and the settings.
+        ImpressaoComprovantesDialog::Dados impressao;
+        // Opens that choice; the counter's dialog unless a test answers.
+        std::function<QCoro::Task<>(QWidget*, ImpressaoComprovantesDialog::Dados)> escolherComprovantes;
+        // The company's data, none before it is registered.
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        // The instalments of a sale, for its receipts.
+        std::function<QList<ContaPagarReceberDto>(QString idVenda)> contasDaVenda;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -272,6 +284,11 @@ public:
     // The order page's order given `entregador` (already on the order): taken out of the app
     // for a driver without it, handed again when out for delivery with a linked one, saved.
     QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
+    // "SELECIONAR CLIENTE": the registered `cliente` becomes the customer of a marketplace or
+    // driver-app order ("Somente pedidos do iFood ou Rovix podem ter o cliente alterado."
+    // otherwise), saved and then shown afresh on the order page; one no longer on the board
+    // only changes on screen.
+    QCoro::Task<> atualizarCliente(std::shared_ptr<VendaStore> pedido, ClienteDto cliente);
 
     // Opens the payment page over the stored sale (its payment pre-filled from what the
     // customer said they pay with); true when the sale was finished there. A driver-app order
@@ -294,6 +311,13 @@ public:
     QCoro::Task<> imprimirPedidoEntrega(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
     // The cancellation receipt, with the sale's fiscal document when it has one.
     QCoro::Task<> imprimirCancelamento(std::shared_ptr<VendaStore> pedido);
+    // The print and share actions over the order page's order ("É necessário selecionar o
+    // pedido." without one): the counter's receipt choice, read under "Buscando dados da
+    // venda..." ("Não foi possível carregar os dados da empresa." without company data), and the
+    // share of its fiscal document or, without one, of its receipts ("Dados empresa não
+    // cadastrado." without company data).
+    QCoro::Task<> imprimirComprovantes(QWidget* context, std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<std::optional<SharePluginResponse>> compartilharComprovantes(std::shared_ptr<VendaStore> pedido);
     // One payment order cancelled at the service and recorded `cancelada` on the sale.
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
 

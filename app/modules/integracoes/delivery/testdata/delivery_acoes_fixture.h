@@ -6,6 +6,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_dialogos_gravados.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_pedido_telas_gravadas.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
@@ -55,6 +56,8 @@ protected:
         s.entregadorApi = std::make_shared<EntregadorApiService>(rovix);
         s.geolocalizacao = std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(), geocodificador);
         s.contaDigitalConfig = [this] { return contaDigital; };
+        s.pedido = std::make_shared<DeliveryPedidoController>(
+            DeliveryPedidoController::Servicos{s.vendaService, nullptr, nullptr, rovix, s.geolocalizacao, telas.telas()});
         pedidoController = s.pedido;
         return std::make_shared<DeliveryController>(std::move(s));
     }
@@ -138,6 +141,7 @@ protected:
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
     std::shared_ptr<VendaService> vendas;
     std::shared_ptr<DeliveryDialogosGravados> dialogos = std::make_shared<DeliveryDialogosGravados>();
+    DeliveryPedidoTelasGravadas telas;
     std::shared_ptr<DeliveryPedidoController> pedidoController;
     std::shared_ptr<DeliveryController> controller;
     QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(12, 0));

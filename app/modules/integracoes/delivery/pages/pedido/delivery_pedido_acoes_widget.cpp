@@ -113,6 +113,11 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::proximoStatus(std::shared_ptr<VendaStor
     }
     const std::optional<EnumDeliveryPedidoStatus> proximo = DeliveryController::proximoStatus(*pedido);
     if (!proximo) throw AppException(QStringLiteral("Não existe ação para esse pedido."));
+    if (*proximo == EnumDeliveryPedidoStatus::saiuParaEntrega) {
+        QCoro::Task<> endereco = validarGeolocalizacaoCliente(pedido);
+        co_await std::move(endereco);
+        if (!self) co_return;
+    }
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicar = controller_->atualizarStatusPedido(pedido, *proximo);
     const std::optional<EnumDeliveryPedidoStatus> aplicado = co_await std::move(aplicar);
     if (!self || !aplicado) co_return;

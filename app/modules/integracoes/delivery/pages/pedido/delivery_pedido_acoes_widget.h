@@ -40,6 +40,9 @@ private:
     QCoro::Task<> onSendToNextActionTap();
     QCoro::Task<> proximoStatus(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> imprimir(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus aplicado);
+    // Before the order leaves: an address the geocoder locates only roughly asks "Atenção",
+    // whose "EDITAR" opens the customer panel; the order leaves whatever was chosen.
+    QCoro::Task<> validarGeolocalizacaoCliente(std::shared_ptr<VendaStore> pedido);
 
     std::shared_ptr<DeliveryPedidoController> pedido_;
     std::shared_ptr<DeliveryController> controller_;

@@ -22,6 +22,13 @@ VendaDeliveryStore::VendaDeliveryStore(Campos campos)
       statusRovix_(campos.statusRovix) {
     if (statusDataHora_.isValid())
         timeDisplay_ = DateTimeExtension::elapsedTimeDisplay(statusDataHora_, Clock::current().now());
+    seguir(pagamento_.get());
+    seguir(taxaEntrega_.get());
+    seguir(iFood_.get());
+}
+
+void VendaDeliveryStore::seguir(ObservableStore* parte) {
+    if (parte) connect(parte, &ObservableStore::changed, this, &VendaDeliveryStore::notify);
 }
 
 VendaDeliveryStore::VendaDeliveryStore() : VendaDeliveryStore(Campos{}) {}
