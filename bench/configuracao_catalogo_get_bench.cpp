@@ -17,7 +17,7 @@ void BM_ConfiguracaoCatalogoGetComImagensE21Horarios(benchmark::State& state) {
     SqliteDatabase& db = *SQFLiteHelper().getDb();
     ConfiguracaoCatalogoRepositoryLocal repositorio;
     ConfiguracaoCatalogoDto config;
-    config.base = BaseDtoFields(QStringLiteral("cfg-1"), {}, {}, {});
+    config.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
     config.habilitado = true;
     config.subdominio = QStringLiteral("mercadoexemplo");
     config.corPrimariaLightMode = QStringLiteral("ffff5252");
@@ -28,7 +28,7 @@ void BM_ConfiguracaoCatalogoGetComImagensE21Horarios(benchmark::State& state) {
     for (int dia = 1; dia <= 7; ++dia)
         for (int turno = 0; turno < 3; ++turno) {
             CatalogoHorarioAtendimentoDto h;
-            h.base = BaseDtoFields(QStringLiteral("h-%1-%2").arg(dia).arg(turno), {}, {}, {});
+            h.base = BaseDtoFields{QStringLiteral("h-%1-%2").arg(dia).arg(turno), {}, {}, {}};
             h.idConfiguracaoCatalogo = config.base->id;
             h.diaDaSemana = EnumDiaAtendimentoHelper::getByValue(dia);
             h.inicio = TimeOfDayWithTimeZone{6 + turno * 5, 0, -3};

@@ -52,9 +52,12 @@ std::optional<CamposDoPedido> camposNaTransacao(DatabaseExecutor& txn, const QSt
                           text(rows.first(), QStringLiteral("id_dispositivo_polling"))};
 }
 
+// The base's answer gives the identity, times and opening hours as it stored them, and the last
+// migrated order when it holds one (it owns that number); every other field stays as sent.
 ConfiguracaoCatalogoDto comBaseDaNuvem(ConfiguracaoCatalogoDto record, const ConfiguracaoCatalogoDto& resposta) {
     record.base = resposta.base;
     record.horarios = resposta.horarios;
+    if (!resposta.ultimoIdPedidoMigracao.isEmpty()) record.ultimoIdPedidoMigracao = resposta.ultimoIdPedidoMigracao;
     return record;
 }
 

@@ -72,7 +72,7 @@ public:
 
 protected:
     // The centralised base gives back the record's identity, times and opening hours as it
-    // stored them; every other field stays as sent.
+    // stored them, and the last migrated order when it holds one; every other field stays as sent.
     std::optional<ConfiguracaoCatalogoDto> onPostBaseCentralizada(const ConfiguracaoCatalogoDto& record) override;
     std::optional<ConfiguracaoCatalogoDto> onPutBaseCentralizada(const ConfiguracaoCatalogoDto& record,
                                                                  DatabaseExecutor* txn) override;

@@ -43,6 +43,8 @@ protected:
         chaveCatalogo.set(CatalogoOnlineServer::kChave);
     }
     void TearDown() override {
+        // The poller decisions still queued reach this fixture's poller while it lives.
+        QCoreApplication::processEvents();
         poller.stop();
         SincronizacaoNuvemTest::TearDown();
     }
