@@ -17,6 +17,13 @@ namespace {
 
 bool algumCanal(const ConfiguracaoCatalogoDto& c) { return c.habilitado || c.menuDigitalHabilitado; }
 
+// A sub-domain that is not blank and keeps the form rules; the platform is not asked.
+void validarFormaSubdominio(const QString& subdominio) {
+    if (subdominio.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
+    if (const std::optional<QString> erro = ValidatorSubdominio::validate(subdominio); erro && !erro->trimmed().isEmpty())
+        throw AppException(*erro);
+}
+
 // The fields the order intake owns, as the stored row holds them.
 struct CamposDoPedido {
     QString ultimoIdPedidoMigracao;
@@ -81,13 +88,14 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoService::saveOrUpdate(const Configur
     const bool subdominioAlterado = !anterior || anterior->subdominio != dto.subdominio;
     if (ccs::algumCanal(dto))
         validarSubdominio(dto.subdominio);
-    else if (!dto.subdominio.isEmpty() && subdominioAlterado) {
-        if (dto.subdominio.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
-        if (const std::optional<QString> erro = ValidatorSubdominio::validate(dto.subdominio)) throw AppException(*erro);
-    }
+    else if (!dto.subdominio.isEmpty() && subdominioAlterado)
+        ccs::validarFormaSubdominio(dto.subdominio);
 
     ConfiguracaoCatalogoDto registro = dto;
     if (anterior) ccs::manterCamposDoPedido(registro, ccs::camposDe(*anterior));
+    // Checked before anything travels, with or without the centralised base: the platform must
+    // never publish or withdraw for a record this device then refuses to write.
+    repository().validateBeforeSending(registro);
     // The network, in this order, before the transaction: the centralised base, then the
     // platform's publication from what the base stored.
     Envio envio = enviarBaseCentralizada(registro);
@@ -140,10 +148,7 @@ void ConfiguracaoCatalogoService::decidirPolling(const ConfiguracaoCatalogoDto& 
 }
 
 void ConfiguracaoCatalogoService::validarSubdominio(const QString& subdominio) const {
-    if (subdominio.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
-    if (const std::optional<QString> erro = ValidatorSubdominio::validate(subdominio);
-        erro && !erro->trimmed().isEmpty())
-        throw AppException(*erro);
+    ccs::validarFormaSubdominio(subdominio);
     if (!subdominioDisponivel(subdominio))
         throw AppException(QStringLiteral("O subdomínio \"%1\" já está em uso.").arg(subdominio));
 }

@@ -140,7 +140,7 @@ TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomain
     EXPECT_EQ(corpo["Subdominio"], "minhaloja");
     EXPECT_EQ(corpo["BaseUrl"], BaseCentralizadaApi::baseUrlNuvem().toStdString());
     EXPECT_EQ(corpo["Licenca"], "");
-    // The two channel switches went off once: the catalogue's alert was silenced then.
+    // Each save with the catalogue off silenced its alert: the switch-off and the edit while off.
     EXPECT_EQ(silencios, 2);
 }
 
@@ -161,6 +161,7 @@ TEST_F(ConfiguracaoCatalogoServiceTest, ABadSubdomainIsRefusedBeforeAnyRequest) 
         {"lojão", "O subdomínio não pode conter caracter especiais ou espaços em branco."},
         {"loja\r\nX-Injetado: 1", "O subdomínio não pode conter caracter especiais ou espaços em branco."},
         {"httploja", "URL inválida."},
+        {"HttpLoja", "URL inválida."},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(falhaDe(config(true, caso.subdominio)), caso.mensagem) << caso.subdominio.toStdString();
@@ -208,6 +209,21 @@ TEST_F(ConfiguracaoCatalogoServiceTest, APlatformFaultLeavesTheRowAsItWas) {
     catalogo.scriptOnce("GET", "domains/available/lojaocupada", {LoopbackResponse::of(200, R"({"available":true})")});
     EXPECT_THROW(configuracao->saveOrUpdate(config(true, "lojaocupada")), ConflictException);
     EXPECT_EQ(armazenado()->subdominio, "minhaloja");
+}
+
+// Without the centralised base nothing checks the record before the platform hears of it but the
+// save itself: a record this device refuses never moves the published sub-domain.
+TEST_F(ConfiguracaoCatalogoServiceTest, ARecordTheDeviceRefusesNeverReachesThePlatform) {
+    const IBaseCentralizada* ativa = BaseCentralizadaState::setStore(nullptr);
+    configuracao->saveOrUpdate(config(true, "minhaloja"));
+    chamadasAoCatalogo();
+    ConfiguracaoCatalogoDto semEntrega = config(true, "lojab");
+    semEntrega.opcoesEntrega.clear();
+    EXPECT_EQ(falhaDe(semEntrega), "Informe pelo menos uma opção de entrega.");
+    EXPECT_EQ(chamadasAoCatalogo(), QStringList{"GET domains/available/lojab"});
+    EXPECT_EQ(catalogo.subdominios().keys(), (QStringList{"lojaocupada", "minhaloja"}));
+    EXPECT_EQ(armazenado()->subdominio, "minhaloja");
+    BaseCentralizadaState::setStore(ativa);
 }
 
 // The order intake's fields survive a settings page's save: the last migrated order when the

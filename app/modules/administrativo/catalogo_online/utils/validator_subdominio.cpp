@@ -11,7 +11,7 @@ std::optional<QString> validate(const QString& texto) {
         if (!palavra) return especiais;
     }
     if (texto.contains(QLatin1Char('_'))) return especiais;
-    if (texto.contains(QLatin1String("http"))) return QStringLiteral("URL inválida.");
+    if (texto.contains(QLatin1String("http"), Qt::CaseInsensitive)) return QStringLiteral("URL inválida.");
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@ namespace ValidatorSubdominio {
 
 // The first rule the text breaks, none when it is acceptable: at least 3 characters; ASCII
 // letters and digits only (a blank, dot, hyphen, underscore, accented letter or control
-// character is refused); no "http".
+// character is refused); no "http" in any case.
 std::optional<QString> validate(const QString& texto);
 
 }  // namespace ValidatorSubdominio
