@@ -244,7 +244,10 @@ TEST_F(ConfiguracaoCatalogoServiceTest, TheIntakesFieldsSurviveASaveAndTheDataba
     catalogo.scriptOnce("POST", "domains", {retida});
     std::future<ConfiguracaoCatalogoDto> salvando =
         std::async(std::launch::async, [&] { return configuracao->saveOrUpdate(pagina); });
-    while (cloud.heldAnswers() == 0) std::this_thread::yield();
+    // A save that fails before its POST ends the wait too, and the test with it.
+    while (cloud.heldAnswers() == 0 && salvando.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        std::this_thread::yield();
+    ASSERT_EQ(cloud.heldAnswers(), 1) << "the save ended before the platform held its answer";
     EscritorDeOutraConexao escritor = escritorDeOutraConexao();
     escritor.escrever();
     escritor.conexao->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_importado = 90"));
