@@ -506,9 +506,8 @@ TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {
                                {"ValorDescontoAplicadoCupom", 0.8}};
     catalogo.postPedido(pedido);
     ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
-    ConfiguracaoCatalogoDto config = *configuracao->get();
-    config.ultimoIdPedidoImportado = 200;
-    configuracao->saveOrUpdate(config);
+    // The last order imported moves back only behind the settings' back: a save never does it.
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_importado = 200"));
 
     EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
     EXPECT_EQ(vendasDoCatalogo("201"), 1);
