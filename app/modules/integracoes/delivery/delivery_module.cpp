@@ -12,6 +12,8 @@
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/integracoes/delivery/components/delivery_nota_fiscal_dialogos.h"
+#include "pkg_utils/connectivity/connectivity_utils.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
@@ -38,6 +40,9 @@
 #include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
@@ -91,6 +96,25 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
                 std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
             s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.contaDigital = std::make_shared<ContaDigitalService>();
+            s.aplicativosPos = i.get<IPagamentoIntegradoPOSService>();
+            s.novoHub = [hub = i.get<IPagamentoHubFactory>()] { return hub->novo(); };
+            s.dialogosNotaFiscal = std::make_shared<DeliveryNotaFiscalDialogos>();
+            s.deliveryService = i.get<DeliveryService>();
+            const QPointer<AppController> app(i.get<AppController>().get());
+            s.nfeConfigAtual = [app] { return app ? app->nfeConfigDto() : std::nullopt; };
+            s.modoHomologacao = [app] { return app && app->modoHomologacao(); };
+            s.confirmarProducao = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->deveMostrarDialogProducao(app->modoHomologacao());
+            };
+            s.verificaOperadorPodeCancelar = [app] {
+                if (app) app->verificaOperadorPodeCancelar();
+            };
+            s.isOnline = [] { return ConnectivityUtils::isOnline(); };
+            s.ufEmitente = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->endereco.cidade ? app->dadosEmpresa()->endereco.cidade->siglaEstado
+                                                                                          : QString();
+            };
             s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
                 if (!app || !app->dadosEmpresa()) return std::nullopt;
                 return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};

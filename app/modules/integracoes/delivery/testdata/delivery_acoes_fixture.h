@@ -21,6 +21,7 @@
 #include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
 #include "app/modules/rovix/testdata/geocodificador_gravado.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "testing/flow_testing.h"
 
 // The board's order actions on the application's schema, the marketplace's, the
@@ -55,6 +56,12 @@ protected:
         s.entregadorApi = std::make_shared<EntregadorApiService>(rovix);
         s.geolocalizacao = std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(), geocodificador);
         s.contaDigitalConfig = [this] { return contaDigital; };
+        s.isOnline = [this] { return internet; };
+        s.verificaOperadorPodeCancelar = [this] {
+            if (!operadorPodeCancelar) throw OperadorNaoPodeCancelarException();
+        };
+        s.nfeConfigAtual = [this] { return nfeConfig; };
+        s.isDispositivoIFood = [this] { return dispositivoIFood; };
         pedidoController = s.pedido;
         return std::make_shared<DeliveryController>(std::move(s));
     }
@@ -133,6 +140,10 @@ protected:
     std::shared_ptr<GeocodificadorGravado> geocodificador = std::make_shared<GeocodificadorGravado>();
     std::shared_ptr<RovixService> rovix = std::make_shared<RovixService>(geocodificador);
     std::optional<ContaDigitalConfigDto> contaDigital;
+    bool internet = true;
+    bool operadorPodeCancelar = true;
+    bool dispositivoIFood = false;
+    std::optional<NfeConfigDto> nfeConfig;
     OrdemPagamentoStandIn ordens;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
