@@ -62,6 +62,7 @@ protected:
         };
         s.nfeConfigAtual = [this] { return nfeConfig; };
         s.isDispositivoIFood = [this] { return dispositivoIFood; };
+        s.dialogosNotaFiscal = std::make_shared<IDeliveryNotaFiscalDialogos>();
         pedidoController = s.pedido;
         return std::make_shared<DeliveryController>(std::move(s));
     }
