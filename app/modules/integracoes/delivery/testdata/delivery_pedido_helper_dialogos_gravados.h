@@ -56,8 +56,8 @@ public:
         for (const std::shared_ptr<StepStore>& p : passos) rotulosPassos << p->label();
         for (const std::shared_ptr<StepStore>& p : passos) {
             const std::shared_ptr<StepStore> passo = p;
-            const std::exception_ptr falha =
-                co_await OffUiThread::outcomeOf([passo] { passo->action()(*passo, false); });
+            std::function<void()> trabalho = [passo] { passo->action()(*passo, false); };
+            const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(trabalho));
             if (!falha) continue;
             try {
                 std::rethrow_exception(falha);

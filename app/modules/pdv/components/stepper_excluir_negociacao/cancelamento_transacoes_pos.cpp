@@ -32,7 +32,6 @@ QCoro::Task<> cancelarNoHub(std::function<std::shared_ptr<IPagamentoHub>()> novo
 
 void CancelamentoTransacoesPos::cancelar(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
                                          StatusCancelamentoTransacaoPos& status, StepStore& step) const {
-    using namespace cancelamento_transacoes_pos;
     const qsizetype quantidade = copias.size();
     for (qsizetype i = 0; i < quantidade; ++i) {
         VendaFormaPagamentoDto& copia = copias[i];
@@ -49,7 +48,7 @@ void CancelamentoTransacoesPos::cancelar(QList<VendaFormaPagamentoDto>& copias, 
             status.setStatusText(texto);
             const QString idAplicativo = copia.transacao->idPagamentoIntegradoAplicativo;
             // A transaction of a POS built into the device: this system has none to reach.
-            if (idAplicativo.isEmpty()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+            if (idAplicativo.isEmpty()) throw AppException(cancelamento_transacoes_pos::kNaoFoiPossivelCancelarTransacao);
             const std::optional<PagamentoIntegradoPOSDto> app = aplicativo ? aplicativo(idAplicativo) : std::nullopt;
             if (!app)
                 throw AppException(QStringLiteral("O aplicativo que realizou a transação \"") + copia.transacao->codigoAutorizacao +
@@ -60,15 +59,15 @@ void CancelamentoTransacoesPos::cancelar(QList<VendaFormaPagamentoDto>& copias, 
             cancelamento.tipoVenda = tipoVenda;
             auto resposta = std::make_shared<TransacaoHubDto>();
             OffUiThread::awaitOnThreadOf(dono, [novoHub = novoHub, cancelamento, resposta] {
-                return cancelarNoHub(novoHub, cancelamento, resposta);
+                return cancelamento_transacoes_pos::cancelarNoHub(novoHub, cancelamento, resposta);
             });
-            if (resposta->dataHoraCancelada.isNull()) throw AppException(kNaoFoiPossivelCancelarTransacao);
+            if (resposta->dataHoraCancelada.isNull()) throw AppException(cancelamento_transacoes_pos::kNaoFoiPossivelCancelarTransacao);
             BaseDtoFields base = copia.transacao->base.value_or(BaseDtoFields());
             base.dataHoraDeletado = resposta->dataHoraCancelada;
             copia.transacao->base = base;
             if (aposCancelar) aposCancelar(copia, step);
         } catch (const std::exception& falha) {
-            throw AppException(kNaoFoiPossivelCancelarTransacao + u'\n' + textoDaFalha(falha));
+            throw AppException(cancelamento_transacoes_pos::kNaoFoiPossivelCancelarTransacao + u'\n' + cancelamento_transacoes_pos::textoDaFalha(falha));
         }
     }
 }

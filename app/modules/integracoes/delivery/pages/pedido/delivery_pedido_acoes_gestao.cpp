@@ -58,8 +58,7 @@ void DeliveryPedidoAcoesWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void DeliveryPedidoAcoesWidget::montarGestao(const std::shared_ptr<VendaStore>& pedido) {
-    using namespace delivery_pedido_acoes_gestao;
-    delete esquerda_;
+        delete esquerda_;
     esquerda_ = nullptr;
     estreito_ = width() <= kLarguraMenu;
     if (!pedido || pedido->cancelada()) return;
@@ -67,21 +66,21 @@ void DeliveryPedidoAcoesWidget::montarGestao(const std::shared_ptr<VendaStore>& 
     esquerda_->setObjectName(QStringLiteral("gestao pedido"));
     auto* linha = new QHBoxLayout(esquerda_);
     linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(kEspaco);
+    linha->setSpacing(delivery_pedido_acoes_gestao::kEspaco);
     if (estreito_) {
-        linha->addWidget(new MaisOpcoes([this](QPoint posicao) { maisOpcoes(posicao); }));
+        linha->addWidget(new delivery_pedido_acoes_gestao::MaisOpcoes([this](QPoint posicao) { maisOpcoes(posicao); }));
     } else {
         const bool fiscalMostrado = controller_->mostrarBotaoEmitirNotaFiscal() && pedido->showButtonNFCe();
         const bool fiscalHabilitado = controller_->podeEmitirNotaFiscal() && pedido->showButtonNFCe() && pedido->vendaFinalizada();
         linha->addWidget(new DeliveryButtonWidget(
             QStringLiteral("EXCLUIR"),
-            {.fundo = QColor(0xFFFFEBEE), .texto = kVermelho, .splash = QColor(0xFFFFCDD2), .enabled = podeExcluir(*pedido),
+            {.fundo = QColor(0xFFFFEBEE), .texto = delivery_pedido_acoes_gestao::kVermelho, .splash = QColor(0xFFFFCDD2), .enabled = delivery_pedido_acoes_gestao::podeExcluir(*pedido),
              .key = QStringLiteral("Btn excluir pedido")},
             [this] { gerir([p = pedido_](auto helper) { return helper->onExcluirPedidoTap(p->pedido()); }); }));
         if (fiscalMostrado)
             linha->addWidget(new DeliveryButtonWidget(
                 QStringLiteral("TRANSMITIR NOTA FISCAL"),
-                {.fundo = QColor(0xFFE3F2FD), .texto = kAzul, .splash = QColor(0xFFBBDEFB), .enabled = fiscalHabilitado,
+                {.fundo = QColor(0xFFE3F2FD), .texto = delivery_pedido_acoes_gestao::kAzul, .splash = QColor(0xFFBBDEFB), .enabled = fiscalHabilitado,
                  .key = QStringLiteral("Btn transmitir nota fiscal")},
                 [this] { gerir([](auto helper) { return helper->onTransmitirNotaFiscalTap(); }); }));
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
+#include "app/modules/integracoes/delivery/controllers/delivery_controller_trabalho.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/components/step_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
@@ -31,13 +32,6 @@ QString negociacao() { return EnumTipoVendaHelper::descricao(EnumTipoVenda::nego
 QString cancelamentoAceito(const QString& codigo) {
     return QStringLiteral("A solicitação de cancelamento do pedido ") + codigo +
            QStringLiteral(" foi enviada com sucesso. O status do pedido será atualizado em breve.");
-}
-
-// A blocking call on a worker; its failure comes back to the flow.
-QCoro::Task<> noTrabalhador(std::function<void()> trabalho) {
-    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(trabalho));
-    const std::exception_ptr falha = co_await fim;
-    if (falha) std::rethrow_exception(falha);
 }
 
 bool expirou(const std::exception_ptr& falha) {
@@ -196,7 +190,7 @@ QCoro::Task<> DeliveryPedidoHelper::excluir(std::shared_ptr<VendaStore> pedido) 
     auto bloqueado = std::make_shared<bool>(false);
     std::function<QCoro::Task<>()> verificacao = [servico = s_.deliveryService, controller, pedido, bloqueado]() -> QCoro::Task<> {
         auto nuvem = std::make_shared<std::optional<VendaDto>>();
-        QCoro::Task<> leitura = delivery_pedido_helper::noTrabalhador(
+        QCoro::Task<> leitura = delivery_controller::noTrabalhador(
             [servico, local = pedido->toDto(), nuvem] { *nuvem = servico ? servico->validarVendasComCloud(local) : std::nullopt; });
         co_await std::move(leitura);
         if (*nuvem) {
@@ -299,7 +293,7 @@ QCoro::Task<> DeliveryPedidoHelper::excluir(std::shared_ptr<VendaStore> pedido) 
     auto copias = std::make_shared<QList<VendaFormaPagamentoDto>>(POSUtils::filtrarTransacoesParaCancelamento(registros));
     const VendaDto registro = pedido->toDto();
     auto imprimir = std::make_shared<bool>(false);
-    QCoro::Task<> consulta = delivery_pedido_helper::noTrabalhador(
+    QCoro::Task<> consulta = delivery_controller::noTrabalhador(
         [controller, registro, imprimir] { *imprimir = controller->deveImprimirCancelamento(registro); });
     co_await std::move(consulta);
 
@@ -399,7 +393,7 @@ QCoro::Task<> DeliveryPedidoHelper::acceptDisputeIFood() {
     const QString orderId = iFood->id();
     try {
         auto comMotivos = std::make_shared<bool>(false);
-        QCoro::Task<> consulta = delivery_pedido_helper::noTrabalhador(
+        QCoro::Task<> consulta = delivery_controller::noTrabalhador(
             [pedidos = s_.pedidosIFood, orderId, comMotivos] { *comMotivos = pedidos->checkHandshakeReasons(orderId); });
         co_await std::move(consulta);
         std::optional<QString> motivo;
@@ -410,7 +404,7 @@ QCoro::Task<> DeliveryPedidoHelper::acceptDisputeIFood() {
             if (!escolhido) co_return;
             motivo = escolhido->descricao;
         }
-        QCoro::Task<> aceite = delivery_pedido_helper::noTrabalhador(
+        QCoro::Task<> aceite = delivery_controller::noTrabalhador(
             [pedidos = s_.pedidosIFood, orderId, motivo] { pedidos->acceptDisputeCancellation(orderId, motivo); });
         co_await std::move(aceite);
         iFood->setSolicitacaoCancelamentoRespondida(true);
@@ -465,7 +459,7 @@ QCoro::Task<> DeliveryPedidoHelper::rejectDisputeIFood() {
             co_return;
         }
         respondida = true;
-        QCoro::Task<> rejeicao = delivery_pedido_helper::noTrabalhador(
+        QCoro::Task<> rejeicao = delivery_controller::noTrabalhador(
             [pedidos = s_.pedidosIFood, orderId, motivo = *motivo_] { pedidos->rejectDisputeCancellation(orderId, motivo); });
         co_await std::move(rejeicao);
     } catch (...) {
