@@ -115,7 +115,8 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::gerir(std::function<QCoro::Task<>(std::
         // The guard starts the flow at once, while this bar is surely there.
         QCoro::Task<> guardada = controller->executingAction([helper, acao] { return acao(helper); });
         co_await std::move(guardada);
-        if (self) atualizar();
+        // Rebuilt from the event loop: the button that started the flow may still be in its click.
+        if (self) QMetaObject::invokeMethod(this, &DeliveryPedidoAcoesWidget::atualizar, Qt::QueuedConnection);
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);
     }
@@ -132,6 +133,12 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::maisOpcoes(QPoint posicao) {
             return QVariant();
         });
         excluir.enabled = delivery_pedido_acoes_gestao::podeExcluir(*pedido);
+        if (excluir.enabled)
+            excluir.content = [] {
+                auto* rotulo = new QLabel(QStringLiteral("EXCLUIR"));
+                rotulo->setStyleSheet(QStringLiteral("color: #F44336;"));
+                return rotulo;
+            };
         entradas << excluir;
         if (controller_->mostrarBotaoEmitirNotaFiscal() && pedido->showButtonNFCe()) {
             DefaultPopupMenuItem fiscal = DefaultPopupMenuItem::text(QStringLiteral("TRANSMITIR NOTA FISCAL"), [self] {

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_acoes_widget.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
+#include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "testing/screen_testing.h"
 
 namespace delivery_pedido_acoes_widget_test {
 
 using S = EnumDeliveryPedidoStatus;
+constexpr int kLarguraMenuTeste = DeliveryPedidoAcoesWidget::kLarguraMenu;
 using T = EnumDeliveryTipoEntrega;
 
 // The order view's bar over the board's controller and its stand-ins.
@@ -153,6 +156,26 @@ TEST_F(DeliveryPedidoAcoesWidgetTest, TheManagementActionsFollowTheWidthAndTheOr
         if (excluir) EXPECT_EQ(excluir->isEnabled(), caso.excluirHabilitado);
     }
     ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_acoes_gestao"));
+}
+
+// "MAIS OPÇÕES" opens the menu of the same actions where it was pressed.
+TEST_F(DeliveryPedidoAcoesWidgetTest, TheNarrowBarsMenuOffersTheDeletionAsTheButtonsWould) {
+    for (const bool finalizadoIFood : {false, true}) {
+        SCOPED_TRACE(finalizadoIFood ? "finished marketplace order" : "open counter order");
+        barra->resize(kLarguraMenuTeste, 80);
+        abrir(pedido(finalizadoIFood ? S::finalizado : S::aberto, finalizadoIFood ? QStringLiteral("o-1") : QString()));
+        QWidget* mais = barra->findChild<QWidget*>(QStringLiteral("Btn mais opcoes"));
+        ASSERT_NE(mais, nullptr);
+        QList<bool> habilitadas;
+        whenMenuOpens([&habilitadas](QWidget* menu, QList<PopupMenuEntry*> entradas) {
+            for (PopupMenuEntry* e : entradas) habilitadas << e->item().enabled;
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::mouseClick(mais, Qt::LeftButton);
+        ASSERT_TRUE(ScreenTest::waitFor([&habilitadas] { return !habilitadas.isEmpty(); }));
+        EXPECT_EQ(habilitadas, QList<bool>{!finalizadoIFood});
+        ScreenTest::settle();
+    }
 }
 
 // Over a board that prints on a loopback capture, with the order receipt printing by itself.
