@@ -58,7 +58,7 @@ void DeliveryPedidoAcoesWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void DeliveryPedidoAcoesWidget::montarGestao(const std::shared_ptr<VendaStore>& pedido) {
-        delete esquerda_;
+    delete esquerda_;
     esquerda_ = nullptr;
     estreito_ = width() <= kLarguraMenu;
     if (!pedido || pedido->cancelada()) return;

@@ -442,7 +442,6 @@ QCoro::Task<bool> DeliveryPedidoHelper::motivoRejectHandshakeDisputeDialog() {
 
 QCoro::Task<> DeliveryPedidoHelper::rejectDisputeIFood() {
     std::exception_ptr falha;
-    bool respondida = false;
     const QString orderId =
         pedido_->delivery() && pedido_->delivery()->iFood() ? pedido_->delivery()->iFood()->id() : QString();
     try {
@@ -458,7 +457,6 @@ QCoro::Task<> DeliveryPedidoHelper::rejectDisputeIFood() {
             co_await std::move(aviso);
             co_return;
         }
-        respondida = true;
         QCoro::Task<> rejeicao = delivery_controller::noTrabalhador(
             [pedidos = s_.pedidosIFood, orderId, motivo = *motivo_] { pedidos->rejectDisputeCancellation(orderId, motivo); });
         co_await std::move(rejeicao);
@@ -473,7 +471,7 @@ QCoro::Task<> DeliveryPedidoHelper::rejectDisputeIFood() {
             erro(falha);
         }
     }
-    if (!falha && !respondida) co_return;
+    // Answered, or failed and shown: the request is withdrawn here (the stops above withdraw nothing).
     try {
         QCoro::Task<> retirada = s_.controller->abortDisputeIFood(orderId);
         co_await std::move(retirada);

@@ -97,6 +97,30 @@ TEST_F(DeliveryPedidoHelperTest, AnOrderThatCannotBeDeletedSaysWhyAndStaysStored
     }
 }
 
+// A marketplace order of a closed cash register: offered to be finished here when the
+// marketplace no longer knows it, refused when it still does; neither deletes it.
+TEST_F(DeliveryPedidoHelperTest, AMarketplaceOrderOfAClosedCashRegisterIsOfferedToBeFinishedOnceTheMarketplaceLostIt) {
+    const QString recusa = QStringLiteral("Não é possível excluir uma negociação já incluída em um fechamento de caixa.");
+    for (const bool conhecido : {true, false}) {
+        SCOPED_TRACE(conhecido ? "known to the marketplace" : "unknown to the marketplace");
+        telas->abertos.clear();
+        db()->execute("UPDATE fechamento_caixa SET data_fechamento = NULL");
+        VendaDto v = venda(EnumTipoVenda::delivery, 37.5, {pagamento(EnumFormaPagamento::dinheiro, 37.5)});
+        VendaDeliveryIFood marketplace;
+        marketplace.id = conhecido ? QStringLiteral("o-1") : QStringLiteral("o-perdido");
+        marketplace.codigo = QStringLiteral("0001");
+        v.delivery->iFood = marketplace;
+        vendas->saveOrUpdate(v);
+        db()->execute("UPDATE fechamento_caixa SET data_fechamento = ?", {QStringLiteral("2026-12-31T23:59:00.000")});
+        const std::shared_ptr<VendaStore> p = VendaStoreFactory::fromDto(vendas->getById(v.base->id));
+        excluir(p);
+        EXPECT_EQ(telas->abertos.value(1).toStdString(),
+                  (conhecido ? QStringLiteral("erro: ") + recusa : recusa + QStringLiteral(" / Deseja finalizar o pedido?")).toStdString());
+        EXPECT_FALSE(excluida(*p));
+        EXPECT_TRUE(telas->rotulosPassos.isEmpty());
+    }
+}
+
 TEST_F(DeliveryPedidoHelperTest, ACounterOrderConfirmedIsDeletedThroughItsOneStep) {
     const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::aberto);
     telas->exclusaoConfirmada = false;
