@@ -394,7 +394,8 @@ int main(int argc, char** argv) {
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
     // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
-    // event of the order placed last, "catalogo-pedido" places an online-catalogue order (two
+    // event of the order placed last, "ifood-disputa" its customer's cancellation request (a
+    // dispute the shop accepts or rejects), "catalogo-pedido" places an online-catalogue order (two
     // "Coxinha" delivered, paid in cash) and "catalogo-mesa" a digital-menu order of the same
     // for table 5.
     std::thread([&ifood, &catalogoOnline] {
@@ -413,6 +414,13 @@ int main(int argc, char** argv) {
                 } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
                                           QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
+                } else if (linha.compare(0, fim, "ifood-disputa") == 0 && pedidos > 0) {
+                    const std::string id = "pedido-try-" + std::to_string(pedidos);
+                    ifood.postEvent(QString::fromLatin1(IFoodServer::kMerchantId),
+                                    {{"orderId", id},
+                                     {"code", "HSD"},
+                                     {"fullCode", "HANDSHAKE_DISPUTE"},
+                                     {"metadata", {{"disputeId", "disputa-" + id}, {"action", "CANCELLATION"}}}});
                 }
                 const nlohmann::ordered_json coxinhas = CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2);
                 if (linha.compare(0, fim, "catalogo-pedido") == 0)

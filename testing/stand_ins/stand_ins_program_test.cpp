@@ -267,7 +267,7 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
 // a second line a second order; a partial line waits for its end. Another cancels the order
 // placed last, and another places a catalogue order.
-TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
+TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCatalogueOrders) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -296,6 +296,13 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     const nlohmann::ordered_json cancelado = nlohmann::ordered_json::parse(eventos().body)[2];
     EXPECT_EQ(cancelado["fullCode"], "CANCELLED");
     EXPECT_EQ(cancelado["orderId"], "pedido-try-2");
+    // The customer of the last order asks to cancel it: a dispute the shop can answer.
+    program.write("ifood-disputa\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 4; }, kWaitMs));
+    const nlohmann::ordered_json disputa = nlohmann::ordered_json::parse(eventos().body)[3];
+    EXPECT_EQ(disputa["fullCode"], "HANDSHAKE_DISPUTE");
+    EXPECT_EQ(disputa["orderId"], "pedido-try-2");
+    EXPECT_EQ(disputa["metadata"]["disputeId"], "disputa-pedido-try-2");
     // Another line places an online-catalogue order, the first after none imported.
     HttpRequest novos;
     novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +

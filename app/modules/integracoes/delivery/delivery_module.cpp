@@ -17,6 +17,8 @@
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/integracoes/delivery/components/delivery_nota_fiscal_dialogos.h"
+#include "pkg_utils/connectivity/connectivity_utils.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
@@ -43,6 +45,9 @@
 #include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
@@ -113,6 +118,25 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.dadosEmpresa = [empresas = i.get<DadosEmpresaService>()] { return empresas->get(); };
             s.contasDaVenda = [contas = i.get<ContaPagarReceberService>()](const QString& idVenda) {
                 return contas->get(QString(), idVenda);
+            };
+            s.contaDigital = std::make_shared<ContaDigitalService>();
+            s.aplicativosPos = i.get<IPagamentoIntegradoPOSService>();
+            s.novoHub = [hub = i.get<IPagamentoHubFactory>()] { return hub->novo(); };
+            s.dialogosNotaFiscal = std::make_shared<DeliveryNotaFiscalDialogos>();
+            s.deliveryService = i.get<DeliveryService>();
+            const QPointer<AppController> app(i.get<AppController>().get());
+            s.nfeConfigAtual = [app] { return app ? app->nfeConfigDto() : std::nullopt; };
+            s.modoHomologacao = [app] { return app && app->modoHomologacao(); };
+            s.confirmarProducao = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->deveMostrarDialogProducao(app->modoHomologacao());
+            };
+            s.verificaOperadorPodeCancelar = [app] {
+                if (app) app->verificaOperadorPodeCancelar();
+            };
+            s.isOnline = [] { return ConnectivityUtils::isOnline(); };
+            s.ufEmitente = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->endereco.cidade ? app->dadosEmpresa()->endereco.cidade->siglaEstado
+                                                                                          : QString();
             };
             s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
                 if (!app || !app->dadosEmpresa()) return std::nullopt;

@@ -15,11 +15,15 @@
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
+#include "app/modules/integracoes/delivery/controllers/i_delivery_nota_fiscal_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
 #include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
+#include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/rovix/dtos/rovix_dto.h"
@@ -28,6 +32,13 @@
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
+class DeliveryService;
+class IContaDigitalService;
+class IPagamentoHub;
+class IPagamentoIntegradoPOSService;
+class StatusCancelamentoTransacaoPos;
+class StepStore;
+class VendaFormaPagamentoStore;
 class EntregadorStore;
 class IAppEntregadorApiService;
 class IComprovanteService;
@@ -127,6 +138,25 @@ public:
         std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
         // The instalments of a sale, for its receipts.
         std::function<QList<ContaPagarReceberDto>(QString idVenda)> contasDaVenda;
+        // Where a deleted order's payments are given back: its digital-account charges, and its
+        // POS transactions on the linked apps through a new hub connection each.
+        std::shared_ptr<IContaDigitalService> contaDigital;
+        std::shared_ptr<IPagamentoIntegradoPOSService> aplicativosPos;
+        std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
+        // What issuing an order's fiscal document asks and reads: the centralised base's copy
+        // of the order, the settings of the day, whether the shop issues in homologation and
+        // whether the company asks to confirm issuing in production.
+        std::shared_ptr<IDeliveryNotaFiscalDialogos> dialogosNotaFiscal;
+        std::shared_ptr<DeliveryService> deliveryService;
+        std::function<std::optional<NfeConfigDto>()> nfeConfigAtual;
+        std::function<bool()> modoHomologacao;
+        std::function<bool()> confirmarProducao;
+        // The state of the company's address, which may forbid offline issue.
+        std::function<QString()> ufEmitente;
+        // What the order view's management flows check: the operator may cancel sales (fails
+        // with OperadorNaoPodeCancelarException otherwise), and the internet is reachable.
+        std::function<void()> verificaOperadorPodeCancelar;
+        std::function<bool()> isOnline;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -136,6 +166,9 @@ public:
 
     explicit DeliveryController(Servicos servicos, QObject* parent = nullptr);
     ~DeliveryController() override;
+
+    // What the controller was made with, for the order view's flows that reach the same parts.
+    const Servicos& servicos() const { return s_; }
 
     // The rows, in display order.
     const QList<std::shared_ptr<VendaDeliveryListaStore>>& pedidos() const { return pedidos_; }
@@ -320,6 +353,37 @@ public:
     QCoro::Task<std::optional<SharePluginResponse>> compartilharComprovantes(std::shared_ptr<VendaStore> pedido);
     // One payment order cancelled at the service and recorded `cancelada` on the sale.
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
+
+    // Issues the finished order's NFC-e (an NF-e for a company customer when the settings ask
+    // for it) to the recipient the sale names or the operator types; refuses without settings,
+    // without live items, for a marketplace customer's city without its code, and for an order
+    // another device already issued. Answers the order rebuilt from the issued sale, none when
+    // nothing was issued; the board reloads whatever happened.
+    QCoro::Task<std::shared_ptr<VendaStore>> transmitirNotaFiscal(std::shared_ptr<VendaStore> pedido);
+
+    // --- What the order's deletion gives back. ---
+
+    // The NF-e issued in place of the document `idNotaFiscal` (authorised, cancelled or in
+    // batch processing); none when the document or such an NF-e is missing.
+    QCoro::Task<std::optional<NotaFiscalDto>> getNFe(QString idNotaFiscal);
+    // Cancels the sale's payment order at the payment-order service (one never confirmed under
+    // the number the service gave it, none when it made none) and answers it `cancelada`; the
+    // sale is not saved.
+    QCoro::Task<VendaOrdemPagamentoDto> excluirOrdemPagamentoAPI(VendaDto venda, VendaOrdemPagamentoDto ordem);
+    // The linked POS app with that id, none when it is no longer linked. Blocking.
+    std::optional<PagamentoIntegradoPOSDto> buscarAplicativoTransacao(const QString& id) const;
+    // Gives back the digital-account charges of `pagamentos` (each marked cancelled as soon as
+    // its own was) and prints the cancellation receipt when a printer is on and the receipt
+    // settings ask for it, or for PIX receipts while the order has a live PIX payment.
+    QCoro::Task<> cancelarCobrancasContaDigital(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos,
+                                                std::shared_ptr<VendaStore> pedido);
+    // A printer is on and the receipt settings ask for the cancellation receipt of `venda` (or
+    // for PIX receipts while it has a live PIX payment). Blocking.
+    bool deveImprimirCancelamento(const VendaDto& venda) const;
+    // The deletion's POS step: reverses the transactions of `copias` on the apps that made
+    // them, each shown in `status`. Runs on the step's worker.
+    void cancelarTransacoesPos(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
+                               StatusCancelamentoTransacaoPos& status, StepStore& step);
 
     // Ends the subscription to the cloud sync's sales.
     void dispose();

@@ -22,6 +22,7 @@
 #include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
 #include "app/modules/rovix/testdata/geocodificador_gravado.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "testing/flow_testing.h"
 
 // The board's order actions on the application's schema, the marketplace's, the
@@ -58,6 +59,13 @@ protected:
         s.contaDigitalConfig = [this] { return contaDigital; };
         s.pedido = std::make_shared<DeliveryPedidoController>(
             DeliveryPedidoController::Servicos{s.vendaService, nullptr, nullptr, rovix, s.geolocalizacao, telas.telas()});
+        s.isOnline = [this] { return internet; };
+        s.verificaOperadorPodeCancelar = [this] {
+            if (!operadorPodeCancelar) throw OperadorNaoPodeCancelarException();
+        };
+        s.nfeConfigAtual = [this] { return nfeConfig; };
+        s.isDispositivoIFood = [this] { return dispositivoIFood; };
+        s.dialogosNotaFiscal = std::make_shared<IDeliveryNotaFiscalDialogos>();
         pedidoController = s.pedido;
         return std::make_shared<DeliveryController>(std::move(s));
     }
@@ -136,6 +144,10 @@ protected:
     std::shared_ptr<GeocodificadorGravado> geocodificador = std::make_shared<GeocodificadorGravado>();
     std::shared_ptr<RovixService> rovix = std::make_shared<RovixService>(geocodificador);
     std::optional<ContaDigitalConfigDto> contaDigital;
+    bool internet = true;
+    bool operadorPodeCancelar = true;
+    bool dispositivoIFood = false;
+    std::optional<NfeConfigDto> nfeConfig;
     OrdemPagamentoStandIn ordens;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());

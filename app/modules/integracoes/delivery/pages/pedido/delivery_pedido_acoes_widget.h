@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 
 class DeliveryController;
+class DeliveryPedidoHelper;
 class DeliveryPedidoController;
 class DeliveryService;
 class VendaStore;
@@ -21,6 +22,11 @@ class VendaStore;
 // confirmed order then
 // prints its receipt and one ready to be delivered its delivery receipt, when the receipt
 // settings print them by themselves; a failed print is offered again.
+// On its left, while the order is not cancelled, its management: "EXCLUIR" and "TRANSMITIR NOTA
+// FISCAL" (while the settings hold a certificate and the order may have a document), as buttons
+// above 540 pixels and in the "MAIS OPÇÕES" menu at 540 and below. A customer's cancellation
+// request on the receiving device is answered with "ACEITAR" and "REJEITAR" in place of the
+// next step. Every action runs through the board's guard.
 class DeliveryPedidoAcoesWidget : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +42,20 @@ public:
     // Rebuilds the bar for the open order.
     void atualizar();
 
+    // The view's width at and below which the management actions are a menu.
+    static constexpr int kLarguraMenu = 540;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The left side for `pedido`, and the dispute's answers in place of the next step.
+    void montarGestao(const std::shared_ptr<VendaStore>& pedido);
+    QWidget* respostasDisputa();
+    // Runs `acao` on a new helper over the open order under the board's guard; its failure is
+    // shown.
+    QCoro::Task<> gerir(std::function<QCoro::Task<>(std::shared_ptr<DeliveryPedidoHelper>)> acao);
+    QCoro::Task<> maisOpcoes(QPoint posicao);
     QCoro::Task<> onSendToNextActionTap();
     QCoro::Task<> proximoStatus(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> imprimir(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus aplicado);
@@ -48,4 +67,6 @@ private:
     std::shared_ptr<DeliveryController> controller_;
     std::shared_ptr<DeliveryService> deliveryService_;
     QWidget* direita_ = nullptr;
+    QWidget* esquerda_ = nullptr;
+    bool estreito_ = false;
 };

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "app/modules/comprovante/testdata/comprovante_fixture.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_acoes_widget.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
+#include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "testing/screen_testing.h"
 
 namespace delivery_pedido_acoes_widget_test {
 
 using S = EnumDeliveryPedidoStatus;
+constexpr int kLarguraMenuTeste = DeliveryPedidoAcoesWidget::kLarguraMenu;
 using T = EnumDeliveryTipoEntrega;
 
 // The order view's bar over the board's controller and its stand-ins.
@@ -36,6 +39,7 @@ protected:
         ScreenTest::settle();
     }
     QPushButton* proximo() const { return barra->findChild<QPushButton*>(QStringLiteral("btnProximoStatus")); }
+    QPushButton* botao(const char* chave) const { return barra->findChild<QPushButton*>(QString::fromLatin1(chave)); }
 
     std::unique_ptr<DeliveryPedidoAcoesWidget> barra;
 };
@@ -114,6 +118,63 @@ TEST_F(DeliveryPedidoAcoesWidgetTest, ACancellationRequestOnTheReceivingDeviceOf
         v.delivery->iFood->consumidorSolicitouCancelamento = caso.solicitouCancelamento;
         abrir(VendaStoreFactory::fromDto(v));
         EXPECT_EQ(proximo() != nullptr, caso.proximoStatus);
+        // The request is answered in the next step's place.
+        EXPECT_EQ(botao("Btn aceitar cancelamento") != nullptr, !caso.proximoStatus);
+        EXPECT_EQ(botao("Btn rejeitar cancelamento") != nullptr, !caso.proximoStatus);
+    }
+}
+
+// The management side: buttons above 540 pixels, the menu at 540 and below, nothing for a
+// cancelled order; a marketplace order can no longer be deleted once finished.
+TEST_F(DeliveryPedidoAcoesWidgetTest, TheManagementActionsFollowTheWidthAndTheOrder) {
+    struct Caso {
+        const char* nome;
+        int largura;
+        S status;
+        bool iFood;
+        bool cancelado;
+        bool menu;
+        bool botoes;
+        bool excluirHabilitado;
+    };
+    const Caso casos[] = {
+        {"wide counter order", 541, S::aberto, false, false, false, true, true},
+        {"narrow counter order", 540, S::aberto, false, false, true, false, true},
+        {"finished counter order", 700, S::finalizado, false, false, false, true, true},
+        {"finished marketplace order", 700, S::finalizado, true, false, false, true, false},
+        {"cancelled order", 700, S::aberto, false, true, false, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        barra->resize(caso.largura, 80);
+        VendaDto v = pedido(caso.status, caso.iFood ? QStringLiteral("o-1") : QString())->toDto();
+        if (caso.cancelado) v.base->dataHoraDeletado = BaseDtoTime::now();
+        abrir(VendaStoreFactory::fromDto(v));
+        EXPECT_EQ(barra->findChild<QWidget*>(QStringLiteral("Btn mais opcoes")) != nullptr, caso.menu);
+        QPushButton* excluir = botao("Btn excluir pedido");
+        EXPECT_EQ(excluir != nullptr, caso.botoes);
+        if (excluir) EXPECT_EQ(excluir->isEnabled(), caso.excluirHabilitado);
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_acoes_gestao"));
+}
+
+// "MAIS OPÇÕES" opens the menu of the same actions where it was pressed.
+TEST_F(DeliveryPedidoAcoesWidgetTest, TheNarrowBarsMenuOffersTheDeletionAsTheButtonsWould) {
+    for (const bool finalizadoIFood : {false, true}) {
+        SCOPED_TRACE(finalizadoIFood ? "finished marketplace order" : "open counter order");
+        barra->resize(kLarguraMenuTeste, 80);
+        abrir(pedido(finalizadoIFood ? S::finalizado : S::aberto, finalizadoIFood ? QStringLiteral("o-1") : QString()));
+        QWidget* mais = barra->findChild<QWidget*>(QStringLiteral("Btn mais opcoes"));
+        ASSERT_NE(mais, nullptr);
+        QList<bool> habilitadas;
+        whenMenuOpens([&habilitadas](QWidget* menu, QList<PopupMenuEntry*> entradas) {
+            for (PopupMenuEntry* e : entradas) habilitadas << e->item().enabled;
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::mouseClick(mais, Qt::LeftButton);
+        ASSERT_TRUE(ScreenTest::waitFor([&habilitadas] { return !habilitadas.isEmpty(); }));
+        EXPECT_EQ(habilitadas, QList<bool>{!finalizadoIFood});
+        ScreenTest::settle();
     }
 }
 
