@@ -120,8 +120,9 @@ QString NotaFiscalCompraProdutoDto::qtdDisplay() const {
 QString NotaFiscalCompraProdutoDto::unidadeTrib() const { return campos.uTrib; }
 double NotaFiscalCompraProdutoDto::qtdTrib() const { return valores_.qTrib; }
 
-QString NotaFiscalCompraProdutoDto::eanTrib() const {
-    const QString& gtin = campos.cEANTrib;
+QString NotaFiscalCompraProdutoDto::eanTrib() const { return eanTribDe(campos.cEANTrib); }
+
+QString NotaFiscalCompraProdutoDto::eanTribDe(const QString& gtin) {
     if (gtin.isNull() || gtin.toUpper() == QLatin1String("SEM GTIN")) return QString();
     return gtin;
 }

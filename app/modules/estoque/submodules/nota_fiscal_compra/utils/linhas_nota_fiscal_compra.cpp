@@ -264,4 +264,16 @@ QList<NotaFiscalCompraProdutoDto> ler(const QByteArray& xml, const QString& cpfC
     return std::move(leitor.linhas);
 }
 
+QStringList gtinsEscritos(const QByteArray& xml) {
+    static constexpr QByteArrayView kAbre("<cEANTrib>");
+    QStringList gtins;
+    for (qsizetype inicio = xml.indexOf(kAbre); inicio >= 0; inicio = xml.indexOf(kAbre, inicio)) {
+        inicio += kAbre.size();
+        const qsizetype fim = xml.indexOf('<', inicio);
+        if (fim < 0) break;
+        gtins << QString::fromUtf8(xml.constData() + inicio, fim - inicio);
+    }
+    return gtins;
+}
+
 }  // namespace LinhasNotaFiscalCompra

@@ -1,6 +1,7 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
 #include <QHash>
+#include <future>
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
@@ -47,6 +48,24 @@ double fatorConversao(const EntradaItemDto& item) {
 
 QString textoOuNulo(const std::optional<QString>& texto) { return texto ? *texto : QString(); }
 
+// The codes the automatic tie looks products up by, in item order.
+QStringList codigosDosItens(const EntradaDto& entrada) {
+    QStringList codigos;
+    for (const EntradaItemDto& item : entrada.itens)
+        if (const QString codigo = codigoBarras(item); !codigo.trimmed().isEmpty()) codigos << codigo;
+    return codigos;
+}
+
+// The codes a new entry's items will be looked up by, forecast from the GTINs as the text
+// writes them; the items' own codes decide once the lines are read.
+QStringList codigosPrevistos(const QByteArray& xml) {
+    QStringList codigos;
+    for (const QString& escrito : LinhasNotaFiscalCompra::gtinsEscritos(xml))
+        if (const QString codigo = NotaFiscalCompraProdutoDto::eanTribDe(escrito); !codigo.trimmed().isEmpty())
+            codigos << codigo;
+    return codigos;
+}
+
 }  // namespace
 }  // namespace entrada_nota_fiscal_compra_service
 
@@ -75,14 +94,23 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         entrada.notaFiscalCompra = notaFiscal;
         entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
     }
+    const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
     // The lines only, read from the text: the whole document's model costs several times the
     // rest of the opening on an invoice of a thousand items.
     const std::optional<QByteArray> xml = notaFiscal.descompactarZipXml();
+    const bool temXml = xml && !xml->isEmpty();
+    // A new entry's catalogue is read while its lines are: on an invoice of a thousand items
+    // either read takes about as long as the other.
+    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+    std::future<Catalogo> catalogo;
+    if (nova && temXml)
+        catalogo = std::async(std::launch::async, [this, cpfCnpj, codigos = entrada_nota_fiscal_compra_service::codigosPrevistos(*xml)]() mutable {
+            return lerCatalogo(cpfCnpj, std::move(codigos));
+        });
     QList<NotaFiscalCompraProdutoDto> linhas;
-    if (xml && !xml->isEmpty()) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    if (temXml) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
     if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
-    const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
     if (nova) entrada.itens.reserve(linhas.size());
     for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
@@ -105,22 +133,35 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         }
     }
     if (nova)
-        vincularProdutosAutomaticamente(entrada);
+        vincularProdutosAutomaticamente(entrada, catalogo.valid() ? std::optional(catalogo.get()) : std::nullopt);
     else
         carregarProdutoFornecedorEntradaItem(entrada);
     return entrada;
 }
 
 void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto& entrada) const {
-    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
-    const QList<ProdutoFornecedorDto> links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpj);
+    vincularProdutosAutomaticamente(entrada, std::nullopt);
+}
 
-    QStringList codigos;
-    for (const EntradaItemDto& item : entrada.itens)
-        if (const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item); !codigo.trimmed().isEmpty())
-            codigos << codigo;
-    const QList<ProdutoDto> candidatos =
-        codigos.isEmpty() ? QList<ProdutoDto>() : produtos_->getByListCodigoBarras(codigos);
+EntradaNotaFiscalCompraService::Catalogo EntradaNotaFiscalCompraService::lerCatalogo(const QString& cpfCnpjFornecedor,
+                                                                                    QStringList codigos) const {
+    Catalogo catalogo;
+    catalogo.cpfCnpjFornecedor = cpfCnpjFornecedor;
+    catalogo.links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpjFornecedor);
+    if (!codigos.isEmpty()) catalogo.candidatos = produtos_->getByListCodigoBarras(codigos);
+    catalogo.codigos = std::move(codigos);
+    return catalogo;
+}
+
+void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto& entrada,
+                                                                     std::optional<Catalogo> lido) const {
+    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+    QStringList codigos = entrada_nota_fiscal_compra_service::codigosDosItens(entrada);
+    const Catalogo catalogo = lido && lido->cpfCnpjFornecedor == cpfCnpj && lido->codigos == codigos
+                                  ? std::move(*lido)
+                                  : lerCatalogo(cpfCnpj, std::move(codigos));
+    const QList<ProdutoFornecedorDto>& links = catalogo.links;
+    const QList<ProdutoDto>& candidatos = catalogo.candidatos;
 
     // Each barcode to the first candidate carrying it: one look-up a line, not a walk of every
     // candidate's barcodes, which grows with the square of the invoice.

@@ -65,6 +65,18 @@ public:
     ProdutoVinculado cadastrarProduto(const EntradaItemDto& item, ProdutoDto produto) const;
 
 private:
+    // What the automatic tie reads of the catalogue: the supplier's links and the products
+    // carrying any of the codes, looked up in that order.
+    struct Catalogo {
+        QString cpfCnpjFornecedor;
+        QStringList codigos;
+        QList<ProdutoFornecedorDto> links;
+        QList<ProdutoDto> candidatos;
+    };
+    Catalogo lerCatalogo(const QString& cpfCnpjFornecedor, QStringList codigos) const;
+    // `lido`, read ahead, serves when it was read by the very codes and supplier of the entry.
+    void vincularProdutosAutomaticamente(EntradaDto& entrada, std::optional<Catalogo> lido) const;
+
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdutoRepositoryLocal> produtos_;
     std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor_;

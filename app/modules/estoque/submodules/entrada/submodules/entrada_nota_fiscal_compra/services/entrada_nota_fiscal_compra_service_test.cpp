@@ -164,6 +164,35 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, ALineWhoseGtinTwoProductsCarryTakesTh
     EXPECT_FALSE(entrada.itens[2].produto.base) << "a line with a blank GTIN";
 }
 
+// The catalogue is looked up ahead by the GTINs as the text writes them; where that reading
+// misses the line's GTIN (a character reference, a prefixed element), the lines read decide
+// and line 1 still takes its product.
+TEST_F(EntradaNotaFiscalCompraServiceTest, TheGtinsLookedUpAheadGiveWayToTheLinesRead) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    const QByteArray gtin = "<cEANTrib>7891000100103</cEANTrib>";
+    struct Caso {
+        const char* nome;
+        QByteArray escrito;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {"as written", gtin},
+             {"a character reference", "<cEANTrib>&#55;891000100103</cEANTrib>"},
+             {"a prefixed element",
+              "<n:cEANTrib xmlns:n='http://www.portalfiscal.inf.br/nfe'>7891000100103</n:cEANTrib>"},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        QByteArray xml = kNfeProcFornecedor;
+        xml.replace(gtin, caso.escrito);
+        const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal(xml));
+        ASSERT_EQ(entrada.itens.size(), 3);
+        ASSERT_TRUE(entrada.itens[0].produto.base);
+        EXPECT_EQ(entrada.itens[0].produto.base->id, refrigerante.base->id);
+        EXPECT_TRUE(entrada.itens[0].analytics.vinculadoAutomaticamente);
+        EXPECT_FALSE(entrada.itens[1].produto.base);
+        EXPECT_FALSE(entrada.itens[2].produto.base);
+    }
+}
+
 // A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
 // 2 units is 0.29 where the binary cut gives 0.28; a line of no taxable quantity costs 0.
 TEST_F(EntradaNotaFiscalCompraServiceTest, ANewLinesUnitCostIsCutToTheCentOnMillionths) {
