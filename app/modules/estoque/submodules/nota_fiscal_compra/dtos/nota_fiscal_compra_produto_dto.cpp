@@ -123,7 +123,9 @@ double NotaFiscalCompraProdutoDto::qtdTrib() const { return valores_.qTrib; }
 QString NotaFiscalCompraProdutoDto::eanTrib() const { return eanTribDe(campos.cEANTrib); }
 
 QString NotaFiscalCompraProdutoDto::eanTribDe(const QString& gtin) {
-    if (gtin.isNull() || gtin.toUpper() == QLatin1String("SEM GTIN")) return QString();
+    // Only a text of eight characters reads "SEM GTIN" in capitals; a GTIN is asked for it three
+    // times a line while an entry is tied.
+    if (gtin.isNull() || (gtin.size() == 8 && gtin.toUpper() == QLatin1String("SEM GTIN"))) return QString();
     return gtin;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <future>
+#include <utility>
+#include <vector>
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
@@ -157,30 +159,39 @@ void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto&
                                                                      std::optional<Catalogo> lido) const {
     const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
     QStringList codigos = entrada_nota_fiscal_compra_service::codigosDosItens(entrada);
-    const Catalogo catalogo = lido && lido->cpfCnpjFornecedor == cpfCnpj && lido->codigos == codigos
-                                  ? std::move(*lido)
-                                  : lerCatalogo(cpfCnpj, std::move(codigos));
+    Catalogo catalogo = lido && lido->cpfCnpjFornecedor == cpfCnpj && lido->codigos == codigos
+                            ? std::move(*lido)
+                            : lerCatalogo(cpfCnpj, std::move(codigos));
     const QList<ProdutoFornecedorDto>& links = catalogo.links;
-    const QList<ProdutoDto>& candidatos = catalogo.candidatos;
 
     // Each barcode to the first candidate carrying it: one look-up a line, not a walk of every
     // candidate's barcodes, which grows with the square of the invoice.
-    QHash<QString, const ProdutoDto*> porCodigoBarras;
-    for (const ProdutoDto& candidato : candidatos)
+    QHash<QString, ProdutoDto*> porCodigoBarras;
+    for (ProdutoDto& candidato : catalogo.candidatos)
         for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
             if (!porCodigoBarras.contains(cb.codigoBarra)) porCodigoBarras.insert(cb.codigoBarra, &candidato);
 
     // By barcode. A line whose GTIN no product carries is not tried by its code.
+    std::vector<std::pair<EntradaItemDto*, ProdutoDto*>> porBarras;
+    QHash<const ProdutoDto*, int> linhasDoProduto;
     for (EntradaItemDto& item : entrada.itens) {
         const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item);
         if (codigo.trimmed().isEmpty() || !item.produtoNotaFiscal) continue;
-        const ProdutoDto* produto = porCodigoBarras.value(codigo);
+        ProdutoDto* produto = porCodigoBarras.value(codigo);
         if (!produto) continue;
-        item.produto = *produto;
-        item.produtoFornecedor =
-            ProdutoFornecedorRepositoryLocal::vinculoDaLinha(links, produto->base->id, item.produtoNotaFiscal->unidadeTrib());
-        if (item.produtoFornecedor) entrada_nota_fiscal_compra_service::converter(item, *item.produtoFornecedor);
-        item.analytics.vinculadoAutomaticamente = true;
+        porBarras.emplace_back(&item, produto);
+        ++linhasDoProduto[produto];
+    }
+    for (auto [item, produto] : porBarras) {
+        // A product's last line takes the record itself, the others a copy.
+        if (--linhasDoProduto[produto] == 0)
+            item->produto = std::move(*produto);
+        else
+            item->produto = *produto;
+        item->produtoFornecedor = ProdutoFornecedorRepositoryLocal::vinculoDaLinha(
+            links, item->produto.base->id, item->produtoNotaFiscal->unidadeTrib());
+        if (item->produtoFornecedor) entrada_nota_fiscal_compra_service::converter(*item, *item->produtoFornecedor);
+        item->analytics.vinculadoAutomaticamente = true;
     }
 
     // By the supplier's code of the product, through its links.
