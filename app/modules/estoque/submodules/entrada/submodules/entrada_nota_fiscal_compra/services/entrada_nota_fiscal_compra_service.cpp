@@ -105,10 +105,12 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
     // either read takes about as long as the other.
     const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
     std::future<Catalogo> catalogo;
-    if (nova && temXml)
-        catalogo = std::async(std::launch::async, [this, cpfCnpj, codigos = entrada_nota_fiscal_compra_service::codigosPrevistos(*xml)]() mutable {
+    if (nova && temXml) {
+        QStringList previstos = entrada_nota_fiscal_compra_service::codigosPrevistos(*xml);
+        catalogo = std::async(std::launch::async, [this, cpfCnpj, codigos = std::move(previstos)]() mutable {
             return lerCatalogo(cpfCnpj, std::move(codigos));
         });
+    }
     QList<NotaFiscalCompraProdutoDto> linhas;
     if (temXml) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
     if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
