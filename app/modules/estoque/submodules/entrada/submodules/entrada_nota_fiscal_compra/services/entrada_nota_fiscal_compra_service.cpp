@@ -1,7 +1,6 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
 #include <QHash>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -101,18 +101,29 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
     // rest of the opening on an invoice of a thousand items.
     const std::optional<QByteArray> xml = notaFiscal.descompactarZipXml();
     const bool temXml = xml && !xml->isEmpty();
-    // A new entry's catalogue is read while its lines are: on an invoice of a thousand items
-    // either read takes about as long as the other.
-    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
-    std::future<Catalogo> catalogo;
-    if (nova && temXml) {
-        QStringList previstos = entrada_nota_fiscal_compra_service::codigosPrevistos(*xml);
-        catalogo = std::async(std::launch::async, [this, cpfCnpj, codigos = std::move(previstos)]() mutable {
-            return lerCatalogo(cpfCnpj, std::move(codigos));
-        });
-    }
     QList<NotaFiscalCompraProdutoDto> linhas;
-    if (temXml) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    std::optional<Catalogo> catalogo;
+    if (nova && temXml) {
+        // A new entry's catalogue is read while its lines are: on an invoice of a thousand
+        // items either read takes about as long as the other. The catalogue is read on this
+        // thread, where a transaction or lock the caller holds serves it as it serves every
+        // other read; the other thread only reads the text, and touches no database.
+        const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+        aoMesmoTempo(2, [&](qsizetype parte) {
+            if (parte == 1) {
+                linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+                return;
+            }
+            try {
+                catalogo = lerCatalogo(cpfCnpj, entrada_nota_fiscal_compra_service::codigosPrevistos(*xml));
+            } catch (...) {
+                // The tie reads it again after the lines: a failure is reported in the order
+                // a read of the lines first gives, the lines' own before the catalogue's.
+            }
+        });
+    } else if (temXml) {
+        linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    }
     if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
     if (nova) entrada.itens.reserve(linhas.size());
@@ -137,7 +148,7 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         }
     }
     if (nova)
-        vincularProdutosAutomaticamente(entrada, catalogo.valid() ? std::optional(catalogo.get()) : std::nullopt);
+        vincularProdutosAutomaticamente(entrada, std::move(catalogo));
     else
         carregarProdutoFornecedorEntradaItem(entrada);
     return entrada;

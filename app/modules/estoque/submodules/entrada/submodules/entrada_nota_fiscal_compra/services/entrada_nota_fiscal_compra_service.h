@@ -34,8 +34,8 @@ public:
     // saved, or saved without items, gets one item per line of the invoice, then is tied
     // automatically; a saved one keeps its items as they are, each getting back its line (by
     // item number) and its link. "Nenhum produto encontrado nesta Nota Fiscal." when the
-    // invoice's XML has no lines. A new entry's catalogue is read on a thread of its own while
-    // the lines are read, so the calling thread must not hold a transaction open.
+    // invoice's XML has no lines. A new entry's lines are read on a thread of their own while
+    // this thread reads the catalogue; the call may be made inside a transaction.
     EntradaDto montarEntrada(std::optional<EntradaDto> entrada, const NotaFiscalCompraDto& notaFiscal) const;
     // Ties the lines by the GTIN products carry, then the lines without GTIN by the supplier's
     // code of the product; a link found converts the quantity and the unit cost.

@@ -193,6 +193,33 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, TheGtinsLookedUpAheadGiveWayToTheLine
     }
 }
 
+// Opened where the caller holds the shared connection (inside its transaction, or its lock),
+// the entry is still made, its catalogue read through what the caller holds: line 1 takes the
+// name its product was given in that open transaction. A read of the catalogue that waited for
+// the caller's lock would never end.
+TEST_F(EntradaNotaFiscalCompraServiceTest, AnEntryOpenedWhileTheCallerHoldsTheConnectionIsStillMade) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    const auto montar = [&](const QString& descricao) {
+        const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal());
+        ASSERT_EQ(entrada.itens.size(), 3);
+        ASSERT_TRUE(entrada.itens[0].produto.base);
+        EXPECT_EQ(entrada.itens[0].produto.descricao, descricao);
+    };
+    {
+        SCOPED_TRACE("inside a transaction");
+        db()->transaction([&](Transaction& txn) {
+            txn.execute(QStringLiteral("UPDATE produto SET descricao = 'Refrigerante lata 350 ml' WHERE id_produto = ?"),
+                        {refrigerante.base->id});
+            montar(QStringLiteral("Refrigerante lata 350 ml"));
+        });
+    }
+    {
+        SCOPED_TRACE("holding the connection's lock");
+        const auto guard = db()->lock();
+        montar(QStringLiteral("Refrigerante lata 350 ml"));
+    }
+}
+
 // A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
 // 2 units is 0.29 where the binary cut gives 0.28; a line of no taxable quantity costs 0.
 TEST_F(EntradaNotaFiscalCompraServiceTest, ANewLinesUnitCostIsCutToTheCentOnMillionths) {
