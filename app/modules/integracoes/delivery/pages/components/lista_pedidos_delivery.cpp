@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
@@ -17,6 +18,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/ordem_pagamento_icon_widget.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 
 // The rows the filter lets through; a row's own change, or its delivery data's, redraws it alone.
@@ -43,6 +45,15 @@ public:
     }
 
     std::shared_ptr<VendaDeliveryListaStore> row(int i) const { return i >= 0 && i < rows_.size() ? rows_.at(i) : nullptr; }
+
+    // The name of the device that took an order made on another one; empty for this device's
+    // orders and for a device the company's list does not hold.
+    QString nomeDispositivo(const VendaDeliveryListaStore& r) const {
+        if (r.criadoPeloProprioDispositivo()) return {};
+        for (const DispositivoClienteDto& d : controller_->dispositivos())
+            if (d.idDispositivo == r.idDispositivo()) return d.nome.value_or(QString());
+        return {};
+    }
 
     // A card's height at a width, measured once until its row changes.
     int altura(int i, int largura, const std::function<int()>& medir) const {
@@ -149,6 +160,32 @@ const QFontMetricsF& metricasCorpo() {
     static const QFontMetricsF m(fonteCorpo());
     return m;
 }
+const QFont& fonteDispositivo() {
+    static const QFont f = AppTheme::current().font(13, QFont::Medium);
+    return f;
+}
+const QFontMetricsF& metricasDispositivo() {
+    static const QFontMetricsF m(fonteDispositivo());
+    return m;
+}
+
+// The mark of a payment order waiting at a POS: its symbol with room on each side.
+constexpr qreal kAlturaMarca = 18;
+constexpr qreal kMargemMarca = 8;
+const QPixmap& iconeOrdemPagamento() {
+    static const QPixmap icone = OrdemPagamentoIconWidget::pixmap(int(kAlturaMarca));
+    return icone;
+}
+qreal larguraMarca() { return iconeOrdemPagamento().width() / iconeOrdemPagamento().devicePixelRatio() + 2 * kMargemMarca; }
+void pintarMarca(QPainter& p, const QRectF& area) {
+    p.drawPixmap(QPointF(area.left() + kMargemMarca, area.top() + (area.height() - kAlturaMarca) / 2), iconeOrdemPagamento());
+}
+
+// The device chip: an information symbol, a gap, the device's name.
+constexpr qreal kIconeChip = 18;
+constexpr qreal kEntreIconeENomeChip = 10;
+constexpr qreal kMargemChipX = 8;
+constexpr qreal kMargemChipY = 4;
 
 // A text on a rounded box: the issued-document badge, the driver's refusal, the device chip.
 struct SeloCardDelivery {
@@ -190,6 +227,11 @@ QString enderecoOuTipo(const VendaDeliveryListaStore& row) {
 struct CardPedidoDelivery {
     QString hora;
     QRectF areaHora;
+    // A payment order waits at a POS: marked beside the status, and beside the issued-document
+    // badge when there is one.
+    bool marca = false;
+    QRectF areaMarca;
+    QRectF areaMarcaNotaFiscal;
     bool recusado = false;
     DeliveryStatusAparencia status;
     QRectF areaStatus;
@@ -202,11 +244,12 @@ struct CardPedidoDelivery {
     QString endereco;
     QRectF areaEndereco;
     bool chip = false;
+    QString dispositivo;
     QRectF areaChip;
     qreal altura = 0;
 
     // Measuring only (`textos` false), the texts that do not change the card's height are not made.
-    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true) {
+    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true, const QString& nomeDispositivo = {}) {
         const qreal interior = std::max<qreal>(0, largura - 2 * kMargemCard);
         const QFontMetricsF& pequena = metricasPequena();
         const QFontMetricsF& corpo = metricasCorpo();
@@ -222,12 +265,15 @@ struct CardPedidoDelivery {
         status = DeliveryStatusAparencia::de(row);
         const SeloCardDelivery selo = seloEntregaRecusada();
         const qreal statusH = recusado ? selo.altura() : DeliveryStatusAparencia::altura();
-        const qreal statusW = recusado ? std::min(selo.largura(), interior) : status.largura(interior);
-        const bool quebra = horaW + kEntreStatusEHora + statusW > interior;
+        marca = row.ordemPagamentoPendente() != nullptr;
+        const qreal marcaW = marca ? larguraMarca() : 0;
+        const qreal statusW = recusado ? std::min(selo.largura(), interior - marcaW) : status.largura(interior - marcaW);
+        const bool quebra = horaW + kEntreStatusEHora + marcaW + statusW > interior;
         const qreal linha1 = quebra ? pequena.height() : std::max(pequena.height(), statusH);
         areaHora = QRectF(kMargemCard, y, horaW, linha1);
         if (quebra) y += linha1 + 4;
         areaStatus = QRectF(kMargemCard + interior - statusW, y + (quebra ? 0 : (linha1 - statusH) / 2), statusW, statusH);
+        if (marca) areaMarca = QRectF(areaStatus.left() - marcaW, areaStatus.top(), marcaW, statusH);
         y += quebra ? statusH : linha1;
         y += kEntreLinhas;
 
@@ -236,8 +282,10 @@ struct CardPedidoDelivery {
         const SeloCardDelivery nf = seloNotaFiscal();
         const qreal linha2 = std::max(corpo.height(), notaFiscal ? nf.altura() : 0);
         const qreal nfW = notaFiscal ? std::min(nf.largura(), interior / 2) : 0;
-        areaNotaFiscal = QRectF(kMargemCard + interior - nfW, y + (linha2 - nf.altura()) / 2, nfW, nf.altura());
-        areaNome = QRectF(kMargemCard, y, interior - nfW - (notaFiscal ? 8 : 0), linha2);
+        const qreal marcaNfW = notaFiscal && marca ? marcaW : 0;
+        areaNotaFiscal = QRectF(kMargemCard + interior - marcaNfW - nfW, y + (linha2 - nf.altura()) / 2, nfW, nf.altura());
+        if (marcaNfW > 0) areaMarcaNotaFiscal = QRectF(areaNotaFiscal.right(), y, marcaNfW, linha2);
+        areaNome = QRectF(kMargemCard, y, interior - marcaNfW - nfW - (notaFiscal ? 8 : 0), linha2);
         y += linha2;
 
         if (row.isIFood() || row.isCatalogoOnline()) {
@@ -252,7 +300,11 @@ struct CardPedidoDelivery {
         chip = !row.criadoPeloProprioDispositivo();
         if (chip) {
             y += 8;
-            areaChip = QRectF(kMargemCard, y, std::min(interior, 8 + 18 + 10 + 8.0), 18 + 8);
+            dispositivo = nomeDispositivo;
+            const QFontMetricsF& md = metricasDispositivo();
+            const qreal nomeW = dispositivo.isEmpty() ? 0 : kEntreIconeENomeChip + std::ceil(md.horizontalAdvance(dispositivo));
+            areaChip = QRectF(kMargemCard, y, std::min(interior, 2 * kMargemChipX + kIconeChip + nomeW),
+                              std::max(kIconeChip, std::ceil(md.height())) + 2 * kMargemChipY);
             y += areaChip.height();
         }
         altura = std::ceil(y + kMargemCard);
@@ -274,7 +326,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto row = model_->row(index.row());
         if (!row) return;
-        const CardPedidoDelivery card(*row, option.rect.width());
+        const CardPedidoDelivery card(*row, option.rect.width(), true, model_->nomeDispositivo(*row));
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->translate(option.rect.topLeft());
@@ -287,12 +339,14 @@ public:
         p->drawText(card.areaHora, Qt::AlignLeft | Qt::AlignVCenter, card.hora);
         if (card.recusado) seloEntregaRecusada().pintar(*p, card.areaStatus);
         else card.status.pintar(*p, card.areaStatus);
+        if (card.marca) pintarMarca(*p, card.areaMarca);
 
         const QFontMetricsF& mc = metricasCorpo();
         p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         p->drawText(card.areaNome, Qt::AlignLeft | Qt::AlignVCenter, mc.elidedText(card.nome, Qt::ElideRight, card.areaNome.width()));
         if (card.notaFiscal) seloNotaFiscal().pintar(*p, card.areaNotaFiscal);
+        if (!card.areaMarcaNotaFiscal.isEmpty()) pintarMarca(*p, card.areaMarcaNotaFiscal);
         p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         if (!card.areaOrigem.isEmpty())
@@ -306,7 +360,16 @@ public:
             caixa.addRoundedRect(card.areaChip, kRaioCard, kRaioCard);
             p->fillPath(caixa, QColor::fromRgba(0xFFE0E0E0));
             const QColor cinza = QColor::fromRgba(0xFF757575);
-            p->drawPixmap(QPointF(card.areaChip.left() + 8, card.areaChip.top() + 4), AppIcons::infoOutline(18, cinza));
+            p->drawPixmap(QPointF(card.areaChip.left() + kMargemChipX, card.areaChip.top() + kMargemChipY),
+                          AppIcons::infoOutline(int(kIconeChip), cinza));
+            if (!card.dispositivo.isEmpty()) {
+                const QRectF nome = card.areaChip.adjusted(kMargemChipX + kIconeChip + kEntreIconeENomeChip, kMargemChipY,
+                                                           -kMargemChipX, -kMargemChipY);
+                p->setFont(fonteDispositivo());
+                p->setPen(cinza);
+                p->drawText(nome, Qt::AlignLeft | Qt::AlignVCenter,
+                            metricasDispositivo().elidedText(card.dispositivo, Qt::ElideRight, nome.width() + 0.5));
+            }
         }
         p->setPen(AppTheme::lightGrey());
         p->drawLine(QPointF(0, tudo.bottom() - 0.5), QPointF(tudo.right(), tudo.bottom() - 0.5));
@@ -385,4 +448,40 @@ void ListaPedidosDelivery::hideEvent(QHideEvent* event) {
 void ListaPedidosDelivery::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     doItemsLayout();
+}
+
+QString ListaPedidosDelivery::textoOrdemPagamento(const VendaDeliveryListaStore& row) {
+    const std::shared_ptr<VendaOrdemPagamentoStore> ordem = row.ordemPagamentoPendente();
+    if (!ordem) return {};
+    return QStringLiteral("Ordem de pagamento criada em ") + DateTimeExtension::formatted(ordem->base.dataHoraCriado) +
+           QStringLiteral(" no POS \"") + ordem->nomePOS + QStringLiteral("\"");
+}
+
+QList<QRectF> ListaPedidosDelivery::areasOrdemPagamento(const VendaDeliveryListaStore& row, int largura) {
+    const CardPedidoDelivery card(row, largura);
+    QList<QRectF> areas;
+    if (card.marca) areas << card.areaMarca;
+    if (!card.areaMarcaNotaFiscal.isEmpty()) areas << card.areaMarcaNotaFiscal;
+    return areas;
+}
+
+QString ListaPedidosDelivery::nomeDispositivo(const VendaDeliveryListaStore& row) const { return model_->nomeDispositivo(row); }
+
+// The payment-order mark tells when and to which POS the order went.
+bool ListaPedidosDelivery::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    const QPoint onde = static_cast<QHelpEvent*>(event)->pos();
+    const QModelIndex index = indexAt(onde);
+    const auto row = index.isValid() ? model_->row(index.row()) : nullptr;
+    if (row) {
+        const QRect card = visualRect(index);
+        for (const QRectF& area : areasOrdemPagamento(*row, card.width()))
+            if (area.translated(card.topLeft()).contains(onde)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), textoOrdemPagamento(*row), viewport());
+                return true;
+            }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
