@@ -396,8 +396,8 @@ int main(int argc, char** argv) {
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
     // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
     // event of the order placed last, "catalogo-pedido" places an online-catalogue order (two
-    // "Coxinha" delivered, paid in cash) and "catalogo-mesa" a digital-menu order of the same
-    // for table 5.
+    // "Coxinha" delivered, paid in cash), "catalogo-mesa" a digital-menu order of the same
+    // for table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON.
     std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
@@ -420,6 +420,10 @@ int main(int argc, char** argv) {
                     catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
                 if (linha.compare(0, fim, "catalogo-mesa") == 0)
                     catalogoOnline.postPedido(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
+                if (linha.compare(0, fim, "catalogo-ilegivel") == 0) {
+                    const qint64 id = ++pedidosCatalogo;
+                    catalogoOnline.postElemento(id, {{"Pedido", "{\"Id\": " + std::to_string(id) + ", \"Cliente\""}});
+                }
                 linha.erase(0, fim + 1);
             }
         }

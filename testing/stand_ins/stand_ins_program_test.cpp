@@ -309,6 +309,14 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
         nlohmann::ordered_json::parse(nlohmann::ordered_json::parse(HttpClient::send(novos).body)[0]["Pedido"].get<std::string>());
     EXPECT_EQ(mesa["Id"], 2);
     EXPECT_EQ(mesa["MesaComanda"]["Numero"], 5);
+    // And one whose text cannot be read, under the next Id.
+    program.write("catalogo-ilegivel\n");
+    novos.url.replace(QStringLiteral("ultimoPedidoImportado/1"), QStringLiteral("ultimoPedidoImportado/2"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return HttpClient::send(novos).status == 200; }, kWaitMs));
+    const nlohmann::ordered_json ilegivel = nlohmann::ordered_json::parse(HttpClient::send(novos).body)[0];
+    const std::string texto = ilegivel["Pedido"].get<std::string>();
+    EXPECT_TRUE(nlohmann::ordered_json::parse(texto, nullptr, false).is_discarded());
+    EXPECT_EQ(texto.rfind("{\"Id\": 3,", 0), 0u) << texto;
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_informacoes_auxiliares.h"
@@ -55,21 +56,24 @@ public:
         return {};
     }
 
-    // A card's height at a width, measured once until its row changes.
-    int altura(int i, int largura, const std::function<int()>& medir) const {
+    // A card's height depends on its width only through its first line, which wraps below
+    // some width: both heights and that width are measured once until the row changes, so the
+    // list lays its cards out again at any width (a scroll bar coming or going) without
+    // measuring a text.
+    struct Altura {
+        qreal larguraUmaLinha = 0;
+        int umaLinha = 0;
+        int duasLinhas = 0;
+        int em(int largura) const { return largura >= larguraUmaLinha ? umaLinha : duasLinhas; }
+    };
+    int altura(int i, int largura, const std::function<Altura()>& medir) const {
         const VendaDeliveryListaStore* r = rows_.at(i).get();
-        const auto it = alturas_.constFind(r);
-        if (it != alturas_.cend() && it->largura == largura) return it->altura;
-        const int a = medir();
-        alturas_.insert(r, {largura, a});
-        return a;
+        auto it = alturas_.constFind(r);
+        if (it == alturas_.cend()) it = alturas_.insert(r, medir());
+        return it->em(largura);
     }
 
 private:
-    struct Altura {
-        int largura;
-        int altura;
-    };
 
     // The board's rows are followed (their changes, their heights, their labels' tick) for as
     // long as they are on the board, filtered out or not: a filter change only resets the rows.
@@ -247,6 +251,8 @@ struct CardPedidoDelivery {
     QString dispositivo;
     QRectF areaChip;
     qreal altura = 0;
+    // From this width on, the first line holds the time and the status side by side.
+    qreal larguraUmaLinha = 0;
 
     // Measuring only (`textos` false), the texts that do not change the card's height are not made.
     CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true, const QString& nomeDispositivo = {}) {
@@ -268,6 +274,9 @@ struct CardPedidoDelivery {
         marca = row.ordemPagamentoPendente() != nullptr;
         const qreal marcaW = marca ? larguraMarca() : 0;
         const qreal statusW = recusado ? std::min(selo.largura(), interior - marcaW) : status.largura(interior - marcaW);
+        // A status narrower than the card is whole; one cut to the card wraps whatever the time.
+        larguraUmaLinha = 2 * kMargemCard + horaW + kEntreStatusEHora + marcaW +
+                          (recusado ? selo.largura() : status.largura(std::numeric_limits<qreal>::max()));
         const bool quebra = horaW + kEntreStatusEHora + marcaW + statusW > interior;
         const qreal linha1 = quebra ? pequena.height() : std::max(pequena.height(), statusH);
         areaHora = QRectF(kMargemCard, y, horaW, linha1);
@@ -320,7 +329,11 @@ public:
         const auto row = model_->row(index.row());
         const int largura = lista_->viewport()->width() > 0 ? lista_->viewport()->width() : option.rect.width();
         if (!row) return {largura, 0};
-        return {largura, model_->altura(index.row(), largura, [&] { return int(CardPedidoDelivery(*row, largura, false).altura); })};
+        return {largura, model_->altura(index.row(), largura, [&] {
+                    const CardPedidoDelivery larga(*row, std::numeric_limits<int>::max() / 2, false);
+                    return PedidosDeliveryModel::Altura{larga.larguraUmaLinha, int(larga.altura),
+                                                        int(CardPedidoDelivery(*row, 0, false).altura)};
+                })};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -360,8 +373,8 @@ public:
             caixa.addRoundedRect(card.areaChip, kRaioCard, kRaioCard);
             p->fillPath(caixa, QColor::fromRgba(0xFFE0E0E0));
             const QColor cinza = QColor::fromRgba(0xFF757575);
-            p->drawPixmap(QPointF(card.areaChip.left() + kMargemChipX, card.areaChip.top() + kMargemChipY),
-                          AppIcons::infoOutline(int(kIconeChip), cinza));
+            static const QPixmap info = AppIcons::infoOutline(int(kIconeChip), cinza);
+            p->drawPixmap(QPointF(card.areaChip.left() + kMargemChipX, card.areaChip.top() + kMargemChipY), info);
             if (!card.dispositivo.isEmpty()) {
                 const QRectF nome = card.areaChip.adjusted(kMargemChipX + kIconeChip + kEntreIconeENomeChip, kMargemChipY,
                                                            -kMargemChipX, -kMargemChipY);

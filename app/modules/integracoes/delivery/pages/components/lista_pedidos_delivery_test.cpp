@@ -180,6 +180,14 @@ TEST_F(ListaPedidosDeliveryTest, ANarrowCardPutsItsLabelUnderTheTime) {
     EXPECT_LT(ListaPedidosDelivery::areaStatus(*r, 400).top(), 20) << "beside the time";
     EXPECT_GT(ListaPedidosDelivery::areaStatus(*r, 200).top(), 20) << "below the time";
     EXPECT_LE(ListaPedidosDelivery::areaStatus(*r, 120).right(), 120 - 15) << "cut to the card";
+
+    // The list gives the card the height of its layout at each width it takes, back and forth.
+    const int larga = lista->areaDoPedido(QStringLiteral("a")).height();
+    lista->resize(200, 700);
+    const int estreita = lista->areaDoPedido(QStringLiteral("a")).height();
+    EXPECT_GT(estreita, larga) << "the label's own line";
+    lista->resize(400, 700);
+    EXPECT_EQ(lista->areaDoPedido(QStringLiteral("a")).height(), larga);
 }
 
 // Only a payment order waiting at its POS is marked: beside the status, and again beside the
