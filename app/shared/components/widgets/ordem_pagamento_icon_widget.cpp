@@ -27,7 +27,7 @@ QPixmap filledIcon(int height) {
 
 }  // namespace ordem_pagamento_icon_widget
 
-QPixmap OrdemPagamentoIconWidget::pixmap(int height, bool filled) {
+QPixmap OrdemPagamentoIconWidget::simbolo(int height, bool filled) {
     QPixmap picture = filled ? ordem_pagamento_icon_widget::filledIcon(height)
                              : QPixmap(Assets::path(QString::fromLatin1(kPicture)));
     if (!picture.isNull() && picture.height() != height) picture = picture.scaledToHeight(height, Qt::SmoothTransformation);
@@ -36,6 +36,6 @@ QPixmap OrdemPagamentoIconWidget::pixmap(int height, bool filled) {
 
 OrdemPagamentoIconWidget::OrdemPagamentoIconWidget(int height, bool filled, QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("OrdemPagamentoIconWidget"));
-    setPixmap(pixmap(height, filled));
+    setPixmap(simbolo(height, filled));
     setFixedHeight(height);
 }

@@ -177,7 +177,7 @@ const QFontMetricsF& metricasDispositivo() {
 constexpr qreal kAlturaMarca = 18;
 constexpr qreal kMargemMarca = 8;
 const QPixmap& iconeOrdemPagamento() {
-    static const QPixmap icone = OrdemPagamentoIconWidget::pixmap(int(kAlturaMarca));
+    static const QPixmap icone = OrdemPagamentoIconWidget::simbolo(int(kAlturaMarca));
     return icone;
 }
 qreal larguraMarca() { return iconeOrdemPagamento().width() / iconeOrdemPagamento().devicePixelRatio() + 2 * kMargemMarca; }
