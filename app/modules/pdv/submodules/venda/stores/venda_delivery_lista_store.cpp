@@ -8,11 +8,6 @@ VendaDeliveryListaStore::VendaDeliveryListaStore(Campos campos) : c_(std::move(c
     for (const auto& ordem : std::as_const(c_.ordensPagamento)) connect(ordem.get(), &ObservableStore::changed, this, &ObservableStore::changed);
 }
 
-// The payment orders may be the sale's own, shared with a sale page that outlives the row.
-VendaDeliveryListaStore::~VendaDeliveryListaStore() {
-    for (const auto& ordem : std::as_const(c_.ordensPagamento)) disconnect(ordem.get(), nullptr, this, nullptr);
-}
-
 void VendaDeliveryListaStore::setOrdensPagamento(QList<std::shared_ptr<VendaOrdemPagamentoStore>> ordens) {
     if (ordens == c_.ordensPagamento) return;
     for (const auto& ordem : std::as_const(c_.ordensPagamento)) disconnect(ordem.get(), nullptr, this, nullptr);

@@ -32,7 +32,6 @@ public:
     };
 
     explicit VendaDeliveryListaStore(Campos campos);
-    ~VendaDeliveryListaStore() override;
 
     const BaseStoreFields& base() const { return c_.base; }
     const std::shared_ptr<VendaClienteStore>& cliente() const { return c_.cliente; }
