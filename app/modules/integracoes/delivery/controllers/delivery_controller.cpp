@@ -376,6 +376,8 @@ void DeliveryController::sincronizarStatusLista(const VendaStore& venda) {
     }
     if (venda.dataHoraDeletado().isValid()) row.setDataHoraDeletado(venda.dataHoraDeletado());
     if (linha && venda.delivery() && venda.delivery()->statusRovix()) linha->setStatusRovix(venda.delivery()->statusRovix());
+    // The card marks the order's waiting payment order: the row follows the sale's own.
+    row.setOrdensPagamento(venda.ordensPagamento());
     avaliarAviso();
     emit changed();
 }

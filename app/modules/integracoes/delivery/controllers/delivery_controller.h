@@ -249,7 +249,8 @@ public:
     // A copy stored by the cloud sync: a cancelled one leaves the board, a missing one joins it,
     // and a row takes a newer version's status; the order page shows the copy of its order.
     void updatePedido(const VendaDto& venda);
-    // Copies the sale's status, status time, deletion time and driver-app status into its row.
+    // Copies the sale's status, status time, deletion time and driver-app status into its row,
+    // and gives it the sale's payment orders.
     void sincronizarStatusLista(const VendaStore& venda);
     // Deletes the order (its document cancelled first) and takes its row off the board. Refuses
     // a sale of a closed cash session, one with settled instalments, and a deletion that did not

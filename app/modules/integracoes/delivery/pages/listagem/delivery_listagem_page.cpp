@@ -19,6 +19,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/components/merchant_detail_widget.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -60,13 +61,7 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     setObjectName(QStringLiteral("DeliveryListagemPage"));
     const AppTheme& tema = AppTheme::current();
 
-    erros_ = new QToolButton;
-    erros_->setObjectName(QStringLiteral("btn pedidos com erro"));
-    erros_->setToolTip(QStringLiteral("Pedidos com erro"));
-    erros_->setFocusPolicy(Qt::NoFocus);
-    erros_->setIcon(AppIcons::errorOutline(22, AppTheme::error()));
-    erros_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    erros_->setVisible(false);
+    erros_ = new PedidoErrorIconButton;
     AppBarOptions barra;
     barra.actions = {erros_};
     auto* layout = new QVBoxLayout(this);
@@ -204,8 +199,7 @@ void DeliveryListagemPage::mostrar() {
     } else if (!m) {
         merchant_->setVisible(false);
     }
-    erros_->setVisible(c.qtdPedidosComErro() > 0);
-    erros_->setText(QString::number(c.qtdPedidosComErro()));
+    erros_->setQuantidade(c.qtdPedidosComErro());
     filtro_->setIcon(AppIcons::filter(24, c.filtrosStatusSelecionados().isEmpty() ? AppTheme::muted() : AppTheme::current().colors().primary));
     placeNovoPedido();
 }
@@ -266,6 +260,8 @@ QCoro::Task<> DeliveryListagemPage::abrirPedidosComErro() {
         co_await std::move(lista);
     }
     if (!self) co_return;
+    // What the operator did there (a retry, a removal) shows in the counts and on the board.
+    d_.controller->getQtdPedidosComErro();
     try {
         QCoro::Task<> carga = d_.controller->load();
         co_await std::move(carga);

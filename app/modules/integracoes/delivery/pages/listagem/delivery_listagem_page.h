@@ -16,6 +16,7 @@ class IntegracoesPedidoErrorController;
 class ListaPedidosDelivery;
 class LoadWidget;
 class MerchantDetailWidget;
+class PedidoErrorIconButton;
 class QStackedWidget;
 class QToolButton;
 class VendaDeliveryListaStore;
@@ -64,7 +65,7 @@ private:
 
     Dependencias d_;
     std::optional<bool> paisagem_;
-    QToolButton* erros_;
+    PedidoErrorIconButton* erros_;
     QToolButton* filtro_;
     QPoint toqueFiltro_;
     MerchantDetailWidget* merchant_;

@@ -15,7 +15,10 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -38,6 +41,8 @@ struct Quadro {
     std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
     // The centralised base is off: the cloud is never asked.
     std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
+    std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro = std::make_shared<IntegracoesPedidoErrorController>(
+        std::make_shared<IntegracoesPedidoErrorService>(), nullptr, nullptr, nullptr);
 };
 
 // The board's two pages as the delivery module routes them, over the given controllers.
@@ -52,7 +57,8 @@ public:
                                        return new DeliveryListagemPage({.controller = q.controller,
                                                                         .pedido = q.pedido,
                                                                         .tick = q.tick,
-                                                                        .deliveryService = q.deliveryService});
+                                                                        .deliveryService = q.deliveryService,
+                                                                        .pedidosComErro = q.pedidosComErro});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
@@ -306,6 +312,43 @@ TEST_F(DeliveryListagemPageTest, EmptyInLandscapeKeepsTheBareListWithoutAPlaceho
     EXPECT_EQ(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("btn pedidos com erro")), nullptr) << "no import errors, no badge";
+}
+
+// The board's badge is the tables screen's: it counts the marketplace's and the catalogue's
+// failed orders (not the digital menu's), opens their list, and once that closes the board
+// counts again and reloads, so what the operator did there shows at once.
+TEST_F(DeliveryListagemPageTest, TheErrorBadgeCountsTheBoardsChannelsAndRecountsAndReloadsAfterTheList) {
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("77"), EnumIntegrador::catalogoOnline, QStringLiteral("{"),
+                                                  QStringLiteral("O pedido recebido não pôde ser lido."));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("ord-1"), EnumIntegrador::iFood, QStringLiteral("{"),
+                                                  QStringLiteral("O pedido recebido não pôde ser lido."));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("55"), EnumIntegrador::menuDigital, QStringLiteral("{"),
+                                                  QStringLiteral("Mesa não encontrada."));
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    auto* badge = qobject_cast<PedidoErrorIconButton*>(ScreenTest::shownWhen(QStringLiteral("btn pedidos com erro")));
+    ASSERT_NE(badge, nullptr) << "the shared badge";
+    EXPECT_EQ(badge->quantidade(), 2);
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_listagem_badge_erros"));
+
+    ScreenTest::click(badge);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("IntegracoesPedidoErrorDialog")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Pedido com erro 77")) != nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Pedido com erro 55")), nullptr) << "the tables' channel stays on the tables";
+    // An order arrives while the list is open; the board shows it once the list closes.
+    salvar(QStringLiteral("novo"), EnumDeliveryPedidoStatus::aberto, 30);
+    for (const char* id : {"Pedido com erro 77", "Pedido com erro ord-1"}) {
+        ScreenTest::click(ScreenTest::find(QString::fromLatin1(id)));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn remover pedido com erro")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("REMOVER")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PedidoErrorDetalheDialog")) == nullptr; }));
+    }
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("IntegracoesPedidoErrorDialog")) == nullptr; }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return quadro.controller->pedidos().size() == 1; })) << "reloaded";
+    EXPECT_EQ(quadro.controller->qtdPedidosComErro(), 0);
+    EXPECT_FALSE(badge->isVisible());
 }
 
 }  // namespace delivery_listagem_page_test

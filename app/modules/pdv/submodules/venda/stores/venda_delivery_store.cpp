@@ -33,9 +33,10 @@ void VendaDeliveryStore::seguir(ObservableStore* parte) {
 
 VendaDeliveryStore::VendaDeliveryStore() : VendaDeliveryStore(Campos{}) {}
 
-QString VendaDeliveryStore::formatElapsed() const {
+QString VendaDeliveryStore::formatElapsed() const { return formatElapsed(Clock::current().now()); }
+
+QString VendaDeliveryStore::formatElapsed(const QDateTime& now) const {
     if (!statusDataHora_.isValid()) return QString();
-    const QDateTime now = Clock::current().now();
     const auto elapsed = DateTimeExtension::elapsedTime(statusDataHora_, now);
     if (elapsed >= std::chrono::milliseconds::zero() && elapsed < std::chrono::seconds(60)) return QStringLiteral("Agora");
     return DateTimeExtension::elapsedTimeDisplay(statusDataHora_, now);

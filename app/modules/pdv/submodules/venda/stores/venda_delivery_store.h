@@ -87,6 +87,8 @@ public:
     // The badge's text, now on the application's clock: empty without a status time,
     // "Agora" within the first minute, then the elapsed time ("1 minuto", "2 dias").
     QString formatElapsed() const;
+    // The same at `now`: a tick over many orders reads the clock once.
+    QString formatElapsed(const QDateTime& now) const;
 
     // timeDisplay is not carried.
     VendaDelivery toDto() const;
