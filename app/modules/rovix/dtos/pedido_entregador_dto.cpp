@@ -32,12 +32,12 @@ json listaJson(const QList<T>& itens) {
 
 // ---- reading
 
-const JsonCampos::Leitor ler{QStringLiteral("O aplicativo do entregador")};
+const JsonCampos::Leitor leitorApp{QStringLiteral("O aplicativo do entregador")};
 
-[[noreturn]] void invalido(const char* key) { ler.tipoInvalido(key); }
+[[noreturn]] void invalido(const char* key) { leitorApp.tipoInvalido(key); }
 
 QString textoObrigatorio(const json& objeto, const char* key) {
-    const std::optional<QString> valor = ler.texto(objeto, key);
+    const std::optional<QString> valor = leitorApp.texto(objeto, key);
     if (!valor) invalido(key);
     return *valor;
 }
@@ -48,11 +48,11 @@ QDateTime dataObrigatoria(const json& objeto, const char* key) {
     return quando;
 }
 
-double numeroOuZero(const json& objeto, const char* key) { return ler.real(objeto, key).value_or(0); }
+double numeroOuZero(const json& objeto, const char* key) { return leitorApp.real(objeto, key).value_or(0); }
 
 template <typename T>
 QList<T> listaDe(const json& objeto, const char* key, bool obrigatoria) {
-    const std::optional<QList<T>> itens = ler.lista<T>(objeto, key);
+    const std::optional<QList<T>> itens = leitorApp.lista<T>(objeto, key);
     if (!itens && obrigatoria) invalido(key);
     return itens.value_or(QList<T>());
 }
@@ -119,9 +119,9 @@ nlohmann::ordered_json EntregadorSubItemDto::toJson() const {
 
 EntregadorSubItemDto EntregadorSubItemDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
-    return {.id = ler.texto(json, "id").value_or(QString()),
-            .externalId = ler.texto(json, "externalId").value_or(QString()),
-            .descricao = ler.texto(json, "descricao").value_or(QString()),
+    return {.id = leitorApp.texto(json, "id").value_or(QString()),
+            .externalId = leitorApp.texto(json, "externalId").value_or(QString()),
+            .descricao = leitorApp.texto(json, "descricao").value_or(QString()),
             .valor = numeroOuZero(json, "valor")};
 }
 
@@ -165,19 +165,19 @@ nlohmann::ordered_json PedidoEntregadorItemDto::toJson() const {
 PedidoEntregadorItemDto PedidoEntregadorItemDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
     PedidoEntregadorItemDto item;
-    item.id = ler.texto(json, "id").value_or(QString());
-    item.externalId = ler.texto(json, "externalId").value_or(QString());
+    item.id = leitorApp.texto(json, "id").value_or(QString());
+    item.externalId = leitorApp.texto(json, "externalId").value_or(QString());
     item.quantidade = numeroOuZero(json, "quantidade");
-    item.casasDecimais = static_cast<int>(ler.inteiro(json, "casasDecimais").value_or(0));
+    item.casasDecimais = static_cast<int>(leitorApp.inteiro(json, "casasDecimais").value_or(0));
     item.valorUnitario = numeroOuZero(json, "valorUnitario");
     item.subitens = listaDe<EntregadorSubItemDto>(json, "subitens", false);
     item.desconto = numeroOuZero(json, "desconto");
     item.acrescimo = numeroOuZero(json, "acrescimo");
-    item.cancelado = ler.booleano(json, "cancelado").value_or(false);
-    item.observacao = ler.texto(json, "observacao");
-    item.descricao = ler.texto(json, "descricao").value_or(QString());
+    item.cancelado = leitorApp.booleano(json, "cancelado").value_or(false);
+    item.observacao = leitorApp.texto(json, "observacao");
+    item.descricao = leitorApp.texto(json, "descricao").value_or(QString());
     item.valor = numeroOuZero(json, "valor");
-    item.descricaoUnidade = ler.texto(json, "descricaoUnidade").value_or(QString());
+    item.descricaoUnidade = leitorApp.texto(json, "descricaoUnidade").value_or(QString());
     return item;
 }
 
@@ -215,18 +215,18 @@ nlohmann::ordered_json FormaPagamentoEntregadorDto::toJson() const {
 FormaPagamentoEntregadorDto FormaPagamentoEntregadorDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
     FormaPagamentoEntregadorDto pagamento;
-    pagamento.id = ler.texto(json, "id").value_or(QString());
+    pagamento.id = leitorApp.texto(json, "id").value_or(QString());
     pagamento.externalId = textoObrigatorio(json, "externalId");
     pagamento.dataHoraCriado = dataObrigatoria(json, "dataHoraCriado");
     pagamento.dataHoraAlterado = dataObrigatoria(json, "dataHoraAlterado");
     pagamento.idPedido = textoObrigatorio(json, "idPedido");
-    if (const std::optional<qint64> forma = ler.inteiro(json, "pagamentoForma")) {
+    if (const std::optional<qint64> forma = leitorApp.inteiro(json, "pagamentoForma")) {
         if (*forma < 0 || *forma > INT32_MAX) throw AppException(QStringLiteral("Forma de pagamento inválida."));
         pagamento.pagamentoForma = EnumEntregadorFormasPagamentoEntregaExtension::getByValue(static_cast<int>(*forma));
     }
     pagamento.valor = numeroOuZero(json, "valor");
-    pagamento.contaDigitalPixEndToEndId = ler.texto(json, "contaDigitalPixEndToEndId");
-    pagamento.cnpjInstituicaoFinanceira = ler.texto(json, "cnpjInstituicaoFinanceira");
+    pagamento.contaDigitalPixEndToEndId = leitorApp.texto(json, "contaDigitalPixEndToEndId");
+    pagamento.cnpjInstituicaoFinanceira = leitorApp.texto(json, "cnpjInstituicaoFinanceira");
     return pagamento;
 }
 
@@ -352,14 +352,14 @@ PedidoEntregadorDto PedidoEntregadorDto::fromJson(const nlohmann::ordered_json& 
     pedido.cidade = textoObrigatorio(json, "cidade");
     pedido.uf = textoObrigatorio(json, "uf");
     pedido.itens = listaDe<PedidoEntregadorItemDto>(json, "itens", true);
-    pedido.complemento = ler.texto(json, "complemento").value_or(QString());
-    pedido.telefone = ler.texto(json, "telefone").value_or(QString());
-    pedido.numero = ler.texto(json, "numero").value_or(QString());
-    pedido.observacao = ler.texto(json, "observacoes").value_or(QString());
-    pedido.empresa = ler.texto(json, "empresa");
-    pedido.cpfCnpjEmpresa = ler.texto(json, "cpfCnpjEmpresa");
-    pedido.referencia = ler.texto(json, "referencia");
-    pedido.tokenContaDigital = ler.texto(json, "tokenContaDigital");
+    pedido.complemento = leitorApp.texto(json, "complemento").value_or(QString());
+    pedido.telefone = leitorApp.texto(json, "telefone").value_or(QString());
+    pedido.numero = leitorApp.texto(json, "numero").value_or(QString());
+    pedido.observacao = leitorApp.texto(json, "observacoes").value_or(QString());
+    pedido.empresa = leitorApp.texto(json, "empresa");
+    pedido.cpfCnpjEmpresa = leitorApp.texto(json, "cpfCnpjEmpresa");
+    pedido.referencia = leitorApp.texto(json, "referencia");
+    pedido.tokenContaDigital = leitorApp.texto(json, "tokenContaDigital");
     pedido.taxa = numeroOuZero(json, "taxa");
     pedido.acrescimo = numeroOuZero(json, "acrescimo");
     pedido.desconto = numeroOuZero(json, "desconto");
@@ -367,15 +367,15 @@ PedidoEntregadorDto PedidoEntregadorDto::fromJson(const nlohmann::ordered_json& 
     pedido.valorTotalLiquido = numeroOuZero(json, "valorTotalLiquido");
     pedido.trocoParaQuanto = numeroOuZero(json, "trocoParaQuanto");
     pedido.formasPagamento = listaDe<FormaPagamentoEntregadorDto>(json, "formasPagamento", false);
-    if (!ler.booleano(json, "visualizado")) invalido("visualizado");
-    const std::optional<qint64> status = ler.inteiro(json, "status");
+    if (!leitorApp.booleano(json, "visualizado")) invalido("visualizado");
+    const std::optional<qint64> status = leitorApp.inteiro(json, "status");
     const bool statusValido = status && *status >= 0 && *status <= INT32_MAX;
     pedido.status = EnumStatusEntregaRovixHelper::getByValue(statusValido ? std::optional<int>(static_cast<int>(*status))
                                                                           : std::nullopt)
                         .value_or(EnumStatusEntregaRovix::pendente);
-    pedido.idOrdemPagamento = ler.inteiro(json, "idOrdemPagamento");
-    pedido.latitude = ler.real(json, "latitude");
-    pedido.longitude = ler.real(json, "longitude");
+    pedido.idOrdemPagamento = leitorApp.inteiro(json, "idOrdemPagamento");
+    pedido.latitude = leitorApp.real(json, "latitude");
+    pedido.longitude = leitorApp.real(json, "longitude");
     return pedido;
 }
 
