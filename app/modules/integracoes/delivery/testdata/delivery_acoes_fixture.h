@@ -2,6 +2,7 @@
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
@@ -47,6 +48,7 @@ protected:
     std::shared_ptr<DeliveryController> novoController(std::shared_ptr<IVendaService> servico) {
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::move(servico));
         s.dialogos = dialogos;
+        s.deliveryService = deliveryService;
         s.pedidosIFood = std::make_shared<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(), vendas);
         s.ordemPagamentoApi = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
         s.terminaisPos = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
@@ -148,6 +150,8 @@ protected:
     bool operadorPodeCancelar = true;
     bool dispositivoIFood = false;
     std::optional<NfeConfigDto> nfeConfig;
+    // The cloud check of the orders; none passes every order.
+    std::shared_ptr<DeliveryService> deliveryService;
     OrdemPagamentoStandIn ordens;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());

@@ -28,6 +28,16 @@ bool podeExcluir(const VendaStore& pedido) {
     return pedido.delivery() && !pedido.delivery()->statusEmFinalizado();
 }
 
+// Still being taken or prepared (an order without delivery data counts as such), not from the
+// marketplace, and nothing paid yet: the counter may change it without touching a payment.
+bool podeEditar(const VendaStore& pedido) {
+    const auto& delivery = pedido.delivery();
+    const std::optional<EnumDeliveryPedidoStatus> status = delivery ? delivery->status() : std::nullopt;
+    const bool emPreparacao = !delivery || status == EnumDeliveryPedidoStatus::aguardandoConfirmacao ||
+                              status == EnumDeliveryPedidoStatus::aberto || status == EnumDeliveryPedidoStatus::emPreparo;
+    return emPreparacao && !pedido.isIFood() && pedido.pagoDescricaoDisplay().trimmed().isEmpty();
+}
+
 // "MAIS OPÇÕES": a text that opens the menu where it was pressed.
 class MaisOpcoes : public QLabel {
 public:
@@ -77,6 +87,11 @@ void DeliveryPedidoAcoesWidget::montarGestao(const std::shared_ptr<VendaStore>& 
             {.fundo = QColor(0xFFFFEBEE), .texto = delivery_pedido_acoes_gestao::kVermelho, .splash = QColor(0xFFFFCDD2), .enabled = delivery_pedido_acoes_gestao::podeExcluir(*pedido),
              .key = QStringLiteral("Btn excluir pedido")},
             [this] { gerir([p = pedido_](auto helper) { return helper->onExcluirPedidoTap(p->pedido()); }); }));
+        linha->addWidget(new DeliveryButtonWidget(
+            QStringLiteral("EDITAR"),
+            {.fundo = QColor(0xFFE3F2FD), .texto = delivery_pedido_acoes_gestao::kAzul, .splash = QColor(0xFFBBDEFB), .enabled = delivery_pedido_acoes_gestao::podeEditar(*pedido),
+             .key = QStringLiteral("Btn editar pedido")},
+            [this] { gerir([](auto helper) { return helper->onEditarTap(); }); }));
         if (fiscalMostrado)
             linha->addWidget(new DeliveryButtonWidget(
                 QStringLiteral("TRANSMITIR NOTA FISCAL"),
@@ -140,6 +155,12 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::maisOpcoes(QPoint posicao) {
                 return rotulo;
             };
         entradas << excluir;
+        DefaultPopupMenuItem editar = DefaultPopupMenuItem::text(QStringLiteral("EDITAR"), [self] {
+            if (self) self->gerir([](auto helper) { return helper->onEditarTap(); });
+            return QVariant();
+        });
+        editar.enabled = delivery_pedido_acoes_gestao::podeEditar(*pedido);
+        entradas << editar;
         if (controller_->mostrarBotaoEmitirNotaFiscal() && pedido->showButtonNFCe()) {
             DefaultPopupMenuItem fiscal = DefaultPopupMenuItem::text(QStringLiteral("TRANSMITIR NOTA FISCAL"), [self] {
                 if (self) self->gerir([](auto helper) { return helper->onTransmitirNotaFiscalTap(); });

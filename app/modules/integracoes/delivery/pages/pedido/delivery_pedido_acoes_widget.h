@@ -19,14 +19,14 @@ class VendaStore;
 // the marketplace's orders, to be answered: it checks the order against the cloud, applies the
 // status through the board's guard (a second tap meanwhile does nothing) and says so when the
 // customer asked the marketplace to cancel and this device does not receive its orders. A
-// confirmed order then
-// prints its receipt and one ready to be delivered its delivery receipt, when the receipt
-// settings print them by themselves; a failed print is offered again.
-// On its left, while the order is not cancelled, its management: "EXCLUIR" and "TRANSMITIR NOTA
-// FISCAL" (while the settings hold a certificate and the order may have a document), as buttons
-// above 540 pixels and in the "MAIS OPÇÕES" menu at 540 and below. A customer's cancellation
-// request on the receiving device is answered with "ACEITAR" and "REJEITAR" in place of the
-// next step. Every action runs through the board's guard.
+// confirmed order then prints its receipt and one ready to be delivered its delivery receipt,
+// when the receipt settings print them by themselves; a failed print is offered again.
+// On its left, while the order is not cancelled, its management: "EXCLUIR", "EDITAR" (at the
+// counter, while the order is still being taken or prepared, is not the marketplace's and has
+// no payment) and "TRANSMITIR NOTA FISCAL" (while the settings hold a certificate and the order
+// may have a document), as buttons above 540 pixels and in the "MAIS OPÇÕES" menu at 540 and
+// below. A customer's cancellation request on the receiving device is answered with "ACEITAR"
+// and "REJEITAR" in place of the next step. Every action runs through the board's guard.
 class DeliveryPedidoAcoesWidget : public QWidget {
     Q_OBJECT
 public:

@@ -44,6 +44,20 @@ bool expirou(const std::exception_ptr& falha) {
     }
 }
 
+QString atualizandoNegociacao() { return QStringLiteral("Atualizando a ") + negociacao() + QStringLiteral("..."); }
+
+// Takes over the cloud's newer copy of the order, refusing one another device has finished,
+// paid or deleted.
+QCoro::Task<> atualizarDaNuvem(std::shared_ptr<DeliveryService> servico, std::shared_ptr<VendaStore> pedido) {
+    auto nuvem = std::make_shared<std::optional<VendaDto>>();
+    QCoro::Task<> leitura = delivery_controller::noTrabalhador(
+        [servico, local = pedido->toDto(), nuvem] { *nuvem = servico ? servico->validarVendasComCloud(local) : std::nullopt; });
+    co_await std::move(leitura);
+    if (!*nuvem) co_return;
+    pedido->atualizarDados(*VendaStoreFactory::fromDto(**nuvem));
+    if (const std::optional<QString> recusa = DeliveryService::recusa(**nuvem)) throw AppException(*recusa);
+}
+
 bool temCobrancaAtiva(const std::shared_ptr<VendaFormaPagamentoStore>& p) {
     return p->transacaoAtiva() && p->transacao()->idFaturaContaDigital.has_value();
 }
@@ -155,6 +169,22 @@ QCoro::Task<> DeliveryPedidoHelper::onTransmitirNotaFiscalTap() {
     if (falha) erro(falha);
 }
 
+QCoro::Task<> DeliveryPedidoHelper::onEditarTap() {
+    std::exception_ptr falha;
+    try {
+        std::function<QCoro::Task<>()> verificacao = [servico = s_.deliveryService, pedido = pedido_] {
+            return delivery_pedido_helper::atualizarDaNuvem(servico, pedido);
+        };
+        QCoro::Task<> atualizacao = s_.dialogos->carregando(delivery_pedido_helper::atualizandoNegociacao(), std::move(verificacao));
+        co_await std::move(atualizacao);
+        QCoro::Task<> edicao = s_.controller->editarPedido(pedido_->base().id);
+        co_await std::move(edicao);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha) erro(falha);
+}
+
 QCoro::Task<> DeliveryPedidoHelper::onExcluirPedidoTap(std::shared_ptr<VendaStore> pedido) {
     pedido_ = pedido;
     std::exception_ptr falha;
@@ -189,21 +219,13 @@ QCoro::Task<> DeliveryPedidoHelper::excluir(std::shared_ptr<VendaStore> pedido) 
     const std::shared_ptr<IDeliveryPedidoHelperDialogos> dialogos = s_.dialogos;
     auto bloqueado = std::make_shared<bool>(false);
     std::function<QCoro::Task<>()> verificacao = [servico = s_.deliveryService, controller, pedido, bloqueado]() -> QCoro::Task<> {
-        auto nuvem = std::make_shared<std::optional<VendaDto>>();
-        QCoro::Task<> leitura = delivery_controller::noTrabalhador(
-            [servico, local = pedido->toDto(), nuvem] { *nuvem = servico ? servico->validarVendasComCloud(local) : std::nullopt; });
-        co_await std::move(leitura);
-        if (*nuvem) {
-            pedido->atualizarDados(*VendaStoreFactory::fromDto(**nuvem));
-            if (const std::optional<QString> recusa = DeliveryService::recusa(**nuvem)) throw AppException(*recusa);
-        }
+        QCoro::Task<> atualizacao = delivery_pedido_helper::atualizarDaNuvem(servico, pedido);
+        co_await std::move(atualizacao);
         const auto& delivery = pedido->delivery();
         *bloqueado = pedido->isIFood() && delivery && delivery->iFood() && delivery->iFood()->consumidorSolicitouCancelamento() &&
                      !controller->isDispositivoIFood();
     };
-    QCoro::Task<> atualizacao =
-        dialogos->carregando(QStringLiteral("Atualizando a ") + delivery_pedido_helper::negociacao() + QStringLiteral("..."),
-                             std::move(verificacao));
+    QCoro::Task<> atualizacao = dialogos->carregando(delivery_pedido_helper::atualizandoNegociacao(), std::move(verificacao));
     co_await std::move(atualizacao);
     if (*bloqueado) {
         QCoro::Task<> aviso = dialogos->avisar(QStringLiteral("O cliente enviou um pedido de cancelamento."),

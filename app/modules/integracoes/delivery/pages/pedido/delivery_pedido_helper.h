@@ -14,12 +14,12 @@ class DeliveryService;
 class OrderIFoodService;
 class VendaStore;
 
-// The management flows of the order view: deleting the order with its step dialog, finishing
-// it here when the marketplace no longer knows it, transmitting its fiscal document, and
-// answering a marketplace customer's cancellation request. Each chains its dialogs, the
-// operator's permission (a supervisor's in its place) and the board controller's actions, and
-// shows its own failures; stored data changes only through those actions. Made anew for each
-// action, on the user-interface thread.
+// The management flows of the order view: deleting the order with its step dialog, editing it
+// at the counter, finishing it here when the marketplace no longer knows it, transmitting its
+// fiscal document, and answering a marketplace customer's cancellation request. Each chains
+// its dialogs, the operator's permission (a supervisor's in its place) and the board
+// controller's actions, and shows its own failures; stored data changes only through those
+// actions. Made anew for each action, on the user-interface thread.
 class DeliveryPedidoHelper {
 public:
     // Over the board's controller, which holds what the flows reach, and the view's dialogs.
@@ -33,6 +33,9 @@ public:
     // reason (marketplace) or the confirmation, the payment orders and charges given back, and
     // the steps.
     QCoro::Task<> onExcluirPedidoTap(std::shared_ptr<VendaStore> pedido);
+    // The order checked against the cloud (its newer copy taken over; one another device
+    // finished, paid or deleted refused), then opened at the counter until it closes.
+    QCoro::Task<> onEditarTap();
     // "Transmitir nota fiscal?", refused with "Emissão de nota fiscal está desabilitada." while
     // NFC-e emission is off whatever the answer.
     QCoro::Task<> onTransmitirNotaFiscalTap();

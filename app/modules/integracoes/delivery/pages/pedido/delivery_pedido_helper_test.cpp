@@ -3,6 +3,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_helper.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_pedido_helper_dialogos_gravados.h"
+#include "app/modules/integracoes/delivery/testdata/venda_versoes_cloud_roteirizada.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "testing/flow_testing.h"
 
@@ -222,6 +223,50 @@ TEST_F(DeliveryPedidoHelperTest, FinishingHereSetsTheOrderFinished) {
     EXPECT_EQ(telas->abertos, QStringList{"Pedido não encontrado no iFood. / Deseja finalizar o pedido?"});
     // An order paid ahead of time is finished at once.
     EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::finalizado);
+}
+
+// Editing checks the order against the cloud first and opens the counter only on what passed;
+// every refusal is shown and opens nothing.
+TEST_F(DeliveryPedidoHelperTest, EditingChecksTheOrderAgainstTheCloudThenOpensItAtTheCounter) {
+    struct Caso {
+        const char* nome;
+        std::function<std::shared_ptr<VendaStore>()> preparar;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"a counter order", [this] { return pedido(EnumDeliveryPedidoStatus::aberto); }, QString()},
+        {"an order deleted meanwhile",
+         [this] {
+             const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::aberto);
+             db()->execute("UPDATE venda SET data_hora_deletado = '2026-01-01T10:00:00.000' WHERE id_venda = ?", {p->base().id});
+             return p;
+         },
+         "erro: Pedido não encontrado"},
+        {"an order another device paid",
+         [this] {
+             const std::shared_ptr<VendaStore> p = pedido(EnumDeliveryPedidoStatus::aberto);
+             auto nuvem = std::make_shared<CloudRoteirizada>();
+             nuvem->atual = false;
+             nuvem->copia = p->toDto();
+             nuvem->copia->dataHoraFinalizada = BaseDtoTime::now();
+             deliveryService = std::make_shared<DeliveryService>([] { return true; }, nuvem);
+             controller = novoController(vendas);
+             return p;
+         },
+         "erro: A venda já foi paga por outro dispositivo."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        telas->abertos.clear();
+        dialogos->abertos.clear();
+        const std::shared_ptr<VendaStore> p = caso.preparar();
+        DeliveryPedidoHelper h = helper(p);
+        ScreenTest::await(h.onEditarTap());
+        QStringList esperados{QStringLiteral("Atualizando a negociação...")};
+        if (!caso.erro.isEmpty()) esperados << caso.erro;
+        EXPECT_EQ(telas->abertos, esperados) << telas->abertos.join(" | ").toStdString();
+        EXPECT_EQ(dialogos->abertos, caso.erro.isEmpty() ? QStringList{QStringLiteral("PDV ") + p->base().id} : QStringList());
+    }
 }
 
 }  // namespace delivery_pedido_helper_test
