@@ -204,7 +204,7 @@ void DeliveryPedidoWidget::hideEvent(QHideEvent* event) {
 }
 
 bool DeliveryPedidoWidget::appDoEntregadorLigado(const VendaStore& p) const {
-    return p.possuiVinculacaoERovixHabilitado() && controller_->rovix() && controller_->rovix()->rovixHabilitado;
+    return p.possuiVinculacaoERovixHabilitado() && controller_->rovix() && controller_->rovix()->rovixHabilitado();
 }
 
 QWidget* DeliveryPedidoWidget::secaoEntregadorCabecalho(const VendaStore& p) {

@@ -65,7 +65,7 @@ QCoro::Task<> DeliveryPedidoWidget::verLocalizacao() {
     try {
         const QString idVinculacao = pedido->entregador() ? pedido->entregador()->appEntregadorIdVinculacao() : QString();
         const std::shared_ptr<EnderecoStore> endereco = pedido->cliente() ? pedido->cliente()->endereco() : nullptr;
-        const QString chave = controller->rovix() ? controller->rovix()->apiKeyGoogleMaps.trimmed() : QString();
+        const QString chave = controller->rovix() ? controller->rovix()->apiKeyGoogleMaps().trimmed() : QString();
         if (chave.isEmpty()) {
             QCoro::Task<> aviso = pedido_->telas().acompanhar(this, std::nullopt, idVinculacao, EnderecoDto());
             co_await std::move(aviso);
