@@ -16,14 +16,7 @@ class DeliveryControllerSincronizacaoIFoodTest : public VendaServiceTest {
 protected:
     void SetUp() override {
         VendaServiceTest::SetUp();
-        ConfiguracaoIFoodDto config;
-        config.base = BaseDtoFields();
-        config.iFoodHabilitado = true;
-        config.accessToken = stand.ifood.accessToken();
-        config.refreshToken = stand.ifood.refreshToken();
-        config.merchantId = IFoodServer::kMerchantId;
-        config.catalogId = QStringLiteral("cat-A");
-        ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(config);
+        ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(stand.configuracao("cat-A"));
         stand.ifood.setCatalogs(IFoodServer::kMerchantId, {{{"catalogId", "cat-A"}, {"context", {"DEFAULT"}}}});
         stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
         db()->execute("DELETE FROM sincronizacao_ifood");

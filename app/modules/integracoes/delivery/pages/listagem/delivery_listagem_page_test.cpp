@@ -314,13 +314,7 @@ TEST_F(DeliveryListagemPageTest, EmptyInLandscapeKeepsTheBareListWithoutAPlaceho
 // banner for the empty state.
 TEST_F(DeliveryListagemPageTest, PendingMenuChangesShowTheBannerUntilItsRunSendsThem) {
     IFoodStandIn stand;
-    ConfiguracaoIFoodDto config;
-    config.base = BaseDtoFields();
-    config.accessToken = stand.ifood.accessToken();
-    config.refreshToken = stand.ifood.refreshToken();
-    config.merchantId = IFoodServer::kMerchantId;
-    config.catalogId = QStringLiteral("cat-A");
-    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(config);
+    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(stand.configuracao("cat-A"));
     stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
     db()->execute("DELETE FROM sincronizacao_ifood");
     db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', 'apagado-de-vez')");

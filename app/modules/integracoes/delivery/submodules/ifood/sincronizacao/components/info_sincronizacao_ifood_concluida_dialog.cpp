@@ -1,17 +1,13 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/components/info_sincronizacao_ifood_concluida_dialog.h"
 
-#include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/dtos/sincronizacao_ifood_context.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
-#include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/dialogs/info_dialog.h"
-#include "app/shared/components/icons/app_icons.h"
+#include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/pop_scope_widget.h"
 
 namespace info_sincronizacao_ifood_concluida_dialog {
@@ -27,17 +23,8 @@ QCoro::Task<> detalhes(QPointer<QWidget> context, QString texto) {
 
 QCoro::Task<> InfoSincronizacaoIFoodConcluidaDialog::show(QWidget* context, const SincronizacaoIFoodContext& sincronizacaoIFoodContext) {
     const QStringList erros = sincronizacaoIFoodContext.errosSincronizacao;
-    auto* content = new QWidget;
+    QWidget* content = SuccessDialog::content(QStringLiteral("Cardápio sincronizado."));
     content->setObjectName(QStringLiteral("InfoSincronizacaoIFoodConcluidaDialog"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(15);
-    auto* icon = new QLabel(content);
-    icon->setPixmap(AppIcons::checkCircle(65, AppTheme::success()));
-    column->addWidget(icon, 0, Qt::AlignHCenter);
-    QLabel* text = DialogTexts::message(QStringLiteral("Cardápio sincronizado."), false, content);
-    text->setAlignment(Qt::AlignHCenter);
-    column->addWidget(text);
 
     QList<DialogAction> actions;
     if (!erros.isEmpty()) {
