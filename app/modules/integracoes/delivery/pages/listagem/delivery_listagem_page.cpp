@@ -108,9 +108,13 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     cabecalho->addWidget(filtro_);
     coluna->addLayout(cabecalho);
 
-    sincronizacao_ = new QFrame;
+    sincronizacao_ = new QWidget;
     sincronizacao_->setObjectName(QStringLiteral("sincronizacaoIFood"));
-    auto* banner = new QVBoxLayout(sincronizacao_);
+    auto* blocoSincronizacao = new QVBoxLayout(sincronizacao_);
+    blocoSincronizacao->setContentsMargins(0, 0, 0, 0);
+    blocoSincronizacao->setSpacing(0);
+    auto* conteudoSincronizacao = new QWidget;
+    auto* banner = new QVBoxLayout(conteudoSincronizacao);
     banner->setContentsMargins(15, 15, 15, 15);
     banner->addWidget(new QLabel(QStringLiteral("Pendente de sincronização com o iFood")));
     auto* aviso = new QLabel(QStringLiteral("Toda a alteração realizada, deve ser sincronizada com o iFood manualmente."));
@@ -122,7 +126,11 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     sincronizar->setObjectName(QStringLiteral("btn sincronizar ifood"));
     connect(sincronizar, &QPushButton::clicked, this, [this] { sincronizarComIFood(); });
     banner->addWidget(sincronizar, 0, Qt::AlignLeft);
-    sincronizacao_->setStyleSheet(QStringLiteral("#sincronizacaoIFood { border-bottom: 1px solid #BDC1C6; }"));
+    blocoSincronizacao->addWidget(conteudoSincronizacao);
+    auto* linhaSincronizacao = new QFrame;
+    linhaSincronizacao->setFixedHeight(1);
+    linhaSincronizacao->setStyleSheet(QStringLiteral("background: #BDC1C6;"));
+    blocoSincronizacao->addWidget(linhaSincronizacao);
     sincronizacao_->setVisible(false);
     coluna->addWidget(sincronizacao_);
 
