@@ -32,7 +32,7 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
@@ -90,7 +90,7 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
-            s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+            s.sincronizacaoIFood = i.get<ISincronizacaoIFoodService>();
             s.dispositivos = i.get<DispositivoClienteService>();
             s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
             s.dialogos = std::make_shared<DeliveryDialogos>(

@@ -13,6 +13,7 @@
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
@@ -63,7 +64,10 @@ struct DeliveryController::Leitura {
 };
 
 DeliveryController::DeliveryController(Servicos servicos, QObject* parent)
-    : QObject(parent), s_(std::move(servicos)), cargas_(s_.executor) {
+    : QObject(parent),
+      s_(std::move(servicos)),
+      cargas_(s_.executor),
+      sincronizacaoIFood_(std::make_shared<SincronizacaoIFoodContext>()) {
     if (s_.vendaSinc) salvas_ = s_.vendaSinc->salvas().listenSaved([this](const VendaDto& venda) { updatePedido(venda); });
 }
 
@@ -154,9 +158,9 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
-    if (s.itensParaSincronizar && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
+    if (s.sincronizacaoIFood && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
         try {
-            l.itensParaSincronizar = s.itensParaSincronizar();
+            l.itensParaSincronizar = s.sincronizacaoIFood->quantidadeItensParaSincronizar();
         } catch (const std::exception& e) {
             Logger::saveLogFile(e);
         }

@@ -50,6 +50,7 @@ class IOrdemPagamentoConfigPosService;
 class IVendaOrdemPagamentoService;
 class OrderIFoodService;
 class RovixStore;
+struct SincronizacaoIFoodContext;
 class VendaOrdemPagamentoStore;
 class ContaDigitalConfigDto;
 struct EmpresaPedidoEntregador;
@@ -63,6 +64,7 @@ class IMerchantIFoodService;
 class IIntegracoesPedidoErrorService;
 class INfeConfigRepositoryLocal;
 class IRovixService;
+class ISincronizacaoIFoodService;
 class IVendaService;
 class IVendaSincService;
 class VendaDeliveryListaStore;
@@ -104,8 +106,8 @@ public:
         std::function<bool()> isDispositivoIFood;
         // The marketplace merchant the settings name, for the board's panel.
         std::shared_ptr<IMerchantIFoodService> merchants;
-        // How many menu changes wait to be sent to the marketplace; none without the count.
-        std::function<int()> itensParaSincronizar;
+        // The marketplace menu run: the count of changes waiting, and the run the board starts.
+        std::shared_ptr<ISincronizacaoIFoodService> sincronizacaoIFood;
         // The company's devices, by which a row names the device that took the order.
         std::shared_ptr<DispositivoClienteService> dispositivos;
         // The live delivery fees, for the counter's delivery payment page.
@@ -213,6 +215,14 @@ public:
     // integration on and signed in, kept by the others.
     bool sincronizacaoIFoodPendente() const { return sincronizacaoIFoodPendente_; }
     void setSincronizacaoPendente(bool pendente);
+    // The board's own menu runs share this one context for the controller's life: the texts of
+    // the last run's failed entities, and the operator's stop request the running one reads.
+    SincronizacaoIFoodContext& sincronizacaoIFoodContext() const { return *sincronizacaoIFood_; }
+    // Sends the waiting menu changes on a worker, then reloads the board without waiting for it.
+    // A failed or stopped run reaches the caller and reloads nothing.
+    QCoro::Task<> sincronizarComIFood();
+    // Asks the running menu run to stop (true) or clears the request once it has ended (false).
+    void setCancel(bool cancelado);
     // The marketplace settings as stored; fails with "Configuração do iFood não realizada."
     // without them.
     QCoro::Task<ConfiguracaoIFoodDto> getConfig();
@@ -440,6 +450,8 @@ private:
     bool iFoodConfigurado_ = false;
     bool aceitarPedidoAutomaticamente_ = false;
     bool sincronizacaoIFoodPendente_ = false;
+    // Shared with the run's worker, which may outlive a board closed under it.
+    std::shared_ptr<SincronizacaoIFoodContext> sincronizacaoIFood_;
     std::optional<MerchantIFoodData> merchant_;
     std::optional<Qt::Orientation> orientation_;
     QList<DispositivoClienteDto> dispositivos_;

@@ -18,12 +18,14 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/components/merchant_detail_widget.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/components/ifood_helper.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
@@ -51,10 +53,6 @@ public:
 private:
     QPoint& destino_;
 };
-
-// The controller knows when menu changes wait for the marketplace, but nothing can send them
-// yet: the banner would ask for a sync no button runs, so it stays down until one can.
-constexpr bool kSincronizacaoIFoodPendente = false;
 }  // namespace
 
 DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QWidget(parent), d_(std::move(d)) {
@@ -105,16 +103,30 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     cabecalho->addWidget(filtro_);
     coluna->addLayout(cabecalho);
 
-    sincronizacao_ = new QFrame;
+    sincronizacao_ = new QWidget;
     sincronizacao_->setObjectName(QStringLiteral("sincronizacaoIFood"));
-    auto* banner = new QVBoxLayout(sincronizacao_);
+    auto* blocoSincronizacao = new QVBoxLayout(sincronizacao_);
+    blocoSincronizacao->setContentsMargins(0, 0, 0, 0);
+    blocoSincronizacao->setSpacing(0);
+    auto* conteudoSincronizacao = new QWidget;
+    auto* banner = new QVBoxLayout(conteudoSincronizacao);
     banner->setContentsMargins(15, 15, 15, 15);
     banner->addWidget(new QLabel(QStringLiteral("Pendente de sincronização com o iFood")));
     auto* aviso = new QLabel(QStringLiteral("Toda a alteração realizada, deve ser sincronizada com o iFood manualmente."));
     aviso->setWordWrap(true);
     aviso->setFont(tema.font(12));
     banner->addWidget(aviso);
-    sincronizacao_->setVisible(kSincronizacaoIFoodPendente);
+    banner->addSpacing(15);
+    auto* sincronizar = new DialogTextButton(QStringLiteral("SINCRONIZAR AGORA"));
+    sincronizar->setObjectName(QStringLiteral("btn sincronizar ifood"));
+    connect(sincronizar, &QPushButton::clicked, this, [this] { sincronizarComIFood(); });
+    banner->addWidget(sincronizar, 0, Qt::AlignLeft);
+    blocoSincronizacao->addWidget(conteudoSincronizacao);
+    auto* linhaSincronizacao = new QFrame;
+    linhaSincronizacao->setFixedHeight(1);
+    linhaSincronizacao->setStyleSheet(QStringLiteral("background: #BDC1C6;"));
+    blocoSincronizacao->addWidget(linhaSincronizacao);
+    sincronizacao_->setVisible(false);
     coluna->addWidget(sincronizacao_);
 
     lista_ = new ListaPedidosDelivery(d_.controller.get(), d_.pedido.get(), d_.tick.get());
@@ -186,7 +198,8 @@ void DeliveryListagemPage::mostrar() {
     // The wait holds the operator on the board only while it shows.
     carregando_->setShown(c.isLoading());
     const bool vazio = c.pedidosFiltrados().isEmpty();
-    const bool estadoVazio = !paisagem() && vazio && !kSincronizacaoIFoodPendente;
+    sincronizacao_->setVisible(c.sincronizacaoIFoodPendente());
+    const bool estadoVazio = !paisagem() && vazio && !c.sincronizacaoIFoodPendente();
     lista_->setVisible(!estadoVazio);
     vazio_->setVisible(estadoVazio);
     vista_->setVisible(paisagem());
@@ -279,4 +292,24 @@ QCoro::Task<> DeliveryListagemPage::novoDelivery() {
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);
     }
+}
+
+// The waiting menu changes sent under the runner's dialogs; the board reloads after a run, and
+// the next run starts uncancelled however this one ended.
+QCoro::Task<> DeliveryListagemPage::sincronizarComIFood() {
+    QPointer<DeliveryListagemPage> self(this);
+    const std::shared_ptr<DeliveryController> controller = d_.controller;
+    std::function<bool()> cancelar = [controller] {
+        controller->setCancel(true);
+        return true;
+    };
+    std::function<QCoro::Task<>()> sincronizar = [controller] { return controller->sincronizarComIFood(); };
+    try {
+        QCoro::Task<> execucao = IFoodHelper::executarSincronizacaoIFood(this, std::move(cancelar),
+                                                                        controller->sincronizacaoIFoodContext(), std::move(sincronizar));
+        co_await std::move(execucao);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+    controller->setCancel(false);
 }

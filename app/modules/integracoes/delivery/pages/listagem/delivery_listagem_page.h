@@ -23,8 +23,8 @@ class VendaDeliveryListaStore;
 
 // "Delivery": the board. Above 680 px the 400 px list of cards sits beside the open order's
 // view; at 680 and below the list fills the page and an order opens on its own page. Over the
-// list: the marketplace merchant's status, "Pedidos" with the status filter, and the new-order
-// button at the lower right. The error badge opens the orders that failed to import.
+// list: the marketplace merchant's status, "Pedidos" with the status filter, the banner of menu
+// changes waiting for the marketplace, and the new-order button at the lower right. The error badge opens the orders that failed to import.
 class DeliveryListagemPage : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +59,7 @@ private:
     QCoro::Task<> novoDelivery();
     QCoro::Task<> abrirFiltro();
     QCoro::Task<> abrirPedidosComErro();
+    QCoro::Task<> sincronizarComIFood();
     void avaliarOrientacao();
     void mostrar();
     void placeNovoPedido();

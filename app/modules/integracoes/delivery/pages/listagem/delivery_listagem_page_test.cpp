@@ -17,6 +17,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
@@ -349,6 +350,33 @@ TEST_F(DeliveryListagemPageTest, TheErrorBadgeCountsTheBoardsChannelsAndRecounts
     ASSERT_TRUE(ScreenTest::waitFor([&] { return quadro.controller->pedidos().size() == 1; })) << "reloaded";
     EXPECT_EQ(quadro.controller->qtdPedidosComErro(), 0);
     EXPECT_FALSE(badge->isVisible());
+}
+
+// Menu changes waiting for the marketplace hold the banner up, over the list even when no order
+// is shown; "SINCRONIZAR AGORA" sends them, sums the run up, and the reloaded board drops the
+// banner for the empty state.
+TEST_F(DeliveryListagemPageTest, PendingMenuChangesShowTheBannerUntilItsRunSendsThem) {
+    IFoodStandIn stand;
+    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(stand.configuracao("cat-A"));
+    stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', 'apagado-de-vez')");
+    abrir(kRetrato);
+    ASSERT_TRUE(carregado());
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("sincronizacaoIFood")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr) << "the banner keeps the list up";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_sincronizacao_ifood_600x1000"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn sincronizar ifood")));
+    QWidget* ok = ScreenTest::shownWhen(QStringLiteral("btn ok sincronizacao ifood"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("btn detalhes sincronizacao ifood")), nullptr) << "nothing failed";
+    EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM sincronizacao_ifood").isEmpty());
+    ScreenTest::click(ok);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !ScreenTest::find(QStringLiteral("sincronizacaoIFood")); }));
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("nenhumPedido")), nullptr);
+    EXPECT_FALSE(quadro.controller->sincronizacaoIFoodContext().cancelado);
 }
 
 }  // namespace delivery_listagem_page_test

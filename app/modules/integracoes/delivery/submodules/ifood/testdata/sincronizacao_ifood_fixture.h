@@ -17,13 +17,7 @@ protected:
     void SetUp() override {
         ProdutoDatabaseTest::SetUp();
         setBaseCentralizada(false);
-        ConfiguracaoIFoodDto config;
-        config.base = BaseDtoFields();
-        config.accessToken = stand.ifood.accessToken();
-        config.refreshToken = stand.ifood.refreshToken();
-        config.merchantId = IFoodServer::kMerchantId;
-        config.catalogId = kCatalogo;
-        configuracao->saveOrUpdate(config);
+        configuracao->saveOrUpdate(stand.configuracao(kCatalogo));
         stand.ifood.setCatalogs(IFoodServer::kMerchantId, {{{"catalogId", kCatalogo}, {"context", {"DEFAULT"}}}});
         stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
         db()->execute("DELETE FROM sincronizacao_ifood");
