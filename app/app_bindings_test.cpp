@@ -133,6 +133,18 @@ TEST_F(AppBindingsTest, EachClassIsBoundByOneModule) {
         EXPECT_EQ(boundBy.value(QLatin1String(tipo)), QStringList{"ConfiguracaoIFoodModule"}) << tipo;
 }
 
+// The pollers are one each for the process, the application controller's, which the dashboard
+// starts and the settings' sync hooks reach: a module binding one of its own would make a second
+// that nothing starts (the drivers' screens among them).
+TEST_F(AppBindingsTest, ThePollersAreTheApplicationControllersAlone) {
+    QSet<std::type_index> seen;
+    QMap<QString, QStringList> boundBy;
+    collectBindings(root, seen, boundBy);
+    for (const char* poller : {"PollingRovixService", "PollingCatalogoOnlineService", "PollingIFoodService"})
+        EXPECT_FALSE(boundBy.contains(QLatin1String(poller)))
+            << poller << ": " << boundBy.value(QLatin1String(poller)).join(QStringLiteral(", ")).toStdString();
+}
+
 // The counter and the sale services print through the receipt service the root holds; on a
 // new database it answers that no printer is set up yet rather than failing.
 TEST_F(AppBindingsTest, TheReceiptServiceIsResolvedFromTheRoot) {

@@ -130,6 +130,8 @@ public:
     void removerEventosIFoodAntigos();
     void carregarSubdominioCatalogoOnline();
     const QString& subdominioCatalogoOnline() const { return subdominioCatalogoOnline_; }
+    // The sub-domain a settings save stored.
+    void setSubdominioCatalogoOnline(const QString& subdominio) { subdominioCatalogoOnline_ = subdominio; }
     // Days in offline contingency, -1 when not in it; re-reads the NF-e configuration.
     int verificarContingencia();
     // Refuses with ExpiredCertificateException a certificate of NFC-e emission that has expired

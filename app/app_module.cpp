@@ -42,6 +42,7 @@
 #include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
@@ -153,6 +154,14 @@ QCoro::Task<> recarregarQuadroDelivery() {
     }
 }
 
+// The catalogue platform's client, its "subdominio" header the stored settings' at each call.
+std::shared_ptr<CatalogoOnlineApi> catalogoOnlineApi(std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> configuracao) {
+    return std::make_shared<CatalogoOnlineApi>([configuracao] {
+        const std::optional<ConfiguracaoCatalogoDto> config = configuracao->get();
+        return config ? config->subdominio : QString();
+    });
+}
+
 }  // namespace app_module
 
 // Each feature adds here the bindings of its own classes that other features share as it builds
@@ -203,6 +212,10 @@ std::vector<Binding> AppModule::sharedBinds() {
                 i.get<ConfigMesasComandasRepositoryLocal>(), i.get<IConfigMesasComandasSincService>(),
                 [app](const ConfigMesasComandasDto& config) {
                     OffUiThread::runOnThreadOf(app.get(), [&] { app->setConfigMesasComandasDto(config); });
+                },
+                // A read may come inside another's transaction: the copy follows without waiting.
+                [controller = app.get()](const ConfigMesasComandasDto& config) {
+                    OffUiThread::postToThreadOf(controller, [controller, config] { controller->setConfigMesasComandasDto(config); });
                 });
         }),
         // The customers a sale's fiscal document names.
@@ -296,10 +309,7 @@ std::vector<Binding> AppModule::sharedBinds() {
                 });
             };
             PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
-            d.api = std::make_shared<CatalogoOnlineApi>([configuracao] {
-                const std::optional<ConfiguracaoCatalogoDto> config = configuracao->get();
-                return config ? config->subdominio : QString();
-            });
+            d.api = app_module::catalogoOnlineApi(i.get<ConfiguracaoCatalogoRepositoryLocal>());
             d.configuracao = configuracao;
             d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
             d.vendaSinc = i.get<IVendaSincService>();
@@ -343,12 +353,40 @@ std::vector<Binding> AppModule::sharedBinds() {
             return std::make_shared<ConfiguracaoFiscalService>(i.get<IConfiguracaoFiscalRepositoryLocal>(),
                                                                i.getIfBound<IConfiguracaoFiscalSincService>());
         }),
+        // The settings reach the application controller only on the interface thread, and only
+        // when they act: the controller itself is built with this service.
         Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector& i) {
-            return std::make_shared<ConfiguracaoCatalogoService>(i.get<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                                 i.getIfBound<ICatalogoOnlineSincService>(),
-                                                                 [injector = &i]() -> Polling* {
-                                                                     return &injector->get<AppController>()->pollingCatalogoOnline();
-                                                                 });
+            const std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> repositorio = i.get<ConfiguracaoCatalogoRepositoryLocal>();
+            Injector* injector = &i;
+            const auto naInterface = [injector](std::function<void(AppController&)> passo) {
+                OffUiThread::postToThreadOf(QCoreApplication::instance(), [injector, passo] { passo(*injector->get<AppController>()); });
+            };
+            ConfiguracaoCatalogoService::Colaboradores c;
+            c.api = app_module::catalogoOnlineApi(repositorio);
+            c.polling = [injector]() -> Polling* { return &injector->get<AppController>()->pollingCatalogoOnline(); };
+            c.silenciarAvisoSonoro = [naInterface] {
+                naInterface([](AppController& a) {
+                    a.avisoSonoroController().stop(EnumIntegrador::catalogoOnline, /*integradorDesabilitado=*/true);
+                });
+            };
+            c.guardarSubdominio = [naInterface](const QString& subdominio) {
+                naInterface([subdominio](AppController& a) { a.setSubdominioCatalogoOnline(subdominio); });
+            };
+            c.cpfCnpj = [injector]() -> std::optional<QString> {
+                std::optional<QString> cpfCnpj;
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(), [&] {
+                    if (const std::optional<DadosEmpresaDto>& dados = injector->get<AppController>()->dadosEmpresa())
+                        cpfCnpj = dados->cpfCnpj;
+                });
+                return cpfCnpj;
+            };
+            return std::make_shared<ConfiguracaoCatalogoService>(repositorio, i.getIfBound<ICatalogoOnlineSincService>(),
+                                                                 std::move(c));
+        }),
+        Bind::lazySingleton<CatalogoCupomService>([](Injector& i) {
+            return std::make_shared<CatalogoCupomService>(
+                std::make_shared<CatalogoCupomRepositoryLocal>(), i.getIfBound<IConfigCatalogoCupomSincService>(),
+                app_module::catalogoOnlineApi(i.get<ConfiguracaoCatalogoRepositoryLocal>()));
         }),
         Bind::lazySingleton<OperadorService>(As<IOperadorService>{}, [](Injector& i) {
             return std::make_shared<OperadorService>(i.get<IOperadorRepositoryLocal>(), i.getIfBound<IOperadorSincService>());

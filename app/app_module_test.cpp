@@ -104,6 +104,29 @@ TEST_F(RootRouteTableTest, OnceAnOperatorExistsOnlyTheLoginAndOnboardingOpenWith
     app->setOperador(std::nullopt);
 }
 
+// Tables-and-tabs settings written beneath the application (a new device's initial download, the
+// sandbox's seed) show the dashboard's tables button, and the tables open on them: the screen
+// reads the application's copy, which the dashboard's read of the settings brings up to date.
+TEST_F(RootRouteTableTest, TablesSettingsWrittenBeneathTheApplicationOpenTheTables) {
+    const auto app = Modular::get<AppController>();
+    app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
+    SQFLiteHelper().getDb()->execute(QStringLiteral("INSERT INTO config_mesas_comandas (id_config_mesas_comandas, habilitado, "
+                                                    "tipo_atendimento) VALUES ('sem-a-aplicacao', 1, 0)"));
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/dashboard/"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("BtnMesasComandas")), nullptr);
+    QCoreApplication::processEvents();
+    Modular::instance().navigate(QStringLiteral("/mesas_comandas/"));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("MesasComandasPage")), nullptr);
+    // The page shows a failure to load a turn after it opens, in a window of its own.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
+    ASSERT_TRUE(app->configMesasComandas());
+    EXPECT_TRUE(app->configMesasComandas()->habilitado);
+    app->setOperador(std::nullopt);
+}
+
 // A screen not built yet tells the operator so in plain words; its route is no text of theirs.
 TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
     MainWindow window;

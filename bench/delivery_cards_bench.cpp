@@ -98,10 +98,14 @@ void BM_500CardsDeliveryReconstruidosEPintados(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         q.controller->setFiltrosStatus({});
+        // A view lays its rows out on its next event-loop pass: done here, both lists measure
+        // every row as the board does when it comes back on screen.
+        q.lista->doItemsLayout();
         q.lista->viewport()->grab();
         const double cards = double(t.nsecsElapsed()) / 1e9;
         t.restart();
         q.modeloPlano.setStringList(q.textos);
+        q.plana.doItemsLayout();
         q.plana.viewport()->grab();
         plano += double(t.nsecsElapsed()) / 1e9;
         t.restart();

@@ -179,11 +179,13 @@ this machine.
   self-service kiosk is switched on in "Configurações" → "Autoatendimento".
   iFood is signed in to the marketplace's stand-in, with its notices on: "kill -USR1 $$" places
   a new order there (two "Coxinha", delivered, paid in cash), which the shop takes in within 30
-  seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last.
+  seconds, with its notice; "kill -USR2 $$" has the marketplace cancel the order placed last,
+  and "kill -s RTMIN+3 $$" has its customer ask to cancel it ("ACEITAR"/"REJEITAR" on it).
   The online catalogue comes switched on, and tables are served (table 5 among them):
   "kill -s RTMIN+1 $$" places a catalogue order (two "Coxinha", delivered, paid in cash) and
   "kill -s RTMIN+2 $$" a digital-menu order for table 5 (two "Coxinha"), each taken in within
-  30 seconds.
+  30 seconds; "kill -s RTMIN+4 $$" a catalogue order that cannot be read, which lands on
+  "Pedidos com erro" (the badge of "Delivery").
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -359,12 +361,15 @@ if [ -n "$duas" ]; then
 fi
 seed_settings "$data_dir" "$app_pid"
 # A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
-# has the marketplace cancel the order placed last; RTMIN+1 places a new online-catalogue order
-# at the catalogue's, RTMIN+2 a digital-menu order for table 5.
+# has the marketplace cancel the order placed last, RTMIN+3 its customer ask to cancel it; RTMIN+1
+# places a new online-catalogue order at the catalogue's, RTMIN+2 a digital-menu order for table 5,
+# RTMIN+4 an unreadable catalogue order.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
 trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
+trap 'echo ifood-disputa >&"${STAND_INS[1]}"' RTMIN+3
 trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 trap 'echo catalogo-mesa >&"${STAND_INS[1]}"' RTMIN+2
+trap 'echo catalogo-ilegivel >&"${STAND_INS[1]}"' RTMIN+4
 # Short sleeps rather than "wait": two trapped signals that come together while bash waits in
 # "wait" run only one trap, so two orders placed back to back gave one.
 while kill -0 "$app_pid" 2>/dev/null; do sleep 0.5; done

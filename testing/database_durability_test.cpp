@@ -21,7 +21,7 @@ namespace {
 // one to seven opening periods, through the service's one transaction. The subdomain names
 // how many periods the record was written with, so that a record the child committed but
 // could not report is still checked whole.
-QString durabilitySubdominio(int periods) { return QStringLiteral("duravel-%1").arg(periods); }
+QString durabilitySubdominio(int periods) { return QStringLiteral("duravel%1").arg(periods); }
 
 QString durabilityInicio(int period) { return QStringLiteral("%1:00-03:00").arg(8 + period, 2, 10, QLatin1Char('0')); }
 
@@ -136,8 +136,8 @@ TEST_F(DatabaseDurabilityTest, EveryReportedCommitSurvivesAHundredKillsWholeAndN
         const QList<SqlRow> halfWritten = db->rawQuery(QStringLiteral(
             "SELECT c.id_config_catalogo, c.subdominio, COUNT(h.id_config_catalogo_horario_atendimento) AS n "
             "FROM config_catalogo c LEFT JOIN config_catalogo_horario_atendimento h "
-            "ON h.id_config_catalogo = c.id_config_catalogo WHERE c.subdominio LIKE 'duravel-%' "
-            "GROUP BY c.id_config_catalogo HAVING c.subdominio IS NOT ('duravel-' || n)"));
+            "ON h.id_config_catalogo = c.id_config_catalogo WHERE c.subdominio LIKE 'duravel%' "
+            "GROUP BY c.id_config_catalogo HAVING c.subdominio IS NOT ('duravel' || n)"));
         for (const SqlRow& row : halfWritten)
             ADD_FAILURE() << "half-written record " << row.value("id_config_catalogo").toString().toStdString()
                           << ": " << row.value("n").toInt() << " periods for "

@@ -31,12 +31,12 @@
 #include "testing/stand_ins/cep/cep_server.h"
 #include "testing/stand_ins/conta_digital/conta_digital_server.h"
 #include "testing/stand_ins/dorvak/dorvak_server.h"
+#include "testing/stand_ins/geocodificacao/geocodificacao_server.h"
 #include "testing/stand_ins/ifood/ifood_server.h"
 #include "testing/stand_ins/mapa/mapa_tiles_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
-#include "testing/stand_ins/recording_double.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
 #include "testing/temp_folder.h"
 
@@ -167,9 +167,8 @@ int main(int argc, char** argv) {
                                       QString::fromLatin1(kChaveConsultaAppEntregador));
     // The map's tiles, one colour per tile.
     MapaTilesServer mapaTiles(oskelApi);
-    RecordingDouble geocodificador(oskelApi, QStringLiteral("/geo/"));
-    geocodificador.script(QStringLiteral("GET"), QStringLiteral("maps/api/geocode/json"),
-                          {LoopbackResponse::of(200, R"({"status":"OK","results":[{"geometry":{"location":{"lat":-22.3246,"lng":-49.0871},"location_type":"ROOFTOP"}}]})")});
+    GeocodificacaoServer geocodificador(oskelApi);
+    geocodificador.padrao({{-22.3246, -49.0871, QStringLiteral("ROOFTOP")}});
     // The product lookup answers its catalogue's barcodes (any other is not known).
     oskelApi.serveProductLookup();
     // The company's centralised base, in the cloud and as the shop's local server; the sandbox's
@@ -395,9 +394,10 @@ int main(int argc, char** argv) {
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
     // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
-    // event of the order placed last, "catalogo-pedido" places an online-catalogue order (two
-    // "Coxinha" delivered, paid in cash) and "catalogo-mesa" a digital-menu order of the same
-    // for table 5.
+    // event of the order placed last, "ifood-disputa" its customer's cancellation request (a
+    // dispute the shop accepts or rejects), "catalogo-pedido" places an online-catalogue order (two
+    // "Coxinha" delivered, paid in cash), "catalogo-mesa" a digital-menu order of the same for
+    // table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON.
     std::thread([&ifood, &catalogoOnline] {
         char buffer[256];
         std::string linha;
@@ -407,19 +407,40 @@ int main(int argc, char** argv) {
         while ((lidos = read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
             linha.append(buffer, size_t(lidos));
             for (size_t fim = linha.find('\n'); fim != std::string::npos; fim = linha.find('\n')) {
+                // The fixtures keep a fixed creation time for the tests; an order placed by
+                // hand is placed now, or the board would show it days old.
+                const QDateTime agora = QDateTime::currentDateTime();
                 if (linha.compare(0, fim, "ifood-pedido") == 0) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
-                    ifood.setOrder(IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id));
+                    nlohmann::ordered_json pedido = IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id);
+                    pedido["createdAt"] = agora.toUTC().toString(Qt::ISODateWithMs).toStdString();
+                    ifood.setOrder(pedido);
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
                 } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId),
                                           QStringLiteral("pedido-try-%1").arg(pedidos), QStringLiteral("CANCELLED"));
+                } else if (linha.compare(0, fim, "ifood-disputa") == 0 && pedidos > 0) {
+                    const std::string id = "pedido-try-" + std::to_string(pedidos);
+                    ifood.postEvent(QString::fromLatin1(IFoodServer::kMerchantId),
+                                    {{"orderId", id},
+                                     {"code", "HSD"},
+                                     {"fullCode", "HANDSHAKE_DISPUTE"},
+                                     {"metadata", {{"disputeId", "disputa-" + id}, {"action", "CANCELLATION"}}}});
                 }
                 const nlohmann::ordered_json coxinhas = CatalogoOnlineServer::linha(QStringLiteral("1"), QStringLiteral("Coxinha"), 5, 2);
+                const auto colocarAgora = [&](nlohmann::ordered_json pedido) {
+                    pedido["DataHoraCriadoTz"] =
+                        agora.toOffsetFromUtc(agora.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString();
+                    catalogoOnline.postPedido(pedido);
+                };
                 if (linha.compare(0, fim, "catalogo-pedido") == 0)
-                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
+                    colocarAgora(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
                 if (linha.compare(0, fim, "catalogo-mesa") == 0)
-                    catalogoOnline.postPedido(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
+                    colocarAgora(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
+                if (linha.compare(0, fim, "catalogo-ilegivel") == 0) {
+                    const qint64 id = ++pedidosCatalogo;
+                    catalogoOnline.postElemento(id, {{"Pedido", "{\"Id\": " + std::to_string(id) + ", \"Cliente\""}});
+                }
                 linha.erase(0, fim + 1);
             }
         }

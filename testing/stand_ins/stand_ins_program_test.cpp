@@ -173,6 +173,13 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(produto.status, 200) << consulta.url.toStdString();
         EXPECT_TRUE(produto.body.contains("\"foto\""));
         EXPECT_FALSE(settings.value(QStringLiteral("TEST_PRODUTO_DESCONHECIDO")).isEmpty());
+        // The geocoder takes any key and finds every address at the shop's corner.
+        HttpRequest geocodificacao;
+        geocodificacao.url = settings.value(QStringLiteral("OSKEL_GEOLOCALIZACAO_API_URL")) +
+                             QStringLiteral("maps/api/geocode/json?address=Rua+das+Flores,+10,+Centro,+Bauru,+SP&key=qualquer");
+        const HttpResponse local = HttpClient::send(geocodificacao);
+        EXPECT_EQ(local.status, 200) << geocodificacao.url.toStdString();
+        EXPECT_TRUE(local.body.contains("\"status\":\"OK\"") && local.body.contains("-22.3246")) << local.body.toStdString();
         extraCaSetting.set({});
 
 
@@ -260,7 +267,7 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
 // a second line a second order; a partial line waits for its end. Another cancels the order
 // placed last, and another places a catalogue order.
-TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
+TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCatalogueOrders) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -276,6 +283,13 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
         return HttpClient::send(request);
     };
     EXPECT_EQ(eventos().status, 204);
+    // Orders placed by hand are placed now, so the board shows them as just arrived. Seconds
+    // only: the texts carry milliseconds and the clock may step between the two reads.
+    const QDateTime antes = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const auto colocadoAgora = [&](const std::string& texto) {
+        const QDateTime quando = QDateTime::fromString(QString::fromStdString(texto), Qt::ISODateWithMs);
+        return quando.isValid() && quando >= antes && quando <= QDateTime::currentDateTimeUtc();
+    };
     program.write("ifood-pedido\nifood-");
     ASSERT_TRUE(ScreenTest::waitFor([&] { return eventos().status == 200; }, kWaitMs));
     program.write("pedido\n");
@@ -284,11 +298,25 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     EXPECT_EQ(lista[0]["fullCode"], "PLACED");
     EXPECT_EQ(lista[0]["orderId"], "pedido-try-1");
     EXPECT_EQ(lista[1]["orderId"], "pedido-try-2");
+    HttpRequest detalhe;
+    detalhe.url = settings.value(QStringLiteral("OSKEL_IFOOD_API_URL")) + QStringLiteral("/order/v1.0/orders/pedido-try-1");
+    detalhe.headers = {{"Authorization", "Bearer access-0"}};
+    const HttpResponse pedido = HttpClient::send(detalhe);
+    ASSERT_EQ(pedido.status, 200) << pedido.body.toStdString();
+    const std::string criado = nlohmann::ordered_json::parse(pedido.body)["createdAt"].get<std::string>();
+    EXPECT_TRUE(colocadoAgora(criado)) << criado;
     program.write("ifood-cancelar\n");
     ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 3; }, kWaitMs));
     const nlohmann::ordered_json cancelado = nlohmann::ordered_json::parse(eventos().body)[2];
     EXPECT_EQ(cancelado["fullCode"], "CANCELLED");
     EXPECT_EQ(cancelado["orderId"], "pedido-try-2");
+    // The customer of the last order asks to cancel it: a dispute the shop can answer.
+    program.write("ifood-disputa\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return nlohmann::ordered_json::parse(eventos().body).size() == 4; }, kWaitMs));
+    const nlohmann::ordered_json disputa = nlohmann::ordered_json::parse(eventos().body)[3];
+    EXPECT_EQ(disputa["fullCode"], "HANDSHAKE_DISPUTE");
+    EXPECT_EQ(disputa["orderId"], "pedido-try-2");
+    EXPECT_EQ(disputa["metadata"]["disputeId"], "disputa-pedido-try-2");
     // Another line places an online-catalogue order, the first after none imported.
     HttpRequest novos;
     novos.url = settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_URL")) +
@@ -300,7 +328,9 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
     ASSERT_TRUE(ScreenTest::waitFor([&] { return HttpClient::send(novos).status == 200; }, kWaitMs));
     const nlohmann::ordered_json catalogo = nlohmann::ordered_json::parse(HttpClient::send(novos).body);
     ASSERT_EQ(catalogo.size(), 1u);
-    EXPECT_EQ(nlohmann::ordered_json::parse(catalogo[0]["Pedido"].get<std::string>())["Id"], 1);
+    const nlohmann::ordered_json entrega = nlohmann::ordered_json::parse(catalogo[0]["Pedido"].get<std::string>());
+    EXPECT_EQ(entrega["Id"], 1);
+    EXPECT_TRUE(colocadoAgora(entrega["DataHoraCriadoTz"].get<std::string>())) << entrega["DataHoraCriadoTz"];
     // And one more a digital-menu order for table 5.
     program.write("catalogo-mesa\n");
     novos.url.replace(QStringLiteral("ultimoPedidoImportado/0"), QStringLiteral("ultimoPedidoImportado/1"));
@@ -309,6 +339,15 @@ TEST(StandInsProgram, InputLinesPlaceAndCancelMarketplaceAndCatalogueOrders) {
         nlohmann::ordered_json::parse(nlohmann::ordered_json::parse(HttpClient::send(novos).body)[0]["Pedido"].get<std::string>());
     EXPECT_EQ(mesa["Id"], 2);
     EXPECT_EQ(mesa["MesaComanda"]["Numero"], 5);
+    EXPECT_TRUE(colocadoAgora(mesa["DataHoraCriadoTz"].get<std::string>())) << mesa["DataHoraCriadoTz"];
+    // And one whose text cannot be read, under the next Id.
+    program.write("catalogo-ilegivel\n");
+    novos.url.replace(QStringLiteral("ultimoPedidoImportado/1"), QStringLiteral("ultimoPedidoImportado/2"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return HttpClient::send(novos).status == 200; }, kWaitMs));
+    const nlohmann::ordered_json ilegivel = nlohmann::ordered_json::parse(HttpClient::send(novos).body)[0];
+    const std::string texto = ilegivel["Pedido"].get<std::string>();
+    EXPECT_TRUE(nlohmann::ordered_json::parse(texto, nullptr, false).is_discarded());
+    EXPECT_EQ(texto.rfind("{\"Id\": 3,", 0), 0u) << texto;
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

@@ -3,9 +3,11 @@
 
 #include "app/modules/integracoes/conta_digital/components/step_cancelar_pix_store.h"
 #include "app/modules/integracoes/conta_digital/enums/enum_status_analytics.h"
+#include "app/modules/integracoes/conta_digital/services/cancelamento_cobrancas_conta_digital.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/ordem_pagamento/services/envio_ordem_pagamento_venda.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
+#include "app/modules/pdv/components/stepper_excluir_negociacao/cancelamento_transacoes_pos.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/step_cancelar_transacao_pos_store.h"
 #include "app/modules/pdv/components/stepper_excluir_negociacao/stepper_excluir_negociacao_dialog.h"
 #include "app/modules/pdv/pdv_controller.h"
@@ -35,20 +37,6 @@ bool temCobrancaContaDigital(const VendaFormaPagamentoDto& f) {
 
 bool pixVivo(const VendaFormaPagamentoDto& f) {
     return f.formaPagamento == EnumFormaPagamento::pix && !(f.base && f.base->isDeleted());
-}
-
-QString textoDaFalhaExclusao(const std::exception& falha) {
-    if (const auto* app = dynamic_cast<const AppException*>(&falha)) return app->message();
-    return QString::fromUtf8(falha.what());
-}
-
-// A cancellation through a new hub connection on the user-interface thread; its arguments are
-// held by value in the frame while the worker that asked for it waits.
-QCoro::Task<> cancelarTransacaoNoHub(std::function<std::shared_ptr<IPagamentoHub>()> novoHub,
-                                     IPagamentoHub::Cancelamento cancelamento, std::shared_ptr<TransacaoHubDto> resposta) {
-    const std::shared_ptr<IPagamentoHub> hub = novoHub ? novoHub() : nullptr;
-    if (!hub) throw AppException(QStringLiteral("Hub de pagamentos não configurado."));
-    *resposta = co_await hub->cancelarTransacao(std::move(cancelamento));
 }
 
 }  // namespace
@@ -231,74 +219,22 @@ QCoro::Task<VendaDto> PdvController::excluirNegociacao(QWidget* context, VendaDt
 
 void PdvController::cancelarTransacoesPosExclusao(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
                                                   StatusCancelamentoTransacaoPos& status, StepStore& step) {
-    const qsizetype quantidade = copias.size();
-    for (qsizetype i = 0; i < quantidade; ++i) {
-        VendaFormaPagamentoDto& copia = copias[i];
-        try {
-            if (!copia.transacao || copia.transacao->cancelada() ||
-                copia.transacao->modeloPos == EnumModeloPOS::naoIntegrado || !copia.serialOrdemPagamentoAplicativo.isEmpty())
-                continue;
-            QString texto = QStringLiteral("Parcela: %1/%2 - ").arg(i + 1).arg(quantidade) +
-                            EnumFormaPagamentoExtension::descricao(copia.formaPagamento.value_or(EnumFormaPagamento::outros));
-            if (copia.bandeiraCartao) {
-                const QString bandeira = EnumBandeiraCartaoHelper::descricao(*copia.bandeiraCartao);
-                if (!bandeira.trimmed().isEmpty()) texto += QStringLiteral(" - ") + bandeira;
-            }
-            status.setStatusText(texto);
-            const QString idAplicativo = copia.transacao->idPagamentoIntegradoAplicativo;
-            // A transaction of a POS built into the device: this system has none to reach.
-            if (idAplicativo.isEmpty()) throw AppException(kNaoFoiPossivelCancelarTransacao);
-            const std::optional<PagamentoIntegradoPOSDto> aplicativo =
-                t_.pagamentoIntegradoPOSService ? t_.pagamentoIntegradoPOSService->getById(idAplicativo) : std::nullopt;
-            if (!aplicativo) throw AppException(aplicativoNaoVinculado(copia.transacao->codigoAutorizacao));
-            IPagamentoHub::Cancelamento cancelamento;
-            cancelamento.pos = *aplicativo;
-            cancelamento.pagamento = copia;
-            cancelamento.tipoVenda = tipoVenda;
-            auto resposta = std::make_shared<TransacaoHubDto>();
-            OffUiThread::awaitOnThreadOf(this, [novoHub = t_.novoHub, cancelamento, resposta] {
-                return cancelarTransacaoNoHub(novoHub, cancelamento, resposta);
-            });
-            if (resposta->dataHoraCancelada.isNull()) throw AppException(kNaoFoiPossivelCancelarTransacao);
-            BaseDtoFields base = copia.transacao->base.value_or(BaseDtoFields());
-            base.dataHoraDeletado = resposta->dataHoraCancelada;
-            copia.transacao->base = base;
-            imprimirComprovanteTransacaoPos(copia, [&step] { step.setLabelLoading(QStringLiteral("Imprimindo comprovante...")); });
-        } catch (const std::exception& falha) {
-            throw AppException(kNaoFoiPossivelCancelarTransacao + u'\n' + textoDaFalhaExclusao(falha));
-        }
-    }
+    CancelamentoTransacoesPos cancelamento;
+    cancelamento.aplicativo = [servico = t_.pagamentoIntegradoPOSService](const QString& id) {
+        return servico ? servico->getById(id) : std::nullopt;
+    };
+    cancelamento.novoHub = t_.novoHub;
+    cancelamento.dono = this;
+    cancelamento.aposCancelar = [this](const VendaFormaPagamentoDto& cancelado, StepStore& passo) {
+        imprimirComprovanteTransacaoPos(cancelado, [&passo] { passo.setLabelLoading(QStringLiteral("Imprimindo comprovante...")); });
+    };
+    cancelamento.cancelar(copias, tipoVenda, status, step);
 }
 
 void PdvController::cancelarCobrancasContaDigital(const FormasPagamentoStores& pagamentos) {
     std::optional<ContaDigitalConfigDto> config;
-    FormasPagamentoStores mantidos;
-    QList<qint64> numeros;
-    OffUiThread::runOnThreadOf(this, [&] {
-        config = contaDigitalConfig_;
-        for (const std::shared_ptr<VendaFormaPagamentoStore>& p : pagamentos) {
-            if (!p->transacaoAtiva() || !p->transacao()->idFaturaContaDigital) continue;
-            mantidos << p;
-            numeros << *p->transacao()->idFaturaContaDigital;
-        }
-    });
-    if (!config || config->token.isEmpty() || !t_.contaDigitalService)
-        throw AppException(QStringLiteral("Configuração da Conta Digital não encontrada ou token inválido."));
-    // Each transaction is marked cancelled as soon as its own charge was refunded, so a retry
-    // after a failure in the middle refunds only the rest.
-    t_.contaDigitalService->cancelarCobrancas(numeros, config->token, [&](qint64 numero) {
-        const qsizetype posicao = numeros.indexOf(numero);
-        const std::shared_ptr<VendaFormaPagamentoStore>& p = mantidos[posicao];
-        double valor = 0;
-        OffUiThread::runOnThreadOf(this, [&] {
-            VendaFormaPagamentoTransacaoStore transacao = *p->transacao();
-            transacao.setCancelada(Clock::current().now());
-            p->setTransacao(transacao);
-            valor = p->valor();
-        });
-        ColetaDadosUtil::pixPDV(EnumStatusAnalyticsHelper::evento(EnumStatusAnalytics::pixPdvEstornado),
-                                QStringLiteral("Parcela  %1/%2").arg(posicao + 1).arg(numeros.size()), 0, valor);
-    });
+    OffUiThread::runOnThreadOf(this, [&] { config = contaDigitalConfig_; });
+    CancelamentoCobrancasContaDigital::cancelar(t_.contaDigitalService.get(), config, pagamentos, this);
     VendaDto vendaAtual;
     bool imprimir = false;
     OffUiThread::runOnThreadOf(this, [&] {

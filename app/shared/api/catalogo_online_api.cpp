@@ -47,6 +47,16 @@ ChamadaAoCatalogo chamadaAoCatalogo(const std::function<QString()>& subdominio, 
 
 }  // namespace
 
+nlohmann::ordered_json CatalogoOnlineApi::get(const QString& caminho) {
+    const ChamadaAoCatalogo c = chamadaAoCatalogo(subdominio_, timeoutMs_, false);
+    return c.api.get(caminho, c.options);
+}
+
+nlohmann::ordered_json CatalogoOnlineApi::post(const QString& caminho, const std::optional<nlohmann::ordered_json>& corpo) {
+    const ChamadaAoCatalogo c = chamadaAoCatalogo(subdominio_, timeoutMs_, corpo.has_value());
+    return c.api.post(caminho, corpo, c.options);
+}
+
 nlohmann::ordered_json CatalogoOnlineApi::getAll(const QString& caminho) {
     const ChamadaAoCatalogo c = chamadaAoCatalogo(subdominio_, timeoutMs_, false);
     return c.api.getAll(caminho, {}, c.options);

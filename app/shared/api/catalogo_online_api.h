@@ -22,7 +22,9 @@ public:
     explicit CatalogoOnlineApi(std::function<QString()> subdominio, int timeoutMs = kTimeoutMs)
         : subdominio_(std::move(subdominio)), timeoutMs_(timeoutMs) {}
 
+    nlohmann::ordered_json get(const QString& caminho) override;
     nlohmann::ordered_json getAll(const QString& caminho) override;
+    nlohmann::ordered_json post(const QString& caminho, const std::optional<nlohmann::ordered_json>& corpo) override;
     nlohmann::ordered_json put(const QString& caminho, const nlohmann::ordered_json& corpo) override;
     nlohmann::ordered_json del(const QString& caminho,
                                const std::optional<nlohmann::ordered_json>& corpo = std::nullopt) override;

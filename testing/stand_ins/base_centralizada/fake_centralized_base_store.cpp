@@ -25,6 +25,17 @@ void comCamposDoServidor(const QString& endPoint, const Json* held, Json& record
     record["ultimoIdPedidoMigracao"] = held ? held->value("ultimoIdPedidoMigracao", Json()) : Json();
 }
 
+// A live coupon of another id already holds the record's code, as the base refuses it.
+bool codigoDeCupomEmUso(const QString& endPoint, const std::vector<Json>& records, const Json& record) {
+    if (endPoint != QLatin1String("ConfigCupomDesconto")) return false;
+    const auto vivo = [](const Json& r) { return !r.contains("dataHoraDeletado") || r["dataHoraDeletado"].is_null(); };
+    if (!vivo(record)) return false;
+    const std::string codigo = text(record, "codigoCupom");
+    for (const Json& outro : records)
+        if (vivo(outro) && text(outro, "id") != text(record, "id") && text(outro, "codigoCupom") == codigo) return true;
+    return false;
+}
+
 }  // namespace
 }  // namespace fake_centralized_base_store
 
@@ -223,6 +234,8 @@ std::optional<LoopbackResponse> FakeCentralizedBaseStore::answerStored(const Loo
         Json* existing = guardado(*entity, parts[0], id);
         record["dataHoraUltimaAlteracao"] = s::nowText();
         s::comCamposDoServidor(parts[0], existing, record);
+        if (s::codigoDeCupomEmUso(parts[0], entity->records, record))
+            return FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Já existe um cupom com este código."}});
         if (method == QLatin1String("POST")) {
             if (existing)
                 return FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Registro já cadastrado."}}}}});

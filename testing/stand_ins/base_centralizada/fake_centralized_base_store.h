@@ -62,6 +62,8 @@
 //   PUT entrada of a deleted entry -> {"entrada", "ajustesEstoque"}: see inExclusaoEntradaAnswerForm.
 // A POST or PUT of "ConfiguracoesCatalogo" keeps and answers the held "ultimoIdPedidoMigracao"
 // (null for a new record), whatever the device sent: the base owns it.
+// A POST or PUT of a live "ConfigCupomDesconto" whose "codigoCupom" another live coupon holds
+// answers 409 {"title"}.
 // PATCH of any end point takes a JSON Patch of its records, {"Ids": one record id per
 // position, "JsonPatchDocument": [{"op": "replace", "path": "<position>/<Property>[/...]",
 // "value"}]}, property names in any case (the server model's "EmFechamento" is the record's

@@ -16,6 +16,8 @@ struct CatalogoOnlineServer::State {
     QList<json> consumos;
     QStringList cancelados;
     QList<QPair<QString, json>> status;
+    QMap<QString, QString> subdominios{{QStringLiteral("lojaocupada"), QString::fromLatin1(CatalogoOnlineServer::kOutraEmpresa)}};
+    QStringList cuponsLimpos;
     int latenciaMs = 0;
 };
 
@@ -52,14 +54,64 @@ LoopbackResponse novosPedidos(CatalogoOnlineServer::State& state, qint64 ultimo)
 // one segment, and decoded when read.
 QString segmento(const QRegularExpressionMatch& m) { return QUrl::fromPercentEncoding(m.captured(1).toUtf8()); }
 
+QString textoDe(const json& body, const char* chave) {
+    const auto it = body.find(chave);
+    return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+LoopbackResponse registrar(CatalogoOnlineServer::State& state, const LoopbackRequest& request) {
+    const std::optional<json> body = corpo(request);
+    static const std::vector<std::string> chaves{"Subdominio", "BaseUrl", "CpfCnpj", "Licenca"};
+    std::vector<std::string> recebidas;
+    if (body && body->is_object())
+        for (auto it = body->begin(); it != body->end(); ++it) recebidas.push_back(it.key());
+    if (recebidas != chaves) return mensagem(400, QStringLiteral("corpo inválido"));
+    const QString sub = textoDe(*body, "Subdominio");
+    const QString cpfCnpj = textoDe(*body, "CpfCnpj");
+    if (sub.isEmpty()) return mensagem(400, QStringLiteral("Subdominio obrigatório"));
+    if (state.subdominios.contains(sub) && state.subdominios.value(sub) != cpfCnpj)
+        return jsonAnswer(409, json{{"title", "Subdomínio já cadastrado."}});
+    state.subdominios.insert(sub, cpfCnpj);
+    return jsonAnswer(200, json{{"Subdominio", sub.toStdString()}, {"CpfCnpj", cpfCnpj.toStdString()}});
+}
+
 // `path` as it came, still percent-encoded.
 LoopbackResponse atender(CatalogoOnlineServer::State& state, const LoopbackRequest& request, const QString& path) {
     static const QRegularExpression novos(QStringLiteral("^integracoes/novosPedidos/[^/]+/ultimoPedidoImportado/(-?\\d+)$"));
     static const QRegularExpression pedido(QStringLiteral("^pedidos/([^/]+)$"));
     static const QRegularExpression status(QStringLiteral("^Pedidos/atualizarStatus/([^/]+)$"));
+    static const QRegularExpression disponivel(QStringLiteral("^domains/available/([^/]+)$"));
+    static const QRegularExpression dominio(QStringLiteral("^domains/([^/]+)$"));
+    static const QRegularExpression cupom(QStringLiteral("^CupomDescontoUso/([^/]+)$"));
     if (request.method == QLatin1String("GET")) {
         const QRegularExpressionMatch m = novos.match(path);
         if (m.hasMatch()) return novosPedidos(state, m.captured(1).toLongLong());
+        const QRegularExpressionMatch d = disponivel.match(path);
+        if (d.hasMatch()) {
+            const QString sub = segmento(d);
+            const bool livre = !state.subdominios.contains(sub) || QString::fromUtf8(request.header("subdominio")) == sub;
+            return jsonAnswer(200, json{{"available", livre}});
+        }
+    }
+    if (request.method == QLatin1String("POST")) {
+        if (path == QLatin1String("domains")) return registrar(state, request);
+        const QRegularExpressionMatch m = cupom.match(path);
+        if (m.hasMatch()) {
+            state.cuponsLimpos << segmento(m);
+            return jsonAnswer(200, json::object());
+        }
+    }
+    if (request.method == QLatin1String("DELETE")) {
+        const QRegularExpressionMatch m = dominio.match(path);
+        if (m.hasMatch()) {
+            const QString sub = segmento(m);
+            const std::optional<json> body = corpo(request);
+            const QString cpfCnpj = body && body->is_object() ? textoDe(*body, "CpfCnpj") : QString();
+            if (!state.subdominios.contains(sub) || state.subdominios.value(sub) != cpfCnpj)
+                return mensagem(404, QStringLiteral("Não encontrado"));
+            state.subdominios.remove(sub);
+            return jsonAnswer(200, json::object());
+        }
     }
     if (request.method == QLatin1String("PUT") && path == QLatin1String("pedidos/consumirEstoque")) {
         const std::optional<json> body = corpo(request);
@@ -98,7 +150,7 @@ qint64 idDe(const json& pedido) {
 
 CatalogoOnlineServer::CatalogoOnlineServer(LoopbackHttpServer& server, QString baseUrl)
     : state_(std::make_shared<State>()), baseUrl_(std::move(baseUrl)) {
-    for (const char* method : {"GET", "PUT", "DELETE"}) {
+    for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
         server.routePattern(QString::fromLatin1(method), QStringLiteral("/catalogo/api/v1/(.*)"),
                             [state = state_](const LoopbackRequest& request) {
                                 const QString bruto = request.captures.value(0);
@@ -135,6 +187,21 @@ void CatalogoOnlineServer::postElemento(qint64 id, json elemento) {
 void CatalogoOnlineServer::recusarCancelamento(const QString& id, const QString& message) {
     QMutexLocker lock(&state_->mutex);
     state_->recusas.insert(id, message);
+}
+
+QMap<QString, QString> CatalogoOnlineServer::subdominios() const {
+    QMutexLocker lock(&state_->mutex);
+    return state_->subdominios;
+}
+
+void CatalogoOnlineServer::registrarSubdominio(const QString& subdominio, const QString& cpfCnpj) {
+    QMutexLocker lock(&state_->mutex);
+    state_->subdominios.insert(subdominio, cpfCnpj);
+}
+
+QStringList CatalogoOnlineServer::cuponsLimpos() const {
+    QMutexLocker lock(&state_->mutex);
+    return state_->cuponsLimpos;
 }
 
 QList<json> CatalogoOnlineServer::consumosDeEstoque() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,15 @@
 // - PUT "pedidos/consumirEstoque" keeps the body's "ids".
 // - DELETE "pedidos/<id>" answers {} (422 {"message"} for an order the test refused to cancel).
 // - PUT "Pedidos/atualizarStatus/<id>" keeps {"status"}.
-// An order id is one path segment, matched encoded and read decoded.
+// - Sub-domains, each registered to a company's CPF/CNPJ ("lojaocupada" to another company
+//   from the start): GET "domains/available/<s>" answers {"available"}, true when nobody holds
+//   s or the caller does (its "subdominio" header names s); POST "domains" takes the keys
+//   "Subdominio", "BaseUrl", "CpfCnpj" and "Licenca" in that order (else 400) and answers the
+//   registration, 409 when another company holds it; DELETE "domains/<s>" with {"CpfCnpj"}
+//   withdraws it, 404 when it is not that company's.
+// - POST "CupomDescontoUso/<code>" clears the coupon's count of uses (the codes are kept).
+// An order id, a sub-domain and a coupon code are one path segment, matched encoded and read
+// decoded.
 // What the test scripted for a method and path comes first (the faults: 426, 500, a delay
 // past the client's 15 s, 204).
 class CatalogoOnlineServer {
@@ -42,6 +51,14 @@ public:
     void setLatencia(int ms);
     // DELETE of that order answers 422 with `message`.
     void recusarCancelamento(const QString& id, const QString& message);
+
+    // The company each sub-domain is registered to.
+    QMap<QString, QString> subdominios() const;
+    void registrarSubdominio(const QString& subdominio, const QString& cpfCnpj);
+    // The codes whose count of uses was cleared, in order.
+    QStringList cuponsLimpos() const;
+    // The CPF/CNPJ that holds "lojaocupada".
+    static constexpr const char* kOutraEmpresa = "11.222.333/0001-81";
 
     // The "ids" of each stock-reservation call, in order.
     QList<json> consumosDeEstoque() const;

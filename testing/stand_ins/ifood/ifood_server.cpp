@@ -1,5 +1,7 @@
 #include "testing/stand_ins/ifood/ifood_server.h"
 
+#include "testing/stand_ins/ifood/ifood_catalogo_v2.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -31,6 +33,9 @@ struct IFoodServer::State {
     QHash<QString, QString> merchantDoPedido;
     bool recusarCancelamentos = false;
     int latenciaMs = 0;
+    IFoodCatalogoV2 catalogo;
+    // The next request of this method and path gets its answer held (LoopbackResponse::held).
+    QPair<QString, QString> reter;
     ScriptedAnswers answers;
 };
 
@@ -221,6 +226,11 @@ LoopbackResponse responder(IFoodServer::State& state, const LoopbackRequest& req
     if (const QRegularExpressionMatch match = catalogos.match(request.captures.value(0));
         match.hasMatch() && request.method == QLatin1String("GET"))
         return jsonAnswer(200, state.catalogs.value(segmento(match, 1), json::array()));
+    static const QRegularExpression catalogo(QStringLiteral("^catalog/v2\\.0/merchants/([^/]+)/(.+)$"));
+    if (const QRegularExpressionMatch match = catalogo.match(path); match.hasMatch()) {
+        const QString merchant = match.captured(1);
+        return state.catalogo.responder(merchant, match.captured(2), request, state.catalogs.value(merchant, json::array()));
+    }
     return erro(404, "NotFound", "resource not found");
 }
 
@@ -232,6 +242,11 @@ IFoodServer::IFoodServer(LoopbackHttpServer& server, QString baseUrl)
         server.routePattern(QString::fromLatin1(method), QStringLiteral("/ifood/(.*)"), [state = state_](const LoopbackRequest& request) {
             LoopbackResponse response = ifood_server::responder(*state, request);
             QMutexLocker lock(&state->mutex);
+            const QString path = QUrl::fromPercentEncoding(request.captures.value(0).toUtf8());
+            if (!state->reter.first.isEmpty() && state->reter == qMakePair(request.method, path)) {
+                response.held = true;
+                state->reter = {};
+            }
             response.delayMs = std::max(response.delayMs, state->latenciaMs);
             return response;
         });
@@ -282,6 +297,26 @@ void IFoodServer::autorizarSempre(const QString& authorizationCode) {
 void IFoodServer::setCatalogs(const QString& merchantId, const nlohmann::ordered_json& catalogs) {
     QMutexLocker lock(&state_->mutex);
     state_->catalogs.insert(merchantId, catalogs);
+}
+
+void IFoodServer::setVersaoCatalogo(const QString& merchantId, const QString& versao) {
+    QMutexLocker lock(&state_->mutex);
+    state_->catalogo.lojas[merchantId].versao = versao;
+}
+
+nlohmann::ordered_json IFoodServer::catalogoV2(const QString& merchantId) const {
+    QMutexLocker lock(&state_->mutex);
+    return state_->catalogo.estado(merchantId);
+}
+
+void IFoodServer::reterProxima(const QString& method, const QString& path) {
+    QMutexLocker lock(&state_->mutex);
+    state_->reter = {method, path};
+}
+
+void IFoodServer::produtosVoltam(bool voltam) {
+    QMutexLocker lock(&state_->mutex);
+    state_->catalogo.produtosVoltam = voltam;
 }
 
 void IFoodServer::setMerchants(const nlohmann::ordered_json& merchants) {

@@ -18,7 +18,8 @@
 // - Every other call must carry "Authorization: Bearer" and the access token in use, else 401;
 //   expirar(n) has the next n such calls refused so, whatever they carry.
 // - Merchants: "merchant/v1.0/merchants", ".../{id}" and ".../{id}/status" answer what the test set;
-//   "catalog/v2.0/merchants/{id}/catalogs" the merchant's catalogues.
+//   "catalog/v2.0/merchants/{id}/catalogs" the merchant's catalogues, and the rest of the
+//   merchant's catalogue below it (setVersaoCatalogo, catalogoV2).
 // - Events: GET "order/v1.0/events:polling" answers the unacknowledged events of the merchants
 //   in "x-polling-merchants" (204 when none); POST "order/v1.0/events/acknowledgment" takes
 //   [{"id"}] and drops them, and the lists are kept.
@@ -67,6 +68,17 @@ public:
     void setMerchantStatus(const QString& merchantId, const nlohmann::ordered_json& status);
     // GET "catalog/v2.0/merchants/{id}/catalogs": the merchant's catalogues ([] when none set).
     void setCatalogs(const QString& merchantId, const nlohmann::ordered_json& catalogs);
+    // The merchant's catalogue below "catalog/v2.0/merchants/{id}/" (ifood_catalogo_v2.h): its
+    // version ("v1" until POST "version/upgrade?cleanMigration=true"), categories of the
+    // catalogues set above, products, option groups and links, as {"version", "upgrades",
+    // "categories", "products", "optionGroups"}.
+    void setVersaoCatalogo(const QString& merchantId, const QString& versao);
+    nlohmann::ordered_json catalogoV2(const QString& merchantId) const;
+    // The next request of `method` to `path` is answered as usual, but held until the test
+    // lets it go (LoopbackHttpServer::releaseHeldAnswers).
+    void reterProxima(const QString& method, const QString& path);
+    // Deleted products keep being listed, as a marketplace behind its own deletions.
+    void produtosVoltam(bool voltam);
 
     // An event for a merchant, as polling hands it out ("id" made when absent).
     void postEvent(const QString& merchantId, nlohmann::ordered_json event);

@@ -7,11 +7,18 @@
 #include "app/modules/administrativo/nfe_config/repositories/nfe_config_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/i_venda_sinc_service.h"
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
+#include "app/modules/conta_pagar_receber/services/conta_pagar_receber_service.h"
+#include "app/modules/pdv/submodules/cupom_troca/repositories/cupom_de_troca_repository.h"
+#include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
+#include "app/modules/integracoes/delivery/components/delivery_nota_fiscal_dialogos.h"
+#include "pkg_utils/connectivity/connectivity_utils.h"
 #include "app/modules/nota_fiscal/services/nota_fiscal_service.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
@@ -25,7 +32,7 @@
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/pages/geolocalizacao_page.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/i_geolocalizacao_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
@@ -38,6 +45,9 @@
 #include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/integracoes/conta_digital/services/conta_digital_service.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_hub.h"
+#include "app/modules/pagamento_integrado/services/i_pagamento_integrado_pos_service.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/ordem_pagamento/services/i_ordem_pagamento_api_service.h"
@@ -52,7 +62,11 @@
 std::vector<Binding> DeliveryModule::binds() const {
     return {
         // The one order the board's screens show.
-        Bind::lazySingleton<DeliveryPedidoController>(),
+        Bind::lazySingleton<DeliveryPedidoController>([](Injector& i) {
+            return std::make_shared<DeliveryPedidoController>(DeliveryPedidoController::Servicos{
+                i.get<IVendaService>(), i.get<IClienteService>(), i.get<ICidadeService>(), i.get<IRovixService>(),
+                i.get<IGeolocalizacaoService>(), {}});
+        }),
         // One timer over the status labels of the board and of its order page.
         Bind::lazySingleton<DeliveryStatusTick>(),
         // One for the module: the board, its order page and the counter opened from the board
@@ -76,10 +90,15 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.voltarParaQuadro = [] { Navigator::instance().popUntil(QStringLiteral("/delivery/")); };
             s.isDispositivoIFood = [pedidos = i.get<OrderIFoodService>()] { return pedidos->isDispositivoIFood(); };
             s.merchants = i.get<IMerchantIFoodService>();
-            s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+            s.sincronizacaoIFood = i.get<ISincronizacaoIFoodService>();
             s.dispositivos = i.get<DispositivoClienteService>();
             s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
-            s.dialogos = std::make_shared<DeliveryDialogos>();
+            s.dialogos = std::make_shared<DeliveryDialogos>(
+                nullptr, DeliveryDialogos::Cadastros{
+                             i.get<ICidadeService>(), i.get<IClienteService>(),
+                             [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<CidadeDto> {
+                                 return app ? app->cidadeEmpresa() : std::nullopt;
+                             }});
             s.comprovantes = i.get<IComprovanteService>();
             s.configComprovantes = i.get<IConfigComprovantesService>();
             s.notasFiscais = i.get<NotaFiscalService>();
@@ -91,6 +110,34 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.vendaOrdemPagamento = std::make_shared<VendaOrdemPagamentoService>(
                 std::make_shared<VendaOrdemPagamentoRepositoryLocal>(), s.ordemPagamentoApi);
             s.contaDigitalConfig = [contas = i.get<IContaDigitalConfigService>()] { return contas->get(); };
+            s.impressao.comprovanteService = s.comprovantes;
+            s.impressao.vendaService = s.vendaService;
+            s.impressao.cupomTrocaService = std::make_shared<CupomTrocaService>(std::make_shared<CupomDeTrocaRepository>(),
+                                                                                std::make_shared<VendaItemRepositoryLocal>());
+            s.impressao.app = i.get<AppController>().get();
+            s.dadosEmpresa = [empresas = i.get<DadosEmpresaService>()] { return empresas->get(); };
+            s.contasDaVenda = [contas = i.get<ContaPagarReceberService>()](const QString& idVenda) {
+                return contas->get(QString(), idVenda);
+            };
+            s.contaDigital = std::make_shared<ContaDigitalService>();
+            s.aplicativosPos = i.get<IPagamentoIntegradoPOSService>();
+            s.novoHub = [hub = i.get<IPagamentoHubFactory>()] { return hub->novo(); };
+            s.dialogosNotaFiscal = std::make_shared<DeliveryNotaFiscalDialogos>();
+            s.deliveryService = i.get<DeliveryService>();
+            const QPointer<AppController> app(i.get<AppController>().get());
+            s.nfeConfigAtual = [app] { return app ? app->nfeConfigDto() : std::nullopt; };
+            s.modoHomologacao = [app] { return app && app->modoHomologacao(); };
+            s.confirmarProducao = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->deveMostrarDialogProducao(app->modoHomologacao());
+            };
+            s.verificaOperadorPodeCancelar = [app] {
+                if (app) app->verificaOperadorPodeCancelar();
+            };
+            s.isOnline = [] { return ConnectivityUtils::isOnline(); };
+            s.ufEmitente = [app] {
+                return app && app->dadosEmpresa() && app->dadosEmpresa()->endereco.cidade ? app->dadosEmpresa()->endereco.cidade->siglaEstado
+                                                                                          : QString();
+            };
             s.empresa = [app = QPointer<AppController>(i.get<AppController>().get())]() -> std::optional<EmpresaPedidoEntregador> {
                 if (!app || !app->dadosEmpresa()) return std::nullopt;
                 return EmpresaPedidoEntregador{app->dadosEmpresa()->nome, app->dadosEmpresa()->cpfCnpj};
@@ -114,8 +161,6 @@ std::vector<ModuleRoute> DeliveryModule::routes() const {
                                                                 .pedido = i.get<DeliveryPedidoController>(),
                                                                 .tick = i.get<DeliveryStatusTick>(),
                                                                 .deliveryService = i.get<DeliveryService>(),
-                                                                .clientes = i.get<IClienteService>(),
-                                                                .cidades = i.get<ICidadeService>(),
                                                                 .merchants = i.get<IMerchantIFoodService>(),
                                                                 .pedidosComErro = i.get<IntegracoesPedidoErrorController>()});
                            }),

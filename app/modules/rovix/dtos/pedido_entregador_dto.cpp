@@ -6,6 +6,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/utils/json_campos.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace pedido_entregador {
@@ -31,26 +32,12 @@ json listaJson(const QList<T>& itens) {
 
 // ---- reading
 
-[[noreturn]] void invalido(const char* key) {
-    throw FormatException(
-        QStringLiteral("O aplicativo do entregador enviou o campo \"%1\" num formato inesperado.").arg(QLatin1String(key)));
-}
+const JsonCampos::Leitor leitorApp{QStringLiteral("O aplicativo do entregador")};
 
-const json* campo(const json& objeto, const char* key) {
-    if (!objeto.is_object()) invalido(key);
-    const auto found = objeto.find(key);
-    return found == objeto.end() || found->is_null() ? nullptr : &*found;
-}
-
-std::optional<QString> textoOpcional(const json& objeto, const char* key) {
-    const json* valor = campo(objeto, key);
-    if (!valor) return std::nullopt;
-    if (!valor->is_string()) invalido(key);
-    return QString::fromStdString(valor->get<std::string>());
-}
+[[noreturn]] void invalido(const char* key) { leitorApp.tipoInvalido(key); }
 
 QString textoObrigatorio(const json& objeto, const char* key) {
-    const std::optional<QString> valor = textoOpcional(objeto, key);
+    const std::optional<QString> valor = leitorApp.texto(objeto, key);
     if (!valor) invalido(key);
     return *valor;
 }
@@ -61,34 +48,13 @@ QDateTime dataObrigatoria(const json& objeto, const char* key) {
     return quando;
 }
 
-// Integral and fractional literals read as the same number.
-std::optional<double> numeroOpcional(const json& objeto, const char* key) {
-    const json* valor = campo(objeto, key);
-    if (!valor) return std::nullopt;
-    if (!valor->is_number()) invalido(key);
-    return valor->get<double>();
-}
-
-double numeroOuZero(const json& objeto, const char* key) { return numeroOpcional(objeto, key).value_or(0); }
-
-std::optional<qint64> inteiroOpcional(const json& objeto, const char* key) {
-    const json* valor = campo(objeto, key);
-    if (!valor) return std::nullopt;
-    if (!valor->is_number_integer() || (valor->is_number_unsigned() && valor->get<std::uint64_t>() > INT64_MAX)) invalido(key);
-    return valor->get<qint64>();
-}
+double numeroOuZero(const json& objeto, const char* key) { return leitorApp.real(objeto, key).value_or(0); }
 
 template <typename T>
 QList<T> listaDe(const json& objeto, const char* key, bool obrigatoria) {
-    const json* valor = campo(objeto, key);
-    if (!valor) {
-        if (obrigatoria) invalido(key);
-        return {};
-    }
-    if (!valor->is_array()) invalido(key);
-    QList<T> itens;
-    for (const json& item : *valor) itens.append(T::fromJson(item));
-    return itens;
+    const std::optional<QList<T>> itens = leitorApp.lista<T>(objeto, key);
+    if (!itens && obrigatoria) invalido(key);
+    return itens.value_or(QList<T>());
 }
 
 // ---- building from a sale
@@ -153,9 +119,9 @@ nlohmann::ordered_json EntregadorSubItemDto::toJson() const {
 
 EntregadorSubItemDto EntregadorSubItemDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
-    return {.id = textoOpcional(json, "id").value_or(QString()),
-            .externalId = textoOpcional(json, "externalId").value_or(QString()),
-            .descricao = textoOpcional(json, "descricao").value_or(QString()),
+    return {.id = leitorApp.texto(json, "id").value_or(QString()),
+            .externalId = leitorApp.texto(json, "externalId").value_or(QString()),
+            .descricao = leitorApp.texto(json, "descricao").value_or(QString()),
             .valor = numeroOuZero(json, "valor")};
 }
 
@@ -199,21 +165,19 @@ nlohmann::ordered_json PedidoEntregadorItemDto::toJson() const {
 PedidoEntregadorItemDto PedidoEntregadorItemDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
     PedidoEntregadorItemDto item;
-    item.id = textoOpcional(json, "id").value_or(QString());
-    item.externalId = textoOpcional(json, "externalId").value_or(QString());
+    item.id = leitorApp.texto(json, "id").value_or(QString());
+    item.externalId = leitorApp.texto(json, "externalId").value_or(QString());
     item.quantidade = numeroOuZero(json, "quantidade");
-    item.casasDecimais = static_cast<int>(inteiroOpcional(json, "casasDecimais").value_or(0));
+    item.casasDecimais = static_cast<int>(leitorApp.inteiro(json, "casasDecimais").value_or(0));
     item.valorUnitario = numeroOuZero(json, "valorUnitario");
     item.subitens = listaDe<EntregadorSubItemDto>(json, "subitens", false);
     item.desconto = numeroOuZero(json, "desconto");
     item.acrescimo = numeroOuZero(json, "acrescimo");
-    const nlohmann::ordered_json* cancelado = campo(json, "cancelado");
-    if (cancelado && !cancelado->is_boolean()) invalido("cancelado");
-    item.cancelado = cancelado && cancelado->get<bool>();
-    item.observacao = textoOpcional(json, "observacao");
-    item.descricao = textoOpcional(json, "descricao").value_or(QString());
+    item.cancelado = leitorApp.booleano(json, "cancelado").value_or(false);
+    item.observacao = leitorApp.texto(json, "observacao");
+    item.descricao = leitorApp.texto(json, "descricao").value_or(QString());
     item.valor = numeroOuZero(json, "valor");
-    item.descricaoUnidade = textoOpcional(json, "descricaoUnidade").value_or(QString());
+    item.descricaoUnidade = leitorApp.texto(json, "descricaoUnidade").value_or(QString());
     return item;
 }
 
@@ -251,18 +215,18 @@ nlohmann::ordered_json FormaPagamentoEntregadorDto::toJson() const {
 FormaPagamentoEntregadorDto FormaPagamentoEntregadorDto::fromJson(const nlohmann::ordered_json& json) {
     using namespace pedido_entregador;
     FormaPagamentoEntregadorDto pagamento;
-    pagamento.id = textoOpcional(json, "id").value_or(QString());
+    pagamento.id = leitorApp.texto(json, "id").value_or(QString());
     pagamento.externalId = textoObrigatorio(json, "externalId");
     pagamento.dataHoraCriado = dataObrigatoria(json, "dataHoraCriado");
     pagamento.dataHoraAlterado = dataObrigatoria(json, "dataHoraAlterado");
     pagamento.idPedido = textoObrigatorio(json, "idPedido");
-    if (const std::optional<qint64> forma = inteiroOpcional(json, "pagamentoForma")) {
+    if (const std::optional<qint64> forma = leitorApp.inteiro(json, "pagamentoForma")) {
         if (*forma < 0 || *forma > INT32_MAX) throw AppException(QStringLiteral("Forma de pagamento inválida."));
         pagamento.pagamentoForma = EnumEntregadorFormasPagamentoEntregaExtension::getByValue(static_cast<int>(*forma));
     }
     pagamento.valor = numeroOuZero(json, "valor");
-    pagamento.contaDigitalPixEndToEndId = textoOpcional(json, "contaDigitalPixEndToEndId");
-    pagamento.cnpjInstituicaoFinanceira = textoOpcional(json, "cnpjInstituicaoFinanceira");
+    pagamento.contaDigitalPixEndToEndId = leitorApp.texto(json, "contaDigitalPixEndToEndId");
+    pagamento.cnpjInstituicaoFinanceira = leitorApp.texto(json, "cnpjInstituicaoFinanceira");
     return pagamento;
 }
 
@@ -388,14 +352,14 @@ PedidoEntregadorDto PedidoEntregadorDto::fromJson(const nlohmann::ordered_json& 
     pedido.cidade = textoObrigatorio(json, "cidade");
     pedido.uf = textoObrigatorio(json, "uf");
     pedido.itens = listaDe<PedidoEntregadorItemDto>(json, "itens", true);
-    pedido.complemento = textoOpcional(json, "complemento").value_or(QString());
-    pedido.telefone = textoOpcional(json, "telefone").value_or(QString());
-    pedido.numero = textoOpcional(json, "numero").value_or(QString());
-    pedido.observacao = textoOpcional(json, "observacoes").value_or(QString());
-    pedido.empresa = textoOpcional(json, "empresa");
-    pedido.cpfCnpjEmpresa = textoOpcional(json, "cpfCnpjEmpresa");
-    pedido.referencia = textoOpcional(json, "referencia");
-    pedido.tokenContaDigital = textoOpcional(json, "tokenContaDigital");
+    pedido.complemento = leitorApp.texto(json, "complemento").value_or(QString());
+    pedido.telefone = leitorApp.texto(json, "telefone").value_or(QString());
+    pedido.numero = leitorApp.texto(json, "numero").value_or(QString());
+    pedido.observacao = leitorApp.texto(json, "observacoes").value_or(QString());
+    pedido.empresa = leitorApp.texto(json, "empresa");
+    pedido.cpfCnpjEmpresa = leitorApp.texto(json, "cpfCnpjEmpresa");
+    pedido.referencia = leitorApp.texto(json, "referencia");
+    pedido.tokenContaDigital = leitorApp.texto(json, "tokenContaDigital");
     pedido.taxa = numeroOuZero(json, "taxa");
     pedido.acrescimo = numeroOuZero(json, "acrescimo");
     pedido.desconto = numeroOuZero(json, "desconto");
@@ -403,16 +367,15 @@ PedidoEntregadorDto PedidoEntregadorDto::fromJson(const nlohmann::ordered_json& 
     pedido.valorTotalLiquido = numeroOuZero(json, "valorTotalLiquido");
     pedido.trocoParaQuanto = numeroOuZero(json, "trocoParaQuanto");
     pedido.formasPagamento = listaDe<FormaPagamentoEntregadorDto>(json, "formasPagamento", false);
-    const nlohmann::ordered_json* visualizado = campo(json, "visualizado");
-    if (!visualizado || !visualizado->is_boolean()) invalido("visualizado");
-    const std::optional<qint64> status = inteiroOpcional(json, "status");
+    if (!leitorApp.booleano(json, "visualizado")) invalido("visualizado");
+    const std::optional<qint64> status = leitorApp.inteiro(json, "status");
     const bool statusValido = status && *status >= 0 && *status <= INT32_MAX;
     pedido.status = EnumStatusEntregaRovixHelper::getByValue(statusValido ? std::optional<int>(static_cast<int>(*status))
                                                                           : std::nullopt)
                         .value_or(EnumStatusEntregaRovix::pendente);
-    pedido.idOrdemPagamento = inteiroOpcional(json, "idOrdemPagamento");
-    pedido.latitude = numeroOpcional(json, "latitude");
-    pedido.longitude = numeroOpcional(json, "longitude");
+    pedido.idOrdemPagamento = leitorApp.inteiro(json, "idOrdemPagamento");
+    pedido.latitude = leitorApp.real(json, "latitude");
+    pedido.longitude = leitorApp.real(json, "longitude");
     return pedido;
 }
 

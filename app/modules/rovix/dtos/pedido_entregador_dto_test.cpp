@@ -276,6 +276,8 @@ TEST(PedidoEntregadorDtoTest, AnAnswerMissingWhatItMustHoldIsRefused) {
         {"a date that is none", [](json& j) { j["dataHoraPedidoRealizado"] = "ontem"; }, "dataHoraPedidoRealizado"},
         {"visualizado not a flag", [](json& j) { j.erase("visualizado"); }, "visualizado"},
         {"a payment without its order", [](json& j) { j["formasPagamento"][0].erase("idPedido"); }, "idPedido"},
+        {"a line that is no record", [](json& j) { j["itens"][0] = 3; }, "itens"},
+        {"a cancelled flag as text", [](json& j) { j["itens"][0]["cancelado"] = "sim"; }, "cancelado"},
     };
     for (const auto& caso : casos) {
         json j = resposta();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "app/modules/rovix/dtos/rovix_dto.h"
+#include "app/modules/rovix/stores/rovix_store.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
 
@@ -12,5 +15,11 @@ inline RovixDto newDto() {
     config.base = BaseDtoFields{Uuid::v1(), {}, {}, {}};
     config.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
     return config;
+}
+
+inline std::shared_ptr<RovixStore> fromDto(const RovixDto& record) {
+    auto store = std::make_shared<RovixStore>();
+    store->fromDto(record);
+    return store;
 }
 }  // namespace RovixFactory

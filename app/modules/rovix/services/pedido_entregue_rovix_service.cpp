@@ -1,6 +1,7 @@
 #include "app/modules/rovix/services/pedido_entregue_rovix_service.h"
 
 #include <QSet>
+#include <QUuid>
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
@@ -9,7 +10,6 @@
 #include "app/modules/rovix/dtos/pedido_entregador_dto.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/api/api_exception.h"
-#include "app/shared/dtos/uuid.h"
 #include "app/shared/time/clock.h"
 #include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -45,18 +45,33 @@ bool mudar(T& atual, const T& novo) {
 
 bool removido(const VendaFormaPagamentoDto& forma) { return forma.base && forma.base->isDeleted(); }
 
-// The sale's payment the app reports: the same id, else a PIX whose transaction carries the
-// same end-to-end id. Only such a PIX is recorded; true when the sale changed. An operation
-// entry of that id, or a stored payment the sale no longer shows (removed, or another sale's),
-// leaves the sale as it is: its id is taken, and a removed PIX was recorded once already.
+// Ours alone: only the rows of a PIX the driver app reports get ids made under it.
+constexpr QUuid kPixDoEntregador{0x204a531a, 0xd55e, 0x4ba9, 0xb4, 0xa7, 0xc4, 0xd3, 0x69, 0x0e, 0xd2, 0x76};
+
+// Two devices may import one order in the same moment (the claim of the polling device races),
+// neither seeing the other's rows: an id each makes alike from what both know of the PIX lets
+// the cloud merge their rows instead of showing the PIX twice.
+QString idDoPix(const QString& tabela, const QString& origem) {
+    return QUuid::createUuidV5(kPixDoEntregador, tabela + u'\n' + origem).toString(QUuid::WithoutBraces);
+}
+
+// The sale's payment the app reports: the same id (the app's, else the one made from the sale
+// and the end-to-end id), else a PIX whose transaction carries the same end-to-end id. Only
+// such a PIX is recorded; true when the sale changed. An operation entry of that id, or a
+// stored payment the sale no longer shows (removed, or another sale's), leaves the sale as it
+// is: its id is taken, and a removed PIX was recorded once already.
 bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado, const QDateTime& agora,
                   const VendaFormaPagamentoRepositoryLocal& armazenados) {
     const QString endToEnd = reportado.contaDigitalPixEndToEndId.value_or(QString());
     if (endToEnd.isEmpty()) return false;
+    const QString idVenda = venda.base ? venda.base->id : QString();
+    const QString id = !reportado.externalId.isEmpty()
+                           ? reportado.externalId
+                           : idDoPix(QStringLiteral("venda_forma_pagamento"), idVenda + u'\n' + endToEnd);
     QList<VendaFormaPagamentoDto>& todas = venda.pagamento.todas();
     VendaFormaPagamentoDto* encontrado = nullptr;
     for (VendaFormaPagamentoDto& forma : todas) {
-        const bool mesmoId = !reportado.externalId.isEmpty() && forma.base && forma.base->id == reportado.externalId;
+        const bool mesmoId = forma.base && forma.base->id == id;
         const bool mesmaTransacao = forma.transacao && forma.transacao->nsuTransacao == endToEnd;
         if (mesmoId || mesmaTransacao) {
             encontrado = &forma;
@@ -66,12 +81,12 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
     if (encontrado && (encontrado->transacao || removido(*encontrado) ||
                        (encontrado->formaPagamento && EnumFormaPagamentoExtension::isOperacao(*encontrado->formaPagamento))))
         return false;
-    if (!encontrado && armazenados.registrado(reportado.externalId, endToEnd)) return false;
+    if (!encontrado && armazenados.registrado(id, endToEnd)) return false;
     if (!encontrado) {
         VendaFormaPagamentoDto novo;
         novo.base = BaseDtoFields{};
-        novo.base->id = reportado.externalId.isEmpty() ? Uuid::v1() : reportado.externalId;
-        novo.idVenda = venda.base ? venda.base->id : QString();
+        novo.base->id = id;
+        novo.idVenda = idVenda;
         novo.idDispositivo = venda.idDispositivo.isNull() ? QStringLiteral("") : venda.idDispositivo;
         novo.formaPagamento = EnumFormaPagamento::pix;
         novo.valor = DoubleExtension::toRound(reportado.valor, 2);
@@ -80,7 +95,9 @@ bool registrarPix(VendaDto& venda, const FormaPagamentoEntregadorDto& reportado,
         todas.append(novo);
         encontrado = &todas.last();
     }
-    VendaFormaPagamentoTransacaoDto transacao = VendaFormaPagamentoTransacaoDto::novo();
+    VendaFormaPagamentoTransacaoDto transacao;
+    transacao.base = BaseDtoFields{};
+    transacao.base->id = idDoPix(QStringLiteral("venda_forma_pagamento_transacao"), encontrado->base->id);
     transacao.idTransacao = QStringLiteral("");
     transacao.codigoAutorizacao = QStringLiteral("");
     transacao.nsuTransacao = endToEnd;

@@ -227,6 +227,53 @@ TEST_F(PedidoEntregueRovixServiceTest, APixOfARemovedPaymentIsNotRecordedAgain) 
     }
 }
 
+// With the centralised base, two devices may import one delivered order in the same moment,
+// neither seeing the other's rows. Each PIX must come out as the same payment and transaction
+// rows on both, or the cloud keeps both and the sale shows the PIX twice. The second device is
+// played by this one after its rows of the first import are gone.
+TEST_F(PedidoEntregueRovixServiceTest, TwoDevicesImportingOnePixWriteTheSameRows) {
+    const struct {
+        const char* caso;
+        const char* externalId;
+    } casos[] = {{"no id from the app", ""}, {"the app's own id", "pg-app-dois"}};
+    int n = 0;
+    for (const auto& caso : casos) {
+        const QString idApp = QStringLiteral("app-dois-%1").arg(++n);
+        const QString id = saiuComEntregador(idApp);
+        const QString e2e1 = QStringLiteral("E2E-D%1-1").arg(n), e2e2 = QStringLiteral("E2E-D%1-2").arg(n);
+        const json pagamentos = json::array({pagamentoApp(0, 12, e2e1.toUtf8().constData(), caso.externalId),
+                                             pagamentoApp(0, 8, e2e2.toUtf8().constData())});
+        appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"),
+                                 {pedido(id, 1, pagamentos, idApp), pedido(id, 1, pagamentos, idApp)});
+        const QString linhas = QStringLiteral(
+            "SELECT f.id_venda_forma_pagamento || ' ' || t.id_venda_forma_pagamento_transacao || ' ' || t.nsu_transacao "
+            "FROM venda_forma_pagamento f JOIN venda_forma_pagamento_transacao t USING (id_venda_forma_pagamento) "
+            "WHERE f.id_venda = ? ORDER BY t.nsu_transacao");
+        const auto lerLinhas = [&] {
+            QStringList lidas;
+            for (const SqlRow& row : db()->rawQuery(linhas, {id})) lidas << row.first().toString();
+            return lidas;
+        };
+
+        ASSERT_NO_THROW(importador->importar()) << caso.caso;
+        const QStringList primeiro = lerLinhas();
+        ASSERT_EQ(primeiro.size(), 2) << caso.caso << ": two end-to-end ids, two payments";
+        EXPECT_NE(primeiro[0].section(u' ', 0, 0), primeiro[1].section(u' ', 0, 0)) << caso.caso;
+        if (caso.externalId[0]) EXPECT_EQ(primeiro[0].section(u' ', 0, 0), QString::fromUtf8(caso.externalId)) << caso.caso;
+
+        db()->execute("DELETE FROM venda_forma_pagamento_transacao WHERE id_venda_forma_pagamento IN "
+                      "(SELECT id_venda_forma_pagamento FROM venda_forma_pagamento WHERE id_venda = ?)",
+                      {id});
+        db()->execute("DELETE FROM venda_forma_pagamento WHERE id_venda = ?", {id});
+        db()->execute("UPDATE venda SET delivery_status_entrega_rovix = NULL, delivery_forma_pagamento_entrega = ? "
+                      "WHERE id_venda = ?",
+                      {EnumDeliveryFormaPagamentoEntregaHelper::value(EnumDeliveryFormaPagamentoEntrega::dinheiro), id});
+        ASSERT_NO_THROW(importador->importar()) << caso.caso;
+        EXPECT_EQ(lerLinhas().join(u'\n').toStdString(), primeiro.join(u'\n').toStdString())
+            << caso.caso << ": the other device's import writes the same rows";
+    }
+}
+
 // An order the import cannot take is queued once with its text and reason; the sale it names
 // stays as stored and the other order of the same answer is imported.
 TEST_F(PedidoEntregueRovixServiceTest, AnOrderThatCannotBeTakenIsQueuedAndTheOthersGoOn) {

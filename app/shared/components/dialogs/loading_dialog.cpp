@@ -75,9 +75,10 @@ AsyncResult<std::exception_ptr> LoadingDialog::runWhileShown(std::function<void(
 }
 
 QCoro::Task<> LoadingDialog::whileAwaiting(QWidget* context, QString message,
-                                           std::function<QCoro::Task<>(LoadingDialogController&)> flow) {
-    auto controller = std::make_shared<LoadingDialogController>(std::move(message));
-    QPointer<LoadingDialog> dialog(new LoadingDialog(context, controller));
+                                           std::function<QCoro::Task<>(LoadingDialogController&)> flow,
+                                           std::function<void()> cancel, bool cancelavel) {
+    auto controller = std::make_shared<LoadingDialogController>(std::move(message), std::move(cancel));
+    QPointer<LoadingDialog> dialog(new LoadingDialog(context, controller, cancelavel));
     launch(dialog);
     std::exception_ptr failure;
     try {

@@ -36,9 +36,11 @@ public:
     // Shows the dialog while `flow` runs on this thread (a flow that itself awaits a worker, a
     // connection or another dialog) and closes it once the flow has ended; the task then ends
     // too, rethrowing the flow's failure unchanged. The flow is started after the dialog shows,
-    // with the dialog's controller for its messages and cancel.
+    // with the dialog's controller for its messages and cancel; "CANCELAR" is offered when
+    // `cancelavel`, and starts `cancel` on a worker.
     static QCoro::Task<> whileAwaiting(QWidget* context, QString message,
-                                       std::function<QCoro::Task<>(LoadingDialogController&)> flow);
+                                       std::function<QCoro::Task<>(LoadingDialogController&)> flow,
+                                       std::function<void()> cancel = {}, bool cancelavel = false);
 
     // Shows the dialog (made with new; it deletes itself once closed) and runs `work` off the
     // user-interface thread; the result is its failure (null on success), given once it has

@@ -10,7 +10,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 
-RouteResult SuccessDialog::ok(QWidget* context, const QString& message) {
+QWidget* SuccessDialog::content(const QString& message) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -21,12 +21,15 @@ RouteResult SuccessDialog::ok(QWidget* context, const QString& message) {
     QLabel* text = DialogTexts::message(message, false, content);
     text->setAlignment(Qt::AlignHCenter);
     column->addWidget(text);
+    return content;
+}
 
+RouteResult SuccessDialog::ok(QWidget* context, const QString& message) {
     DefaultDialogOptions options;
     options.showCancelButton = false;
     options.isConfirmation = true;
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("OK"), QStringLiteral("btn ok success"),
         [] { Navigator::instance().popRoute(true); })};
-    return DialogRoute::showCard(context, new DefaultDialog(content, options));
+    return DialogRoute::showCard(context, new DefaultDialog(content(message), options));
 }

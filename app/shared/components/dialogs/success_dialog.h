@@ -11,4 +11,6 @@ class SuccessDialog {
 public:
     // Answers when it has closed.
     static RouteResult ok(QWidget* context, const QString& message);
+    // Its content, the check above the centred message, for a dialog with actions of its own.
+    static QWidget* content(const QString& message);
 };

@@ -27,11 +27,15 @@ QPixmap filledIcon(int height) {
 
 }  // namespace ordem_pagamento_icon_widget
 
-OrdemPagamentoIconWidget::OrdemPagamentoIconWidget(int height, bool filled, QWidget* parent) : QLabel(parent) {
-    setObjectName(QStringLiteral("OrdemPagamentoIconWidget"));
+QPixmap OrdemPagamentoIconWidget::simbolo(int height, bool filled) {
     QPixmap picture = filled ? ordem_pagamento_icon_widget::filledIcon(height)
                              : QPixmap(Assets::path(QString::fromLatin1(kPicture)));
     if (!picture.isNull() && picture.height() != height) picture = picture.scaledToHeight(height, Qt::SmoothTransformation);
-    setPixmap(picture);
+    return picture;
+}
+
+OrdemPagamentoIconWidget::OrdemPagamentoIconWidget(int height, bool filled, QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("OrdemPagamentoIconWidget"));
+    setPixmap(simbolo(height, filled));
     setFixedHeight(height);
 }

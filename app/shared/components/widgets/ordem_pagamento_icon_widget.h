@@ -9,6 +9,9 @@ class OrdemPagamentoIconWidget : public QLabel {
 public:
     explicit OrdemPagamentoIconWidget(int height = 22, bool filled = false, QWidget* parent = nullptr);
 
+    // The symbol itself, for a list that paints it.
+    static QPixmap simbolo(int height, bool filled = false);
+
     static constexpr const char* kFilledIcon = "icons/ordem_pagamento_filled.svg";
     static constexpr const char* kPicture = "icons/ordem_pagamento_22.png";
 };

@@ -16,7 +16,7 @@ protected:
         base.registerCompany(kCnpj, true);
         ConfiguracaoCatalogoDto config;
         config.base = BaseDtoFields();
-        config.subdominio = QStringLiteral("mercado-exemplo");
+        config.subdominio = QStringLiteral("mercadoexemplo");
         config.corPrimariaLightMode = config.corPrimariaDarkMode = QStringLiteral("#1E88E5");
         config.setHabilitar(true);
         catalogo->saveOrUpdate(config);

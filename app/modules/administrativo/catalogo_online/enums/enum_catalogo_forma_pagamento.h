@@ -10,5 +10,13 @@ namespace EnumCatalogoFormaPagamentoExtension {
 // The method of the code; a code no method has fails with "Forma de pagamento inválida.".
 EnumCatalogoFormaPagamento getByCodigo(int codigo);
 inline int codigo(EnumCatalogoFormaPagamento forma) { return static_cast<int>(forma); }
+inline QString label(EnumCatalogoFormaPagamento forma) {
+    switch (forma) {
+        case EnumCatalogoFormaPagamento::cartao: return QStringLiteral("Cartão");
+        case EnumCatalogoFormaPagamento::dinheiro: return QStringLiteral("Dinheiro");
+        case EnumCatalogoFormaPagamento::pix: return QStringLiteral("Pix");
+    }
+    return {};
+}
 
 }  // namespace EnumCatalogoFormaPagamentoExtension

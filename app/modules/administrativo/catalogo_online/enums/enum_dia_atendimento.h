@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // The weekday of an opening period, stored as 1 (Sunday) to 7 (Saturday).
@@ -20,4 +21,17 @@ inline std::optional<EnumDiaAtendimento> getByValue(int value) {
     return static_cast<EnumDiaAtendimento>(value);
 }
 inline int value(EnumDiaAtendimento dia) { return static_cast<int>(dia); }
+// "Domingo" to "Sábado".
+inline QString label(EnumDiaAtendimento dia) {
+    switch (dia) {
+        case EnumDiaAtendimento::domingo: return QStringLiteral("Domingo");
+        case EnumDiaAtendimento::segundaFeira: return QStringLiteral("Segunda-Feira");
+        case EnumDiaAtendimento::tercaFeira: return QStringLiteral("Terça-Feira");
+        case EnumDiaAtendimento::quartaFeira: return QStringLiteral("Quarta-Feira");
+        case EnumDiaAtendimento::quintaFeira: return QStringLiteral("Quinta-Feira");
+        case EnumDiaAtendimento::sextaFeira: return QStringLiteral("Sexta-Feira");
+        case EnumDiaAtendimento::sabado: return QStringLiteral("Sábado");
+    }
+    return {};
+}
 }  // namespace EnumDiaAtendimentoHelper

@@ -14,4 +14,22 @@ inline EnumOpcaoEntrega getByValue(int value) {
     throw ErroEnumException::registrada(QStringLiteral("EnumOpcaoEntrega"), QString::number(value));
 }
 inline int value(EnumOpcaoEntrega opcao) { return static_cast<int>(opcao); }
+inline QString label(EnumOpcaoEntrega opcao) {
+    switch (opcao) {
+        case EnumOpcaoEntrega::retirada: return QStringLiteral("Retirada no local");
+        case EnumOpcaoEntrega::entrega: return QStringLiteral("Entrega");
+        case EnumOpcaoEntrega::consumirNoLocal: return QStringLiteral("Consumir no local");
+    }
+    return {};
+}
+// The line shown under the label.
+inline QString descricao(EnumOpcaoEntrega opcao) {
+    switch (opcao) {
+        case EnumOpcaoEntrega::retirada: return QStringLiteral("O cliente terá a opção de retirada no estabelecimento.");
+        case EnumOpcaoEntrega::entrega:
+            return QStringLiteral("O cliente terá a opção de receber o pedido no endereço informado.");
+        case EnumOpcaoEntrega::consumirNoLocal: return QStringLiteral("O cliente terá a opção de consumir o pedido no local.");
+    }
+    return {};
+}
 }  // namespace EnumOpcaoEntregaHelper

@@ -4,6 +4,7 @@
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
 #include "app/shared/sqflite/sqlite_database.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void CatalogoCupomRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_cupom_desconto (
@@ -88,6 +89,19 @@ ColumnMap CatalogoCupomRepositoryLocal::toMap(const CatalogoCupomDto& record) co
     map.insert(QStringLiteral("formas_pagamento_cupom"),
                ListaCodigosColuna::texto(record.formasPagamentoCupom, EnumCatalogoFormaPagamentoExtension::codigo));
     return map;
+}
+
+void CatalogoCupomRepositoryLocal::validate(const CatalogoCupomDto& record, bool) const {
+    if (record.tipoAplicacaoCupom == EnumAplicacaoCupom::entregaGratis) return;
+    const double desconto = record.valorDesconto.value_or(0);
+    if (!record.isDescontoPercentual) {
+        if (!record.habilitarValorMinimo)
+            throw AppException(QStringLiteral("Cupons com desconto em valor monetário devem possuir um valor mínimo de pedido."));
+        if (record.valorMinimo.value_or(0) <= desconto)
+            throw AppException(QStringLiteral("O valor mínimo do pedido deve ser maior que o valor do desconto do cupom."));
+        return;
+    }
+    if (desconto >= 100) throw AppException(QStringLiteral("O percentual de desconto deve ser menor que 100%."));
 }
 
 int CatalogoCupomRepositoryLocal::incrementarOuDecrementarQtdVezesUtilizado(const QString& idCupom, bool incrementar) const {

@@ -12,6 +12,9 @@ public:
 
     CatalogoCupomDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const CatalogoCupomDto& record) const override;
+    // A free-delivery coupon passes; any other needs a minimum order above an amount's discount,
+    // and a percentage below 100.
+    void validate(const CatalogoCupomDto& record, bool validacaoTolerante) const override;
 
     // One use more (`incrementar`, a live coupon only) or one less, never below zero, of a
     // coupon whose overall limit is on: the only coupons whose uses the store counts. Gives

@@ -174,9 +174,36 @@ void ConfiguracaoCatalogoRepositoryLocal::validate(const ConfiguracaoCatalogoDto
     if (record.subdominio.isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
     if (record.corPrimariaLightMode.isEmpty()) throw AppException(QStringLiteral("Informe a cor primária."));
     if (record.corPrimariaDarkMode.isEmpty()) throw AppException(QStringLiteral("Informe a cor secundária."));
+    if (record.opcoesEntrega.isEmpty()) throw AppException(QStringLiteral("Informe pelo menos uma opção de entrega."));
 }
 
-void ConfiguracaoCatalogoRepositoryLocal::desativarCatalogoEMenuDigital() const {
-    database()->execute(QStringLiteral("UPDATE config_catalogo SET catalogo_habilitado = 0, menu_digital_habilitado = 0 "
-                                       "WHERE data_hora_deletado IS NULL"));
+ConfiguracaoCatalogoFormasPagamentoDto ConfiguracaoCatalogoRepositoryLocal::getConfigCatalogoFormasPagamento(
+    DatabaseExecutor* txn) const {
+    // Each settings table read as its own `get` reads it: the first live row.
+    static const QString sql = QStringLiteral(
+        "SELECT COALESCE(c.catalogo_habilitado, 0) AS catalogo_online_habilitado,\n"
+        "  CASE WHEN c.catalogo_habilitado = 1 THEN COALESCE(c.formas_pagamento_entrega_retirada, '[]') ELSE '[]' END\n"
+        "    AS config_catalogo_formas_pagamento,\n"
+        "  CASE WHEN p.catalogo_habilitado = 1 THEN '[2]' ELSE '[]' END AS config_pix_formas_pagamento,\n"
+        "  CASE WHEN d.habilitado = 1 THEN COALESCE(d.catalogo_formas_pagamento, '[]') ELSE '[]' END\n"
+        "    AS config_conta_digital_formas_pagamento\n"
+        "FROM (SELECT 1)\n"
+        "LEFT JOIN (SELECT catalogo_habilitado, formas_pagamento_entrega_retirada FROM config_catalogo\n"
+        "           WHERE data_hora_deletado IS NULL LIMIT 1) c\n"
+        "LEFT JOIN (SELECT catalogo_habilitado FROM config_pix WHERE data_hora_deletado IS NULL LIMIT 1) p\n"
+        "LEFT JOIN (SELECT habilitado, catalogo_formas_pagamento FROM config_conta_digital\n"
+        "           WHERE data_hora_deletado IS NULL LIMIT 1) d");
+    const QList<SqlRow> rows = txn ? txn->rawQuery(sql) : database()->rawQuery(sql);
+    ConfiguracaoCatalogoFormasPagamentoDto dto;
+    if (rows.isEmpty()) return dto;
+    const SqlRow& row = rows.first();
+    const auto formas = [&row](const char* coluna) {
+        return ListaCodigosColuna::ler<EnumCatalogoFormaPagamento>(ColumnValues::text(row, QLatin1String(coluna)),
+                                                                   EnumCatalogoFormaPagamentoExtension::getByCodigo);
+    };
+    dto.catalogoOnlineHabilitado = ColumnValues::flag(row, QStringLiteral("catalogo_online_habilitado"));
+    dto.formasPagamentoCatalogo = formas("config_catalogo_formas_pagamento");
+    dto.formasPagamentoPix = formas("config_pix_formas_pagamento");
+    dto.formasPagamentoContaDigital = formas("config_conta_digital_formas_pagamento");
+    return dto;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_formas_pagamento_dto.h"
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_horario_atendimento_repository_local.h"
 #include "app/shared/repositories/parent_table_repository_local.h"
 
@@ -18,9 +19,13 @@ public:
     std::optional<ConfiguracaoCatalogoDto> get() const;
     ConfiguracaoCatalogoDto fromMap(const SqlRow& row) const override;
     ColumnMap toMap(const ConfiguracaoCatalogoDto& record) const override;
+    // Both channels off, anything goes (a switched-off configuration may be incomplete);
+    // otherwise a sub-domain, both colours and one delivery option at least.
     void validate(const ConfiguracaoCatalogoDto& record, bool validacaoTolerante) const override;
-    // Turns the catalogue and the digital menu off in the live row.
-    void desativarCatalogoEMenuDigital() const;
+    // How the online channels can be paid as the live settings stand: the catalogue's own list
+    // only while the catalogue is on, PIX while the static key is offered to it, the digital
+    // account's list while the account is on. One statement; `txn` when given.
+    ConfiguracaoCatalogoFormasPagamentoDto getConfigCatalogoFormasPagamento(DatabaseExecutor* txn = nullptr) const;
 
 private:
     explicit ConfiguracaoCatalogoRepositoryLocal(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/config_conta_digital/repositories/conta_digital_config_repository_local.h"
+#include "app/modules/administrativo/pix_config/repositories/pix_config_repository_local.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace configuracao_catalogo_repository_test {
@@ -34,6 +36,9 @@ protected:
         schema.tableCreators = {[](Batch& batch) {
             ConfiguracaoCatalogoRepositoryLocal().create(batch);
             ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal().create(batch);
+            // A save of a catalogue that is on asks what else offers it a way to pay.
+            PixConfigRepositoryLocal().create(batch);
+            ContaDigitalConfigRepositoryLocal().create(batch);
         }};
         return schema;
     }
@@ -149,6 +154,7 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, IncompleteConfigurationsAreRefusedWho
         {[](ConfiguracaoCatalogoDto& c) { c.habilitado = false, c.subdominio = QString(); }, "Informe um subdomínio."},
         {[](ConfiguracaoCatalogoDto& c) { c.corPrimariaLightMode = ""; }, "Informe a cor primária."},
         {[](ConfiguracaoCatalogoDto& c) { c.corPrimariaDarkMode = ""; }, "Informe a cor secundária."},
+        {[](ConfiguracaoCatalogoDto& c) { c.opcoesEntrega.clear(); }, "Informe pelo menos uma opção de entrega."},
         {[](ConfiguracaoCatalogoDto& c) { (*c.horarios)[1].diaDaSemana.reset(); },
          "Informe o dia da semana para o horário de atendimento."},
     };

@@ -5,34 +5,81 @@
 #include <optional>
 
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_formas_pagamento_service.h"
 #include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
 #include "app/shared/polling/polling.h"
 
-// The online catalogue settings. While the centralised base is active a save goes there first
-// and what it answers is stored.
+class ICatalogoOnlineApi;
+
+// The online catalogue and digital menu settings. A save checks that the catalogue can be paid
+// and that its sub-domain is well formed and free, sends the record to the centralised base
+// while it is active, publishes or withdraws the sub-domain on the catalogue platform, and only
+// then writes the row and its opening hours in one short transaction: nobody waits on the
+// database while a server answers, and any failure leaves the row as it was. After the commit
+// it silences the catalogue's order alert when the catalogue went off, starts or stops this
+// device's order poller and hands the sub-domain to the application.
 class ConfiguracaoCatalogoService : public WriteThroughService<ConfiguracaoCatalogoDto, ConfiguracaoCatalogoRepositoryLocal> {
 public:
-    // The sync service is needed only while the centralised base is active; `polling` answers
-    // the catalogue's order poller, called on the user-interface thread only; none where nothing
-    // polls (tools, tests of other parts).
+    static inline const QString kNenhumDispositivo = QStringLiteral("00000000-0000-0000-0000-000000000000");
+
+    // What a save reaches beyond its table. Each may be empty where nothing of it exists (tools,
+    // tests of other parts): without `api` nothing is asked of or published on the platform.
+    struct Colaboradores {
+        std::shared_ptr<ICatalogoOnlineApi> api;
+        std::shared_ptr<ConfiguracaoCatalogoFormasPagamentoService> formasPagamento;
+        // The catalogue's order poller, reached on the user-interface thread only.
+        std::function<Polling*()> polling;
+        // Silences the order alert for the catalogue, which went off; called after the commit.
+        std::function<void()> silenciarAvisoSonoro;
+        // The sub-domain the platform client sends from now on; called after the commit.
+        std::function<void(const QString&)> guardarSubdominio;
+        // The company's CPF or CNPJ, none without company data.
+        std::function<std::optional<QString>()> cpfCnpj;
+    };
+
     explicit ConfiguracaoCatalogoService(std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> repository,
                                          std::shared_ptr<IRecordSincService<ConfiguracaoCatalogoDto>> sinc = nullptr,
-                                         std::function<Polling*()> polling = nullptr)
-        : WriteThroughService(std::move(repository), std::move(sinc)), polling_(std::move(polling)) {}
+                                         Colaboradores colaboradores = {});
 
     // The first live configuration with its opening hours, or none.
     std::optional<ConfiguracaoCatalogoDto> get() const { return repository().get(); }
 
-    // Saves the settings, then starts the order poller when the catalogue or the menu is on for
-    // this device (or for nobody yet) and it does not run, or stops it when it runs and they are
-    // off or another device's. Without the centralised base this device is the one that polls.
-    // Callable on any thread: the poller is started and stopped on the user-interface thread.
+    // The whole save (above), the saved record back. What the order intake owns survives a
+    // settings page: a record without the last migrated order keeps the stored one, the last
+    // imported order never moves back, and the all-zero polling device gives way to the stored
+    // one. The poller decision: it starts when the centralised base is active, a channel is on,
+    // it is not running and the polling device is this one or nobody; it stops when it runs
+    // and both channels are off, the base is inactive or another device (or nobody) polls.
+    // Callable on any thread: the poller and the alert are reached on the interface thread.
     ConfiguracaoCatalogoDto saveOrUpdate(const ConfiguracaoCatalogoDto& record);
 
-    // Turns the catalogue and the digital menu off in the stored row, as when the device has
+    // Fails with the reason the sub-domain cannot be used: blank, a broken form rule, or taken.
+    void validarSubdominio(const QString& subdominio) const;
+    // Whether the platform would give this store the sub-domain (its own counts as free).
+    bool subdominioDisponivel(const QString& subdominio) const;
+    // Publishes the sub-domain for this company.
+    void registrarSubdominio(const QString& subdominio) const;
+    // Withdraws it; one the platform does not know counts as withdrawn.
+    void removerSubdominio(const QString& subdominio) const;
+
+    // Switches both channels off in the stored row and nothing else, as when the device has
     // been out of sync too long to take orders; a failure is logged and passed on.
     void desativaCatalogoOnline() const;
 
+    // Whether the catalogue shows as always closed: on, blocking orders outside the opening
+    // hours, and without one live opening period.
+    static bool exibirMensagemLojaFechadaCatalogoOnline(const ConfiguracaoCatalogoDto& dto);
+
+protected:
+    // The centralised base gives back the record's identity, times and opening hours as it
+    // stored them, and the last migrated order when it holds one; every other field stays as sent.
+    std::optional<ConfiguracaoCatalogoDto> onPostBaseCentralizada(const ConfiguracaoCatalogoDto& record) override;
+    std::optional<ConfiguracaoCatalogoDto> onPutBaseCentralizada(const ConfiguracaoCatalogoDto& record,
+                                                                 DatabaseExecutor* txn) override;
+
 private:
-    std::function<Polling*()> polling_;
+    void publicarSubdominio(const std::optional<ConfiguracaoCatalogoDto>& anterior, const ConfiguracaoCatalogoDto& salvo) const;
+    void decidirPolling(const ConfiguracaoCatalogoDto& salvo) const;
+
+    Colaboradores c_;
 };

@@ -43,7 +43,7 @@ ContaDigitalConfigService::ContaDigitalConfigService(std::shared_ptr<ContaDigita
                                      : std::make_shared<ConfiguracaoCatalogoFormasPagamentoService>()) {}
 
 ContaDigitalConfigDto ContaDigitalConfigService::saveOrUpdate(const ContaDigitalConfigDto& config) {
-    formasCatalogo_->validarFormasPagamento(std::nullopt, config);
+    formasCatalogo_->validarFormasPagamento({.contaDigitalDto = config});
     return BaseConfigService::saveOrUpdate(config);
 }
 

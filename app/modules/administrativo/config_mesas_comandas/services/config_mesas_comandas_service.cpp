@@ -5,8 +5,23 @@
 
 ConfigMesasComandasService::ConfigMesasComandasService(std::shared_ptr<ConfigMesasComandasRepositoryLocal> repository,
                                                        std::shared_ptr<IConfigMesasComandasSincService> sinc,
-                                                       AoSalvar aoSalvar)
-    : BaseConfigService(std::move(repository)), sinc_(std::move(sinc)), aoSalvar_(std::move(aoSalvar)) {}
+                                                       AoSalvar aoSalvar, AoSalvar aoLer)
+    : BaseConfigService(std::move(repository)),
+      sinc_(std::move(sinc)),
+      aoSalvar_(std::move(aoSalvar)),
+      aoLer_(std::move(aoLer)) {}
+
+std::optional<ConfigMesasComandasDto> ConfigMesasComandasService::get() const {
+    std::optional<ConfigMesasComandasDto> config = BaseConfigService::get();
+    if (config && aoLer_) {
+        try {
+            aoLer_(*config);
+        } catch (const std::exception& e) {
+            Logger::saveLogFile(e, QString(), true);
+        }
+    }
+    return config;
+}
 
 ConfigMesasComandasDto ConfigMesasComandasService::saveOrUpdate(const ConfigMesasComandasDto& config) {
     const ConfigMesasComandasDto salva = BaseConfigService::saveOrUpdate(config);

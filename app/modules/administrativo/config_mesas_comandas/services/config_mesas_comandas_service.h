@@ -10,7 +10,10 @@
 
 // The tables-and-tabs settings row. A save hands the stored settings to `aoSalvar` (the
 // application-wide copy the counter, the dashboard and the tables screens read), so the
-// rest of the program follows at once; a failure there is only logged, the save stands.
+// rest of the program follows at once; a failure there is only logged, the save stands. A read
+// that finds the row hands it to `aoLer` (the same copy, not waited for): a row written beneath
+// the application (a new device's initial download, a sandbox's seed) otherwise showed the
+// dashboard's tables button while the tables screen, reading the copy, found no settings.
 class ConfigMesasComandasService : public BaseConfigService<ConfigMesasComandasDto, ConfigMesasComandasRepositoryLocal>,
                                    public IConfigMesasComandasService {
 public:
@@ -18,9 +21,9 @@ public:
 
     explicit ConfigMesasComandasService(
         std::shared_ptr<ConfigMesasComandasRepositoryLocal> repository = std::make_shared<ConfigMesasComandasRepositoryLocal>(),
-        std::shared_ptr<IConfigMesasComandasSincService> sinc = nullptr, AoSalvar aoSalvar = {});
+        std::shared_ptr<IConfigMesasComandasSincService> sinc = nullptr, AoSalvar aoSalvar = {}, AoSalvar aoLer = {});
 
-    std::optional<ConfigMesasComandasDto> get() const override { return BaseConfigService::get(); }
+    std::optional<ConfigMesasComandasDto> get() const override;
     ConfigMesasComandasDto saveOrUpdate(const ConfigMesasComandasDto& config) override;
 
 protected:
@@ -31,4 +34,5 @@ protected:
 private:
     std::shared_ptr<IConfigMesasComandasSincService> sinc_;
     AoSalvar aoSalvar_;
+    AoSalvar aoLer_;
 };

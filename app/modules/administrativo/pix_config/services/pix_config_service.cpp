@@ -12,7 +12,7 @@ PixConfigService::PixConfigService(std::shared_ptr<PixConfigRepositoryLocal> rep
                                      : std::make_shared<ConfiguracaoCatalogoFormasPagamentoService>()) {}
 
 PixConfigDto PixConfigService::saveOrUpdate(const PixConfigDto& config) {
-    formasCatalogo_->validarFormasPagamento(config, std::nullopt);
+    formasCatalogo_->validarFormasPagamento({.pixConfigDto = config});
     return BaseConfigService::saveOrUpdate(config);
 }
 

@@ -1,7 +1,9 @@
 #include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 
 #include "app/modules/integracoes/delivery/components/finalizar_entrega_stepper_dialog.h"
+#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
 #include "app/modules/pdv/components/selecionar_aplicativo_pos_vinculado_dialog.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
@@ -12,6 +14,21 @@
 QWidget* DeliveryDialogos::contexto() const {
     if (contexto_) return contexto_;
     return Navigator::instance().mainWindow();
+}
+
+QCoro::Task<std::shared_ptr<VendaClienteStore>> DeliveryDialogos::clienteNovoDelivery() {
+    PdvClienteDeliveryController::Entrada entrada;
+    entrada.cidadeService = cadastros_.cidades;
+    if (cadastros_.cidadeEmpresa) entrada.cidadeEmpresa = cadastros_.cidadeEmpresa();
+    entrada.clienteService = cadastros_.clientes;
+    entrada.exibirPular = true;
+    QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = PdvClienteDeliveryWidget::abrir(std::move(entrada));
+    co_return co_await std::move(painel);
+}
+
+QCoro::Task<> DeliveryDialogos::abrirPdv(QVariantMap argumentos) {
+    const RouteResult pdv = Modular::instance().pushNamed(QStringLiteral("/pdv/"), argumentos);
+    co_await pdv;
 }
 
 QCoro::Task<bool> DeliveryDialogos::perguntarSelecionarEntregador() {

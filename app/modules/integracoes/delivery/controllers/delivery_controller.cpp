@@ -13,12 +13,14 @@
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/factories/rovix_factory.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_dto_fields.h"
@@ -62,7 +64,10 @@ struct DeliveryController::Leitura {
 };
 
 DeliveryController::DeliveryController(Servicos servicos, QObject* parent)
-    : QObject(parent), s_(std::move(servicos)), cargas_(s_.executor) {
+    : QObject(parent),
+      s_(std::move(servicos)),
+      cargas_(s_.executor),
+      sincronizacaoIFood_(std::make_shared<SincronizacaoIFoodContext>()) {
     if (s_.vendaSinc) salvas_ = s_.vendaSinc->salvas().listenSaved([this](const VendaDto& venda) { updatePedido(venda); });
 }
 
@@ -153,9 +158,9 @@ DeliveryController::Leitura DeliveryController::ler(const Servicos& s, const QSt
     } catch (const std::exception& e) {
         Logger::saveLogFile(e);
     }
-    if (s.itensParaSincronizar && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
+    if (s.sincronizacaoIFood && l.iFood && delivery_controller::integracaoIFoodAtiva(*l.iFood)) {
         try {
-            l.itensParaSincronizar = s.itensParaSincronizar();
+            l.itensParaSincronizar = s.sincronizacaoIFood->quantidadeItensParaSincronizar();
         } catch (const std::exception& e) {
             Logger::saveLogFile(e);
         }
@@ -221,7 +226,7 @@ QCoro::Task<> DeliveryController::load() {
     if (l.erros) erros_ = *l.erros;
     dispositivos_ = std::move(l.dispositivos);
     // A row gone since keeps the settings the board last saw, as buscarRovix does.
-    if (l.rovix) rovix_ = std::move(l.rovix);
+    if (l.rovix) rovix_ = RovixFactory::fromDto(*l.rovix);
     reconstruir(l.vendas);
     avaliarAviso();
     emit changed();
@@ -375,6 +380,8 @@ void DeliveryController::sincronizarStatusLista(const VendaStore& venda) {
     }
     if (venda.dataHoraDeletado().isValid()) row.setDataHoraDeletado(venda.dataHoraDeletado());
     if (linha && venda.delivery() && venda.delivery()->statusRovix()) linha->setStatusRovix(venda.delivery()->statusRovix());
+    // The card marks the order's waiting payment order: the row follows the sale's own.
+    row.setOrdensPagamento(venda.ordensPagamento());
     avaliarAviso();
     emit changed();
 }

@@ -11,20 +11,34 @@
 #include "app/modules/administrativo/catalogo_online/dtos/configuracao_catalogo_dto.h"
 #include "app/modules/administrativo/config_comprovantes/dtos/config_comprovantes_dto.h"
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
+#include "app/modules/cliente/dtos/cliente_dto.h"
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_controller.h"
 #include "app/modules/integracoes/delivery/controllers/i_delivery_dialogos.h"
+#include "app/modules/integracoes/delivery/controllers/i_delivery_nota_fiscal_dialogos.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/dtos/merchant_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/dtos/taxa_delivery_dto.h"
+#include "app/modules/pdv/components/impressao_comprovantes/impressao_comprovantes_dialog.h"
+#include "app/modules/administrativo/nfe_config/dtos/nfe_config_dto.h"
+#include "app/modules/nota_fiscal/dtos/nota_fiscal_dto.h"
+#include "app/modules/pagamento_integrado/dtos/pagamento_integrado_pos_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 #include "app/modules/rovix/dtos/rovix_dto.h"
 #include "app/shared/components/filtros/ultima_consulta.h"
+#include "app/shared/plugins/share_plugin.h"
 #include "app/shared/services/saved_record_stream.h"
 
 class AvisoSonoroController;
+class DeliveryService;
+class IContaDigitalService;
+class IPagamentoHub;
+class IPagamentoIntegradoPOSService;
+class StatusCancelamentoTransacaoPos;
+class StepStore;
+class VendaFormaPagamentoStore;
 class EntregadorStore;
 class IAppEntregadorApiService;
 class IComprovanteService;
@@ -35,6 +49,8 @@ class IOrdemPagamentoApiService;
 class IOrdemPagamentoConfigPosService;
 class IVendaOrdemPagamentoService;
 class OrderIFoodService;
+class RovixStore;
+struct SincronizacaoIFoodContext;
 class VendaOrdemPagamentoStore;
 class ContaDigitalConfigDto;
 struct EmpresaPedidoEntregador;
@@ -48,6 +64,7 @@ class IMerchantIFoodService;
 class IIntegracoesPedidoErrorService;
 class INfeConfigRepositoryLocal;
 class IRovixService;
+class ISincronizacaoIFoodService;
 class IVendaService;
 class IVendaSincService;
 class VendaDeliveryListaStore;
@@ -89,8 +106,8 @@ public:
         std::function<bool()> isDispositivoIFood;
         // The marketplace merchant the settings name, for the board's panel.
         std::shared_ptr<IMerchantIFoodService> merchants;
-        // How many menu changes wait to be sent to the marketplace; none without the count.
-        std::function<int()> itensParaSincronizar;
+        // The marketplace menu run: the count of changes waiting, and the run the board starts.
+        std::shared_ptr<ISincronizacaoIFoodService> sincronizacaoIFood;
         // The company's devices, by which a row names the device that took the order.
         std::shared_ptr<DispositivoClienteService> dispositivos;
         // The live delivery fees, for the counter's delivery payment page.
@@ -114,6 +131,34 @@ public:
         std::shared_ptr<IComprovanteService> comprovantes;
         std::shared_ptr<IConfigComprovantesService> configComprovantes;
         std::shared_ptr<NotaFiscalService> notasFiscais;
+        // The counter's receipt choice over one sale, its services filled in by the module; the
+        // board adds the sale, the company, its document, its instalments and the settings.
+        ImpressaoComprovantesDialog::Dados impressao;
+        // Opens that choice; the counter's dialog unless a test answers.
+        std::function<QCoro::Task<>(QWidget*, ImpressaoComprovantesDialog::Dados)> escolherComprovantes;
+        // The company's data, none before it is registered.
+        std::function<std::optional<DadosEmpresaDto>()> dadosEmpresa;
+        // The instalments of a sale, for its receipts.
+        std::function<QList<ContaPagarReceberDto>(QString idVenda)> contasDaVenda;
+        // Where a deleted order's payments are given back: its digital-account charges, and its
+        // POS transactions on the linked apps through a new hub connection each.
+        std::shared_ptr<IContaDigitalService> contaDigital;
+        std::shared_ptr<IPagamentoIntegradoPOSService> aplicativosPos;
+        std::function<std::shared_ptr<IPagamentoHub>()> novoHub;
+        // What issuing an order's fiscal document asks and reads: the centralised base's copy
+        // of the order, the settings of the day, whether the shop issues in homologation and
+        // whether the company asks to confirm issuing in production.
+        std::shared_ptr<IDeliveryNotaFiscalDialogos> dialogosNotaFiscal;
+        std::shared_ptr<DeliveryService> deliveryService;
+        std::function<std::optional<NfeConfigDto>()> nfeConfigAtual;
+        std::function<bool()> modoHomologacao;
+        std::function<bool()> confirmarProducao;
+        // The state of the company's address, which may forbid offline issue.
+        std::function<QString()> ufEmitente;
+        // What the order view's management flows check: the operator may cancel sales (fails
+        // with OperadorNaoPodeCancelarException otherwise), and the internet is reachable.
+        std::function<void()> verificaOperadorPodeCancelar;
+        std::function<bool()> isOnline;
     };
     // The merchant as the marketplace shows it now.
     struct MerchantIFoodData {
@@ -123,6 +168,9 @@ public:
 
     explicit DeliveryController(Servicos servicos, QObject* parent = nullptr);
     ~DeliveryController() override;
+
+    // What the controller was made with, for the order view's flows that reach the same parts.
+    const Servicos& servicos() const { return s_; }
 
     // The rows, in display order.
     const QList<std::shared_ptr<VendaDeliveryListaStore>>& pedidos() const { return pedidos_; }
@@ -146,8 +194,9 @@ public:
     // The company's live devices, as the last load read them.
     const QList<DispositivoClienteDto>& dispositivos() const { return dispositivos_; }
     void setDispositivos(QList<DispositivoClienteDto> dispositivos);
-    // The driver-app settings the last read found; kept when a later read finds no row.
-    const std::optional<RovixDto>& rovix() const { return rovix_; }
+    // The driver-app settings the last read found, as a store of their own; kept when a later
+    // read finds no row, none before the first row.
+    const std::shared_ptr<RovixStore>& rovix() const { return rovix_; }
     QCoro::Task<> buscarRovix();
     // Read afresh: the driver-app settings exist and the app is switched on.
     QCoro::Task<bool> rovixConfigurado();
@@ -166,6 +215,14 @@ public:
     // integration on and signed in, kept by the others.
     bool sincronizacaoIFoodPendente() const { return sincronizacaoIFoodPendente_; }
     void setSincronizacaoPendente(bool pendente);
+    // The board's own menu runs share this one context for the controller's life: the texts of
+    // the last run's failed entities, and the operator's stop request the running one reads.
+    SincronizacaoIFoodContext& sincronizacaoIFoodContext() const { return *sincronizacaoIFood_; }
+    // Sends the waiting menu changes on a worker, then reloads the board without waiting for it.
+    // A failed or stopped run reaches the caller and reloads nothing.
+    QCoro::Task<> sincronizarComIFood();
+    // Asks the running menu run to stop (true) or clears the request once it has ended (false).
+    void setCancel(bool cancelado);
     // The marketplace settings as stored; fails with "Configuração do iFood não realizada."
     // without them.
     QCoro::Task<ConfiguracaoIFoodDto> getConfig();
@@ -202,7 +259,8 @@ public:
     // A copy stored by the cloud sync: a cancelled one leaves the board, a missing one joins it,
     // and a row takes a newer version's status; the order page shows the copy of its order.
     void updatePedido(const VendaDto& venda);
-    // Copies the sale's status, status time, deletion time and driver-app status into its row.
+    // Copies the sale's status, status time, deletion time and driver-app status into its row,
+    // and gives it the sale's payment orders.
     void sincronizarStatusLista(const VendaStore& venda);
     // Deletes the order (its document cancelled first) and takes its row off the board. Refuses
     // a sale of a closed cash session, one with settled instalments, and a deletion that did not
@@ -212,6 +270,16 @@ public:
                                bool canceladoPeloIFood = false);
     // Takes the sale's row off the board, when it is there.
     void removerPedido(const QString& idVenda);
+
+    // --- New orders and orders edited at the counter. ---
+
+    // The customer pane first ("PULAR" opens the counter itself), then, with a customer, the
+    // counter on a new delivery sale for them until it closes; the board reloads in every case.
+    QCoro::Task<> novoDelivery();
+    // The stored order opened at the counter until it closes, then shown afresh on the order
+    // page; fails with "Pedido não encontrado" when no live sale has the id. An order deleted
+    // meanwhile leaves the order page and the board.
+    QCoro::Task<> editarPedido(QString idVenda);
 
     // --- Order actions. Each reaches outside on a worker and may open the dialogs; failures
     // reach the caller with the operator's message. ---
@@ -260,6 +328,11 @@ public:
     // The order page's order given `entregador` (already on the order): taken out of the app
     // for a driver without it, handed again when out for delivery with a linked one, saved.
     QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
+    // "SELECIONAR CLIENTE": the registered `cliente` becomes the customer of a marketplace or
+    // driver-app order ("Somente pedidos do iFood ou Rovix podem ter o cliente alterado."
+    // otherwise), saved and then shown afresh on the order page; one no longer on the board
+    // only changes on screen.
+    QCoro::Task<> atualizarCliente(std::shared_ptr<VendaStore> pedido, ClienteDto cliente);
 
     // Opens the payment page over the stored sale (its payment pre-filled from what the
     // customer said they pay with); true when the sale was finished there. A driver-app order
@@ -282,8 +355,46 @@ public:
     QCoro::Task<> imprimirPedidoEntrega(std::shared_ptr<VendaStore> venda, ConfigComprovantesDto config);
     // The cancellation receipt, with the sale's fiscal document when it has one.
     QCoro::Task<> imprimirCancelamento(std::shared_ptr<VendaStore> pedido);
+    // The print and share actions over the order page's order ("É necessário selecionar o
+    // pedido." without one): the counter's receipt choice, read under "Buscando dados da
+    // venda..." ("Não foi possível carregar os dados da empresa." without company data), and the
+    // share of its fiscal document or, without one, of its receipts ("Dados empresa não
+    // cadastrado." without company data).
+    QCoro::Task<> imprimirComprovantes(QWidget* context, std::shared_ptr<VendaStore> pedido);
+    QCoro::Task<std::optional<SharePluginResponse>> compartilharComprovantes(std::shared_ptr<VendaStore> pedido);
     // One payment order cancelled at the service and recorded `cancelada` on the sale.
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido, std::shared_ptr<VendaOrdemPagamentoStore> ordem);
+
+    // Issues the finished order's NFC-e (an NF-e for a company customer when the settings ask
+    // for it) to the recipient the sale names or the operator types; refuses without settings,
+    // without live items, for a marketplace customer's city without its code, and for an order
+    // another device already issued. Answers the order rebuilt from the issued sale, none when
+    // nothing was issued; the board reloads whatever happened.
+    QCoro::Task<std::shared_ptr<VendaStore>> transmitirNotaFiscal(std::shared_ptr<VendaStore> pedido);
+
+    // --- What the order's deletion gives back. ---
+
+    // The NF-e issued in place of the document `idNotaFiscal` (authorised, cancelled or in
+    // batch processing); none when the document or such an NF-e is missing.
+    QCoro::Task<std::optional<NotaFiscalDto>> getNFe(QString idNotaFiscal);
+    // Cancels the sale's payment order at the payment-order service (one never confirmed under
+    // the number the service gave it, none when it made none) and answers it `cancelada`; the
+    // sale is not saved.
+    QCoro::Task<VendaOrdemPagamentoDto> excluirOrdemPagamentoAPI(VendaDto venda, VendaOrdemPagamentoDto ordem);
+    // The linked POS app with that id, none when it is no longer linked. Blocking.
+    std::optional<PagamentoIntegradoPOSDto> buscarAplicativoTransacao(const QString& id) const;
+    // Gives back the digital-account charges of `pagamentos` (each marked cancelled as soon as
+    // its own was) and prints the cancellation receipt when a printer is on and the receipt
+    // settings ask for it, or for PIX receipts while the order has a live PIX payment.
+    QCoro::Task<> cancelarCobrancasContaDigital(QList<std::shared_ptr<VendaFormaPagamentoStore>> pagamentos,
+                                                std::shared_ptr<VendaStore> pedido);
+    // A printer is on and the receipt settings ask for the cancellation receipt of `venda` (or
+    // for PIX receipts while it has a live PIX payment). Blocking.
+    bool deveImprimirCancelamento(const VendaDto& venda) const;
+    // The deletion's POS step: reverses the transactions of `copias` on the apps that made
+    // them, each shown in `status`. Runs on the step's worker.
+    void cancelarTransacoesPos(QList<VendaFormaPagamentoDto>& copias, EnumTipoVenda tipoVenda,
+                               StatusCancelamentoTransacaoPos& status, StepStore& step);
 
     // Ends the subscription to the cloud sync's sales.
     void dispose();
@@ -339,10 +450,12 @@ private:
     bool iFoodConfigurado_ = false;
     bool aceitarPedidoAutomaticamente_ = false;
     bool sincronizacaoIFoodPendente_ = false;
+    // Shared with the run's worker, which may outlive a board closed under it.
+    std::shared_ptr<SincronizacaoIFoodContext> sincronizacaoIFood_;
     std::optional<MerchantIFoodData> merchant_;
     std::optional<Qt::Orientation> orientation_;
     QList<DispositivoClienteDto> dispositivos_;
-    std::optional<RovixDto> rovix_;
+    std::shared_ptr<RovixStore> rovix_;
     QList<TaxaDeliveryDto> taxasDelivery_;
     Erros erros_;
     bool avisando_ = false;

@@ -6,6 +6,7 @@
 #include "app/modules/integracoes/delivery/enums/enum_delivery_filter_status.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/factories/rovix_factory.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 
 void DeliveryController::setOrientation(std::optional<Qt::Orientation> orientation) {
@@ -35,7 +36,7 @@ QCoro::Task<> DeliveryController::buscarRovix() {
     QCoro::Task<std::optional<RovixDto>> leitura = lerRovix();
     std::optional<RovixDto> lido = co_await std::move(leitura);
     if (!self || !lido) co_return;
-    rovix_ = std::move(lido);
+    rovix_ = RovixFactory::fromDto(*lido);
     emit changed();
 }
 
@@ -68,6 +69,8 @@ QString registro(const std::optional<Dto>& dto) {
     if (!dto) return QStringLiteral("none");
     return dto->base ? dto->base->id : QStringLiteral("(no id)");
 }
+
+QString registro(const std::shared_ptr<RovixStore>& store) { return store ? store->base.id : QStringLiteral("none"); }
 
 QString ids(const QList<std::shared_ptr<VendaDeliveryListaStore>>& rows) {
     QStringList lista;

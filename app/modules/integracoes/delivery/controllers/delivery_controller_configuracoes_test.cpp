@@ -5,6 +5,7 @@
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/stores/rovix_store.h"
 #include "testing/flow_testing.h"
 
 namespace delivery_controller_configuracoes_test {
@@ -65,30 +66,30 @@ TEST_F(DeliveryControllerConfiguracoesTest, ALoadReadsTheLiveDevicesAndKeepsTheD
                   "('d1', 'Caixa 1', 'g1'), ('d2', 'Balcão', 'g2')");
     db()->execute("INSERT INTO dispositivo_cliente (id_dispositivo_cliente, nome, id_dispositivo, data_hora_deletado) VALUES "
                   "('d3', 'Antigo', 'g3', '2026-01-01T00:00:00.000')");
-    EXPECT_FALSE(c->rovix().has_value());
+    EXPECT_EQ(c->rovix(), nullptr);
     ScreenTest::await(c->load());
     EXPECT_TRUE(c->dispositivos().size() == 2) << "the deleted device is left out";
-    EXPECT_FALSE(c->rovix().has_value()) << "no settings row yet";
+    EXPECT_EQ(c->rovix(), nullptr) << "no settings row yet";
 
     rovix(true);
     ScreenTest::await(c->load());
-    ASSERT_TRUE(c->rovix().has_value());
-    EXPECT_TRUE(c->rovix()->rovixHabilitado);
-    EXPECT_EQ(c->rovix()->apiKeyGoogleMaps, "k1");
+    ASSERT_NE(c->rovix(), nullptr);
+    EXPECT_TRUE(c->rovix()->rovixHabilitado());
+    EXPECT_EQ(c->rovix()->apiKeyGoogleMaps(), "k1");
 
     db()->execute("DELETE FROM config_rovix");
     db()->execute("DELETE FROM dispositivo_cliente WHERE id_dispositivo_cliente = 'd2'");
     ScreenTest::await(c->load());
-    ASSERT_TRUE(c->rovix().has_value()) << "a row gone keeps what the board saw";
-    EXPECT_EQ(c->rovix()->apiKeyGoogleMaps, "k1");
+    ASSERT_NE(c->rovix(), nullptr) << "a row gone keeps what the board saw";
+    EXPECT_EQ(c->rovix()->apiKeyGoogleMaps(), "k1");
     ScreenTest::await(c->buscarRovix());
-    EXPECT_TRUE(c->rovix().has_value());
+    EXPECT_NE(c->rovix(), nullptr);
     ASSERT_EQ(c->dispositivos().size(), 1);
     EXPECT_EQ(c->dispositivos().at(0).nome, "Caixa 1");
 
     rovix(false);
     ScreenTest::await(c->buscarRovix());
-    EXPECT_FALSE(c->rovix()->rovixHabilitado) << "a row found replaces the one held";
+    EXPECT_FALSE(c->rovix()->rovixHabilitado()) << "a row found replaces the one held";
 }
 
 // Whether the driver app is on is read from the row each time, never from what the board holds.
@@ -99,7 +100,7 @@ TEST_F(DeliveryControllerConfiguracoesTest, TheDriverAppCountsAsConfiguredOnlyWh
     EXPECT_TRUE(ScreenTest::await(c->rovixConfigurado()));
     rovix(false);
     EXPECT_FALSE(ScreenTest::await(c->rovixConfigurado())) << "switched off since the board read it";
-    EXPECT_TRUE(c->rovix()->rovixHabilitado);
+    EXPECT_TRUE(c->rovix()->rovixHabilitado());
     db()->execute("UPDATE config_rovix SET rovix_habilitado = 1, data_hora_deletado = '2026-01-01T00:00:00.000'");
     EXPECT_FALSE(ScreenTest::await(c->rovixConfigurado())) << "a deleted row is no row";
 }

@@ -72,7 +72,8 @@ TEST_F(DeliveryEntregadorTest, LeavingForDeliveryHandsTheOrderToTheApp) {
 // it is handed over; a precise one does not.
 TEST_F(DeliveryEntregadorTest, ARoughPositionPushesTheOrderBeforeTheHandOver) {
     rovixLigado(QStringLiteral("chave-ok"));
-    for (const auto& [tipo, gravacoes] : {std::pair{"ROOFTOP", 1}, std::pair{"APPROXIMATE", 2}, std::pair{"GEOMETRIC_CENTER", 2}}) {
+    // Besides the status save, the app's id is saved as soon as the app answered.
+    for (const auto& [tipo, gravacoes] : {std::pair{"ROOFTOP", 2}, std::pair{"APPROXIMATE", 3}, std::pair{"GEOMETRIC_CENTER", 3}}) {
         SCOPED_TRACE(tipo);
         geocodificador->status = geocodificado(tipo);
         // Each address is geocoded once and kept: a new one for each case.
@@ -119,6 +120,61 @@ TEST_F(DeliveryEntregadorTest, AFailedHandOverIsOfferedAgainAndAConflictIsShown)
     EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já enviado ao entregador.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
     EXPECT_TRUE(dialogos->abertos.filter("Erro ao enviar pedido").isEmpty());
     EXPECT_EQ(vendas->getById(repetido->base().id)->delivery->status, EnumDeliveryPedidoStatus::prontoParaEntregar);
+}
+
+// The app's id is stored as soon as the app took the order: when a later step fails (the
+// marketplace refuses the dispatch, the status save is refused) the row still names the order
+// the app holds, and the next try, on the order as shown or as read again, goes on without
+// handing it over a second time (the app refuses an id it holds).
+TEST_F(DeliveryEntregadorTest, TheAppsIdOutlivesALaterFailureAndTheOrderIsNotSentTwice) {
+    rovixLigado();
+    const int saiu = EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::saiuParaEntrega);
+    struct Caso {
+        const char* nome;
+        QString iFoodId;
+        std::function<void()> falhar;
+        std::function<void()> curar;
+        bool lidoDeNovo;
+    };
+    const Caso casos[] = {
+        {"marketplace recusa", QStringLiteral("o-1"),
+         [&] {
+             iFood.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/orders/o-1/dispatch"),
+                                    {LoopbackResponse::of(422, R"({"code":"Unprocessable","message":"recusado"})")});
+         },
+         [] {}, true},
+        {"gravação recusada", QString(),
+         [&] {
+             db()->execute(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF delivery_status ON venda "
+                                          "WHEN NEW.delivery_status = %1 BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END")
+                               .arg(saiu));
+         },
+         [&] { db()->execute("DROP TRIGGER recusa"); }, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::shared_ptr<VendaStore> p =
+            pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, caso.iFoodId, EnumDeliveryTipoEntrega::entregaNoEndereco);
+        p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
+        caso.falhar();
+        EXPECT_FALSE(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+        caso.curar();
+        const int enviados = pedidosAoApp();
+        const QString noApp = p->delivery()->idPedidoAppEntregador();
+        ASSERT_FALSE(noApp.isEmpty());
+        EXPECT_TRUE(appEntregador.app.pedido(noApp).has_value());
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        EXPECT_EQ(gravada->delivery->status, EnumDeliveryPedidoStatus::prontoParaEntregar);
+        EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, noApp);
+        EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+        EXPECT_EQ(gravada->versao, p->versao());
+
+        if (caso.lidoDeNovo) p = VendaStoreFactory::fromDto(gravada);
+        aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(pedidosAoApp(), enviados);
+        EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, noApp);
+    }
 }
 
 // Leaving without a driver asks for one when drivers exist; the one chosen takes the order to

@@ -83,6 +83,7 @@ QCoro::Task<bool> DeliveryController::enviarOrdemPagamento(std::shared_ptr<Venda
     pedido->setOrdensPagamento(std::move(ordens));
     pedido->setVersaoVenda((*enviada)->venda.versao);
     pedido->setIdDispositivo((*enviada)->venda.idDispositivo);
+    sincronizarStatusLista(*pedido);
     co_return true;
 }
 
@@ -108,4 +109,5 @@ QCoro::Task<> DeliveryController::removerOrdemPagamento(std::shared_ptr<VendaSto
     ordem->setStatus(EnumStatusOrdemPagamento::cancelada);
     pedido->setVersaoVenda(registro->versao);
     pedido->setIdDispositivo(registro->idDispositivo);
+    sincronizarStatusLista(*pedido);
 }

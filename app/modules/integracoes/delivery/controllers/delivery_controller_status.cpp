@@ -30,6 +30,13 @@ bool pedeOrdemPagamento(const VendaDeliveryStore* d, EnumDeliveryPedidoStatus st
            d->pagamento()->momentoCobranca() != EnumDeliveryMomentoCobranca::cobrancaAntecipada;
 }
 
+// Whether the app already holds the order for its driver: an earlier try of the step handed it
+// over and a later step failed. The app refuses an order id it holds.
+bool appJaTemOPedido(const VendaDeliveryStore* d) {
+    return d && !d->idPedidoAppEntregador().isEmpty() &&
+           (d->statusRovix() == EnumStatusEntregaRovix::pendente || d->statusRovix() == EnumStatusEntregaRovix::aceito);
+}
+
 }  // namespace
 }  // namespace delivery_controller_status
 
@@ -124,7 +131,8 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
         if (!self || !seguir) co_return std::nullopt;
     }
 
-    if (status == EnumDeliveryPedidoStatus::saiuParaEntrega && pedido->possuiVinculacaoERovixHabilitado()) {
+    if (status == EnumDeliveryPedidoStatus::saiuParaEntrega && pedido->possuiVinculacaoERovixHabilitado() &&
+        !delivery_controller_status::appJaTemOPedido(pedido->delivery().get())) {
         const std::shared_ptr<IRovixService> rovix = s_.rovixService;
         std::function<bool()> leitura = [rovix] {
             const std::optional<RovixDto> config = rovix ? rovix->get() : std::nullopt;
@@ -137,6 +145,16 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
             QCoro::Task<> envio = enviarPedidoEntregador(pedido);
             co_await std::move(envio);
             if (!self) co_return std::nullopt;
+            // The app holds the order from now on: its id is stored on its own, before the steps
+            // that may still fail, so that a refusal neither loses it (the delivered-orders poll
+            // reads it from the row) nor has the next try hand the order over a second time.
+            auto comApp = std::make_shared<VendaDto>(pedido->toDto());
+            std::function<void()> guardar = [vendas = s_.vendaService, comApp] { vendas->updateStatusPedidoDelivery(*comApp); };
+            QCoro::Task<> guarda = delivery_controller::noTrabalhador(std::move(guardar));
+            co_await std::move(guarda);
+            if (!self) co_return std::nullopt;
+            pedido->setVersaoVenda(comApp->versao);
+            pedido->setIdDispositivo(comApp->idDispositivo);
         }
     }
 

@@ -8,8 +8,8 @@
 
 #include "app/shared/components/dialogs/off_ui_thread.h"
 
-// What the board controller's files share of their own: blocking service calls run on a worker
-// and their value comes back to the flow on its own thread.
+// What the board controller's files and the order view's flows share: blocking service calls run
+// on a worker and their value comes back to the flow on its own thread.
 namespace delivery_controller {
 
 template <typename T>

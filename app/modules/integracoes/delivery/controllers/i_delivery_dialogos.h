@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/ordem_pagamento/dtos/ordem_pagamento_config_pos_dto.h"
 
+class VendaClienteStore;
 class VendaStore;
 
 // The dialogs and pages the board's order actions open. The controller only awaits their
@@ -18,6 +20,17 @@ class VendaStore;
 class IDeliveryDialogos {
 public:
     virtual ~IDeliveryDialogos() = default;
+
+    // --- A new order and an order edited at the counter. ---
+
+    // The delivery customer pane with its "PULAR": the customer chosen, or none when it was
+    // left or skipped (skipping opens the counter itself, without a customer).
+    virtual QCoro::Task<std::shared_ptr<VendaClienteStore>> clienteNovoDelivery() { co_return std::shared_ptr<VendaClienteStore>(); }
+    // The counter opened with `argumentos`; ends when it closes.
+    virtual QCoro::Task<> abrirPdv(QVariantMap argumentos) {
+        (void)argumentos;
+        co_return;
+    }
 
     // "Nenhum entregador foi selecionado" / "Deseja selecionar um entregador?": true for
     // "SELECIONAR ENTREGADOR", false for "CONTINUAR".

@@ -1,26 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/venda_versoes_cloud_roteirizada.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace delivery_service_test {
-
-// The cloud as a test sets it: whether the local copy is the latest and the copy it holds.
-class CloudRoteirizada : public IVendaVersoesCloud {
-public:
-    bool atual = true;
-    std::optional<VendaDto> copia;
-    QStringList chamadas;
-
-    bool validarVersoesVendasCloud(const VendaDto& venda) override {
-        chamadas << QStringLiteral("versao ") + venda.base->id;
-        return atual;
-    }
-    std::optional<VendaDto> buscarVersoesAtualizadasCloud(const VendaDto& venda) override {
-        chamadas << QStringLiteral("buscar ") + venda.base->id;
-        return copia;
-    }
-};
 
 VendaDto venda(bool salva) {
     VendaDto v;

@@ -105,6 +105,14 @@ void LinhaMultissabor::exigirTamanho(const QString& produto, double unidades, do
                                 QString::number(kSaboresMaximos, 'g', 15)));
 }
 
+void LinhaMultissabor::exigirSaboresPorUnidade(const QString& produto, double sabores) {
+    if (sabores <= kSaboresPorUnidadeMaximos) return;
+    throw AppException(QStringLiteral("O produto \"%1\" veio com %2 sabores em uma unidade. Um item multissabor aceita até %3 "
+                                      "sabores por unidade.")
+                           .arg(produto, QString::number(sabores, 'g', 15))
+                           .arg(kSaboresPorUnidadeMaximos));
+}
+
 void LinhaMultissabor::tratarDiferencasItensMultissabor(const QList<std::shared_ptr<VendaItemStore>>& itens, int sabores,
                                                         double totalDaLinha) {
     if (itens.isEmpty() || sabores < 1) return;

@@ -18,6 +18,11 @@ public:
     // Refuses, with the operator's reason, a line of `produto` whose `unidades` units of
     // `sabores` flavours each would pass that bound; called before a single copy is made.
     static void exigirTamanho(const QString& produto, double unidades, double sabores);
+    // The most flavour items one unit may hold when the unit is split in shares: each share is
+    // at least a hundredth.
+    static constexpr int kSaboresPorUnidadeMaximos = 100;
+    // Refuses, with the operator's reason, a unit of `produto` of more `sabores` than that.
+    static void exigirSaboresPorUnidade(const QString& produto, double sabores);
     // Splits one multi-flavour line over its flavours: the shares of every unit add up to 1 in
     // whole hundredths, and their nets, in whole cents, to the line's total, the last share
     // taking the remainder. `itens` holds the units' flavour items in order.

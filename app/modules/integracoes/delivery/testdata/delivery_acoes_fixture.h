@@ -2,10 +2,12 @@
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_dialogos_gravados.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_pedido_telas_gravadas.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_api_service.h"
 #include "app/modules/ordem_pagamento/services/ordem_pagamento_config_pos_service.h"
 #include "app/modules/ordem_pagamento/testdata/ordem_pagamento_stand_in.h"
@@ -21,6 +23,7 @@
 #include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
 #include "app/modules/rovix/testdata/geocodificador_gravado.h"
 #include "app/modules/integracoes/delivery/submodules/geolocalizacao_entregador/services/geolocalizacao_service.h"
+#include "app/shared/exceptions/operador_permissao_exception.h"
 #include "testing/flow_testing.h"
 
 // The board's order actions on the application's schema, the marketplace's, the
@@ -45,6 +48,7 @@ protected:
     std::shared_ptr<DeliveryController> novoController(std::shared_ptr<IVendaService> servico) {
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(std::move(servico));
         s.dialogos = dialogos;
+        s.deliveryService = deliveryService;
         s.pedidosIFood = std::make_shared<OrderIFoodService>(configuracao, std::make_shared<EventIFoodRepositoryLocal>(), vendas);
         s.ordemPagamentoApi = std::make_shared<OrdemPagamentoApiService>(OrdemPagamentoStandIn::api());
         s.terminaisPos = std::make_shared<OrdemPagamentoConfigPosService>(OrdemPagamentoStandIn::api());
@@ -55,6 +59,15 @@ protected:
         s.entregadorApi = std::make_shared<EntregadorApiService>(rovix);
         s.geolocalizacao = std::make_shared<GeolocalizacaoService>(std::make_shared<GeolocalizacaoRepositoryLocal>(), geocodificador);
         s.contaDigitalConfig = [this] { return contaDigital; };
+        s.pedido = std::make_shared<DeliveryPedidoController>(
+            DeliveryPedidoController::Servicos{s.vendaService, nullptr, nullptr, rovix, s.geolocalizacao, telas.telas()});
+        s.isOnline = [this] { return internet; };
+        s.verificaOperadorPodeCancelar = [this] {
+            if (!operadorPodeCancelar) throw OperadorNaoPodeCancelarException();
+        };
+        s.nfeConfigAtual = [this] { return nfeConfig; };
+        s.isDispositivoIFood = [this] { return dispositivoIFood; };
+        s.dialogosNotaFiscal = std::make_shared<IDeliveryNotaFiscalDialogos>();
         pedidoController = s.pedido;
         return std::make_shared<DeliveryController>(std::move(s));
     }
@@ -133,11 +146,18 @@ protected:
     std::shared_ptr<GeocodificadorGravado> geocodificador = std::make_shared<GeocodificadorGravado>();
     std::shared_ptr<RovixService> rovix = std::make_shared<RovixService>(geocodificador);
     std::optional<ContaDigitalConfigDto> contaDigital;
+    bool internet = true;
+    bool operadorPodeCancelar = true;
+    bool dispositivoIFood = false;
+    std::optional<NfeConfigDto> nfeConfig;
+    // The cloud check of the orders; none passes every order.
+    std::shared_ptr<DeliveryService> deliveryService;
     OrdemPagamentoStandIn ordens;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
     std::shared_ptr<VendaService> vendas;
     std::shared_ptr<DeliveryDialogosGravados> dialogos = std::make_shared<DeliveryDialogosGravados>();
+    DeliveryPedidoTelasGravadas telas;
     std::shared_ptr<DeliveryPedidoController> pedidoController;
     std::shared_ptr<DeliveryController> controller;
     QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(12, 0));

@@ -10,13 +10,14 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/services/integracoes_pedido_error_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/repositories/taxa_delivery_repository_local.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
 #include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
 #include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/produto/testdata/produto_service_completo.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/endereco_dto.h"
@@ -59,7 +60,12 @@ inline DeliveryController::Servicos servicos(std::shared_ptr<IVendaService> vend
     s.primeiroEntregador = [] { return EntregadorRepositoryLocal().primeiroCadastrado(); };
     s.pedido = std::make_shared<DeliveryPedidoController>();
     s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
-    s.itensParaSincronizar = [] { return SincronizacaoIFoodRepositoryLocal::quantidade(*SQFLiteHelper().getDb()); };
+    auto complementoItens = std::make_shared<ProdComplementoItemRepositoryLocal>();
+    s.sincronizacaoIFood = SincronizacaoIFoodService::criar(
+        [] { return SQFLiteHelper().getDb(); }, s.configuracaoIFoodService, produtoServiceCompleto(),
+        std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr),
+        std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr),
+        std::make_shared<ProdComplementoRepositoryLocal>(complementoItens), complementoItens);
     s.dispositivos = std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
     s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
     return s;

@@ -10,6 +10,12 @@
 // answer is what the test set (a closed dialog by default).
 class DeliveryDialogosGravados : public IDeliveryDialogos {
 public:
+    // The counter, recorded with the id of the sale it opened.
+    QCoro::Task<> abrirPdv(QVariantMap argumentos) override {
+        const auto venda = argumentos.value(QStringLiteral("venda")).value<std::shared_ptr<VendaStore>>();
+        abertos << QStringLiteral("PDV ") + (venda ? venda->base().id : QString());
+        co_return;
+    }
     QCoro::Task<bool> perguntarSelecionarEntregador() override {
         abertos << QStringLiteral("Nenhum entregador foi selecionado");
         co_return selecionarEntregadorResposta;

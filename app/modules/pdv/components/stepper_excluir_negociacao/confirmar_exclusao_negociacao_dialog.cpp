@@ -35,10 +35,10 @@ QWidget* notaExclusaoNegociacao(const QString& texto, const QString& chave) {
 }
 
 // EXCLUIR: the operator's right, or a supervisor's authorisation in its place.
-QCoro::Task<> confirmarExclusao(QPointer<DialogRoute> route, VendaDto venda, AppController* app) {
+QCoro::Task<> confirmarExclusao(QPointer<DialogRoute> route, VendaDto venda, std::function<void()> verificaOperadorPodeCancelar) {
     bool precisaAutorizacao = false;
     try {
-        if (app) app->verificaOperadorPodeCancelar();
+        if (verificaOperadorPodeCancelar) verificaOperadorPodeCancelar();
         if (route) route->closeRoute(true);
         co_return;
     } catch (const OperadorNaoPodeCancelarException&) {
@@ -65,20 +65,47 @@ QCoro::Task<bool> ConfirmarExclusaoNegociacaoDialog::show(QWidget* context, Vend
     const bool pix = std::any_of(formas.begin(), formas.end(), [](const VendaFormaPagamentoDto& f) {
         return f.transacao && f.transacao->idFaturaContaDigital.has_value();
     });
+    const QString nome = QStringLiteral("Negociação").toLower();
+    Textos textos{.titulo = QStringLiteral("Excluir ") + nome + u'?',
+                  .perguntaComEstorno = QStringLiteral("Esta negociação possui transações realizadas via Pix. Caso seja excluída, os "
+                                                       "valores serão estornados. Deseja realmente excluir a ") +
+                                        nome + u'?',
+                  .pergunta = QStringLiteral("Tem certeza que deseja excluir a ") + nome + u'?',
+                  .chave = QStringLiteral("ConfirmarExclusaoNegociacaoDialog"),
+                  .chaveBotao = QStringLiteral("BtnConfirmarExclusaoNegociacao")};
+    std::function<void()> verifica = [app = QPointer<AppController>(app)] {
+        if (app) app->verificaOperadorPodeCancelar();
+    };
+    QCoro::Task<bool> dialogo = mostrar(context, pix, !pix, std::move(venda), std::move(verifica), std::move(textos));
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> ConfirmarExclusaoNegociacaoDialog::showPedidoDelivery(QWidget* context, bool pagamentoOnline, VendaDto venda,
+                                                                        std::function<void()> verificaOperadorPodeCancelar) {
+    Textos textos{.titulo = QStringLiteral("Excluir Pedido?"),
+                  .perguntaComEstorno = QStringLiteral("Este pedido possui transações realizadas via pagamento online. Caso seja "
+                                                       "excluído, os valores serão estornados. Deseja realmente excluir o pedido?"),
+                  .pergunta = QStringLiteral("Tem certeza que deseja excluir o pedido?"),
+                  .chave = QStringLiteral("ConfirmarExclusaoPedidoDeliveryDialog"),
+                  .chaveBotao = QStringLiteral("BtnConfirmarExclusaoPedido")};
+    const QList<VendaFormaPagamentoDto> formas = venda.pagamento.formasPagamento();
+    const bool pix = std::any_of(formas.begin(), formas.end(), [](const VendaFormaPagamentoDto& f) { return f.temFormaPagamentoPix(); });
+    QCoro::Task<bool> dialogo = mostrar(context, pagamentoOnline, !pagamentoOnline && pix, std::move(venda),
+                                        std::move(verificaOperadorPodeCancelar), std::move(textos));
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> ConfirmarExclusaoNegociacaoDialog::mostrar(QWidget* context, bool comEstorno, bool notaPix, VendaDto venda,
+                                                           std::function<void()> verificaOperadorPodeCancelar, Textos textos) {
     const bool ordemPagamento =
         std::any_of(venda.ordensPagamento.begin(), venda.ordensPagamento.end(), [](const VendaOrdemPagamentoDto& o) {
             return o.status == EnumStatusOrdemPagamento::finalizada || o.status == EnumStatusOrdemPagamento::importada;
         });
-    const QString nome = QStringLiteral("Negociação").toLower();
     auto* conteudo = new QWidget;
     auto* coluna = new QVBoxLayout(conteudo);
     coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(DialogTexts::message(
-        pix ? QStringLiteral("Esta negociação possui transações realizadas via Pix. Caso seja excluída, os valores serão "
-                             "estornados. Deseja realmente excluir a ") +
-                  nome + u'?'
-            : QStringLiteral("Tem certeza que deseja excluir a ") + nome + u'?'));
-    if (!pix)
+    coluna->addWidget(DialogTexts::message(comEstorno ? textos.perguntaComEstorno : textos.pergunta));
+    if (notaPix)
         coluna->addWidget(notaExclusaoNegociacao(QStringLiteral("O valor pago com Pix não será estornado."),
                                                  QStringLiteral("NotaPixNaoEstornado")));
     if (ordemPagamento)
@@ -88,20 +115,21 @@ QCoro::Task<bool> ConfirmarExclusaoNegociacaoDialog::show(QWidget* context, Vend
     auto* route = new DialogRoute(context);
     const QPointer<DialogRoute> guarda(route);
     DefaultDialogOptions frame;
-    frame.key = QStringLiteral("ConfirmarExclusaoNegociacaoDialog");
-    frame.title = QStringLiteral("Excluir ") + nome + u'?';
+    frame.key = textos.chave;
+    frame.title = textos.titulo;
     frame.width = 400;
     frame.isConfirmation = true;
     frame.requestFocus = true;
     frame.textCancelButton = QStringLiteral("CANCELAR");
-    frame.onKey = [guarda, venda, app](QKeyEvent* evento) {
+    frame.onKey = [guarda, venda, verificaOperadorPodeCancelar](QKeyEvent* evento) {
         if (evento->key() != Qt::Key_Return && evento->key() != Qt::Key_Enter) return false;
-        confirmarExclusao(guarda, venda, app);
+        confirmarExclusao(guarda, venda, verificaOperadorPodeCancelar);
         return true;
     };
     frame.actions = QList<DialogAction>{DialogAction::textButton(
-        QStringLiteral("EXCLUIR"), QStringLiteral("BtnConfirmarExclusaoNegociacao"),
-        [guarda, venda, app] { confirmarExclusao(guarda, venda, app); }, DialogTextButton::Tone::Error)};
+        QStringLiteral("EXCLUIR"), textos.chaveBotao,
+        [guarda, venda, verificaOperadorPodeCancelar] { confirmarExclusao(guarda, venda, verificaOperadorPodeCancelar); },
+        DialogTextButton::Tone::Error)};
     route->setCard(new DefaultDialog(conteudo, frame));
     const std::optional<QVariant> resposta = co_await DialogRoute::launch(route);
     co_return resposta && resposta->isValid() && resposta->toBool();

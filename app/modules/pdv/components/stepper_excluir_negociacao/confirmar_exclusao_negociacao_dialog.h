@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <functional>
 
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
@@ -17,4 +18,22 @@ class QWidget;
 class ConfirmarExclusaoNegociacaoDialog {
 public:
     static QCoro::Task<bool> show(QWidget* context, VendaDto venda, AppController* app);
+    // The same for a delivery order: "Excluir Pedido?" (key "BtnConfirmarExclusaoPedido"), its
+    // question the online-payment one when `pagamentoOnline`.
+    // `verificaOperadorPodeCancelar` fails with OperadorNaoPodeCancelarException for an operator
+    // who may not cancel sales.
+    static QCoro::Task<bool> showPedidoDelivery(QWidget* context, bool pagamentoOnline, VendaDto venda,
+                                                std::function<void()> verificaOperadorPodeCancelar);
+
+private:
+    struct Textos {
+        QString titulo;
+        QString perguntaComEstorno;
+        QString pergunta;
+        QString chave;
+        QString chaveBotao;
+    };
+    // `notaPix` adds "O valor pago com Pix não será estornado.".
+    static QCoro::Task<bool> mostrar(QWidget* context, bool comEstorno, bool notaPix, VendaDto venda,
+                                     std::function<void()> verificaOperadorPodeCancelar, Textos textos);
 };

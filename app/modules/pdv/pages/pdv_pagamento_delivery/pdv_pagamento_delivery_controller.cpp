@@ -13,12 +13,29 @@
 PdvPagamentoDeliveryController::PdvPagamentoDeliveryController(Partes partes) : p_(std::move(partes)) {
     const std::shared_ptr<VendaStore> atual = venda();
     if (atual && atual->delivery()) statusAbertura_ = atual->delivery()->status();
+    if (p_.delivery) return;
+    taxasLidas_ = true;
     try {
         if (p_.taxasDelivery) taxas_ = p_.taxasDelivery();
     } catch (const std::exception& e) {
         // The fee rules then read an empty list, as before the list loads.
         Logger::saveLogFile(e);
     }
+}
+
+QCoro::Task<> PdvPagamentoDeliveryController::carregarTaxas() {
+    if (taxasLidas_) co_return;
+    const std::shared_ptr<DeliveryController> quadro = p_.delivery;
+    try {
+        QCoro::Task<> busca = quadro->buscarTaxaDelivery();
+        co_await std::move(busca);
+    } catch (const std::exception& e) {
+        // The rules read the fees as none until a later choice reads them again.
+        Logger::saveLogFile(e);
+        co_return;
+    }
+    taxas_ = quadro->taxasDelivery();
+    taxasLidas_ = true;
 }
 
 std::shared_ptr<VendaStore> PdvPagamentoDeliveryController::venda() const {
@@ -77,6 +94,8 @@ void PdvPagamentoDeliveryController::aplicarTipo(EnumDeliveryTipoEntrega tipo, b
 }
 
 QCoro::Task<> PdvPagamentoDeliveryController::selecionarTipoEntrega(EnumDeliveryTipoEntrega tipo) {
+    QCoro::Task<> taxas = carregarTaxas();
+    co_await std::move(taxas);
     const std::shared_ptr<VendaStore> atual = venda();
     if (!atual) co_return;
     VendaDeliveryStore& d = delivery();
@@ -121,6 +140,8 @@ void PdvPagamentoDeliveryController::podeFinalizar() const {
 
 QCoro::Task<> PdvPagamentoDeliveryController::confirmar(std::function<bool()> validarFormulario, QString troco,
                                                         QString bandeira) {
+    QCoro::Task<> taxas = carregarTaxas();
+    co_await std::move(taxas);
     QPointer<PdvController> pdv = p_.pdv;
     const std::shared_ptr<VendaStore> atual = venda();
     if (!atual) co_return;

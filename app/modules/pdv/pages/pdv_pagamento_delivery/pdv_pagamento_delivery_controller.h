@@ -34,14 +34,18 @@ public:
         // The page's own questions: the kind change and the missing driver.
         std::shared_ptr<IPdvDialogos> dialogos;
         std::shared_ptr<IVendaService> vendaService;
-        // The configured fees and whether a driver is registered, read by the page itself: it
-        // also opens for a delivery sale edited away from the board.
+        // The configured fees, read by the page itself only while the board is not open under
+        // the counter (a delivery sale edited away from it), and whether a driver is registered.
         std::function<QList<TaxaDeliveryDto>()> taxasDelivery;
         std::function<bool()> possuiEntregadorCadastrado;
     };
 
-    // Remembers the order's status and reads the configured fees.
+    // Remembers the order's status; without the board, reads the configured fees.
     explicit PdvPagamentoDeliveryController(Partes partes);
+
+    // With the board open, asks it for the configured fees (it keeps them for the page); once,
+    // and again after a read that failed. The choices that depend on the fees wait for it.
+    QCoro::Task<> carregarTaxas();
 
     std::shared_ptr<VendaStore> venda() const;
     std::optional<EnumDeliveryPedidoStatus> statusAbertura() const { return statusAbertura_; }
@@ -81,4 +85,5 @@ private:
     Partes p_;
     std::optional<EnumDeliveryPedidoStatus> statusAbertura_;
     QList<TaxaDeliveryDto> taxas_;
+    bool taxasLidas_ = false;
 };

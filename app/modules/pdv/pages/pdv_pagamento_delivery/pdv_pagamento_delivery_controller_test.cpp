@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
+#include "app/modules/entregador/stores/entregador_store.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
@@ -10,6 +11,8 @@
 #include "app/modules/pdv/testdata/pdv_finalizacao_fixture.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/pdv/testdata/pdv_dialogos_sem_respostas.h"
+#include "app/modules/rovix/factories/rovix_factory.h"
+#include "app/modules/rovix/services/rovix_service.h"
 #include "testing/flow_testing.h"
 #include "testing/venda_de_teste.h"
 
@@ -58,10 +61,16 @@ protected:
         VendaBancoFixture::inserir(*db(), "entregador", {{"id_entregador", "e1"}, {"nome", "Ana"}});
     }
 
-    // The page opened now, on the counter's current sale.
+    // The page opened now, on the counter's current sale, its fees asked for as the page does.
     std::unique_ptr<PdvPagamentoDeliveryController> abrir() {
+        auto regras = semTaxas(board);
+        ScreenTest::await(regras->carregarTaxas());
+        return regras;
+    }
+    // The page before it asked for the fees, with the board or without it.
+    std::unique_ptr<PdvPagamentoDeliveryController> semTaxas(std::shared_ptr<DeliveryController> quadro) {
         return std::make_unique<PdvPagamentoDeliveryController>(
-            PdvPagamentoDeliveryController::Partes{controller.get(), board, telas, adicionais().vendaService,
+            PdvPagamentoDeliveryController::Partes{controller.get(), std::move(quadro), telas, adicionais().vendaService,
                                                    taxasDoBanco, entregadorNoBanco});
     }
 
@@ -112,6 +121,24 @@ TEST_F(PdvPagamentoDeliveryControllerTest, DeliveringToTheAddressTakesTheOnlyFee
         EXPECT_EQ(delivery().status(), caso.statusDepois);
         EXPECT_EQ(delivery().taxaEntrega() ? delivery().taxaEntrega()->nome().toStdString() : "", caso.taxa);
         EXPECT_TRUE(telas->pedidos.isEmpty());
+    }
+}
+
+// With the board open the fees come through it, which keeps them; a choice made before they
+// arrived waits for them. Without the board the page reads them itself as it opens.
+TEST_F(PdvPagamentoDeliveryControllerTest, TheFeesComeThroughTheBoardWhileItIsOpen) {
+    taxas(1);
+    for (bool comQuadro : {true, false}) {
+        SCOPED_TRACE(comQuadro);
+        controller->limparOperacao();
+        auto quadro = comQuadro ? std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(adicionais().vendaService))
+                                : nullptr;
+        auto regras = semTaxas(quadro);
+        EXPECT_EQ(regras->quantidadeTaxas(), comQuadro ? 0 : 1);
+        ScreenTest::await(regras->selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+        ASSERT_TRUE(delivery().taxaEntrega()) << "the only fee is taken even before the page had read it";
+        EXPECT_EQ(delivery().taxaEntrega()->nome(), "Bairro 1");
+        if (quadro) EXPECT_EQ(quadro->taxasDelivery().size(), 1) << "the board holds what the page asked for";
     }
 }
 
@@ -325,31 +352,38 @@ TEST_F(PdvPagamentoDeliveryControllerTest, AnOrderOutForDeliveryWithoutDriverOff
 // the last-sale banner cleared and the operator back on the delivery list.
 class PdvPagamentoDeliveryNaPortaTest : public pdv_finalizacao_fixture::PdvControllerFinalizacaoTest {
 protected:
+    // Maria's order of a pizza, delivered to her address and charged at the door.
+    void pedidoNaPorta() {
+        controller->load(EnumTipoVenda::delivery);
+        controller->venda()->setItens({linhaDeVenda(Uuid::v1(), "p1", "Pizza", 1, 42)});
+        auto endereco = std::make_shared<EnderecoStore>();
+        endereco->setLogradouro("Rua das Flores");
+        endereco->setNumero("10");
+        auto cidade = std::make_shared<CidadeStore>();
+        cidade->base = BaseDtoFields{"cid-sp", {}, {}, {}};
+        cidade->descricao = "São Paulo";
+        cidade->estado = "SP";
+        endereco->setCidade(cidade);
+        controller->venda()->setCliente(
+            std::make_shared<VendaClienteStore>(QString(), "", "", "", "Maria", QString(), endereco, "11 99999-0000", ""));
+    }
+    PdvPagamentoDeliveryController regras() {
+        return PdvPagamentoDeliveryController({controller.get(), board, telas, vendas, taxasDoBanco, entregadorNoBanco});
+    }
+
     std::shared_ptr<TelasDelivery> telas = std::make_shared<TelasDelivery>();
     std::shared_ptr<DeliveryController> board = std::make_shared<DeliveryController>(DeliveryControllerFixture::servicos(vendas));
 };
 
 TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAndGoesOnTheBoard) {
-    controller->load(EnumTipoVenda::delivery);
-    controller->venda()->setItens({linhaDeVenda(Uuid::v1(), "p1", "Pizza", 1, 42)});
-    auto endereco = std::make_shared<EnderecoStore>();
-    endereco->setLogradouro("Rua das Flores");
-    endereco->setNumero("10");
-    auto cidade = std::make_shared<CidadeStore>();
-    cidade->base = BaseDtoFields{"cid-sp", {}, {}, {}};
-    cidade->descricao = "São Paulo";
-    cidade->estado = "SP";
-    endereco->setCidade(cidade);
-    controller->venda()->setCliente(
-        std::make_shared<VendaClienteStore>(QString(), "", "", "", "Maria", QString(), endereco, "11 99999-0000", ""));
-    PdvPagamentoDeliveryController regras({controller.get(), board, telas, vendas, taxasDoBanco,
-                                           entregadorNoBanco});
-    ScreenTest::await(regras.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
-    regras.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+    pedidoNaPorta();
+    PdvPagamentoDeliveryController pagina = regras();
+    ScreenTest::await(pagina.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+    pagina.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
     // First by card, then the customer pays in cash: the brand field keeps its text.
-    regras.pagamentoEntrega().setBandeiraCartao("Visa");
-    regras.pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::dinheiro);
-    ScreenTest::await(regras.confirmar([] { return true; }, "100,00", "Visa"));
+    pagina.pagamentoEntrega().setBandeiraCartao("Visa");
+    pagina.pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::dinheiro);
+    ScreenTest::await(pagina.confirmar([] { return true; }, "100,00", "Visa"));
 
     ASSERT_EQ(board->pedidos().size(), 1);
     const QString id = board->pedidos().first()->base().id;
@@ -360,6 +394,51 @@ TEST_F(PdvPagamentoDeliveryNaPortaTest, TheOrderIsSavedUnfinishedWithItsChangeAn
     EXPECT_EQ(salva->delivery->pagamento->bandeiraCartao, "");
     EXPECT_EQ(salva->delivery->tipoEntrega, EnumDeliveryTipoEntrega::entregaNoEndereco);
     EXPECT_FALSE(controller->ultimaVendaStore().venda());
+    EXPECT_EQ(telas->rotas, QStringList{"/delivery/"});
+}
+
+// The board's hand-over to the driver app, while it waits, may outlive the counter (the operator
+// left it): the order stays saved, the operator goes back to the delivery list and reads why
+// the hand-over failed, and nothing touches the counter that is gone.
+TEST_F(PdvPagamentoDeliveryNaPortaTest, TheHandOverToTheDriverAppMayOutliveTheCounter) {
+    // While the hand-over waits, the counter closes.
+    class ContadorFechado : public IDeliveryDialogos {
+    public:
+        explicit ContadorFechado(std::unique_ptr<PdvController>& pdv) : pdv_(pdv) {}
+        QCoro::Task<> carregando(QString, std::function<QCoro::Task<>()> trabalho) override {
+            pdv_.reset();
+            co_await trabalho();
+        }
+
+    private:
+        std::unique_ptr<PdvController>& pdv_;
+    };
+    DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+    s.dialogos = std::make_shared<ContadorFechado>(controller);
+    board = std::make_shared<DeliveryController>(std::move(s));
+    RovixDto rovix = RovixFactory::newDto();
+    rovix.rovixHabilitado = true;
+    RovixService().saveOrUpdate(rovix);
+    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-ana', 'Ana', 'V-1', 1)");
+    EntregadorConfigDto ana = *EntregadorRepositoryLocal().getById(QStringLiteral("e-ana"));
+
+    pedidoNaPorta();
+    controller->venda()->setEntregador(EntregadorConfigFactory::fromDto(ana));
+    controller->venda()->delivery()->setStatus(EnumDeliveryPedidoStatus::prontoParaEntregar);
+    PdvPagamentoDeliveryController pagina = regras();
+    ScreenTest::await(pagina.selecionarTipoEntrega(EnumDeliveryTipoEntrega::entregaNoEndereco));
+    pagina.pagamentoEntrega().setMomentoCobranca(EnumDeliveryMomentoCobranca::cobrancaNaEntrega);
+    pagina.pagamentoEntrega().setFormaPagamentoEntrega(EnumDeliveryFormaPagamentoEntrega::pix);
+    std::string falha;
+    try {
+        ScreenTest::await(pagina.confirmar([] { return true; }, "", ""));
+    } catch (const AppException& e) {
+        falha = e.message().toStdString();
+    }
+    EXPECT_FALSE(controller) << "the counter closed during the hand-over";
+    EXPECT_EQ(falha, "Aplicativo do entregador não configurado.");
+    ASSERT_EQ(board->pedidos().size(), 1);
+    EXPECT_TRUE(vendas->getById(board->pedidos().first()->base().id));
     EXPECT_EQ(telas->rotas, QStringList{"/delivery/"});
 }
 

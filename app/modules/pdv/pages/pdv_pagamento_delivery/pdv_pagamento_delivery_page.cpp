@@ -340,6 +340,15 @@ PdvPagamentoDeliveryPage::PdvPagamentoDeliveryPage(PdvPagamentoDeliveryControlle
 
     if (pdv) connect(pdv, &ObservableStore::changed, this, &PdvPagamentoDeliveryPage::agendarAtualizacao);
     atualizar();
+    lerTaxas();
+}
+
+QCoro::Task<> PdvPagamentoDeliveryPage::lerTaxas() {
+    QPointer<PdvPagamentoDeliveryPage> self(this);
+    const std::shared_ptr<PdvPagamentoDeliveryController> regras = controller_;
+    QCoro::Task<> leitura = regras->carregarTaxas();
+    co_await std::move(leitura);
+    if (self) agendarAtualizacao();
 }
 
 PdvPagamentoDeliveryPage::~PdvPagamentoDeliveryPage() {

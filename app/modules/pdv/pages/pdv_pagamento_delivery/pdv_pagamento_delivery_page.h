@@ -37,6 +37,8 @@ private:
     QWidget* grupo(QWidget* titulo);
     void acompanharVenda();
     void agendarAtualizacao();
+    // The fees the fee line and its rules read, asked for as the page opens.
+    QCoro::Task<> lerTaxas();
     void atualizar();
     void executar(std::function<QCoro::Task<>()> acao);
     void confirmar();

@@ -14,5 +14,9 @@ std::shared_ptr<EntradaStore> newStore(EnumTipoEntrada tipoEntrada);
 // lines, links and linking flags carried over.
 std::shared_ptr<EntradaStore> fromDto(const EntradaDto& entrada);
 std::shared_ptr<EntradaItemStore> fromDto(const EntradaItemDto& item);
+// The same, taking the record's parts instead of copying them: an invoice's entry of a
+// thousand lines, each with its product and invoice line, is opened from a record made for it.
+std::shared_ptr<EntradaStore> fromDto(EntradaDto&& entrada);
+std::shared_ptr<EntradaItemStore> fromDto(EntradaItemDto&& item);
 
 }  // namespace EntradaFactory

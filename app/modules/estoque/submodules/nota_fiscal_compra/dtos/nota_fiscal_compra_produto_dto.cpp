@@ -120,9 +120,12 @@ QString NotaFiscalCompraProdutoDto::qtdDisplay() const {
 QString NotaFiscalCompraProdutoDto::unidadeTrib() const { return campos.uTrib; }
 double NotaFiscalCompraProdutoDto::qtdTrib() const { return valores_.qTrib; }
 
-QString NotaFiscalCompraProdutoDto::eanTrib() const {
-    const QString& gtin = campos.cEANTrib;
-    if (gtin.isNull() || gtin.toUpper() == QLatin1String("SEM GTIN")) return QString();
+QString NotaFiscalCompraProdutoDto::eanTrib() const { return eanTribDe(campos.cEANTrib); }
+
+QString NotaFiscalCompraProdutoDto::eanTribDe(const QString& gtin) {
+    // Only a text of eight characters reads "SEM GTIN" in capitals; a GTIN is asked for it three
+    // times a line while an entry is tied.
+    if (gtin.isNull() || (gtin.size() == 8 && gtin.toUpper() == QLatin1String("SEM GTIN"))) return QString();
     return gtin;
 }
 

@@ -41,6 +41,8 @@ public:
     double qtdTrib() const;
     // The GTIN of the taxable unit; empty when absent or "SEM GTIN" in any letter case.
     QString eanTrib() const;
+    // eanTrib of a line whose `cEANTrib` text is the one given.
+    static QString eanTribDe(const QString& cEANTrib);
     QString eanTribDisplay() const;
     double valorProduto() const;
     double valorFrete() const;

@@ -1,5 +1,7 @@
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/env_nfe/nfe/inf_nfe/det/imposto/icms/icms.h"
@@ -215,8 +217,14 @@ private:
     }
 
     // The model's ICMS group, given what the line reads of it, answers the origin and the ST
-    // amount, and refuses a group without a situation or of an unknown one.
+    // amount, and refuses a group without a situation or of an unknown one. The lines of an
+    // invoice mostly repeat the group of the line before, which is judged once.
     void fecharIcms() {
+        if (ultimoIcms_ && mesmoGrupo(ultimoIcms_->lido, icmsGrupo_)) {
+            campos_.orig = ultimoIcms_->orig;
+            campos_.vICMSST = ultimoIcms_->vICMSST;
+            return;
+        }
         XmlElement icms(QStringLiteral("ICMS"));
         if (icmsGrupo_) {
             XmlElement situacao(icmsGrupo_->nome);
@@ -228,20 +236,37 @@ private:
         modelo.parse(icms);
         campos_.orig = modelo.item->campo(QStringLiteral("orig"));
         campos_.vICMSST = modelo.item->valorICMSST();
+        ultimoIcms_ = IcmsJulgado{icmsGrupo_, campos_.orig, campos_.vICMSST};
     }
 
     void fecharIpiTrib() {
-        XmlElement elemento(QStringLiteral("IPITrib"));
-        elemento.appendTextChild(QStringLiteral("vIPI"), vIPI_);
-        IpiTrib modelo;
-        modelo.parse(elemento);
-        campos_.vIPI = modelo.valorIPI();
+        if (!ultimoIpi_ || !mesmoTexto(ultimoIpi_->first, vIPI_)) {
+            XmlElement elemento(QStringLiteral("IPITrib"));
+            elemento.appendTextChild(QStringLiteral("vIPI"), vIPI_);
+            IpiTrib modelo;
+            modelo.parse(elemento);
+            ultimoIpi_.emplace(vIPI_, modelo.valorIPI());
+        }
+        campos_.vIPI = ultimoIpi_->second;
     }
 
     struct IcmsLido {
         QString nome;
         QString orig;
         QString vICMSST;
+    };
+
+    // Texts the model is given alike: an absent field is not an empty one.
+    static bool mesmoTexto(const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; }
+    static bool mesmoGrupo(const std::optional<IcmsLido>& a, const std::optional<IcmsLido>& b) {
+        if (!a || !b) return !a && !b;
+        return mesmoTexto(a->nome, b->nome) && mesmoTexto(a->orig, b->orig) && mesmoTexto(a->vICMSST, b->vICMSST);
+    }
+
+    struct IcmsJulgado {
+        std::optional<IcmsLido> lido;
+        QString orig;
+        double vICMSST = 0;
     };
 
     const QString& cpfCnpj_;
@@ -251,6 +276,8 @@ private:
     Campos campos_;
     std::optional<IcmsLido> icmsGrupo_;
     QString vIPI_;
+    std::optional<IcmsJulgado> ultimoIcms_;
+    std::optional<std::pair<QString, double>> ultimoIpi_;
 };
 
 }  // namespace
@@ -262,6 +289,18 @@ QList<NotaFiscalCompraProdutoDto> ler(const QByteArray& xml, const QString& cpfC
     linhas_nota_fiscal_compra::Leitor leitor(cpfCnpjFornecedor);
     readXmlEvents(xml, XmlNamespaces::Processed, leitor);
     return std::move(leitor.linhas);
+}
+
+QStringList gtinsEscritos(const QByteArray& xml) {
+    static constexpr QByteArrayView kAbre("<cEANTrib>");
+    QStringList gtins;
+    for (qsizetype inicio = xml.indexOf(kAbre); inicio >= 0; inicio = xml.indexOf(kAbre, inicio)) {
+        inicio += kAbre.size();
+        const qsizetype fim = xml.indexOf('<', inicio);
+        if (fim < 0) break;
+        gtins << QString::fromUtf8(xml.constData() + inicio, fim - inicio);
+    }
+    return gtins;
 }
 
 }  // namespace LinhasNotaFiscalCompra

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "app/modules/estoque/submodules/nota_fiscal_compra/dtos/nota_fiscal_compra_produto_dto.h"
 
@@ -18,5 +19,11 @@ namespace LinhasNotaFiscalCompra {
 // Raises FormatException for XML that is not well-formed, as the model's read does, and
 // nothing is returned then.
 QList<NotaFiscalCompraProdutoDto> ler(const QByteArray& xml, const QString& cpfCnpjFornecedor);
+
+// The text of every unprefixed `cEANTrib` element as written, in the document's order, found
+// by its bytes without reading the XML: a forecast of the lines' GTINs, quick enough to start
+// their look-up before the lines are read, that only the lines read decide on (a prefix, a
+// reference or an element out of its place makes it differ).
+QStringList gtinsEscritos(const QByteArray& xml);
 
 }  // namespace LinhasNotaFiscalCompra

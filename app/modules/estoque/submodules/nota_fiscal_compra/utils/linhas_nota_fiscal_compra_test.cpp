@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_fornecedor.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/testdata/nfe_proc_linhas_variadas.h"
 #include "pkg_nota_fiscal_eletronica/src/nfe_builder/ret_env_nfe/nfe_proc.h"
@@ -61,8 +63,33 @@ void mesmaLinha(const NotaFiscalCompraProdutoDto& lida, const NotaFiscalCompraPr
     EXPECT_EQ(lida.cpfCnpjFornecedor, kFornecedor);
 }
 
+// The supplier's first line again and again, each copy changing one tax text of the copy
+// before it (or none), so a line that took its neighbour's taxes would differ from the model.
+QByteArray linhasVizinhas() {
+    QByteArray xml = kNfeProcFornecedor;
+    const qsizetype inicio = xml.indexOf("<det nItem='1'>");
+    const qsizetype fim = xml.indexOf("</det>", inicio) + 6;
+    QByteArray linha = xml.mid(inicio, fim - inicio);
+    const std::pair<QByteArray, QByteArray> mudancas[] = {
+        {"", ""},
+        {"<vICMSST>48.60</vICMSST>", "<vICMSST>12.00</vICMSST>"},
+        {"<orig>0</orig>", "<orig>2</orig>"},
+        {"<vICMSST>12.00</vICMSST>", ""},
+        {"ICMS10>", "ICMS30>"},
+        {"<vIPI>54.00</vIPI>", "<vIPI>7.00</vIPI>"},
+        {"<vIPI>7.00</vIPI>", "<vIPI></vIPI>"},
+    };
+    QByteArray linhas;
+    int nItem = 0;
+    for (const auto& [de, para] : mudancas) {
+        if (!de.isEmpty()) linha.replace(de, para);
+        linhas += QByteArray(linha).replace("nItem='1'", "nItem='" + QByteArray::number(++nItem) + "'");
+    }
+    return xml.replace(inicio, fim - inicio, linhas);
+}
+
 TEST(LinhasNotaFiscalCompraTest, EachItemReadsAsTheWholeDocumentsModelReadsIt) {
-    for (const QByteArray& xml : {kNfeProcLinhasVariadas, kNfeProcFornecedor}) {
+    for (const QByteArray& xml : {kNfeProcLinhasVariadas, kNfeProcFornecedor, linhasVizinhas()}) {
         const QList<NotaFiscalCompraProdutoDto> lidas = LinhasNotaFiscalCompra::ler(xml, kFornecedor);
         const QList<NotaFiscalCompraProdutoDto> doModelo = peloModelo(xml);
         ASSERT_EQ(lidas.size(), doModelo.size());

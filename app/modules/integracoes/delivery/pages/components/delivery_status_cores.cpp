@@ -1,6 +1,7 @@
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -131,7 +132,11 @@ void DeliveryStatusAparencia::pintar(QPainter& p, const QRectF& area) const {
     qreal x = interior.left() + std::max<qreal>(0, (interior.width() - marcas - textoW - tempoCabe) / 2);
     const qreal meio = interior.center().y();
     if (aviso) {
-        p.drawPixmap(QPointF(x, meio - kIconeAviso / 2.0), AppIcons::warningRounded(kIconeAviso, cor));
+        // A board repaints its labels every second: the mark is drawn once per colour.
+        static QHash<QRgb, QPixmap> avisos;
+        auto icone = avisos.constFind(cor.rgba());
+        if (icone == avisos.cend()) icone = avisos.insert(cor.rgba(), AppIcons::warningRounded(kIconeAviso, cor));
+        p.drawPixmap(QPointF(x, meio - kIconeAviso / 2.0), *icone);
         x += kIconeAviso + kDepoisAviso;
     }
     p.drawText(QRectF(x, interior.top(), textoW, interior.height()), Qt::AlignLeft | Qt::AlignVCenter,

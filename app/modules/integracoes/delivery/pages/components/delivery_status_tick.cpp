@@ -2,6 +2,7 @@
 
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_store.h"
 #include "app/shared/time/app_timer.h"
+#include "app/shared/time/clock.h"
 
 DeliveryStatusTick::DeliveryStatusTick(QObject* parent) : QObject(parent), timer_(new AppTimer(this)) {
     timer_->setInterval(kIntervaloMs);
@@ -11,8 +12,9 @@ DeliveryStatusTick::DeliveryStatusTick(QObject* parent) : QObject(parent), timer
 void DeliveryStatusTick::acompanhar(const QObject* fonte, QList<std::shared_ptr<VendaDeliveryStore>> pedidos) {
     if (!fontes_.contains(fonte))
         connect(fonte, &QObject::destroyed, this, [this, fonte] { largar(fonte); });
+    const QDateTime agora = Clock::current().now();
     for (const auto& delivery : std::as_const(pedidos))
-        if (delivery) atualizar(*delivery);
+        if (delivery) atualizar(*delivery, agora);
     fontes_.insert(fonte, std::move(pedidos));
     avaliarTimer();
 }
@@ -26,15 +28,16 @@ void DeliveryStatusTick::largar(const QObject* fonte) {
 bool DeliveryStatusTick::ativo() const { return timer_->isActive(); }
 
 void DeliveryStatusTick::atualizar() {
+    const QDateTime agora = Clock::current().now();
     for (const auto& pedidos : std::as_const(fontes_))
         for (const auto& delivery : pedidos)
-            if (delivery) atualizar(*delivery);
+            if (delivery) atualizar(*delivery, agora);
 }
 
-void DeliveryStatusTick::atualizar(VendaDeliveryStore& delivery) {
+void DeliveryStatusTick::atualizar(VendaDeliveryStore& delivery, const QDateTime& agora) {
     if (delivery.statusEmFinalizado()) return;
     if (delivery.iFood() && delivery.iFood()->canceladoPeloIFood()) return;
-    delivery.setTimeDisplay(delivery.formatElapsed());
+    delivery.setTimeDisplay(delivery.formatElapsed(agora));
 }
 
 void DeliveryStatusTick::avaliarTimer() {

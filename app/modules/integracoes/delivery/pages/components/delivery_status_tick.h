@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -28,7 +29,7 @@ public:
 
     // One tick.
     void atualizar();
-    static void atualizar(VendaDeliveryStore& delivery);
+    static void atualizar(VendaDeliveryStore& delivery, const QDateTime& agora);
 
 private:
     void avaliarTimer();

@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_informacoes_auxiliares.h"
@@ -17,6 +19,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "app/shared/components/widgets/ordem_pagamento_icon_widget.h"
 #include "pkg_utils/extensions/date_time_extension.h"
 
 // The rows the filter lets through; a row's own change, or its delivery data's, redraws it alone.
@@ -44,21 +47,33 @@ public:
 
     std::shared_ptr<VendaDeliveryListaStore> row(int i) const { return i >= 0 && i < rows_.size() ? rows_.at(i) : nullptr; }
 
-    // A card's height at a width, measured once until its row changes.
-    int altura(int i, int largura, const std::function<int()>& medir) const {
+    // The name of the device that took an order made on another one; empty for this device's
+    // orders and for a device the company's list does not hold.
+    QString nomeDispositivo(const VendaDeliveryListaStore& r) const {
+        if (r.criadoPeloProprioDispositivo()) return {};
+        for (const DispositivoClienteDto& d : controller_->dispositivos())
+            if (d.idDispositivo == r.idDispositivo()) return d.nome.value_or(QString());
+        return {};
+    }
+
+    // A card's height depends on its width only through its first line, which wraps below
+    // some width: both heights and that width are measured once until the row changes, so the
+    // list lays its cards out again at any width (a scroll bar coming or going) without
+    // measuring a text.
+    struct Altura {
+        qreal larguraUmaLinha = 0;
+        int umaLinha = 0;
+        int duasLinhas = 0;
+        int em(int largura) const { return largura >= larguraUmaLinha ? umaLinha : duasLinhas; }
+    };
+    int altura(int i, int largura, const std::function<Altura()>& medir) const {
         const VendaDeliveryListaStore* r = rows_.at(i).get();
-        const auto it = alturas_.constFind(r);
-        if (it != alturas_.cend() && it->largura == largura) return it->altura;
-        const int a = medir();
-        alturas_.insert(r, {largura, a});
-        return a;
+        auto it = alturas_.constFind(r);
+        if (it == alturas_.cend()) it = alturas_.insert(r, medir());
+        return it->em(largura);
     }
 
 private:
-    struct Altura {
-        int largura;
-        int altura;
-    };
 
     // The board's rows are followed (their changes, their heights, their labels' tick) for as
     // long as they are on the board, filtered out or not: a filter change only resets the rows.
@@ -149,6 +164,32 @@ const QFontMetricsF& metricasCorpo() {
     static const QFontMetricsF m(fonteCorpo());
     return m;
 }
+const QFont& fonteDispositivo() {
+    static const QFont f = AppTheme::current().font(13, QFont::Medium);
+    return f;
+}
+const QFontMetricsF& metricasDispositivo() {
+    static const QFontMetricsF m(fonteDispositivo());
+    return m;
+}
+
+// The mark of a payment order waiting at a POS: its symbol with room on each side.
+constexpr qreal kAlturaMarca = 18;
+constexpr qreal kMargemMarca = 8;
+const QPixmap& iconeOrdemPagamento() {
+    static const QPixmap icone = OrdemPagamentoIconWidget::simbolo(int(kAlturaMarca));
+    return icone;
+}
+qreal larguraMarca() { return iconeOrdemPagamento().width() / iconeOrdemPagamento().devicePixelRatio() + 2 * kMargemMarca; }
+void pintarMarca(QPainter& p, const QRectF& area) {
+    p.drawPixmap(QPointF(area.left() + kMargemMarca, area.top() + (area.height() - kAlturaMarca) / 2), iconeOrdemPagamento());
+}
+
+// The device chip: an information symbol, a gap, the device's name.
+constexpr qreal kIconeChip = 18;
+constexpr qreal kEntreIconeENomeChip = 10;
+constexpr qreal kMargemChipX = 8;
+constexpr qreal kMargemChipY = 4;
 
 // A text on a rounded box: the issued-document badge, the driver's refusal, the device chip.
 struct SeloCardDelivery {
@@ -190,6 +231,11 @@ QString enderecoOuTipo(const VendaDeliveryListaStore& row) {
 struct CardPedidoDelivery {
     QString hora;
     QRectF areaHora;
+    // A payment order waits at a POS: marked beside the status, and beside the issued-document
+    // badge when there is one.
+    bool marca = false;
+    QRectF areaMarca;
+    QRectF areaMarcaNotaFiscal;
     bool recusado = false;
     DeliveryStatusAparencia status;
     QRectF areaStatus;
@@ -202,11 +248,14 @@ struct CardPedidoDelivery {
     QString endereco;
     QRectF areaEndereco;
     bool chip = false;
+    QString dispositivo;
     QRectF areaChip;
     qreal altura = 0;
+    // From this width on, the first line holds the time and the status side by side.
+    qreal larguraUmaLinha = 0;
 
     // Measuring only (`textos` false), the texts that do not change the card's height are not made.
-    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true) {
+    CardPedidoDelivery(const VendaDeliveryListaStore& row, int largura, bool textos = true, const QString& nomeDispositivo = {}) {
         const qreal interior = std::max<qreal>(0, largura - 2 * kMargemCard);
         const QFontMetricsF& pequena = metricasPequena();
         const QFontMetricsF& corpo = metricasCorpo();
@@ -222,12 +271,18 @@ struct CardPedidoDelivery {
         status = DeliveryStatusAparencia::de(row);
         const SeloCardDelivery selo = seloEntregaRecusada();
         const qreal statusH = recusado ? selo.altura() : DeliveryStatusAparencia::altura();
-        const qreal statusW = recusado ? std::min(selo.largura(), interior) : status.largura(interior);
-        const bool quebra = horaW + kEntreStatusEHora + statusW > interior;
+        marca = row.ordemPagamentoPendente() != nullptr;
+        const qreal marcaW = marca ? larguraMarca() : 0;
+        const qreal statusW = recusado ? std::min(selo.largura(), interior - marcaW) : status.largura(interior - marcaW);
+        // A status narrower than the card is whole; one cut to the card wraps whatever the time.
+        larguraUmaLinha = 2 * kMargemCard + horaW + kEntreStatusEHora + marcaW +
+                          (recusado ? selo.largura() : status.largura(std::numeric_limits<qreal>::max()));
+        const bool quebra = horaW + kEntreStatusEHora + marcaW + statusW > interior;
         const qreal linha1 = quebra ? pequena.height() : std::max(pequena.height(), statusH);
         areaHora = QRectF(kMargemCard, y, horaW, linha1);
         if (quebra) y += linha1 + 4;
         areaStatus = QRectF(kMargemCard + interior - statusW, y + (quebra ? 0 : (linha1 - statusH) / 2), statusW, statusH);
+        if (marca) areaMarca = QRectF(areaStatus.left() - marcaW, areaStatus.top(), marcaW, statusH);
         y += quebra ? statusH : linha1;
         y += kEntreLinhas;
 
@@ -236,8 +291,10 @@ struct CardPedidoDelivery {
         const SeloCardDelivery nf = seloNotaFiscal();
         const qreal linha2 = std::max(corpo.height(), notaFiscal ? nf.altura() : 0);
         const qreal nfW = notaFiscal ? std::min(nf.largura(), interior / 2) : 0;
-        areaNotaFiscal = QRectF(kMargemCard + interior - nfW, y + (linha2 - nf.altura()) / 2, nfW, nf.altura());
-        areaNome = QRectF(kMargemCard, y, interior - nfW - (notaFiscal ? 8 : 0), linha2);
+        const qreal marcaNfW = notaFiscal && marca ? marcaW : 0;
+        areaNotaFiscal = QRectF(kMargemCard + interior - marcaNfW - nfW, y + (linha2 - nf.altura()) / 2, nfW, nf.altura());
+        if (marcaNfW > 0) areaMarcaNotaFiscal = QRectF(areaNotaFiscal.right(), y, marcaNfW, linha2);
+        areaNome = QRectF(kMargemCard, y, interior - marcaNfW - nfW - (notaFiscal ? 8 : 0), linha2);
         y += linha2;
 
         if (row.isIFood() || row.isCatalogoOnline()) {
@@ -252,7 +309,11 @@ struct CardPedidoDelivery {
         chip = !row.criadoPeloProprioDispositivo();
         if (chip) {
             y += 8;
-            areaChip = QRectF(kMargemCard, y, std::min(interior, 8 + 18 + 10 + 8.0), 18 + 8);
+            dispositivo = nomeDispositivo;
+            const QFontMetricsF& md = metricasDispositivo();
+            const qreal nomeW = dispositivo.isEmpty() ? 0 : kEntreIconeENomeChip + std::ceil(md.horizontalAdvance(dispositivo));
+            areaChip = QRectF(kMargemCard, y, std::min(interior, 2 * kMargemChipX + kIconeChip + nomeW),
+                              std::max(kIconeChip, std::ceil(md.height())) + 2 * kMargemChipY);
             y += areaChip.height();
         }
         altura = std::ceil(y + kMargemCard);
@@ -268,13 +329,17 @@ public:
         const auto row = model_->row(index.row());
         const int largura = lista_->viewport()->width() > 0 ? lista_->viewport()->width() : option.rect.width();
         if (!row) return {largura, 0};
-        return {largura, model_->altura(index.row(), largura, [&] { return int(CardPedidoDelivery(*row, largura, false).altura); })};
+        return {largura, model_->altura(index.row(), largura, [&] {
+                    const CardPedidoDelivery larga(*row, std::numeric_limits<int>::max() / 2, false);
+                    return PedidosDeliveryModel::Altura{larga.larguraUmaLinha, int(larga.altura),
+                                                        int(CardPedidoDelivery(*row, 0, false).altura)};
+                })};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto row = model_->row(index.row());
         if (!row) return;
-        const CardPedidoDelivery card(*row, option.rect.width());
+        const CardPedidoDelivery card(*row, option.rect.width(), true, model_->nomeDispositivo(*row));
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->translate(option.rect.topLeft());
@@ -287,12 +352,14 @@ public:
         p->drawText(card.areaHora, Qt::AlignLeft | Qt::AlignVCenter, card.hora);
         if (card.recusado) seloEntregaRecusada().pintar(*p, card.areaStatus);
         else card.status.pintar(*p, card.areaStatus);
+        if (card.marca) pintarMarca(*p, card.areaMarca);
 
         const QFontMetricsF& mc = metricasCorpo();
         p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         p->drawText(card.areaNome, Qt::AlignLeft | Qt::AlignVCenter, mc.elidedText(card.nome, Qt::ElideRight, card.areaNome.width()));
         if (card.notaFiscal) seloNotaFiscal().pintar(*p, card.areaNotaFiscal);
+        if (!card.areaMarcaNotaFiscal.isEmpty()) pintarMarca(*p, card.areaMarcaNotaFiscal);
         p->setFont(fonteCorpo());
         p->setPen(AppTheme::onSurface());
         if (!card.areaOrigem.isEmpty())
@@ -306,7 +373,16 @@ public:
             caixa.addRoundedRect(card.areaChip, kRaioCard, kRaioCard);
             p->fillPath(caixa, QColor::fromRgba(0xFFE0E0E0));
             const QColor cinza = QColor::fromRgba(0xFF757575);
-            p->drawPixmap(QPointF(card.areaChip.left() + 8, card.areaChip.top() + 4), AppIcons::infoOutline(18, cinza));
+            static const QPixmap info = AppIcons::infoOutline(int(kIconeChip), cinza);
+            p->drawPixmap(QPointF(card.areaChip.left() + kMargemChipX, card.areaChip.top() + kMargemChipY), info);
+            if (!card.dispositivo.isEmpty()) {
+                const QRectF nome = card.areaChip.adjusted(kMargemChipX + kIconeChip + kEntreIconeENomeChip, kMargemChipY,
+                                                           -kMargemChipX, -kMargemChipY);
+                p->setFont(fonteDispositivo());
+                p->setPen(cinza);
+                p->drawText(nome, Qt::AlignLeft | Qt::AlignVCenter,
+                            metricasDispositivo().elidedText(card.dispositivo, Qt::ElideRight, nome.width() + 0.5));
+            }
         }
         p->setPen(AppTheme::lightGrey());
         p->drawLine(QPointF(0, tudo.bottom() - 0.5), QPointF(tudo.right(), tudo.bottom() - 0.5));
@@ -385,4 +461,40 @@ void ListaPedidosDelivery::hideEvent(QHideEvent* event) {
 void ListaPedidosDelivery::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     doItemsLayout();
+}
+
+QString ListaPedidosDelivery::textoOrdemPagamento(const VendaDeliveryListaStore& row) {
+    const std::shared_ptr<VendaOrdemPagamentoStore> ordem = row.ordemPagamentoPendente();
+    if (!ordem) return {};
+    return QStringLiteral("Ordem de pagamento criada em ") + DateTimeExtension::formatted(ordem->base.dataHoraCriado) +
+           QStringLiteral(" no POS \"") + ordem->nomePOS + QStringLiteral("\"");
+}
+
+QList<QRectF> ListaPedidosDelivery::areasOrdemPagamento(const VendaDeliveryListaStore& row, int largura) {
+    const CardPedidoDelivery card(row, largura);
+    QList<QRectF> areas;
+    if (card.marca) areas << card.areaMarca;
+    if (!card.areaMarcaNotaFiscal.isEmpty()) areas << card.areaMarcaNotaFiscal;
+    return areas;
+}
+
+QString ListaPedidosDelivery::nomeDispositivo(const VendaDeliveryListaStore& row) const { return model_->nomeDispositivo(row); }
+
+// The payment-order mark tells when and to which POS the order went.
+bool ListaPedidosDelivery::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    const QPoint onde = static_cast<QHelpEvent*>(event)->pos();
+    const QModelIndex index = indexAt(onde);
+    const auto row = index.isValid() ? model_->row(index.row()) : nullptr;
+    if (row) {
+        const QRect card = visualRect(index);
+        for (const QRectF& area : areasOrdemPagamento(*row, card.width()))
+            if (area.translated(card.topLeft()).contains(onde)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), textoOrdemPagamento(*row), viewport());
+                return true;
+            }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }

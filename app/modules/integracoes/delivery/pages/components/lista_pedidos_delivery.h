@@ -32,12 +32,20 @@ public:
 
     // The first line of the card, in the card's own coordinates: where the status label sits.
     static QRectF areaStatus(const VendaDeliveryListaStore& row, int largura);
+    // Where the card marks its waiting payment order, in the card's own coordinates: beside the
+    // status, and again beside the issued-document badge; none without such an order.
+    static QList<QRectF> areasOrdemPagamento(const VendaDeliveryListaStore& row, int largura);
+    // The mark's tooltip: "Ordem de pagamento criada em <time> no POS "<name>"".
+    static QString textoOrdemPagamento(const VendaDeliveryListaStore& row);
+    // The device name the card's chip shows.
+    QString nomeDispositivo(const VendaDeliveryListaStore& row) const;
 
 signals:
     void pedidoTocado(std::shared_ptr<VendaDeliveryListaStore> row);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -8,10 +8,12 @@
 #include "app/modules/integracoes/delivery/pages/components/lista_pedidos_delivery.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
+#include "app/modules/nota_fiscal/enums/enum_situacao_nota_fiscal.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "testing/screen_testing.h"
@@ -36,6 +38,29 @@ protected:
         db()->execute("UPDATE venda SET data_hora_criado = ?, delivery_status = ? WHERE id_venda = ?",
                       {BaseDtoTime::toColumn(QDateTime(QDate::currentDate(), QTime(9, minuto))),
                        EnumDeliveryPedidoStatusHelper::value(status), id});
+    }
+
+    // A delivery order saved with a payment order of that status and, when asked, an issued
+    // document, made on `dispositivo` (this device when empty).
+    void salvarComOrdem(const QString& id, std::optional<EnumStatusOrdemPagamento> ordem, bool notaFiscal,
+                        const QString& dispositivo = {}) {
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.base->id = id;
+        if (!dispositivo.isEmpty()) v.idDispositivo = dispositivo;
+        if (ordem) {
+            BaseDtoFields base;
+            base.dataHoraCriado = QDateTime(QDate(2026, 3, 4), QTime(10, 5));
+            v.ordensPagamento << VendaOrdemPagamentoDto(base, 77, id, *ordem, QStringLiteral("POS Balcão"));
+        }
+        vendas->saveOrUpdate(v);
+        if (notaFiscal)
+            VendaBancoFixture::inserir(*db(), "nota_fiscal",
+                                       {{"id_nota_fiscal", QStringLiteral("nf-") + id}, {"modelo", "65"},
+                                        {"situacao", EnumSituacaoNotaFiscalHelper::value(EnumSituacaoNotaFiscal::autorizada)},
+                                        {"data_hora_emissao", "2026-03-04T10:00:00.000"}});
+        db()->execute("UPDATE venda SET delivery_status = ?, id_nota_fiscal = ? WHERE id_venda = ?",
+                      {EnumDeliveryPedidoStatusHelper::value(S::saiuParaEntrega),
+                       notaFiscal ? QVariant(QStringLiteral("nf-") + id) : QVariant(), id});
     }
 
     void abrir(int largura) {
@@ -155,6 +180,84 @@ TEST_F(ListaPedidosDeliveryTest, ANarrowCardPutsItsLabelUnderTheTime) {
     EXPECT_LT(ListaPedidosDelivery::areaStatus(*r, 400).top(), 20) << "beside the time";
     EXPECT_GT(ListaPedidosDelivery::areaStatus(*r, 200).top(), 20) << "below the time";
     EXPECT_LE(ListaPedidosDelivery::areaStatus(*r, 120).right(), 120 - 15) << "cut to the card";
+
+    // The list gives the card the height of its layout at each width it takes, back and forth.
+    const int larga = lista->areaDoPedido(QStringLiteral("a")).height();
+    lista->resize(200, 700);
+    const int estreita = lista->areaDoPedido(QStringLiteral("a")).height();
+    EXPECT_GT(estreita, larga) << "the label's own line";
+    lista->resize(400, 700);
+    EXPECT_EQ(lista->areaDoPedido(QStringLiteral("a")).height(), larga);
+}
+
+// Only a payment order waiting at its POS is marked: beside the status, and again beside the
+// issued-document badge; its tooltip says when and to which POS it went. The board's rows read
+// their orders with the board, and follow the open sale's when it sends or withdraws one.
+TEST_F(ListaPedidosDeliveryTest, AWaitingPaymentOrderIsMarkedBesideTheStatusAndAgainBesideTheIssuedDocument) {
+    using O = EnumStatusOrdemPagamento;
+    const struct {
+        const char* id;
+        std::optional<O> ordem;
+        bool notaFiscal;
+        int marcas;
+    } casos[] = {{"pendente", O::pendente, false, 1},    {"pendente-nf", O::pendente, true, 2},
+                 {"finalizada-nf", O::finalizada, true, 0}, {"cancelada", O::cancelada, false, 0},
+                 {"sem-ordem-nf", std::nullopt, true, 0}};
+    for (const auto& c : casos) salvarComOrdem(QString::fromLatin1(c.id), c.ordem, c.notaFiscal);
+    abrir(400);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const auto r = row(QString::fromLatin1(c.id));
+        ASSERT_NE(r, nullptr);
+        const QList<QRectF> marcas = ListaPedidosDelivery::areasOrdemPagamento(*r, 400);
+        ASSERT_EQ(marcas.size(), c.marcas);
+        if (c.marcas == 0) {
+            EXPECT_TRUE(ListaPedidosDelivery::textoOrdemPagamento(*r).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(ListaPedidosDelivery::textoOrdemPagamento(*r),
+                  QStringLiteral("Ordem de pagamento criada em 04/03/2026 10:05 no POS \"POS Balcão\""));
+        const QRectF status = ListaPedidosDelivery::areaStatus(*r, 400);
+        EXPECT_LE(marcas.first().right(), status.left() + 0.5) << "before the status label";
+        EXPECT_GT(marcas.first().left(), 200) << "on the right of the card";
+        if (c.marcas == 2) EXPECT_GT(marcas.at(1).top(), status.bottom()) << "on the customer's line";
+    }
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_cards_ordem_pagamento"));
+
+    // The order page withdraws the waiting order: the card follows the sale at once.
+    const std::shared_ptr<VendaStore> aberta = VendaStoreFactory::fromDto(*vendas->getById(QStringLiteral("pendente")));
+    ASSERT_FALSE(aberta->ordensPagamento().isEmpty());
+    controller->sincronizarStatusLista(*aberta);
+    aberta->ordensPagamento().first()->setStatus(O::cancelada);
+    EXPECT_TRUE(ListaPedidosDelivery::areasOrdemPagamento(*row(QStringLiteral("pendente")), 400).isEmpty());
+}
+
+// The chip of an order made on another device names that device from the company's list, and
+// stays, without a name, for a device the list does not hold; this device's orders have none.
+TEST_F(ListaPedidosDeliveryTest, AnOrderFromAnotherDeviceNamesItOnItsChip) {
+    salvarComOrdem(QStringLiteral("aqui"), std::nullopt, false);
+    salvarComOrdem(QStringLiteral("tablet"), std::nullopt, false, QStringLiteral("disp-tablet"));
+    salvarComOrdem(QStringLiteral("sumido"), std::nullopt, false, QStringLiteral("disp-sumido"));
+    abrir(400);
+    controller->setDispositivos({DispositivoClienteDto(QStringLiteral("disp-caixa"), QStringLiteral("Caixa")),
+                                 DispositivoClienteDto(QStringLiteral("disp-tablet"), QStringLiteral("Tablet do salão"))});
+    EXPECT_TRUE(row(QStringLiteral("aqui"))->criadoPeloProprioDispositivo());
+    EXPECT_EQ(lista->nomeDispositivo(*row(QStringLiteral("aqui"))), QString());
+    EXPECT_EQ(lista->nomeDispositivo(*row(QStringLiteral("tablet"))), QStringLiteral("Tablet do salão"));
+    EXPECT_EQ(lista->nomeDispositivo(*row(QStringLiteral("sumido"))), QString());
+    // The chip adds its line to the card of another device's order only.
+    const QRect aqui = lista->areaDoPedido(QStringLiteral("aqui"));
+    const QRect tablet = lista->areaDoPedido(QStringLiteral("tablet"));
+    EXPECT_EQ(tablet.height(), lista->areaDoPedido(QStringLiteral("sumido")).height());
+    EXPECT_GT(tablet.height(), aqui.height());
+    // The name is drawn in the chip's grey, right of its symbol.
+    const QImage imagem = lista->viewport()->grab().toImage();
+    int cinza = 0;
+    for (int y = tablet.bottom() - 30; y < tablet.bottom(); ++y)
+        for (int x = tablet.left() + 15 + 8 + 18 + 10; x < tablet.left() + 200; ++x)
+            if (perto(imagem.pixelColor(x, y), QColor::fromRgba(0xFF757575))) ++cinza;
+    EXPECT_GT(cinza, 20) << "the device's name";
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_cards_dispositivo"));
 }
 
 }  // namespace lista_pedidos_delivery_test

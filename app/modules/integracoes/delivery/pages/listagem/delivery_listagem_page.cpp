@@ -18,14 +18,14 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/components/merchant_detail_widget.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/components/ifood_helper.h"
 #include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
-#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
-#include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
-#include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_lista_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/default_list/default_list_base.h"
+#include "app/shared/components/dialogs/dialog_action.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/info/nenhum_registro_widget.h"
@@ -53,23 +53,13 @@ public:
 private:
     QPoint& destino_;
 };
-
-// The controller knows when menu changes wait for the marketplace, but nothing can send them
-// yet: the banner would ask for a sync no button runs, so it stays down until one can.
-constexpr bool kSincronizacaoIFoodPendente = false;
 }  // namespace
 
 DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QWidget(parent), d_(std::move(d)) {
     setObjectName(QStringLiteral("DeliveryListagemPage"));
     const AppTheme& tema = AppTheme::current();
 
-    erros_ = new QToolButton;
-    erros_->setObjectName(QStringLiteral("btn pedidos com erro"));
-    erros_->setToolTip(QStringLiteral("Pedidos com erro"));
-    erros_->setFocusPolicy(Qt::NoFocus);
-    erros_->setIcon(AppIcons::errorOutline(22, AppTheme::error()));
-    erros_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    erros_->setVisible(false);
+    erros_ = new PedidoErrorIconButton;
     AppBarOptions barra;
     barra.actions = {erros_};
     auto* layout = new QVBoxLayout(this);
@@ -113,16 +103,30 @@ DeliveryListagemPage::DeliveryListagemPage(Dependencias d, QWidget* parent) : QW
     cabecalho->addWidget(filtro_);
     coluna->addLayout(cabecalho);
 
-    sincronizacao_ = new QFrame;
+    sincronizacao_ = new QWidget;
     sincronizacao_->setObjectName(QStringLiteral("sincronizacaoIFood"));
-    auto* banner = new QVBoxLayout(sincronizacao_);
+    auto* blocoSincronizacao = new QVBoxLayout(sincronizacao_);
+    blocoSincronizacao->setContentsMargins(0, 0, 0, 0);
+    blocoSincronizacao->setSpacing(0);
+    auto* conteudoSincronizacao = new QWidget;
+    auto* banner = new QVBoxLayout(conteudoSincronizacao);
     banner->setContentsMargins(15, 15, 15, 15);
     banner->addWidget(new QLabel(QStringLiteral("Pendente de sincronização com o iFood")));
     auto* aviso = new QLabel(QStringLiteral("Toda a alteração realizada, deve ser sincronizada com o iFood manualmente."));
     aviso->setWordWrap(true);
     aviso->setFont(tema.font(12));
     banner->addWidget(aviso);
-    sincronizacao_->setVisible(kSincronizacaoIFoodPendente);
+    banner->addSpacing(15);
+    auto* sincronizar = new DialogTextButton(QStringLiteral("SINCRONIZAR AGORA"));
+    sincronizar->setObjectName(QStringLiteral("btn sincronizar ifood"));
+    connect(sincronizar, &QPushButton::clicked, this, [this] { sincronizarComIFood(); });
+    banner->addWidget(sincronizar, 0, Qt::AlignLeft);
+    blocoSincronizacao->addWidget(conteudoSincronizacao);
+    auto* linhaSincronizacao = new QFrame;
+    linhaSincronizacao->setFixedHeight(1);
+    linhaSincronizacao->setStyleSheet(QStringLiteral("background: #BDC1C6;"));
+    blocoSincronizacao->addWidget(linhaSincronizacao);
+    sincronizacao_->setVisible(false);
     coluna->addWidget(sincronizacao_);
 
     lista_ = new ListaPedidosDelivery(d_.controller.get(), d_.pedido.get(), d_.tick.get());
@@ -178,6 +182,7 @@ void DeliveryListagemPage::avaliarOrientacao() {
     const bool paisagem = width() > kLarguraPaisagem;
     if (paisagem_ == paisagem) return;
     paisagem_ = paisagem;
+    d_.controller->setOrientation(paisagem ? Qt::Horizontal : Qt::Vertical);
     lista_->setPaisagem(paisagem);
     mostrar();
     if (paisagem) return;
@@ -190,8 +195,11 @@ void DeliveryListagemPage::avaliarOrientacao() {
 void DeliveryListagemPage::mostrar() {
     const DeliveryController& c = *d_.controller;
     corpo_->setCurrentIndex(c.isLoading() ? 0 : 1);
+    // The wait holds the operator on the board only while it shows.
+    carregando_->setShown(c.isLoading());
     const bool vazio = c.pedidosFiltrados().isEmpty();
-    const bool estadoVazio = !paisagem() && vazio && !kSincronizacaoIFoodPendente;
+    sincronizacao_->setVisible(c.sincronizacaoIFoodPendente());
+    const bool estadoVazio = !paisagem() && vazio && !c.sincronizacaoIFoodPendente();
     lista_->setVisible(!estadoVazio);
     vazio_->setVisible(estadoVazio);
     vista_->setVisible(paisagem());
@@ -204,8 +212,7 @@ void DeliveryListagemPage::mostrar() {
     } else if (!m) {
         merchant_->setVisible(false);
     }
-    erros_->setVisible(c.qtdPedidosComErro() > 0);
-    erros_->setText(QString::number(c.qtdPedidosComErro()));
+    erros_->setQuantidade(c.qtdPedidosComErro());
     filtro_->setIcon(AppIcons::filter(24, c.filtrosStatusSelecionados().isEmpty() ? AppTheme::muted() : AppTheme::current().colors().primary));
     placeNovoPedido();
 }
@@ -266,6 +273,8 @@ QCoro::Task<> DeliveryListagemPage::abrirPedidosComErro() {
         co_await std::move(lista);
     }
     if (!self) co_return;
+    // What the operator did there (a retry, a removal) shows in the counts and on the board.
+    d_.controller->getQtdPedidosComErro();
     try {
         QCoro::Task<> carga = d_.controller->load();
         co_await std::move(carga);
@@ -274,17 +283,33 @@ QCoro::Task<> DeliveryListagemPage::abrirPedidosComErro() {
     }
 }
 
-// "PULAR" in the pane opens the counter itself, in the pane's place, without a customer.
+// The customer pane, then the counter on the new sale; the board reloads after it.
 QCoro::Task<> DeliveryListagemPage::novoDelivery() {
     QPointer<DeliveryListagemPage> self(this);
-    PdvClienteDeliveryController::Entrada entrada;
-    entrada.cidadeService = d_.cidades;
-    entrada.clienteService = d_.clientes;
-    entrada.exibirPular = true;
-    QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = PdvClienteDeliveryWidget::abrir(std::move(entrada));
-    const std::shared_ptr<VendaClienteStore> cliente = co_await std::move(painel);
-    if (!self || !cliente) co_return;
-    Modular::instance().pushNamed(route().module(QStringLiteral("pdv")).to(),
-                                  {{QStringLiteral("tipoVenda"), static_cast<int>(EnumTipoVenda::delivery)},
-                                   {QStringLiteral("vendaCliente"), QVariant::fromValue(cliente)}});
+    try {
+        QCoro::Task<> novo = d_.controller->novoDelivery();
+        co_await std::move(novo);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+}
+
+// The waiting menu changes sent under the runner's dialogs; the board reloads after a run, and
+// the next run starts uncancelled however this one ended.
+QCoro::Task<> DeliveryListagemPage::sincronizarComIFood() {
+    QPointer<DeliveryListagemPage> self(this);
+    const std::shared_ptr<DeliveryController> controller = d_.controller;
+    std::function<bool()> cancelar = [controller] {
+        controller->setCancel(true);
+        return true;
+    };
+    std::function<QCoro::Task<>()> sincronizar = [controller] { return controller->sincronizarComIFood(); };
+    try {
+        QCoro::Task<> execucao = IFoodHelper::executarSincronizacaoIFood(this, std::move(cancelar),
+                                                                        controller->sincronizacaoIFoodContext(), std::move(sincronizar));
+        co_await std::move(execucao);
+    } catch (const std::exception& e) {
+        if (self) ErrorDialog::show(this, e);
+    }
+    controller->setCancel(false);
 }

@@ -11,21 +11,20 @@ class DeliveryPedidoController;
 class DeliveryPedidoWidget;
 class DeliveryService;
 class DeliveryStatusTick;
-class ICidadeService;
-class IClienteService;
 class IMerchantIFoodService;
 class IntegracoesPedidoErrorController;
 class ListaPedidosDelivery;
 class LoadWidget;
 class MerchantDetailWidget;
+class PedidoErrorIconButton;
 class QStackedWidget;
 class QToolButton;
 class VendaDeliveryListaStore;
 
 // "Delivery": the board. Above 680 px the 400 px list of cards sits beside the open order's
 // view; at 680 and below the list fills the page and an order opens on its own page. Over the
-// list: the marketplace merchant's status, "Pedidos" with the status filter, and the new-order
-// button at the lower right. The error badge opens the orders that failed to import.
+// list: the marketplace merchant's status, "Pedidos" with the status filter, the banner of menu
+// changes waiting for the marketplace, and the new-order button at the lower right. The error badge opens the orders that failed to import.
 class DeliveryListagemPage : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +33,6 @@ public:
         std::shared_ptr<DeliveryPedidoController> pedido;
         std::shared_ptr<DeliveryStatusTick> tick;
         std::shared_ptr<DeliveryService> deliveryService;
-        std::shared_ptr<IClienteService> clientes;
-        std::shared_ptr<ICidadeService> cidades;
         std::shared_ptr<IMerchantIFoodService> merchants;
         std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro;
     };
@@ -62,13 +59,14 @@ private:
     QCoro::Task<> novoDelivery();
     QCoro::Task<> abrirFiltro();
     QCoro::Task<> abrirPedidosComErro();
+    QCoro::Task<> sincronizarComIFood();
     void avaliarOrientacao();
     void mostrar();
     void placeNovoPedido();
 
     Dependencias d_;
     std::optional<bool> paisagem_;
-    QToolButton* erros_;
+    PedidoErrorIconButton* erros_;
     QToolButton* filtro_;
     QPoint toqueFiltro_;
     MerchantDetailWidget* merchant_;

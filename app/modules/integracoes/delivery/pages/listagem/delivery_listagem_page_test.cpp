@@ -4,7 +4,10 @@
 #include <QLineEdit>
 
 #include "app/modules/cidade/cidade_export_module.h"
+#include "app/modules/cidade/repositories/cidade_repository_local.h"
+#include "app/modules/cidade/services/cidade_service.h"
 #include "app/modules/cliente/services/cliente_service.h"
+#include "app/modules/integracoes/delivery/components/delivery_dialogos.h"
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
 #include "app/modules/integracoes/delivery/pages/components/lista_pedidos_delivery.h"
@@ -12,7 +15,11 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_page.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/pedido_error_icon_button.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/controllers/integracoes_pedido_error_controller.h"
 #include "app/modules/integracoes/delivery/testdata/delivery_controller_fixture.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
@@ -35,6 +42,8 @@ struct Quadro {
     std::shared_ptr<DeliveryStatusTick> tick = std::make_shared<DeliveryStatusTick>();
     // The centralised base is off: the cloud is never asked.
     std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
+    std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro = std::make_shared<IntegracoesPedidoErrorController>(
+        std::make_shared<IntegracoesPedidoErrorService>(), nullptr, nullptr, nullptr);
 };
 
 // The board's two pages as the delivery module routes them, over the given controllers.
@@ -45,13 +54,12 @@ public:
     std::vector<ModuleRoute> routes() const override {
         const Quadro q = quadro_;
         return {ModuleRoute::child(QStringLiteral("/"),
-                                   [q](Injector& i, const RouteArgs&) {
+                                   [q](Injector&, const RouteArgs&) {
                                        return new DeliveryListagemPage({.controller = q.controller,
                                                                         .pedido = q.pedido,
                                                                         .tick = q.tick,
                                                                         .deliveryService = q.deliveryService,
-                                                                        .clientes = i.get<IClienteService>(),
-                                                                        .cidades = i.get<ICidadeService>()});
+                                                                        .pedidosComErro = q.pedidosComErro});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
@@ -104,6 +112,9 @@ protected:
     void abrir(QSize size) {
         AppTheme().apply(*qApp);
         DeliveryController::Servicos s = DeliveryControllerFixture::servicos(vendas);
+        s.dialogos = std::make_shared<DeliveryDialogos>(
+            nullptr, DeliveryDialogos::Cadastros{std::make_shared<CidadeService>(std::make_shared<CidadeRepositoryLocal>(), nullptr),
+                                                 std::make_shared<ClienteService>(), {}});
         quadro.pedido = s.pedido;
         quadro.controller = std::make_shared<DeliveryController>(std::move(s));
         Modular::instance().start(std::make_shared<RootModule>(abertura, quadro));
@@ -192,6 +203,16 @@ TEST_F(DeliveryListagemPageTest, ANewOrderChoosesItsCustomerOrSkipsItThenOpensTh
     EXPECT_EQ(window->pageCount(), 1);
 }
 
+// Once the board has loaded, its back arrow leaves it for the home screen: the wait it showed
+// first no longer holds the page.
+TEST_F(DeliveryListagemPageTest, OnceLoadedBackLeavesTheBoard) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    Navigator::instance().pop();
+    EXPECT_TRUE(naPagina("/dashboard/"));
+}
+
 TEST_F(DeliveryListagemPageTest, UprightTheNewOrderButtonKeepsToTheCorner) {
     abrir(kRetrato);
     QWidget* novo = ScreenTest::shownWhen(QStringLiteral("BtnNovoDelivery"));
@@ -209,6 +230,7 @@ TEST_F(DeliveryListagemPageTest, WiderThan680TheListSitsBesideTheFirstOrderOfThe
     abrir(QSize(681, 768));
     ASSERT_TRUE(carregado());
     EXPECT_TRUE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Horizontal) << "the board tells its controller";
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), DeliveryListagemPage::kLarguraLista);
@@ -223,6 +245,7 @@ TEST_F(DeliveryListagemPageTest, At680TheListFillsThePageAndNoOrderOpens) {
     abrir(QSize(680, 768));
     ASSERT_TRUE(carregado());
     EXPECT_FALSE(pagina()->paisagem());
+    EXPECT_EQ(quadro.controller->orientation(), Qt::Vertical);
     auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->width(), 680);
@@ -290,6 +313,70 @@ TEST_F(DeliveryListagemPageTest, EmptyInLandscapeKeepsTheBareListWithoutAPlaceho
     EXPECT_EQ(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr);
     EXPECT_NE(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("btn pedidos com erro")), nullptr) << "no import errors, no badge";
+}
+
+// The board's badge is the tables screen's: it counts the marketplace's and the catalogue's
+// failed orders (not the digital menu's), opens their list, and once that closes the board
+// counts again and reloads, so what the operator did there shows at once.
+TEST_F(DeliveryListagemPageTest, TheErrorBadgeCountsTheBoardsChannelsAndRecountsAndReloadsAfterTheList) {
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("77"), EnumIntegrador::catalogoOnline, QStringLiteral("{"),
+                                                  QStringLiteral("O pedido recebido não pôde ser lido."));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("ord-1"), EnumIntegrador::iFood, QStringLiteral("{"),
+                                                  QStringLiteral("O pedido recebido não pôde ser lido."));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("55"), EnumIntegrador::menuDigital, QStringLiteral("{"),
+                                                  QStringLiteral("Mesa não encontrada."));
+    abrir(ScreenTest::kLandscape);
+    ASSERT_TRUE(carregado());
+    auto* badge = qobject_cast<PedidoErrorIconButton*>(ScreenTest::shownWhen(QStringLiteral("btn pedidos com erro")));
+    ASSERT_NE(badge, nullptr) << "the shared badge";
+    EXPECT_EQ(badge->quantidade(), 2);
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_listagem_badge_erros"));
+
+    ScreenTest::click(badge);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("IntegracoesPedidoErrorDialog")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("Pedido com erro 77")) != nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Pedido com erro 55")), nullptr) << "the tables' channel stays on the tables";
+    // An order arrives while the list is open; the board shows it once the list closes.
+    salvar(QStringLiteral("novo"), EnumDeliveryPedidoStatus::aberto, 30);
+    for (const char* id : {"Pedido com erro 77", "Pedido com erro ord-1"}) {
+        ScreenTest::click(ScreenTest::find(QString::fromLatin1(id)));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog")), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn remover pedido com erro")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("ConfirmDialog")), nullptr);
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("REMOVER")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PedidoErrorDetalheDialog")) == nullptr; }));
+    }
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("IntegracoesPedidoErrorDialog")) == nullptr; }));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return quadro.controller->pedidos().size() == 1; })) << "reloaded";
+    EXPECT_EQ(quadro.controller->qtdPedidosComErro(), 0);
+    EXPECT_FALSE(badge->isVisible());
+}
+
+// Menu changes waiting for the marketplace hold the banner up, over the list even when no order
+// is shown; "SINCRONIZAR AGORA" sends them, sums the run up, and the reloaded board drops the
+// banner for the empty state.
+TEST_F(DeliveryListagemPageTest, PendingMenuChangesShowTheBannerUntilItsRunSendsThem) {
+    IFoodStandIn stand;
+    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(stand.configuracao("cat-A"));
+    stand.ifood.setVersaoCatalogo(IFoodServer::kMerchantId, "v2");
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    db()->execute("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES ('produto', 'apagado-de-vez')");
+    abrir(kRetrato);
+    ASSERT_TRUE(carregado());
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("sincronizacaoIFood")), nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("nenhumPedido")), nullptr) << "the banner keeps the list up";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("scroll pedidos")), nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("delivery_sincronizacao_ifood_600x1000"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("btn sincronizar ifood")));
+    QWidget* ok = ScreenTest::shownWhen(QStringLiteral("btn ok sincronizacao ifood"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("btn detalhes sincronizacao ifood")), nullptr) << "nothing failed";
+    EXPECT_TRUE(db()->rawQuery("SELECT 1 FROM sincronizacao_ifood").isEmpty());
+    ScreenTest::click(ok);
+    EXPECT_TRUE(ScreenTest::waitFor([&] { return !ScreenTest::find(QStringLiteral("sincronizacaoIFood")); }));
+    EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("nenhumPedido")), nullptr);
+    EXPECT_FALSE(quadro.controller->sincronizacaoIFoodContext().cancelado);
 }
 
 }  // namespace delivery_listagem_page_test

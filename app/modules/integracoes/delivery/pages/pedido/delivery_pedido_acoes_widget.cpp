@@ -7,6 +7,8 @@
 #include "app/modules/integracoes/delivery/pages/components/delivery_button_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_cores.h"
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_controller.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_helper.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_helper_dialogos.h"
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
@@ -62,10 +64,16 @@ void DeliveryPedidoAcoesWidget::atualizar() {
     delete direita_;
     direita_ = nullptr;
     const std::shared_ptr<VendaStore>& pedido = pedido_->pedido();
-    if (!pedido || !podeAgir(*pedido)) return;
+    montarGestao(pedido);
+    if (!pedido) return;
     // Where the marketplace's orders are received, the customer's cancellation request is
     // answered there and then: moving the order on would step past it.
-    if (cancelamentoSolicitado(*pedido) && controller_->isDispositivoIFood()) return;
+    if (cancelamentoSolicitado(*pedido) && controller_->isDispositivoIFood()) {
+        direita_ = respostasDisputa();
+        static_cast<QHBoxLayout*>(layout())->addWidget(direita_);
+        return;
+    }
+    if (!podeAgir(*pedido)) return;
     const std::optional<EnumDeliveryPedidoStatus> proximo = DeliveryController::proximoStatus(*pedido);
     DeliveryButtonWidget::Opcoes opcoes{.fundo = getStatusPrimaryColor(proximo, pedido->cancelada()),
                                         .texto = Qt::white,
@@ -113,9 +121,33 @@ QCoro::Task<> DeliveryPedidoAcoesWidget::proximoStatus(std::shared_ptr<VendaStor
     }
     const std::optional<EnumDeliveryPedidoStatus> proximo = DeliveryController::proximoStatus(*pedido);
     if (!proximo) throw AppException(QStringLiteral("Não existe ação para esse pedido."));
-    QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicar = controller_->atualizarStatusPedido(pedido, *proximo);
-    const std::optional<EnumDeliveryPedidoStatus> aplicado = co_await std::move(aplicar);
-    if (!self || !aplicado) co_return;
+    if (*proximo == EnumDeliveryPedidoStatus::saiuParaEntrega) {
+        QCoro::Task<> endereco = validarGeolocalizacaoCliente(pedido);
+        co_await std::move(endereco);
+        if (!self) co_return;
+    }
+    std::optional<EnumDeliveryPedidoStatus> aplicado;
+    bool desconhecido = false;
+    try {
+        QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicar = controller_->atualizarStatusPedido(pedido, *proximo);
+        aplicado = co_await std::move(aplicar);
+    } catch (const std::exception& e) {
+        // The marketplace no longer knows the order: it can only be finished here.
+        const QString texto = ErrorDialog::textOf(e);
+        if (!texto.contains(QLatin1String("O pedido solicitado não foi encontrado")) && !texto.contains(QLatin1String("OrderNotFound")))
+            throw;
+        desconhecido = true;
+    }
+    if (!self) co_return;
+    if (desconhecido) {
+        DeliveryPedidoHelper helper(controller_, std::make_shared<DeliveryPedidoHelperDialogos>(
+                                                     this, controller_->servicos().verificaOperadorPodeCancelar),
+                                    pedido);
+        QCoro::Task<> oferta = helper.forcarFinalizacao(QStringLiteral("Pedido não encontrado no iFood."));
+        co_await std::move(oferta);
+        co_return;
+    }
+    if (!aplicado) co_return;
     QCoro::Task<> impressao = imprimir(pedido, *aplicado);
     co_await std::move(impressao);
 }

@@ -13,6 +13,7 @@
 #include "app/modules/integracoes/delivery/controllers/delivery_controller.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_forma_pagamento_entrega.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_button_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_ordem_pagamento_widget.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_informacoes_auxiliares.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_pedido_status_widget.h"
@@ -56,6 +57,14 @@ QLabel* seloVista(const QString& t, QRgb cor, QRgb fundo) {
     l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 3px 7px; }")
                          .arg(QColor::fromRgba(cor).name(QColor::HexArgb), QColor::fromRgba(fundo).name(QColor::HexArgb)));
     return l;
+}
+
+QPushButton* botaoTextoVista(const QString& rotulo, const QString& chave) {
+    auto* b = new QPushButton(rotulo);
+    b->setObjectName(chave);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 class SecoesVista {
@@ -194,6 +203,45 @@ void DeliveryPedidoWidget::hideEvent(QHideEvent* event) {
     seguirTick();
 }
 
+bool DeliveryPedidoWidget::appDoEntregadorLigado(const VendaStore& p) const {
+    return p.possuiVinculacaoERovixHabilitado() && controller_->rovix() && controller_->rovix()->rovixHabilitado();
+}
+
+QWidget* DeliveryPedidoWidget::secaoEntregadorCabecalho(const VendaStore& p) {
+    auto* linha = new QWidget;
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* titulo = new QLabel(QStringLiteral("Entregador"));
+    titulo->setObjectName(QStringLiteral("titulo entregador"));
+    titulo->setFont(AppTheme::current().font(16, QFont::Medium));
+    h->addWidget(titulo);
+    const auto& delivery = p.delivery();
+    const auto statusRovix = delivery->statusRovix();
+    if (!delivery->statusEmEntregue() && !delivery->statusEmFinalizado()) {
+        // A driver who accepted the delivery in the app is not replaced from here.
+        const bool aceito = statusRovix == EnumStatusEntregaRovix::aceito;
+        QPushButton* trocar = botaoTextoVista(aceito ? QString() : p.entregador() ? QStringLiteral("ALTERAR") : QStringLiteral("SELECIONAR"),
+                                         QStringLiteral("btn entregador"));
+        trocar->setEnabled(!aceito);
+        connect(trocar, &QPushButton::clicked, this, [this] { trocarEntregador(); });
+        h->addWidget(trocar);
+    }
+    if (p.possuiVinculacaoERovixHabilitado() && statusRovix == EnumStatusEntregaRovix::recusado) {
+        QPushButton* reenviar = botaoTextoVista(QStringLiteral("REENVIAR"), QStringLiteral("btn reenviar"));
+        connect(reenviar, &QPushButton::clicked, this, [this] { reenviarAoApp(pedido_->pedido()); });
+        h->addWidget(reenviar);
+    }
+    h->addStretch();
+    if (statusRovix && EnumStatusEntregaRovixHelper::naoFinalizado(*statusRovix) && appDoEntregadorLigado(p) && !p.pedidoFinalizado()) {
+        QLabel* chip = seloVista(EnumStatusEntregaRovixHelper::descricao(*statusRovix),
+                                 EnumStatusEntregaRovixHelper::foregroundColor(*statusRovix).rgba(),
+                                 EnumStatusEntregaRovixHelper::backgroundColor(*statusRovix).rgba());
+        chip->setObjectName(QStringLiteral("status rovix"));
+        h->addWidget(chip);
+    }
+    return linha;
+}
+
 QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("conteudo pedido"));
@@ -221,8 +269,15 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
         if (!endereco.trimmed().isEmpty()) s.linha(endereco, QStringLiteral("endereco cliente"));
     }
     s.linha(cliente ? cliente->fone() : QString());
-    if (enderecoNaoLocalizado(p))
+    if (enderecoNaoLocalizado(p)) {
         s.linha(QStringLiteral("O endereço do cliente não foi encontrado."), QStringLiteral("endereco nao encontrado"), AppTheme::error());
+        auto* selecionar = new DeliveryButtonWidget(
+            QStringLiteral("SELECIONAR CLIENTE"),
+            {.fundo = QColor::fromRgba(0xFFFFEBEE), .texto = AppTheme::error(), .splash = QColor::fromRgba(0xFFFFCDD2),
+             .key = QStringLiteral("btn selecionar cliente")},
+            [this] { selecionarCliente(); });
+        s.lado(selecionar, nullptr);
+    }
 
     if (p.numeroAtendimento()) s.titulo(QStringLiteral("Número de atendimento: ") + QString::number(*p.numeroAtendimento()));
 
@@ -232,17 +287,20 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     s.linha(linhaCobrancaVista(p), QStringLiteral("cobranca pedido"));
 
     if (tipo == EnumDeliveryTipoEntrega::entregaNoEndereco && delivery && !delivery->statusAguardandoConfirmacao()) {
-        s.titulo(QStringLiteral("Entregador"), QStringLiteral("titulo entregador"));
+        layout->addSpacing(kAntesTituloVista);
+        s.lado(secaoEntregadorCabecalho(p), nullptr);
         const auto& entregador = p.entregador();
-        QWidget* chip = nullptr;
         const auto statusRovix = delivery->statusRovix();
-        const bool appLigado = controller_->configuracaoEntregadorDto().has_value() && p.possuiVinculacaoERovixHabilitado();
-        if (statusRovix && EnumStatusEntregaRovixHelper::naoFinalizado(*statusRovix) && appLigado && !p.pedidoFinalizado()) {
-            chip = seloVista(EnumStatusEntregaRovixHelper::descricao(*statusRovix),
-                        EnumStatusEntregaRovixHelper::foregroundColor(*statusRovix).rgba(),
-                        EnumStatusEntregaRovixHelper::backgroundColor(*statusRovix).rgba());
+        QWidget* localizacao = nullptr;
+        if (delivery->statusEmSaiuParaEntrega() && entregador && !delivery->idPedidoAppEntregador().isEmpty() &&
+            statusRovix == EnumStatusEntregaRovix::aceito && appDoEntregadorLigado(p)) {
+            auto* ver = new QPushButton(QIcon(AppIcons::mapPin(18, AppTheme::current().colors().primary)), QStringLiteral("VER LOCALIZAÇÃO"));
+            ver->setObjectName(QStringLiteral("btn ver localizacao"));
+            ver->setFlat(true);
+            connect(ver, &QPushButton::clicked, this, [this] { verLocalizacao(); });
+            localizacao = ver;
         }
-        s.lado(rotuloVista(entregador ? entregador->nome() : QStringLiteral("Entregador não selecionado")), chip);
+        s.lado(rotuloVista(entregador ? entregador->nome() : QStringLiteral("Entregador não selecionado")), localizacao);
     }
 
     if (!p.observacao().trimmed().isEmpty()) {
@@ -315,9 +373,24 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
 
     if (!p.criadoPeloProprioDispositivo()) {
         layout->addSpacing(kAntesTituloVista);
-        auto* caixa = seloVista(QString(), 0xFF757575, 0xFFE0E0E0);
-        caixa->setPixmap(AppIcons::infoOutline(18, QColor::fromRgba(0xFF757575)));
+        // The grey box names the device that took the order, empty when it is not listed.
+        QString nomeDispositivo;
+        for (const DispositivoClienteDto& d : controller_->dispositivos())
+            if (d.idDispositivo == p.idDispositivo()) {
+                nomeDispositivo = d.nome.value_or(QString());
+                break;
+            }
+        auto* caixa = new QFrame;
         caixa->setObjectName(QStringLiteral("dispositivo pedido"));
+        caixa->setStyleSheet(QStringLiteral(".QFrame { background: #E0E0E0; border-radius: 6px; }"));
+        auto* linha = new QHBoxLayout(caixa);
+        linha->setContentsMargins(8, 6, 8, 6);
+        auto* icone = new QLabel;
+        icone->setPixmap(AppIcons::infoOutline(18, QColor::fromRgba(0xFF757575)));
+        linha->addWidget(icone);
+        QLabel* nome = rotuloVista(nomeDispositivo, 15, QFont::Medium, QColor::fromRgba(0xFF757575));
+        nome->setObjectName(QStringLiteral("nome dispositivo pedido"));
+        linha->addWidget(nome);
         s.lado(caixa, nullptr);
     }
     layout->addStretch();

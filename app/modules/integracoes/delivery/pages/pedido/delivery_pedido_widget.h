@@ -49,6 +49,20 @@ private:
     QCoro::Task<> reenviarOrdemPagamento(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> removerOrdemPagamento(std::shared_ptr<VendaStore> pedido);
     QCoro::Task<> reenviarAoApp(std::shared_ptr<VendaStore> pedido);
+    // The driver heading: its title, "SELECIONAR"/"ALTERAR" while the order is not delivered,
+    // "REENVIAR" after the app's driver refused it, and the app's status chip.
+    QWidget* secaoEntregadorCabecalho(const VendaStore& pedido);
+    // The order's driver uses the driver app and the board's settings have the app on.
+    bool appDoEntregadorLigado(const VendaStore& pedido) const;
+    // "SELECIONAR CLIENTE": a registered customer for a marketplace order whose address was not
+    // found, saved through the board, then "O cliente do pedido foi atualizado.".
+    QCoro::Task<> selecionarCliente();
+    // The driver search; a different driver chosen is saved under "Atualizando entregador...",
+    // and a failure puts the previous one back.
+    QCoro::Task<> trocarEntregador();
+    // "VER LOCALIZAÇÃO": the map of the delivery; without a maps key, the notice, and the
+    // board reads the driver-app settings again.
+    QCoro::Task<> verLocalizacao();
     void reconstruir();
     void agendarReconstrucao();
     QWidget* conteudo(const VendaStore& pedido);

@@ -137,6 +137,55 @@ TEST_F(DeliveryPedidoWidgetTest, TheDriverSectionIsForAddressDeliveriesPastConfi
     }
 }
 
+// What changes inside the order's delivery parts (the marketplace's flags, the change the customer
+// asked for) is redrawn like a change of the order's own fields.
+TEST_F(DeliveryPedidoWidgetTest, TheViewFollowsChangesInsideTheOrdersDeliveryParts) {
+    struct Caso {
+        const char* nome;
+        std::function<void(VendaStore&)> mudar;
+        std::function<bool()> visto;
+    };
+    const auto proximo = [this] { return vista->findChild<QWidget*>(QStringLiteral("btnProximoStatus")); };
+    const Caso casos[] = {
+        {"the marketplace cancels", [](VendaStore& p) { p.delivery()->iFood()->setCanceladoPeloIFood(true); },
+         [&] { return proximo() == nullptr; }},
+        {"the customer pays with more", [](VendaStore& p) { p.delivery()->pagamento()->setTroco(50); },
+         [this] { return texto(QStringLiteral("troco para")).contains(QStringLiteral(", levar ")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.delivery->status = S::aberto;
+        v.delivery->pagamento->formaPagamentoEntrega = EnumDeliveryFormaPagamentoEntrega::dinheiro;
+        VendaDeliveryIFood marketplace;
+        marketplace.id = QStringLiteral("o-1");
+        marketplace.codigo = QStringLiteral("0001");
+        v.delivery->iFood = marketplace;
+        mostrar(v);
+        ASSERT_NE(proximo(), nullptr);
+        ASSERT_FALSE(caso.visto());
+        caso.mudar(*pedido->pedido());
+        ScreenTest::settle();
+        EXPECT_TRUE(caso.visto());
+    }
+}
+
+// An order taken on another device names it in the grey box (empty when that device is not
+// listed); one taken here shows no box.
+TEST_F(DeliveryPedidoWidgetTest, AnOrderFromAnotherDeviceNamesThatDevice) {
+    controller->setDispositivos({DispositivoClienteDto(QStringLiteral("d-2"), QStringLiteral("Caixa 2"))});
+    const std::pair<const char*, QString> casos[] = {{"d-2", "Caixa 2"}, {"d-9", ""}};
+    for (const auto& [dispositivo, nome] : casos) {
+        SCOPED_TRACE(dispositivo);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.idDispositivo = QString::fromUtf8(dispositivo);
+        mostrar(v);
+        EXPECT_EQ(texto(QStringLiteral("nome dispositivo pedido")), nome);
+    }
+    mostrar(venda(EnumTipoVenda::delivery));
+    EXPECT_EQ(texto(QStringLiteral("nome dispositivo pedido")), QStringLiteral("<absent>"));
+}
+
 TEST_F(DeliveryPedidoWidgetTest, WithoutAnOrderItSaysNoneIsSelected) {
     pedido->setPedido(nullptr);
     ScreenTest::settle();

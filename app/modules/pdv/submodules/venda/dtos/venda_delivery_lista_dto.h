@@ -6,6 +6,7 @@
 #include "app/modules/entregador/dtos/entregador_config_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_cliente_dto.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_ordem_pagamento_dto.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/batch.h"
 
@@ -23,6 +24,8 @@ struct VendaDeliveryListaDto {
     std::optional<double> valorTotal;
     std::optional<double> valorPago;
     QString pagoDescricaoDisplay;
+    // The live payment orders the sale sent to a POS.
+    QList<VendaOrdemPagamentoDto> ordensPagamento;
 
     // A row of the delivery-board query. Flags are true only for a stored 1; dates that do
     // not parse are left absent. Throws when the row has no id_venda.

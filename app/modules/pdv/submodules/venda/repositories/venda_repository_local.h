@@ -169,6 +169,7 @@ protected:
 
 private:
     void validar(const VendaDto& venda, bool validacaoTolerante) const;
+    void lerOrdensPagamento(QList<VendaDeliveryListaDto>& lista) const;
 
     std::function<int()> diasEmContingencia_;
     std::shared_ptr<const VendaItemDevolvidoRepositoryLocal> devolvidos_;

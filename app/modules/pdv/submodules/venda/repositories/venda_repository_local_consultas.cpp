@@ -1,4 +1,6 @@
+#include <QHash>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_devolvido_repository_local.h"
@@ -47,7 +49,28 @@ QList<VendaDeliveryListaDto> VendaRepositoryLocal::getVendasDeliveryLista() cons
             if (!colunas) colunas.emplace(row);
             lista.append(VendaDeliveryListaDto::ler(row, *colunas));
         });
+    lerOrdensPagamento(lista);
     return lista;
+}
+
+// A card marks the payment orders still waiting at a POS: the board's sales' live orders, in one
+// read by their sale's index.
+void VendaRepositoryLocal::lerOrdensPagamento(QList<VendaDeliveryListaDto>& lista) const {
+    if (lista.isEmpty()) return;
+    QHash<QString, int> indice;
+    indice.reserve(lista.size());
+    nlohmann::json ids = nlohmann::json::array();
+    for (int i = 0; i < lista.size(); ++i) {
+        indice.insert(lista.at(i).base.id, i);
+        ids.push_back(lista.at(i).base.id.toStdString());
+    }
+    for (const SqlRow& row : database()->rawQuery(
+             QStringLiteral("SELECT * FROM venda_ordem_pagamento WHERE id_venda IN (SELECT value FROM json_each(?)) "
+                            "AND data_hora_deletado IS NULL ORDER BY data_hora_criado"),
+             {QString::fromStdString(ids.dump())})) {
+        const VendaOrdemPagamentoDto ordem = ordens_->fromMap(row);
+        if (const auto it = indice.constFind(ordem.idVenda); it != indice.cend()) lista[*it].ordensPagamento.append(ordem);
+    }
 }
 
 int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {

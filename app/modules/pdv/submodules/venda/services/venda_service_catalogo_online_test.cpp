@@ -16,7 +16,11 @@ namespace venda_service_catalogo_online_test {
 // the test says so. The sale's services only PUT.
 class CatalogoOnlineGravado : public ICatalogoOnlineApi {
 public:
+    nlohmann::ordered_json get(const QString&) override { throw std::logic_error("unexpected GET"); }
     nlohmann::ordered_json getAll(const QString&) override { throw std::logic_error("unexpected GET"); }
+    nlohmann::ordered_json post(const QString&, const std::optional<nlohmann::ordered_json>&) override {
+        throw std::logic_error("unexpected POST");
+    }
     nlohmann::ordered_json del(const QString&, const std::optional<nlohmann::ordered_json>&) override {
         throw std::logic_error("unexpected DELETE");
     }

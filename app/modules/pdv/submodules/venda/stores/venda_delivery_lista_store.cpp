@@ -2,7 +2,25 @@
 
 #include "app/shared/dtos/base_centralizada_state.h"
 
-VendaDeliveryListaStore::VendaDeliveryListaStore(Campos campos) : c_(std::move(campos)) {}
+#include "app/modules/pdv/submodules/venda/factories/venda_ordem_pagamento_store_factory.h"
+
+VendaDeliveryListaStore::VendaDeliveryListaStore(Campos campos) : c_(std::move(campos)) {
+    for (const auto& ordem : std::as_const(c_.ordensPagamento)) connect(ordem.get(), &ObservableStore::changed, this, &ObservableStore::changed);
+}
+
+void VendaDeliveryListaStore::setOrdensPagamento(QList<std::shared_ptr<VendaOrdemPagamentoStore>> ordens) {
+    if (ordens == c_.ordensPagamento) return;
+    for (const auto& ordem : std::as_const(c_.ordensPagamento)) disconnect(ordem.get(), nullptr, this, nullptr);
+    c_.ordensPagamento = std::move(ordens);
+    for (const auto& ordem : std::as_const(c_.ordensPagamento)) connect(ordem.get(), &ObservableStore::changed, this, &ObservableStore::changed);
+    notify();
+}
+
+std::shared_ptr<VendaOrdemPagamentoStore> VendaDeliveryListaStore::ordemPagamentoPendente() const {
+    for (const auto& ordem : c_.ordensPagamento)
+        if (ordem->pendente()) return ordem;
+    return nullptr;
+}
 
 bool VendaDeliveryListaStore::isIFood() const {
     return c_.delivery && c_.delivery->iFood() && !c_.delivery->iFood()->id().isNull();
@@ -35,6 +53,7 @@ VendaDeliveryListaDto VendaDeliveryListaStore::toDto() const {
     record.valorTotal = c_.valorTotal;
     record.valorPago = c_.valorPago;
     record.pagoDescricaoDisplay = c_.pagoDescricaoDisplay;
+    for (const auto& ordem : c_.ordensPagamento) record.ordensPagamento.append(ordem->toDto());
     return record;
 }
 
@@ -43,6 +62,8 @@ namespace VendaDeliveryListaStoreFactory {
 std::shared_ptr<VendaDeliveryListaStore> fromDto(const VendaDeliveryListaDto& record) {
     BaseStoreFields base;
     base.fromBaseDtoFields(record.base);
+    QList<std::shared_ptr<VendaOrdemPagamentoStore>> ordens;
+    for (const VendaOrdemPagamentoDto& ordem : record.ordensPagamento) ordens.append(VendaOrdemPagamentoStoreFactory::fromDto(ordem));
     return std::make_shared<VendaDeliveryListaStore>(VendaDeliveryListaStore::Campos{
         .base = base,
         .canceladoPeloIFood = record.canceladoPeloIFood,
@@ -55,6 +76,7 @@ std::shared_ptr<VendaDeliveryListaStore> fromDto(const VendaDeliveryListaDto& re
         .pagoDescricaoDisplay = record.pagoDescricaoDisplay.isNull() ? QStringLiteral("") : record.pagoDescricaoDisplay,
         .valorPago = record.valorPago.value_or(0),
         .valorTotal = record.valorTotal.value_or(0),
+        .ordensPagamento = std::move(ordens),
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/modules/pdv/submodules/venda/dtos/venda_delivery_lista_dto.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_delivery_store.h"
+#include "app/modules/pdv/submodules/venda/stores/venda_ordem_pagamento_store.h"
 #include "app/shared/stores/base_store_fields.h"
 #include "app/shared/stores/observable_store.h"
 
@@ -27,6 +28,7 @@ public:
         QString pagoDescricaoDisplay{};
         double valorPago = 0;
         double valorTotal = 0;
+        QList<std::shared_ptr<VendaOrdemPagamentoStore>> ordensPagamento{};
     };
 
     explicit VendaDeliveryListaStore(Campos campos);
@@ -44,9 +46,14 @@ public:
     const QString& pagoDescricaoDisplay() const { return c_.pagoDescricaoDisplay; }
     const std::shared_ptr<EntregadorStore>& entregador() const { return c_.entregador; }
     int versao() const { return versao_; }
+    const QList<std::shared_ptr<VendaOrdemPagamentoStore>>& ordensPagamento() const { return c_.ordensPagamento; }
+    // The first payment order still waiting at its POS; none without one.
+    std::shared_ptr<VendaOrdemPagamentoStore> ordemPagamentoPendente() const;
 
     void setDataHoraDeletado(const QDateTime& dataHora) { set(dataHoraDeletado_, dataHora); }
     void setVersao(int versao) { set(versao_, versao); }
+    // A change of one of them (its status) is a change of the row.
+    void setOrdensPagamento(QList<std::shared_ptr<VendaOrdemPagamentoStore>> ordens);
 
     bool isIFood() const;
     bool isCatalogoOnline() const { return c_.delivery && !c_.delivery->idCatalogoOnline.isNull(); }

@@ -22,13 +22,21 @@ VendaDeliveryStore::VendaDeliveryStore(Campos campos)
       statusRovix_(campos.statusRovix) {
     if (statusDataHora_.isValid())
         timeDisplay_ = DateTimeExtension::elapsedTimeDisplay(statusDataHora_, Clock::current().now());
+    seguir(pagamento_.get());
+    seguir(taxaEntrega_.get());
+    seguir(iFood_.get());
+}
+
+void VendaDeliveryStore::seguir(ObservableStore* parte) {
+    if (parte) connect(parte, &ObservableStore::changed, this, &VendaDeliveryStore::notify);
 }
 
 VendaDeliveryStore::VendaDeliveryStore() : VendaDeliveryStore(Campos{}) {}
 
-QString VendaDeliveryStore::formatElapsed() const {
+QString VendaDeliveryStore::formatElapsed() const { return formatElapsed(Clock::current().now()); }
+
+QString VendaDeliveryStore::formatElapsed(const QDateTime& now) const {
     if (!statusDataHora_.isValid()) return QString();
-    const QDateTime now = Clock::current().now();
     const auto elapsed = DateTimeExtension::elapsedTime(statusDataHora_, now);
     if (elapsed >= std::chrono::milliseconds::zero() && elapsed < std::chrono::seconds(60)) return QStringLiteral("Agora");
     return DateTimeExtension::elapsedTimeDisplay(statusDataHora_, now);

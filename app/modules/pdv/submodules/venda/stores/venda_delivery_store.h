@@ -67,9 +67,10 @@ public:
         return set(tipoEntrega_, tipo);
     }
     std::shared_ptr<VendaDeliveryTaxaEntregaStore> setTaxaEntrega(std::shared_ptr<VendaDeliveryTaxaEntregaStore> t) {
-        return set(taxaEntrega_, std::move(t));
+        trocarFilho(taxaEntrega_, std::move(t));
+        return taxaEntrega_;
     }
-    void setPagamento(std::shared_ptr<VendaDeliveryPagamentoStore> pagamento) { set(pagamento_, std::move(pagamento)); }
+    void setPagamento(std::shared_ptr<VendaDeliveryPagamentoStore> pagamento) { trocarFilho(pagamento_, std::move(pagamento)); }
     void setIdPedidoAppEntregador(const QString& id) { set(idPedidoAppEntregador_, id); }
     void setStatusRovix(std::optional<EnumStatusEntregaRovix> status) { set(statusRovix_, status); }
     void setTimeDisplay(const std::optional<QString>& text) { set(timeDisplay_, text); }
@@ -86,11 +87,25 @@ public:
     // The badge's text, now on the application's clock: empty without a status time,
     // "Agora" within the first minute, then the elapsed time ("1 minuto", "2 dias").
     QString formatElapsed() const;
+    // The same at `now`: a tick over many orders reads the clock once.
+    QString formatElapsed(const QDateTime& now) const;
 
     // timeDisplay is not carried.
     VendaDelivery toDto() const;
 
 private:
+    // A change inside one of its parts (the marketplace's cancellation flags, the change asked
+    // for) is a change of the delivery block, so whoever shows the order follows it.
+    void seguir(ObservableStore* parte);
+    template <typename Ptr>
+    void trocarFilho(Ptr& campo, Ptr novo) {
+        if (campo == novo) return;
+        if (campo) disconnect(campo.get(), nullptr, this, nullptr);
+        campo = std::move(novo);
+        seguir(campo.get());
+        notify();
+    }
+
     std::optional<EnumDeliveryTipoEntrega> tipoEntrega_;
     std::shared_ptr<VendaDeliveryPagamentoStore> pagamento_;
     std::optional<EnumDeliveryPedidoStatus> status_;

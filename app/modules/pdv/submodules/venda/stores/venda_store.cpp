@@ -604,6 +604,7 @@ std::shared_ptr<VendaDeliveryListaStore> VendaStore::toVendaDeliveryListaStore()
         .pagoDescricaoDisplay = pagoDescricaoDisplay(),
         .valorPago = valorPago(),
         .valorTotal = valorTotal(),
+        .ordensPagamento = ordensPagamento_,
     });
     card->setDataHoraDeletado(dataHoraDeletado_);
     return card;

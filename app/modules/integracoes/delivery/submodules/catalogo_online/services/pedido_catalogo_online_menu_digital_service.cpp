@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QUrl>
+#include <mutex>
 
 #include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
@@ -36,6 +37,14 @@ using json = nlohmann::ordered_json;
 QString texto(const std::exception& e) {
     if (const auto* app = dynamic_cast<const AppException*>(&e)) return app->message();
     return QString::fromUtf8(e.what());
+}
+
+// One for the process, whichever service instance converts: the poller's pass and an operator's
+// retry of the same order each check that the order made no sale yet and then store one, so
+// the check and the save must not interleave, or one order would make two sales.
+std::mutex& conversao() {
+    static std::mutex instance;
+    return instance;
 }
 
 QDateTime criadoEm(const QString& dataHora) {
@@ -158,6 +167,7 @@ std::optional<VendaDto> PedidoCatalogoOnlineMenuDigitalService::converterDeliver
                                                                                   bool tentarNovamente, bool* duplicado) {
     std::optional<VendaDto> venda;
     try {
+        const std::lock_guard convertendo(pedido_catalogo_intake::conversao());
         venda = transform(pedido, EnumTipoVenda::delivery);
         const QString id = venda->delivery ? venda->delivery->idCatalogoOnline : QString();
         if (!id.isEmpty() && d_.vendas->existsPedidoCatalogoOnlineImportado(id)) {
@@ -178,6 +188,7 @@ std::optional<VendaDto> PedidoCatalogoOnlineMenuDigitalService::converterDeliver
 std::optional<VendaDto> PedidoCatalogoOnlineMenuDigitalService::convertePedidoParaMesasComandas(
     const ImportarPedidoCatalogoDto& pedido, bool tentarNovamente) {
     try {
+        const std::lock_guard convertendo(pedido_catalogo_intake::conversao());
         return converterMesaComanda(pedido);
     } catch (const LockedException&) {
         throw;

@@ -73,7 +73,9 @@ public:
     QList<VendaDto> obterNovosPedidos() override;
 
     // The stored delivery sale; none for an order already imported, or (unless `tentarNovamente`,
-    // which passes every failure on) for one that failed and was queued.
+    // which passes every failure on) for one that failed and was queued. The two conversions run
+    // one at a time in the process, whichever instance and thread calls them (the poll and a
+    // retry from the error screen), so one order's check and save never interleave with another's.
     std::optional<VendaDto> convertePedidoParaDelivery(const ImportarPedidoCatalogoDto& pedido,
                                                        bool tentarNovamente = false);
     // The stored service sale of the order's table or tab, its items added; none when the

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
@@ -42,6 +47,49 @@ public:
     }
     void navigateToRoute(const QString&) override {}
     QStringList titulos;
+};
+
+// The sales' exchange with the centralised base, with the first sale's post held until a second
+// post comes or a while has passed: a second conversion of the same order then either reaches
+// the base beside the first (its check came before the first was stored) or waits for it.
+class PrimeiroPostRetido : public IVendaSincService {
+public:
+    std::optional<VendaDto> post(const VendaDto& venda) override {
+        const int n = ++posts;
+        if (n == 1) {
+            chegou_.set_value();
+            // Only the passing run waits it out: the second conversion is then held off the base.
+            segundo_.get_future().wait_for(std::chrono::seconds(2));
+        } else if (n == 2) {
+            segundo_.set_value();
+        }
+        return real->post(venda);
+    }
+    std::optional<VendaDto> put(const VendaDto& venda) override { return real->put(venda); }
+    QList<VendaDto> updatePatch(const JsonPatchDocument& documento) override { return real->updatePatch(documento); }
+    void finalizarAtendimentos(const nlohmann::ordered_json& corpo) override { real->finalizarAtendimentos(corpo); }
+    nlohmann::ordered_json transferirItens(const nlohmann::ordered_json& corpo) override { return real->transferirItens(corpo); }
+    std::optional<VendaDto> getById(const QString& id) override { return real->getById(id); }
+    std::optional<VendaDto> getByIdMesa(const QString& idMesa) override { return real->getByIdMesa(idMesa); }
+    std::optional<VendaDto> getByIdComanda(const QString& idComanda) override { return real->getByIdComanda(idComanda); }
+    VendaDto antesDeSalvar(const VendaDto& venda) override { return real->antesDeSalvar(venda); }
+
+    // Whether the first sale reached the base; bounded, so a conversion failing before it shows
+    // as a failure rather than a hang.
+    bool esperarPrimeiro() { return chegou_.get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready; }
+    // Holds the next first post again; only while no conversion runs.
+    void rearmar() {
+        posts = 0;
+        chegou_ = std::promise<void>();
+        segundo_ = std::promise<void>();
+    }
+
+    std::shared_ptr<IVendaSincService> real;
+    std::atomic<int> posts{0};
+
+private:
+    std::promise<void> chegou_;
+    std::promise<void> segundo_;
 };
 
 // The intake on a device whose centralised base is active, against the platform's double and
@@ -95,6 +143,10 @@ protected:
             d.vendas = std::make_shared<VendaRepositoryLocal>();
             d.vendaSinc = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
                 .repository = d.vendas, .buscar = [](const QString&, const QString&, const QString&) {}});
+            if (sincRetido) {
+                sincRetido->real = d.vendaSinc;
+                d.vendaSinc = sincRetido;
+            }
             d.atendimentos = std::make_shared<VendaAtendimentoService>(std::make_shared<VendaAtendimentoRepository>(),
                                                                         nullptr, std::make_shared<TaxaServicoRepositoryLocal>());
             d.configMesasComandas = std::make_shared<ConfigMesasComandasRepositoryLocal>();
@@ -154,6 +206,8 @@ protected:
     bool contaDigital = false;
     bool autoatendimento = false;
     std::shared_ptr<NotificacoesGravadas> notificacoes = std::make_shared<NotificacoesGravadas>();
+    // Set before the first intake() to hold its first post to the centralised base.
+    std::shared_ptr<PrimeiroPostRetido> sincRetido;
 
 private:
     std::unique_ptr<PedidoCatalogoOnlineMenuDigitalService> service_;
@@ -227,6 +281,54 @@ TEST_F(PedidoCatalogoOnlineTest, AMultiFlavourLineTooLargeIsQueuedAndThePollGoes
     }
     EXPECT_EQ(vendasDoCatalogo("601") + vendasDoCatalogo("602"), 0);
     EXPECT_EQ(ultimoImportado(), 603);
+}
+
+// A line whose items would carry more add-ons than any order holds (each item of a multi-flavour
+// line carries all of them) is queued with the reason before an add-on is made; one of a few
+// add-ons converts.
+TEST_F(PedidoCatalogoOnlineTest, ALineOfTooManyAddOnsIsQueuedAndThePollGoesOn) {
+    db()->execute(QStringLiteral("UPDATE produto SET forma_calculo_multissabor = 1 WHERE id_produto = 'pizza'"));
+    VendaBancoFixture::inserir(*db(), "prod_complemento",
+                               {{"id_prod_complemento", "g"}, {"nome", "Extras"}, {"limite_minimo", 0}, {"limite_maximo", 3}});
+    const auto comAdicionais = [](json linha, int quantos) {
+        json itens = json::array();
+        for (int i = 0; i < quantos; ++i) itens.push_back({{"Id", "a" + std::to_string(i)}, {"Nome", "Gelo"}, {"Valor", 0.5}});
+        linha["SubItens"] = json::array({{{"Complemento", {{"Id", "g"}, {"Nome", "Extras"}, {"QuantidadeMinima", 0},
+                                                           {"QuantidadeMaxima", quantos}}},
+                                          {"Itens", itens}}});
+        return linha;
+    };
+    const struct {
+        qint64 id;
+        json linha;
+        const char* motivo;  // none: the line converts
+        int adicionais;
+    } casos[] = {
+        {611, comAdicionais(suco(), 10001),
+         "O produto \"Suco\" veio com complementos demais: 10001 complemento(s) em 1 item(ns). Um produto do pedido aceita "
+         "até 10000 complementos ao todo.",
+         0},
+        {612, comAdicionais(Servidor::linhaMultissabor("pizza", {{"calabresa", 30, 0.5}, {"mussarela", 28, 0.5}}, 2500, 58 * 2500), 3),
+         "O produto \"Pizza\" veio com complementos demais: 3 complemento(s) em 5000 item(ns). Um produto do pedido aceita "
+         "até 10000 complementos ao todo.",
+         0},
+        {613, comAdicionais(suco(), 3), nullptr, 3},
+    };
+    for (const auto& caso : casos) catalogo.postPedido(Servidor::pedidoDelivery(caso.id, caso.linha));
+
+    const QList<VendaDto> vendas = intake().obterNovosPedidos();
+    ASSERT_EQ(vendas.size(), 1) << (naFila(613) ? naFila(613)->error.toStdString() : std::string());
+    EXPECT_EQ(vendas[0].delivery->idCatalogoOnline, "613");
+    ASSERT_EQ(vendas[0].itens.size(), 1);
+    EXPECT_EQ(vendas[0].itens[0].vendaItemComplementoItems.size(), 3);
+    for (const auto& caso : casos) {
+        if (!caso.motivo) continue;
+        const std::optional<IntegracoesPedidoErrorDto> erro = naFila(caso.id);
+        ASSERT_TRUE(erro) << caso.id;
+        EXPECT_EQ(erro->error.toStdString(), caso.motivo);
+        EXPECT_EQ(vendasDoCatalogo(QString::number(caso.id)), 0) << caso.id;
+    }
+    EXPECT_EQ(ultimoImportado(), 613);
 }
 
 // The last order of the catalogue's migration is the base's: the intake's save after each order
@@ -404,15 +506,60 @@ TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {
                                {"ValorDescontoAplicadoCupom", 0.8}};
     catalogo.postPedido(pedido);
     ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
-    ConfiguracaoCatalogoDto config = *configuracao->get();
-    config.ultimoIdPedidoImportado = 200;
-    configuracao->saveOrUpdate(config);
+    // The last order imported moves back only behind the settings' back: a save never does it.
+    db()->execute(QStringLiteral("UPDATE config_catalogo SET ultimo_id_pedido_importado = 200"));
 
     EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
     EXPECT_EQ(vendasDoCatalogo("201"), 1);
     EXPECT_EQ(usosDoCupom(), 1);
     EXPECT_TRUE(fila().isEmpty());
     EXPECT_EQ(ultimoImportado(), 201);
+}
+
+// The operator's retry of an order from the error screen while the poll converts the same order
+// makes no second sale: the retry waits for the poll's save and finds the order imported.
+TEST_F(PedidoCatalogoOnlineTest, ARetryRacingThePollOfTheSameOrderMakesNoSecondSale) {
+    sincRetido = std::make_shared<PrimeiroPostRetido>();
+    const struct {
+        const char* nome;
+        json pedido;
+        const char* vendas;  // what counts the order's sales
+        const char* falhaDaRetentativa;
+    } casos[] = {
+        {"delivery", Servidor::pedidoDelivery(1201, suco()),
+         "SELECT COUNT(*) FROM venda WHERE delivery_catalogo_online_id = '1201'", ""},
+        {"table", Servidor::pedidoMesaComanda(1202, 5, true, suco()),
+         "SELECT COUNT(*) FROM venda_item WHERE id_pedido_menu_digital = '1202'",
+         "Este pedido já foi importado para um atendimento."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sincRetido->rearmar();
+        const ImportarPedidoCatalogoDto pedido = ImportarPedidoCatalogoDto::fromJson(caso.pedido, relogio.now());
+        const auto converter = [this, &pedido](bool tentarNovamente) {
+            return pedido.mesaComanda ? intake().convertePedidoParaMesasComandas(pedido, tentarNovamente)
+                                      : intake().convertePedidoParaDelivery(pedido, tentarNovamente);
+        };
+        std::optional<VendaDto> doPoll;
+        std::thread poll([&] { doPoll = converter(false); });
+        EXPECT_TRUE(sincRetido->esperarPrimeiro());
+        std::optional<VendaDto> daRetentativa;
+        QString falha;
+        std::thread retentativa([&] {
+            try {
+                daRetentativa = converter(true);
+            } catch (const AppException& e) {
+                falha = e.message();
+            }
+        });
+        poll.join();
+        retentativa.join();
+        EXPECT_TRUE(doPoll.has_value());
+        EXPECT_FALSE(daRetentativa.has_value());
+        EXPECT_EQ(falha.toStdString(), caso.falhaDaRetentativa);
+        EXPECT_EQ(db()->rawQuery(QString::fromUtf8(caso.vendas)).first().first().toInt(), 1);
+        EXPECT_TRUE(fila().isEmpty());
+    }
 }
 
 // Digital-menu orders the shop cannot serve go to the queue with the reason the operator reads.

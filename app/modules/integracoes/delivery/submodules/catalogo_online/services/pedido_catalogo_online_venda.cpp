@@ -1,4 +1,5 @@
 // The conversion of one catalogue or digital-menu order into a sale record.
+#include <algorithm>
 #include <cmath>
 
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
@@ -148,6 +149,24 @@ VendaItemStore::Complementos complementos(const std::optional<QList<pedido_catal
     return lista;
 }
 
+// The most add-on lines one order line may become (each item it makes carries all the line's
+// add-ons): far past any real order, and what bounds the memory a platform's list can make us
+// take, as the flavour items of a line are bounded.
+constexpr double kComplementosMaximos = 10000;
+
+// Refuses, with the operator's reason, a line of `produto` whose `itens` items would carry more
+// add-on lines than that; called before a single add-on is made.
+void exigirComplementos(const QString& produto, double itens, const std::optional<QList<pedido_catalogo::SubItens>>& subItens) {
+    double complementos = 0;
+    for (const pedido_catalogo::SubItens& grupo : subItens.value_or(QList<pedido_catalogo::SubItens>()))
+        complementos += double(grupo.itens ? grupo.itens->size() : 0);
+    if (std::max(itens, 1.0) * complementos <= kComplementosMaximos) return;
+    throw AppException(QStringLiteral("O produto \"%1\" veio com complementos demais: %2 complemento(s) em %3 item(ns). "
+                                      "Um produto do pedido aceita até %4 complementos ao todo.")
+                           .arg(produto, QString::number(complementos, 'g', 15), QString::number(std::max(itens, 1.0), 'g', 15),
+                                QString::number(kComplementosMaximos, 'g', 15)));
+}
+
 void marcarPedido(VendaItemStore& item, const ImportarPedidoCatalogoDto& pedido, EnumTipoVenda tipoVenda) {
     if (tipoVenda != EnumTipoVenda::atendimento) return;
     item.idPedidoMenuDigital = QString::number(pedido.id);
@@ -176,6 +195,7 @@ Itens multissabor(const pedido_catalogo::Itens& linha, const ProdutoDto& produto
         throw AppException(QStringLiteral("Unidade inválida."));
 
     LinhaMultissabor::exigirTamanho(produto.descricao, std::floor(linha.quantidade), double(sabores.size()));
+    exigirComplementos(produto.descricao, std::floor(linha.quantidade) * double(sabores.size()), linha.subItens);
     QList<Itens> unidades;
     QList<std::shared_ptr<VendaItemComposicaoStore>> compostas;
     for (qint64 unidade = 1; unidade <= qint64(std::floor(linha.quantidade)); ++unidade) {
@@ -209,6 +229,7 @@ Itens itens(const ImportarPedidoCatalogoDto& pedido, EnumTipoVenda tipoVenda, co
             todos << multissabor(linha, *produto, pedido, tipoVenda, idVenda, produtos);
             continue;
         }
+        exigirComplementos(produto->descricao, 1, linha.subItens);
         auto item = VendaItemStoreFactory::novo(*produto, idVenda, linha.quantidade);
         item->setValorUnitario(linha.produto->preco);
         item->setComplementoItens(complementos(linha.subItens, item->base().id));

@@ -6,13 +6,13 @@
 #include "app/shared/api/geo_localizacao_api.h"
 #include "app/testdata/app_database_test.h"
 #include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/geocodificacao/geocodificacao_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
-#include "testing/stand_ins/recording_double.h"
 #include "testing/test_deployment_settings.h"
 
 namespace geolocalizacao_service_test {
 
-const QString kCaminho = QStringLiteral("maps/api/geocode/json");
+using Resultado = GeocodificacaoServer::Resultado;
 
 EnderecoDto endereco(const QString& rua, const QString& numero, const QString& bairro, const QString& cidade,
                      const QString& uf) {
@@ -27,11 +27,6 @@ EnderecoDto endereco(const QString& rua, const QString& numero, const QString& b
     return e;
 }
 
-QByteArray resultado(const char* tipo, double lat, double lng) {
-    return QByteArrayLiteral(R"({"geometry":{"location":{"lat":)") + QByteArray::number(lat) + R"(,"lng":)" +
-           QByteArray::number(lng) + R"(},"location_type":")" + tipo + R"("}})";
-}
-
 // The cache on a real file, the geocoder on the HTTPS stand-in.
 class GeolocalizacaoServiceTest : public AppDatabaseTest {
 protected:
@@ -40,22 +35,20 @@ protected:
         HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
         url.set(geocodificador.url().toUtf8());
     }
-    void responder(const QByteArray& corpo) {
-        geocodificador.script(QStringLiteral("GET"), kCaminho, {LoopbackResponse::of(200, corpo)});
-    }
-    qsizetype pedidos() { return geocodificador.requestsTo(kCaminho).size(); }
+    int pedidos() const { return geocodificador.pedidos(); }
+    int linhas() { return db()->rawQuery("SELECT COUNT(*) FROM geolocalizacao_endereco").first().first().toInt(); }
     GeolocalizacaoService servico{std::make_shared<GeolocalizacaoRepositoryLocal>(), std::make_shared<GeoLocalizacaoApi>()};
 
     OskelApiServer server;
-    RecordingDouble geocodificador{server, QStringLiteral("/geo/")};
+    GeocodificacaoServer geocodificador{server, QStringLiteral("K")};
     ScopedEnvironmentVariable url{GeoLocalizacaoApi::kBaseUrlSetting};
 };
 
 // A second lookup of the same address, whatever its case, blanks, postcode or complement,
 // sends nothing.
 TEST_F(GeolocalizacaoServiceTest, AnAddressIsAskedOnce) {
-    responder("{\"status\":\"OK\",\"results\":[" + resultado("RANGE_INTERPOLATED", -22.1, -49.1) + "," +
-              resultado("ROOFTOP", -22.3, -49.0) + "]}");
+    geocodificador.resultados(QStringLiteral("Rua das Flores, 10, Jardim, Bauru, SP"),
+                              {{-22.1, -49.1, QStringLiteral("RANGE_INTERPOLATED")}, {-22.3, -49.0, QStringLiteral("ROOFTOP")}});
     const GeolocalizacaoDto primeiro = servico.getGeolocalizacaoPorEndereco(
         endereco(QStringLiteral("Rua das Flores"), QStringLiteral("10"), QStringLiteral("Jardim"), QStringLiteral("Bauru"),
                  QStringLiteral("SP")),
@@ -69,7 +62,7 @@ TEST_F(GeolocalizacaoServiceTest, AnAddressIsAskedOnce) {
     const GeolocalizacaoDto segundo = servico.getGeolocalizacaoPorEndereco(mesmo, QStringLiteral("K"));
     EXPECT_EQ(pedidos(), 1);
     EXPECT_DOUBLE_EQ(segundo.latitude, -22.3);
-    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM geolocalizacao_endereco").first().first().toInt(), 1);
+    EXPECT_EQ(linhas(), 1);
 }
 
 // The lookup reads its columns by position: a row with a different value in every column comes
@@ -92,51 +85,71 @@ TEST_F(GeolocalizacaoServiceTest, TheLookupGivesTheStoredRowAsTheWholeRowReadDoe
               QStringList({linha.logradouro, linha.numero, linha.bairro, linha.cidade, linha.estado}));
 }
 
-// Only an earnest answer is kept: "OK" and "ZERO_RESULTS" (at 0, 0, no type); a refused key or an
-// exhausted quota gives 0, 0 and is asked again.
+// Only an earnest answer is kept: "OK" and "ZERO_RESULTS" (at 0, 0, no type); a refused key, an
+// exhausted quota, a status the client does not know or none gives 0, 0 and is asked again.
 TEST_F(GeolocalizacaoServiceTest, OnlyOkAndZeroResultsAreKept) {
     const struct {
-        const char* status;
-        QByteArray resultados;
+        const char* nome;
+        std::optional<QString> status;  // none: results of their own
+        const char* chave;
         double latitude;
         const char* tipo;
         bool guardado;
     } casos[] = {
-        {"OK", resultado("SOMETHING_NEW", -1.5, -2.5), -1.5, "APPROXIMATE", true},
-        {"ZERO_RESULTS", "", 0, "", true},
-        {"REQUEST_DENIED", "", 0, "", false},
-        {"OVER_QUERY_LIMIT", "", 0, "", false},
+        {"OK", std::nullopt, "K", -1.5, "APPROXIMATE", true},
+        {"ZERO_RESULTS", QStringLiteral("ZERO_RESULTS"), "K", 0, "", true},
+        {"REQUEST_DENIED", std::nullopt, "outra", 0, "", false},
+        {"OVER_QUERY_LIMIT", QStringLiteral("OVER_QUERY_LIMIT"), "K", 0, "", false},
+        {"unknown status", QStringLiteral("UNKNOWN_ERROR"), "K", 0, "", false},
+        {"no status", QStringLiteral(""), "K", 0, "", false},
     };
     int n = 0;
     for (const auto& caso : casos) {
-        responder(QByteArray(R"({"status":")") + caso.status + R"(","results":[)" + caso.resultados + "]}");
         const EnderecoDto e = endereco(QStringLiteral("Rua ") + QString::number(++n), QStringLiteral("1"), QStringLiteral("B"),
                                        QStringLiteral("C"), QStringLiteral("SP"));
-        const GeolocalizacaoDto lido = servico.getGeolocalizacaoPorEndereco(e, QStringLiteral("K"));
-        EXPECT_DOUBLE_EQ(lido.latitude, caso.latitude) << caso.status;
-        EXPECT_EQ(lido.locationType, QString::fromUtf8(caso.tipo)) << caso.status;
-        const qsizetype antes = pedidos();
-        servico.getGeolocalizacaoPorEndereco(e, QStringLiteral("K"));
-        EXPECT_EQ(pedidos() - antes, caso.guardado ? 0 : 1) << caso.status;
+        const QString digitado = QStringLiteral("Rua %1, 1, B, C, SP").arg(n);
+        if (caso.status)
+            geocodificador.status(digitado, *caso.status);
+        else
+            geocodificador.resultados(digitado, {{-1.5, -2.5, QStringLiteral("SOMETHING_NEW")}});
+        const GeolocalizacaoDto lido = servico.getGeolocalizacaoPorEndereco(e, QString::fromLatin1(caso.chave));
+        EXPECT_DOUBLE_EQ(lido.latitude, caso.latitude) << caso.nome;
+        EXPECT_EQ(lido.locationType.toStdString(), caso.tipo) << caso.nome;
+        const int antes = pedidos();
+        servico.getGeolocalizacaoPorEndereco(e, QString::fromLatin1(caso.chave));
+        EXPECT_EQ(pedidos() - antes, caso.guardado ? 0 : 1) << caso.nome;
+    }
+}
+
+// An answer that is no JSON, or one too large to take, fails the lookup and keeps nothing; the
+// address is asked again next time.
+TEST_F(GeolocalizacaoServiceTest, AWrongOrHugeAnswerFailsAndKeepsNothing) {
+    LoopbackResponse enorme = LoopbackResponse::of(200);
+    enorme.generatedBodyBytes = HttpRequest::kMaxBodyBytes + 1;
+    for (const LoopbackResponse& falha : {LoopbackResponse::of(200, "<html>quota</html>"), enorme}) {
+        geocodificador.scriptOnce({falha});
+        const EnderecoDto e =
+            endereco(QStringLiteral("Rua X"), QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("SP"));
+        EXPECT_ANY_THROW(servico.getGeolocalizacaoPorEndereco(e, QStringLiteral("K")));
+        EXPECT_EQ(linhas(), 0);
     }
 }
 
 TEST_F(GeolocalizacaoServiceTest, TheAddressTravelsAsTypedWithAnEmptyPartForAMissingNumber) {
-    responder(R"({"status":"ZERO_RESULTS","results":[]})");
     servico.getGeolocalizacaoPorEndereco(endereco(QStringLiteral("Rua das Flores"), QString(), QStringLiteral("Jardim"),
                                                   QStringLiteral("Bauru"), QStringLiteral("SP")),
-                                         QStringLiteral("K"));
-    EXPECT_EQ(geocodificador.requestsTo(kCaminho).last().query,
-              QStringLiteral("address=Rua das Flores, , Jardim, Bauru, SP&key=K"))
-        << "as the stand-in decodes it";
+                                         QStringLiteral("K&x=1"));
+    ASSERT_EQ(geocodificador.consultas().size(), 1);
+    EXPECT_EQ(geocodificador.consultas().last().endereco, QStringLiteral("Rua das Flores, , Jardim, Bauru, SP"));
+    EXPECT_EQ(geocodificador.consultas().last().chave, QStringLiteral("K&x=1")) << "the key is data, never a parameter";
 }
 
 TEST_F(GeolocalizacaoServiceTest, AResultWithoutItsPrecisionFailsAndKeepsNothing) {
-    responder(R"({"status":"OK","results":[{"geometry":{"location":{"lat":1,"lng":2}}}]})");
+    geocodificador.resultados(QStringLiteral("R, 1, B, C, SP"), {{1, 2, QString()}});
     EXPECT_ANY_THROW(servico.getGeolocalizacaoPorEndereco(
         endereco(QStringLiteral("R"), QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("SP")),
         QStringLiteral("K")));
-    EXPECT_EQ(db()->rawQuery("SELECT COUNT(*) FROM geolocalizacao_endereco").first().first().toInt(), 0);
+    EXPECT_EQ(linhas(), 0);
 }
 
 }  // namespace geolocalizacao_service_test

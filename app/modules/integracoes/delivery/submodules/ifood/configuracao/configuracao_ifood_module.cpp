@@ -12,6 +12,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/services/merchant_ifood_service.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
 
@@ -29,6 +31,13 @@ std::vector<Binding> ConfiguracaoIFoodModule::binds() const {
         Bind::lazySingleton<CatalogIFoodService>(As<ICatalogIFoodService>{}, [](Injector& i) {
             return std::make_shared<CatalogIFoodService>(i.get<ConfiguracaoIFoodService>());
         }),
+        // The menu run, for every screen that starts one (the board, the menu page, these settings).
+        Bind::lazySingleton<SincronizacaoIFoodService>(As<ISincronizacaoIFoodService>{}, [](Injector& i) {
+            return SincronizacaoIFoodService::criar([] { return SQFLiteHelper().getDb(); }, i.get<ConfiguracaoIFoodService>(),
+                                                    i.get<ProdutoService>(), i.get<ProdGrupoService>(),
+                                                    i.get<ProdFotoService>(), i.get<ProdComplementoRepositoryLocal>(),
+                                                    i.get<ProdComplementoItemRepositoryLocal>());
+        }).exportedBinding(),
         Bind::perPage<ConfiguracaoIFoodController>([](Injector& i) {
             ConfiguracaoIFoodController::Servicos s;
             s.configuracao = i.get<ConfiguracaoIFoodService>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/dtos/configuracao_ifood_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "pkg_utils/http/http_client.h"
 #include "pkg_utils/utils/deployment_settings.h"
@@ -25,6 +26,18 @@ public:
         ApiIFoodCredenciais::definir(true);
     }
     ~IFoodStandIn() { ApiIFoodCredenciais::limpar(); }
+
+    // New settings switched on and signed in to the double's merchant, on that catalogue.
+    ConfiguracaoIFoodDto configuracao(const QString& catalogId) const {
+        ConfiguracaoIFoodDto config;
+        config.base = BaseDtoFields();
+        config.iFoodHabilitado = true;
+        config.accessToken = ifood.accessToken();
+        config.refreshToken = ifood.refreshToken();
+        config.merchantId = IFoodServer::kMerchantId;
+        config.catalogId = catalogId;
+        return config;
+    }
 
     OskelApiServer server;
     IFoodServer ifood{server, server.baseUrl()};

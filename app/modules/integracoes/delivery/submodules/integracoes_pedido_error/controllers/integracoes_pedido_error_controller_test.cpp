@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/repositories/mesa_config_repository_local.h"
@@ -11,6 +13,12 @@
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
 #include "app/modules/cliente/services/cliente_service.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/integracoes_pedido_error/components/integracoes_pedido_error_dialog.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
+#include "app/shared/components/main_window/main_window.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "testing/screen_testing.h"
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/delivery_pedido_motivo_cancelamento.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_atendimento_repository.h"
@@ -182,6 +190,64 @@ TEST_F(IntegracoesPedidoErrorControllerTest, ACancellationAsksTheMarketplaceAndK
               (nlohmann::ordered_json{{"cancellationCode", "511"}, {"reason", "ÁREA DE RISCO"}}));
     EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({EnumIntegrador::iFood}), 1);
     EXPECT_TRUE(controller->temPedidosComErro());
+}
+
+// On "Pedidos com erro", "SINCRONIZAR" on a marketplace order that now imports makes its sale
+// and takes its row off the list on screen, the other row staying.
+TEST_F(IntegracoesPedidoErrorControllerTest, ASuccessfulMarketplaceRetryOnTheScreenTakesItsRowOffTheList) {
+    VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "1"}, {"descricao", "Coxinha"}, {"codigo_produto", 90001}});
+    VendaBancoFixture::inserir(*db(), "prod_complemento",
+                               {{"id_prod_complemento", "g"}, {"nome", "Recheios"}, {"limite_minimo", 0}, {"limite_maximo", 2}});
+    VendaBancoFixture::inserir(*db(), "prod_complemento_item",
+                               {{"id_prod_complemento_item", "7"}, {"id_prod_complemento", "g"},
+                                {"descricao", "Catupiry cremoso"}, {"preco", 1.5}});
+    // Signed in, orders confirmed by hand.
+    IFoodStandIn stand;
+    ConfiguracaoIFoodDto config;
+    config.base = BaseDtoFields();
+    config.accessToken = stand.ifood.accessToken();
+    config.refreshToken = stand.ifood.refreshToken();
+    config.aceitarPedidoAutomaticamente = false;
+    ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).saveOrUpdate(config);
+    const nlohmann::ordered_json pedido = IFoodServer::pedido(IFoodServer::Pedido::retirada, QStringLiteral("ord-ok"));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("ord-ok"), EnumIntegrador::iFood,
+                                                  QString::fromStdString(pedido.dump()),
+                                                  QStringLiteral("Exception: Produto não encontrado."));
+    IntegracoesPedidoErrorRepositoryLocal::salvar(QStringLiteral("ord-ruim"), EnumIntegrador::iFood, QStringLiteral("{"),
+                                                  QStringLiteral("O pedido recebido não pôde ser lido."));
+
+    AppTheme().apply(*qApp);
+    MainWindow window;
+    Navigator::instance().setMainWindow(&window);
+    ScreenTest::showAt(&window, ScreenTest::kLandscape);
+    IntegracoesPedidoErrorDialog::show(&window, controller, {EnumIntegrador::iFood});
+    const auto linhas = [] {
+        QWidget* lista = ScreenTest::find(QStringLiteral("IntegracoesPedidoErrorDialog"));
+        QStringList textos;
+        if (lista)
+            for (QLabel* l : lista->findChildren<QLabel*>()) textos << l->text();
+        return textos.join(u'|');
+    };
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return linhas().contains(QStringLiteral("Existem 2 pedido(s) com erro:")); }));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Pedido com erro ord-ok")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog")), nullptr);
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("SINCRONIZAR")));
+    QWidget* ok = ScreenTest::shownWhen(QStringLiteral("btn ok success"));
+    ASSERT_NE(ok, nullptr) << "the retry failed";
+    QStringList textosSucesso;
+    for (QLabel* l : ok->window()->findChildren<QLabel*>()) textosSucesso << l->text();
+    EXPECT_TRUE(textosSucesso.contains(QStringLiteral("Pedido sincronizado com sucesso.")));
+    ScreenTest::click(ok);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("PedidoErrorDetalheDialog")) == nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return linhas().contains(QStringLiteral("Existem 1 pedido(s) com erro:")); }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("Pedido com erro ord-ok")), nullptr) << "its row left the screen";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("Pedido com erro ord-ruim")), nullptr);
+    EXPECT_EQ(vendasDoPedido(QStringLiteral("ord-ok")), 1);
+    EXPECT_EQ(IntegracoesPedidoErrorRepositoryLocal::getQtdPedidosComErro({EnumIntegrador::iFood}), 1);
+    ScreenTest::saveScreenshot(QStringLiteral("pedidos_com_erro_apos_sincronizar"));
+    closeOpenDialogs();
+    Navigator::instance().setMainWindow(nullptr);
 }
 
 }  // namespace integracoes_pedido_error_controller_test

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "app/modules/pdv/submodules/venda/utils/exclusao_venda_utils.h"
 #include "app/app_controller.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/modules/administrativo/dados_empresa/services/dados_empresa_service.h"
@@ -381,9 +382,7 @@ void PdvVendaResumoController::validarExclusao() const {
         throw AppException(QStringLiteral("Não é possível excluir uma negociação que possua crediários liquidados."));
     if (!venda_.pertenceAoCaixaAberto.value_or(false))
         throw AppException(QStringLiteral("Não é possível excluir uma negociação já incluída em um fechamento de caixa."));
-    if (!venda_.idNotaFiscal.isEmpty() && !venda_.notaFiscalComSituacaoParaExcluirVenda.value_or(false))
-        throw AppException(QStringLiteral(
-            "Não é possível excluir uma negociação com nota fiscal na situação \"Não enviada\" ou \"Denegada\"."));
+    ExclusaoVendaUtils::verificarSituacaoNotaFiscal(venda_);
     if (notaFiscalSubstituta_ && !em(notaFiscalSubstituta_, S::cancelada))
         throw AppException(QStringLiteral("É necessário cancelar a NF-e antes de excluir a venda."));
 }

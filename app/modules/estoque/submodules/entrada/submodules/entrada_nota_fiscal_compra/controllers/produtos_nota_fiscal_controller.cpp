@@ -27,7 +27,7 @@ QCoro::Task<> ProdutosNotaFiscalController::load(QString idNotaFiscal) {
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(montar));
     if (!self) co_return;
     if (!falha) {
-        entrada_ = EntradaFactory::fromDto(**montada);
+        entrada_ = EntradaFactory::fromDto(std::move(**montada));
         entradaItemSelected_.reset();
         emit entradaChanged();
     }

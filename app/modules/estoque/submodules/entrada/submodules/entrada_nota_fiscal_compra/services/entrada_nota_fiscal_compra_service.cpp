@@ -1,12 +1,15 @@
 #include "app/modules/estoque/submodules/entrada/submodules/entrada_nota_fiscal_compra/services/entrada_nota_fiscal_compra_service.h"
 
 #include <QHash>
+#include <utility>
+#include <vector>
 
 #include "app/modules/administrativo/sincronizacao/services/sinc_service_exigido.h"
 #include "app/modules/estoque/submodules/nota_fiscal_compra/utils/linhas_nota_fiscal_compra.h"
 #include "app/modules/produto/factories/produto_store_factory.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/sqflite/leituras_simultaneas.h"
 #include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/time/clock.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -47,6 +50,24 @@ double fatorConversao(const EntradaItemDto& item) {
 
 QString textoOuNulo(const std::optional<QString>& texto) { return texto ? *texto : QString(); }
 
+// The codes the automatic tie looks products up by, in item order.
+QStringList codigosDosItens(const EntradaDto& entrada) {
+    QStringList codigos;
+    for (const EntradaItemDto& item : entrada.itens)
+        if (const QString codigo = codigoBarras(item); !codigo.trimmed().isEmpty()) codigos << codigo;
+    return codigos;
+}
+
+// The codes a new entry's items will be looked up by, forecast from the GTINs as the text
+// writes them; the items' own codes decide once the lines are read.
+QStringList codigosPrevistos(const QByteArray& xml) {
+    QStringList codigos;
+    for (const QString& escrito : LinhasNotaFiscalCompra::gtinsEscritos(xml))
+        if (const QString codigo = NotaFiscalCompraProdutoDto::eanTribDe(escrito); !codigo.trimmed().isEmpty())
+            codigos << codigo;
+    return codigos;
+}
+
 }  // namespace
 }  // namespace entrada_nota_fiscal_compra_service
 
@@ -75,14 +96,36 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         entrada.notaFiscalCompra = notaFiscal;
         entrada.tipoEntrada = EnumTipoEntrada::notaFiscalCompra;
     }
+    const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
     // The lines only, read from the text: the whole document's model costs several times the
     // rest of the opening on an invoice of a thousand items.
     const std::optional<QByteArray> xml = notaFiscal.descompactarZipXml();
+    const bool temXml = xml && !xml->isEmpty();
     QList<NotaFiscalCompraProdutoDto> linhas;
-    if (xml && !xml->isEmpty()) linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    std::optional<Catalogo> catalogo;
+    if (nova && temXml) {
+        // A new entry's catalogue is read while its lines are: on an invoice of a thousand
+        // items either read takes about as long as the other. The catalogue is read on this
+        // thread, where a transaction or lock the caller holds serves it as it serves every
+        // other read; the other thread only reads the text, and touches no database.
+        const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+        aoMesmoTempo(2, [&](qsizetype parte) {
+            if (parte == 1) {
+                linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+                return;
+            }
+            try {
+                catalogo = lerCatalogo(cpfCnpj, entrada_nota_fiscal_compra_service::codigosPrevistos(*xml));
+            } catch (...) {
+                // The tie reads it again after the lines: a failure is reported in the order
+                // a read of the lines first gives, the lines' own before the catalogue's.
+            }
+        });
+    } else if (temXml) {
+        linhas = LinhasNotaFiscalCompra::ler(*xml, notaFiscal.cpfCnpjFornecedor);
+    }
     if (linhas.isEmpty()) throw AppException(QStringLiteral("Nenhum produto encontrado nesta Nota Fiscal."));
 
-    const bool nova = !entrada.base || entrada.base->dataHoraCriado.isNull() || entrada.itens.isEmpty();
     if (nova) entrada.itens.reserve(linhas.size());
     for (NotaFiscalCompraProdutoDto& linha : linhas) {
         if (nova) {
@@ -105,41 +148,63 @@ EntradaDto EntradaNotaFiscalCompraService::montarEntrada(std::optional<EntradaDt
         }
     }
     if (nova)
-        vincularProdutosAutomaticamente(entrada);
+        vincularProdutosAutomaticamente(entrada, std::move(catalogo));
     else
         carregarProdutoFornecedorEntradaItem(entrada);
     return entrada;
 }
 
 void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto& entrada) const {
-    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
-    const QList<ProdutoFornecedorDto> links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpj);
+    vincularProdutosAutomaticamente(entrada, std::nullopt);
+}
 
-    QStringList codigos;
-    for (const EntradaItemDto& item : entrada.itens)
-        if (const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item); !codigo.trimmed().isEmpty())
-            codigos << codigo;
-    const QList<ProdutoDto> candidatos =
-        codigos.isEmpty() ? QList<ProdutoDto>() : produtos_->getByListCodigoBarras(codigos);
+EntradaNotaFiscalCompraService::Catalogo EntradaNotaFiscalCompraService::lerCatalogo(const QString& cpfCnpjFornecedor,
+                                                                                    QStringList codigos) const {
+    Catalogo catalogo;
+    catalogo.cpfCnpjFornecedor = cpfCnpjFornecedor;
+    catalogo.links = produtosFornecedor_->getByCnpjFornecedor(cpfCnpjFornecedor);
+    if (!codigos.isEmpty()) catalogo.candidatos = produtos_->getByListCodigoBarras(codigos);
+    catalogo.codigos = std::move(codigos);
+    return catalogo;
+}
+
+void EntradaNotaFiscalCompraService::vincularProdutosAutomaticamente(EntradaDto& entrada,
+                                                                     std::optional<Catalogo> lido) const {
+    const QString cpfCnpj = entrada.notaFiscalCompra ? entrada.notaFiscalCompra->cpfCnpjFornecedor : QString();
+    QStringList codigos = entrada_nota_fiscal_compra_service::codigosDosItens(entrada);
+    Catalogo catalogo = lido && lido->cpfCnpjFornecedor == cpfCnpj && lido->codigos == codigos
+                            ? std::move(*lido)
+                            : lerCatalogo(cpfCnpj, std::move(codigos));
+    const QList<ProdutoFornecedorDto>& links = catalogo.links;
 
     // Each barcode to the first candidate carrying it: one look-up a line, not a walk of every
     // candidate's barcodes, which grows with the square of the invoice.
-    QHash<QString, const ProdutoDto*> porCodigoBarras;
-    for (const ProdutoDto& candidato : candidatos)
+    QHash<QString, ProdutoDto*> porCodigoBarras;
+    for (ProdutoDto& candidato : catalogo.candidatos)
         for (const ProdCodBarrasDto& cb : candidato.codigosBarras)
             if (!porCodigoBarras.contains(cb.codigoBarra)) porCodigoBarras.insert(cb.codigoBarra, &candidato);
 
     // By barcode. A line whose GTIN no product carries is not tried by its code.
+    std::vector<std::pair<EntradaItemDto*, ProdutoDto*>> porBarras;
+    QHash<const ProdutoDto*, int> linhasDoProduto;
     for (EntradaItemDto& item : entrada.itens) {
         const QString codigo = entrada_nota_fiscal_compra_service::codigoBarras(item);
         if (codigo.trimmed().isEmpty() || !item.produtoNotaFiscal) continue;
-        const ProdutoDto* produto = porCodigoBarras.value(codigo);
+        ProdutoDto* produto = porCodigoBarras.value(codigo);
         if (!produto) continue;
-        item.produto = *produto;
-        item.produtoFornecedor =
-            ProdutoFornecedorRepositoryLocal::vinculoDaLinha(links, produto->base->id, item.produtoNotaFiscal->unidadeTrib());
-        if (item.produtoFornecedor) entrada_nota_fiscal_compra_service::converter(item, *item.produtoFornecedor);
-        item.analytics.vinculadoAutomaticamente = true;
+        porBarras.emplace_back(&item, produto);
+        ++linhasDoProduto[produto];
+    }
+    for (auto [item, produto] : porBarras) {
+        // A product's last line takes the record itself, the others a copy.
+        if (--linhasDoProduto[produto] == 0)
+            item->produto = std::move(*produto);
+        else
+            item->produto = *produto;
+        item->produtoFornecedor = ProdutoFornecedorRepositoryLocal::vinculoDaLinha(
+            links, item->produto.base->id, item->produtoNotaFiscal->unidadeTrib());
+        if (item->produtoFornecedor) entrada_nota_fiscal_compra_service::converter(*item, *item->produtoFornecedor);
+        item->analytics.vinculadoAutomaticamente = true;
     }
 
     // By the supplier's code of the product, through its links.

@@ -34,7 +34,8 @@ public:
     // saved, or saved without items, gets one item per line of the invoice, then is tied
     // automatically; a saved one keeps its items as they are, each getting back its line (by
     // item number) and its link. "Nenhum produto encontrado nesta Nota Fiscal." when the
-    // invoice's XML has no lines.
+    // invoice's XML has no lines. A new entry's lines are read on a thread of their own while
+    // this thread reads the catalogue; the call may be made inside a transaction.
     EntradaDto montarEntrada(std::optional<EntradaDto> entrada, const NotaFiscalCompraDto& notaFiscal) const;
     // Ties the lines by the GTIN products carry, then the lines without GTIN by the supplier's
     // code of the product; a link found converts the quantity and the unit cost.
@@ -65,6 +66,18 @@ public:
     ProdutoVinculado cadastrarProduto(const EntradaItemDto& item, ProdutoDto produto) const;
 
 private:
+    // What the automatic tie reads of the catalogue: the supplier's links and the products
+    // carrying any of the codes, looked up in that order.
+    struct Catalogo {
+        QString cpfCnpjFornecedor;
+        QStringList codigos;
+        QList<ProdutoFornecedorDto> links;
+        QList<ProdutoDto> candidatos;
+    };
+    Catalogo lerCatalogo(const QString& cpfCnpjFornecedor, QStringList codigos) const;
+    // `lido`, read ahead, serves when it was read by the very codes and supplier of the entry.
+    void vincularProdutosAutomaticamente(EntradaDto& entrada, std::optional<Catalogo> lido) const;
+
     std::shared_ptr<EntradaRepositoryLocal> entradas_;
     std::shared_ptr<ProdutoRepositoryLocal> produtos_;
     std::shared_ptr<ProdutoFornecedorRepositoryLocal> produtosFornecedor_;

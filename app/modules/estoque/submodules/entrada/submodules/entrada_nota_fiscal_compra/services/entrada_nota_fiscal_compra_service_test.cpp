@@ -164,6 +164,62 @@ TEST_F(EntradaNotaFiscalCompraServiceTest, ALineWhoseGtinTwoProductsCarryTakesTh
     EXPECT_FALSE(entrada.itens[2].produto.base) << "a line with a blank GTIN";
 }
 
+// The catalogue is looked up ahead by the GTINs as the text writes them; where that reading
+// misses the line's GTIN (a character reference, a prefixed element), the lines read decide
+// and line 1 still takes its product.
+TEST_F(EntradaNotaFiscalCompraServiceTest, TheGtinsLookedUpAheadGiveWayToTheLinesRead) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    const QByteArray gtin = "<cEANTrib>7891000100103</cEANTrib>";
+    struct Caso {
+        const char* nome;
+        QByteArray escrito;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {"as written", gtin},
+             {"a character reference", "<cEANTrib>&#55;891000100103</cEANTrib>"},
+             {"a prefixed element",
+              "<n:cEANTrib xmlns:n='http://www.portalfiscal.inf.br/nfe'>7891000100103</n:cEANTrib>"},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        QByteArray xml = kNfeProcFornecedor;
+        xml.replace(gtin, caso.escrito);
+        const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal(xml));
+        ASSERT_EQ(entrada.itens.size(), 3);
+        ASSERT_TRUE(entrada.itens[0].produto.base);
+        EXPECT_EQ(entrada.itens[0].produto.base->id, refrigerante.base->id);
+        EXPECT_TRUE(entrada.itens[0].analytics.vinculadoAutomaticamente);
+        EXPECT_FALSE(entrada.itens[1].produto.base);
+        EXPECT_FALSE(entrada.itens[2].produto.base);
+    }
+}
+
+// Opened where the caller holds the shared connection (inside its transaction, or its lock),
+// the entry is still made, its catalogue read through what the caller holds: line 1 takes the
+// name its product was given in that open transaction. A read of the catalogue that waited for
+// the caller's lock would never end.
+TEST_F(EntradaNotaFiscalCompraServiceTest, AnEntryOpenedWhileTheCallerHoldsTheConnectionIsStillMade) {
+    const ProdutoDto refrigerante = salvar(novoProduto(QStringLiteral("Refrigerante lata"), {kGtinRefrigerante}));
+    const auto montar = [&](const QString& descricao) {
+        const EntradaDto entrada = service.montarEntrada(std::nullopt, notaFiscal());
+        ASSERT_EQ(entrada.itens.size(), 3);
+        ASSERT_TRUE(entrada.itens[0].produto.base);
+        EXPECT_EQ(entrada.itens[0].produto.descricao, descricao);
+    };
+    {
+        SCOPED_TRACE("inside a transaction");
+        db()->transaction([&](Transaction& txn) {
+            txn.execute(QStringLiteral("UPDATE produto SET descricao = 'Refrigerante lata 350 ml' WHERE id_produto = ?"),
+                        {refrigerante.base->id});
+            montar(QStringLiteral("Refrigerante lata 350 ml"));
+        });
+    }
+    {
+        SCOPED_TRACE("holding the connection's lock");
+        const auto guard = db()->lock();
+        montar(QStringLiteral("Refrigerante lata 350 ml"));
+    }
+}
+
 // A new line's unit cost is its cost per taxable unit cut to the cent on millionths: 0.58 over
 // 2 units is 0.29 where the binary cut gives 0.28; a line of no taxable quantity costs 0.
 TEST_F(EntradaNotaFiscalCompraServiceTest, ANewLinesUnitCostIsCutToTheCentOnMillionths) {

@@ -3,10 +3,13 @@
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_teste.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 
 namespace order_ifood_service_test {
+
+using IFoodTeste::textoDe;
 
 using json = nlohmann::ordered_json;
 
@@ -35,14 +38,6 @@ protected:
                                             {"orderId", orderId},
                                             {"fullCode", "HANDSHAKE_DISPUTE"},
                                             {"metadata", metadata}}}));
-    }
-    QString textoDe(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppException& e) {
-            return e.text();
-        }
-        return QStringLiteral("(sem falha)");
     }
 
     IFoodStandIn stand;

@@ -147,6 +147,8 @@ Itens itemMultissabor(const OrderItems& pedido, const ProdutoDto& produto, const
         quantidadeDeSabores += double(std::max<qint64>(opcao.quantity.value_or(1), 0));
     }
     LinhaMultissabor::exigirTamanho(produto.descricao, double(pedido.quantity.value_or(1)), quantidadeDeSabores);
+    // Each flavour item takes a share of the pizza in whole hundredths.
+    LinhaMultissabor::exigirSaboresPorUnidade(produto.descricao, quantidadeDeSabores);
     Itens sabores;
     for (const SaborPedido& pedidoDeSabor : pedidosDeSabor) {
         for (qint64 n = 1; n <= pedidoDeSabor.quantidade; ++n) {

@@ -209,6 +209,17 @@ TEST_F(OrderIFoodVendaTest, PizzaSharesAddUpToTheirLine) {
         ASSERT_EQ(quotas.size(), 2) << sabores;
         for (const QList<double>& unidade : quotas) EXPECT_DOUBLE_EQ(soma(unidade), 1.0) << sabores;
     }
+    // A hundred flavour items a unit, the most a unit splits into: a hundredth each.
+    json cem = IFoodServer::pedidoPizza(QStringLiteral("pizza-100"), 2);
+    cem["items"][0]["options"][0]["quantity"] = 99;
+    const VendaDto venda = importar(cem);
+    ASSERT_EQ(venda.itens.size(), 200);
+    QList<double> liquidos;
+    for (const VendaItemDto& item : venda.itens) {
+        EXPECT_DOUBLE_EQ(item.qtd, 0.01);
+        liquidos << item.valorTotalLiquido;
+    }
+    EXPECT_DOUBLE_EQ(soma(liquidos), 84.66);
 }
 
 // A crust shared by the whole pizza rides on every flavour at its share, so each unit's
@@ -333,6 +344,11 @@ TEST_F(OrderIFoodVendaTest, UnconvertibleOrdersSaveNoSale) {
         {[](json& o) { o["orderType"] = "DRONE"; }, "Tipo de entrega não implementada: \"DRONE\"."},
         {[](json& o) { o["payments"]["methods"][0]["method"] = "BITCOIN"; },
          "Método de pagamento não implementado. Método: \"BITCOIN\"."},
+        {[](json& o) {
+             o = IFoodServer::pedidoPizza(QStringLiteral("falho"), 2);
+             o["items"][0]["options"][0]["quantity"] = 100;
+         },
+         "O produto \"Pizza\" veio com 101 sabores em uma unidade. Um item multissabor aceita até 100 sabores por unidade."},
     };
     for (const Caso& caso : casos) {
         json pedido = IFoodServer::pedido(Pedido::entregaDinheiro, "falho");

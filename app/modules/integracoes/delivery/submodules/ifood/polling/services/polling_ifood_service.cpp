@@ -16,6 +16,7 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
+#include "app/shared/polling/dispositivo_do_polling.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/exceptions/nao_pertence_caixa_exception.h"
 #include "app/shared/utils/logger.h"
@@ -111,12 +112,7 @@ bool PollingIFoodService::dispositivoDoPolling(const Colaboradores& c) {
     if (!BaseCentralizadaState::ativada()) return true;
     std::optional<ConfiguracaoIFoodDto> config = c.configuracao->get();
     if (!config) return false;
-    if (config->idDispositivoPolling == ConfiguracaoIFoodDto::kIdDispositivoZero) {
-        config->idDispositivoPolling = BaseCentralizadaState::idDispositivo();
-        c.configuracao->saveOrUpdate(*config);
-        return true;
-    }
-    return config->idDispositivoPolling == BaseCentralizadaState::idDispositivo();
+    return ehDispositivoDoPolling(config->idDispositivoPolling, [&] { c.configuracao->saveOrUpdate(*config); });
 }
 
 void PollingIFoodService::process() {

@@ -1,6 +1,9 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/repositories/sincronizacao_ifood_repository_local.h"
 
+#include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/database_executor.h"
+#include "app/shared/sqflite/sqflite_helper.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 void SincronizacaoIFoodRepositoryLocal::create(Batch& batch) {
     batch.execute(QStringLiteral(
@@ -26,4 +29,25 @@ void SincronizacaoIFoodRepositoryLocal::salvar(DatabaseExecutor& db, const QStri
                                                const QString& idEntidade) {
     db.execute(QStringLiteral("INSERT INTO sincronizacao_ifood (nome_entidade, id_entidade) VALUES (?, ?)"),
                {nomeEntidade, idEntidade});
+}
+
+QList<SincronizacaoIFoodDto> SincronizacaoIFoodRepositoryLocal::getAll(DatabaseExecutor& db) {
+    QList<SincronizacaoIFoodDto> records;
+    for (const SqlRow& row : db.rawQuery(QStringLiteral(
+             "SELECT id_sincronizacao_ifood, nome_entidade, id_entidade FROM sincronizacao_ifood ORDER BY id_sincronizacao_ifood")))
+        records.append({row.value(getPrimaryKey()).toLongLong(), row.value(QStringLiteral("nome_entidade")).toString(),
+                        row.value(QStringLiteral("id_entidade")).toString()});
+    return records;
+}
+
+void SincronizacaoIFoodRepositoryLocal::deletar(DatabaseExecutor& db, const SincronizacaoIFoodDto& record) {
+    const QString id = record.idSincronizacaoIfood ? QString::number(*record.idSincronizacaoIfood) : QString();
+    int excluidos = 0;
+    try {
+        excluidos = db.execute(QStringLiteral("DELETE FROM sincronizacao_ifood WHERE id_sincronizacao_ifood = ?"),
+                               {record.idSincronizacaoIfood ? QVariant(*record.idSincronizacaoIfood) : QVariant()});
+    } catch (const DatabaseException& e) {
+        SQFLiteHelper::throwable(e, QStringLiteral("sincronizacao_ifood"), id, Operacao::Delete);
+    }
+    if (excluidos == 0) throw AppException(QStringLiteral("Nenhum registro foi excluído."));
 }

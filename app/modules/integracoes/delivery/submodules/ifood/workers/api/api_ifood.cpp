@@ -192,6 +192,7 @@ nlohmann::ordered_json ApiIFood::execute(ApiIFoodMethod method, const QString& p
             continue;
         }
         if (response.status >= 200 && response.status <= 202) {
+            if (options.respostaEmTexto) return QString::fromUtf8(response.body).toStdString();
             nlohmann::ordered_json body = api_ifood::corpo(response);
             if (body.is_discarded())
                 throw ApiIFoodException(QStringLiteral("O iFood enviou uma resposta que não pôde ser lida."), response);

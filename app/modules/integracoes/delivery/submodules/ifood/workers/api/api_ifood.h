@@ -46,6 +46,8 @@ struct ApiIFoodRequestOptions {
     // Replace a header of the same name.
     HttpHeaders adicionalHeaders;
     bool generateNewTokenOnError = true;
+    // The answer is plain text rather than JSON: it comes back as a JSON string.
+    bool respostaEmTexto = false;
 };
 
 // The merchant API's client: the stored bearer token on every request, a new token pair once

@@ -9,6 +9,7 @@
 
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_teste.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_interceptor.h"
@@ -16,6 +17,9 @@
 #include "app/shared/time/testdata/manual_clock.h"
 
 namespace api_ifood_test {
+
+using IFoodTeste::noRelogio;
+using IFoodTeste::textoDe;
 
 using json = nlohmann::ordered_json;
 
@@ -37,42 +41,6 @@ protected:
         SqfliteSchema schema;
         schema.tableCreators = {[](Batch& batch) { ConfiguracaoIFoodRepositoryLocal().create(batch); }};
         return schema;
-    }
-
-    // Runs `work` on a worker, as the services run, on a manual clock that moves only while
-    // the worker waits on it, straight to the end of each wait; gives the waits in order.
-    QList<qint64> noRelogio(const std::function<void()>& work) {
-        ManualClock clock;
-        std::atomic<bool> done{false};
-        std::exception_ptr failure;
-        std::thread worker([&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-        });
-        QList<qint64> esperas;
-        QDeadlineTimer deadline(60000);
-        while (!done && !deadline.hasExpired()) {
-            QCoreApplication::processEvents();
-            if (clock.pending() == 0) continue;
-            esperas << clock.dueIn().first();
-            clock.advance(int(esperas.last()));
-        }
-        worker.join();
-        if (failure) std::rethrow_exception(failure);
-        return esperas;
-    }
-
-    QString textoDe(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const AppException& e) {
-            return e.text();
-        }
-        return QStringLiteral("(sem falha)");
     }
 
     IFoodStandIn stand;

@@ -1,0 +1,33 @@
+#include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
+
+#include "app/shared/api/api.h"
+#include "app/shared/api/i_catalogo_online_api.h"
+#include "app/shared/time/clock.h"
+
+void CatalogoCupomService::incrementarOuDecrementarQtdVezesUtilizado(const std::optional<QString>& idCupom, bool incrementar) {
+    if (!idCupom) return;
+    repository().incrementarOuDecrementarQtdVezesUtilizado(*idCupom, incrementar);
+    if (!BaseCentralizadaState::ativada()) return;
+    const std::optional<CatalogoCupomDto> cupom = getById(*idCupom);
+    if (cupom && cupom->quantidadeUsoCupom) sinc().atualizarQuantidadeUtilizadaCloud(*idCupom, *cupom->quantidadeUsoCupom);
+}
+
+EnumStatusCupom CatalogoCupomService::obterStatus(const CatalogoCupomDto& c) {
+    if (c.habilitarPrazoValidade && c.dataTerminoValidade.isValid() && c.dataTerminoValidade < Clock::current().now())
+        return EnumStatusCupom::expirado;
+    if (!c.habilitarLimiteUsoGeral || !c.limiteUsoGeral) return EnumStatusCupom::ativo;
+    if (c.quantidadeUsoCupom && *c.quantidadeUsoCupom >= *c.limiteUsoGeral) return EnumStatusCupom::esgotado;
+    return EnumStatusCupom::ativo;
+}
+
+QList<CatalogoCupomDto> CatalogoCupomService::getCuponsComLimiteUsoCliente() const {
+    QList<CatalogoCupomDto> cupons;
+    for (const CatalogoCupomDto& cupom : getAll())
+        if (cupom.habilitarLimiteUsoCliente) cupons << cupom;
+    return cupons;
+}
+
+void CatalogoCupomService::limparQuantidadeVezesUtilizado(const QString& codigoCupom) const {
+    if (!api_) return;
+    api_->post(QStringLiteral("CupomDescontoUso/") + Api::pathSegment(codigoCupom), std::nullopt);
+}

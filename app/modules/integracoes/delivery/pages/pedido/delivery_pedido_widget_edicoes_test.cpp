@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/modules/entregador/stores/entregador_store.h"
+#include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
+#include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
+#include "app/modules/integracoes/delivery/services/delivery_service.h"
+#include "app/modules/integracoes/delivery/testdata/delivery_acoes_fixture.h"
+#include "app/shared/components/theme/app_theme.h"
+#include "testing/screen_testing.h"
+
+namespace delivery_pedido_widget_edicoes_test {
+
+using S = EnumDeliveryPedidoStatus;
+using T = EnumDeliveryTipoEntrega;
+
+// The order view's customer, driver and map controls over the board's stand-ins.
+class DeliveryPedidoWidgetEdicoesTest : public DeliveryAcoesTest {
+protected:
+    void SetUp() override {
+        DeliveryAcoesTest::SetUp();
+        AppTheme().apply(*qApp);
+        vista = std::make_unique<DeliveryPedidoWidget>(DeliveryPedidoWidget::Dependencias{
+            pedidoController, controller, std::make_shared<DeliveryStatusTick>(),
+            std::make_shared<DeliveryService>([] { return false; }, nullptr)});
+        ScreenTest::showAt(vista.get(), QSize(700, 900));
+    }
+    void TearDown() override {
+        ScreenTest::stopWatching();
+        vista.reset();
+        DeliveryAcoesTest::TearDown();
+    }
+    void mostrar(const std::shared_ptr<VendaStore>& p) {
+        pedidoController->setPedido(p);
+        ScreenTest::settle();
+    }
+    QPushButton* botao(const QString& chave) const {
+        auto* b = vista->findChild<QPushButton*>(chave);
+        return b && b->isVisibleTo(vista.get()) ? b : nullptr;
+    }
+    EntregadorConfigDto caio() {
+        db()->execute("INSERT OR IGNORE INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
+        EntregadorConfigDto c;
+        c.base = BaseDtoFields();
+        c.base->id = QStringLiteral("e-caio");
+        c.nome = QStringLiteral("Caio");
+        return c;
+    }
+    // Out for delivery with Ana, whom the app reports as having accepted it.
+    std::shared_ptr<VendaStore> aceitoPelaAna() {
+        const std::shared_ptr<VendaStore> p = pedido(S::saiuParaEntrega, QString(), T::entregaNoEndereco);
+        p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
+        p->delivery()->setIdPedidoAppEntregador(QStringLiteral("app-1"));
+        p->delivery()->setStatusRovix(EnumStatusEntregaRovix::aceito);
+        return p;
+    }
+
+    std::unique_ptr<DeliveryPedidoWidget> vista;
+};
+
+// "SELECIONAR" without a driver, "ALTERAR" with one, neither label nor action once the app's
+// driver accepted, and no button once the order is delivered.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, TheDriverButtonFollowsTheDriverAndTheApp) {
+    struct Caso {
+        const char* nome;
+        S status;
+        bool comEntregador;
+        std::optional<EnumStatusEntregaRovix> app;
+        std::optional<QString> rotulo;
+        bool ativo;
+    };
+    const Caso casos[] = {{"no driver", S::aberto, false, std::nullopt, "SELECIONAR", true},
+                          {"a driver", S::prontoParaEntregar, true, std::nullopt, "ALTERAR", true},
+                          {"accepted in the app", S::saiuParaEntrega, true, EnumStatusEntregaRovix::aceito, "", false},
+                          {"delivered", S::entregue, true, std::nullopt, std::nullopt, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::shared_ptr<VendaStore> p = pedido(caso.status, QString(), T::entregaNoEndereco);
+        if (caso.comEntregador) p->setEntregador(EntregadorConfigFactory::fromDto(caio()));
+        p->delivery()->setStatusRovix(caso.app);
+        mostrar(p);
+        QPushButton* b = botao(QStringLiteral("btn entregador"));
+        ASSERT_EQ(b != nullptr, caso.rotulo.has_value());
+        if (!b) continue;
+        EXPECT_EQ(b->text(), *caso.rotulo);
+        EXPECT_EQ(b->isEnabled(), caso.ativo);
+    }
+}
+
+// A new driver is saved with the order; the same one chosen again saves nothing.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, ChoosingADifferentDriverSavesItAndTheSameOneDoesNot) {
+    const std::shared_ptr<VendaStore> p = pedido(S::prontoParaEntregar, QString(), T::entregaNoEndereco);
+    mostrar(p);
+    telas.entregador = caio();
+    ScreenTest::click(botao(QStringLiteral("btn entregador")));
+    ASSERT_TRUE(ScreenTest::settle());
+    const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+    ASSERT_TRUE(gravada->entregador.has_value());
+    EXPECT_EQ(gravada->entregador->base->id, QStringLiteral("e-caio"));
+    EXPECT_EQ(botao(QStringLiteral("btn entregador"))->text(), QStringLiteral("ALTERAR"));
+
+    const int versao = gravada->versao;
+    ScreenTest::click(botao(QStringLiteral("btn entregador")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(telas.buscasEntregador.size(), 2);
+    EXPECT_EQ(vendas->getById(p->base().id)->versao, versao) << "the same driver: nothing saved";
+}
+
+// "VER LOCALIZAÇÃO" only for a delivery the app's driver accepted; it opens the map with the
+// driver's link and the customer's address, or, without a maps key, the notice.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithTheDriversLink) {
+    const std::shared_ptr<VendaStore> p = aceitoPelaAna();
+    mostrar(p);
+    EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "the app is off";
+    rovixLigado(QStringLiteral("chave-mapas"));
+    ScreenTest::await(controller->buscarRovix());
+    ScreenTest::settle();
+    ASSERT_NE(botao(QStringLiteral("btn ver localizacao")), nullptr);
+    EXPECT_EQ(vista->findChild<QLabel*>(QStringLiteral("status rovix"))->text(), QStringLiteral("Aceito pelo entregador"));
+    ScreenTest::click(botao(QStringLiteral("btn ver localizacao")));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(telas.mapas.size(), 1);
+    EXPECT_EQ(telas.mapas[0].chave, QStringLiteral("chave-mapas"));
+    EXPECT_EQ(telas.mapas[0].entregadorId, QStringLiteral("V-1"));
+    EXPECT_EQ(telas.mapas[0].endereco.logradouro, QStringLiteral("Rua das Flores"));
+
+    RovixDto semChave = *rovix->get();
+    semChave.apiKeyGoogleMaps = QString();
+    rovix->saveOrUpdate(semChave);
+    ScreenTest::await(controller->buscarRovix());
+    ScreenTest::settle();
+    ScreenTest::click(botao(QStringLiteral("btn ver localizacao")));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(telas.mapas.size(), 2);
+    EXPECT_EQ(telas.mapas[1].chave, std::nullopt) << "the notice that the key is missing";
+
+    p->delivery()->setStatusRovix(EnumStatusEntregaRovix::pendente);
+    ScreenTest::settle();
+    EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "not yet accepted";
+}
+
+// A marketplace order whose address was not found takes a registered customer from the search,
+// saved and announced; a counter order never offers it.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, SelectingTheCustomerOfAnUnlocatedMarketplaceOrderSavesIt) {
+    mostrar(pedido(S::aberto));
+    EXPECT_EQ(botao(QStringLiteral("btn selecionar cliente")), nullptr) << "a counter order";
+
+    const std::shared_ptr<VendaStore> p = pedido(S::aberto, QStringLiteral("o-1"));
+    ScreenTest::await(controller->load());
+    mostrar(p);
+    ClienteDto bruna;
+    bruna.base = BaseDtoFields();
+    bruna.nome = QStringLiteral("Bruna");
+    telas.cliente = bruna;
+    QString aviso;
+    ScreenTest::whenShown(QStringLiteral("btn ok success"), [&aviso](QWidget* ok) {
+        for (QLabel* l : ok->window()->findChildren<QLabel*>()) aviso += l->text();
+        ScreenTest::click(ok);
+    });
+    ScreenTest::click(botao(QStringLiteral("btn selecionar cliente")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_TRUE(aviso.contains(QStringLiteral("O cliente do pedido foi atualizado."))) << aviso.toStdString();
+    EXPECT_EQ(vendas->getById(p->base().id)->cliente->nomeCliente, QStringLiteral("Bruna"));
+    EXPECT_EQ(pedidoController->pedido()->clienteDisplay(), QStringLiteral("Bruna"));
+}
+
+}  // namespace delivery_pedido_widget_edicoes_test

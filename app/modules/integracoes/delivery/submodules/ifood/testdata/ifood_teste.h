@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+
+#include "app/shared/time/testdata/manual_clock.h"
+#include "pkg_utils/exceptions/app_exception.h"
+
+// What the marketplace's tests share.
+namespace IFoodTeste {
+
+// Runs `work` on a worker, as the services run, on a manual clock that moves only while the
+// worker waits on it, straight to the end of each wait; gives the waits in order.
+inline QList<qint64> noRelogio(const std::function<void()>& work) {
+    ManualClock clock;
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    QList<qint64> esperas;
+    QDeadlineTimer deadline(60000);
+    while (!done && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        if (clock.pending() == 0) continue;
+        esperas << clock.dueIn().first();
+        clock.advance(int(esperas.last()));
+    }
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+    return esperas;
+}
+
+// The operator's text of what `call` failed with.
+inline QString textoDe(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const AppException& e) {
+        return e.text();
+    }
+    return QStringLiteral("(sem falha)");
+}
+
+}  // namespace IFoodTeste
