@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -32,8 +33,13 @@ inline QList<qint64> noRelogio(const std::function<void()>& work) {
     QList<qint64> esperas;
     QDeadlineTimer deadline(60000);
     while (!done && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        if (clock.pending() == 0) continue;
+        // The worker's wait reaches this thread as a posted call that starts its timer: only
+        // those calls are delivered here, as the clock itself does, never a turn of the loop.
+        QCoreApplication::sendPostedEvents();
+        if (clock.pending() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         esperas << clock.dueIn().first();
         clock.advance(int(esperas.last()));
     }
