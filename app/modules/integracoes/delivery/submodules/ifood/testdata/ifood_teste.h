@@ -33,8 +33,8 @@ inline QList<qint64> noRelogio(const std::function<void()>& work) {
     QList<qint64> esperas;
     QDeadlineTimer deadline(60000);
     while (!done && !deadline.hasExpired()) {
-        // The worker's wait reaches this thread as a posted call that starts its timer: only
-        // those calls are delivered here, as the clock itself does, never a turn of the loop.
+        // The worker's waits reach this thread as posted calls (starting its timer, then deleting
+        // it): posted events are delivered here, as the clock itself does, never a turn of the loop.
         QCoreApplication::sendPostedEvents();
         if (clock.pending() == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -44,6 +44,8 @@ inline QList<qint64> noRelogio(const std::function<void()>& work) {
         clock.advance(int(esperas.last()));
     }
     worker.join();
+    // The last wait's timer deletion, while this clock still lives.
+    QCoreApplication::sendPostedEvents();
     if (failure) std::rethrow_exception(failure);
     return esperas;
 }

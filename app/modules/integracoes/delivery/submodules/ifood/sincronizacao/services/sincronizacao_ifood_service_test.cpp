@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/sincronizacao_ifood_fixture.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 
@@ -230,7 +233,10 @@ TEST_F(SincronizacaoIFoodServiceTest, CancelStopsBetweenProducts) {
         }
     });
     QDeadlineTimer deadline(30000);
-    while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) QCoreApplication::processEvents();
+    while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     context.cancelado = true;
     stand.server.releaseHeldAnswers();
     worker.join();
