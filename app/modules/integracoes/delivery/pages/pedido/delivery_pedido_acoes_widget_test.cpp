@@ -241,7 +241,9 @@ TEST_F(DeliveryPedidoAcoesImpressaoTest, ConfirmingPrintsTheOrderReceiptAndStart
     ScreenTest::click(proximo());
     ASSERT_TRUE(ScreenTest::settle());
     ASSERT_EQ(statusGravado(*p), S::aberto);
-    ASSERT_TRUE(captura.esperarJobs(1)) << "the order receipt after the confirmation";
+    // The print's worker hops come back through this thread's loop: wait turning it, never blocked on the capture.
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !captura.jobs().isEmpty(); }, 10000))
+        << "the order receipt after the confirmation";
     abrir(p);
     ScreenTest::click(proximo());
     ASSERT_TRUE(ScreenTest::settle());
