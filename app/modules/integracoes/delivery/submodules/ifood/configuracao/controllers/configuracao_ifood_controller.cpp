@@ -1,5 +1,6 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/controllers/configuracao_ifood_controller.h"
 
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -179,6 +180,23 @@ void ConfiguracaoIFoodController::setIdDispositivoPolling(const QString& id) {
     if (!configuracao_) return;
     configuracao_->setIdDispositivoPolling(id);
     emit changed();
+}
+
+QCoro::Task<> ConfiguracaoIFoodController::sincronizar() {
+    // The worker holds the run and the context itself: the screen may close while it runs.
+    std::function<void()> run = [servico = s_.sincronizacao, context = sincronizacaoIFoodContext_] {
+        servico->sincronizar(*context);
+    };
+    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(run));
+    const std::exception_ptr falha = co_await fim;
+    if (falha) std::rethrow_exception(falha);
+}
+
+void ConfiguracaoIFoodController::limparBaseApi() { s_.sincronizacao->limparBase(); }
+
+bool ConfiguracaoIFoodController::setCancel(bool cancelado) {
+    sincronizacaoIFoodContext_->cancelado = cancelado;
+    return cancelado;
 }
 
 void ConfiguracaoIFoodController::afterSave() { Navigator::instance().popRoute(); }

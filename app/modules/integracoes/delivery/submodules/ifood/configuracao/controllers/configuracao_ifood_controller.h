@@ -11,12 +11,16 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/stores/configuracao_ifood_store.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/stores/ifood_merchant_data_store.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/dtos/sincronizacao_ifood_context.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
+
+class ISincronizacaoIFoodService;
 
 // "iFood": the marketplace settings being edited, the shop's merchant as the marketplace shows
 // it and, with the centralised base active, the company's devices. The blocking operations
 // (load, saves, the marketplace's reads) run on a worker; the state they change is written on
 // the controller's own thread, which `changed` tells.
+
 class ConfiguracaoIFoodController : public IFormController {
     Q_OBJECT
 public:
@@ -24,6 +28,7 @@ public:
         std::shared_ptr<ConfiguracaoIFoodService> configuracao;
         std::shared_ptr<IMerchantIFoodService> merchant;
         std::shared_ptr<ICatalogIFoodService> catalogos;
+        std::shared_ptr<ISincronizacaoIFoodService> sincronizacao;
         std::function<bool()> baseCentralizadaAtiva;
         std::function<QString()> idDispositivo;
         std::function<QList<DispositivoClienteDto>()> dispositivos;
@@ -71,6 +76,15 @@ public:
     void ativar(const QString& accessToken, const QString& refreshToken);
     void setIdDispositivoPolling(const QString& id);
 
+    // What this screen's menu runs share with the runner: their failed entities and the
+    // operator's stop.
+    SincronizacaoIFoodContext& sincronizacaoIFoodContext() const { return *sincronizacaoIFoodContext_; }
+    // One menu run over this screen's context, on a worker; its failure is rethrown here.
+    QCoro::Task<> sincronizar();
+    // Blocking: the menu removed from the marketplace, every group and product queued again.
+    void limparBaseApi();
+    bool setCancel(bool cancelado);
+
     // Of two or more catalogues the delivery one ("DEFAULT"), else the one in the shop
     // ("INDOOR"). Fails with "Nenhum catálogo do iFood foi encontrado." or "Nenhum catálogo
     // foi selecionado.".
@@ -97,4 +111,6 @@ private:
     bool erroAoReconectarApi_ = false;
     bool baseCentralizadaAtiva_ = false;
     QList<DispositivoClienteDto> dispositivos_;
+    // Shared with the run's worker, which may outlive the screen.
+    std::shared_ptr<SincronizacaoIFoodContext> sincronizacaoIFoodContext_ = std::make_shared<SincronizacaoIFoodContext>();
 };
