@@ -34,6 +34,8 @@ void ConfiguracaoIFoodController::load() {
     std::optional<QString> merchantId;
     naTela([&] {
         configuracao_ = lido ? ConfiguracaoIFoodStoreFactory::fromDto(*lido) : ConfiguracaoIFoodStoreFactory::novo();
+        tokensLidos_.reset();
+        if (lido) tokensLidos_ = std::pair{lido->accessToken, lido->refreshToken};
         baseCentralizadaAtiva_ = ativa;
         dispositivos_ = std::move(dispositivos);
         merchantId = configuracao_->merchantId();
@@ -73,13 +75,25 @@ void ConfiguracaoIFoodController::carregarInfoRestaurante(const std::optional<QS
 
 void ConfiguracaoIFoodController::save() {
     ConfiguracaoIFoodDto dto;
+    std::optional<std::pair<QString, QString>> lidos;
     naTela([&] {
         if (!configuracao_) throw ApiIFoodConfigurationException();
         dto = configuracao_->toDto();
+        lidos = tokensLidos_;
     });
+    // A pair the screen did not change goes as it is stored now: the poller may have renewed it
+    // while the screen was open, and the one read then is spent.
+    if (lidos && lidos->first == dto.accessToken && lidos->second == dto.refreshToken) {
+        if (const std::optional<ConfiguracaoIFoodDto> atual = s_.configuracao->get()) {
+            const ConfiguracaoIFoodDto vigente = s_.configuracao->comTokenRenovado(*atual);
+            dto.accessToken = vigente.accessToken;
+            dto.refreshToken = vigente.refreshToken;
+        }
+    }
     const ConfiguracaoIFoodDto salvo = s_.configuracao->saveOrUpdate(dto);
     naTela([&] {
         configuracao_ = ConfiguracaoIFoodStoreFactory::fromDto(salvo);
+        tokensLidos_ = std::pair{salvo.accessToken, salvo.refreshToken};
         if (!salvo.iFoodHabilitado && s_.pararAvisoSonoro) s_.pararAvisoSonoro();
     });
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/catalog_ifood_service.h"
@@ -60,7 +61,8 @@ public:
     // Blocking. Fails with "As credenciais do iFood não puderam ser carregadas. Por favor!
     // Reinicie o seu aplicativo." before the company data chose the client pair.
     void load() override;
-    // Blocking: the settings as they stand, then a store of what was stored.
+    // Blocking: the settings as they stand, then a store of what was stored. The token pair is
+    // the stored one unless the activation on this screen replaced it.
     void save() override;
     // Blocking: the whole save of the screen, each step told through `mensagem`. Switched on
     // for the first time it also picks the merchant (asking when there are several) and its
@@ -111,6 +113,8 @@ private:
     bool erroAoReconectarApi_ = false;
     bool baseCentralizadaAtiva_ = false;
     QList<DispositivoClienteDto> dispositivos_;
+    // The pair as the last load or save found it.
+    std::optional<std::pair<QString, QString>> tokensLidos_;
     // Shared with the run's worker, which may outlive the screen.
     std::shared_ptr<SincronizacaoIFoodContext> sincronizacaoIFoodContext_ = std::make_shared<SincronizacaoIFoodContext>();
 };
