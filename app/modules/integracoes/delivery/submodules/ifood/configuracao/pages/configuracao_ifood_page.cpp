@@ -130,6 +130,13 @@ ConfiguracaoIFoodPage::ConfiguracaoIFoodPage(std::shared_ptr<ConfiguracaoIFoodCo
         botao->setMinimumHeight(44);
         botao->setIconSize(QSize(22, 22));
         botao->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));
+        auto* seta = new QLabel(QStringLiteral("›"));
+        seta->setFont(AppTheme::current().font(20));
+        seta->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* linha = new QHBoxLayout(botao);
+        linha->setContentsMargins(8, 0, 12, 0);
+        linha->addStretch(1);
+        linha->addWidget(seta);
         connect(botao, &QPushButton::clicked, this, acao);
         menu_ << EntradaMenu{botao, icone};
         return botao;

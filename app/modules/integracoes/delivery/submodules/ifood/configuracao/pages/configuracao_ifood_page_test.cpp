@@ -119,6 +119,11 @@ TEST_F(ConfiguracaoIFoodPageTest, ActivatingPicksTheMerchantAmongTwoSavesAndStar
     EXPECT_EQ(salvo.accessToken, stand.ifood.accessToken());
     EXPECT_FALSE(app().pollingIFood().stopped());
     EXPECT_TRUE(ScreenTest::find<QCheckBox>(QStringLiteral("Notificação"))->isEnabled());
+
+    // Everything was saved: the screen is left without a question.
+    clicar(QStringLiteral("AppBarBack"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfiguracaoIFoodPage")) == nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("FormConfirmationWidgetRoute")), nullptr);
 }
 
 // A refused or unreadable answer keeps the dialog, its user code and the field; every attempt
