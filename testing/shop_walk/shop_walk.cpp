@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <cmath>
 #include <functional>
 #include <sqlite3.h>
@@ -1173,7 +1174,10 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
     // The marketplace's portal hands out "AUTH-OK" for the user code; the account has two
     // merchants, and the shop is the first.
     if (!step(QStringLiteral("The marketplace account activated"), [&](DrivenProgram& p) {
-        p.click(QStringLiteral("BtnConfig"));
+        // From the closed register's totals, under the counter's menu, back to the dashboard.
+        p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("MenuLateral Sair"), kSlowMs);
+        p.click(QStringLiteral("BtnConfig"), kSlowMs);
         p.clickText(QStringLiteral("iFood"), kSlowMs);
         p.waitKey(QStringLiteral("ConfiguracaoIFoodPage"), kSlowMs);
         p.click(QStringLiteral("Habilitar integração com o iFood"), kSlowMs);
@@ -1185,6 +1189,8 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         p.click(QStringLiteral("Restaurante merchant-aurora"));
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Titulo status iFood"}, {"contains", "iFood"}, {"timeout", kSlowMs}});
         p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Sincronizar cardápio"}, {"enabled", true}});
+        // The tile shows before the save sequence has ended: the screen is left once it has.
+        p.waitKeyGone(QStringLiteral("LoadingDialog"), kSlowMs);
         p.click(QStringLiteral("AppBarBack"));
         p.waitKeyGone(QStringLiteral("ConfiguracaoIFoodPage"), kSlowMs);
         p.click(QStringLiteral("AppBarBack"));
@@ -1197,9 +1203,18 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         const std::string produto =
             Database(data() + QStringLiteral("/databases/oskel_db.db"))
                 .text("SELECT id_produto FROM produto WHERE descricao = 'Leite condensado 395g' AND data_hora_deletado IS NULL");
+        ASSERT_FALSE(produto.empty());
         standIns_.write(QByteArray("ifood-pedido ") + QByteArray::fromStdString(produto) + "\n");
+        // Nothing turns this thread's loop to send it.
+        ASSERT_TRUE(standIns_.waitForBytesWritten(kStandInsMs));
         p.click(QStringLiteral("BtnDelivery"));
-        p.waitContains(QStringLiteral("Souza"), 3 * kSlowMs);
+        // The board paints its cards from the stored orders: the walk reads the store.
+        QDeadlineTimer prazo(3 * kSlowMs);
+        while (Database(data() + QStringLiteral("/databases/oskel_db.db"))
+                       .text("SELECT COUNT(*) FROM venda WHERE delivery_ifood_id = 'pedido-try-1'") != "1") {
+            ASSERT_FALSE(prazo.hasExpired()) << "the marketplace's order was not taken in";
+            QThread::msleep(500);
+        }
         p.click(QStringLiteral("AppBarBack"));
         p.waitKey(QStringLiteral("BtnCaixa"), kSlowMs);
     })) return;
