@@ -16,7 +16,10 @@ void ConfiguracaoIFoodService::guardarTokenRenovado(const QString& substituido, 
                                                     const QString& refreshToken) {
     {
         QMutexLocker lock(&tokenRenovadoMutex_);
-        tokenRenovado_ = TokenRenovado{substituido, accessToken, refreshToken};
+        // A renewal of a kept pair replaces it over the pair still stored.
+        const QString armazenado =
+            tokenRenovado_ && tokenRenovado_->refreshToken == substituido ? tokenRenovado_->substituido : substituido;
+        tokenRenovado_ = TokenRenovado{armazenado, accessToken, refreshToken};
     }
     updateToken(accessToken, refreshToken);
     esquecerTokenRenovado(refreshToken);

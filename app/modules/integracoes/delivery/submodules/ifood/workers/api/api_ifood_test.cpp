@@ -160,6 +160,15 @@ TEST_F(ApiIFoodTest, ARenewedPairThatCouldNotBeStoredIsKeptUntilStored) {
     }
     EXPECT_EQ(stand.ifood.refreshes(), 1);
 
+    // The kept pair expires before the database takes writes again: its own renewal is kept
+    // over the same stored pair.
+    stand.ifood.expirar(1);
+    for (int chamada = 0; chamada < 2; ++chamada) {
+        EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)") << chamada;
+        EXPECT_EQ(stand.ifood.requestsTo().last().header("Authorization"), "Bearer " + stand.ifood.accessToken().toUtf8());
+    }
+    EXPECT_EQ(stand.ifood.refreshes(), 2);
+
     db()->execute("DROP TRIGGER config_ifood_sem_escrita");
     EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
     const ConfiguracaoIFoodDto stored = *ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).get();
@@ -167,7 +176,7 @@ TEST_F(ApiIFoodTest, ARenewedPairThatCouldNotBeStoredIsKeptUntilStored) {
     EXPECT_EQ(stored.refreshToken, stand.ifood.refreshToken());
     stand.ifood.expirar(1);
     EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
-    EXPECT_EQ(stand.ifood.refreshes(), 2);
+    EXPECT_EQ(stand.ifood.refreshes(), 3);
 }
 
 // Two calls refused at once share one refresh: the marketplace spends a refresh token at its
