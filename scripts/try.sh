@@ -225,8 +225,9 @@ seed_settings() {
   sqlite3 -cmd '.timeout 10000' "$db" <<SQL || echo "The sandbox settings were not seeded." >&2
 BEGIN;
 INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado, merchant_id,
-    notificacao_habilitada)
-  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora', 1
+    catalog_id, notificacao_habilitada)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora',
+      'merchant-aurora-delivery', 1
   WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
 INSERT INTO produto (id_produto, data_hora_criado, descricao, codigo_produto, preco_venda, origem_mercadoria, id_prod_unidade,
     id_prod_subgrupo, id_prod_grupo)

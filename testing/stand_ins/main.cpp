@@ -393,7 +393,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
+    // delivery paid in cash) and posts its PLACED event ("ifood-pedido <id>" sells the product
+    // <id> in it instead), "ifood-cancelar" posts the CANCELLED
     // event of the order placed last, "ifood-disputa" its customer's cancellation request (a
     // dispute the shop accepts or rejects), "catalogo-pedido" places an online-catalogue order (two
     // "Coxinha" delivered, paid in cash), "catalogo-mesa" a digital-menu order of the same for
@@ -410,10 +411,21 @@ int main(int argc, char** argv) {
                 // The fixtures keep a fixed creation time for the tests; an order placed by
                 // hand is placed now, or the board would show it days old.
                 const QDateTime agora = QDateTime::currentDateTime();
-                if (linha.compare(0, fim, "ifood-pedido") == 0) {
+                const std::string comando = linha.substr(0, fim);
+                if (comando == "ifood-pedido" || comando.rfind("ifood-pedido ", 0) == 0) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
                     nlohmann::ordered_json pedido = IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id);
                     pedido["createdAt"] = agora.toUTC().toString(Qt::ISODateWithMs).toStdString();
+                    if (comando.size() > 13) {
+                        // The shop's own product: two of it at R$ 5,00, without the filling.
+                        nlohmann::ordered_json& item = pedido["items"][0];
+                        item["externalCode"] = "P" + comando.substr(13);
+                        item["totalPrice"] = 10;
+                        item.erase("options");
+                        pedido["total"] = {{"subTotal", 10}, {"deliveryFee", 5}, {"benefits", 0}, {"orderAmount", 15}};
+                        pedido["payments"]["pending"] = 15;
+                        pedido["payments"]["methods"][0]["value"] = 15;
+                    }
                     ifood.setOrder(pedido);
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
                 } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {

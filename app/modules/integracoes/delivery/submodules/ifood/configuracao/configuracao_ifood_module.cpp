@@ -43,6 +43,7 @@ std::vector<Binding> ConfiguracaoIFoodModule::binds() const {
             s.configuracao = i.get<ConfiguracaoIFoodService>();
             s.merchant = i.get<IMerchantIFoodService>();
             s.catalogos = i.get<ICatalogIFoodService>();
+            s.sincronizacao = i.get<ISincronizacaoIFoodService>();
             s.baseCentralizadaAtiva = [] { return BaseCentralizadaState::ativada(); };
             s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
             s.dispositivos = [dispositivos = i.get<DispositivoClienteService>()] { return dispositivos->getAll(); };

@@ -142,6 +142,43 @@ TEST_F(ApiIFoodTest, AFailedRefreshStoresNothing) {
     EXPECT_EQ(db()->rawQuery("SELECT access_token FROM config_ifood").first().first().toString(), antes);
 }
 
+// The marketplace spends the old refresh token on a renewal: a pair whose write failed is the
+// only one that works, so it goes out on the next requests (no second renewal, which the spent
+// token would lose) and is stored by the first call after the database takes writes again.
+TEST_F(ApiIFoodTest, ARenewedPairThatCouldNotBeStoredIsKeptUntilStored) {
+    db()->execute("CREATE TRIGGER config_ifood_sem_escrita BEFORE UPDATE ON config_ifood "
+                  "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    stand.ifood.expirar(1);
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    EXPECT_EQ(stand.ifood.refreshes(), 1);
+    EXPECT_NE(ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).get()->accessToken,
+              stand.ifood.accessToken());
+
+    for (int chamada = 0; chamada < 2; ++chamada) {
+        EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)") << chamada;
+        EXPECT_EQ(stand.ifood.requestsTo().last().header("Authorization"), "Bearer " + stand.ifood.accessToken().toUtf8());
+    }
+    EXPECT_EQ(stand.ifood.refreshes(), 1);
+
+    // The kept pair expires before the database takes writes again: its own renewal is kept
+    // over the same stored pair.
+    stand.ifood.expirar(1);
+    for (int chamada = 0; chamada < 2; ++chamada) {
+        EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)") << chamada;
+        EXPECT_EQ(stand.ifood.requestsTo().last().header("Authorization"), "Bearer " + stand.ifood.accessToken().toUtf8());
+    }
+    EXPECT_EQ(stand.ifood.refreshes(), 2);
+
+    db()->execute("DROP TRIGGER config_ifood_sem_escrita");
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    const ConfiguracaoIFoodDto stored = *ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).get();
+    EXPECT_EQ(stored.accessToken, stand.ifood.accessToken());
+    EXPECT_EQ(stored.refreshToken, stand.ifood.refreshToken());
+    stand.ifood.expirar(1);
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    EXPECT_EQ(stand.ifood.refreshes(), 3);
+}
+
 // Two calls refused at once share one refresh: the marketplace spends a refresh token at its
 // first use, so a second refresh with it would fail and leave the shop signed out.
 TEST_F(ApiIFoodTest, OverlappingRefusalsMakeOneRefresh) {
