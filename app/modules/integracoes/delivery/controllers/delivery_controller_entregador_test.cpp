@@ -275,6 +275,19 @@ TEST_F(DeliveryEntregadorTest, AnOrderTheAppHoldsReadAgainWithoutItsStatusGoesOn
     p->setEntregador(paraBia);
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }), "Pedido já cadastrado.");
     EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já cadastrado.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
+
+    // Nor is an order whose driver refused it in the app: the conflict is shown and passed on.
+    const std::shared_ptr<VendaStore> outro = prontoComAna();
+    aplicar(outro, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    const QString doOutro = vendas->getById(outro->base().id)->delivery->idPedidoAppEntregador;
+    ASSERT_FALSE(doOutro.isEmpty());
+    db()->execute("UPDATE venda SET delivery_status_entrega_rovix = 3 WHERE id_venda = ?", {outro->base().id});
+    const std::shared_ptr<VendaStore> recusado = VendaStoreFactory::fromDto(vendas->getById(outro->base().id));
+    recusado->setEntregador(outro->entregador());
+    dialogos->abertos.clear();
+    EXPECT_EQ(appExceptionMessage([&] { aplicar(recusado, EnumDeliveryPedidoStatus::saiuParaEntrega); }), "Pedido já cadastrado.");
+    EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já cadastrado.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_EQ(vendas->getById(outro->base().id)->delivery->statusRovix, EnumStatusEntregaRovix::recusado);
 }
 
 // Leaving without a driver asks for one when drivers exist; the one chosen takes the order to

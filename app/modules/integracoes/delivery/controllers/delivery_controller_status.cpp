@@ -174,9 +174,12 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
         if (rovixConfigurado) {
             // An id the order already has came from an earlier try that handed it over: the
             // centralised base's answer to that try's save carries no app status, so the order
-            // read again may be handed over once more, and the app's conflict then means it holds it.
+            // read again with the id and no status may be handed over once more, and the app's
+            // conflict then means it holds it. With a status the app gave (a driver's refusal),
+            // the conflict is the operator's to see.
             const bool idDeAntes = !pedido->delivery()->idPedidoAppEntregador().isEmpty();
-            QCoro::Task<> envio = entregarAoApp(pedido, idDeAntes);
+            const bool semStatusDoApp = idDeAntes && !pedido->delivery()->statusRovix();
+            QCoro::Task<> envio = entregarAoApp(pedido, semStatusDoApp);
             co_await std::move(envio);
             if (!self) co_return std::nullopt;
             // The app holds the order from now on: its id is stored on its own, before the steps
