@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -430,6 +431,10 @@ private:
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicarStatus(std::shared_ptr<VendaStore> pedido,
                                                                       EnumDeliveryPedidoStatus status);
     QCoro::Task<> finalizacao(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus status);
+    // enviarPedidoEntregador; with `conflitoEhOPedidoGuardado`, the app's conflict on the app id
+    // the order already had (an earlier try of the step handed it over) means the app holds it:
+    // the order keeps that id and goes on.
+    QCoro::Task<> entregarAoApp(std::shared_ptr<VendaStore> pedido, bool conflitoEhOPedidoGuardado);
     // The marketplace's call for `status` (confirm, dispatch, readyToPickup); none for others.
     QCoro::Task<> avisarIFood(QString orderId, EnumDeliveryPedidoStatus status);
     // finalizarEntregaRovix's report, for a caller that holds the guard already.
@@ -440,6 +445,9 @@ private:
     UltimaConsulta cargas_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
     QSet<EnumDeliveryFilterStatus> filtros_;
+    // Sale id → the app id of an order the app holds whose id could not be stored and the app
+    // could not take back: an order read again before its next save gets it back.
+    QHash<QString, QString> idsAppNaoGravados_;
     bool isLoading_ = false;
     std::optional<ConfiguracaoCatalogoDto> catalogo_;
     std::optional<ConfiguracaoIFoodDto> iFood_;

@@ -59,6 +59,11 @@ bool conflito(const std::exception_ptr& falha) {
 }  // namespace delivery_controller_entregador
 
 QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaStore> pedido) {
+    QCoro::Task<> entrega = entregarAoApp(std::move(pedido), false);
+    co_await std::move(entrega);
+}
+
+QCoro::Task<> DeliveryController::entregarAoApp(std::shared_ptr<VendaStore> pedido, bool conflitoEhOPedidoGuardado) {
     QPointer<DeliveryController> self(this);
     for (;;) {
         const std::shared_ptr<VendaDeliveryStore> d = pedido->delivery();
@@ -102,6 +107,8 @@ QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaSt
         if (!self) co_return;
         if (!endereco) throw AppException(QStringLiteral("O endereço do cliente não foi encontrado."));
 
+        // The order goes under the app's id an earlier hand-over gave it, when it has one.
+        const QString idGuardado = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
         std::exception_ptr falha;
         try {
             const QString tipo = p.posicao ? p.posicao->locationType : QString();
@@ -148,6 +155,15 @@ QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaSt
             falha = std::current_exception();
         }
         if (!self) co_return;
+        if (conflitoEhOPedidoGuardado && !idGuardado.isEmpty() && delivery_controller_entregador::conflito(falha)) {
+            // The app refuses an id it holds: the order is there already, under the id it had.
+            Logger::saveLogFile(QStringLiteral("O aplicativo do entregador já tem o pedido ") + idGuardado + QLatin1Char('.'));
+            if (const std::shared_ptr<VendaDeliveryStore>& atual = pedido->delivery()) {
+                atual->setIdPedidoAppEntregador(idGuardado);
+                if (!atual->statusRovix()) atual->setStatusRovix(EnumStatusEntregaRovix::pendente);
+            }
+            co_return;
+        }
         delivery_controller_entregador::registrar(QStringLiteral("Erro ao enviar pedido para o entregador."), falha);
         const QString texto = delivery_controller_entregador::textoSemPrefixo(falha);
         if (delivery_controller_entregador::conflito(falha)) {

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -103,6 +104,16 @@ TEST_F(ApiIFoodTest, ATransientFailureThenAnAnswerReturnsIt) {
     const QList<qint64> esperas = noRelogio([&] { merchants = api.execute(ApiIFoodMethod::get, kMerchants); });
     EXPECT_EQ(merchants.at(0).at("id"), IFoodServer::kMerchantId);
     EXPECT_EQ(esperas, (QList<qint64>{2000, 4000}));
+}
+
+// A worker that never ends stops the run with the reason once the helper's bound has passed,
+// never a hang until the test runner's time-out.
+TEST(IFoodTesteTest, AStuckWorkerStopsTheRunWithTheReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::function<void()> preso = [] {
+        for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    EXPECT_DEATH(noRelogio(preso, 50), "did not end within 50 ms");
 }
 
 // A refused token is renewed once: both new tokens are stored (sealed) and the request goes
