@@ -24,14 +24,25 @@ public:
         if (!painel) co_return std::nullopt;
         co_return painel(std::move(cliente));
     }
-    // The step's work run as the stepper would, its failure left to the flow.
+    // The step's work run as the stepper would, its failure left to the flow; with `recuperar`, a
+    // failure is repaired once through that entry of the step's menu and the step run again.
     QCoro::Task<> emitir(std::shared_ptr<StepNotaFiscal> passo) override {
         abertos << passo->label();
+        try {
+            passo->action()(*passo, false);
+            co_return;
+        } catch (...) {
+            if (recuperar.isEmpty()) throw;
+            passo->setException(std::current_exception());
+            passo->setStatus(EnumStepStatus::error);
+        }
+        abertos << recuperar;
+        co_await passo->executarOpcao(recuperar, nullptr);
         passo->action()(*passo, false);
-        co_return;
     }
 
     QStringList abertos;
+    QString recuperar;
     // The answers of "Dados incompletos" in turn ("EDITAR" when true); dismissed once used up.
     QList<bool> editar_;
     std::function<std::optional<VendaClienteDto>(VendaClienteDto)> painel;
@@ -113,6 +124,27 @@ TEST_F(DeliveryNotaFiscalEmissaoTest, AnIncompleteRecipientIsEditedAndTheNfeGoes
     EXPECT_TRUE(autorizacoes().first().contains("<CNPJ>11222333000181</CNPJ>"));
     EXPECT_TRUE(autorizacoes().first().contains("<nro>20</nro>"));
     EXPECT_FALSE(vendas->getById(p->base().id)->idNotaFiscal.isEmpty());
+}
+
+// SEFAZ refusing the recipient's address: "EDITAR CLIENTE" in the step's menu opens the panel at
+// once over the recipient, and the next attempt sends the address as edited there.
+TEST_F(DeliveryNotaFiscalEmissaoTest, TheStepsEditarClienteSendsTheRecipientAsEditedThere) {
+    VendaClienteDto oficina = clienteComEndereco(QStringLiteral("cli2"), QString(), kCnpj);
+    oficina.nomeCliente = QStringLiteral("Oficina Ltda");
+    db()->execute("UPDATE cliente_endereco SET numero = '20' WHERE id_cliente = 'cli2'");
+    const std::shared_ptr<VendaStore> p = pedido(oficina);
+    sefaz.roteirizar(SefazServico::Autorizacao, QStringLiteral("726"));
+    dialogos->recuperar = QStringLiteral("EDITAR CLIENTE");
+    dialogos->painel = [](VendaClienteDto c) -> std::optional<VendaClienteDto> {
+        c.endereco->numero = QStringLiteral("99");
+        return c;
+    };
+    const std::shared_ptr<VendaStore> emitida = ScreenTest::await(controller->transmitirNotaFiscal(p));
+    EXPECT_EQ(dialogos->abertos, (QStringList{"Emitir NF-e", "EDITAR CLIENTE", "cliente Oficina Ltda"}));
+    ASSERT_TRUE(emitida);
+    ASSERT_EQ(autorizacoes().size(), 2);
+    EXPECT_TRUE(autorizacoes()[0].contains("<nro>20</nro>"));
+    EXPECT_TRUE(autorizacoes()[1].contains("<nro>99</nro>"));
 }
 
 // What ends the recipient's edit without a document: backing out of "Dados incompletos" (also
