@@ -95,6 +95,7 @@ TEST_F(DeliveryComprovantesTest, TheReceiptChoiceGetsTheOrdersTextsWithoutAccent
     EXPECT_EQ(impressa.itens[2].descricao, "Calabresa a moda");
     ASSERT_EQ(impressa.composicoes.size(), 1);
     EXPECT_EQ(impressa.composicoes[0].descricao, "Pizza media");
+    ASSERT_FALSE(impressa.composicoes[0].itens.isEmpty());
     for (const VendaItemDto& daPizza : impressa.composicoes[0].itens) EXPECT_EQ(daPizza.descricao, "Calabresa a moda");
 }
 

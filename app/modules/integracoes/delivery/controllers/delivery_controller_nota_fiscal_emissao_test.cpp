@@ -16,7 +16,7 @@ class DialogosDoDestinatario : public IDeliveryNotaFiscalDialogos {
 public:
     QCoro::Task<bool> dadosIncompletos() override {
         abertos << QStringLiteral("Dados incompletos");
-        const bool editar = !editar_.isEmpty() && editar_.takeFirst();
+        const bool editar = !respostas.isEmpty() && respostas.takeFirst();
         co_return editar;
     }
     QCoro::Task<std::optional<VendaClienteDto>> editarCliente(VendaClienteDto cliente) override {
@@ -44,7 +44,7 @@ public:
     QStringList abertos;
     QString recuperar;
     // The answers of "Dados incompletos" in turn ("EDITAR" when true); dismissed once used up.
-    QList<bool> editar_;
+    QList<bool> respostas;
     std::function<std::optional<VendaClienteDto>(VendaClienteDto)> painel;
 };
 
@@ -108,7 +108,7 @@ protected:
 // for in the customer panel, and the NF-e goes out to the completed address.
 TEST_F(DeliveryNotaFiscalEmissaoTest, AnIncompleteRecipientIsEditedAndTheNfeGoesOut) {
     const std::shared_ptr<VendaStore> p = pedido(oficinaSemEndereco(QString()));
-    dialogos->editar_ = {true};
+    dialogos->respostas = {true};
     dialogos->painel = [](VendaClienteDto c) -> std::optional<VendaClienteDto> {
         EXPECT_EQ(c.idCliente, "cli2");
         EXPECT_EQ(c.endereco ? c.endereco->logradouro : QString(), "Rua B");
@@ -188,7 +188,7 @@ TEST_F(DeliveryNotaFiscalEmissaoTest, TheRecipientsEditEndsWithoutADocumentWhenI
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         dialogos->abertos.clear();
-        dialogos->editar_ = caso.editar;
+        dialogos->respostas = caso.editar;
         dialogos->painel = caso.painel;
         const std::shared_ptr<VendaStore> p = pedido(caso.cliente);
         EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->transmitirNotaFiscal(p)); }), caso.mensagem);

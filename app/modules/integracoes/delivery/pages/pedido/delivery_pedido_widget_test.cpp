@@ -117,8 +117,8 @@ TEST_F(DeliveryPedidoWidgetTest, ACouponsDiscountRowCarriesItsCodeAndDescription
         auto* icone = vista->findChild<QLabel*>(QStringLiteral("cupom descricao"));
         EXPECT_EQ(icone && icone->isVisibleTo(vista.get()) ? icone->toolTip() : QStringLiteral("<absent>"), caso.dica);
         EXPECT_EQ(texto(QStringLiteral("rotulo desconto")).startsWith(QStringLiteral("Desconto (")), caso.percentual > 0);
+        if (&caso == &casos[0]) ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_cupom"));
     }
-    ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_cupom"));
 }
 
 // The fiscal document's badge keeps its whole text while the line has room and ends in an
@@ -133,8 +133,6 @@ TEST_F(DeliveryPedidoWidgetTest, TheFiscalDocumentsBadgeEndsInAnEllipsisWhenItDo
     vista->resize(vista->minimumWidth(), 900);
     ScreenTest::settle();
     const QString cortado = texto(QStringLiteral("nota fiscal pedido"));
-
-
     EXPECT_TRUE(cortado.endsWith(QStringLiteral("…"))) << cortado.toStdString();
     EXPECT_LT(cortado.size(), QStringLiteral("Nota fiscal emitida").size());
     vista->resize(700, 900);
