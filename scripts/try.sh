@@ -186,6 +186,11 @@ this machine.
   "kill -s RTMIN+2 $$" a digital-menu order for table 5 (two "Coxinha"), each taken in within
   30 seconds; "kill -s RTMIN+4 $$" a catalogue order that cannot be read, which lands on
   "Pedidos com erro" (the badge of "Delivery").
+  Drivers are linked in the driver app ("Rovix" → "Entregadores") with any code, and the maps
+  geocoder takes any key and finds every address precisely: "kill -s RTMIN+5 $$" has the drivers
+  accept every order the app holds still waiting ("VER LOCALIZAÇÃO" on it), and
+  "kill -s RTMIN+6 $$" has the geocoder find every address only roughly from then on ("Atenção"
+  at "ENTREGAR" while sending the location link is on).
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -364,13 +369,16 @@ seed_settings "$data_dir" "$app_pid"
 # A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
 # has the marketplace cancel the order placed last, RTMIN+3 its customer ask to cancel it; RTMIN+1
 # places a new online-catalogue order at the catalogue's, RTMIN+2 a digital-menu order for table 5,
-# RTMIN+4 an unreadable catalogue order.
+# RTMIN+4 an unreadable catalogue order; RTMIN+5 has the drivers accept the driver app's waiting
+# orders, RTMIN+6 the maps geocoder find addresses only roughly.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
 trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
 trap 'echo ifood-disputa >&"${STAND_INS[1]}"' RTMIN+3
 trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 trap 'echo catalogo-mesa >&"${STAND_INS[1]}"' RTMIN+2
 trap 'echo catalogo-ilegivel >&"${STAND_INS[1]}"' RTMIN+4
+trap 'echo entregador-aceita >&"${STAND_INS[1]}"' RTMIN+5
+trap 'echo geocodificacao-imprecisa >&"${STAND_INS[1]}"' RTMIN+6
 # Short sleeps rather than "wait": two trapped signals that come together while bash waits in
 # "wait" run only one trap, so two orders placed back to back gave one.
 while kill -0 "$app_pid" 2>/dev/null; do sleep 0.5; done

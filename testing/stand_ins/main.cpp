@@ -398,8 +398,10 @@ int main(int argc, char** argv) {
     // event of the order placed last, "ifood-disputa" its customer's cancellation request (a
     // dispute the shop accepts or rejects), "catalogo-pedido" places an online-catalogue order (two
     // "Coxinha" delivered, paid in cash), "catalogo-mesa" a digital-menu order of the same for
-    // table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON.
-    std::thread([&ifood, &catalogoOnline] {
+    // table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON; "entregador-aceita"
+    // has the drivers accept every order the driver app holds still pending, and
+    // "geocodificacao-imprecisa" has the maps geocoder find every address only roughly from then on.
+    std::thread([&ifood, &catalogoOnline, &appEntregador, &geocodificador] {
         char buffer[256];
         std::string linha;
         int pedidos = 0;
@@ -449,6 +451,9 @@ int main(int argc, char** argv) {
                     colocarAgora(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
                 if (linha.compare(0, fim, "catalogo-mesa") == 0)
                     colocarAgora(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
+                if (linha.compare(0, fim, "entregador-aceita") == 0) appEntregador.aceitarPendentes();
+                if (linha.compare(0, fim, "geocodificacao-imprecisa") == 0)
+                    geocodificador.padrao({{-22.3246, -49.0871, QStringLiteral("APPROXIMATE")}});
                 if (linha.compare(0, fim, "catalogo-ilegivel") == 0) {
                     const qint64 id = ++pedidosCatalogo;
                     catalogoOnline.postElemento(id, {{"Pedido", "{\"Id\": " + std::to_string(id) + ", \"Cliente\""}});

@@ -267,7 +267,7 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
 // a second line a second order; a partial line waits for its end. Another cancels the order
 // placed last, and another places a catalogue order.
-TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCatalogueOrders) {
+TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersPlaceCatalogueOrdersAndBlurTheGeocoder) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -348,6 +348,17 @@ TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCa
     const std::string texto = ilegivel["Pedido"].get<std::string>();
     EXPECT_TRUE(nlohmann::ordered_json::parse(texto, nullptr, false).is_discarded());
     EXPECT_EQ(texto.rfind("{\"Id\": 3,", 0), 0u) << texto;
+    // The maps geocoder finds every address precisely until a line has it find them roughly.
+    HttpRequest geocodificacao;
+    geocodificacao.url = settings.value(QStringLiteral("OSKEL_GEOLOCALIZACAO_API_URL")) +
+                         QStringLiteral("maps/api/geocode/json?address=Rua+das+Flores,+10&key=qualquer");
+    const auto tipoDaPosicao = [&] {
+        const nlohmann::ordered_json resposta = nlohmann::ordered_json::parse(HttpClient::send(geocodificacao).body);
+        return resposta["results"][0]["geometry"]["location_type"].get<std::string>();
+    };
+    EXPECT_EQ(tipoDaPosicao(), "ROOFTOP");
+    program.write("geocodificacao-imprecisa\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return tipoDaPosicao() == "APPROXIMATE"; }, kWaitMs));
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

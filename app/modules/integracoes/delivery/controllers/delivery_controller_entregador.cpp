@@ -230,8 +230,12 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
     const std::shared_ptr<VendaStore> pedido = s_.pedido ? s_.pedido->pedido() : nullptr;
     if (!pedido) throw AppException(QStringLiteral("Pedido não encontrado."));
     const bool vinculado = entregador && entregador->possuiAppEntregadorVinculado();
-    const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
-    if (!vinculado && !noApp.isEmpty()) {
+    const std::shared_ptr<VendaDeliveryStore> delivery = pedido->delivery();
+    const QString noApp = delivery ? delivery->idPedidoAppEntregador() : QString();
+    // The app's order belongs to the driver it was handed to: whoever the new driver is, it
+    // leaves the app, and the sale no longer names it, so that the next hand-over (now for a
+    // linked driver out for delivery, or at "ENTREGAR") goes to the new driver.
+    if (!noApp.isEmpty()) {
         std::function<void()> excluir = [api = s_.entregadorApi, noApp] {
             if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
             api->excluirPedido(noApp);
@@ -239,8 +243,10 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
         QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
         co_await std::move(exclusao);
         if (!self) co_return;
+        delivery->setIdPedidoAppEntregador(QString());
+        delivery->setStatusRovix(std::nullopt);
     }
-    if (vinculado && pedido->delivery() && pedido->delivery()->statusEmSaiuParaEntrega()) {
+    if (vinculado && delivery && delivery->statusEmSaiuParaEntrega()) {
         QCoro::Task<> envio = enviarPedidoEntregador(pedido);
         co_await std::move(envio);
         if (!self) co_return;
@@ -253,7 +259,6 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
     if (!self) co_return;
     pedido->setEntregador(entregador);
     pedido->setVersaoVenda(registro->versao);
-    if (pedido->delivery()) pedido->delivery()->setStatusRovix(std::nullopt);
     std::function<void()> doApp = [vendas, registro] { vendas->updatePedidoRovix(*registro); };
     QCoro::Task<> gravacaoApp = delivery_controller::noTrabalhador(std::move(doApp));
     co_await std::move(gravacaoApp);

@@ -324,47 +324,69 @@ TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
     EXPECT_EQ(vendas->getById(outro->base().id)->delivery->idPedidoAppEntregador, "app-2");
 }
 
-// A new driver for an order out for delivery: one without the app takes the order out of it,
-// another linked one gets it handed again; the driver is stored either way.
+// A new driver takes the order away from the app's old one: out for delivery, a linked driver
+// gets it handed over afresh and a plain one leaves it out of the app; not yet out, it leaves
+// the app and "ENTREGAR" hands it to the new driver. The sale names only an order the app holds.
 TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
     rovixLigado();
-    appAceita();
-    appEntregador.app.script(QStringLiteral("DELETE"), QStringLiteral("Pedido"), {LoopbackResponse::of(200)});
-    const std::shared_ptr<VendaStore> p = prontoComAna();
-    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
-    ASSERT_EQ(p->delivery()->idPedidoAppEntregador(), "app-1");
-    pedidoController->setPedido(p);
-
     db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
     EntregadorConfigDto bia = entregadoraNoApp();
     bia.base->id = QStringLiteral("e-bia");
     bia.nome = QStringLiteral("Bia");
     bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
-    appAceita(QStringLiteral("app-2"));
-    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
-    p->setEntregador(paraBia);
-    ScreenTest::await(controller->atualizarEntregador(paraBia));
-    EXPECT_EQ(pedidosAoApp(), 2);
-    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Bia");
-    EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, "app-2");
-
     db()->execute("INSERT INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
     EntregadorConfigDto caio;
     caio.base = BaseDtoFields();
     caio.base->id = QStringLiteral("e-caio");
     caio.nome = QStringLiteral("Caio");
-    const std::shared_ptr<EntregadorStore> paraCaio = EntregadorConfigFactory::fromDto(caio);
-    p->setEntregador(paraCaio);
-    ScreenTest::await(controller->atualizarEntregador(paraCaio));
-    const QList<LoopbackRequest> pedidos = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
-    EXPECT_EQ(pedidos.last().method, "DELETE");
-    EXPECT_EQ(pedidos.last().query, "id=app-2");
-    EXPECT_EQ(pedidosAoApp(), 2);
-    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Caio");
-    EXPECT_FALSE(p->delivery()->statusRovix().has_value());
+    const auto trocar = [&](const std::shared_ptr<VendaStore>& p, const EntregadorConfigDto& novo) {
+        const std::shared_ptr<EntregadorStore> entregador = EntregadorConfigFactory::fromDto(novo);
+        p->setEntregador(entregador);
+        ScreenTest::await(controller->atualizarEntregador(entregador));
+    };
+    // Who the app's order of the sale goes to, none when the app does not hold the id it stores.
+    const auto noApp = [&](const std::shared_ptr<VendaStore>& p) -> QString {
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        const std::optional<json> pedidoNoApp = appEntregador.app.pedido(gravada->delivery->idPedidoAppEntregador);
+        return pedidoNoApp ? QString::fromStdString(pedidoNoApp->value("idVinculacaoEntregador", std::string())) : QString();
+    };
+
+    const std::shared_ptr<VendaStore> saiu = prontoComAna();
+    aplicar(saiu, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    const QString daAna = saiu->delivery()->idPedidoAppEntregador();
+    ASSERT_EQ(noApp(saiu), "V-1");
+    pedidoController->setPedido(saiu);
+    trocar(saiu, bia);
+    EXPECT_FALSE(appEntregador.app.pedido(daAna).has_value());
+    EXPECT_EQ(noApp(saiu), "V-2");
+    EXPECT_EQ(vendas->getById(saiu->base().id)->entregador->nome, "Bia");
+    EXPECT_EQ(vendas->getById(saiu->base().id)->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+    const QString daBia = saiu->delivery()->idPedidoAppEntregador();
+    trocar(saiu, caio);
+    EXPECT_FALSE(appEntregador.app.pedido(daBia).has_value());
+    EXPECT_EQ(vendas->getById(saiu->base().id)->entregador->nome, "Caio");
+    EXPECT_TRUE(vendas->getById(saiu->base().id)->delivery->idPedidoAppEntregador.isEmpty());
+    EXPECT_FALSE(vendas->getById(saiu->base().id)->delivery->statusRovix.has_value());
+    EXPECT_FALSE(saiu->delivery()->statusRovix().has_value());
+
+    // The app took the order but the status step failed after it: the order is still ready.
+    const std::shared_ptr<VendaStore> pronto = prontoComAna();
+    db()->execute(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF delivery_status ON venda "
+                                 "WHEN NEW.delivery_status = %1 BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END")
+                      .arg(EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::saiuParaEntrega)));
+    EXPECT_FALSE(appExceptionMessage([&] { aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+    db()->execute("DROP TRIGGER recusa");
+    ASSERT_EQ(noApp(pronto), "V-1");
+    pedidoController->setPedido(pronto);
+    trocar(pronto, bia);
+    EXPECT_TRUE(vendas->getById(pronto->base().id)->delivery->idPedidoAppEntregador.isEmpty());
+    aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(statusGravado(*pronto), EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(noApp(pronto), "V-2");
 
     pedidoController->setPedido(nullptr);
-    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraCaio)); }), "Pedido não encontrado.");
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(EntregadorConfigFactory::fromDto(caio))); }),
+              "Pedido não encontrado.");
 }
 
 }  // namespace delivery_controller_entregador_test
