@@ -79,7 +79,7 @@ protected:
         [] { return SQFLiteHelper().getDb(); }, configuracao, produtoServiceCompleto(),
         std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr),
         std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr), complementosRepo,
-        complementoItensRepo);
+        complementoItensRepo, composicaoItemServiceLocal());
     SincronizacaoIFoodService& service = *run;
     SincronizacaoIFoodContext context;
 };
