@@ -4,9 +4,10 @@
 // requests it must send one after another):
 // - 30 products sold on the marketplace whose subgroup offers two add-on groups of two items, at
 //   10 ms;
-// - 500 products, at 100 ms without add-on groups, and with 20 add-on groups of one item on the
-//   loopback's own latency (each product links every group and option anew, some 120 requests
-//   a product: at 100 ms that run would take hours);
+// - 500 products without add-on groups at 100 ms, and 50 products whose subgroup offers 20
+//   add-on groups of one item on the loopback's own latency: each product sends every group and
+//   option and links them anew, some 120 requests a product, so 500 such products at 100 ms would
+//   take hours;
 // - a pizza of 300 flavours (three sizes of 100) made for the first time, at 100 ms: 300 flavour
 //   products, then the pizza in one request.
 
@@ -134,7 +135,7 @@ BENCHMARK(BM_SincronizacaoCardapioIFoodProdutos)
     ->ArgNames({"produtos", "grupos", "itens", "latencia_ms"})
     ->Args({30, 2, 2, 10})
     ->Args({500, 0, 0, 100})
-    ->Args({500, 20, 1, 0})
+    ->Args({50, 20, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -167,6 +167,26 @@ TEST_F(SincronizacaoIFoodPizzaTest, ASubgroupWithoutDoughOrCrustStopsTheRunWithI
     }
 }
 
+// A category stored without its pizza's product is a pizza half made: it is deleted and the
+// pizza made afresh, whose new ids are stored.
+TEST_F(SincronizacaoIFoodPizzaTest, AHalfMadePizzaIsMadeAfresh) {
+    pizzas();
+    service.sincronizar(context);
+    const QString antiga = subgrupo()["id_prod_subgrupo_ifood"].toString();
+    db()->execute("UPDATE prod_subgrupo SET id_item_product_pizza_ifood = NULL WHERE id_prod_subgrupo = 'sp'");
+    enfileirar("prod_subgrupo", "sp");
+    const qsizetype antes = stand.ifood.requestsTo().size();
+    service.sincronizar(context);
+    EXPECT_EQ(pedidos().mid(antes).filter("DELETE").join(","), "DELETE categories/" + antiga);
+    const json estado = catalogo();
+    ASSERT_EQ(estado["pizzas"].size(), 1u);
+    EXPECT_EQ(estado["categories"][kCatalogo].size(), 1u);
+    const SqlRow novo = subgrupo();
+    EXPECT_NE(novo["id_prod_subgrupo_ifood"].toString(), antiga);
+    EXPECT_EQ(novo["id_prod_subgrupo_ifood"].toString().toStdString(), estado["pizzas"][0]["item"]["categoryId"]);
+    EXPECT_EQ(novo["id_item_product_pizza_ifood"].toString().toStdString(), estado["pizzas"][0]["item"]["productId"]);
+}
+
 // A subgroup with nothing left to sell there takes its pizza off the marketplace and forgets
 // its ids; the row leaves the queue.
 TEST_F(SincronizacaoIFoodPizzaTest, APizzaNoLongerSoldIsWithdrawn) {
