@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/pizza_ifood_banco.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/sincronizacao_ifood_fixture.h"
+#include "app/shared/exceptions/operation_canceled_exception.h"
 
 namespace sincronizacao_ifood_pizza_test {
 
@@ -185,6 +189,37 @@ TEST_F(SincronizacaoIFoodPizzaTest, AHalfMadePizzaIsMadeAfresh) {
     EXPECT_NE(novo["id_prod_subgrupo_ifood"].toString(), antiga);
     EXPECT_EQ(novo["id_prod_subgrupo_ifood"].toString().toStdString(), estado["pizzas"][0]["item"]["categoryId"]);
     EXPECT_EQ(novo["id_item_product_pizza_ifood"].toString().toStdString(), estado["pizzas"][0]["item"]["productId"]);
+}
+
+// The operator's cancel takes effect once the pizza in flight is done: its row goes, the next
+// subgroup's stays for the next run.
+TEST_F(SincronizacaoIFoodPizzaTest, CancelStopsBetweenPizzas) {
+    PizzaIFoodBanco::inserir(*db(), "sa", "Pizzas A", 1, 2);
+    PizzaIFoodBanco::inserir(*db(), "sb", "Pizzas B", 1, 2);
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    enfileirar("prod_subgrupo", "sa");
+    enfileirar("prod_subgrupo", "sb");
+    stand.ifood.reterProxima("PUT", caminhoItens());
+    std::exception_ptr falha;
+    std::thread worker([&] {
+        try {
+            service.sincronizar(context);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    });
+    QDeadlineTimer deadline(30000);
+    while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    context.cancelado = true;
+    stand.server.releaseHeldAnswers();
+    worker.join();
+    ASSERT_TRUE(falha);
+    EXPECT_THROW(std::rethrow_exception(falha), OperationCanceledException);
+    EXPECT_EQ(fila(), QStringList{"prod_subgrupo:sb"});
+    EXPECT_EQ(catalogo()["pizzas"].size(), 1u);
 }
 
 // A subgroup with nothing left to sell there takes its pizza off the marketplace and forgets
