@@ -239,4 +239,25 @@ TEST_F(SincronizacaoIFoodPizzaTest, APizzaNoLongerSoldIsWithdrawn) {
     for (const QString& id : sabores()) EXPECT_TRUE(id.isEmpty());
 }
 
+// A deleted subgroup (its products deleted first) sells nothing there any more: its pizza's
+// category goes. A queued
+// subgroup no group holds sends nothing. Both rows leave the queue.
+TEST_F(SincronizacaoIFoodPizzaTest, ADeletedOrUnknownSubgroupSendsNoPizza) {
+    pizzas();
+    service.sincronizar(context);
+    const QString categoria = subgrupo()["id_prod_subgrupo_ifood"].toString();
+    ASSERT_FALSE(categoria.isEmpty());
+    db()->execute("UPDATE produto SET data_hora_deletado = '2026-02-01T00:00:00.000' WHERE id_prod_subgrupo = 'sp'");
+    db()->execute("UPDATE prod_subgrupo SET data_hora_deletado = '2026-02-01T00:00:00.000' WHERE id_prod_subgrupo = 'sp'");
+    db()->execute("DELETE FROM sincronizacao_ifood");
+    enfileirar("prod_subgrupo", "sp");
+    enfileirar("prod_subgrupo", "nenhum");
+    const qsizetype antes = stand.ifood.requestsTo().size();
+    service.sincronizar(context);
+    EXPECT_EQ(pedidos().mid(antes), (QStringList{"GET catalog/version", "DELETE categories/" + categoria}));
+    EXPECT_TRUE(catalogo()["pizzas"].empty());
+    EXPECT_TRUE(fila().isEmpty());
+    EXPECT_TRUE(context.errosSincronizacao.isEmpty());
+}
+
 }  // namespace sincronizacao_ifood_pizza_test
