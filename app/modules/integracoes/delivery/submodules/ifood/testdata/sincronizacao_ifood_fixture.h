@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <chrono>
+#include <exception>
+#include <thread>
+
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
@@ -66,6 +71,29 @@ protected:
         }
         complementosRepo->save(c, false);
         return *complementosRepo->getById(c.base->id, true);
+    }
+
+    // A run on a worker whose operator stops it while the marketplace holds its answer to
+    // `metodo` `caminho`; the answer then goes out. What the run ended with.
+    std::exception_ptr cancelarDuranteResposta(const QString& metodo, const QString& caminho) {
+        stand.ifood.reterProxima(metodo, caminho);
+        std::exception_ptr falha;
+        std::thread worker([&] {
+            try {
+                service.sincronizar(context);
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        });
+        QDeadlineTimer deadline(30000);
+        while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        context.cancelado = true;
+        stand.server.releaseHeldAnswers();
+        worker.join();
+        return falha;
     }
 
     IFoodStandIn stand;

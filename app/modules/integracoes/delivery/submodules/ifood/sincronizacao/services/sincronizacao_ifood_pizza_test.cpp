@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/pizza_ifood_banco.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/sincronizacao_ifood_fixture.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
@@ -199,23 +196,7 @@ TEST_F(SincronizacaoIFoodPizzaTest, CancelStopsBetweenPizzas) {
     db()->execute("DELETE FROM sincronizacao_ifood");
     enfileirar("prod_subgrupo", "sa");
     enfileirar("prod_subgrupo", "sb");
-    stand.ifood.reterProxima("PUT", caminhoItens());
-    std::exception_ptr falha;
-    std::thread worker([&] {
-        try {
-            service.sincronizar(context);
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    });
-    QDeadlineTimer deadline(30000);
-    while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
-        QCoreApplication::sendPostedEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    context.cancelado = true;
-    stand.server.releaseHeldAnswers();
-    worker.join();
+    const std::exception_ptr falha = cancelarDuranteResposta("PUT", caminhoItens());
     ASSERT_TRUE(falha);
     EXPECT_THROW(std::rethrow_exception(falha), OperationCanceledException);
     EXPECT_EQ(fila(), QStringList{"prod_subgrupo:sb"});
