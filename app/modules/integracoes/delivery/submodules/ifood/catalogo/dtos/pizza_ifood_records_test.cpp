@@ -165,6 +165,23 @@ TEST(PizzaIFoodRecords, TheFlavourProductsGoFirstWithoutOptionGroups) {
     EXPECT_TRUE(sabores.options.isEmpty());
 }
 
+// A flavour, size or pizza named beyond what the marketplace takes would have the whole pizza
+// refused: names go cut to 65 characters and descriptions to 2,000.
+TEST(PizzaIFoodRecords, LongNamesAndDescriptionsGoCut) {
+    Cardapio c;
+    const QString nome = QString(70, u'n');
+    const QString detalhe = QString(2500, u'd');
+    c.subgrupo.descricao = nome;
+    c.produtos[0].descricao = nome;
+    c.produtos[0].multissabor->produtosComposicao[0] = composicao("c1", sabor("f1", nome, 40, detalhe));
+    const json sabores = PizzaIFood::montarProdutosPizza(c.produtos, c.subgrupo).products[0].toJson(false);
+    EXPECT_EQ(sabores["name"], QString(65, u'n').toStdString());
+    EXPECT_EQ(sabores["description"], QString(2000, u'd').toStdString());
+    const json pizza = PizzaIFood::montarPizza({"sf1", "sf2", "sf3"}, c.borda, c.massa, c.produtos, c.subgrupo).toJson();
+    EXPECT_EQ(pizza["products"][0]["name"], QString(65, u'n').toStdString());
+    EXPECT_EQ(pizza["products"][1]["name"], QString(65, u'n').toStdString());
+}
+
 // An answer is read key by key: the group's kind in any letter case, unknown kinds as none,
 // missing lists as empty; a pizza without one of its four keys, or a key of the wrong kind, is
 // refused rather than half read.
