@@ -36,7 +36,8 @@ std::vector<Binding> ConfiguracaoIFoodModule::binds() const {
             return SincronizacaoIFoodService::criar([] { return SQFLiteHelper().getDb(); }, i.get<ConfiguracaoIFoodService>(),
                                                     i.get<ProdutoService>(), i.get<ProdGrupoService>(),
                                                     i.get<ProdFotoService>(), i.get<ProdComplementoRepositoryLocal>(),
-                                                    i.get<ProdComplementoItemRepositoryLocal>());
+                                                    i.get<ProdComplementoItemRepositoryLocal>(),
+                                                    i.get<ProdComposicaoItemService>());
         }).exportedBinding(),
         Bind::perPage<ConfiguracaoIFoodController>([](Injector& i) {
             ConfiguracaoIFoodController::Servicos s;
