@@ -107,6 +107,10 @@ QString Api::pathSegment(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value, {}, onlyDots ? "." : ""));
 }
 
+bool Api::headerValueIsSafe(const QString& value) {
+    return std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) const {
     QString url;
     if (path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("http://"))) {

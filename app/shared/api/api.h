@@ -88,6 +88,9 @@ public:
     // A value as one path segment: every character but the unreserved ones percent-encoded,
     // and a segment of dots too, so an "/", "?", "#" or ".." in it cannot change the path.
     static QString pathSegment(const QString& value);
+    // Whether a value taken from storage or settings can travel as a header's value: no line
+    // break or other control character that would end its line or start another.
+    static bool headerValueIsSafe(const QString& value);
 
     // The headers sent when a call gives none of its own: the installation's device information.
     static void setDeviceInformation(std::function<HttpHeaders()> provider);

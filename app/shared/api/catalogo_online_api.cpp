@@ -9,15 +9,12 @@ namespace {
 // A value that would end its header line, or start another, never leaves the device. The log
 // names the header only: the key's value is a secret, and neither value helps whoever reads it.
 void exigirLinhaDeCabecalho(const char* cabecalho, const QString& valor) {
-    for (const QChar c : valor) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            Logger::saveLogFile(QStringLiteral("Catálogo Online: requisição recusada, o cabeçalho \"%1\" contém um "
-                                               "caractere de controle.")
-                                    .arg(QLatin1String(cabecalho)));
-            throw ApiException(QStringLiteral("Não foi possível se comunicar com o Catálogo Online: configuração "
-                                              "inválida. Contate o suporte."));
-        }
-    }
+    if (Api::headerValueIsSafe(valor)) return;
+    Logger::saveLogFile(QStringLiteral("Catálogo Online: requisição recusada, o cabeçalho \"%1\" contém um "
+                                       "caractere de controle.")
+                            .arg(QLatin1String(cabecalho)));
+    throw ApiException(QStringLiteral("Não foi possível se comunicar com o Catálogo Online: configuração "
+                                      "inválida. Contate o suporte."));
 }
 
 struct ChamadaAoCatalogo {
