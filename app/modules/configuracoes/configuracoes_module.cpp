@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
 #include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
-#include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_module.h"
+#include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_autoatendimento/config_autoatendimento_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"

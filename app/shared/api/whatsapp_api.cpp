@@ -1,21 +1,13 @@
 #include "app/shared/api/whatsapp_api.h"
 
 #include "app/shared/api/api.h"
-#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/deployment_settings.h"
 
 namespace whatsapp_api {
 namespace {
 
-// A token that would end its header line, or start another, never leaves the device. The log
-// names the header only: the value is a credential.
 void exigirLinhaDeCabecalho(const char* cabecalho, const QString& valor) {
-    if (Api::headerValueIsSafe(valor)) return;
-    Logger::saveLogFile(QStringLiteral("WhatsApp: requisição recusada, o cabeçalho \"%1\" contém um caractere de "
-                                       "controle.")
-                            .arg(QLatin1String(cabecalho)));
-    throw ApiException(QStringLiteral("Não foi possível se comunicar com o WhatsApp: configuração inválida. Contate o "
-                                      "suporte."));
+    Api::requireSafeHeaderValue(QStringLiteral("WhatsApp"), cabecalho, valor);
 }
 
 struct Chamada {

@@ -7,7 +7,7 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/components/whatsapp_qr_code_box.h"
-#include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_module.h"
+#include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/injector.h"

@@ -296,6 +296,15 @@ TEST_F(ConfigWhatsAppServiceTest, ACancelledOrReplacedAttemptEndsAndSendsNothing
     service.dispose();  // nothing running: nothing happens
 }
 
+// A stored token holding a line break never reaches the gateway: it would send a header of
+// its own.
+TEST_F(ConfigWhatsAppServiceTest, ATokenThatWouldBreakItsHeaderLineIsRefusedBeforeAnyRequest) {
+    const std::shared_ptr<Outcome> attempt = conectar(QStringLiteral("tok\r\nAuthorization: x"));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return attempt->ended; }));
+    EXPECT_EQ(falhaDe(*attempt), "Não foi possível se comunicar com o WhatsApp: configuração inválida. Contate o suporte.");
+    EXPECT_TRUE(gateway.requestsTo().isEmpty());
+}
+
 // The user's removal: a blank id sends nothing; any other id is one path segment.
 TEST_F(ConfigWhatsAppServiceTest, DisconnectingSendsOneEncodedIdAndNothingForABlankOne) {
     for (const QString& vazio : {QString(), QStringLiteral("  ")}) service.desconectar(vazio);

@@ -1,4 +1,4 @@
-#include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_module.h"
+#include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_page.h"
