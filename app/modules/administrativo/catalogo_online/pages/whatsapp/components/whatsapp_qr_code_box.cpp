@@ -39,11 +39,25 @@ void WhatsAppQrCodeBox::mostrar(const QByteArray& png, bool erro) {
     erro_ = erro;
     borrada_ = erro_ && !imagem_.isNull() ? Blur::blurred(imagem_, 12, 0.6) : QImage();
     atualizar_->setVisible(erro_);
-    if (carregando() && !erro_)
+    animar();
+    update();
+}
+
+void WhatsAppQrCodeBox::animar() {
+    if (carregando() && !erro_ && isVisible())
         shimmer_.start();
     else
         shimmer_.stop();
-    update();
+}
+
+void WhatsAppQrCodeBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    animar();
+}
+
+void WhatsAppQrCodeBox::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shimmer_.stop();
 }
 
 void WhatsAppQrCodeBox::paintEvent(QPaintEvent*) {

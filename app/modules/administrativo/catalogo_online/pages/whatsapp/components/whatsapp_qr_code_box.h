@@ -27,8 +27,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The shimmer moves only while the box is on screen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void animar();
+
     QImage imagem_;
     QImage borrada_;
     bool erro_ = false;
