@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_page.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -137,6 +138,47 @@ TEST_F(ConfigWhatsAppPageTest, TheSwitchShowsAReadableQrCodeUntilThePhoneScansIt
     EXPECT_TRUE(ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr, WhatsAppApi({})).get()->habilitadoNoCatalogo)
         << "a linked phone is stored at once";
     EXPECT_EQ(relogio.pending(), 0);
+}
+
+// "DESCONECTAR" removes the linked user from the gateway, registers a new one under a new
+// token, stores both, and shows a QR code of the new user.
+TEST_F(ConfigWhatsAppPageTest, DisconnectingReplacesTheTokenAndUserAndShowsTheNewUsersQrCode) {
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    const QString antigo = page->controller().config().token();
+    ligar(page);
+    gateway.escanear(antigo);
+    tick();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("DESCONECTAR")); }));
+    ScreenTest::settle();
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("DESCONECTAR")));
+    QWidget* pergunta = ScreenTest::shownWhen(QStringLiteral("ConfirmDialog"));
+    ASSERT_NE(pergunta, nullptr);
+    QAbstractButton* confirmar = nullptr;
+    for (QAbstractButton* b : pergunta->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == QStringLiteral("DESCONECTAR")) confirmar = b;
+    ASSERT_NE(confirmar, nullptr);
+    ScreenTest::click(confirmar);
+
+    // The new attempt starts once the disconnection is stored: its session, then its pause.
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        return gateway.requestsTo(QStringLiteral("session/connect")).size() == 2 && relogio.pending() > 0;
+    }));
+    const std::optional<ConfigWhatsAppDto> guardado =
+        ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr, WhatsAppApi({})).get();
+    ASSERT_TRUE(guardado);
+    EXPECT_NE(guardado->token, antigo);
+    EXPECT_EQ(guardado->externalId, QStringLiteral("U-2"));
+    EXPECT_EQ(gateway.tokens(), QStringList{guardado->token}) << "the old user is gone, the new one registered";
+    EXPECT_EQ(page->controller().config().token(), guardado->token);
+    EXPECT_FALSE(visivel(QStringLiteral("DESCONECTAR")));
+
+    relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+    ScreenTest::settle();
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_apos_desconectar")),
+              QStringList{WhatsAppGatewayServer::textoDoQrCode(guardado->token, 2)});
 }
 
 // The gateway losing the session blurs the QR code under "Atualizar", which tries again; and
