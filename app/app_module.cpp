@@ -44,6 +44,9 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_whatsapp/services/i_config_whatsapp_sinc_service.h"
+#include "app/shared/api/whatsapp_api.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
@@ -382,6 +385,19 @@ std::vector<Binding> AppModule::sharedBinds() {
             };
             return std::make_shared<ConfiguracaoCatalogoService>(repositorio, i.getIfBound<ICatalogoOnlineSincService>(),
                                                                  std::move(c));
+        }),
+        // The catalogue's WhatsApp notifications: the application's name for the gateway is read
+        // where the controller lives, the interface thread.
+        Bind::lazySingleton<ConfigWhatsAppService>(As<IConfigWhatsAppService>{}, [](Injector& i) {
+            Injector* injector = &i;
+            WhatsAppApi api([injector] {
+                QString nome;
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(),
+                                           [&] { nome = injector->get<AppController>()->customizacaoApp().appName; });
+                return nome;
+            });
+            return std::make_shared<ConfigWhatsAppService>(std::make_shared<ConfigWhatsAppRepository>(),
+                                                           i.getIfBound<IConfigWhatsAppSincService>(), std::move(api));
         }),
         Bind::lazySingleton<CatalogoCupomService>([](Injector& i) {
             return std::make_shared<CatalogoCupomService>(

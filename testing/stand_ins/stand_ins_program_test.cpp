@@ -125,6 +125,18 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(HttpClient::send(novos).status, 401);
         novos.headers.append({QByteArrayLiteral("key"), settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_KEY")).toLatin1()});
         EXPECT_EQ(HttpClient::send(novos).status, 204);
+        // The WhatsApp gateway registers the shop's user with the printed administrator token,
+        // and refuses it without.
+        HttpRequest usuario;
+        usuario.method = "POST";
+        usuario.url = settings.value(QStringLiteral("OSKEL_WHATSAPP_API_URL")) + QStringLiteral("admin/users");
+        usuario.body = R"({"name":"Loja","token":"tok-programa","events":"All"})";
+        usuario.headers = {{QByteArrayLiteral("X-systemname"), QByteArrayLiteral("BELTRO").toBase64()},
+                           {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+        EXPECT_EQ(HttpClient::send(usuario).status, 401);
+        usuario.headers.append(
+            {QByteArrayLiteral("Authorization"), settings.value(QStringLiteral("OSKEL_WHATSAPP_ADMIN_TOKEN")).toLatin1()});
+        EXPECT_EQ(HttpClient::send(usuario).status, 200);
         // A document shared by download link goes to the bucket the printed settings name, and
         // its link opens it.
         {
