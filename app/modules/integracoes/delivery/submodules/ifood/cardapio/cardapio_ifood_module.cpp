@@ -29,8 +29,7 @@ std::vector<ModuleRoute> CardapioIFoodModule::routes() const {
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
-                               return new CardapioIFoodPage(i.get<CardapioIFoodController>(),
-                                                            std::make_shared<ProdutoSelecionarController>(i.get<ProdutoService>()));
+                               return CardapioIFoodPage::criar(i.get<CardapioIFoodController>(), i.get<ProdutoService>());
                            }),
     };
 }

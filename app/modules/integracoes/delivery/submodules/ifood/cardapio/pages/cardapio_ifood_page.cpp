@@ -1,9 +1,11 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/cardapio/pages/cardapio_ifood_page.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include "app/modules/integracoes/delivery/submodules/ifood/cardapio/components/confirmacao_sincronizar_cardapio_dialog.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/components/ifood_helper.h"
+#include "app/modules/produto/produto_module.h"
 
 namespace cardapio_ifood_page {
 namespace {
@@ -48,11 +50,9 @@ ProdutoSelecionarDto selecao(const std::shared_ptr<CardapioIFoodController>& con
 }  // namespace
 }  // namespace cardapio_ifood_page
 
-CardapioIFoodPage::CardapioIFoodPage(std::shared_ptr<CardapioIFoodController> controller,
-                                     std::shared_ptr<ProdutoSelecionarController> lista, QWidget* parent)
-    : ProdutoSelecionarPage(std::move(lista), cardapio_ifood_page::selecao(controller),
-                            [controller](ProdutosSelecionar linhas) { return controller->salvar(std::move(linhas)); },
-                            parent),
-      controller_(std::move(controller)) {
-    setObjectName(QStringLiteral("CardapioIFoodPage"));
+QWidget* CardapioIFoodPage::criar(std::shared_ptr<CardapioIFoodController> controller, std::shared_ptr<ProdutoService> produtos) {
+    ProdutoSelecionarOnSave salvar = [controller](ProdutosSelecionar linhas) { return controller->salvar(std::move(linhas)); };
+    QWidget* pagina = ProdutoModule::paginaSelecionar(std::move(produtos), cardapio_ifood_page::selecao(controller), std::move(salvar));
+    pagina->setObjectName(QStringLiteral("CardapioIFoodPage"));
+    return pagina;
 }

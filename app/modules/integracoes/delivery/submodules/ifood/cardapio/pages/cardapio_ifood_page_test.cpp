@@ -25,12 +25,17 @@ public:
     int quantidadeItensParaSincronizar() const override { return 0; }
     void sincronizar(SincronizacaoIFoodContext& context) const override {
         ++execucoes;
+        canceladaAoComecar = context.cancelado.load();
         context.errosSincronizacao = erros;
-        if (!falha.isEmpty()) throw AppException(falha);
+        if (falha.isEmpty()) return;
+        // The operator's stop arrived as the run failed.
+        context.cancelado = true;
+        throw AppException(falha);
     }
     void limparBase() const override {}
 
     mutable std::atomic<int> execucoes = 0;
+    mutable std::atomic<bool> canceladaAoComecar = false;
     QStringList erros;
     QString falha;
 };
@@ -64,21 +69,24 @@ protected:
         db()->execute("DELETE FROM sincronizacao_ifood");
     }
 
-    CardapioIFoodPage* abrir() {
+    QWidget* abrir() {
         Modular::instance().pushNamed(QStringLiteral("/cardapio_ifood/"));
-        return ScreenTest::shownWhen<CardapioIFoodPage>(
-            QStringLiteral("CardapioIFoodPage"), [](CardapioIFoodPage* page) { return page->view()->model()->rowCount() == 6; });
+        return ScreenTest::shownWhen<QWidget>(QStringLiteral("CardapioIFoodPage"),
+                                              [](QWidget* page) { return lista(page)->model()->rowCount() == 6; });
     }
-    static DefaultListTile tile(CardapioIFoodPage* page, int row) {
-        return page->view()->model()->index(row, 0).data(default_list_roles::kTile).value<DefaultListTile>();
+    static DefaultListView* lista(QWidget* page) { return page->findChild<DefaultListView*>(QStringLiteral("ProdutosSelecionar")); }
+    static QCheckBox* todos(QWidget* page) { return page->findChild<QCheckBox*>(QStringLiteral("Selecionar todos")); }
+    static void tocar(QWidget* page, int row) { ScreenTest::clickRow(lista(page), lista(page)->model()->index(row, 0)); }
+    static DefaultListTile tile(QWidget* page, int row) {
+        return lista(page)->model()->index(row, 0).data(default_list_roles::kTile).value<DefaultListTile>();
     }
-    static QStringList mostrados(CardapioIFoodPage* page) {
+    static QStringList mostrados(QWidget* page) {
         QStringList linhas;
-        for (int i = 0; i < page->view()->model()->rowCount(); ++i)
+        for (int i = 0; i < lista(page)->model()->rowCount(); ++i)
             linhas << tile(page, i).title + (tile(page, i).checked == std::optional<bool>(true) ? " ✓" : "");
         return linhas;
     }
-    static void buscar(CardapioIFoodPage* page, const QString& texto) {
+    static void buscar(QWidget* page, const QString& texto) {
         QLineEdit* campo = page->findChild<SearchBarWidget*>()->field();
         if (!campo->isVisible()) ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("Btn buscar")));
         // Set, not typed: Qt Test's key clicks know no accented letter.
@@ -94,11 +102,11 @@ protected:
     }
     static bool fechada() { return ScreenTest::find(QStringLiteral("CardapioIFoodPage")) == nullptr; }
     // Ticks two products, the one the search finds and the pizza, and presses the check mark.
-    void marcarDoisESalvar(CardapioIFoodPage* page) {
+    void marcarDoisESalvar(QWidget* page) {
         buscar(page, QStringLiteral("banana"));
-        ScreenTest::clickRow(page->view(), page->view()->model()->index(0, 0));
+        tocar(page, 0);
         buscar(page, QString());
-        ScreenTest::clickRow(page->view(), page->view()->model()->index(5, 0));
+        tocar(page, 5);
         ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("Btn salvar")));
     }
 
@@ -109,7 +117,7 @@ protected:
 // barcode of one product alone or by every word, in any order; "Selecionar todos" ticks the
 // shown rows only, and a tick survives the search that hid it.
 TEST_F(CardapioIFoodPageTest, TheSearchAndSelectingAllWorkOnTheShownRowsOnly) {
-    CardapioIFoodPage* page = abrir();
+    QWidget* page = abrir();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("Subtitulo"))->text(),
               QStringLiteral("Selecione os produtos que serão vendidos no iFood.\n"
@@ -118,7 +126,7 @@ TEST_F(CardapioIFoodPageTest, TheSearchAndSelectingAllWorkOnTheShownRowsOnly) {
                                             "Café Torrado SÃO João", "PIZZA Calabresa"}));
     EXPECT_EQ(tile(page, 5).trailing, QStringLiteral("R$\u00a045,00")) << "a pizza shows its price as any product";
     EXPECT_TRUE(tile(page, 5).note.isEmpty());
-    EXPECT_FALSE(page->selecionarTodos()->isChecked());
+    EXPECT_FALSE(todos(page)->isChecked());
     for (QSize size : {ScreenTest::kLandscape, QSize(1024, 768), QSize(768, 1366)}) {
         window->resize(size);
         ScreenTest::saveScreenshot(QStringLiteral("cardapio_ifood_%1x%2").arg(size.width()).arg(size.height()));
@@ -144,14 +152,14 @@ TEST_F(CardapioIFoodPageTest, TheSearchAndSelectingAllWorkOnTheShownRowsOnly) {
 
     buscar(page, QStringLiteral("pérola"));
     ASSERT_EQ(mostrados(page), QStringList{"abacaxi Pérola"});
-    ScreenTest::click(page->selecionarTodos());
+    ScreenTest::click(todos(page));
     EXPECT_EQ(mostrados(page), QStringList{"abacaxi Pérola ✓"});
-    EXPECT_TRUE(page->selecionarTodos()->isChecked());
+    EXPECT_TRUE(todos(page)->isChecked());
     buscar(page, QStringLiteral("a"));
-    EXPECT_FALSE(page->selecionarTodos()->isChecked()) << "some shown rows are unticked";
+    EXPECT_FALSE(todos(page)->isChecked()) << "some shown rows are unticked";
     buscar(page, QStringLiteral("água"));
-    EXPECT_TRUE(page->selecionarTodos()->isChecked());
-    ScreenTest::click(page->selecionarTodos());
+    EXPECT_TRUE(todos(page)->isChecked());
+    ScreenTest::click(todos(page));
     buscar(page, QString());
     EXPECT_EQ(mostrados(page), (QStringList{"abacaxi Pérola ✓", "Açúcar Refinado", "Água Mineral 500ml", "banana prata",
                                             "Café Torrado SÃO João", "PIZZA Calabresa"}));
@@ -163,7 +171,7 @@ TEST_F(CardapioIFoodPageTest, TheSearchAndSelectingAllWorkOnTheShownRowsOnly) {
 // is the run's. Answered "NÃO ATUALIZAR", it closes without a run, the changes queued.
 TEST_F(CardapioIFoodPageTest, TheCheckMarkSavesAsksAndRunsTheMenuSynchronisationThenLeaves) {
     run->erros = {QStringLiteral("banana prata: preço inválido")};
-    CardapioIFoodPage* page = abrir();
+    QWidget* page = abrir();
     ASSERT_NE(page, nullptr);
     marcarDoisESalvar(page);
     QWidget* pergunta = ScreenTest::shownWhen(QStringLiteral("ConfirmacaoSincronizarCardapioDialog"));
@@ -196,7 +204,7 @@ TEST_F(CardapioIFoodPageTest, TheCheckMarkSavesAsksAndRunsTheMenuSynchronisation
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(mostrados(page).filter(QStringLiteral("✓")),
               (QStringList{"Água Mineral 500ml ✓", "banana prata ✓", "PIZZA Calabresa ✓"}));
-    ScreenTest::clickRow(page->view(), page->view()->model()->index(2, 0));
+    tocar(page, 2);
     ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("Btn salvar")));
     ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("btn nao atualizar cardapio")));
     ASSERT_TRUE(ScreenTest::waitFor(fechada));
@@ -204,12 +212,11 @@ TEST_F(CardapioIFoodPageTest, TheCheckMarkSavesAsksAndRunsTheMenuSynchronisation
     EXPECT_EQ(noIFood(), (QStringList{"PIZZA Calabresa", "banana prata"}));
 }
 
-// A run that fails is shown and keeps the screen with its ticks, the next run uncancelled.
+// A run that fails is shown and keeps the screen with its ticks; the next run starts uncancelled.
 TEST_F(CardapioIFoodPageTest, AFailedRunIsShownAndKeepsTheScreen) {
     run->falha = QStringLiteral("Não foi possível conectar ao iFood.");
-    CardapioIFoodPage* page = abrir();
+    QWidget* page = abrir();
     ASSERT_NE(page, nullptr);
-    page->cardapio().setCancel(true);
     QString mensagem;
     ScreenTest::whenShown(QStringLiteral("dialog error"), [&mensagem](QWidget* dialog) {
         mensagem = dialog->findChild<QLabel*>(QStringLiteral("DialogMessage"))->text();
@@ -221,10 +228,18 @@ TEST_F(CardapioIFoodPageTest, AFailedRunIsShownAndKeepsTheScreen) {
     EXPECT_TRUE(mensagem.contains(run->falha)) << mensagem.toStdString();
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_FALSE(fechada());
-    EXPECT_FALSE(page->cardapio().sincronizacaoIFoodContext().cancelado);
     EXPECT_EQ(mostrados(page).filter(QStringLiteral("✓")),
               (QStringList{"Água Mineral 500ml ✓", "banana prata ✓", "PIZZA Calabresa ✓"}));
     EXPECT_EQ(noIFood(), (QStringList{"PIZZA Calabresa", "banana prata", "Água Mineral 500ml"})) << "the save stands";
+
+    // Again: the stop the failed run was asked is not the next run's.
+    run->falha.clear();
+    ScreenTest::click(page->findChild<QWidget*>(QStringLiteral("Btn salvar")));
+    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("btn atualizar cardapio")));
+    ScreenTest::click(ScreenTest::shownWhen(QStringLiteral("btn ok sincronizacao ifood")));
+    ASSERT_TRUE(ScreenTest::waitFor(fechada));
+    EXPECT_EQ(run->execucoes, 2);
+    EXPECT_FALSE(run->canceladaAoComecar);
 }
 
 }  // namespace cardapio_ifood_page_test
