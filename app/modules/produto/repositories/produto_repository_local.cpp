@@ -1280,6 +1280,12 @@ void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& re
                 txn);
 }
 
+void ProdutoRepositoryLocal::updateVendidoNoIFood(const ProdutoDto& record, DatabaseExecutor& txn) const {
+    if (!record.base || record.base->id.isEmpty())
+        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+    updateCampo(record, QStringLiteral("vendido_no_ifood"), ColumnValues::fromFlag(record.vendidoNoIFood), txn);
+}
+
 void ProdutoRepositoryLocal::updateIdIFood(const ProdutoDto& record) const {
     const QString id = idOf(record);
     const int changed = translating(Operacao::Update, id, [&] {

@@ -266,6 +266,18 @@ void ProdutoService::updateExibidoNoAutoatendimento(const QList<ProdutoDto>& pro
     });
 }
 
+void ProdutoService::updateVendidoNoIFood(const QList<ProdutoDto>& produtos) {
+    if (produtos.isEmpty()) return;
+    if (BaseCentralizadaState::ativada()) {
+        updateCampo(produtos, QStringLiteral("VendidoNoIFood"),
+                    [](const ProdutoDto& p) { return nlohmann::ordered_json(p.vendidoNoIFood); });
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        for (const ProdutoDto& produto : produtos) repository().updateVendidoNoIFood(produto, txn);
+    });
+}
+
 void ProdutoService::updateIdIFood(const ProdutoDto& produto) {
     if (!BaseCentralizadaState::ativada()) {
         repository().updateIdIFood(produto);

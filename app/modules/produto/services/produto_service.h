@@ -65,6 +65,9 @@ public:
     // The kiosk flag of each product as the record carries it, nothing else of the product: one
     // partial update to the centralised base while it is active, else one local transaction.
     void updateExibidoNoAutoatendimento(const QList<ProdutoDto>& produtos);
+    // The same for the marketplace flag: without the centralised base the product triggers
+    // queue each changed product for the marketplace menu.
+    void updateVendidoNoIFood(const QList<ProdutoDto>& produtos);
     void updateIdIFood(const ProdutoDto& produto);
     void removerTodosIdIFood();
     void recarregarProdutosParaSincronizacaoIFood() { repository().recarregarProdutosParaSincronizacaoIFood(); }
