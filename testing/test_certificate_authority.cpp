@@ -25,6 +25,7 @@
 namespace test_certificate_authority {
 
 struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
+struct PkeyCtxFree { void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); } };
 struct X509Free { void operator()(X509* p) const { X509_free(p); } };
 struct BioFree { void operator()(BIO* p) const { BIO_free(p); } };
 struct Pkcs12Free { void operator()(PKCS12* p) const { PKCS12_free(p); } };
@@ -111,22 +112,38 @@ private:
     }
 
     // The store's n-th key, made and written there when no process has yet (or its file does
-    // not read back). Processes that make the same one at once each keep their own; the file is
-    // replaced whole, so a reader never sees half of one.
+    // not hold a sound key of that kind, as one left by an older build may not). Processes that
+    // make the same one at once each keep their own; the file is replaced whole, so a reader never
+    // sees half of one.
     static Pkey storedKey(std::size_t n) {
         const QString folder = BuildFolders::binary() + QStringLiteral("/test_certificate_keys");
         const QString path = QStringLiteral("%1/rsa_2048_%2.pem").arg(folder).arg(n);
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray pem = file.readAll();
-            std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
-            if (EVP_PKEY* read = PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)) return Pkey(read);
-        }
+        if (Pkey read = readStoredKey(path)) return read;
         Pkey key = newKey();
         QDir().mkpath(folder);
         QSaveFile out(path);
         const QByteArray pem = privateKeyPem(key.get());
         if (out.open(QIODevice::WriteOnly) && out.write(pem) == pem.size()) out.commit();
+        return key;
+    }
+
+    // Null when the file is missing or holds anything but a consistent 2048-bit RSA key. A file
+    // that does not read leaves nothing on OpenSSL's error queue, where it would be taken for a
+    // later call's failure.
+    static Pkey readStoredKey(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray pem = file.readAll();
+        ERR_set_mark();
+        std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
+        Pkey key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+        if (key) {
+            std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> check(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+            const bool sound = EVP_PKEY_is_a(key.get(), "RSA") && EVP_PKEY_get_bits(key.get()) == 2048 && check &&
+                               EVP_PKEY_pairwise_check(check.get()) == 1;
+            if (!sound) key.reset();
+        }
+        ERR_pop_to_mark();
         return key;
     }
 
