@@ -393,7 +393,7 @@ std::vector<Binding> AppModule::sharedBinds() {
                 });
                 return cpfCnpj;
             };
-            c.produtos = i.get<ProdutoService>();
+            c.produtos = i.getIfBound<ProdutoService>();
             return std::make_shared<ConfiguracaoCatalogoService>(repositorio, i.getIfBound<ICatalogoOnlineSincService>(),
                                                                  std::move(c));
         }),
