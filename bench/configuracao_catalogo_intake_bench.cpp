@@ -84,7 +84,9 @@ void BM_IntakeSalva50VezesAConfiguracaoCatalogo(benchmark::State& state) {
             auto guarda = db.lock();
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(db.handle(), "UPDATE config_catalogo SET ultimo_id_pedido_importado = ?", -1, &stmt, nullptr);
-            sqlite3_bind_int64(stmt, 1, ultimo);
+            // A new number each time, as the intake's saves write: SQLite leaves a page holding the
+            // same bytes untouched, and such a commit syncs nothing.
+            sqlite3_bind_int64(stmt, 1, ++ultimo);
             const int passo = sqlite3_step(stmt);
             if (passo != SQLITE_DONE) referencia = QString::fromUtf8(sqlite3_errmsg(db.handle()));
             sqlite3_finalize(stmt);
