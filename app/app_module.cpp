@@ -1,6 +1,7 @@
 #include "app/app_module.h"
 
 #include <QPointer>
+#include <QThread>
 
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
 #include "app/shared/api/catalogo_online_api.h"
@@ -314,7 +315,7 @@ std::vector<Binding> AppModule::sharedBinds() {
             PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
             d.api = app_module::catalogoOnlineApi(i.get<ConfiguracaoCatalogoRepositoryLocal>());
             d.configuracao = configuracao;
-            d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            d.cupons = i.get<CatalogoCupomService>();
             d.vendaSinc = i.get<IVendaSincService>();
             d.vendas = i.get<VendaRepositoryLocal>();
             d.atendimentos = i.get<IVendaAtendimentoService>();
@@ -367,9 +368,21 @@ std::vector<Binding> AppModule::sharedBinds() {
             ConfiguracaoCatalogoService::Colaboradores c;
             c.api = app_module::catalogoOnlineApi(repositorio);
             c.polling = [injector]() -> Polling* { return &injector->get<AppController>()->pollingCatalogoOnline(); };
-            c.silenciarAvisoSonoro = [naInterface] {
-                naInterface([](AppController& a) {
-                    a.avisoSonoroController().stop(EnumIntegrador::catalogoOnline, /*integradorDesabilitado=*/true);
+            // A worker's save goes on once the alert took the stop (a single sound first plays
+            // out its pause); on the interface thread, which cannot wait for its own timer, the
+            // stop is only asked for.
+            c.silenciarAvisoSonoro = [injector] {
+                const auto parar = [injector] {
+                    return injector->get<AppController>()->avisoSonoroController().stop(EnumIntegrador::catalogoOnline,
+                                                                                         /*integradorDesabilitado=*/true);
+                };
+                if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+                    parar();
+                    return;
+                }
+                OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [parar]() -> QCoro::Task<> {
+                    const AsyncResult<bool> parado = parar();
+                    co_await parado;
                 });
             };
             c.guardarSubdominio = [naInterface](const QString& subdominio) {
@@ -383,6 +396,7 @@ std::vector<Binding> AppModule::sharedBinds() {
                 });
                 return cpfCnpj;
             };
+            c.produtos = i.getIfBound<ProdutoService>();
             return std::make_shared<ConfiguracaoCatalogoService>(repositorio, i.getIfBound<ICatalogoOnlineSincService>(),
                                                                  std::move(c));
         }),

@@ -97,7 +97,7 @@ TEST_F(IntegracoesPedidoErrorDialogTest, EachRowIsReadWithItsChannelsReaderAndAn
     EXPECT_TRUE(textos(legivel).contains(QStringLiteral("1 item")));
     auto* ilegivel = ScreenTest::find<QAbstractButton>(QStringLiteral("Pedido com erro ord-9"));
     ASSERT_NE(ilegivel, nullptr);
-    EXPECT_TRUE(textos(ilegivel).startsWith(QStringLiteral("ord-9 - |Pedido ilegível")));
+    EXPECT_TRUE(textos(ilegivel).startsWith(QStringLiteral("ord-9|Pedido ilegível"))) << textos(ilegivel).toStdString();
 
     ScreenTest::click(ilegivel);
     QWidget* detalhe = ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog"));
@@ -172,6 +172,12 @@ TEST_F(IntegracoesPedidoErrorDialogTest, TheCatalogueDetailShowsThePhoneQuantiti
     pedido["Cliente"]["Nome"] = "";
     erro.json = QString::fromStdString(pedido.dump());
     EXPECT_EQ(IntegracoesPedidoErrorDialog::resumo(erro).cliente, QString());
+
+    // An unreadable order queued without a number is named as such, not by its text's digest.
+    erro.idPedido = ImportarPedidoCatalogoDto::kPrefixoSemNumero + QStringLiteral("0123456789abcdef");
+    erro.json = QStringLiteral("{\"Id\": \"x\", truncado");
+    EXPECT_EQ(IntegracoesPedidoErrorDialog::resumo(erro).codigo, QStringLiteral("Pedido sem número"));
+    EXPECT_FALSE(IntegracoesPedidoErrorDialog::resumo(erro).legivel);
 }
 
 // A catalogue order is tried again from its detail; one that fails again stays, with the new
