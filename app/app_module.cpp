@@ -476,6 +476,7 @@ std::vector<Binding> AppModule::sharedBinds() {
             s.entregadorApi = i.get<IAppEntregadorApiService>();
             s.vinculacao = std::make_shared<VinculacaoApi>();
             s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
+            s.entregadoresAlterados = i.get<AppController>()->pollingRovix().acompanharEntregadores();
             return std::make_shared<EntregadorService>(std::move(s));
         }),
         Bind::lazySingleton<GeolocalizacaoService>(As<IGeolocalizacaoService>{}, [](Injector&) {
