@@ -26,8 +26,11 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
+// The program generates its keys before it is ready: seconds of processor alone, many times that
+// on a machine running the whole suite at once.
+constexpr int kReadyMs = 120000;
 
-QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kWaitMs); }
+QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kReadyMs); }
 
 }  // namespace
 

@@ -81,20 +81,29 @@ TEST_F(ApiIFoodTest, PathVariablesAreOnePercentEncodedSegment) {
 }
 
 // Each transient failure waits 2, 4 and 8 s on the clock before the next attempt; the fourth
-// ends with the time-out message.
+// ends with the time-out message. An answer that never comes is held, not late: a late one
+// would race the time-out on a loaded machine. Failures answered at once get the usual time-out,
+// so none can expire before the stand-in has even read the request.
 TEST_F(ApiIFoodTest, TransientFailuresAreRetriedFourTimesThenTimeOut) {
-    LoopbackResponse atrasada = LoopbackResponse::of(200, "[]");
-    atrasada.delayMs = 1000;
-    const QList<LoopbackResponse> falhas[] = {{LoopbackResponse::of(503)}, {LoopbackResponse::of(429)}, {atrasada}};
-    for (const QList<LoopbackResponse>& falha : falhas) {
-        stand.ifood.script("GET", kMerchants.mid(1), falha);
-        ApiIFood rapida(configuracao, {1000, 300});
+    LoopbackResponse retida = LoopbackResponse::of(200, "[]");
+    retida.held = true;
+    const struct {
+        LoopbackResponse falha;
+        ApiIFood::Limites limites;
+    } casos[] = {
+        {LoopbackResponse::of(503), ApiIFood::kLimites},
+        {LoopbackResponse::of(429), ApiIFood::kLimites},
+        {retida, {1000, 2000}},
+    };
+    for (const auto& caso : casos) {
+        stand.ifood.script("GET", kMerchants.mid(1), {caso.falha});
+        ApiIFood rapida(configuracao, caso.limites);
         const qsizetype antes = stand.ifood.requestsTo().size();
         QString texto;
         const QList<qint64> esperas = noRelogio([&] { texto = textoDe([&] { rapida.execute(ApiIFoodMethod::get, kMerchants); }); });
-        EXPECT_EQ(texto, "Tempo limite de resposta foi excedido.") << falha.first().status;
-        EXPECT_EQ(esperas, (QList<qint64>{2000, 4000, 8000})) << falha.first().status;
-        EXPECT_EQ(stand.ifood.requestsTo().size() - antes, 4) << falha.first().status;
+        EXPECT_EQ(texto, "Tempo limite de resposta foi excedido.") << caso.falha.status;
+        EXPECT_EQ(esperas, (QList<qint64>{2000, 4000, 8000})) << caso.falha.status;
+        EXPECT_EQ(stand.ifood.requestsTo().size() - antes, 4) << caso.falha.status;
     }
 }
 
