@@ -480,6 +480,8 @@ TEST(DecimalInputFormatterRules, ALeadingMinusIsKeptOnlyWhereASignIsAllowed) {
     const Case cases[] = {
         {true, 0, "-2", "-2"},        {true, 3, "-2000", "-2,000"}, {true, 3, "-", "-"},
         {true, 3, "1500", "1,500"},   {true, 0, "2-", std::nullopt}, {false, 0, "-2", std::nullopt},
+        {true, 0, "--", std::nullopt}, {true, 0, "--2", std::nullopt}, {true, 3, "2-000", std::nullopt},
+        {true, 1, "-,5", "-0,5"},     {true, 3, "-2.000,000", "-2.000,000"}, {true, 3, "-2,00", "-0,200"},
     };
     for (const Case& c : cases) {
         DecimalInputFormatter formatter(c.decimals, c.negativo);

@@ -269,9 +269,6 @@ TEST_F(VendaRepositoryLocalTest, ASaleWithEveryKindOfChildReadsBackEqual) {
     EXPECT_TRUE(lida->podeSerCompartilhada.value_or(false));
 }
 
-// A line whose every column holds a value of its own comes back the same from the sale's joined
-// load and from a read of that line alone (which reads neither its sale nor its operator): a
-// column read from its neighbour's place shows.
 // A line's add-ons come back once each, although the payments' join repeats every one of
 // them, ordered by group and then by name with accents and case aside.
 TEST_F(VendaRepositoryLocalTest, ALinesAddOnsReadBackOnceEachInGroupAndNameOrder) {
@@ -301,6 +298,9 @@ TEST_F(VendaRepositoryLocalTest, ALinesAddOnsReadBackOnceEachInGroupAndNameOrder
     EXPECT_EQ(lida->pagamento.todas().size(), 2);
 }
 
+// A line whose every column holds a value of its own comes back the same from the sale's joined
+// load and from a read of that line alone (which reads neither its sale nor its operator): a
+// column read from its neighbour's place shows.
 TEST_F(VendaRepositoryLocalTest, EveryColumnOfALineReadsBackInTheSaleAndOnItsOwn) {
     VendaBancoFixture::inserir(*db(), "config_ponto_impressao", {{"id_config_ponto_impressao", "cozinha"}});
     VendaDto v = vendaCompleta();
