@@ -188,7 +188,7 @@ void DeliveryListagemPage::avaliarOrientacao() {
     if (paisagem) return;
     QPointer<DeliveryListagemPage> self(this);
     AppTimer::singleShot(kEsperaOrientacaoMs, this, [self] {
-        if (self && !self->paisagem() && self->d_.pedido->pedido()) self->abrirPaginaDoPedido();
+        if (self && !self->paisagem() && self->d_.pedido->pedido() && !self->paginaDoPedidoAberta_) self->abrirPaginaDoPedido();
     });
 }
 
@@ -251,12 +251,18 @@ QCoro::Task<> DeliveryListagemPage::abrirPedido(std::shared_ptr<VendaDeliveryLis
 }
 
 // The order page shows the open order; back from it, none is open.
+// One at a time: the turn to portrait's late look could otherwise push a second page over the
+// first, or push it again between the back press and the order being cleared.
 QCoro::Task<> DeliveryListagemPage::abrirPaginaDoPedido() {
+    if (paginaDoPedidoAberta_) co_return;
+    paginaDoPedidoAberta_ = true;
     QPointer<DeliveryListagemPage> self(this);
     const QVariantMap argumentos{{QStringLiteral("pedido"), QVariant::fromValue(d_.pedido->pedido())}};
     co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
                                            argumentos);
-    if (self) d_.pedido->setPedido(nullptr);
+    if (!self) co_return;
+    d_.pedido->setPedido(nullptr);
+    paginaDoPedidoAberta_ = false;
 }
 
 QCoro::Task<> DeliveryListagemPage::abrirFiltro() {
