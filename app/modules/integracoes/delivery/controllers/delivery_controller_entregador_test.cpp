@@ -263,7 +263,8 @@ TEST_F(DeliveryEntregadorTest, AnOrderTheAppHoldsReadAgainWithoutItsStatusGoesOn
     EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
     EXPECT_EQ(chamadasIFood().count("dispatch"), 2);
 
-    // A hand-over for a new driver is no such case: the conflict is shown and passed on.
+    // A new driver is no such case either: the order leaves the app under the id it holds and
+    // is handed over afresh, so no conflict comes.
     pedidoController->setPedido(p);
     dialogos->abertos.clear();
     db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
@@ -273,8 +274,12 @@ TEST_F(DeliveryEntregadorTest, AnOrderTheAppHoldsReadAgainWithoutItsStatusGoesOn
     bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
     const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
     p->setEntregador(paraBia);
-    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }), "Pedido já cadastrado.");
-    EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já cadastrado.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }), QString());
+    EXPECT_TRUE(dialogos->abertos.filter("Atenção").isEmpty()) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_FALSE(appEntregador.app.pedido(noApp).has_value());
+    const QString daBia = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
+    ASSERT_TRUE(appEntregador.app.pedido(daBia).has_value());
+    EXPECT_EQ(appEntregador.app.pedido(daBia)->value("idVinculacaoEntregador", std::string()), "V-2");
 
     // Nor is an order whose driver refused it in the app: the conflict is shown and passed on.
     const std::shared_ptr<VendaStore> outro = prontoComAna();
