@@ -188,7 +188,7 @@ void DeliveryListagemPage::avaliarOrientacao() {
     if (paisagem) return;
     QPointer<DeliveryListagemPage> self(this);
     AppTimer::singleShot(kEsperaOrientacaoMs, this, [self] {
-        if (self && !self->paisagem() && self->d_.pedido->pedido() && !self->paginaDoPedidoAberta_) self->abrirPaginaDoPedido();
+        if (self && !self->paisagem() && self->d_.pedido->pedido()) self->abrirPaginaDoPedido();
     });
 }
 
@@ -258,8 +258,14 @@ QCoro::Task<> DeliveryListagemPage::abrirPaginaDoPedido() {
     paginaDoPedidoAberta_ = true;
     QPointer<DeliveryListagemPage> self(this);
     const QVariantMap argumentos{{QStringLiteral("pedido"), QVariant::fromValue(d_.pedido->pedido())}};
-    co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
-                                           argumentos);
+    try {
+        co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
+                                               argumentos);
+    } catch (...) {
+        // A refused or failed push opened nothing: the next tap must still open the page.
+        if (self) paginaDoPedidoAberta_ = false;
+        throw;
+    }
     if (!self) co_return;
     d_.pedido->setPedido(nullptr);
     paginaDoPedidoAberta_ = false;
