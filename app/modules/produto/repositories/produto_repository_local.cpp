@@ -1280,12 +1280,6 @@ void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& re
                 txn);
 }
 
-void ProdutoRepositoryLocal::updateVendidoNoIFood(const ProdutoDto& record, DatabaseExecutor& txn) const {
-    if (!record.base || record.base->id.isEmpty())
-        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
-    updateCampo(record, QStringLiteral("vendido_no_ifood"), ColumnValues::fromFlag(record.vendidoNoIFood), txn);
-}
-
 void ProdutoRepositoryLocal::updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas,
                                          DatabaseExecutor& txn) const {
     if (idProduto.isEmpty()) throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));

@@ -267,15 +267,12 @@ void ProdutoService::updateExibidoNoAutoatendimento(const QList<ProdutoDto>& pro
 }
 
 void ProdutoService::updateVendidoNoIFood(const QList<ProdutoDto>& produtos) {
-    if (produtos.isEmpty()) return;
-    if (BaseCentralizadaState::ativada()) {
-        updateCampo(produtos, QStringLiteral("VendidoNoIFood"),
-                    [](const ProdutoDto& p) { return nlohmann::ordered_json(p.vendidoNoIFood); });
-        return;
-    }
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        for (const ProdutoDto& produto : produtos) repository().updateVendidoNoIFood(produto, txn);
-    });
+    QList<QPair<QString, QList<FlagProduto>>> flags;
+    flags.reserve(produtos.size());
+    for (const ProdutoDto& p : produtos)
+        flags.append({p.base ? p.base->id : QString(),
+                      {FlagProduto{QStringLiteral("VendidoNoIFood"), QStringLiteral("vendido_no_ifood"), p.vendidoNoIFood}}});
+    updateFlags(flags);
 }
 
 void ProdutoService::updateFlags(const QList<QPair<QString, QList<FlagProduto>>>& flagsPorProduto) {

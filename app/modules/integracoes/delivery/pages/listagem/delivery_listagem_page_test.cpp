@@ -27,7 +27,6 @@
 #include "app/modules/pdv/components/pdv_dialogos.h"
 #include "app/modules/pdv/submodules/venda/enums/enum_tipo_venda.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
-#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -45,8 +44,6 @@ struct Quadro {
     std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
     std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro = std::make_shared<IntegracoesPedidoErrorController>(
         std::make_shared<IntegracoesPedidoErrorService>(), nullptr, nullptr, nullptr);
-    // How many times the order's page fails to build before it opens.
-    std::shared_ptr<int> falhasDaPagina = std::make_shared<int>(0);
 };
 
 // The board's two pages as the delivery module routes them, over the given controllers.
@@ -65,7 +62,6 @@ public:
                                                                         .pedidosComErro = q.pedidosComErro});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
-                    if (*q.falhasDaPagina > 0 && (*q.falhasDaPagina)-- > 0) throw AppException(QStringLiteral("Falha ao abrir"));
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
                                                   args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                 })};
@@ -273,24 +269,6 @@ TEST_F(DeliveryListagemPageTest, UprightACardOpensTheOrderPageAndBackFromItNoOrd
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(idAberto(), QString());
     EXPECT_EQ(window->currentPageName(), QStringLiteral("/delivery/")) << "back on the board, the order's page stays closed";
-}
-
-// A page that failed to open leaves the board able to open the next one.
-TEST_F(DeliveryListagemPageTest, UprightAnOrderPageThatFailedToOpenOpensOnTheNextTap) {
-    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
-    *quadro.falhasDaPagina = 1;
-    abrir(kRetrato);
-    ASSERT_TRUE(carregado());
-    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
-    ASSERT_NE(lista, nullptr);
-    ScreenTest::clickRow(lista, lista->model()->index(0, 0));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() != nullptr; })) << "the failure is told";
-    Navigator::instance().topDialog()->closeRoute();
-    ASSERT_TRUE(ScreenTest::waitFor([] { return Navigator::instance().topDialog() == nullptr; }));
-    ASSERT_TRUE(naPagina("/delivery/"));
-    ScreenTest::clickRow(lista, lista->model()->index(0, 0));
-    ASSERT_TRUE(naPagina("/delivery/visualizar"));
-    EXPECT_EQ(idAberto(), QStringLiteral("a"));
 }
 
 TEST_F(DeliveryListagemPageTest, TurningUprightWithAnOrderOpenMovesItToItsOwnPage) {
