@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include "app/modules/administrativo/base_centralizada/services/base_centralizada_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"

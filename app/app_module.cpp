@@ -1,6 +1,7 @@
 #include "app/app_module.h"
 
 #include <QPointer>
+#include <QThread>
 
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
 #include "app/shared/api/catalogo_online_api.h"
@@ -44,6 +45,9 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
+#include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_whatsapp/services/i_config_whatsapp_sinc_service.h"
+#include "app/shared/api/whatsapp_api.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/config_mesas_comandas_service.h"
 #include "app/modules/administrativo/config_taxa_servico/services/taxa_servico_service.h"
 #include "app/modules/pdv/submodules/venda/submodules/atendimento/services/venda_atendimento_service.h"
@@ -311,7 +315,7 @@ std::vector<Binding> AppModule::sharedBinds() {
             PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
             d.api = app_module::catalogoOnlineApi(i.get<ConfiguracaoCatalogoRepositoryLocal>());
             d.configuracao = configuracao;
-            d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            d.cupons = i.get<CatalogoCupomService>();
             d.vendaSinc = i.get<IVendaSincService>();
             d.vendas = i.get<VendaRepositoryLocal>();
             d.atendimentos = i.get<IVendaAtendimentoService>();
@@ -364,9 +368,21 @@ std::vector<Binding> AppModule::sharedBinds() {
             ConfiguracaoCatalogoService::Colaboradores c;
             c.api = app_module::catalogoOnlineApi(repositorio);
             c.polling = [injector]() -> Polling* { return &injector->get<AppController>()->pollingCatalogoOnline(); };
-            c.silenciarAvisoSonoro = [naInterface] {
-                naInterface([](AppController& a) {
-                    a.avisoSonoroController().stop(EnumIntegrador::catalogoOnline, /*integradorDesabilitado=*/true);
+            // A worker's save goes on once the alert took the stop (a single sound first plays
+            // out its pause); on the interface thread, which cannot wait for its own timer, the
+            // stop is only asked for.
+            c.silenciarAvisoSonoro = [injector] {
+                const auto parar = [injector] {
+                    return injector->get<AppController>()->avisoSonoroController().stop(EnumIntegrador::catalogoOnline,
+                                                                                         /*integradorDesabilitado=*/true);
+                };
+                if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+                    parar();
+                    return;
+                }
+                OffUiThread::awaitOnThreadOf(QCoreApplication::instance(), [parar]() -> QCoro::Task<> {
+                    const AsyncResult<bool> parado = parar();
+                    co_await parado;
                 });
             };
             c.guardarSubdominio = [naInterface](const QString& subdominio) {
@@ -380,8 +396,22 @@ std::vector<Binding> AppModule::sharedBinds() {
                 });
                 return cpfCnpj;
             };
+            c.produtos = i.getIfBound<ProdutoService>();
             return std::make_shared<ConfiguracaoCatalogoService>(repositorio, i.getIfBound<ICatalogoOnlineSincService>(),
                                                                  std::move(c));
+        }),
+        // The catalogue's WhatsApp notifications: the application's name for the gateway is read
+        // where the controller lives, the interface thread.
+        Bind::lazySingleton<ConfigWhatsAppService>(As<IConfigWhatsAppService>{}, [](Injector& i) {
+            Injector* injector = &i;
+            WhatsAppApi api([injector] {
+                QString nome;
+                OffUiThread::runOnThreadOf(QCoreApplication::instance(),
+                                           [&] { nome = injector->get<AppController>()->customizacaoApp().appName; });
+                return nome;
+            });
+            return std::make_shared<ConfigWhatsAppService>(std::make_shared<ConfigWhatsAppRepository>(),
+                                                           i.getIfBound<IConfigWhatsAppSincService>(), std::move(api));
         }),
         Bind::lazySingleton<CatalogoCupomService>([](Injector& i) {
             return std::make_shared<CatalogoCupomService>(
@@ -446,6 +476,7 @@ std::vector<Binding> AppModule::sharedBinds() {
             s.entregadorApi = i.get<IAppEntregadorApiService>();
             s.vinculacao = std::make_shared<VinculacaoApi>();
             s.contexto = contextoVinculacaoAplicativo(i.get<AppController>());
+            s.entregadoresAlterados = i.get<AppController>()->pollingRovix().acompanharEntregadores();
             return std::make_shared<EntregadorService>(std::move(s));
         }),
         Bind::lazySingleton<GeolocalizacaoService>(As<IGeolocalizacaoService>{}, [](Injector&) {

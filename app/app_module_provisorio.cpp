@@ -10,12 +10,13 @@
 #include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 
-AppModuleProvisorio::AppModuleProvisorio(QString titulo, QStringList paginas)
-    : titulo_(std::move(titulo)), paginas_(std::move(paginas)) {}
+AppModuleProvisorio::AppModuleProvisorio(QString titulo, QStringList paginas, QList<Atalho> atalhos)
+    : titulo_(std::move(titulo)), paginas_(std::move(paginas)), atalhos_(std::move(atalhos)) {}
 
 std::vector<ModuleRoute> AppModuleProvisorio::routes() const {
     const QString titulo = titulo_;
-    const auto page = [titulo](Injector&, const RouteArgs& args) -> QWidget* {
+    const QList<Atalho> atalhos = atalhos_;
+    const auto page = [titulo, atalhos](Injector&, const RouteArgs& args) -> QWidget* {
         auto* widget = new QWidget;
         widget->setObjectName(QStringLiteral("Pagina provisoria"));
         widget->setProperty("titulo", titulo);
@@ -41,6 +42,14 @@ std::vector<ModuleRoute> AppModuleProvisorio::routes() const {
         layout->addWidget(caption);
         layout->addWidget(note);
         layout->addWidget(voltar, 0, Qt::AlignHCenter);
+        for (const Atalho& atalho : atalhos) {
+            if (!args.path.endsWith(atalho.pagina)) continue;
+            auto* botao = new QPushButton(atalho.titulo);
+            botao->setObjectName(atalho.titulo);
+            QObject::connect(botao, &QPushButton::clicked, widget,
+                             [rota = atalho.rota] { Modular::instance().pushNamed(rota); });
+            layout->addWidget(botao, 0, Qt::AlignHCenter);
+        }
         layout->addStretch();
         return widget;
     };

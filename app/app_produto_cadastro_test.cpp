@@ -30,6 +30,14 @@ protected:
         Modular::instance().start(std::make_shared<AppModule>());
         SQFLiteHelper().getDb()->execute(
             "INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
+        // The form's first-visit tour comes a moment after the form, at no fixed point of these
+        // walks: seen already, it cannot cover a click or a read of the form's pixels.
+        SQFLiteHelper().getDb()->execute("UPDATE app_config SET tutorial_cadastro_automatico_produto = 1");
+        ASSERT_EQ(SQFLiteHelper().getDb()->rawQuery("SELECT COUNT(*) FROM app_config WHERE tutorial_cadastro_automatico_produto = 1")
+                      .first()
+                      .first()
+                      .toInt(),
+                  1);
         Navigator::instance().setMainWindow(&window);
         ScreenTest::showAt(&window);
     }

@@ -11,7 +11,7 @@
 
 #include <QElapsedTimer>
 
-#include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/repositories/cliente_repository_local.h"
@@ -63,7 +63,7 @@ void BM_PollCatalogoOnline100PedidosA100ms(benchmark::State& state) {
     PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
     d.api = std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("mercadoexemplo"); });
     d.configuracao = configuracao;
-    d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+    d.cupons = std::make_shared<CatalogoCupomService>(std::make_shared<CatalogoCupomRepositoryLocal>());
     d.vendas = std::make_shared<VendaRepositoryLocal>();
     d.clientes = std::make_shared<ClienteService>(std::make_shared<ClienteRepositoryLocal>(), nullptr);
     d.cidades = std::make_shared<CidadeRepositoryLocal>();

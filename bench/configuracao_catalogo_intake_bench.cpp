@@ -70,6 +70,7 @@ void BM_IntakeSalva50VezesAConfiguracaoCatalogo(benchmark::State& state) {
     double servicoS = 0;
     double cruS = 0;
     qint64 ultimo = 0;
+    QString referencia;
     for (auto _ : state) {
         const auto inicio = Clock::now();
         for (int i = 0; i < kSalvamentos; ++i) {
@@ -83,8 +84,11 @@ void BM_IntakeSalva50VezesAConfiguracaoCatalogo(benchmark::State& state) {
             auto guarda = db.lock();
             sqlite3_stmt* stmt = nullptr;
             sqlite3_prepare_v2(db.handle(), "UPDATE config_catalogo SET ultimo_id_pedido_importado = ?", -1, &stmt, nullptr);
-            sqlite3_bind_int64(stmt, 1, ultimo);
-            sqlite3_step(stmt);
+            // A new number each time, as the intake's saves write: SQLite leaves a page holding the
+            // same bytes untouched, and such a commit syncs nothing.
+            sqlite3_bind_int64(stmt, 1, ++ultimo);
+            const int passo = sqlite3_step(stmt);
+            if (passo != SQLITE_DONE) referencia = QString::fromUtf8(sqlite3_errmsg(db.handle()));
             sqlite3_finalize(stmt);
         }
         const auto fim = Clock::now();
@@ -93,6 +97,7 @@ void BM_IntakeSalva50VezesAConfiguracaoCatalogo(benchmark::State& state) {
         cruS += std::chrono::duration<double>(fim - meio).count();
         state.SetIterationTime(s);
     }
+    if (!referencia.isEmpty()) state.SkipWithError(("the reference UPDATE failed: " + referencia).toStdString().c_str());
     state.counters["plain_ms"] = benchmark::Counter(cruS * 1e3 / double(state.iterations()));
     state.counters["ratio"] = cruS > 0 ? servicoS / cruS : 0;
     BaseCentralizadaState::setStore(anterior);

@@ -13,7 +13,7 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <chrono>
 
 #include "app/modules/produto/cadastro/testdata/produto_cadastro_servicos_locais.h"

@@ -232,6 +232,17 @@ function(oskel_add_test_program name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;COMPILE_OPTIONS" ${ARGN})
   set(shards ${ARG_SHARDS})
   add_executable(${name} ${ARG_SOURCES})
+  # A test program whose files declare no class for moc (as most don't) goes without moc's step,
+  # which would still start a CMake, run the compiler for its predefined macros and compile an
+  # empty file for it; one that declares such a class keeps it.
+  set(moc_classes "")
+  foreach(src IN LISTS ARG_SOURCES)
+    file(STRINGS "${src}" found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    list(APPEND moc_classes ${found})
+  endforeach()
+  if(NOT moc_classes)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
   # The common main starts the kill test's writer children, which live in oskel_testing.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} oskel_testing_main oskel_testing)
   target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})

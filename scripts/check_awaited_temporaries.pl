@@ -12,6 +12,10 @@
 # Fails on every awaited expression (after co_await or co_yield) that holds a lambda capturing
 # anything by value (`this` and captures by reference copy nothing that has a destructor), a
 # designated-initializer temporary or a conditional.
+# It also fails on `co_return` of a member (a name ending in `_`, one reached through `this->`,
+# or a field or the pointee of either): QCoro's task takes the value it is given with
+# `return_value(U&&)`, which moves even from an lvalue, so `co_return venda_;` leaves the member
+# empty behind the caller's copy. Copy it into a local first and return that.
 # Usage: scripts/check_awaited_temporaries.pl [repository root]
 use strict;
 use warnings;
@@ -98,6 +102,7 @@ sub faults_of {
 }
 
 my @found;
+my @moved;
 my @sources;
 find({ no_chdir => 1, wanted => sub {
     return unless -f && /\.(?:cpp|h)$/;
@@ -115,12 +120,21 @@ for my $path (sort @sources) {
         push @found, "$path:$line: $_ inside the awaited expression" for faults_of(operand_at($code, $at));
         pos($code) = $at;
     }
+    while ($code =~ /\bco_return\s+(\*\s*)?((?:this\s*->\s*\w+|\w+_)(?:\s*(?:\.|->)\s*\w+)*)\s*;/g) {
+        my $line = 1 + (substr($code, 0, $-[0]) =~ tr/\n//);
+        (my $member = ($1 // '') . $2) =~ s/\s+//g;
+        push @moved, "$path:$line: co_return $member";
+    }
 }
 
 if (@found) {
     print "Awaited expressions GCC 12 builds wrong (name the lambda, the value or the chosen call in a\n"
         . "variable before the co_await and pass it moved):\n";
     print "  $_\n" for @found;
-    exit 1;
 }
-exit 0;
+if (@moved) {
+    print "Members given to co_return, which moves from them (copy the member into a local and return\n"
+        . "that):\n";
+    print "  $_\n" for @moved;
+}
+exit(@found || @moved ? 1 : 0);

@@ -30,6 +30,11 @@ QCoro::Task<> CidadePage::carregar() {
   plant pkg_pos/src/pos.cpp 'QCoro::Task<Resultado> Pos::ler() {
     auto tarefa = [this, &fila]() mutable { return fila.take(); };
     co_await QtConcurrent::run(std::move(tarefa));
+    if (vazio_) co_return std::move(resultado_);
+    if (!pronto) co_return resultado_.size();
+    Resultado copia = resultado_;
+    // co_return resultado_; in a comment counts for nothing
+    if (copia.valor) co_return copia;
     co_return Resultado{.valor = 1, .nome = QString()};
 }'
 }
@@ -47,7 +52,7 @@ expect() {  # expect <pass|fail> <what> [text the report must hold]
 }
 
 reset_tree
-expect pass "named lambdas, captures by reference or of this, none at all, a subscript, a lambda's own body and its conditional, co_return"
+expect pass "named lambdas, captures by reference or of this, none at all, a subscript, a lambda's own body and its conditional, co_return of a local, a temporary, a member moved on purpose or a member's call"
 
 reset_tree
 plant app/modules/cidade/pages/cidade_flow.cpp 'QCoro::Task<> CidadeFlow::depois() {
@@ -89,5 +94,25 @@ expect fail "a conditional choosing the awaited call" "envio.cpp:2: a conditiona
 reset_tree
 plant testing/stand_ins/fila.h 'inline QCoro::Generator<int> itens() { co_yield proximo([estado] { return estado->n; }); }'
 expect fail "a lambda in what co_yield gives" "testing/stand_ins/fila.h:1: a lambda that copies estado"
+
+reset_tree
+plant app/modules/pdv/pages/resumo_controller.cpp 'QCoro::Task<VendaDto> ResumoController::excluir() {
+    if (!s_.excluir) co_return venda_;
+    co_return co_await s_.excluir(venda_);
+}'
+expect fail "a member given to co_return" "app/modules/pdv/pages/resumo_controller.cpp:2: co_return venda_"
+
+reset_tree
+plant testing/dialogos_gravados.h 'struct DialogosGravados {
+    QCoro::Task<QString> nome() { co_return this->escolhido; }
+    QCoro::Task<Venda> venda() { co_return *guardada_; }
+    QCoro::Task<QString> id() {
+        co_return estado_
+            .venda->id;
+    }
+};'
+expect fail "a member reached through this" "testing/dialogos_gravados.h:2: co_return this->escolhido"
+expect fail "the pointee of a member" "testing/dialogos_gravados.h:3: co_return *guardada_"
+expect fail "a member's field, over two lines" "testing/dialogos_gravados.h:5: co_return estado_.venda->id"
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

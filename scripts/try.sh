@@ -74,7 +74,7 @@ while IFS= read -r -t 60 line <&"${STAND_INS[0]}"; do
     READY) ready=yes; break ;;
     OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_APP_ENTREGADOR_API_URL | OSKEL_APP_ENTREGADOR_API_KEY | OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA | OSKEL_GEOLOCALIZACAO_API_URL | OSKEL_MAPA_TILES_URL | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
       export "$name=$value" ;;
-    OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY)
+    OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY | OSKEL_WHATSAPP_API_URL | OSKEL_WHATSAPP_ADMIN_TOKEN)
       export "$name=$value" ;;
     OSKEL_IFOOD_API_URL | OSKEL_IFOOD_CLIENT_ID_PRODUCAO | OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO | OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO | OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO | OSKEL_IFOOD_CNPJ_HOMOLOGACAO)
       export "$name=$value" ;;
@@ -186,6 +186,14 @@ this machine.
   "kill -s RTMIN+2 $$" a digital-menu order for table 5 (two "Coxinha"), each taken in within
   30 seconds; "kill -s RTMIN+4 $$" a catalogue order that cannot be read, which lands on
   "Pedidos com erro" (the badge of "Delivery").
+  Drivers are linked in the driver app ("Rovix" → "Entregadores") with any code, and the maps
+  geocoder takes any key and finds every address precisely: "kill -s RTMIN+5 $$" has the drivers
+  accept every order the app holds still waiting ("VER LOCALIZAÇÃO" on it), and
+  "kill -s RTMIN+6 $$" has the geocoder find every address only roughly from then on ("Atenção"
+  at "ENTREGAR" while sending the location link is on).
+  "Configurações" → "Catálogo Online" → "WhatsApp" links the shop's phone to the WhatsApp
+  gateway's stand-in: "kill -s RTMIN+7 $$" has the phone scan the QR code shown, and
+  "kill -s RTMIN+8 $$" has the gateway lose the shop's session (the QR code blurs, "Atualizar").
 Everything is removed when the application closes.
 EOF
 if [ -n "$scale" ]; then
@@ -225,8 +233,9 @@ seed_settings() {
   sqlite3 -cmd '.timeout 10000' "$db" <<SQL || echo "The sandbox settings were not seeded." >&2
 BEGIN;
 INSERT INTO config_ifood (id_config_ifood, data_hora_criado, access_token, refresh_token, ifood_habilitado, merchant_id,
-    notificacao_habilitada)
-  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora', 1
+    catalog_id, notificacao_habilitada)
+  SELECT 'sandbox-ifood', strftime('%Y-%m-%dT%H:%M:%f', 'now', 'localtime'), '$access', '$refresh', 1, 'merchant-aurora',
+      'merchant-aurora-delivery', 1
   WHERE NOT EXISTS (SELECT 1 FROM config_ifood);
 INSERT INTO produto (id_produto, data_hora_criado, descricao, codigo_produto, preco_venda, origem_mercadoria, id_prod_unidade,
     id_prod_subgrupo, id_prod_grupo)
@@ -363,13 +372,19 @@ seed_settings "$data_dir" "$app_pid"
 # A signal USR1 to this script places a new iFood order at the marketplace's stand-in; USR2
 # has the marketplace cancel the order placed last, RTMIN+3 its customer ask to cancel it; RTMIN+1
 # places a new online-catalogue order at the catalogue's, RTMIN+2 a digital-menu order for table 5,
-# RTMIN+4 an unreadable catalogue order.
+# RTMIN+4 an unreadable catalogue order; RTMIN+5 has the drivers accept the driver app's waiting
+# orders, RTMIN+6 the maps geocoder find addresses only roughly; RTMIN+7 has the store's phone
+# scan the WhatsApp QR code, RTMIN+8 has the WhatsApp gateway lose the store's session.
 trap 'echo ifood-pedido >&"${STAND_INS[1]}"' USR1
 trap 'echo ifood-cancelar >&"${STAND_INS[1]}"' USR2
 trap 'echo ifood-disputa >&"${STAND_INS[1]}"' RTMIN+3
 trap 'echo catalogo-pedido >&"${STAND_INS[1]}"' RTMIN+1
 trap 'echo catalogo-mesa >&"${STAND_INS[1]}"' RTMIN+2
 trap 'echo catalogo-ilegivel >&"${STAND_INS[1]}"' RTMIN+4
+trap 'echo entregador-aceita >&"${STAND_INS[1]}"' RTMIN+5
+trap 'echo geocodificacao-imprecisa >&"${STAND_INS[1]}"' RTMIN+6
+trap 'echo whatsapp-escanear >&"${STAND_INS[1]}"' RTMIN+7
+trap 'echo whatsapp-sem-sessao >&"${STAND_INS[1]}"' RTMIN+8
 # Short sleeps rather than "wait": two trapped signals that come together while bash waits in
 # "wait" run only one trap, so two orders placed back to back gave one.
 while kill -0 "$app_pid" 2>/dev/null; do sleep 0.5; done

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QSaveFile>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -19,9 +20,12 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include "testing/build_folders.h"
+
 namespace test_certificate_authority {
 
 struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
+struct PkeyCtxFree { void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); } };
 struct X509Free { void operator()(X509* p) const { X509_free(p); } };
 struct BioFree { void operator()(BIO* p) const { BIO_free(p); } };
 struct Pkcs12Free { void operator()(PKCS12* p) const { PKCS12_free(p); } };
@@ -43,6 +47,8 @@ void check(int ok, const char* what) {
     if (ok <= 0) fail(what);
 }
 
+QByteArray privateKeyPem(EVP_PKEY* key);
+
 // Making an RSA key took most of the processor time of the tests that start a TLS stand-in
 // each (nine tenths of the fiscal documents' ones), so an authority's keys, its own and those of
 // what it issued, go back to this pool when it is destroyed and serve the authorities of later
@@ -52,23 +58,28 @@ void check(int ok, const char* what) {
 // earlier tests stay trusted by the process (the HTTP client keeps whatever it was told to
 // trust), so every root's name is the process's only one of it (see the authority's
 // constructor): an earlier root then vouches for no later certificate, whatever key it held.
+// Every test program starts with an empty pool, so the new keys of what an authority issues
+// (not its own) come from the build folder's store instead (see storedKey): the n-th one a
+// process needs is the n-th every other test process of the build uses, made once by the first
+// that needs it. A root never holds one, so no two processes' authorities share a key, and
+// within a process each stored key is still a key no other one is.
 class KeyPool {
 public:
-    // The key and its place in the pool, which the holder hands back to release().
-    std::pair<Pkey, std::size_t> take() {
+    // The key and its place in the pool, which the holder hands back to release(); `root` for an
+    // authority's own key.
+    std::pair<Pkey, std::size_t> take(bool root) {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; test && i < keys_.size(); ++i) {
             Entry& entry = keys_[i];
-            if (entry.inUse || !entry.releasedIn || entry.releasedIn == test) continue;
+            if (entry.inUse || !entry.releasedIn || entry.releasedIn == test || (root && entry.stored)) continue;
             entry.inUse = true;
             EVP_PKEY_up_ref(entry.key.get());
             return {Pkey(entry.key.get()), i};
         }
-        Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
-        if (!key) fail("key generation");
+        Pkey key = root ? newKey() : storedKey(storedTaken_++);
         EVP_PKEY_up_ref(key.get());
-        keys_.push_back(Entry{Pkey(key.get()), true, nullptr});
+        keys_.push_back(Entry{Pkey(key.get()), true, nullptr, !root});
         return {std::move(key), keys_.size() - 1};
     }
 
@@ -91,9 +102,54 @@ private:
         Pkey key;
         bool inUse = false;
         const ::testing::TestInfo* releasedIn = nullptr;
+        bool stored = false;
     };
+
+    static Pkey newKey() {
+        Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t{2048}));
+        if (!key) fail("key generation");
+        return key;
+    }
+
+    // The store's n-th key, made and written there when no process has yet (or its file does
+    // not hold a sound key of that kind, as one left by an older build may not). Processes that
+    // make the same one at once each keep their own; the file is replaced whole, so a reader never
+    // sees half of one.
+    static Pkey storedKey(std::size_t n) {
+        const QString folder = BuildFolders::binary() + QStringLiteral("/test_certificate_keys");
+        const QString path = QStringLiteral("%1/rsa_2048_%2.pem").arg(folder).arg(n);
+        if (Pkey read = readStoredKey(path)) return read;
+        Pkey key = newKey();
+        QDir().mkpath(folder);
+        QSaveFile out(path);
+        const QByteArray pem = privateKeyPem(key.get());
+        if (out.open(QIODevice::WriteOnly) && out.write(pem) == pem.size()) out.commit();
+        return key;
+    }
+
+    // Null when the file is missing or holds anything but a consistent 2048-bit RSA key. A file
+    // that does not read leaves nothing on OpenSSL's error queue, where it would be taken for a
+    // later call's failure.
+    static Pkey readStoredKey(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray pem = file.readAll();
+        ERR_set_mark();
+        std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
+        Pkey key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+        if (key) {
+            std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> check(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+            const bool sound = EVP_PKEY_is_a(key.get(), "RSA") && EVP_PKEY_get_bits(key.get()) == 2048 && check &&
+                               EVP_PKEY_pairwise_check(check.get()) == 1;
+            if (!sound) key.reset();
+        }
+        ERR_pop_to_mark();
+        return key;
+    }
+
     std::mutex mutex_;
     std::vector<Entry> keys_;
+    std::size_t storedTaken_ = 0;
 };
 
 // Serial numbers only need to be unique among the certificates of one test run.
@@ -179,9 +235,9 @@ namespace tca = test_certificate_authority;
 struct TestCertificateAuthority::State {
     ~State() { tca::KeyPool::instance().release(pooledKeys); }
 
-    // A key from the pool, released with this authority.
-    tca::Pkey takeKey() {
-        auto [key, place] = tca::KeyPool::instance().take();
+    // A key from the pool, released with this authority; `root` for the authority's own.
+    tca::Pkey takeKey(bool root) {
+        auto [key, place] = tca::KeyPool::instance().take(root);
         pooledKeys.push_back(place);
         return std::move(key);
     }
@@ -197,7 +253,7 @@ struct TestCertificateAuthority::State {
     TestCertificate issue(const QString& fileName, X509_NAME* subject, const QString& password,
                           TestCertificateValidity validity, int validDays,
                           const std::vector<std::pair<int, QString>>& extensions) {
-        tca::Pkey leafKey = takeKey();
+        tca::Pkey leafKey = takeKey(false);
         tca::Cert leaf(X509_new());
         if (!leaf) tca::fail("new certificate");
         TestCertificate out;
@@ -246,7 +302,7 @@ TestCertificateAuthority::TestCertificateAuthority(const QString& folder, const 
     : state_(std::make_unique<State>()) {
     QDir().mkpath(folder);
     state_->folder = folder;
-    state_->key = state_->takeKey();
+    state_->key = state_->takeKey(true);
     state_->cert.reset(X509_new());
     X509* ca = state_->cert.get();
     tca::check(X509_set_version(ca, 2), "version");

@@ -7,11 +7,16 @@
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/extensions/string_extension.h"
 
-DecimalInputFormatter::DecimalInputFormatter(int fractionDigits) : fractionDigits_(fractionDigits) {}
+DecimalInputFormatter::DecimalInputFormatter(int fractionDigits, bool negativo)
+    : fractionDigits_(fractionDigits), negativo_(negativo) {}
 
 TextEditingValue DecimalInputFormatter::formatEditUpdate(const TextEditingValue&,
                                                          const TextEditingValue& newValue) {
-    return shiftIn(newValue, fractionDigits_);
+    if (!negativo_ || !newValue.text.startsWith(QLatin1Char('-'))) return shiftIn(newValue, fractionDigits_);
+    const QString resto = newValue.text.mid(1);
+    if (resto.isEmpty()) return TextEditingValue::atEnd(QStringLiteral("-"));
+    const TextEditingValue numero = shiftIn(TextEditingValue::atEnd(resto), fractionDigits_);
+    return TextEditingValue::atEnd(QLatin1Char('-') + numero.text);
 }
 
 TextEditingValue DecimalInputFormatter::shiftIn(const TextEditingValue& newValue, int fractionDigits) {

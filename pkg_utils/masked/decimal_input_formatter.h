@@ -4,10 +4,11 @@
 
 // Quantities typed as on a calculator with `fractionDigits` decimals (with 3: "0,001",
 // "0,012", "0,123", "1,234"). Throws FormatException for a text holding anything but
-// digits and separators (a sign, an exponent).
+// digits and separators (a sign, an exponent); with `negativo`, a leading minus is kept
+// (a stock sold past zero must show as it is, or saving the form would move it).
 class DecimalInputFormatter : public TextInputFormatter {
 public:
-    explicit DecimalInputFormatter(int fractionDigits = 2);
+    explicit DecimalInputFormatter(int fractionDigits = 2, bool negativo = false);
 
     TextEditingValue formatEditUpdate(const TextEditingValue& oldValue,
                                       const TextEditingValue& newValue) override;
@@ -19,4 +20,5 @@ public:
 
 private:
     int fractionDigits_;
+    bool negativo_;
 };

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <cmath>
 #include <functional>
 #include <sqlite3.h>
@@ -1170,11 +1171,62 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
         closeCashRegister(p, {dinheiro.c_str(), "R$ 50,00", "R$ 7,50", "R$ 18,00"},
                           reais(5000 + 2805 + recebido + 750 + 1800 + 1800).c_str());
     })) return;
+    // The marketplace's portal hands out "AUTH-OK" for the user code; the account has two
+    // merchants, and the shop is the first.
+    if (!step(QStringLiteral("The marketplace account activated"), [&](DrivenProgram& p) {
+        // From the closed register's totals, under the counter's menu, back to the dashboard.
+        p.click(QStringLiteral("AppBarBack"));
+        p.click(QStringLiteral("MenuLateral Sair"), kSlowMs);
+        p.click(QStringLiteral("BtnConfig"), kSlowMs);
+        p.clickText(QStringLiteral("iFood"), kSlowMs);
+        p.waitKey(QStringLiteral("ConfiguracaoIFoodPage"), kSlowMs);
+        p.click(QStringLiteral("Habilitar integração com o iFood"), kSlowMs);
+        p.waitKey(QStringLiteral("IFoodAtivacaoDialog"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Btn concluir ativacao"}, {"enabled", true}, {"timeout", kSlowMs}});
+        p.type(QStringLiteral("Código de ativação"), QStringLiteral("AUTH-OK"));
+        p.click(QStringLiteral("Btn concluir ativacao"));
+        p.waitKey(QStringLiteral("EscolhaRestauranteDialog"), kSlowMs);
+        p.click(QStringLiteral("Restaurante merchant-aurora"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Titulo status iFood"}, {"contains", "iFood"}, {"timeout", kSlowMs}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Sincronizar cardápio"}, {"enabled", true}});
+        // The tile shows before the save sequence has ended: the screen is left once it has.
+        p.waitKeyGone(QStringLiteral("LoadingDialog"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKeyGone(QStringLiteral("ConfiguracaoIFoodPage"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnDelivery"), kSlowMs);
+    })) return;
+
+    // A test order of the shop's condensed milk, taken in by the poller on its next pass (every
+    // 30 s), waits on the board for the shop to confirm it.
+    if (!step(QStringLiteral("A marketplace test order arriving on Delivery"), [&](DrivenProgram& p) {
+        const std::string produto =
+            Database(data() + QStringLiteral("/databases/oskel_db.db"))
+                .text("SELECT id_produto FROM produto WHERE descricao = 'Leite condensado 395g' AND data_hora_deletado IS NULL");
+        ASSERT_FALSE(produto.empty());
+        standIns_.write(QByteArray("ifood-pedido ") + QByteArray::fromStdString(produto) + "\n");
+        // Nothing turns this thread's loop to send it.
+        ASSERT_TRUE(standIns_.waitForBytesWritten(kStandInsMs));
+        p.click(QStringLiteral("BtnDelivery"));
+        // The board paints its cards from the stored orders: the walk reads the store.
+        QDeadlineTimer prazo(3 * kSlowMs);
+        while (Database(data() + QStringLiteral("/databases/oskel_db.db"))
+                       .text("SELECT COUNT(*) FROM venda WHERE delivery_ifood_id = 'pedido-try-1'") != "1") {
+            ASSERT_FALSE(prazo.hasExpired()) << "the marketplace's order was not taken in";
+            QThread::msleep(500);
+        }
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"), kSlowMs);
+    })) return;
     program_->kill();
 
     Database db(folder_.file(QStringLiteral("data/databases/oskel_db.db")));
     EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL"), "6");
+    EXPECT_EQ(db.text("SELECT printf('%s|%.2f|%s', delivery_ifood_id, valor_total, delivery_status) FROM venda "
+                      "WHERE delivery_ifood_id IS NOT NULL"),
+              "pedido-try-1|15.00|0")
+        << "the marketplace's order stored once, waiting for confirmation";
+    EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda WHERE data_hora_deletado IS NULL AND delivery_ifood_id IS NULL"), "6");
     EXPECT_EQ(db.text("SELECT COUNT(*) FROM venda v JOIN nota_fiscal n ON n.id_nota_fiscal = v.id_nota_fiscal "
                       "WHERE n.protocolo_autorizacao IS NOT NULL"),
               "5")

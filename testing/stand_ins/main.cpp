@@ -38,6 +38,7 @@
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 #include "testing/stand_ins/pagamento_hub/pagamento_hub_server.h"
 #include "testing/stand_ins/sefaz/sefaz_server.h"
+#include "testing/stand_ins/whatsapp/whatsapp_gateway_server.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
 
     // The online-catalogue platform, without orders until whoever drives it posts them.
     CatalogoOnlineServer catalogoOnline(oskelApi, oskelApi.baseUrl());
+    // The WhatsApp gateway: the store's phone scans its QR code when whoever drives it says so.
+    WhatsAppGatewayServer whatsApp(oskelApi);
 
     // The company's digital account: the counter's PIX charges are created there, paid after
     // their third status query, and cancelled or refunded there.
@@ -352,6 +355,8 @@ int main(int argc, char** argv) {
     print("OSKEL_IFOOD_CNPJ_HOMOLOGACAO", QString::fromLatin1(IFoodServer::kCnpjHomologacao));
     print("OSKEL_CATALOGO_ONLINE_API_URL", catalogoOnline.url());
     print("OSKEL_CATALOGO_ONLINE_API_KEY", QString::fromLatin1(CatalogoOnlineServer::kChave));
+    print(WhatsAppGatewayServer::kUrlSetting, whatsApp.url());
+    print(WhatsAppGatewayServer::kTokenAdministradorSetting, QString::fromLatin1(WhatsAppGatewayServer::kTokenAdministrador));
     print("OSKEL_APP_ENTREGADOR_API_URL", appEntregador.url());
     print("OSKEL_APP_ENTREGADOR_API_KEY", QString::fromLatin1(kChaveAppEntregador));
     print("OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA", QString::fromLatin1(kChaveConsultaAppEntregador));
@@ -393,12 +398,17 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // Input lines are commands; "ifood-pedido" places a new marketplace order (the fixture's
-    // delivery paid in cash) and posts its PLACED event, "ifood-cancelar" posts the CANCELLED
+    // delivery paid in cash) and posts its PLACED event ("ifood-pedido <id>" sells the product
+    // <id> in it instead), "ifood-cancelar" posts the CANCELLED
     // event of the order placed last, "ifood-disputa" its customer's cancellation request (a
     // dispute the shop accepts or rejects), "catalogo-pedido" places an online-catalogue order (two
     // "Coxinha" delivered, paid in cash), "catalogo-mesa" a digital-menu order of the same for
-    // table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON.
-    std::thread([&ifood, &catalogoOnline] {
+    // table 5, and "catalogo-ilegivel" a catalogue order whose text is not JSON; "entregador-aceita"
+    // has the drivers accept every order the driver app holds still pending, and
+    // "geocodificacao-imprecisa" has the maps geocoder find every address only roughly from then on;
+    // "whatsapp-escanear" has the store's phone scan the WhatsApp QR code, and "whatsapp-sem-sessao"
+    // has the gateway lose the store's session at its next QR request.
+    std::thread([&ifood, &catalogoOnline, &appEntregador, &geocodificador, &whatsApp] {
         char buffer[256];
         std::string linha;
         int pedidos = 0;
@@ -410,10 +420,21 @@ int main(int argc, char** argv) {
                 // The fixtures keep a fixed creation time for the tests; an order placed by
                 // hand is placed now, or the board would show it days old.
                 const QDateTime agora = QDateTime::currentDateTime();
-                if (linha.compare(0, fim, "ifood-pedido") == 0) {
+                const std::string comando = linha.substr(0, fim);
+                if (comando == "ifood-pedido" || comando.rfind("ifood-pedido ", 0) == 0) {
                     const QString id = QStringLiteral("pedido-try-%1").arg(++pedidos);
                     nlohmann::ordered_json pedido = IFoodServer::pedido(IFoodServer::Pedido::entregaDinheiro, id);
                     pedido["createdAt"] = agora.toUTC().toString(Qt::ISODateWithMs).toStdString();
+                    if (comando.size() > 13) {
+                        // The shop's own product: two of it at R$ 5,00, without the filling.
+                        nlohmann::ordered_json& item = pedido["items"][0];
+                        item["externalCode"] = "P" + comando.substr(13);
+                        item["totalPrice"] = 10;
+                        item.erase("options");
+                        pedido["total"] = {{"subTotal", 10}, {"deliveryFee", 5}, {"benefits", 0}, {"orderAmount", 15}};
+                        pedido["payments"]["pending"] = 15;
+                        pedido["payments"]["methods"][0]["value"] = 15;
+                    }
                     ifood.setOrder(pedido);
                     ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), id, QStringLiteral("PLACED"));
                 } else if (linha.compare(0, fim, "ifood-cancelar") == 0 && pedidos > 0) {
@@ -437,6 +458,13 @@ int main(int argc, char** argv) {
                     colocarAgora(CatalogoOnlineServer::pedidoDelivery(++pedidosCatalogo, coxinhas));
                 if (linha.compare(0, fim, "catalogo-mesa") == 0)
                     colocarAgora(CatalogoOnlineServer::pedidoMesaComanda(++pedidosCatalogo, 5, true, coxinhas));
+                if (linha.compare(0, fim, "entregador-aceita") == 0) appEntregador.aceitarPendentes();
+                if (linha.compare(0, fim, "geocodificacao-imprecisa") == 0)
+                    geocodificador.padrao({{-22.3246, -49.0871, QStringLiteral("APPROXIMATE")}});
+                if (linha.compare(0, fim, "whatsapp-escanear") == 0) whatsApp.escanearUltimo();
+                if (linha.compare(0, fim, "whatsapp-sem-sessao") == 0)
+                    whatsApp.scriptOnce(QStringLiteral("GET"), QStringLiteral("session/qr"),
+                                        {WhatsAppGatewayServer::erro(500, QStringLiteral("no session"))});
                 if (linha.compare(0, fim, "catalogo-ilegivel") == 0) {
                     const qint64 id = ++pedidosCatalogo;
                     catalogoOnline.postElemento(id, {{"Pedido", "{\"Id\": " + std::to_string(id) + ", \"Cliente\""}});

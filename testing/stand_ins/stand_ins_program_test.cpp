@@ -26,8 +26,11 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
+// The program generates its keys before it is ready: seconds of processor alone, many times that
+// on a machine running the whole suite at once.
+constexpr int kReadyMs = 120000;
 
-QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kWaitMs); }
+QMap<QString, QString> settingsOf(QProcess& program) { return standInsSettingsOf(program, kReadyMs); }
 
 }  // namespace
 
@@ -125,6 +128,18 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
         EXPECT_EQ(HttpClient::send(novos).status, 401);
         novos.headers.append({QByteArrayLiteral("key"), settings.value(QStringLiteral("OSKEL_CATALOGO_ONLINE_API_KEY")).toLatin1()});
         EXPECT_EQ(HttpClient::send(novos).status, 204);
+        // The WhatsApp gateway registers the shop's user with the printed administrator token,
+        // and refuses it without.
+        HttpRequest usuario;
+        usuario.method = "POST";
+        usuario.url = settings.value(QStringLiteral("OSKEL_WHATSAPP_API_URL")) + QStringLiteral("admin/users");
+        usuario.body = R"({"name":"Loja","token":"tok-programa","events":"All"})";
+        usuario.headers = {{QByteArrayLiteral("X-systemname"), QByteArrayLiteral("BELTRO").toBase64()},
+                           {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+        EXPECT_EQ(HttpClient::send(usuario).status, 401);
+        usuario.headers.append(
+            {QByteArrayLiteral("Authorization"), settings.value(QStringLiteral("OSKEL_WHATSAPP_ADMIN_TOKEN")).toLatin1()});
+        EXPECT_EQ(HttpClient::send(usuario).status, 200);
         // A document shared by download link goes to the bucket the printed settings name, and
         // its link opens it.
         {
@@ -267,7 +282,7 @@ TEST(StandInsProgram, ItsReceiptPrinterKeepsEveryJobAsAPictureInTheFolderGiven) 
 // A line on its input places a marketplace order, whose PLACED event the shop's poll reads, and
 // a second line a second order; a partial line waits for its end. Another cancels the order
 // placed last, and another places a catalogue order.
-TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCatalogueOrders) {
+TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersPlaceCatalogueOrdersAndBlurTheGeocoder) {
     const char* extraCa = DeploymentSettings::kExtraCertificateAuthorityFile;
     ScopedEnvironmentVariable extraCaSetting(extraCa);
     QProcess program;
@@ -348,6 +363,17 @@ TEST(StandInsProgram, InputLinesPlaceCancelAndDisputeMarketplaceOrdersAndPlaceCa
     const std::string texto = ilegivel["Pedido"].get<std::string>();
     EXPECT_TRUE(nlohmann::ordered_json::parse(texto, nullptr, false).is_discarded());
     EXPECT_EQ(texto.rfind("{\"Id\": 3,", 0), 0u) << texto;
+    // The maps geocoder finds every address precisely until a line has it find them roughly.
+    HttpRequest geocodificacao;
+    geocodificacao.url = settings.value(QStringLiteral("OSKEL_GEOLOCALIZACAO_API_URL")) +
+                         QStringLiteral("maps/api/geocode/json?address=Rua+das+Flores,+10&key=qualquer");
+    const auto tipoDaPosicao = [&] {
+        const nlohmann::ordered_json resposta = nlohmann::ordered_json::parse(HttpClient::send(geocodificacao).body);
+        return resposta["results"][0]["geometry"]["location_type"].get<std::string>();
+    };
+    EXPECT_EQ(tipoDaPosicao(), "ROOFTOP");
+    program.write("geocodificacao-imprecisa\n");
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return tipoDaPosicao() == "APPROXIMATE"; }, kWaitMs));
     program.closeWriteChannel();
     ASSERT_TRUE(program.waitForFinished(kWaitMs));
 }

@@ -297,18 +297,8 @@ std::vector<ModuleRoute> PdvModule::routes() const {
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                MenuLateraResumoVendaSelecionadaWidget::Acoes acoes;
                                acoes.editarCliente = [cidades = i.get<ICidadeService>(), clientes = i.get<IClienteService>()](
-                                                         std::optional<VendaClienteDto> cliente)
-                                   -> QCoro::Task<std::optional<VendaClienteDto>> {
-                                   PdvClienteDeliveryController::Entrada entrada;
-                                   entrada.cidadeService = cidades;
-                                   entrada.clienteService = clientes;
-                                   entrada.camposRequeridos = {CampoRequerido::cpfCnpj, CampoRequerido::endereco};
-                                   entrada.cliente = VendaClienteStoreFactory::fromDto(cliente);
-                                   entrada.modoNotaFiscal = true;
-                                   const std::shared_ptr<VendaClienteStore> escolhido =
-                                       co_await PdvClienteDeliveryWidget::abrir(std::move(entrada));
-                                   if (!escolhido) co_return std::nullopt;
-                                   co_return escolhido->toDto();
+                                                         std::optional<VendaClienteDto> cliente) {
+                                   return PdvClienteDeliveryWidget::editarParaNotaFiscal(cidades, clientes, std::move(cliente));
                                };
                                acoes.voltarParaListagem = [] { Navigator::instance().popUntil(QStringLiteral("/pdv/buscar/")); };
                                const QVariant menu = args.data.value(QStringLiteral("podeExibirMenu"));

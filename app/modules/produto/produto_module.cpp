@@ -46,6 +46,12 @@ std::vector<ModuleRoute> ProdutoModule::rotasCadastro() {
             ModuleRoute::child(QStringLiteral("/atualizar"), produtoCadastroPage)};
 }
 
+QWidget* ProdutoModule::paginaSelecionar(std::shared_ptr<ProdutoService> produtos, ProdutoSelecionarDto dto,
+                                         ProdutoSelecionarOnSave onSave) {
+    return new ProdutoSelecionarPage(std::make_shared<ProdutoSelecionarController>(std::move(produtos)), std::move(dto),
+                                     std::move(onSave));
+}
+
 std::vector<ModuleRoute> ProdutoModule::routes() const {
     const auto lista = [](bool returnItem) {
         return [returnItem](Injector& i, const RouteArgs& args) -> QWidget* {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/shared/exceptions/csosn_invalido_exception.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/json_reader.h"
 #include "pkg_utils/utils/json_writer.h"
 
@@ -105,6 +106,14 @@ QString Api::statusMessage(int status) {
 QString Api::pathSegment(const QString& value) {
     const bool onlyDots = !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c == u'.'; });
     return QString::fromLatin1(QUrl::toPercentEncoding(value, {}, onlyDots ? "." : ""));
+}
+
+void Api::requireSafeHeaderValue(const QString& servico, const char* header, const QString& value) {
+    if (std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; })) return;
+    Logger::saveLogFile(QStringLiteral("%1: requisição recusada, o cabeçalho \"%2\" contém um caractere de controle.")
+                            .arg(servico, QLatin1String(header)));
+    throw ApiException(
+        QStringLiteral("Não foi possível se comunicar com o %1: configuração inválida. Contate o suporte.").arg(servico));
 }
 
 QString Api::urlOf(const QString& path, const QueryParameters& queryParameters) const {

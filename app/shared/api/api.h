@@ -13,7 +13,8 @@
 // The JSON-over-HTTPS client of the maker's services. A service client fills one value per
 // call (address, version, key header, bearer token); the call builds its request, reads the
 // answer and turns every failure into one of the exceptions of api_exception.h, with the
-// operator's Portuguese message. It neither retries nor logs: renewing a refused token is the
+// operator's Portuguese message. It neither retries nor logs (but a header value it refuses to
+// send, requireSafeHeaderValue): renewing a refused token is the
 // service client's business. Blocking: run it off the user-interface thread.
 struct ApiOptions {
     // Replaces the device-information headers when given.
@@ -88,6 +89,11 @@ public:
     // A value as one path segment: every character but the unreserved ones percent-encoded,
     // and a segment of dots too, so an "/", "?", "#" or ".." in it cannot change the path.
     static QString pathSegment(const QString& value);
+    // Refuses, before anything is sent, a value taken from storage or settings that would end
+    // its header line or start another (a line break or another control character): the log
+    // names the header only, as the value may be a secret, and the operator reads that the
+    // service `servico` cannot be reached as configured.
+    static void requireSafeHeaderValue(const QString& servico, const char* header, const QString& value);
 
     // The headers sent when a call gives none of its own: the installation's device information.
     static void setDeviceInformation(std::function<HttpHeaders()> provider);

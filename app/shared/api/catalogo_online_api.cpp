@@ -1,23 +1,12 @@
 #include "app/shared/api/catalogo_online_api.h"
 
 #include "app/shared/api/api.h"
-#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/deployment_settings.h"
 
 namespace {
 
-// A value that would end its header line, or start another, never leaves the device. The log
-// names the header only: the key's value is a secret, and neither value helps whoever reads it.
 void exigirLinhaDeCabecalho(const char* cabecalho, const QString& valor) {
-    for (const QChar c : valor) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            Logger::saveLogFile(QStringLiteral("Catálogo Online: requisição recusada, o cabeçalho \"%1\" contém um "
-                                               "caractere de controle.")
-                                    .arg(QLatin1String(cabecalho)));
-            throw ApiException(QStringLiteral("Não foi possível se comunicar com o Catálogo Online: configuração "
-                                              "inválida. Contate o suporte."));
-        }
-    }
+    Api::requireSafeHeaderValue(QStringLiteral("Catálogo Online"), cabecalho, valor);
 }
 
 struct ChamadaAoCatalogo {

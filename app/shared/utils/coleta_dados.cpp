@@ -2,7 +2,7 @@
 
 #include <QMutex>
 #include <QSysInfo>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/plugins/device_info_plugin_base.h"

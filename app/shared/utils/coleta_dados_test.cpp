@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include "app/shared/utils/testdata/log_text.h"
 #include "pkg_utils/http/http_client.h"

@@ -181,6 +181,17 @@ void AppEntregadorServer::reportar(const QString& id, int status, const json& fo
     }
 }
 
+int AppEntregadorServer::aceitarPendentes() {
+    QMutexLocker lock(&state_->mutex);
+    int aceitos = 0;
+    for (json& p : state_->pedidos)
+        if (p.value("status", -1) == 0) {
+            p["status"] = 1;
+            ++aceitos;
+        }
+    return aceitos;
+}
+
 void AppEntregadorServer::expirarToken(int vezes) {
     QMutexLocker lock(&state_->mutex);
     state_->expirar = vezes;

@@ -43,6 +43,8 @@ public:
     // What getByIds reports of order `id` from now on: its status (0 pendente, 1 aceito,
     // 2 finalizado, 3 recusado) and its payments.
     void reportar(const QString& id, int status, const json& formasPagamento = json::array());
+    // Every order still pending is accepted by its driver; answers how many were.
+    int aceitarPendentes();
     // The next `vezes` calls that want the bearer are refused with 401.
     void expirarToken(int vezes);
 

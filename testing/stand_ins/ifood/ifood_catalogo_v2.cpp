@@ -1,6 +1,8 @@
 #include "testing/stand_ins/ifood/ifood_catalogo_v2.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -50,6 +52,69 @@ QString produtoInvalido(const json& body) {
         return QStringLiteral("description is too long");
     if (!codigo.match(textoDe(body, "externalCode")).hasMatch()) return QStringLiteral("externalCode is invalid");
     if (!body["price"].is_object() || !body["price"]["value"].is_number()) return QStringLiteral("price is invalid");
+    return {};
+}
+
+// A flavour product of a pizza: a name, the flavour's code, no option groups of its own.
+QString saborInvalido(const json& body) {
+    static const QRegularExpression codigo(QStringLiteral("^S.+$"));
+    if (textoDe(body, "name").isEmpty() || textoDe(body, "name").size() > 65) return QStringLiteral("name is invalid");
+    if (!codigo.match(textoDe(body, "externalCode")).hasMatch()) return QStringLiteral("externalCode is invalid");
+    if (body.value("serving", std::string()) != "NOT_APPLICABLE") return QStringLiteral("serving is required");
+    if (!body.contains("optionGroups") || !body["optionGroups"].is_null()) return QStringLiteral("a flavour has no option groups");
+    return {};
+}
+
+// What the marketplace refuses in a pizza: anything but one item of type PIZZA whose product
+// (the first product) requires the four option groups SIZE, TOPPING, CRUST and EDGE, each
+// listing options that are sent, each option pointing to a product that is sent or, for a
+// flavour, to a product the merchant holds.
+QString pizzaInvalida(const json& body, const QList<json>& produtosDaLoja) {
+    if (!body.is_object()) return QStringLiteral("body must be an object");
+    for (const char* key : {"item", "products", "optionGroups", "options"})
+        if (!body.contains(key) || (std::string(key) == "item" ? !body[key].is_object() : !body[key].is_array()))
+            return QStringLiteral("%1 is required").arg(QLatin1String(key));
+    const json& item = body["item"];
+    if (item.value("type", std::string()) != "PIZZA") return QStringLiteral("item type must be PIZZA");
+    if (textoDe(item, "productId").isEmpty() || !textoDe(item, "externalCode").startsWith(u'C'))
+        return QStringLiteral("item is invalid");
+    const json& produtos = body["products"];
+    if (produtos.empty() || textoDe(produtos[0], "id") != textoDe(item, "productId") || textoDe(produtos[0], "name").isEmpty())
+        return QStringLiteral("the item's product must come first");
+    QSet<QString> idsProdutos;
+    for (const json& p : produtos) idsProdutos << textoDe(p, "id");
+    QHash<QString, QString> tipoDaOpcao;
+    QSet<QString> tipos;
+    QStringList idsGrupos;
+    for (const json& grupo : body["optionGroups"]) {
+        const QString tipo = textoDe(grupo, "optionGroupType");
+        if (textoDe(grupo, "id").isEmpty() || tipos.contains(tipo)) return QStringLiteral("option group is invalid");
+        tipos << tipo;
+        idsGrupos << textoDe(grupo, "id");
+        if (!grupo.contains("optionIds") || !grupo["optionIds"].is_array()) return QStringLiteral("optionIds is required");
+        for (const json& id : grupo["optionIds"]) tipoDaOpcao.insert(QString::fromStdString(id.get<std::string>()), tipo);
+    }
+    if (tipos != QSet<QString>{QStringLiteral("SIZE"), QStringLiteral("TOPPING"), QStringLiteral("CRUST"), QStringLiteral("EDGE")})
+        return QStringLiteral("a pizza has the four option groups");
+    QStringList ligados;
+    if (produtos[0].contains("optionGroups") && produtos[0]["optionGroups"].is_array())
+        for (const json& g : produtos[0]["optionGroups"]) ligados << textoDe(g, "id");
+    if (ligados != idsGrupos) return QStringLiteral("the item's product must require its option groups");
+    QSet<QString> idsOpcoes;
+    for (const json& opcao : body["options"]) {
+        const QString id = textoDe(opcao, "id");
+        idsOpcoes << id;
+        const QString produto = textoDe(opcao, "productId");
+        const bool sabor = tipoDaOpcao.value(id) == QLatin1String("TOPPING");
+        const bool naLoja = std::any_of(produtosDaLoja.cbegin(), produtosDaLoja.cend(), [&](const json& p) {
+            return textoDe(p, "id") == produto && textoDe(p, "externalCode") == textoDe(opcao, "externalCode");
+        });
+        if (sabor ? !naLoja : !idsProdutos.contains(produto)) return QStringLiteral("option product %1 not found").arg(produto);
+        if (sabor != opcao.contains("contextModifiers") || sabor == opcao.contains("price"))
+            return QStringLiteral("option %1 is invalid").arg(textoDe(opcao, "externalCode"));
+    }
+    for (auto it = tipoDaOpcao.cbegin(); it != tipoDaOpcao.cend(); ++it)
+        if (!idsOpcoes.contains(it.key())) return QStringLiteral("option %1 not sent").arg(it.key());
     return {};
 }
 
@@ -130,6 +195,7 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
             }
             if (metodo == QLatin1String("DELETE")) {
                 removerPorId(categorias, "id", partes[3]);
+                loja.pizzas.removeIf([&](const json& p) { return textoDe(p["item"], "categoryId") == partes[3]; });
                 return LoopbackResponse::of(204);
             }
         }
@@ -144,6 +210,7 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
         if (!categoria) return naoEncontrado(QStringLiteral("category"));
         if (partes.size() == 2 && metodo == QLatin1String("DELETE")) {
             removerPorId(*dono, "id", partes[1]);
+            loja.pizzas.removeIf([&](const json& p) { return textoDe(p["item"], "categoryId") == partes[1]; });
             return LoopbackResponse::of(204);
         }
         if (partes.size() == 4 && partes[2] == QLatin1String("products")) {
@@ -159,6 +226,7 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
                         itens.erase(it);
                         break;
                     }
+                loja.pizzas.removeIf([&](const json& p) { return textoDe(p["item"], "productId") == idProduto; });
                 return LoopbackResponse::of(204);
             }
             if (!produto(idProduto)) return naoEncontrado(QStringLiteral("product"));
@@ -180,6 +248,36 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
         }
     }
 
+    if (resto == QLatin1String("items") && metodo == QLatin1String("PUT")) {
+        if (const QString motivo = pizzaInvalida(body, loja.produtos); !motivo.isEmpty()) return recusado(motivo);
+        json pizza = body;
+        json& item = pizza["item"];
+        const QString idItem = textoDe(item, "id");
+        json* anterior = nullptr;
+        for (json& p : loja.pizzas)
+            if (!idItem.isEmpty() && textoDe(p["item"], "id") == idItem) anterior = &p;
+        if (!idItem.isEmpty() && !anterior) return naoEncontrado(QStringLiteral("item"));
+        if (idItem.isEmpty()) item["id"] = novoId("pizza").toStdString();
+        json* categoria = nullptr;
+        if (!item["categoryId"].is_null()) {
+            for (QList<json>& lista : loja.categorias)
+                if (json* c = porId(lista, textoDe(item, "categoryId"))) categoria = c;
+            if (!categoria) return naoEncontrado(QStringLiteral("category"));
+        } else {
+            if (catalogos.empty()) return naoEncontrado(QStringLiteral("catalog"));
+            QList<json>& lista = loja.categorias[QString::fromStdString(catalogos[0].value("catalogId", std::string()))];
+            lista.append(json{{"id", novoId("cat").toStdString()}, {"name", pizza["products"][0]["name"]},
+                              {"externalCode", item["externalCode"]}, {"status", "AVAILABLE"}, {"template", "PIZZA"},
+                              {"items", json::array()}});
+            categoria = &lista.last();
+            item["categoryId"] = (*categoria)["id"];
+        }
+        (*categoria)["items"] = json::array({{{"id", item["id"]}, {"productId", item["productId"]}}});
+        if (anterior) *anterior = pizza;
+        else loja.pizzas.append(pizza);
+        return resposta(200, pizza);
+    }
+
     if (partes[0] == QLatin1String("products")) {
         if (partes.size() == 1 && metodo == QLatin1String("GET")) {
             const int limite = std::max(1, query.queryItemValue(QStringLiteral("limit")).toInt());
@@ -190,10 +288,14 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
             return resposta(200, json{{"count", loja.produtos.size()}, {"elements", elementos}});
         }
         if (partes.size() == 1 && metodo == QLatin1String("POST")) {
-            if (const QString motivo = produtoInvalido(body); !motivo.isEmpty()) return recusado(motivo);
-            if (!body["id"].is_null()) return recusado(QStringLiteral("a new product has no id"));
+            const bool sabor = textoDe(body, "externalCode").startsWith(u'S');
+            if (const QString motivo = sabor ? saborInvalido(body) : produtoInvalido(body); !motivo.isEmpty()) return recusado(motivo);
+            // A flavour's product comes with the id its pizza will point to; any other is given one.
+            if (!sabor && !body["id"].is_null()) return recusado(QStringLiteral("a new product has no id"));
+            if (sabor && (textoDe(body, "id").isEmpty() || produto(textoDe(body, "id"))))
+                return recusado(QStringLiteral("a flavour product brings a new id"));
             json novo = body;
-            novo["id"] = novoId("prod").toStdString();
+            if (!sabor) novo["id"] = novoId("prod").toStdString();
             loja.produtos.append(novo);
             return resposta(201, novo);
         }
@@ -302,6 +404,17 @@ json IFoodCatalogoV2::estado(const QString& merchantId) const {
     for (const json& p : loja.produtos) produtos.push_back(p);
     json grupos = json::array();
     for (const json& g : loja.gruposOpcoes) grupos.push_back(g);
+    json pizzas = json::array();
+    QSet<std::string> saboresUsados;
+    for (const json& p : loja.pizzas) {
+        pizzas.push_back(p);
+        for (const json& opcao : p["options"])
+            if (opcao.contains("contextModifiers")) saboresUsados << opcao.value("productId", std::string());
+    }
+    int saboresSemUso = 0;
+    for (const json& p : loja.produtos)
+        if (p.value("externalCode", std::string()).rfind('S', 0) == 0 && !saboresUsados.contains(p.value("id", std::string())))
+            ++saboresSemUso;
     return json{{"version", loja.versao.toStdString()}, {"upgrades", loja.upgrades}, {"categories", categorias},
-                {"products", produtos}, {"optionGroups", grupos}};
+                {"products", produtos}, {"optionGroups", grupos}, {"pizzas", pizzas}, {"flavoursUnused", saboresSemUso}};
 }

@@ -10,7 +10,10 @@
 // The merchant catalogue (v2.0) of the marketplace's double, one per merchant: the catalogue
 // version ("v1" until the upgrade), the categories of each catalogue with the products placed
 // in them, the products (paged), the option groups with their options and the links of option
-// groups to products. Every body is checked as the marketplace checks it (a 400 names what it
+// groups to products, and the pizzas (PUT "items": the item, its four option groups, options and
+// products, the item placed in a category of template "PIZZA" made for it when it has none; the
+// flavour products its flavour options point to are products above, created beforehand with the
+// flavour's code "S" and an id). Every body is checked as the marketplace checks it (a 400 names what it
 // refused), and what it refers to must exist (404).
 struct IFoodCatalogoV2 {
     struct Loja {
@@ -21,6 +24,8 @@ struct IFoodCatalogoV2 {
         QList<nlohmann::ordered_json> produtos;
         // Each with "options" ({"productId", ...}) and "products" (the links: {"productId", "min", "max", "sequence"}).
         QList<nlohmann::ordered_json> gruposOpcoes;
+        // The bodies of the pizzas as last sent, with their ids.
+        QList<nlohmann::ordered_json> pizzas;
     };
 
     QHash<QString, Loja> lojas;
@@ -32,6 +37,7 @@ struct IFoodCatalogoV2 {
     // is the merchant's catalogue list, whose ids are the catalogues that exist.
     LoopbackResponse responder(const QString& merchantId, const QString& resto, const LoopbackRequest& request,
                                const nlohmann::ordered_json& catalogos);
-    // {"version", "categories": {catalogue id: [...]}, "products", "optionGroups"}.
+    // {"version", "upgrades", "categories": {catalogue id: [...]}, "products", "optionGroups",
+    // "pizzas", "flavoursUnused"}: the last counts the flavour products no pizza's flavour points to.
     nlohmann::ordered_json estado(const QString& merchantId) const;
 };

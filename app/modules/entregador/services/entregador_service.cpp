@@ -1,5 +1,6 @@
 #include "app/modules/entregador/services/entregador_service.h"
 
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace entregador_service {
@@ -13,7 +14,18 @@ EntregadorService::EntregadorService(Servicos servicos)
     : WriteThroughService(std::move(servicos.repository), std::move(servicos.sinc)),
       entregadorApi_(std::move(servicos.entregadorApi)),
       vinculacao_(std::move(servicos.vinculacao)),
-      contexto_(std::move(servicos.contexto)) {}
+      contexto_(std::move(servicos.contexto)),
+      entregadoresAlterados_(std::move(servicos.entregadoresAlterados)) {}
+
+void EntregadorService::avisarAlteracao() const {
+    if (!entregadoresAlterados_) return;
+    // The change is stored: a failure to read the drivers back is the poller's, not the save's.
+    try {
+        entregadoresAlterados_(BaseService::getAll());
+    } catch (const std::exception& falha) {
+        Logger::saveLogFile(falha);
+    }
+}
 
 EntregadorConfigDto EntregadorService::saveOrUpdate(const EntregadorConfigDto& entregador) {
     const QString vinculo = entregador_service::vinculo(entregador);
@@ -21,7 +33,9 @@ EntregadorConfigDto EntregadorService::saveOrUpdate(const EntregadorConfigDto& e
         verificaPedidoEntregadorAbertoByIdVinculacao(entregador.appEntregadorIdVinculacao))
         throw AppException(
             QStringLiteral("Não é possível desabilitar a vinculação: existem pedidos em aberto para este entregador."));
-    return WriteThroughService::saveOrUpdate(entregador);
+    EntregadorConfigDto gravado = WriteThroughService::saveOrUpdate(entregador);
+    avisarAlteracao();
+    return gravado;
 }
 
 void EntregadorService::deleteRecord(const EntregadorConfigDto& entregador) {
@@ -32,6 +46,7 @@ void EntregadorService::deleteRecord(const EntregadorConfigDto& entregador) {
         entregadorApi_->desvincularEntregador(vinculo);
     }
     WriteThroughService::deleteRecord(entregador);
+    avisarAlteracao();
 }
 
 EntregadorConfigDto EntregadorService::vincular(const QString& codigo, const EntregadorConfigDto& entregador) {
@@ -70,6 +85,7 @@ std::optional<EntregadorConfigDto> EntregadorService::desvincular(const Entregad
     if (armazenado && !entregador.appEntregadorIdVinculacao.isNull()) {
         armazenado->appEntregadorIdVinculacao = QString();
         repository().desvincular(idVinculacao);
+        avisarAlteracao();
     }
     return armazenado;
 }

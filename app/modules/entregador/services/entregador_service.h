@@ -25,6 +25,9 @@ public:
         std::shared_ptr<IVinculacaoApi> vinculacao;
         // The company as the application holds it when a link is asked for.
         std::function<ContextoVinculacaoAplicativo()> contexto;
+        // Told the drivers as stored after each change that may link, unlink or switch the app
+        // of one (on the caller's thread): the driver app's poller follows them.
+        std::function<void(const QList<EntregadorConfigDto>&)> entregadoresAlterados;
     };
 
     explicit EntregadorService(Servicos servicos);
@@ -43,7 +46,10 @@ public:
     }
 
 private:
+    void avisarAlteracao() const;
+
     std::shared_ptr<IAppEntregadorApiService> entregadorApi_;
     std::shared_ptr<IVinculacaoApi> vinculacao_;
     std::function<ContextoVinculacaoAplicativo()> contexto_;
+    std::function<void(const QList<EntregadorConfigDto>&)> entregadoresAlterados_;
 };

@@ -13,6 +13,8 @@
 #include "app/modules/pdv/submodules/cupom_troca/services/cupom_troca_service.h"
 #include "app/modules/pdv/submodules/venda/repositories/venda_item_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/produto/produto_export_module.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/modules/entregador/repositories/entregador_repository_local.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/comprovante/services/i_comprovante_service.h"
@@ -122,7 +124,9 @@ std::vector<Binding> DeliveryModule::binds() const {
             s.contaDigital = std::make_shared<ContaDigitalService>();
             s.aplicativosPos = i.get<IPagamentoIntegradoPOSService>();
             s.novoHub = [hub = i.get<IPagamentoHubFactory>()] { return hub->novo(); };
-            s.dialogosNotaFiscal = std::make_shared<DeliveryNotaFiscalDialogos>();
+            s.dialogosNotaFiscal = std::make_shared<DeliveryNotaFiscalDialogos>(i.get<ICidadeService>(), i.get<IClienteService>());
+            s.clienteService = i.get<IClienteService>();
+            s.produtoService = i.get<ProdutoService>();
             s.deliveryService = i.get<DeliveryService>();
             const QPointer<AppController> app(i.get<AppController>().get());
             s.nfeConfigAtual = [app] { return app ? app->nfeConfigDto() : std::nullopt; };
@@ -148,9 +152,10 @@ std::vector<Binding> DeliveryModule::binds() const {
 }
 
 // The customer of a new order is chosen with the cities at hand; the error badge opens the
-// failed orders.
+// failed orders; a fiscal note refused for a product's NCM or CEST stores the one typed.
 std::vector<std::shared_ptr<Module>> DeliveryModule::imports() const {
-    return {std::make_shared<CidadeExportModule>(), std::make_shared<IntegracoesPedidoErrorExportModule>()};
+    return {std::make_shared<CidadeExportModule>(), std::make_shared<IntegracoesPedidoErrorExportModule>(),
+            std::make_shared<ProdutoExportModule>()};
 }
 
 std::vector<ModuleRoute> DeliveryModule::routes() const {

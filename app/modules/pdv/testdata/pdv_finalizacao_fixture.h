@@ -156,7 +156,9 @@ public:
     QCoro::Task<std::optional<OperadorDto>> solicitarPermissao(const QString& mensagem, const QString& texto,
                                                                EnumTipoAutenticacao tipo) override {
         pedidos << EnumTipoAutenticacaoExtension::toString(tipo) + ": " + mensagem + " | " + texto;
-        co_return autorizador;
+        // A copy: the task's return moves what it is given, and the next step asks again.
+        std::optional<OperadorDto> quem = autorizador;
+        co_return quem;
     }
 };
 

@@ -1280,6 +1280,23 @@ void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& re
                 txn);
 }
 
+void ProdutoRepositoryLocal::updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas,
+                                         DatabaseExecutor& txn) const {
+    if (idProduto.isEmpty()) throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+    QString sets;
+    QVariantList valores;
+    for (const auto& [coluna, valor] : colunas) {
+        sets += coluna + QStringLiteral(" = ?, ");
+        valores << ColumnValues::fromFlag(valor);
+    }
+    valores << BaseDtoTime::toColumn(BaseDtoTime::now()) << idProduto;
+    const int changed = translating(Operacao::Update, idProduto, [&] {
+        return txn.execute(
+            QStringLiteral("UPDATE produto SET %1data_hora_ultima_alteracao = ? WHERE id_produto = ?").arg(sets), valores);
+    });
+    if (changed == 0) throw AppException(kNenhumRegistroAtualizado);
+}
+
 void ProdutoRepositoryLocal::updateIdIFood(const ProdutoDto& record) const {
     const QString id = idOf(record);
     const int changed = translating(Operacao::Update, id, [&] {

@@ -97,6 +97,8 @@ public:
     void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
     // The kiosk flag alone, with the last-change time.
     void updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const;
+    // Flag columns of one product, with the last-change time, in one statement.
+    void updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas, DatabaseExecutor& txn) const;
     // Writes the marketplace id only, not the last-change time.
     void updateIdIFood(const ProdutoDto& record) const;
     // Without ids, every row, deleted ones included.

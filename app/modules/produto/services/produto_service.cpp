@@ -266,6 +266,36 @@ void ProdutoService::updateExibidoNoAutoatendimento(const QList<ProdutoDto>& pro
     });
 }
 
+void ProdutoService::updateVendidoNoIFood(const QList<ProdutoDto>& produtos) {
+    QList<QPair<QString, QList<FlagProduto>>> flags;
+    flags.reserve(produtos.size());
+    for (const ProdutoDto& p : produtos)
+        flags.append({p.base ? p.base->id : QString(),
+                      {FlagProduto{QStringLiteral("VendidoNoIFood"), QStringLiteral("vendido_no_ifood"), p.vendidoNoIFood}}});
+    updateFlags(flags);
+}
+
+void ProdutoService::updateFlags(const QList<QPair<QString, QList<FlagProduto>>>& flagsPorProduto) {
+    if (flagsPorProduto.isEmpty()) return;
+    if (BaseCentralizadaState::ativada()) {
+        QList<Operations> operacoes;
+        for (const auto& [id, flags] : flagsPorProduto) {
+            if (id.isEmpty()) throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
+            for (const FlagProduto& flag : flags) operacoes << Operations(flag.campo, flag.valor, id);
+        }
+        updatePatch(operacoes);
+        return;
+    }
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        QList<QPair<QString, bool>> colunas;
+        for (const auto& [id, flags] : flagsPorProduto) {
+            colunas.clear();
+            for (const FlagProduto& flag : flags) colunas.append({flag.coluna, flag.valor});
+            repository().updateFlags(id, colunas, txn);
+        }
+    });
+}
+
 void ProdutoService::updateIdIFood(const ProdutoDto& produto) {
     if (!BaseCentralizadaState::ativada()) {
         repository().updateIdIFood(produto);

@@ -65,6 +65,20 @@ public:
     // The kiosk flag of each product as the record carries it, nothing else of the product: one
     // partial update to the centralised base while it is active, else one local transaction.
     void updateExibidoNoAutoatendimento(const QList<ProdutoDto>& produtos);
+    // The same for the marketplace flag: without the centralised base the product triggers
+    // queue each changed product for the marketplace menu.
+    void updateVendidoNoIFood(const QList<ProdutoDto>& produtos);
+    // One flag of a product as a channel's product choice sets it: its field in the centralised
+    // base's partial update, its column here (written in code, never from outside).
+    struct FlagProduto {
+        QString campo;
+        QString coluna;
+        bool valor = false;
+    };
+    // Each product's flags, products in order and each one's flags together: one partial update
+    // to the centralised base while it is active, else one local transaction writing those
+    // columns alone, so what a sale or another screen changed in the products meanwhile stays.
+    void updateFlags(const QList<QPair<QString, QList<FlagProduto>>>& flagsPorProduto);
     void updateIdIFood(const ProdutoDto& produto);
     void removerTodosIdIFood();
     void recarregarProdutosParaSincronizacaoIFood() { repository().recarregarProdutosParaSincronizacaoIFood(); }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 
 #include "app/modules/administrativo/dados_empresa/repositories/dados_empresa_repository_local.h"
+#include "app/modules/entregador/services/entregador_service.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
+#include "app/modules/rovix/services/entregador_api_service.h"
 #include "app/modules/rovix/services/polling_rovix_service.h"
 #include "app/modules/rovix/services/rovix_service.h"
 #include "app/modules/rovix/testdata/app_entregador_no_stand_in.h"
@@ -103,6 +106,93 @@ protected:
     PollingRovixService poller;
     int recargas = 0;
 };
+
+// The session began with no driver in the app (the dashboard's start stopped the poller). The
+// drivers' changes, made off the interface thread as the pages make them, move that same poller:
+// switching the app on alone or linking alone is not enough, both start it, and its ticks bring
+// the driver's acceptance to the sale; a later change while it runs keeps its timer; the app
+// switched off, the link undone or the driver deleted stops it.
+TEST_F(PedidoEntregueRovixServiceTest, TheDriversChangesStartAndStopThePollOfTheSession) {
+    const QString id = saiuComEntregador();
+    db()->execute("UPDATE entregador SET data_hora_criado = '2026-01-02T09:00:00.000' WHERE id_entregador = 'ent-1'");
+    appEntregador.app.script(QStringLiteral("GET"), QStringLiteral("Pedido/getByIds"), {pedido(id, 1), pedido(id, 1)});
+    appEntregador.server.serveAppLinking(LoopbackResponse::of(200, R"({"idVinculacaoAplicativo":"V-1"})"));
+    poller.iniciar(EntregadorRepositoryLocal().getAll());
+    ASSERT_FALSE(poller.running());
+
+    EntregadorService::Servicos s;
+    s.entregadorApi = std::make_shared<EntregadorApiService>();
+    s.vinculacao = std::make_shared<VinculacaoApi>();
+    s.contexto = [] {
+        ContextoVinculacaoAplicativo c;
+        c.empresa = ContextoVinculacaoAplicativo::Empresa{QStringLiteral("12ABC34501DE35"), QStringLiteral("Loja")};
+        return c;
+    };
+    s.entregadoresAlterados = poller.acompanharEntregadores();
+    EntregadorService entregadores(std::move(s));
+    const auto beto = [] { return *EntregadorRepositoryLocal().getById(QStringLiteral("ent-1")); };
+    const auto comApp = [&](bool app) {
+        appEntregador.pedidosEmAberto(false);
+        EntregadorConfigDto e = beto();
+        e.rovixHabilitado = app;
+        entregadores.saveOrUpdate(e);
+    };
+    const auto renomear = [&] {
+        EntregadorConfigDto e = beto();
+        e.nome = QStringLiteral("Beto Silva");
+        entregadores.saveOrUpdate(e);
+    };
+    const auto desvincular = [&] {
+        appEntregador.pedidosEmAberto(false);
+        entregadores.desvincular(beto());
+    };
+    const auto vincular = [&] { entregadores.vincular(QStringLiteral("ab12"), beto()); };
+    const auto excluir = [&] {
+        appEntregador.pedidosEmAberto(false);
+        appEntregador.app.script(QStringLiteral("POST"), QStringLiteral("Auth/desvincular"), {LoopbackResponse::of(200, "{}")});
+        entregadores.deleteRecord(beto());
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> mudanca;
+        bool roda;
+    } passos[] = {
+        {"the app on, no link yet", [&] { comApp(true); }, false},
+        {"linked with the app on", vincular, true},
+        {"the app off", [&] { comApp(false); }, false},
+        {"the app on again", [&] { comApp(true); }, true},
+        {"unlinked", desvincular, false},
+        {"linked again", vincular, true},
+        {"deleted", excluir, false},
+    };
+    // Off the interface thread, as the pages run them; the failure's text, if any.
+    const auto naThreadDeTrabalho = [](const std::function<void()>& mudanca) {
+        return QtConcurrent::run([mudanca] {
+            try {
+                mudanca();
+            } catch (const std::exception& falha) {
+                return QString::fromUtf8(falha.what());
+            }
+            return QString();
+        });
+    };
+    for (const auto& passo : passos) {
+        QFuture<QString> feita = naThreadDeTrabalho(passo.mudanca);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return feita.isFinished(); })) << passo.caso;
+        ASSERT_EQ(feita.result().toStdString(), "") << passo.caso;
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return poller.running() == passo.roda; })) << passo.caso;
+        if (std::string_view(passo.caso) != "linked with the app on") continue;
+
+        // Half a period later another change finds it running: the first tick still comes on time.
+        clock.advance(PollingRovixService::kIntervaloMs / 2);
+        QFuture<QString> outra = naThreadDeTrabalho(renomear);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return outra.isFinished(); }));
+        ASSERT_EQ(outra.result().toStdString(), "");
+        clock.advance(PollingRovixService::kIntervaloMs / 2);
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return pedidosPedidos() == 1 && !poller.syncing(); }));
+        EXPECT_EQ(lida(id).delivery->statusRovix, EnumStatusEntregaRovix::aceito) << "the acceptance reaches the sale";
+    }
+}
 
 TEST_F(PedidoEntregueRovixServiceTest, NoSaleOutWithADriverAsksNothing) {
     tick();

@@ -55,3 +55,9 @@ void PollingRovixService::iniciar(const QList<EntregadorConfigDto>& entregadores
     rastrear(running() ? QStringLiteral("Polling já está em execução.") : QStringLiteral("Polling iniciado."));
     start();
 }
+
+std::function<void(const QList<EntregadorConfigDto>&)> PollingRovixService::acompanharEntregadores() {
+    return [this](const QList<EntregadorConfigDto>& entregadores) {
+        OffUiThread::postToThreadOf(this, [this, entregadores] { iniciar(entregadores); });
+    };
+}

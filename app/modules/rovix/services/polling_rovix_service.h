@@ -41,6 +41,10 @@ public:
     // Starts the ticks while some driver is linked to the app and has it switched on (the
     // settings' own switch is not what decides); stops them otherwise.
     void iniciar(const QList<EntregadorConfigDto>& entregadores);
+    // For the drivers' service, called on any thread after each stored change: `iniciar` again
+    // with the drivers as stored, on this poller's thread, so a driver linked or switched on
+    // later in the session is tracked and the last one gone stops the ticks.
+    std::function<void(const QList<EntregadorConfigDto>&)> acompanharEntregadores();
     // Without it (tools, tests of other parts) a pass has nothing to do.
     void setMontagem(Montagem montagem) { montagem_ = std::move(montagem); }
 

@@ -1,7 +1,10 @@
 #include "app/shared/components/dialogs/ajuda_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "app/shared/components/dialogs/dialog_route.h"
 
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -39,3 +42,38 @@ DefaultDialogOptions helpOptions() {
 
 AjudaDialog::AjudaDialog(QWidget* content, QWidget* parent)
     : DefaultDialog(ajuda_dialog::helpContent(content), ajuda_dialog::helpOptions(), parent) {}
+
+namespace ajuda_dialog {
+
+QLabel* rotulo(const QString& texto, int tamanho, int peso = QFont::Normal) {
+    auto* label = new QLabel(texto);
+    label->setWordWrap(true);
+    label->setFont(AppTheme::current().font(tamanho, peso));
+    return label;
+}
+
+}  // namespace ajuda_dialog
+
+void AjudaDialog::mostrarTopicos(QWidget* context, const QString& titulo, const QString& texto,
+                                 const std::vector<Topico>& topicos) {
+    using ajuda_dialog::rotulo;
+    auto* conteudo = new QWidget;
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(8);
+    QLabel* cabecalho = rotulo(titulo, 18, QFont::DemiBold);
+    cabecalho->setObjectName(QStringLiteral("Titulo ajuda"));
+    cabecalho->setAlignment(Qt::AlignHCenter);
+    coluna->addWidget(cabecalho);
+    coluna->addWidget(rotulo(texto, 14));
+    for (std::size_t i = 0; i < topicos.size(); ++i) {
+        if (i > 0) {
+            auto* divisor = new QFrame;
+            divisor->setFrameShape(QFrame::HLine);
+            coluna->addWidget(divisor);
+        }
+        coluna->addWidget(rotulo(topicos[i].first, 15, QFont::DemiBold));
+        coluna->addWidget(rotulo(topicos[i].second, 13));
+    }
+    DialogRoute::showCard(context, new AjudaDialog(conteudo));
+}

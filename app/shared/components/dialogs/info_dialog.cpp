@@ -6,7 +6,7 @@
 #include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/navigation/navigator.h"
 
-QCoro::Task<bool> InfoDialog::ok(QWidget* context, QString message, QString title) {
+QCoro::Task<bool> InfoDialog::ok(QWidget* context, QString message, QString title, bool selectable) {
     DefaultDialogOptions options;
     options.key = QStringLiteral("InfoDialog");
     options.title = title;
@@ -15,6 +15,6 @@ QCoro::Task<bool> InfoDialog::ok(QWidget* context, QString message, QString titl
     options.actions = QList<DialogAction>{DialogAction::textButton(
         QStringLiteral("OK"), QString(), [] { Navigator::instance().popRoute(true); })};
     const RouteAnswer answer =
-        co_await DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message), options));
+        co_await DialogRoute::showCard(context, new DefaultDialog(DialogTexts::message(message, selectable), options));
     co_return confirmedByRoute(answer);
 }

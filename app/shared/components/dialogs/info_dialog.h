@@ -8,6 +8,6 @@ class QWidget;
 // A titled message with "OK"; Enter confirms.
 class InfoDialog {
 public:
-    // True when confirmed, false when dismissed.
-    static QCoro::Task<bool> ok(QWidget* context, QString message, QString title);
+    // True when confirmed, false when dismissed. A selectable message can be copied.
+    static QCoro::Task<bool> ok(QWidget* context, QString message, QString title, bool selectable = false);
 };

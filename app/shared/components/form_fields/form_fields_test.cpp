@@ -29,6 +29,7 @@
 #include "app/shared/components/widgets/scroll_area.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "pkg_utils/masked/currency_input_formatter.h"
+#include "pkg_utils/masked/decimal_input_formatter.h"
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -464,6 +465,32 @@ TEST(NumericUpDownFormatterRules, DigitsEnterFromTheRightAndLeavingTheRangeIsRef
         const TextEditingValue result =
             formatter.formatEditUpdate(TextEditingValue::atEnd(c.old), TextEditingValue::atEnd(c.typed));
         EXPECT_EQ(result.text, c.expected) << c.old.toStdString() << " -> " << c.typed.toStdString();
+    }
+}
+
+// A quantity mask keeps a leading minus only where it is asked to (a stock sold past zero);
+// a sign anywhere else is refused.
+TEST(DecimalInputFormatterRules, ALeadingMinusIsKeptOnlyWhereASignIsAllowed) {
+    struct Case {
+        bool negativo;
+        int decimals;
+        QString typed;
+        std::optional<QString> expected;  // nothing: refused
+    };
+    const Case cases[] = {
+        {true, 0, "-2", "-2"},        {true, 3, "-2000", "-2,000"}, {true, 3, "-", "-"},
+        {true, 3, "1500", "1,500"},   {true, 0, "2-", std::nullopt}, {false, 0, "-2", std::nullopt},
+        {true, 0, "--", std::nullopt}, {true, 0, "--2", std::nullopt}, {true, 3, "2-000", std::nullopt},
+        {true, 1, "-,5", "-0,5"},     {true, 3, "-2.000,000", "-2.000,000"}, {true, 3, "-2,00", "-0,200"},
+    };
+    for (const Case& c : cases) {
+        DecimalInputFormatter formatter(c.decimals, c.negativo);
+        std::optional<QString> result;
+        try {
+            result = formatter.formatEditUpdate(TextEditingValue{}, TextEditingValue::atEnd(c.typed)).text;
+        } catch (const FormatException&) {
+        }
+        EXPECT_EQ(result, c.expected) << c.typed.toStdString() << (c.negativo ? " (sign allowed)" : "");
     }
 }
 

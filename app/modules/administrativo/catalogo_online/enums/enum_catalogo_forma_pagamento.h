@@ -18,5 +18,14 @@ inline QString label(EnumCatalogoFormaPagamento forma) {
     }
     return {};
 }
+// "EnumCatalogoFormaPagamento.pix" and so on.
+inline QString toString(EnumCatalogoFormaPagamento forma) {
+    switch (forma) {
+        case EnumCatalogoFormaPagamento::cartao: return QStringLiteral("EnumCatalogoFormaPagamento.cartao");
+        case EnumCatalogoFormaPagamento::dinheiro: return QStringLiteral("EnumCatalogoFormaPagamento.dinheiro");
+        case EnumCatalogoFormaPagamento::pix: return QStringLiteral("EnumCatalogoFormaPagamento.pix");
+    }
+    return {};
+}
 
 }  // namespace EnumCatalogoFormaPagamentoExtension

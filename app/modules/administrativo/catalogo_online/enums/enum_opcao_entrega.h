@@ -22,6 +22,15 @@ inline QString label(EnumOpcaoEntrega opcao) {
     }
     return {};
 }
+// "EnumOpcaoEntrega.entrega" and so on.
+inline QString toString(EnumOpcaoEntrega opcao) {
+    switch (opcao) {
+        case EnumOpcaoEntrega::retirada: return QStringLiteral("EnumOpcaoEntrega.retirada");
+        case EnumOpcaoEntrega::entrega: return QStringLiteral("EnumOpcaoEntrega.entrega");
+        case EnumOpcaoEntrega::consumirNoLocal: return QStringLiteral("EnumOpcaoEntrega.consumirNoLocal");
+    }
+    return {};
+}
 // The line shown under the label.
 inline QString descricao(EnumOpcaoEntrega opcao) {
     switch (opcao) {

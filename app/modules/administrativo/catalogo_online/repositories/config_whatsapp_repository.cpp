@@ -2,6 +2,29 @@
 
 #include "app/shared/repositories/column_values.h"
 #include "app/shared/sqflite/batch.h"
+#include "app/shared/utils/conta_digital_crypto_utils.h"
+#include "app/shared/utils/logger.h"
+
+namespace config_whatsapp_repository {
+namespace {
+
+// The store's key at the gateway: at rest it is sealed with this installation's own key, so a
+// copy of the database is worth nothing without the installation.
+const char kPropositoToken[] = "config_whatsapp_token";
+
+// A token stored in clear by an older version is read as it is and sealed at the next save.
+QString tokenLido(const QString& armazenado) {
+    if (const std::optional<QString> aberto = ContaDigitalCryptoUtils::openTextLocally(armazenado, kPropositoToken))
+        return *aberto;
+    // Sealed by another installation (a database brought from elsewhere): the store links its
+    // phone again under a new token.
+    Logger::saveLogFile(QStringLiteral("O token do WhatsApp armazenado não pôde ser aberto nesta instalação."), QString(),
+                        true);
+    return QStringLiteral("");
+}
+
+}  // namespace
+}  // namespace config_whatsapp_repository
 
 void ConfigWhatsAppRepository::create(Batch& batch) const {
     batch.execute(QStringLiteral(R"sql(CREATE TABLE config_whatsapp (
@@ -21,7 +44,7 @@ ConfigWhatsAppDto ConfigWhatsAppRepository::fromMap(const SqlRow& row) const {
     ConfigWhatsAppDto dto;
     dto.base = baseFromMap(row);
     dto.habilitadoNoCatalogo = flag(row, QStringLiteral("habilitado_no_catalogo"));
-    dto.token = text(row, QStringLiteral("token"));
+    dto.token = config_whatsapp_repository::tokenLido(text(row, QStringLiteral("token")));
     dto.nome = text(row, QStringLiteral("nome"));
     dto.externalId = text(row, QStringLiteral("external_id"));
     return dto;
@@ -29,10 +52,14 @@ ConfigWhatsAppDto ConfigWhatsAppRepository::fromMap(const SqlRow& row) const {
 
 ColumnMap ConfigWhatsAppRepository::toMap(const ConfigWhatsAppDto& record) const {
     using namespace ColumnValues;
+    // The three texts are NOT NULL: an absent one (a company without data has no name yet) is
+    // stored empty.
+    const auto texto = [](const QString& valor) { return valor.isNull() ? QStringLiteral("") : valor; };
     ColumnMap map = baseToMap(record.base);
     map.insert(QStringLiteral("habilitado_no_catalogo"), fromFlag(record.habilitadoNoCatalogo));
-    map.insert(QStringLiteral("token"), record.token);
-    map.insert(QStringLiteral("nome"), record.nome);
-    map.insert(QStringLiteral("external_id"), record.externalId);
+    map.insert(QStringLiteral("token"),
+               texto(ContaDigitalCryptoUtils::sealTextLocally(texto(record.token), config_whatsapp_repository::kPropositoToken)));
+    map.insert(QStringLiteral("nome"), texto(record.nome));
+    map.insert(QStringLiteral("external_id"), texto(record.externalId));
     return map;
 }

@@ -40,4 +40,21 @@ TEST_F(ConfigWhatsAppRepositoryTest, TheTokenComesBackAsStoredAndNeverReachesThe
               0);
 }
 
+// A first visit on a device without company data has no name for the gateway yet: the row is
+// stored with an empty one rather than refused.
+TEST_F(ConfigWhatsAppRepositoryTest, AMissingNameOrGatewayIdIsStoredEmpty) {
+    ConfigWhatsAppRepository repository;
+    ConfigWhatsAppDto config;
+    config.base = BaseDtoFields{QStringLiteral("wpp"), {}, {}, {}};
+    config.token = QStringLiteral("tok-gateway-1");
+    config.nome = QString();
+    config.externalId = QString();
+    repository.save(config, true);
+    const std::optional<ConfigWhatsAppDto> guardada = repository.get();
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->nome, QStringLiteral(""));
+    EXPECT_EQ(guardada->externalId, QStringLiteral(""));
+    EXPECT_EQ(guardada->token, QStringLiteral("tok-gateway-1"));
+}
+
 }  // namespace

@@ -119,6 +119,19 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, EveryColumnComesBackAsStored) {
                 back.avisoEscassezCatalogoOnlineHabilitado && back.controleEstoqueMenuDigitalHabilitado &&
                 back.ocultarProdutosSemEstoqueMenuDigital);
     EXPECT_EQ(back.qtdEstoqueAvisoEscassezCatalogoOnline, 2.5);
+
+    // A cover of megabytes comes back whole, inside a transaction too; an emptied image is none.
+    QByteArray capa(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+    for (qsizetype i = 0; i < capa.size(); ++i) capa[i] = char(i * 31 % 251);
+    db()->execute("UPDATE config_catalogo SET capa = ?, logo = X''", {capa});
+    const ConfiguracaoCatalogoDto lida = db()->transaction([&](Transaction& txn) {
+        ReadOptions<ConfiguracaoCatalogoDto> options;
+        options.txn = &txn;
+        return ConfiguracaoCatalogoRepositoryLocal().getFull(options).first();
+    });
+    EXPECT_TRUE(lida.capa == capa);
+    EXPECT_TRUE(lida.logo.isNull());
+    EXPECT_TRUE(service.get()->capa == capa);
 }
 
 TEST_F(ConfiguracaoCatalogoRepositoryTest, RemovedPeriodsAndStoredOddValues) {

@@ -1,8 +1,10 @@
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "app/modules/administrativo/catalogo_online/utils/validator_subdominio.h"
+#include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/api.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/base_centralizada_api.h"
@@ -22,6 +24,41 @@ void validarFormaSubdominio(const QString& subdominio) {
     if (subdominio.trimmed().isEmpty()) throw AppException(QStringLiteral("Informe um subdomínio."));
     if (const std::optional<QString> erro = ValidatorSubdominio::validate(subdominio); erro && !erro->trimmed().isEmpty())
         throw AppException(*erro);
+}
+
+using Flag = ProdutoService::FlagProduto;
+
+Flag vendidoNoCatalogo(bool v) { return {QStringLiteral("VendidoNoCatalogo"), QStringLiteral("vendido_no_catalogo"), v}; }
+Flag exibidoNoMenuDigital(bool v) {
+    return {QStringLiteral("ExibidoNoMenuDigital"), QStringLiteral("exibido_no_menu_digital"), v};
+}
+Flag estoqueCatalogo(bool v) {
+    return {QStringLiteral("ControleEstoqueProdutoCatalogoOnlineHabilitado"),
+            QStringLiteral("estoque_produto_catalogo_online_habilitado"), v};
+}
+Flag estoqueMenuDigital(bool v) {
+    return {QStringLiteral("ControleEstoqueProdutoMenuDigitalHabilitado"), QStringLiteral("estoque_produto_menu_digital_habilitado"),
+            v};
+}
+Flag avisoEscassez(bool v) {
+    return {QStringLiteral("AvisoEscassezProdutoCatalogoOnlineHabilitado"),
+            QStringLiteral("aviso_escassez_produto_catalogo_online_habilitado"), v};
+}
+
+// Each product's flags, in product order.
+QList<QPair<QString, QList<Flag>>> flagsDe(const QList<ProdutoDto>& produtos,
+                                           const std::function<QList<Flag>(const ProdutoDto&)>& flags) {
+    QList<QPair<QString, QList<Flag>>> porProduto;
+    porProduto.reserve(produtos.size());
+    for (const ProdutoDto& p : produtos) porProduto.append({p.base ? p.base->id : QString(), flags(p)});
+    return porProduto;
+}
+
+// Letters, digits and inner hyphens, 1 to 63 of them: what a host name's first label may hold,
+// so nothing in it can reach a request as anything but that label.
+bool umRotuloDns(const QString& subdominio) {
+    static const QRegularExpression rotulo(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    return rotulo.match(subdominio).hasMatch();
 }
 
 // The fields the order intake owns, as the stored row holds them.
@@ -84,12 +121,21 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoService::saveOrUpdate(const Configur
     if (dto.habilitado) c_.formasPagamento->validarFormasPagamento({.catalogoDto = dto});
     const std::optional<ConfiguracaoCatalogoDto> anterior = get();
     // Switching both channels off is never refused for the sub-domain, nor does it ask the
-    // platform; a sub-domain edited while both are off still has to be well formed.
+    // platform; a sub-domain edited while both are off still has to be well formed. The one
+    // already stored is not refused again for the form rules (it may come from the centralised
+    // base or an earlier version, a hyphen in it, and every save would fail) so long as it is
+    // one plain DNS label; and while it stays published the platform would only answer that the
+    // store's own sub-domain is free, so it is not asked.
     const bool subdominioAlterado = !anterior || anterior->subdominio != dto.subdominio;
-    if (ccs::algumCanal(dto))
-        validarSubdominio(dto.subdominio);
-    else if (!dto.subdominio.isEmpty() && subdominioAlterado)
+    const bool armazenadoAceito = !subdominioAlterado && ccs::umRotuloDns(dto.subdominio);
+    if (ccs::algumCanal(dto)) {
+        if (!armazenadoAceito)
+            validarSubdominio(dto.subdominio);
+        else if (!ccs::algumCanal(*anterior) && !subdominioDisponivel(dto.subdominio))
+            throw AppException(QStringLiteral("O subdomínio \"%1\" já está em uso.").arg(dto.subdominio));
+    } else if (!dto.subdominio.isEmpty() && subdominioAlterado) {
         ccs::validarFormaSubdominio(dto.subdominio);
+    }
 
     ConfiguracaoCatalogoDto registro = dto;
     if (anterior) ccs::manterCamposDoPedido(registro, ccs::camposDe(*anterior));
@@ -206,6 +252,63 @@ bool ConfiguracaoCatalogoService::exibirMensagemLojaFechadaCatalogoOnline(const 
     for (const CatalogoHorarioAtendimentoDto& h : *dto.horarios)
         if (!h.base || !h.base->dataHoraDeletado.isValid()) return false;
     return true;
+}
+
+ProdutoService& ConfiguracaoCatalogoService::produtos() const {
+    if (!c_.produtos) throw AppException(QStringLiteral("Os produtos não estão disponíveis para o Catálogo Online."));
+    return *c_.produtos;
+}
+
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosVendidoCatalogo() const { return produtos().getProdutosVendidoCatalogo(); }
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosNaoVendidoCatalogo() const {
+    return produtos().getProdutosNaoVendidoCatalogo();
+}
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosExibidosNoMenuDigital() const {
+    return produtos().getProdutosExibidosNoMenuDigital();
+}
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosNaoExibidosNoMenuDigital() const {
+    return produtos().getProdutosNaoExibidosNoMenuDigital();
+}
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosEstoqueHabilitadoNoCatalogo() const {
+    return produtos().getProdutosEstoqueHabilitadoNoCatalogo();
+}
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosEstoqueHabilitadoNoMenuDigital() const {
+    return produtos().getProdutosEstoqueHabilitadoNoMenuDigital();
+}
+QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosAvisoEscassezHabilitadoNoCatalogo() const {
+    return produtos().getProdutosAvisoEscassezHabilitadoNoCatalogo();
+}
+
+void ConfiguracaoCatalogoService::salvarProdutosCatalogoOnline(const QList<ProdutoDto>& lista) {
+    produtos().updateFlags(ccs::flagsDe(lista, [](const ProdutoDto& p) {
+        if (p.vendidoNoCatalogo) return QList<ccs::Flag>{ccs::vendidoNoCatalogo(true)};
+        return QList<ccs::Flag>{ccs::vendidoNoCatalogo(false), ccs::estoqueCatalogo(false), ccs::avisoEscassez(false)};
+    }));
+}
+
+void ConfiguracaoCatalogoService::salvarProdutosMenuDigital(const QList<ProdutoDto>& lista) {
+    produtos().updateFlags(ccs::flagsDe(lista, [](const ProdutoDto& p) {
+        if (p.exibidoNoMenuDigital) return QList<ccs::Flag>{ccs::exibidoNoMenuDigital(true)};
+        return QList<ccs::Flag>{ccs::exibidoNoMenuDigital(false), ccs::estoqueMenuDigital(false)};
+    }));
+}
+
+void ConfiguracaoCatalogoService::salvarProdutosEstoqueCatalogoOnline(const QList<ProdutoDto>& lista) {
+    produtos().updateFlags(ccs::flagsDe(lista, [](const ProdutoDto& p) {
+        return QList<ccs::Flag>{ccs::estoqueCatalogo(p.controleEstoqueProdutoCatalogoOnlineHabilitado)};
+    }));
+}
+
+void ConfiguracaoCatalogoService::salvarProdutosEstoqueMenuDigital(const QList<ProdutoDto>& lista) {
+    produtos().updateFlags(ccs::flagsDe(lista, [](const ProdutoDto& p) {
+        return QList<ccs::Flag>{ccs::estoqueMenuDigital(p.controleEstoqueProdutoMenuDigitalHabilitado)};
+    }));
+}
+
+void ConfiguracaoCatalogoService::salvarProdutosAvisoEscassezCatalogoOnline(const QList<ProdutoDto>& lista) {
+    produtos().updateFlags(ccs::flagsDe(lista, [](const ProdutoDto& p) {
+        return QList<ccs::Flag>{ccs::avisoEscassez(p.avisoEscassezProdutoCatalogoOnlineHabilitado)};
+    }));
 }
 
 std::optional<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoService::onPostBaseCentralizada(const ConfiguracaoCatalogoDto& r) {

@@ -7,9 +7,11 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_repository_local.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_formas_pagamento_service.h"
 #include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
+#include "app/modules/produto/dtos/produto_dto.h"
 #include "app/shared/polling/polling.h"
 
 class ICatalogoOnlineApi;
+class ProdutoService;
 
 // The online catalogue and digital menu settings. A save checks that the catalogue can be paid
 // and that its sub-domain is well formed and free, sends the record to the centralised base
@@ -35,6 +37,8 @@ public:
         std::function<void(const QString&)> guardarSubdominio;
         // The company's CPF or CNPJ, none without company data.
         std::function<std::optional<QString>()> cpfCnpj;
+        // The products whose channel flags the product choices read and write.
+        std::shared_ptr<ProdutoService> produtos;
     };
 
     explicit ConfiguracaoCatalogoService(std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> repository,
@@ -70,6 +74,26 @@ public:
     // hours, and without one live opening period.
     static bool exibirMensagemLojaFechadaCatalogoOnline(const ConfiguracaoCatalogoDto& dto);
 
+    // The products of each channel's choices, as the product service reads them (the stock and
+    // low-stock lists leave multi-flavour products out).
+    QList<ProdutoDto> getProdutosVendidoCatalogo() const;
+    QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;
+    QList<ProdutoDto> getProdutosExibidosNoMenuDigital() const;
+    QList<ProdutoDto> getProdutosNaoExibidosNoMenuDigital() const;
+    QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
+    QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;
+    QList<ProdutoDto> getProdutosAvisoEscassezHabilitadoNoCatalogo() const;
+
+    // The flag of each product as the page set it, nothing else of the products: through the
+    // centralised base's partial update while it is active, else in one local transaction. A
+    // product no longer sold in the catalogue also loses its catalogue stock control and its
+    // low-stock notice; one no longer shown in the digital menu, its menu stock control.
+    void salvarProdutosCatalogoOnline(const QList<ProdutoDto>& produtos);
+    void salvarProdutosMenuDigital(const QList<ProdutoDto>& produtos);
+    void salvarProdutosEstoqueCatalogoOnline(const QList<ProdutoDto>& produtos);
+    void salvarProdutosEstoqueMenuDigital(const QList<ProdutoDto>& produtos);
+    void salvarProdutosAvisoEscassezCatalogoOnline(const QList<ProdutoDto>& produtos);
+
 protected:
     // The centralised base gives back the record's identity, times and opening hours as it
     // stored them, and the last migrated order when it holds one; every other field stays as sent.
@@ -80,6 +104,7 @@ protected:
 private:
     void publicarSubdominio(const std::optional<ConfiguracaoCatalogoDto>& anterior, const ConfiguracaoCatalogoDto& salvo) const;
     void decidirPolling(const ConfiguracaoCatalogoDto& salvo) const;
+    ProdutoService& produtos() const;
 
     Colaboradores c_;
 };

@@ -108,7 +108,7 @@ protected:
 };
 
 // The platform hears of each save as the channels and the sub-domain changed: availability
-// while a channel is on, registration when the published state changes, withdrawal of a
+// while a channel is on and the sub-domain is not the one published, registration when the published state changes, withdrawal of a
 // sub-domain given up; the store's own registered sub-domain is free to it.
 TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomainAsItChanged) {
     const struct {
@@ -119,7 +119,8 @@ TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomain
         QStringList registrados;
     } passos[] = {
         {"first save", true, "minhaloja", {"GET domains/available/minhaloja", "POST domains"}, {"lojaocupada", "minhaloja"}},
-        {"unchanged save", true, "minhaloja", {"GET domains/available/minhaloja"}, {"lojaocupada", "minhaloja"}},
+        // Published already: the platform would only say the store's own sub-domain is free.
+        {"unchanged save", true, "minhaloja", {}, {"lojaocupada", "minhaloja"}},
         {"changed sub-domain", true, "lojab",
          {"GET domains/available/lojab", "POST domains", "DELETE domains/minhaloja"}, {"lojab", "lojaocupada"}},
         {"switched off", false, "lojab", {"DELETE domains/lojab"}, {"lojaocupada"}},
@@ -172,6 +173,44 @@ TEST_F(ConfiguracaoCatalogoServiceTest, ABadSubdomainIsRefusedBeforeAnyRequest) 
     // Both channels off with no sub-domain: nothing to check.
     EXPECT_EQ(falhaDe(config(false, QString())), QString());
     EXPECT_TRUE(chamadasAoCatalogo().isEmpty());
+}
+
+// A sub-domain already stored (from the centralised base or an earlier version) is not refused
+// again for the form rules, so a hyphen in it does not fail every save; it must still be one
+// plain DNS label, and one not published is still asked for. A new one keeps every rule.
+TEST_F(ConfiguracaoCatalogoServiceTest, AStoredSubdomainIsNotRefusedAgainForItsForm) {
+    const struct {
+        const char* nome;
+        QString armazenado;
+        bool publicado;
+        QString falha;
+        QStringList chamadas;
+    } casos[] = {
+        {"published, with a hyphen", "minha-loja", true, QString(), {}},
+        {"not published, with a hyphen", "minha-loja", false, QString(), {"GET domains/available/minha-loja", "POST domains"}},
+        {"not one DNS label", "minha.loja", true, "O subdomínio não pode conter caracter especiais ou espaços em branco.", {}},
+        {"a line break", "loja\r\nX-Injetado: 1", true,
+         "O subdomínio não pode conter caracter especiais ou espaços em branco.", {}},
+        {"a leading hyphen", "-loja", true, "O subdomínio não pode conter caracter especiais ou espaços em branco.", {}},
+    };
+    configuracao->saveOrUpdate(config(true, "outra"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // As the centralised base hands it down: the form rules never saw it.
+        db()->execute(QStringLiteral("UPDATE config_catalogo SET subdominio = ?, catalogo_habilitado = ?"),
+                      {caso.armazenado, caso.publicado ? 1 : 0});
+        chamadasAoCatalogo();
+        ConfiguracaoCatalogoDto editado = *armazenado();
+        const bool antes = editado.loginHabilitado;
+        editado.habilitado = true;
+        editado.loginHabilitado = !antes;
+        EXPECT_EQ(falhaDe(editado).toStdString(), caso.falha.toStdString());
+        EXPECT_EQ(chamadasAoCatalogo().join(u'|').toStdString(), caso.chamadas.join(u'|').toStdString());
+        EXPECT_EQ(armazenado()->loginHabilitado, caso.falha.isEmpty() ? !antes : antes);
+    }
+    db()->execute(QStringLiteral("DELETE FROM config_catalogo"));
+    EXPECT_EQ(falhaDe(config(true, "minha-loja")), "O subdomínio não pode conter caracter especiais ou espaços em branco.")
+        << "a new one keeps the form rules";
 }
 
 // What the platform answers wrong fails the save with its message, and the row stays as it was.

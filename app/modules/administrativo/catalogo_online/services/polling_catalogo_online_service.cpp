@@ -14,7 +14,6 @@
 PollingCatalogoOnlineService::~PollingCatalogoOnlineService() { finish(); }
 
 bool PollingCatalogoOnlineService::dispositivoDoPolling(const Colaboradores& c) const {
-    if (!BaseCentralizadaState::ativada()) return true;
     std::optional<ConfiguracaoCatalogoDto> config = c.configuracao->get();
     if (!config) return false;
     return ehDispositivoDoPolling(config->idDispositivoPolling, [&] { c.configuracao->saveOrUpdate(*config); });
@@ -25,8 +24,11 @@ void PollingCatalogoOnlineService::process() {
     if (!c_) OffUiThread::runOnThreadOf(this, [this] { c_ = montagem_(); });
     const Colaboradores& c = *c_;
 
+    // Orders are taken in only through the centralised base, which names the one device that
+    // polls: without it this device must not poll, whoever started the poller.
     const std::optional<ConfiguracaoCatalogoDto> config = c.configuracao->get();
-    if (!config || (!config->habilitado && !config->menuDigitalHabilitado) || !dispositivoDoPolling(c)) {
+    if (!BaseCentralizadaState::ativada() || !config || (!config->habilitado && !config->menuDigitalHabilitado) ||
+        !dispositivoDoPolling(c)) {
         stop();
         return;
     }

@@ -12,9 +12,9 @@ class IPedidoCatalogoOnlineMenuDigitalService;
 
 // The online catalogue's new-order poller, one for the life of the process, every 30 seconds
 // on the device the catalogue settings name, while the catalogue or the digital menu is on.
-// Each pass first checks the settings: switched off, handed to another device, or the
-// centralised base asking for a new initial load (the catalogue is then turned off), it stops;
-// a free polling device is claimed. Then it imports the new orders, refreshes the delivery board
+// Each pass first checks the settings: without the centralised base, switched off, handed to
+// another device, or the centralised base asking for a new initial load (the catalogue is then
+// turned off), it stops; a free polling device is claimed. Then it imports the new orders, refreshes the delivery board
 // and the tables' count of orders with errors, and shows the notice of the new delivery orders.
 // Nothing new (204) is no failure; any other is logged and the next tick polls again, and a
 // pass that fails in its checks leaves the poller to try again at the next tick, never

@@ -123,14 +123,23 @@ TEST_F(PollingCatalogoOnlineTest, NothingNewIsSilentAndAFailureLeavesThePollerRu
     EXPECT_EQ(pedidos->notificados, QList<qsizetype>{2});
 }
 
-// Without the centralised base every device polls, whatever device the settings name.
-TEST_F(PollingCatalogoOnlineTest, WithoutTheCentralisedBaseTheDeviceIsNotChecked) {
-    configurar(true, false, kOutro);
-    db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
-    store.fromDto(*baseRepository->get());
-    poller.start();
-    poller.process();
-    EXPECT_EQ(pedidos->polls, 1);
+// Without the centralised base the pass polls nothing and stops, whatever device the settings
+// name: the dashboard may start the poller on such a device, a settings save stops it.
+TEST_F(PollingCatalogoOnlineTest, WithoutTheCentralisedBaseThePassDoesNotPoll) {
+    for (const QString& dispositivo : {kEste, kOutro, kZero}) {
+        configurar(true, true, dispositivo);
+        db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 0"));
+        store.fromDto(*baseRepository->get());
+        pedidos->polls = 0;
+        const QString antes = configuracao->get()->idDispositivoPolling;
+        poller.start();
+        poller.process();
+        EXPECT_EQ(pedidos->polls, 0) << dispositivo.toStdString();
+        EXPECT_TRUE(poller.stopped()) << dispositivo.toStdString();
+        EXPECT_EQ(configuracao->get()->idDispositivoPolling.toStdString(), antes.toStdString()) << "nothing is claimed";
+        db()->execute(QStringLiteral("UPDATE base_centralizada SET ativada = 1"));
+        store.fromDto(*baseRepository->get());
+    }
 }
 
 }  // namespace polling_catalogo_online_test

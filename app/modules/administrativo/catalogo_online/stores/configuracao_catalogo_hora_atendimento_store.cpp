@@ -29,6 +29,13 @@ CatalogoHorarioAtendimentoDto ConfiguracaoCatalogoHoraAtendimentoStore::toDto() 
     return dto;
 }
 
+QString ConfiguracaoCatalogoHoraAtendimentoStore::toString() const {
+    const auto texto = [](const std::optional<TimeOfDayWithTimeZone>& hora) {
+        return hora ? hora->toString() : QStringLiteral("null");
+    };
+    return QStringLiteral("inicio: ") + texto(inicio_) + QStringLiteral(",\nfim: ") + texto(fim_);
+}
+
 namespace ConfiguracaoCatalogoHoraAtendimentoStoreFactory {
 
 std::shared_ptr<ConfiguracaoCatalogoHoraAtendimentoStore> fromDto(const CatalogoHorarioAtendimentoDto& dto) {

@@ -35,6 +35,8 @@ public:
     std::shared_ptr<ConfiguracaoCatalogoHoraAtendimentoStore> copyWith(BaseStoreFields base,
                                                                        std::optional<EnumDiaAtendimento> diaDaSemana) const;
     CatalogoHorarioAtendimentoDto toDto() const;
+    // For debugging: "inicio: 08:00-03:00,\nfim: 18:00-03:00" ("null" for a time not set).
+    QString toString() const;
 
 private:
     std::optional<TimeOfDayWithTimeZone> inicio_;

@@ -2,6 +2,30 @@
 
 #include "app/shared/time/clock.h"
 
+namespace configuracao_catalogo_store {
+namespace {
+
+QString texto(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString texto(const QString& v) { return v.isNull() ? QStringLiteral("null") : v; }
+QString texto(const QByteArray& imagem) {
+    return imagem.isNull() ? QStringLiteral("null") : QString::number(imagem.size()) + QStringLiteral(" bytes");
+}
+QString texto(const QColor& cor) { return QStringLiteral("#") + QString::number(cor.rgba(), 16); }
+QString texto(const HorariosDoDia& dia) {
+    QStringList periodos;
+    for (const auto& h : dia) periodos << QStringLiteral("{") + h->toString() + QStringLiteral("}");
+    return QStringLiteral("[") + periodos.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+template <typename E, typename Nome>
+QString texto(const QList<E>& valores, Nome nome) {
+    QStringList nomes;
+    for (const E v : valores) nomes << nome(v);
+    return QStringLiteral("[") + nomes.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+
+}  // namespace
+}  // namespace configuracao_catalogo_store
+
 ConfiguracaoCatalogoStore::ConfiguracaoCatalogoStore(Campos campos) : c_(std::move(campos)) {
     base = c_.base ? *c_.base : BaseStoreFields();
     for (size_t i = 0; i < dias_.size(); ++i)
@@ -119,4 +143,54 @@ ConfiguracaoCatalogoDto ConfiguracaoCatalogoStore::toDto() const {
     dto.controleEstoqueMenuDigitalHabilitado = c_.controleEstoqueMenuDigitalHabilitado;
     dto.ocultarProdutosSemEstoqueMenuDigital = c_.ocultarProdutosSemEstoqueMenuDigital;
     return dto;
+}
+
+QString ConfiguracaoCatalogoStore::toString() const {
+    using configuracao_catalogo_store::texto;
+    QStringList dias;
+    for (const HorariosDoDia& d : dias_) dias << texto(d);
+    const std::optional<QString> resumo = horarioAtendimentoDisplay();
+    const QStringList linhas{
+        QStringLiteral("logo: ") + texto(c_.logo),
+        QStringLiteral("capa: ") + texto(c_.capa),
+        QStringLiteral("darkModeHabilitado: ") + texto(c_.darkModeHabilitado),
+        QStringLiteral("corPrimariaLightMode: ") + texto(c_.corPrimariaLightMode),
+        QStringLiteral("corPrimariaDarkMode: ") + texto(c_.corPrimariaDarkMode),
+        QStringLiteral("areasAtendidas: ") + texto(c_.areasAtendidas),
+        QStringLiteral("domingo: ") + texto(dias_[0]),
+        QStringLiteral("segunda: ") + texto(dias_[1]),
+        QStringLiteral("terca: ") + texto(dias_[2]),
+        QStringLiteral("quarta: ") + texto(dias_[3]),
+        QStringLiteral("quinta: ") + texto(dias_[4]),
+        QStringLiteral("sexta: ") + texto(dias_[5]),
+        QStringLiteral("sabado: ") + texto(dias_[6]),
+        QStringLiteral("subdominio: ") + texto(c_.subdominio),
+        QStringLiteral("mostrarTaxasDelivery: ") + texto(c_.mostrarTaxasDelivery),
+        QStringLiteral("bloquearPedidosForaDoHorario: ") + texto(c_.bloquearPedidosForaDoHorario),
+        QStringLiteral("loginHabilitado: ") + texto(c_.loginHabilitado),
+        QStringLiteral("controleEstoqueCatalogoOnlineHabilitado: ") + texto(c_.controleEstoqueCatalogoOnlineHabilitado),
+        QStringLiteral("ocultarProdutosSemEstoqueCatalogoOnline: ") + texto(c_.ocultarProdutosSemEstoqueCatalogoOnline),
+        QStringLiteral("avisoEscassezCatalogoOnlineHabilitado: ") + texto(c_.avisoEscassezCatalogoOnlineHabilitado),
+        QStringLiteral("qtdEstoqueAvisoEscassezCatalogoOnline: ") + QString::number(c_.qtdEstoqueAvisoEscassezCatalogoOnline),
+        QStringLiteral("controleEstoqueMenuDigitalHabilitado: ") + texto(c_.controleEstoqueMenuDigitalHabilitado),
+        QStringLiteral("ocultarProdutosSemEstoqueMenuDigital: ") + texto(c_.ocultarProdutosSemEstoqueMenuDigital),
+        QStringLiteral("ultimoIdPedidoImportado: ") + QString::number(c_.ultimoIdPedidoImportado),
+        QStringLiteral("idDispositivoPolling: ") + texto(c_.idDispositivoPolling),
+        QStringLiteral("avisoSonoro: ") + texto(c_.avisoSonoro),
+        QStringLiteral("avisoSonoroContinuo: ") + texto(c_.avisoSonoroContinuo),
+        QStringLiteral("notificacaoHabilitada: ") + texto(c_.notificacaoHabilitada),
+        QStringLiteral("pedidosMenuDigitalHabilitado: ") + texto(c_.pedidosMenuDigitalHabilitado),
+        QStringLiteral("opcoesEntrega: ") + texto(c_.opcoesEntrega, EnumOpcaoEntregaHelper::toString),
+        QStringLiteral("formasPagamentoEntregaRetirada: ") +
+            texto(c_.formasPagamentoEntregaRetirada, EnumCatalogoFormaPagamentoExtension::toString),
+        QStringLiteral("urlFacebook: ") + texto(c_.urlFacebook),
+        QStringLiteral("urlInstagram: ") + texto(c_.urlInstagram),
+        QStringLiteral("dias: [") + dias.join(QStringLiteral(", ")) + QStringLiteral("]"),
+        QStringLiteral("horarios: ") + texto(horarios()),
+        QStringLiteral("qtdHorarios: ") + QString::number(qtdHorarios()),
+        QStringLiteral("catalogoHabilitado: ") + texto(catalogoHabilitado()),
+        QStringLiteral("menuDigitalHabilitado: ") + texto(menuDigitalHabilitado()),
+        QStringLiteral("horarioAtendimentoDisplay: ") + (resumo ? *resumo : QStringLiteral("null")),
+    };
+    return linhas.join(QStringLiteral(",\n"));
 }

@@ -152,6 +152,10 @@ public:
     // The record to save: colours as lower-case ARGB digits without leading zeros, every period
     // (deleted ones too, so the deletion is stored), no last migrated order.
     ConfiguracaoCatalogoDto toDto() const;
+    // For debugging: one "name: value" line per observable field, then per computed value, in
+    // declaration order (the two channel switches only as the computed values). Images show
+    // their size, not their bytes; enumerations read "EnumOpcaoEntrega.entrega".
+    QString toString() const;
 
 private:
     Campos c_;

@@ -173,4 +173,32 @@ TEST(ConfiguracaoCatalogoStoreTest, AClonesEditsNeverReachItsSource) {
     EXPECT_EQ(outro->diaDaSemana, Dia::sabado);
 }
 
+TEST(ConfiguracaoCatalogoStoreTest, TheDebugTextListsTheFieldsThenTheComputedValues) {
+    ConfiguracaoCatalogoDto dto = registro({periodo("qua-1", Dia::quartaFeira, 8)});
+    dto.habilitado = true;
+    dto.capa = QByteArray(2048, 'c');
+    dto.subdominio = QStringLiteral("minhaloja");
+    dto.opcoesEntrega = {EnumOpcaoEntrega::consumirNoLocal, EnumOpcaoEntrega::retirada};
+    dto.formasPagamentoEntregaRetirada = {EnumCatalogoFormaPagamento::pix};
+    const QString texto = ConfiguracaoCatalogoFactory::fromDto(dto)->toString();
+
+    // Every line in declaration order, fields first, then the computed values.
+    const QStringList linhas{
+        "logo: null,\n", "capa: 2048 bytes,\n", "corPrimariaLightMode: #ffff5252,\n", "domingo: [],\n",
+        "quarta: [{inicio: 08:00-03:00,\nfim: 12:30-03:00}],\n", "sabado: [],\n", "subdominio: minhaloja,\n",
+        "ultimoIdPedidoImportado: 0,\n", "opcoesEntrega: [EnumOpcaoEntrega.consumirNoLocal, EnumOpcaoEntrega.retirada],\n",
+        "formasPagamentoEntregaRetirada: [EnumCatalogoFormaPagamento.pix],\n", "urlInstagram: null,\n", "dias: [",
+        "qtdHorarios: 1,\n", "catalogoHabilitado: true,\n", "menuDigitalHabilitado: false,\n",
+        "horarioAtendimentoDisplay: Somente quarta-feira"};
+    qsizetype depois = -1;
+    for (const QString& linha : linhas) {
+        const qsizetype em = texto.indexOf(linha);
+        EXPECT_GT(em, depois) << linha.toStdString() << " in\n" << texto.toStdString();
+        depois = std::max(depois, em);
+    }
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("horarioAtendimentoDisplay: Somente quarta-feira")));
+    EXPECT_EQ(texto.count(QStringLiteral("catalogoHabilitado")), 1) << "the private switches are no line of their own";
+    EXPECT_FALSE(texto.contains(QStringLiteral("cccc"))) << "an image shows its size, never its bytes";
+}
+
 }  // namespace configuracao_catalogo_store_test

@@ -1,5 +1,7 @@
 #include "app/modules/integracoes/delivery/components/delivery_nota_fiscal_dialogos.h"
 
+#include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_widget.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dados_incompletos_nfe_dialog.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_cliente_nota_dialog.h"
@@ -28,6 +30,16 @@ QCoro::Task<bool> DeliveryNotaFiscalDialogos::confirmarHomologacao(EnumModelo mo
 QCoro::Task<bool> DeliveryNotaFiscalDialogos::confirmarProducao(EnumModelo modelo) {
     QCoro::Task<bool> dialogo = DialogConfirmarProducao::show(delivery_nota_fiscal_dialogos::janela(), modelo);
     co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<bool> DeliveryNotaFiscalDialogos::dadosIncompletos() {
+    QCoro::Task<bool> dialogo = DadosIncompletosNFeDialog::show(delivery_nota_fiscal_dialogos::janela());
+    co_return co_await std::move(dialogo);
+}
+
+QCoro::Task<std::optional<VendaClienteDto>> DeliveryNotaFiscalDialogos::editarCliente(VendaClienteDto cliente) {
+    QCoro::Task<std::optional<VendaClienteDto>> painel = PdvClienteDeliveryWidget::editarParaNotaFiscal(cidades_, clientes_, std::move(cliente));
+    co_return co_await std::move(painel);
 }
 
 QCoro::Task<> DeliveryNotaFiscalDialogos::emitir(std::shared_ptr<StepNotaFiscal> passo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -41,6 +42,7 @@ class StepStore;
 class VendaFormaPagamentoStore;
 class EntregadorStore;
 class IAppEntregadorApiService;
+class IClienteService;
 class IComprovanteService;
 class IConfigComprovantesService;
 class NotaFiscalService;
@@ -49,6 +51,7 @@ class IOrdemPagamentoApiService;
 class IOrdemPagamentoConfigPosService;
 class IVendaOrdemPagamentoService;
 class OrderIFoodService;
+class ProdutoService;
 class RovixStore;
 struct SincronizacaoIFoodContext;
 class VendaOrdemPagamentoStore;
@@ -149,6 +152,10 @@ public:
         // of the order, the settings of the day, whether the shop issues in homologation and
         // whether the company asks to confirm issuing in production.
         std::shared_ptr<IDeliveryNotaFiscalDialogos> dialogosNotaFiscal;
+        // The registry the note's recipient is read from, and where a product's NCM or CEST typed
+        // after a refusal is stored.
+        std::shared_ptr<IClienteService> clienteService;
+        std::shared_ptr<ProdutoService> produtoService;
         std::shared_ptr<DeliveryService> deliveryService;
         std::function<std::optional<NfeConfigDto>()> nfeConfigAtual;
         std::function<bool()> modoHomologacao;
@@ -326,7 +333,8 @@ public:
     // Tells the driver app the delivery is finished, with the sale's payments, under the guard.
     QCoro::Task<> finalizarEntregaRovix(std::shared_ptr<VendaStore> pedido);
     // The order page's order given `entregador` (already on the order): taken out of the app
-    // for a driver without it, handed again when out for delivery with a linked one, saved.
+    // when the app held it (the sale then names no app order), handed again when out for
+    // delivery with a linked driver, saved.
     QCoro::Task<> atualizarEntregador(std::shared_ptr<EntregadorStore> entregador);
     // "SELECIONAR CLIENTE": the registered `cliente` becomes the customer of a marketplace or
     // driver-app order ("Somente pedidos do iFood ou Rovix podem ter o cliente alterado."
@@ -430,8 +438,22 @@ private:
     QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> aplicarStatus(std::shared_ptr<VendaStore> pedido,
                                                                       EnumDeliveryPedidoStatus status);
     QCoro::Task<> finalizacao(std::shared_ptr<VendaStore> pedido, EnumDeliveryPedidoStatus status);
+    // enviarPedidoEntregador; with `conflitoEhOPedidoGuardado`, the app's conflict on the app id
+    // the order already had (an earlier try of the step handed it over) means the app holds it:
+    // the order keeps that id and goes on.
+    QCoro::Task<> entregarAoApp(std::shared_ptr<VendaStore> pedido, bool conflitoEhOPedidoGuardado);
     // The marketplace's call for `status` (confirm, dispatch, readyToPickup); none for others.
     QCoro::Task<> avisarIFood(QString orderId, EnumDeliveryPedidoStatus status);
+    // The recipient of the order's note: the sale's customer with a document, as the registry has
+    // it; else the document the operator types (a registered customer's, or one of its own kept as
+    // the sale's `cpfCnpjNotaFiscal`); none when it is left empty. "Operação cancelada." when the
+    // operator backs out.
+    QCoro::Task<std::optional<VendaClienteDto>> informarCpfCnpjNaNotaAntesDeFinalizar(std::shared_ptr<VendaDto> venda);
+    // The NF-e's recipient completed: while it lacks its document or a complete address (or at
+    // once when `forcarEdicao`), "Dados incompletos" and the customer panel over the registered
+    // customer; the panel left without confirming takes the registry's record again ("Cliente não
+    // cadastrado." without one). "Operação cancelada." when the operator backs out.
+    QCoro::Task<std::optional<VendaClienteDto>> editarClienteNFe(std::optional<VendaClienteDto> cliente, bool forcarEdicao = false);
     // finalizarEntregaRovix's report, for a caller that holds the guard already.
     QCoro::Task<> informarEntregaFinalizada(std::shared_ptr<VendaStore> pedido);
 
@@ -440,6 +462,9 @@ private:
     UltimaConsulta cargas_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
     QSet<EnumDeliveryFilterStatus> filtros_;
+    // Sale id → the app id of an order the app holds whose id could not be stored and the app
+    // could not take back: an order read again before its next save gets it back.
+    QHash<QString, QString> idsAppNaoGravados_;
     bool isLoading_ = false;
     std::optional<ConfiguracaoCatalogoDto> catalogo_;
     std::optional<ConfiguracaoIFoodDto> iFood_;

@@ -8,11 +8,33 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "pkg_utils/exceptions/app_exception.h"
+#include "pkg_utils/extensions/string_extension.h"
 
 namespace delivery_controller_comprovantes {
 namespace {
 
 const QString kSemPedido = QStringLiteral("É necessário selecionar o pedido.");
+
+// The texts of a line the receipts print (its add-ons with their groups, then its own), without
+// diacritics: the receipt printers' code pages have no room for them.
+void semAcentos(VendaItemDto& item) {
+    for (VendaItemComplementoItemDto& complemento : item.vendaItemComplementoItems) {
+        complemento.descricao = removerAcentos(complemento.descricao);
+        complemento.descricaoComplemento = removerAcentos(complemento.descricaoComplemento);
+    }
+    item.descricao = removerAcentos(item.descricao);
+}
+
+// Every live line and live multi-flavour item of `venda`, in place.
+void semAcentos(VendaDto& venda) {
+    for (VendaItemDto& item : venda.itens)
+        if (!item.cancelado) semAcentos(item);
+    for (VendaItemComposicaoDto& composicao : venda.composicoes) {
+        if (composicao.cancelado) continue;
+        for (VendaItemDto& item : composicao.itens) semAcentos(item);
+        composicao.descricao = removerAcentos(composicao.descricao);
+    }
+}
 
 }  // namespace
 }  // namespace delivery_controller_comprovantes
@@ -22,6 +44,7 @@ QCoro::Task<> DeliveryController::imprimirComprovantes(QWidget* context, std::sh
     QPointer<QWidget> contexto(context);
     auto dados = std::make_shared<ImpressaoComprovantesDialog::Dados>(s_.impressao);
     dados->venda = pedido->toDto();
+    delivery_controller_comprovantes::semAcentos(*dados->venda);
     std::function<void(LoadingDialogController&)> ler = [s = s_, dados](LoadingDialogController&) {
         dados->dadosEmpresa = s.dadosEmpresa ? s.dadosEmpresa() : std::nullopt;
         if (!dados->dadosEmpresa) throw AppException(QStringLiteral("Não foi possível carregar os dados da empresa."));

@@ -59,6 +59,46 @@ TEST_F(DeliveryComprovantesTest, PrintingOpensTheReceiptChoiceOverTheOrderWithTh
     EXPECT_FALSE(escolhas[0].notaFiscal.has_value());
 }
 
+// The receipt choice gets the order's printed texts without diacritics: live lines with their
+// add-ons and groups, and live multi-flavour items with their flavours; a cancelled line keeps
+// its own.
+TEST_F(DeliveryComprovantesTest, TheReceiptChoiceGetsTheOrdersTextsWithoutAccents) {
+    empresa = DadosEmpresaDto();
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.itens.first().descricao = QStringLiteral("Pão de queijo");
+    VendaItemComplementoItemDto adicional;
+    adicional.descricao = QStringLiteral("Requeijão");
+    adicional.descricaoComplemento = QStringLiteral("Adicionais à parte");
+    v.itens.first().vendaItemComplementoItems << adicional;
+    VendaItemDto cancelado = item(1);
+    cancelado.descricao = QStringLiteral("Açaí");
+    cancelado.cancelado = true;
+    v.itens << cancelado;
+    VendaItemComposicaoDto pizza;
+    pizza.base = novo();
+    pizza.descricao = QStringLiteral("Pizza média");
+    VendaItemDto sabor = item(0.5);
+    sabor.descricao = QStringLiteral("Calabresa à moda");
+    sabor.idVendaItemComposicao = pizza.base.id;
+    v.itens << sabor;
+    v.composicoes << pizza;
+    QWidget tela;
+    ScreenTest::showAt(&tela, QSize(400, 300));
+    ScreenTest::await(controller->imprimirComprovantes(&tela, VendaStoreFactory::fromDto(v)));
+    ASSERT_EQ(escolhas.size(), 1);
+    const VendaDto& impressa = *escolhas[0].venda;
+    EXPECT_EQ(impressa.itens[0].descricao, "Pao de queijo");
+    ASSERT_EQ(impressa.itens[0].vendaItemComplementoItems.size(), 1);
+    EXPECT_EQ(impressa.itens[0].vendaItemComplementoItems[0].descricao, "Requeijao");
+    EXPECT_EQ(impressa.itens[0].vendaItemComplementoItems[0].descricaoComplemento, "Adicionais a parte");
+    EXPECT_EQ(impressa.itens[1].descricao, "Açaí");
+    EXPECT_EQ(impressa.itens[2].descricao, "Calabresa a moda");
+    ASSERT_EQ(impressa.composicoes.size(), 1);
+    EXPECT_EQ(impressa.composicoes[0].descricao, "Pizza media");
+    ASSERT_FALSE(impressa.composicoes[0].itens.isEmpty());
+    for (const VendaItemDto& daPizza : impressa.composicoes[0].itens) EXPECT_EQ(daPizza.descricao, "Calabresa a moda");
+}
+
 TEST_F(DeliveryComprovantesTest, SharingNeedsAnOrderAndTheCompanysData) {
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->compartilharComprovantes(nullptr)); }),
               QStringLiteral("É necessário selecionar o pedido."));

@@ -59,6 +59,11 @@ bool conflito(const std::exception_ptr& falha) {
 }  // namespace delivery_controller_entregador
 
 QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaStore> pedido) {
+    QCoro::Task<> entrega = entregarAoApp(std::move(pedido), false);
+    co_await std::move(entrega);
+}
+
+QCoro::Task<> DeliveryController::entregarAoApp(std::shared_ptr<VendaStore> pedido, bool conflitoEhOPedidoGuardado) {
     QPointer<DeliveryController> self(this);
     for (;;) {
         const std::shared_ptr<VendaDeliveryStore> d = pedido->delivery();
@@ -102,6 +107,8 @@ QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaSt
         if (!self) co_return;
         if (!endereco) throw AppException(QStringLiteral("O endereço do cliente não foi encontrado."));
 
+        // The order goes under the app's id an earlier hand-over gave it, when it has one.
+        const QString idGuardado = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
         std::exception_ptr falha;
         try {
             const QString tipo = p.posicao ? p.posicao->locationType : QString();
@@ -148,6 +155,15 @@ QCoro::Task<> DeliveryController::enviarPedidoEntregador(std::shared_ptr<VendaSt
             falha = std::current_exception();
         }
         if (!self) co_return;
+        if (conflitoEhOPedidoGuardado && !idGuardado.isEmpty() && delivery_controller_entregador::conflito(falha)) {
+            // The app refuses an id it holds: the order is there already, under the id it had.
+            Logger::saveLogFile(QStringLiteral("O aplicativo do entregador já tem o pedido ") + idGuardado + QLatin1Char('.'));
+            if (const std::shared_ptr<VendaDeliveryStore>& atual = pedido->delivery()) {
+                atual->setIdPedidoAppEntregador(idGuardado);
+                if (!atual->statusRovix()) atual->setStatusRovix(EnumStatusEntregaRovix::pendente);
+            }
+            co_return;
+        }
         delivery_controller_entregador::registrar(QStringLiteral("Erro ao enviar pedido para o entregador."), falha);
         const QString texto = delivery_controller_entregador::textoSemPrefixo(falha);
         if (delivery_controller_entregador::conflito(falha)) {
@@ -214,8 +230,12 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
     const std::shared_ptr<VendaStore> pedido = s_.pedido ? s_.pedido->pedido() : nullptr;
     if (!pedido) throw AppException(QStringLiteral("Pedido não encontrado."));
     const bool vinculado = entregador && entregador->possuiAppEntregadorVinculado();
-    const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
-    if (!vinculado && !noApp.isEmpty()) {
+    const std::shared_ptr<VendaDeliveryStore> delivery = pedido->delivery();
+    const QString noApp = delivery ? delivery->idPedidoAppEntregador() : QString();
+    // The app's order belongs to the driver it was handed to: whoever the new driver is, it
+    // leaves the app, and the sale no longer names it, so that the next hand-over (now for a
+    // linked driver out for delivery, or at "ENTREGAR") goes to the new driver.
+    if (!noApp.isEmpty()) {
         std::function<void()> excluir = [api = s_.entregadorApi, noApp] {
             if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
             api->excluirPedido(noApp);
@@ -223,8 +243,10 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
         QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
         co_await std::move(exclusao);
         if (!self) co_return;
+        delivery->setIdPedidoAppEntregador(QString());
+        delivery->setStatusRovix(std::nullopt);
     }
-    if (vinculado && pedido->delivery() && pedido->delivery()->statusEmSaiuParaEntrega()) {
+    if (vinculado && delivery && delivery->statusEmSaiuParaEntrega()) {
         QCoro::Task<> envio = enviarPedidoEntregador(pedido);
         co_await std::move(envio);
         if (!self) co_return;
@@ -237,7 +259,6 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
     if (!self) co_return;
     pedido->setEntregador(entregador);
     pedido->setVersaoVenda(registro->versao);
-    if (pedido->delivery()) pedido->delivery()->setStatusRovix(std::nullopt);
     std::function<void()> doApp = [vendas, registro] { vendas->updatePedidoRovix(*registro); };
     QCoro::Task<> gravacaoApp = delivery_controller::noTrabalhador(std::move(doApp));
     co_await std::move(gravacaoApp);

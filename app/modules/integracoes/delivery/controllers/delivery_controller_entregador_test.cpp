@@ -177,6 +177,124 @@ TEST_F(DeliveryEntregadorTest, TheAppsIdOutlivesALaterFailureAndTheOrderIsNotSen
     }
 }
 
+// When the app's new id cannot be stored (the centralised base refuses the save), the app gives
+// the order back: a board read again knows nothing of it and hands it over afresh, and the app
+// holds it once. When the app cannot be reached either, the order keeps the id on screen and the
+// board remembers it for the order read again: the next try goes on without a second hand-over.
+TEST_F(DeliveryEntregadorTest, AnAppIdThatCannotBeStoredIsTakenBackFromTheApp) {
+    rovixLigado();
+    const struct {
+        const char* nome;
+        bool appAlcancavel;
+    } casos[] = {{"o app devolve", true}, {"o app fora do ar", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::shared_ptr<VendaStore> p = prontoComAna();
+        if (!caso.appAlcancavel)
+            appEntregador.app.scriptOnce(QStringLiteral("DELETE"), QStringLiteral("Pedido"),
+                                         {LoopbackResponse::of(500, R"({"message":"fora"})")});
+        const qsizetype removidos = appEntregador.app.removidos().size();
+        // The base takes no save: its answer holds no sale.
+        base.setAtivada(true);
+        sinc->respostaPatch.clear();
+        EXPECT_EQ(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega); }),
+                  "A base centralizada não devolveu a venda alterada.");
+        base.setAtivada(false);
+        const LoopbackRequest retirada = appEntregador.app.requestsTo(QStringLiteral("Pedido")).last();
+        EXPECT_EQ(retirada.method, "DELETE");
+        const QString primeiro = retirada.query.mid(QStringLiteral("id=").size());
+        EXPECT_TRUE(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador.isEmpty());
+        EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::prontoParaEntregar);
+
+        const int enviados = pedidosAoApp();
+        if (caso.appAlcancavel) {
+            EXPECT_EQ(appEntregador.app.removidos().mid(removidos), QStringList{primeiro});
+            EXPECT_TRUE(p->delivery()->idPedidoAppEntregador().isEmpty());
+            // Read again (with its driver, kept on screen only), the order is handed over afresh.
+            const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
+            lido->setEntregador(p->entregador());
+            aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
+            EXPECT_EQ(pedidosAoApp(), enviados + 1);
+            const QString noApp = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
+            EXPECT_NE(noApp, primeiro);
+            EXPECT_TRUE(appEntregador.app.pedido(noApp).has_value());
+            EXPECT_FALSE(appEntregador.app.pedido(primeiro).has_value());
+        } else {
+            EXPECT_EQ(appEntregador.app.removidos().size(), removidos);
+            EXPECT_EQ(p->delivery()->idPedidoAppEntregador(), primeiro);
+            EXPECT_TRUE(appEntregador.app.pedido(primeiro).has_value());
+            // The board remembers it for the order read again.
+            const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
+            lido->setEntregador(p->entregador());
+            aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
+            EXPECT_EQ(pedidosAoApp(), enviados);
+            EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, primeiro);
+        }
+        EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::saiuParaEntrega);
+    }
+}
+
+// With the centralised base active its answer to the early save carries no app status, so the
+// order read again shows the app's id without one and is handed over once more: the app's
+// conflict on that id means it holds the order, which goes on under it, told nothing twice.
+TEST_F(DeliveryEntregadorTest, AnOrderTheAppHoldsReadAgainWithoutItsStatusGoesOn) {
+    rovixLigado();
+    std::shared_ptr<VendaStore> p =
+        pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, QStringLiteral("o-1"), EnumDeliveryTipoEntrega::entregaNoEndereco);
+    p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
+    iFood.ifood.scriptOnce(QStringLiteral("POST"), QStringLiteral("order/v1.0/orders/o-1/dispatch"),
+                           {LoopbackResponse::of(422, R"({"code":"Unprocessable","message":"recusado"})")});
+    EXPECT_FALSE(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+    const QString noApp = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
+    ASSERT_FALSE(noApp.isEmpty());
+    ASSERT_TRUE(appEntregador.app.pedido(noApp).has_value());
+    // What the base's answer left in the row.
+    db()->execute("UPDATE venda SET delivery_status_entrega_rovix = NULL WHERE id_venda = ?", {p->base().id});
+
+    p = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
+    dialogos->abertos.clear();
+    const int enviados = pedidosAoApp();
+    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(pedidosAoApp(), enviados + 1);
+    EXPECT_TRUE(dialogos->abertos.filter("Atenção").isEmpty()) << dialogos->abertos.join(" | ").toStdString();
+    const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+    EXPECT_EQ(gravada->delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, noApp);
+    EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+    EXPECT_EQ(chamadasIFood().count("dispatch"), 2);
+
+    // A new driver is no such case either: the order leaves the app under the id it holds and
+    // is handed over afresh, so no conflict comes.
+    pedidoController->setPedido(p);
+    dialogos->abertos.clear();
+    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
+    EntregadorConfigDto bia = entregadoraNoApp();
+    bia.base->id = QStringLiteral("e-bia");
+    bia.nome = QStringLiteral("Bia");
+    bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
+    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
+    p->setEntregador(paraBia);
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }), QString());
+    EXPECT_TRUE(dialogos->abertos.filter("Atenção").isEmpty()) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_FALSE(appEntregador.app.pedido(noApp).has_value());
+    const QString daBia = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
+    ASSERT_TRUE(appEntregador.app.pedido(daBia).has_value());
+    EXPECT_EQ(appEntregador.app.pedido(daBia)->value("idVinculacaoEntregador", std::string()), "V-2");
+
+    // Nor is an order whose driver refused it in the app: the conflict is shown and passed on.
+    const std::shared_ptr<VendaStore> outro = prontoComAna();
+    aplicar(outro, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    const QString doOutro = vendas->getById(outro->base().id)->delivery->idPedidoAppEntregador;
+    ASSERT_FALSE(doOutro.isEmpty());
+    db()->execute("UPDATE venda SET delivery_status_entrega_rovix = 3 WHERE id_venda = ?", {outro->base().id});
+    const std::shared_ptr<VendaStore> recusado = VendaStoreFactory::fromDto(vendas->getById(outro->base().id));
+    recusado->setEntregador(outro->entregador());
+    dialogos->abertos.clear();
+    EXPECT_EQ(appExceptionMessage([&] { aplicar(recusado, EnumDeliveryPedidoStatus::saiuParaEntrega); }), "Pedido já cadastrado.");
+    EXPECT_EQ(dialogos->abertos.filter("Atenção: Pedido já cadastrado.").size(), 1) << dialogos->abertos.join(" | ").toStdString();
+    EXPECT_EQ(vendas->getById(outro->base().id)->delivery->statusRovix, EnumStatusEntregaRovix::recusado);
+}
+
 // Leaving without a driver asks for one when drivers exist; the one chosen takes the order to
 // the app.
 TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
@@ -199,49 +317,81 @@ TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
               (QStringList{"Nenhum entregador foi selecionado", "buscar entregador"}));
     EXPECT_EQ(pedidosAoApp(), 1);
     EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Ana");
+
+    // The next order without a driver is asked again and gets the same one.
+    appAceita(QStringLiteral("app-2"));
+    const std::shared_ptr<VendaStore> outro =
+        pedido(EnumDeliveryPedidoStatus::prontoParaEntregar, QString(), EnumDeliveryTipoEntrega::entregaNoEndereco);
+    aplicar(outro, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(dialogos->abertos.count("buscar entregador"), 2);
+    EXPECT_EQ(pedidosAoApp(), 2);
+    EXPECT_EQ(vendas->getById(outro->base().id)->entregador->nome, "Ana");
+    EXPECT_EQ(vendas->getById(outro->base().id)->delivery->idPedidoAppEntregador, "app-2");
 }
 
-// A new driver for an order out for delivery: one without the app takes the order out of it,
-// another linked one gets it handed again; the driver is stored either way.
+// A new driver takes the order away from the app's old one: out for delivery, a linked driver
+// gets it handed over afresh and a plain one leaves it out of the app; not yet out, it leaves
+// the app and "ENTREGAR" hands it to the new driver. The sale names only an order the app holds.
 TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
     rovixLigado();
-    appAceita();
-    appEntregador.app.script(QStringLiteral("DELETE"), QStringLiteral("Pedido"), {LoopbackResponse::of(200)});
-    const std::shared_ptr<VendaStore> p = prontoComAna();
-    aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega);
-    ASSERT_EQ(p->delivery()->idPedidoAppEntregador(), "app-1");
-    pedidoController->setPedido(p);
-
     db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
     EntregadorConfigDto bia = entregadoraNoApp();
     bia.base->id = QStringLiteral("e-bia");
     bia.nome = QStringLiteral("Bia");
     bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
-    appAceita(QStringLiteral("app-2"));
-    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
-    p->setEntregador(paraBia);
-    ScreenTest::await(controller->atualizarEntregador(paraBia));
-    EXPECT_EQ(pedidosAoApp(), 2);
-    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Bia");
-    EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, "app-2");
-
     db()->execute("INSERT INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
     EntregadorConfigDto caio;
     caio.base = BaseDtoFields();
     caio.base->id = QStringLiteral("e-caio");
     caio.nome = QStringLiteral("Caio");
-    const std::shared_ptr<EntregadorStore> paraCaio = EntregadorConfigFactory::fromDto(caio);
-    p->setEntregador(paraCaio);
-    ScreenTest::await(controller->atualizarEntregador(paraCaio));
-    const QList<LoopbackRequest> pedidos = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
-    EXPECT_EQ(pedidos.last().method, "DELETE");
-    EXPECT_EQ(pedidos.last().query, "id=app-2");
-    EXPECT_EQ(pedidosAoApp(), 2);
-    EXPECT_EQ(vendas->getById(p->base().id)->entregador->nome, "Caio");
-    EXPECT_FALSE(p->delivery()->statusRovix().has_value());
+    const auto trocar = [&](const std::shared_ptr<VendaStore>& p, const EntregadorConfigDto& novo) {
+        const std::shared_ptr<EntregadorStore> entregador = EntregadorConfigFactory::fromDto(novo);
+        p->setEntregador(entregador);
+        ScreenTest::await(controller->atualizarEntregador(entregador));
+    };
+    // Who the app's order of the sale goes to, none when the app does not hold the id it stores.
+    const auto noApp = [&](const std::shared_ptr<VendaStore>& p) -> QString {
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        const std::optional<json> pedidoNoApp = appEntregador.app.pedido(gravada->delivery->idPedidoAppEntregador);
+        return pedidoNoApp ? QString::fromStdString(pedidoNoApp->value("idVinculacaoEntregador", std::string())) : QString();
+    };
+
+    const std::shared_ptr<VendaStore> saiu = prontoComAna();
+    aplicar(saiu, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    const QString daAna = saiu->delivery()->idPedidoAppEntregador();
+    ASSERT_EQ(noApp(saiu), "V-1");
+    pedidoController->setPedido(saiu);
+    trocar(saiu, bia);
+    EXPECT_FALSE(appEntregador.app.pedido(daAna).has_value());
+    EXPECT_EQ(noApp(saiu), "V-2");
+    EXPECT_EQ(vendas->getById(saiu->base().id)->entregador->nome, "Bia");
+    EXPECT_EQ(vendas->getById(saiu->base().id)->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+    const QString daBia = saiu->delivery()->idPedidoAppEntregador();
+    trocar(saiu, caio);
+    EXPECT_FALSE(appEntregador.app.pedido(daBia).has_value());
+    EXPECT_EQ(vendas->getById(saiu->base().id)->entregador->nome, "Caio");
+    EXPECT_TRUE(vendas->getById(saiu->base().id)->delivery->idPedidoAppEntregador.isEmpty());
+    EXPECT_FALSE(vendas->getById(saiu->base().id)->delivery->statusRovix.has_value());
+    EXPECT_FALSE(saiu->delivery()->statusRovix().has_value());
+
+    // The app took the order but the status step failed after it: the order is still ready.
+    const std::shared_ptr<VendaStore> pronto = prontoComAna();
+    db()->execute(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF delivery_status ON venda "
+                                 "WHEN NEW.delivery_status = %1 BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END")
+                      .arg(EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::saiuParaEntrega)));
+    EXPECT_FALSE(appExceptionMessage([&] { aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+    db()->execute("DROP TRIGGER recusa");
+    ASSERT_EQ(noApp(pronto), "V-1");
+    pedidoController->setPedido(pronto);
+    trocar(pronto, bia);
+    EXPECT_TRUE(vendas->getById(pronto->base().id)->delivery->idPedidoAppEntregador.isEmpty());
+    aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(statusGravado(*pronto), EnumDeliveryPedidoStatus::saiuParaEntrega);
+    EXPECT_EQ(noApp(pronto), "V-2");
 
     pedidoController->setPedido(nullptr);
-    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraCaio)); }), "Pedido não encontrado.");
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(EntregadorConfigFactory::fromDto(caio))); }),
+              "Pedido não encontrado.");
 }
 
 }  // namespace delivery_controller_entregador_test

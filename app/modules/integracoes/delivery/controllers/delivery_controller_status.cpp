@@ -9,6 +9,7 @@
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/utils/logger.h"
@@ -35,6 +36,29 @@ bool pedeOrdemPagamento(const VendaDeliveryStore* d, EnumDeliveryPedidoStatus st
 bool appJaTemOPedido(const VendaDeliveryStore* d) {
     return d && !d->idPedidoAppEntregador().isEmpty() &&
            (d->statusRovix() == EnumStatusEntregaRovix::pendente || d->statusRovix() == EnumStatusEntregaRovix::aceito);
+}
+
+// Takes back from the app an order whose new app id could not be stored: a board read again
+// would know nothing of it and hand it over a second time. Taken back, the order on screen
+// forgets the id, so the next try hands it over afresh; false when the app cannot be reached
+// either, the order keeping the id.
+QCoro::Task<bool> retirarDoApp(std::shared_ptr<IAppEntregadorApiService> api, std::shared_ptr<VendaStore> pedido) {
+    const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
+    if (!api || noApp.isEmpty()) co_return false;
+    std::function<void()> excluir = [api, noApp] { api->excluirPedido(noApp); };
+    QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
+    try {
+        co_await std::move(exclusao);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao retirar do aplicativo do entregador o pedido ") + noApp +
+                            QStringLiteral(", cujo id não foi gravado.\n") + AppException::logTextOf(e));
+        co_return false;
+    }
+    if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery()) {
+        d->setIdPedidoAppEntregador(QString());
+        d->setStatusRovix(std::nullopt);
+    }
+    co_return true;
 }
 
 }  // namespace
@@ -131,6 +155,12 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
         if (!self || !seguir) co_return std::nullopt;
     }
 
+    const QString idVenda = pedido->base().id;
+    if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery();
+        d && d->idPedidoAppEntregador().isEmpty() && idsAppNaoGravados_.contains(idVenda)) {
+        d->setIdPedidoAppEntregador(idsAppNaoGravados_.value(idVenda));
+        d->setStatusRovix(EnumStatusEntregaRovix::pendente);
+    }
     if (status == EnumDeliveryPedidoStatus::saiuParaEntrega && pedido->possuiVinculacaoERovixHabilitado() &&
         !delivery_controller_status::appJaTemOPedido(pedido->delivery().get())) {
         const std::shared_ptr<IRovixService> rovix = s_.rovixService;
@@ -142,7 +172,14 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
         const bool rovixConfigurado = co_await std::move(configurado);
         if (!self) co_return std::nullopt;
         if (rovixConfigurado) {
-            QCoro::Task<> envio = enviarPedidoEntregador(pedido);
+            // An id the order already has came from an earlier try that handed it over: the
+            // centralised base's answer to that try's save carries no app status, so the order
+            // read again with the id and no status may be handed over once more, and the app's
+            // conflict then means it holds it. With a status the app gave (a driver's refusal),
+            // the conflict is the operator's to see.
+            const bool idDeAntes = !pedido->delivery()->idPedidoAppEntregador().isEmpty();
+            const bool semStatusDoApp = idDeAntes && !pedido->delivery()->statusRovix();
+            QCoro::Task<> envio = entregarAoApp(pedido, semStatusDoApp);
             co_await std::move(envio);
             if (!self) co_return std::nullopt;
             // The app holds the order from now on: its id is stored on its own, before the steps
@@ -151,8 +188,24 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
             auto comApp = std::make_shared<VendaDto>(pedido->toDto());
             std::function<void()> guardar = [vendas = s_.vendaService, comApp] { vendas->updateStatusPedidoDelivery(*comApp); };
             QCoro::Task<> guarda = delivery_controller::noTrabalhador(std::move(guardar));
-            co_await std::move(guarda);
+            std::exception_ptr naoGuardado;
+            try {
+                co_await std::move(guarda);
+            } catch (...) {
+                naoGuardado = std::current_exception();
+            }
             if (!self) co_return std::nullopt;
+            if (naoGuardado) {
+                // A new id lives only on screen; one the row already names is not lost.
+                if (!idDeAntes) {
+                    QCoro::Task<bool> retirada = delivery_controller_status::retirarDoApp(s_.entregadorApi, pedido);
+                    const bool retirado = co_await std::move(retirada);
+                    if (!self) std::rethrow_exception(naoGuardado);
+                    if (!retirado) idsAppNaoGravados_.insert(idVenda, pedido->delivery()->idPedidoAppEntregador());
+                }
+                std::rethrow_exception(naoGuardado);
+            }
+            idsAppNaoGravados_.remove(idVenda);
             pedido->setVersaoVenda(comApp->versao);
             pedido->setIdDispositivo(comApp->idDispositivo);
         }
@@ -182,6 +235,7 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
     }
     pedido->setVersaoVenda(registro->versao);
     pedido->setIdDispositivo(registro->idDispositivo);
+    if (registro->delivery && !registro->delivery->idPedidoAppEntregador.isEmpty()) idsAppNaoGravados_.remove(idVenda);
     sincronizarStatusLista(*pedido);
 
     // Told after the save: the platform's refusal leaves the status stored and reaches the caller.

@@ -29,13 +29,19 @@ void AvisoSonoroController::play(bool continuo, EnumIntegrador integrador) {
     });
 }
 
-void AvisoSonoroController::stop(std::optional<EnumIntegrador> integrador, bool integradorDesabilitado) {
-    if (reprodutor_ && !repetindo_) {
-        AppTimer::singleShot(kEsperaParadaMs, this,
-                             [this, integrador, integradorDesabilitado] { parar(integrador, integradorDesabilitado); });
-        return;
+AsyncResult<bool> AvisoSonoroController::stop(std::optional<EnumIntegrador> integrador, bool integradorDesabilitado) {
+    const AsyncResult<bool> parado;
+    const bool semEfeito = integrador && integradorDesabilitado && !integradores_.contains(*integrador);
+    if (reprodutor_ && !repetindo_ && !semEfeito) {
+        AppTimer::singleShot(kEsperaParadaMs, this, [this, integrador, integradorDesabilitado, parado] {
+            parar(integrador, integradorDesabilitado);
+            parado.give(true);
+        });
+        return parado;
     }
     parar(integrador, integradorDesabilitado);
+    parado.give(true);
+    return parado;
 }
 
 void AvisoSonoroController::parar(std::optional<EnumIntegrador> integrador, bool integradorDesabilitado) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/modules/integracoes/delivery/enums/enum_integrador.h"
+#include "app/shared/extensions/async_result.h"
 
 // Plays the new-order alert sound on this computer.
 class IReprodutorAvisoSonoro {
@@ -39,8 +40,10 @@ public:
     void play(bool continuo, EnumIntegrador integrador);
     // Stops the alert (a single sound 5 seconds from now) and takes the integrator off those
     // keeping it on. With `integradorDesabilitado` (its integration was switched off) the sound
-    // stops only when that integrator was the only one keeping it on.
-    void stop(std::optional<EnumIntegrador> integrador = std::nullopt, bool integradorDesabilitado = false);
+    // stops only when that integrator was the only one keeping it on; one that keeps nothing on
+    // has nothing to stop, so that stop takes effect at once. The answer is given once the stop
+    // took effect, for a caller that goes on only then.
+    AsyncResult<bool> stop(std::optional<EnumIntegrador> integrador = std::nullopt, bool integradorDesabilitado = false);
 
     // The integrators whose continuous alert is on.
     const QList<EnumIntegrador>& integradores() const { return integradores_; }

@@ -49,6 +49,28 @@ TEST_F(AvisoSonoroControllerTest, ASingleSoundIsReleasedFiveSecondsAfterItEnded)
     EXPECT_EQ(tocados[1]->arquivo, AvisoSonoroController::som());
 }
 
+// A caller can go on once the stop took effect: a single sound's after its release pause, a
+// continuous alert's at once, and at once too for a switched-off integration that kept nothing
+// sounding (waiting could change nothing).
+TEST_F(AvisoSonoroControllerTest, AStopTellsWhenItTookEffect) {
+    aviso.play(false, EnumIntegrador::iFood);
+    const AsyncResult<bool> semNada = aviso.stop(EnumIntegrador::catalogoOnline, true);
+    EXPECT_TRUE(semNada.isGiven());
+    EXPECT_FALSE(tocados[0]->parado) << "the other integrator's sound goes on";
+
+    aviso.play(true, EnumIntegrador::catalogoOnline);
+    const AsyncResult<bool> doCatalogo = aviso.stop(EnumIntegrador::catalogoOnline, true);
+    relogio.advance(AvisoSonoroController::kEsperaParadaMs - 1);
+    EXPECT_FALSE(doCatalogo.isGiven()) << "a single sound first plays out its pause";
+    relogio.advance(1);
+    EXPECT_TRUE(doCatalogo.isGiven());
+    EXPECT_TRUE(tocados[0]->parado);
+
+    aviso.play(true, EnumIntegrador::iFood);
+    EXPECT_TRUE(aviso.stop(EnumIntegrador::iFood, true).isGiven()) << "a continuous alert stops at once";
+    EXPECT_TRUE(tocados[1]->parado);
+}
+
 // Switching off one integration keeps another's continuous alert sounding; a plain stop, or
 // the last integrator's switch-off, ends it at once.
 TEST_F(AvisoSonoroControllerTest, AContinuousAlertStopsForItsLastIntegratorOrAPlainStop) {

@@ -65,7 +65,7 @@ inline DeliveryController::Servicos servicos(std::shared_ptr<IVendaService> vend
         [] { return SQFLiteHelper().getDb(); }, s.configuracaoIFoodService, produtoServiceCompleto(),
         std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr),
         std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr),
-        std::make_shared<ProdComplementoRepositoryLocal>(complementoItens), complementoItens);
+        std::make_shared<ProdComplementoRepositoryLocal>(complementoItens), complementoItens, composicaoItemServiceLocal());
     s.dispositivos = std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
     s.taxasDelivery = [] { return TaxaDeliveryRepositoryLocal::getAtivas(*SQFLiteHelper().getDb()); };
     return s;

@@ -7,7 +7,8 @@
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
 
 // The board's dialogs as a test answers them: each opening is recorded as a line, and each
-// answer is what the test set (a closed dialog by default).
+// answer is what the test set (a closed dialog by default), the same every time it is asked: an
+// answer is copied before it is returned, as the task's return moves what it is given.
 class DeliveryDialogosGravados : public IDeliveryDialogos {
 public:
     // The counter, recorded with the id of the sale it opened.
@@ -18,16 +19,19 @@ public:
     }
     QCoro::Task<bool> perguntarSelecionarEntregador() override {
         abertos << QStringLiteral("Nenhum entregador foi selecionado");
-        co_return selecionarEntregadorResposta;
+        const bool resposta = selecionarEntregadorResposta;
+        co_return resposta;
     }
     QCoro::Task<std::optional<EntregadorConfigDto>> selecionarEntregador() override {
         abertos << QStringLiteral("buscar entregador");
-        co_return entregadorEscolhido;
+        std::optional<EntregadorConfigDto> escolhido = entregadorEscolhido;
+        co_return escolhido;
     }
     QCoro::Task<std::optional<OrdemPagamentoConfigPosDto>> selecionarPosOrdemPagamento(QList<OrdemPagamentoConfigPosDto> terminais,
                                                                                         bool possuiIgnorar) override {
         abertos << QStringLiteral("Ordem de Pagamento (%1 POS%2)").arg(terminais.size()).arg(possuiIgnorar ? ", IGNORAR" : "");
-        co_return posEscolhido;
+        std::optional<OrdemPagamentoConfigPosDto> escolhido = posEscolhido;
+        co_return escolhido;
     }
     QCoro::Task<> carregando(QString mensagem, std::function<QCoro::Task<>()> trabalho) override {
         abertos << mensagem;
@@ -46,7 +50,8 @@ public:
         abertos << QStringLiteral("pagamento");
         vendaNoPagamento = venda;
         if (aoPagar) aoPagar(*venda);
-        co_return finalizarNoPagamento;
+        const bool finalizada = finalizarNoPagamento;
+        co_return finalizada;
     }
     QCoro::Task<> finalizarEntregaNovamente(std::function<QCoro::Task<>()> tentar) override {
         abertos << QStringLiteral("Erro ao finalizar entrega, deseja continuar mesmo assim?");

@@ -8,7 +8,8 @@
 #include "pkg_utils/exceptions/app_exception.h"
 
 // The order view's flow dialogs as a test answers them: each opening is recorded as a line,
-// and each answer is what the test set (a dismissed dialog by default). The step dialog lists
+// and each answer is what the test set (a dismissed dialog by default), copied before it is
+// returned, as the task's return moves what it is given. The step dialog lists
 // its steps' labels, then runs them in order on a worker until one fails.
 class DeliveryPedidoHelperDialogosGravados : public IDeliveryPedidoHelperDialogos {
 public:
@@ -38,7 +39,8 @@ public:
     QCoro::Task<std::optional<DeliveryPedidoMotivoCancelamento>> motivoCancelamento(
         QString codigo, std::optional<EnumDeliveryPedidoStatus> status) override {
         abertos << QStringLiteral("Cancelar pedido - ") + codigo + (status ? QString() : QStringLiteral(" (disputa)"));
-        co_return motivo;
+        std::optional<DeliveryPedidoMotivoCancelamento> escolhido = motivo;
+        co_return escolhido;
     }
     QCoro::Task<bool> autorizacaoSupervisor(QString mensagem, QString detalhes) override {
         abertos << mensagem + QStringLiteral(" / ") + detalhes;
@@ -46,7 +48,8 @@ public:
     }
     QCoro::Task<std::optional<QString>> observacao(QString titulo, QString) override {
         abertos << titulo;
-        co_return observacaoDigitada;
+        std::optional<QString> digitada = observacaoDigitada;
+        co_return digitada;
     }
     QCoro::Task<bool> confirmarExclusaoPedido(bool pagamentoOnline, VendaDto) override {
         abertos << (pagamentoOnline ? QStringLiteral("Excluir Pedido? (pagamento online)") : QStringLiteral("Excluir Pedido?"));

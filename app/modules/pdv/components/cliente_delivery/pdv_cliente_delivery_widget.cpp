@@ -198,6 +198,21 @@ QCoro::Task<std::shared_ptr<VendaClienteStore>> PdvClienteDeliveryWidget::abrir(
     co_return resposta->value<std::shared_ptr<VendaClienteStore>>();
 }
 
+QCoro::Task<std::optional<VendaClienteDto>> PdvClienteDeliveryWidget::editarParaNotaFiscal(std::shared_ptr<ICidadeService> cidades,
+                                                                                          std::shared_ptr<IClienteService> clientes,
+                                                                                          std::optional<VendaClienteDto> cliente) {
+    PdvClienteDeliveryController::Entrada entrada;
+    entrada.cidadeService = std::move(cidades);
+    entrada.clienteService = std::move(clientes);
+    entrada.camposRequeridos = {CampoRequerido::cpfCnpj, CampoRequerido::endereco};
+    entrada.cliente = VendaClienteStoreFactory::fromDto(cliente);
+    entrada.modoNotaFiscal = true;
+    QCoro::Task<std::shared_ptr<VendaClienteStore>> painel = abrir(std::move(entrada));
+    const std::shared_ptr<VendaClienteStore> escolhido = co_await std::move(painel);
+    if (!escolhido) co_return std::nullopt;
+    co_return escolhido->toDto();
+}
+
 void PdvClienteDeliveryWidget::preencherCampos() {
     preenchendo_ = true;
     const ClienteStore& cliente = *controller_.cliente();

@@ -3,8 +3,10 @@
 #include <QCoroTask>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "app/modules/pdv/components/cliente_delivery/pdv_cliente_delivery_controller.h"
+#include "app/modules/pdv/submodules/venda/dtos/venda_cliente_dto.h"
 
 class FormWidget;
 class ListaCardsEnderecos;
@@ -24,6 +26,11 @@ public:
 
     // Opens the pane as a full-screen page; the task answers the snapshot, none when left.
     static QCoro::Task<std::shared_ptr<VendaClienteStore>> abrir(PdvClienteDeliveryController::Entrada entrada);
+    // The pane as a fiscal document opens it over its recipient: CPF/CNPJ and address required,
+    // a registered customer edited in place. The recipient confirmed, none when left.
+    static QCoro::Task<std::optional<VendaClienteDto>> editarParaNotaFiscal(std::shared_ptr<ICidadeService> cidades,
+                                                                            std::shared_ptr<IClienteService> clientes,
+                                                                            std::optional<VendaClienteDto> cliente);
 
     const PdvClienteDeliveryController& controller() const { return controller_; }
 

@@ -1,11 +1,12 @@
 #include "app/modules/pdv/components/cliente_delivery/telefone_auto_complete_cliente_form_field.h"
 
+#include <QFuture>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include "app/modules/cliente/services/i_cliente_service.h"
 #include "app/shared/components/form_fields/telefone_form_field_widget.h"

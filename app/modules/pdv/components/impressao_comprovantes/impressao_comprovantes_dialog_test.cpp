@@ -174,7 +174,9 @@ TEST_F(ImpressaoComprovantesTelaTest, VouchersAreChosenOnceAndPrintedOnePaperEac
     });
     ScreenTest::await(ImpressaoComprovantesDialog::show(&janela, dados), 20000);
     EXPECT_EQ(db()->rawQuery("SELECT codigo_barras FROM cupom_troca ORDER BY codigo_cupom").size(), 2);
-    ASSERT_TRUE(impressora.esperarJobs(3));
+    // A print still under way may need this thread's loop for its worker's steps: wait turning it,
+    // never blocked on the capture.
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return impressora.jobs().size() >= 3; }, 10000));
     const QList<QByteArray> jobs = impressora.jobs();
     ASSERT_EQ(jobs.size(), 3) << "the sale, then one paper per voucher";
     EXPECT_TRUE(comprovante_fixture::temTexto(EscPosDecoder::linhas(jobs.at(1)), "007000001"));
@@ -210,7 +212,7 @@ TEST_F(ImpressaoComprovantesTelaTest, ASingleReceiptPrintsAtOnceAndAFailureStops
     // Nothing is pressed: the dialog prints and closes by itself.
     ScreenTest::await(ImpressaoComprovantesDialog::show(&janela, dados), 20000);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("ImpressaoComprovantesDialog")), nullptr);
-    ASSERT_TRUE(impressora.esperarJobs(1));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return !impressora.jobs().isEmpty(); }, 10000));
 
     // Two ticked with the printer switched off: the first fails, shows why, and the second never prints.
     dados.venda = vendaImpressao(EnumTipoVenda::negociacao);

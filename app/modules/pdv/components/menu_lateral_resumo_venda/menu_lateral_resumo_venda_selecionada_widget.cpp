@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_controller.h"
+#include "app/modules/pdv/components/confirmacao_fiscal/dados_incompletos_nfe_dialog.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_homologacao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/dialog_confirmar_producao.h"
 #include "app/modules/pdv/components/confirmacao_fiscal/informar_cpf_cnpj_cliente_nota_dialog.h"
@@ -52,10 +53,6 @@ QLabel* texto(const QString& t) {
     auto* label = new QLabel(t);
     label->setWordWrap(true);
     return label;
-}
-
-bool incompleto(const VendaClienteDto& c) {
-    return (c.cpfCliente.trimmed().isEmpty() && c.cnpjCliente.trimmed().isEmpty()) || !c.endereco || c.endereco->incompleto();
 }
 
 }  // namespace menu_lateral_resumo_venda
@@ -194,12 +191,8 @@ QCoro::Task<std::optional<VendaClienteDto>> MenuLateraResumoVendaSelecionadaWidg
             std::move(botoes));
         if (r != inserir) co_return std::nullopt;
         editarAgora = true;
-    } else if (incompleto(*cliente)) {
-        QList<QPair<QString, int>> botoes{{QStringLiteral("EDITAR"), editar}};
-        const std::optional<int> r = co_await escolher(this, QStringLiteral("Dados incompletos"),
-                                                       texto(QStringLiteral("Cliente com dados incompletos para emissão da NF-e.")),
-                                                       std::move(botoes));
-        if (r != editar) throw AppException(QStringLiteral("Operação cancelada."));
+    } else if (cliente->incompletoParaNFe()) {
+        if (!co_await DadosIncompletosNFeDialog::show(this)) throw AppException(QStringLiteral("Operação cancelada."));
         editarAgora = true;
     } else if (jaInformado) {
         QStringList linhas{QStringLiteral("<b>Nome: </b>") + cliente->nomeCliente.toHtmlEscaped()};

@@ -42,7 +42,8 @@ namespace {
 
 double numeroDigitado(const QString& texto) {
     const QString limpo = texto.trimmed();
-    if (limpo.isEmpty()) return 0;
+    // A lone minus is the start of a negative stock being typed.
+    if (limpo.isEmpty() || limpo == QLatin1String("-")) return 0;
     return StringExtension::convertToDouble(QString(limpo).remove(QLatin1Char('.')));
 }
 
@@ -171,7 +172,7 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
 
     const int casasEstoque = p()->numeroCasasDecimaisEstoque();
     estoque_ = campoNumerico(QStringLiteral("Estoque"), QStringLiteral("TextForm estoque"), QString(),
-                             std::make_shared<DecimalInputFormatter>(casasEstoque), [p](double v) { p()->setQtdEstoque(v); });
+                             std::make_shared<DecimalInputFormatter>(casasEstoque, true), [p](double v) { p()->setQtdEstoque(v); });
     estoqueMinimo_ = campoNumerico(QStringLiteral("Estoque mínimo"), QStringLiteral("TextForm estoque minimo"), QString(),
                                    std::make_shared<DecimalInputFormatter>(p()->prodUnidade()->numeroCasasDecimais()),
                                    [p](double v) { p()->setQtdEstoqueMinimo(v); });
@@ -336,7 +337,7 @@ void ProdutoCadastroPage::preencherCampos() {
     // The quantities take the decimals of the unit now chosen, so a product by the kilo is not
     // held to whole units and one by the piece does not take fractions.
     const int casasMinimo = c.prodUnidade ? c.prodUnidade->numeroCasasDecimais() : 0;
-    estoque_->setFormatter(std::make_shared<DecimalInputFormatter>(c.numeroCasasDecimaisEstoque));
+    estoque_->setFormatter(std::make_shared<DecimalInputFormatter>(c.numeroCasasDecimaisEstoque, true));
     estoqueMinimo_->setFormatter(std::make_shared<DecimalInputFormatter>(casasMinimo));
     estoque_->setText(DoubleExtension::numberFormat(c.qtdEstoque, c.numeroCasasDecimaisEstoque));
     estoqueMinimo_->setText(DoubleExtension::numberFormat(c.qtdEstoqueMinimo, casasMinimo));

@@ -296,6 +296,26 @@ TEST_F(ProdutoCadastroPageTest, APickedUnitKeepsTheFormChangedAndGivesTheStockIt
     EXPECT_DOUBLE_EQ(salvo["qtd_estoque"].toDouble(), 1.5);
 }
 
+// A product sold past its stock shows the negative stock, and a save that changes only its
+// description moves no stock (the field once read "-2" as 0 and the save adjusted by +2).
+TEST_F(ProdutoCadastroPageTest, ANegativeStockShowsAndStaysWhenOnlyTheDescriptionChanges) {
+    ProdutoDto cafe = salvar(novoProduto(QStringLiteral("Cafe 500 g")));
+    db()->execute("UPDATE produto SET qtd_estoque = -2 WHERE id_produto = ?", {cafe.base->id});
+    cafe = *repository.getById(cafe.base->id, true);
+    const int ajustes = count("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_produto = ?", {cafe.base->id});
+    Modular::instance().pushNamed(QStringLiteral("/produto/atualizar"), {{QStringLiteral("produto"), QVariant::fromValue(cafe)}});
+    ProdutoCadastroPage* page =
+        ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"), [](ProdutoCadastroPage* p) { return showsItsFields(p); });
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texto(QStringLiteral("TextForm estoque")), QStringLiteral("-2"));
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Cafe 1 kg"));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Cafe 1 kg'") == 1; }));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_DOUBLE_EQ(db()->rawQuery("SELECT qtd_estoque FROM produto WHERE id_produto = ?", {cafe.base->id}).first().first().toDouble(), -2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_produto = ?", {cafe.base->id}), ajustes);
+}
+
 // The print point is picked on the print-point list, as the settings show it, and the clear
 // button leaves the product without one.
 TEST_F(ProdutoCadastroPageTest, ThePrintPointIsPickedOnItsListAndClearedByItsButton) {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QtConcurrent>
+#include <QFuture>
 #include <algorithm>
 #include <functional>
 #include <memory>

@@ -1,8 +1,9 @@
 #include "app/modules/produto/components/foto_produto/foto_produto_controller.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
 #include <QImageReader>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include "app/modules/produto/submodules/prod_foto/services/prod_foto_service.h"
 #include "app/shared/utils/logger.h"

@@ -398,7 +398,6 @@ TEST_F(BalancoEstoquePagesTest, AFinishingTheCentralisedBaseNeverAnswersWritesNo
     LoopbackResponse retida;
     retida.held = true;
     base.scriptOnce(QStringLiteral("POST"), QStringLiteral("balancoEstoque/finalizar"), {retida});
-    BaseCentralizadaApi::setTimeoutMs(300);
     BalancoEstoqueBuscaPage* lista = abrirLista();
     ASSERT_NE(lista, nullptr);
     BalancoEstoqueCadastroPage* page = abrirGravado(lista);
@@ -414,6 +413,9 @@ TEST_F(BalancoEstoquePagesTest, AFinishingTheCentralisedBaseNeverAnswersWritesNo
         if (mostra(QStringLiteral("Tempo limite de conexão excedido."))) erro = QStringLiteral("Tempo limite de conexão excedido.");
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
     });
+    // Shortened only now: the lists and the form read the base too, and on a loaded machine an
+    // answer that does come may take longer than the shortened limit.
+    BaseCentralizadaApi::setTimeoutMs(300);
     ScreenTest::click(ScreenTest::find(QStringLiteral("BtnFinalizarBalanco")));
     ASSERT_TRUE(ScreenTest::waitFor([&erro] { return !erro.isEmpty(); }));
     cloud.releaseHeldAnswers();

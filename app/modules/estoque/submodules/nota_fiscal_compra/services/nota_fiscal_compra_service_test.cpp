@@ -286,7 +286,6 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
     retida.held = true;
     LoopbackResponse vazia;
     vazia.status = 204;
-    BaseCentralizadaApi::setTimeoutMs(300);
     const std::vector<Caso> casos{
         {"no answer", retida, true, QStringLiteral("Tempo limite de conexão excedido.")},
         {"409", FakeCentralizedBaseStore::jsonAnswer(409, {{"title", "Conflito"}, {"errors", {{"messages", {"Nota em uso."}}}}}), true, {}},
@@ -302,6 +301,9 @@ TEST_F(NotaFiscalCompraServiceBaseCentralizadaTest, ACloudFailureOrAnAnswerWitho
         SCOPED_TRACE(caso.nome);
         base.withStore([&](FakeCentralizedBaseStore& s) { s.setDeletingInvoiceAnswer(caso.comNotaFiscal); });
         if (caso.resposta) base.scriptOnce(QStringLiteral("PUT"), QStringLiteral("notaFiscalCompra"), {*caso.resposta});
+        // Only the answer that never comes waits for the shortened limit: one that does come may
+        // take longer than that on a loaded machine, and would end as a time-out.
+        BaseCentralizadaApi::setTimeoutMs(caso.resposta && caso.resposta->held ? 300 : Api::kDefaultTimeoutMs);
 
         const QString mensagem = appExceptionMessage([&] { service.deleteRecord(nota); });
         cloud.releaseHeldAnswers();

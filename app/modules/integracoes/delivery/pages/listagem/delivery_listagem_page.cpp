@@ -251,12 +251,24 @@ QCoro::Task<> DeliveryListagemPage::abrirPedido(std::shared_ptr<VendaDeliveryLis
 }
 
 // The order page shows the open order; back from it, none is open.
+// One at a time: the turn to portrait's late look could otherwise push a second page over the
+// first, or push it again between the back press and the order being cleared.
 QCoro::Task<> DeliveryListagemPage::abrirPaginaDoPedido() {
+    if (paginaDoPedidoAberta_) co_return;
+    paginaDoPedidoAberta_ = true;
     QPointer<DeliveryListagemPage> self(this);
     const QVariantMap argumentos{{QStringLiteral("pedido"), QVariant::fromValue(d_.pedido->pedido())}};
-    co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
-                                           argumentos);
-    if (self) d_.pedido->setPedido(nullptr);
+    try {
+        co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
+                                               argumentos);
+    } catch (...) {
+        // A refused or failed push opened nothing: the next tap must still open the page.
+        if (self) paginaDoPedidoAberta_ = false;
+        throw;
+    }
+    if (!self) co_return;
+    d_.pedido->setPedido(nullptr);
+    paginaDoPedidoAberta_ = false;
 }
 
 QCoro::Task<> DeliveryListagemPage::abrirFiltro() {

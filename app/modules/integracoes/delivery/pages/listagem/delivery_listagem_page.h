@@ -66,6 +66,7 @@ private:
 
     Dependencias d_;
     std::optional<bool> paisagem_;
+    bool paginaDoPedidoAberta_ = false;
     PedidoErrorIconButton* erros_;
     QToolButton* filtro_;
     QPoint toqueFiltro_;

@@ -268,6 +268,7 @@ TEST_F(DeliveryListagemPageTest, UprightACardOpensTheOrderPageAndBackFromItNoOrd
     ASSERT_TRUE(naPagina("/delivery/"));
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(idAberto(), QString());
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/delivery/")) << "back on the board, the order's page stays closed";
 }
 
 TEST_F(DeliveryListagemPageTest, TurningUprightWithAnOrderOpenMovesItToItsOwnPage) {

@@ -50,13 +50,58 @@ QLabel* rotuloVista(const QString& t, int tamanho = 15, int peso = QFont::Normal
     return l;
 }
 
-// A badge: text in `cor` on `fundo`, corners of 6.
-QLabel* seloVista(const QString& t, QRgb cor, QRgb fundo) {
-    auto* l = new QLabel(t);
-    l->setFont(AppTheme::current().font(12));
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 3px 7px; }")
-                         .arg(QColor::fromRgba(cor).name(QColor::HexArgb), QColor::fromRgba(fundo).name(QColor::HexArgb)));
-    return l;
+// A badge: text in `cor` on `fundo`, corners of 6. Given less room than its text needs, the
+// text ends in an ellipsis; given it back, the whole text returns.
+class SeloVista : public QLabel {
+public:
+    SeloVista(const QString& texto, QRgb cor, QRgb fundo, int peso) : completo_(texto) {
+        setFont(AppTheme::current().font(12, peso));
+        setContentsMargins(7, 3, 7, 3);
+        setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; }")
+                          .arg(QColor::fromRgba(cor).name(QColor::HexArgb), QColor::fromRgba(fundo).name(QColor::HexArgb)));
+        setToolTip(texto);
+        QLabel::setText(texto);
+    }
+    const QString& textoCompleto() const { return completo_; }
+    QSize sizeHint() const override { return tamanhoPara(completo_); }
+    QSize minimumSizeHint() const override { return tamanhoPara(QStringLiteral("…")); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        QLabel::setText(fontMetrics().elidedText(completo_, Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QSize tamanhoPara(const QString& texto) const {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(texto) + m.left() + m.right() + 1, fontMetrics().height() + m.top() + m.bottom()};
+    }
+    QString completo_;
+};
+
+QLabel* seloVista(const QString& t, QRgb cor, QRgb fundo, int peso = QFont::Normal) { return new SeloVista(t, cor, fundo, peso); }
+
+// The discount's label followed by the coupon's code and an information icon whose tooltip
+// describes the coupon.
+QWidget* rotuloComCupom(QLabel* rotulo, const VendaDeliveryStore& delivery) {
+    auto* linha = new QWidget;
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    rotulo->setWordWrap(false);
+    h->addWidget(rotulo);
+    QLabel* codigo = seloVista(delivery.codigoCupom, 0xFF43A047, 0x2643A047, QFont::Medium);
+    codigo->setObjectName(QStringLiteral("cupom pedido"));
+    h->addWidget(codigo, 0, Qt::AlignVCenter);
+    auto* info = new QLabel;
+    info->setObjectName(QStringLiteral("cupom descricao"));
+    info->setPixmap(AppIcons::infoOutline(16, QColor::fromRgba(0xFF757575)));
+    info->setToolTip(delivery.descricaoCupom.trimmed().isEmpty() ? QStringLiteral("Desconto aplicado no pedido")
+                                                                 : delivery.descricaoCupom);
+    h->addWidget(info, 0, Qt::AlignVCenter);
+    h->addStretch();
+    return linha;
 }
 
 QPushButton* botaoTextoVista(const QString& rotulo, const QString& chave) {
@@ -91,10 +136,13 @@ public:
         layout_->addLayout(h);
     }
     void valor(const QString& rotulo, double v, const QString& chave, bool forte = false) {
+        valor(rotuloVista(rotulo), v, chave, forte);
+    }
+    void valor(QWidget* rotulo, double v, const QString& chave, bool forte = false) {
         QLabel* d = rotuloVista(DoubleExtension::money(v), 15, forte ? QFont::Bold : QFont::Normal);
         d->setObjectName(chave);
         d->setWordWrap(false);
-        lado(rotuloVista(rotulo), d);
+        lado(rotulo, d);
     }
     void widget(QWidget* w) { layout_->addWidget(w); }
 
@@ -262,6 +310,7 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     if (!p.idNotaFiscal().isEmpty())
         nota = p.cancelada() ? seloVista(QStringLiteral("Nota fiscal cancelada"), 0xFFE53935, 0x1AE53935)
                              : seloVista(QStringLiteral("Nota fiscal emitida"), 0xFF43A047, 0x1A43A047);
+    if (nota) nota->setObjectName(QStringLiteral("nota fiscal pedido"));
     s.lado(rotuloVista(p.clienteDisplay(), 15, QFont::Medium), nota);
     if (cliente && !cliente->cpfCnpj().trimmed().isEmpty()) s.linha(QStringLiteral("Documento: ") + cliente->cpfCnpj());
     if (cliente && cliente->endereco()) {
@@ -334,9 +383,11 @@ QWidget* DeliveryPedidoWidget::conteudo(const VendaStore& p) {
     s.titulo(QStringLiteral("Totais"));
     s.valor(QStringLiteral("Valor itens"), p.valorTotalLiquidoItens(), QStringLiteral("valor itens"));
     if (p.temDesconto()) {
-        QString rotulo = QStringLiteral("Desconto (") + DoubleExtension::numberFormat(p.descontoPercentual(), 2) + QStringLiteral("%)");
-        if (delivery && !delivery->idConfigCupomDesconto.isEmpty()) rotulo += QStringLiteral("  ") + delivery->codigoCupom;
-        s.valor(rotulo, p.preco.descontoReaisTotal(), QStringLiteral("valor desconto"));
+        QLabel* rotulo =
+            rotuloVista(QStringLiteral("Desconto (") + DoubleExtension::numberFormat(p.descontoPercentual(), 2) + QStringLiteral("%)"));
+        rotulo->setObjectName(QStringLiteral("rotulo desconto"));
+        const bool cupom = delivery && !delivery->idConfigCupomDesconto.isEmpty();
+        s.valor(cupom ? rotuloComCupom(rotulo, *delivery) : rotulo, p.preco.descontoReaisTotal(), QStringLiteral("valor desconto"));
     }
     s.valor(QStringLiteral("Taxa de entrega"), p.valorTaxaEntrega().value_or(0), QStringLiteral("valor taxa entrega"));
     for (int i = 0; i < p.taxasServico().size(); ++i)

@@ -88,6 +88,58 @@ TEST_F(DeliveryPedidoWidgetTest, APercentageFeesRowShowsWhatItComesToOnTheOrderN
     ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_taxas"));
 }
 
+// A coupon's discount row carries the coupon's code and an icon whose tooltip is its
+// description, or a plain sentence without one; no coupon, no tag; no discount, no row.
+TEST_F(DeliveryPedidoWidgetTest, ACouponsDiscountRowCarriesItsCodeAndDescription) {
+    struct Caso {
+        const char* nome;
+        double percentual;
+        QString idCupom;
+        QString descricao;
+        QString etiqueta;
+        QString dica;
+    };
+    const Caso casos[] = {
+        {"coupon described", 10, "cupom-1", "Dez por cento na primeira compra", "PRIMEIRA10", "Dez por cento na primeira compra"},
+        {"coupon without a description", 10, "cupom-1", "  ", "PRIMEIRA10", "Desconto aplicado no pedido"},
+        {"no coupon", 10, "", "", "<absent>", "<absent>"},
+        {"coupon without a discount", 0, "cupom-1", "", "<absent>", "<absent>"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        VendaDto v = venda(EnumTipoVenda::delivery);
+        v.descontoPercentual = caso.percentual;
+        v.delivery->idConfigCupomDesconto = caso.idCupom;
+        v.delivery->codigoCupom = QStringLiteral("PRIMEIRA10");
+        v.delivery->descricaoCupom = caso.descricao;
+        mostrar(v);
+        EXPECT_EQ(texto(QStringLiteral("cupom pedido")), caso.etiqueta);
+        auto* icone = vista->findChild<QLabel*>(QStringLiteral("cupom descricao"));
+        EXPECT_EQ(icone && icone->isVisibleTo(vista.get()) ? icone->toolTip() : QStringLiteral("<absent>"), caso.dica);
+        EXPECT_EQ(texto(QStringLiteral("rotulo desconto")).startsWith(QStringLiteral("Desconto (")), caso.percentual > 0);
+        if (&caso == &casos[0]) ScreenTest::saveScreenshot(QStringLiteral("delivery_pedido_cupom"));
+    }
+}
+
+// The fiscal document's badge keeps its whole text while the line has room and ends in an
+// ellipsis once the view is narrowed under it (a customer's name of one long word keeps its
+// width).
+TEST_F(DeliveryPedidoWidgetTest, TheFiscalDocumentsBadgeEndsInAnEllipsisWhenItDoesNotFit) {
+    VendaDto v = venda(EnumTipoVenda::delivery);
+    v.idNotaFiscal = QStringLiteral("nf-1");
+    v.cliente->nomeCliente = QStringLiteral("DistribuidoraDeBebidasSãoJoãoDoSulLtda");
+    mostrar(v);
+    EXPECT_EQ(texto(QStringLiteral("nota fiscal pedido")), QStringLiteral("Nota fiscal emitida"));
+    vista->resize(vista->minimumWidth(), 900);
+    ScreenTest::settle();
+    const QString cortado = texto(QStringLiteral("nota fiscal pedido"));
+    EXPECT_TRUE(cortado.endsWith(QStringLiteral("…"))) << cortado.toStdString();
+    EXPECT_LT(cortado.size(), QStringLiteral("Nota fiscal emitida").size());
+    vista->resize(700, 900);
+    ScreenTest::settle();
+    EXPECT_EQ(texto(QStringLiteral("nota fiscal pedido")), QStringLiteral("Nota fiscal emitida"));
+}
+
 TEST_F(DeliveryPedidoWidgetTest, CashOnDeliveryTellsTheChangeToCarryOnlyWhenTheCustomerPaysWithMore) {
     struct Caso {
         double troco;

@@ -22,6 +22,11 @@ struct VendaClienteDto {
 
     // The receipt labels the document "CPF" when this holds, else "CNPJ".
     bool isCpfOrCnpj() const { return !cpfCliente.trimmed().isEmpty(); }
+    // What an NF-e's recipient lacks: a CPF or CNPJ, or an address complete down to its city's
+    // IBGE code.
+    bool incompletoParaNFe() const {
+        return (cpfCliente.trimmed().isEmpty() && cnpjCliente.trimmed().isEmpty()) || !endereco || endereco->incompleto();
+    }
 
     // The address in a sale row's customer columns, for every read of a sale (whole or as a
     // board card): there when any of its columns was written. A marketplace order names a city

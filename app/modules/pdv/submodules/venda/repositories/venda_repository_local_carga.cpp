@@ -36,12 +36,26 @@ bool contem(const QList<T>& lista, const QString& id) {
 struct Montagem {
     VendaDto venda;
     QHash<QString, qsizetype> itens, composicoes, taxas;
-    QSet<QString> devolvidos, recebimentos, contas, pagamentos, ordens;
+    QSet<QString> devolvidos, recebimentos, contas, pagamentos, ordens, complementos;
 };
 
-int comparaSemAcento(const QString& a, const QString& b) {
+// A line's add-ons by group, then by name, accents and case aside. Each key is made once: a
+// marketplace line can carry thousands of add-ons.
+void ordenarComplementos(QList<VendaItemComplementoItemDto>& complementos) {
+    if (complementos.size() < 2) return;
     const auto normal = [](const QString& s) { return s.isNull() ? QString() : removerAcentos(s).toLower(); };
-    return QString::compare(normal(a), normal(b));
+    QList<std::pair<std::pair<QString, QString>, qsizetype>> chaves;
+    chaves.reserve(complementos.size());
+    for (qsizetype i = 0; i < complementos.size(); ++i)
+        chaves.append({{normal(complementos[i].descricaoComplemento), normal(complementos[i].descricao)}, i});
+    std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) {
+        const int grupo = QString::compare(a.first.first, b.first.first);
+        return grupo != 0 ? grupo < 0 : QString::compare(a.first.second, b.first.second) < 0;
+    });
+    QList<VendaItemComplementoItemDto> ordenados;
+    ordenados.reserve(complementos.size());
+    for (const auto& chave : chaves) ordenados.append(std::move(complementos[chave.second]));
+    complementos = std::move(ordenados);
 }
 
 }  // namespace
@@ -116,7 +130,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
         auto found = porVenda.constFind(idVenda);
         if (found == porVenda.constEnd()) {
             found = porVenda.insert(idVenda, montagens.size());
-            montagens.append(Montagem{fromMap(c->venda(row)), {}, {}, {}, {}, {}, {}, {}, {}});
+            montagens.append(Montagem{fromMap(c->venda(row)), {}, {}, {}, {}, {}, {}, {}, {}, {}});
         }
         Montagem& m = montagens[*found];
         VendaDto& v = m.venda;
@@ -176,13 +190,10 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
         if (!row.isNull(p.complemento)) {
             const auto item = m.itens.constFind(idItem);
             const QString idComplemento = row.text(p.complemento);
-            if (item != m.itens.constEnd() && !contem(v.itens[*item].vendaItemComplementoItems, idComplemento)) {
-                QList<VendaItemComplementoItemDto>& complementos = v.itens[*item].vendaItemComplementoItems;
-                complementos.append(complementoRepo.fromMapVenda(c->fontes(row, {"venda_item_complemento_item"}, {"id_venda_item"})));
-                std::stable_sort(complementos.begin(), complementos.end(), [](const auto& a, const auto& b) {
-                    const int grupo = comparaSemAcento(a.descricaoComplemento, b.descricaoComplemento);
-                    return grupo != 0 ? grupo < 0 : comparaSemAcento(a.descricao, b.descricao) < 0;
-                });
+            if (item != m.itens.constEnd() && !m.complementos.contains(idComplemento)) {
+                m.complementos.insert(idComplemento);
+                v.itens[*item].vendaItemComplementoItems.append(
+                    complementoRepo.fromMapVenda(c->fontes(row, {"venda_item_complemento_item"}, {"id_venda_item"})));
             }
         }
         if (!row.isNull(p.transferencia)) {
@@ -210,6 +221,7 @@ QList<VendaDto> VendaRepositoryLocal::getFullVendas(const VendaReadOptions& o) c
     QList<VendaDto> vendas;
     vendas.reserve(montagens.size());
     for (Montagem& m : montagens) {
+        for (VendaItemDto& item : m.venda.itens) ordenarComplementos(item.vendaItemComplementoItems);
         if (o.test && !o.test(m.venda)) continue;
         for (VendaItemComposicaoDto& composicao : m.venda.composicoes)
             for (const VendaItemDto& item : m.venda.itens)

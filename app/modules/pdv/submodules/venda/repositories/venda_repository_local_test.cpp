@@ -269,6 +269,35 @@ TEST_F(VendaRepositoryLocalTest, ASaleWithEveryKindOfChildReadsBackEqual) {
     EXPECT_TRUE(lida->podeSerCompartilhada.value_or(false));
 }
 
+// A line's add-ons come back once each, although the payments' join repeats every one of
+// them, ordered by group and then by name with accents and case aside.
+TEST_F(VendaRepositoryLocalTest, ALinesAddOnsReadBackOnceEachInGroupAndNameOrder) {
+    VendaBancoFixture::inserir(*db(), "prod_complemento", {{"id_prod_complemento", "pc1"}});
+    VendaDto v = venda();
+    totais(v, 20);
+    VendaItemDto linha = item("p1", 1, 20);
+    const QList<std::pair<const char*, const char*>> complementos = {
+        {"Bordas", "catupiry"}, {"adicionais", "Óleo"}, {"Adicionais", "bacon"}, {"Bordas", "Cheddar"}, {"Ádicionais", "azeitona"}};
+    for (const auto& [grupo, nome] : complementos) {
+        VendaItemComplementoItemDto c;
+        c.base = novo();
+        c.idComplemento = QStringLiteral("pc1");
+        c.descricaoComplemento = QString::fromUtf8(grupo);
+        c.descricao = QString::fromUtf8(nome);
+        c.preco = 1;
+        linha.vendaItemComplementoItems << c;
+    }
+    v.itens << linha;
+    v.pagamento = VendaPagamento({pagamento(EnumFormaPagamento::dinheiro, 10), pagamento(EnumFormaPagamento::pix, 10)});
+    const std::optional<VendaDto> lida = repo.getById(repo.save(v));
+    ASSERT_TRUE(lida);
+    ASSERT_EQ(lida->itens.size(), 1);
+    QStringList nomes;
+    for (const VendaItemComplementoItemDto& c : lida->itens[0].vendaItemComplementoItems) nomes << c.descricao;
+    EXPECT_EQ(nomes, (QStringList{"azeitona", "bacon", "Óleo", "catupiry", "Cheddar"}));
+    EXPECT_EQ(lida->pagamento.todas().size(), 2);
+}
+
 // A line whose every column holds a value of its own comes back the same from the sale's joined
 // load and from a read of that line alone (which reads neither its sale nor its operator): a
 // column read from its neighbour's place shows.

@@ -46,7 +46,8 @@ void ProdutoSelecionarController::aplicar(Oferta oferta, const ProdutosSeleciona
     for (ProdutoDto& produto : oferta.produtos) {
         // The first row of a product is the one a pre-tick finds.
         if (produto.base) porId.insert(produto.base->id, linhas.size());
-        linhas.append(std::make_shared<ProdutoSelecionarStore>(std::move(produto), false, false));
+        const bool marcado = marcadoPorProduto && marcadoPorProduto(produto);
+        linhas.append(std::make_shared<ProdutoSelecionarStore>(std::move(produto), marcado, marcado));
     }
     for (const auto& marcado : produtosSelecionados) {
         if (!marcado || !marcado->produto.base) continue;

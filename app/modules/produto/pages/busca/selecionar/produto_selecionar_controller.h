@@ -24,6 +24,8 @@ public:
 
     bool incluirProdutosCompostos = false;
     QList<ProdutoDto> produtosIgnorados;
+    // The rows whose product answers true open ticked too.
+    std::function<bool(const ProdutoDto&)> marcadoPorProduto;
 
     // Every row offered, in order.
     const ProdutosSelecionar& produtos() const { return produtos_; }

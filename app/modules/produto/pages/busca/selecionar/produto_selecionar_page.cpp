@@ -76,7 +76,7 @@ private:
         tile.title = produto.descricao;
         tile.subtitle = produto.prodGrupo.descricao + QStringLiteral(" - ") + produto.prodSubgrupo.descricao;
         tile.noteLine = true;
-        if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor) {
+        if (produto.tipoProdutoComposicao == EnumTipoProdutoComposicao::multissabor && !dto_.precoDoMultissabor) {
             tile.note = QStringLiteral("Multissabor");
         } else {
             tile.trailing = dto_.preco(linha);
@@ -166,6 +166,7 @@ ProdutoSelecionarPage::ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarCo
     connect(controller_.get(), &ProdutoSelecionarController::changed, this, &ProdutoSelecionarPage::mostrar);
     controller_->produtosIgnorados = dto_.produtosIgnorados.value_or(QList<ProdutoDto>());
     controller_->incluirProdutosCompostos = dto_.incluirProdutosCompostos;
+    controller_->marcadoPorProduto = dto_.marcadoPorProduto;
     mostrar();
     init();
 }
@@ -208,6 +209,12 @@ QCoro::Task<> ProdutoSelecionarPage::onSavePressed() {
             return produto_selecionar_page::salvar(onSave, linhas);
         };
         co_await LoadingDialog::whileAwaiting(this, QStringLiteral("Salvando produtos..."), std::move(salvamento));
+        // Kept in this frame: the page may close while it runs.
+        const auto aposSalvar = dto_.aposSalvar;
+        if (self && aposSalvar) {
+            QCoro::Task<> seguimento = aposSalvar(this);
+            co_await std::move(seguimento);
+        }
         if (self) Navigator::instance().popRoute();
     } catch (const OperationCanceledException&) {
     } catch (...) {

@@ -16,9 +16,10 @@ class DefaultListView;
 
 // The product multi-selection: the caller's title and text, a search, "Selecionar todos"
 // over the shown rows and one tick-box row per product (its price and stock at the end for a
-// product that is not multi-flavour). The check mark hands every loaded row, with its tick
-// and opening tick, to `onSave` under "Salvando produtos..." and closes the page; a save
-// failing with OperationCanceledException keeps the page silently, any other failure is
+// product that is not multi-flavour, unless the caller asks for them there too). The check
+// mark hands every loaded row, with its tick and opening tick, to `onSave` under "Salvando
+// produtos...", then runs the caller's `aposSalvar` when it has one, and closes the page; a
+// step failing with OperationCanceledException keeps the page silently, any other failure is
 // shown and keeps it. Leaving after a tick change asks before discarding. Given the product
 // being edited, it offers "Novo produto", the quick registration.
 class ProdutoSelecionarPage : public QWidget {

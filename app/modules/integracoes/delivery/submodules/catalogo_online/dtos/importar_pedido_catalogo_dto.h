@@ -174,6 +174,10 @@ struct Itens {
 }  // namespace pedido_catalogo
 
 struct ImportarPedidoCatalogoDto {
+    // How an unreadable order whose number could not be read is named in the error queue: this,
+    // then a digest of its text, so the same text is queued once.
+    static inline const QString kPrefixoSemNumero = QStringLiteral("sem-id-");
+
     std::optional<QString> codigo;
     // Present: a digital-menu order for a table or tab; absent: a catalogue (delivery) order.
     std::optional<pedido_catalogo::MesaComanda> mesaComanda;

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <mutex>
 
-#include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_comprovantes/services/config_comprovantes_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
@@ -78,7 +78,7 @@ Ilegivel ilegivel(const QString& bruto) {
     }
     // Without a number the text itself names the row, so the same text is queued once.
     i.idPedido = i.id ? QString::number(*i.id)
-                      : QStringLiteral("sem-id-") + QString::fromLatin1(QCryptographicHash::hash(bruto.toUtf8(),
+                      : ImportarPedidoCatalogoDto::kPrefixoSemNumero + QString::fromLatin1(QCryptographicHash::hash(bruto.toUtf8(),
                                                                                                  QCryptographicHash::Sha1)
                                                                              .toHex()
                                                                              .left(16));
@@ -100,6 +100,11 @@ QList<VendaDto> PedidoCatalogoOnlineMenuDigitalService::obterNovosPedidos() {
 
     QList<VendaDto> vendas;
     bool algumDelivery = false;
+    // The number the next poll starts after, and whether an unreadable order without a number
+    // came after it: that order would otherwise come back at every poll until a later order
+    // moved the number past it.
+    qint64 ultimo = config->ultimoIdPedidoImportado;
+    bool semNumeroNoFim = false;
     const QDateTime agora = Clock::current().now();
     for (const in::json& elemento : lista) {
         if (!elemento.is_object()) continue;
@@ -126,7 +131,8 @@ QList<VendaDto> PedidoCatalogoOnlineMenuDigitalService::obterNovosPedidos() {
             erro.error = motivo;
             Logger::saveLogFile(QStringLiteral("Pedido do Catálogo Online ilegível: ") + motivo);
             IntegracoesPedidoErrorRepositoryLocal::enfileirar(erro);
-            if (i.id) atualizarUltimoIdPedidoImportado(*i.id);
+            semNumeroNoFim = !i.id;
+            if (i.id) atualizarUltimoIdPedidoImportado(ultimo = *i.id);
             continue;
         }
         const ImportarPedidoCatalogoDto& pedido = *lido;
@@ -136,13 +142,19 @@ QList<VendaDto> PedidoCatalogoOnlineMenuDigitalService::obterNovosPedidos() {
             bool duplicado = false;
             venda = converterDelivery(pedido, false, &duplicado);
             if (!duplicado && pedido.cupomDesconto && pedido.cupomDesconto->habilitadoLimiteGeralCupom)
-                d_.cupons->incrementarOuDecrementarQtdVezesUtilizado(pedido.cupomDesconto->id.value_or(QString()), true);
+                d_.cupons->incrementarOuDecrementarQtdVezesUtilizado(pedido.cupomDesconto->id, true);
         } else {
             venda = convertePedidoParaMesasComandas(pedido);
         }
         if (venda) vendas << *venda;
-        atualizarUltimoIdPedidoImportado(pedido.id);
+        semNumeroNoFim = false;
+        atualizarUltimoIdPedidoImportado(ultimo = pedido.id);
     }
+    // The platform lists the orders after the number asked for, in their order, so nothing lies
+    // between the last number seen and that unreadable order's: one past it skips no order, and
+    // each poll that still gets it moves one further, until past it (at once for orders
+    // numbered one after another).
+    if (semNumeroNoFim) atualizarUltimoIdPedidoImportado(ultimo + 1);
 
     if (!vendas.isEmpty() && d_.notificarAlteracaoEstoque) d_.notificarAlteracaoEstoque();
     QStringList ids;

@@ -11,7 +11,7 @@
 #include "app/modules/integracoes/delivery/enums/enum_integrador.h"
 #include "app/modules/pdv/submodules/venda/dtos/venda_dto.h"
 
-class CatalogoCupomRepositoryLocal;
+class CatalogoCupomService;
 class CidadeRepositoryLocal;
 class ComandaConfigRepositoryLocal;
 class ConfigMesasComandasRepositoryLocal;
@@ -37,7 +37,8 @@ public:
     struct Dependencias {
         std::shared_ptr<ICatalogoOnlineApi> api;
         std::shared_ptr<ConfiguracaoCatalogoService> configuracao;
-        std::shared_ptr<CatalogoCupomRepositoryLocal> cupons;
+        // The coupons' use count, here and, while the centralised base is active, there.
+        std::shared_ptr<CatalogoCupomService> cupons;
         std::shared_ptr<IVendaSincService> vendaSinc;
         std::shared_ptr<VendaRepositoryLocal> vendas;
         std::shared_ptr<IVendaAtendimentoService> atendimentos;

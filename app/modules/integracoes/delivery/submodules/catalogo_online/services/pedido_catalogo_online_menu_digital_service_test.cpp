@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "app/modules/administrativo/catalogo_online/repositories/catalogo_cupom_repository_local.h"
+#include "app/modules/administrativo/catalogo_online/services/catalogo_cupom_service.h"
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/repositories/config_mesas_comandas_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/comanda_config/repositories/comanda_config_repository_local.h"
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/repositories/mesa_config_repository_local.h"
 #include "app/modules/administrativo/config_taxa_servico/repositories/taxa_servico_repository_local.h"
 #include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/venda/services/venda_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
@@ -139,7 +141,8 @@ protected:
             PedidoCatalogoOnlineMenuDigitalService::Dependencias d;
             d.api = std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("mercadoexemplo"); });
             d.configuracao = configuracao;
-            d.cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            const auto cupons = std::make_shared<CatalogoCupomRepositoryLocal>();
+            d.cupons = std::make_shared<CatalogoCupomService>(cupons, std::make_shared<ConfigCatalogoCupomSincService>(cupons));
             d.vendas = std::make_shared<VendaRepositoryLocal>();
             d.vendaSinc = std::make_shared<VendaSincService>(VendaSincService::Dependencias{
                 .repository = d.vendas, .buscar = [](const QString&, const QString&, const QString&) {}});
@@ -188,6 +191,13 @@ protected:
             .first()
             .value(QStringLiteral("n"))
             .toInt();
+    }
+    // The counts sent to the centralised base, in order.
+    QList<int> usosNaNuvem() const {
+        QList<int> usos;
+        for (const LoopbackRequest& r : base.requestsTo(QStringLiteral("ConfigCupomDesconto/atualizar-quantidade-utilizada")))
+            usos << json::parse(r.body.toStdString()).value("QtdVezesUtilizada", -1);
+        return usos;
     }
     static json suco(double quantidade = 1) { return Servidor::linha("suco", "Suco", 8, quantidade); }
 
@@ -245,6 +255,31 @@ TEST_F(PedidoCatalogoOnlineTest, AnUnreadableOrderIsQueuedAndThePollGoesPastIt) 
     EXPECT_THROW(intake().obterNovosPedidos(), NoContentException);
     EXPECT_EQ(catalogo.consumosDeEstoque().size(), 1u);
     EXPECT_EQ(ultimoImportado(), 103);
+}
+
+// An unreadable order without a readable number is queued once, and the poll's number moves one
+// past the last number seen, so the order does not come back at every poll until a later one
+// moves it on: at once for orders numbered one after another, one step per poll across a gap,
+// never past an order still to come.
+TEST_F(PedidoCatalogoOnlineTest, AnUnreadableOrderWithoutANumberIsNotFetchedForEver) {
+    catalogo.postPedido(Servidor::pedidoDelivery(101, suco()));
+    catalogo.postElemento(102, json{{"Pedido", "{\"Id\": \"cento e dois\", truncado"}});
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    EXPECT_EQ(ultimoImportado(), 102);
+    ASSERT_EQ(fila().size(), 1);
+    EXPECT_TRUE(fila()[0].idPedido.startsWith(ImportarPedidoCatalogoDto::kPrefixoSemNumero));
+    EXPECT_THROW(intake().obterNovosPedidos(), NoContentException) << "the next poll no longer gets it";
+
+    // Across a gap: one step per poll, the order after it never skipped.
+    catalogo.postElemento(105, json{{"Pedido", "sem sentido"}});
+    for (const qint64 esperado : {103, 104, 105}) {
+        EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
+        EXPECT_EQ(ultimoImportado(), esperado);
+    }
+    EXPECT_EQ(fila().size(), 2) << "queued once, however often it came";
+    catalogo.postPedido(Servidor::pedidoDelivery(106, suco()));
+    ASSERT_EQ(intake().obterNovosPedidos().size(), 1);
+    EXPECT_EQ(ultimoImportado(), 106);
 }
 
 // A multi-flavour line of more flavour items than any order holds is queued with the reason
@@ -512,6 +547,7 @@ TEST_F(PedidoCatalogoOnlineTest, AnOrderSeenTwiceIsOneSaleAndOneCouponUse) {
     EXPECT_TRUE(intake().obterNovosPedidos().isEmpty());
     EXPECT_EQ(vendasDoCatalogo("201"), 1);
     EXPECT_EQ(usosDoCupom(), 1);
+    EXPECT_EQ(usosNaNuvem(), QList<int>{1}) << "the count reaches the centralised base, not only this table";
     EXPECT_TRUE(fila().isEmpty());
     EXPECT_EQ(ultimoImportado(), 201);
 }
@@ -686,6 +722,7 @@ TEST_F(PedidoCatalogoOnlineTest, CancellingASaleCancelsItsOrderAtThePlatform) {
         EXPECT_EQ(falha, caso.falha) << caso.nome;
         EXPECT_EQ(usosDoCupom(), caso.recusado ? 3 : caso.usos) << caso.nome;
     }
+    EXPECT_EQ(usosNaNuvem(), QList<int>{2}) << "the one use given back reaches the centralised base";
     EXPECT_EQ(catalogo.cancelados(), QStringList{QStringLiteral("170")});
     const qsizetype chamadas = catalogo.requestsTo().size();
     intake().cancelarPedido(VendaDto());

@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/enums/enum_delivery_momento_cobranca.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_pedido_status.h"
 #include "app/modules/integracoes/delivery/enums/enum_delivery_tipo_entrega.h"
+#include "app/modules/integracoes/delivery/services/limite_complementos.h"
 #include "app/modules/integracoes/delivery/services/linha_multissabor.h"
 #include "app/modules/integracoes/delivery/submodules/catalogo_online/services/pedido_catalogo_online_menu_digital_service.h"
 #include "app/modules/pdv/submodules/venda/stores/preco_utils.h"
@@ -149,22 +150,13 @@ VendaItemStore::Complementos complementos(const std::optional<QList<pedido_catal
     return lista;
 }
 
-// The most add-on lines one order line may become (each item it makes carries all the line's
-// add-ons): far past any real order, and what bounds the memory a platform's list can make us
-// take, as the flavour items of a line are bounded.
-constexpr double kComplementosMaximos = 10000;
-
 // Refuses, with the operator's reason, a line of `produto` whose `itens` items would carry more
-// add-on lines than that; called before a single add-on is made.
+// add-on lines than any order holds; called before a single add-on is made.
 void exigirComplementos(const QString& produto, double itens, const std::optional<QList<pedido_catalogo::SubItens>>& subItens) {
     double complementos = 0;
     for (const pedido_catalogo::SubItens& grupo : subItens.value_or(QList<pedido_catalogo::SubItens>()))
         complementos += double(grupo.itens ? grupo.itens->size() : 0);
-    if (std::max(itens, 1.0) * complementos <= kComplementosMaximos) return;
-    throw AppException(QStringLiteral("O produto \"%1\" veio com complementos demais: %2 complemento(s) em %3 item(ns). "
-                                      "Um produto do pedido aceita até %4 complementos ao todo.")
-                           .arg(produto, QString::number(complementos, 'g', 15), QString::number(std::max(itens, 1.0), 'g', 15),
-                                QString::number(kComplementosMaximos, 'g', 15)));
+    LimiteComplementos::exigir(produto, itens, complementos);
 }
 
 void marcarPedido(VendaItemStore& item, const ImportarPedidoCatalogoDto& pedido, EnumTipoVenda tipoVenda) {

@@ -3,10 +3,10 @@
 #include <QPointer>
 
 #include "app/app_controller.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/i_configuracao_ifood_sinc_service.h"
 #include "app/modules/integracoes/delivery/services/aviso_sonoro_controller.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/cardapio/cardapio_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/catalog_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/pages/configuracao_ifood_page.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
@@ -36,13 +36,15 @@ std::vector<Binding> ConfiguracaoIFoodModule::binds() const {
             return SincronizacaoIFoodService::criar([] { return SQFLiteHelper().getDb(); }, i.get<ConfiguracaoIFoodService>(),
                                                     i.get<ProdutoService>(), i.get<ProdGrupoService>(),
                                                     i.get<ProdFotoService>(), i.get<ProdComplementoRepositoryLocal>(),
-                                                    i.get<ProdComplementoItemRepositoryLocal>());
+                                                    i.get<ProdComplementoItemRepositoryLocal>(),
+                                                    i.get<ProdComposicaoItemService>());
         }).exportedBinding(),
         Bind::perPage<ConfiguracaoIFoodController>([](Injector& i) {
             ConfiguracaoIFoodController::Servicos s;
             s.configuracao = i.get<ConfiguracaoIFoodService>();
             s.merchant = i.get<IMerchantIFoodService>();
             s.catalogos = i.get<ICatalogIFoodService>();
+            s.sincronizacao = i.get<ISincronizacaoIFoodService>();
             s.baseCentralizadaAtiva = [] { return BaseCentralizadaState::ativada(); };
             s.idDispositivo = [] { return BaseCentralizadaState::idDispositivo(); };
             s.dispositivos = [dispositivos = i.get<DispositivoClienteService>()] { return dispositivos->getAll(); };
@@ -68,7 +70,6 @@ std::vector<ModuleRoute> ConfiguracaoIFoodModule::routes() const {
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new ConfiguracaoIFoodPage(i.get<ConfiguracaoIFoodController>());
                            }),
-        // The marketplace's menu screen is not built yet: its path opens, and says so.
-        ModuleRoute::mount(QStringLiteral("/cardapio_ifood"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Cardápio iFood"))),
+        ModuleRoute::mount(QStringLiteral("/cardapio_ifood"), std::make_shared<CardapioIFoodModule>()),
     };
 }

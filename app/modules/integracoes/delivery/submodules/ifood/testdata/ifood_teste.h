@@ -6,6 +6,8 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -17,8 +19,10 @@
 namespace IFoodTeste {
 
 // Runs `work` on a worker, as the services run, on a manual clock that moves only while the
-// worker waits on it, straight to the end of each wait; gives the waits in order.
-inline QList<qint64> noRelogio(const std::function<void()>& work) {
+// worker waits on it, straight to the end of each wait; gives the waits in order. A worker still
+// running after `prazoMs` of real time is stuck for good (it would hold the join, and the test,
+// until the test runner's time-out): the run stops there with the reason.
+inline QList<qint64> noRelogio(const std::function<void()>& work, int prazoMs = 60000) {
     ManualClock clock;
     std::atomic<bool> done{false};
     std::exception_ptr failure;
@@ -31,7 +35,7 @@ inline QList<qint64> noRelogio(const std::function<void()>& work) {
         done = true;
     });
     QList<qint64> esperas;
-    QDeadlineTimer deadline(60000);
+    QDeadlineTimer deadline(prazoMs);
     while (!done && !deadline.hasExpired()) {
         // The worker's waits reach this thread as posted calls (starting its timer, then deleting
         // it): posted events are delivered here, as the clock itself does, never a turn of the loop.
@@ -42,6 +46,12 @@ inline QList<qint64> noRelogio(const std::function<void()>& work) {
         }
         esperas << clock.dueIn().first();
         clock.advance(int(esperas.last()));
+    }
+    if (!done) {
+        std::fprintf(stderr, "The marketplace's work on the manual clock did not end within %d ms (%lld waits so far)\n",
+                     prazoMs, static_cast<long long>(esperas.size()));
+        std::fflush(stderr);
+        std::abort();
     }
     worker.join();
     // The last wait's timer deletion, while this clock still lives.

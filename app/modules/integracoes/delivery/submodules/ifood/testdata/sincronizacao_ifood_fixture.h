@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <chrono>
+#include <exception>
+#include <thread>
+
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
@@ -68,6 +73,29 @@ protected:
         return *complementosRepo->getById(c.base->id, true);
     }
 
+    // A run on a worker whose operator stops it while the marketplace holds its answer to
+    // `metodo` `caminho`; the answer then goes out. What the run ended with.
+    std::exception_ptr cancelarDuranteResposta(const QString& metodo, const QString& caminho) {
+        stand.ifood.reterProxima(metodo, caminho);
+        std::exception_ptr falha;
+        std::thread worker([&] {
+            try {
+                service.sincronizar(context);
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        });
+        QDeadlineTimer deadline(30000);
+        while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        context.cancelado = true;
+        stand.server.releaseHeldAnswers();
+        worker.join();
+        return falha;
+    }
+
     IFoodStandIn stand;
     std::shared_ptr<ConfiguracaoIFoodService> configuracao =
         std::make_shared<ConfiguracaoIFoodService>(std::make_shared<ConfiguracaoIFoodRepositoryLocal>());
@@ -79,7 +107,7 @@ protected:
         [] { return SQFLiteHelper().getDb(); }, configuracao, produtoServiceCompleto(),
         std::make_shared<ProdGrupoService>(std::make_shared<ProdGrupoRepositoryLocal>(), nullptr),
         std::make_shared<ProdFotoService>(std::make_shared<ProdFotoRepositoryLocal>(), nullptr), complementosRepo,
-        complementoItensRepo);
+        complementoItensRepo, composicaoItemServiceLocal());
     SincronizacaoIFoodService& service = *run;
     SincronizacaoIFoodContext context;
 };

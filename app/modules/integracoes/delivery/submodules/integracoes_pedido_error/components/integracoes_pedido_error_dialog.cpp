@@ -57,7 +57,18 @@ void par(QVBoxLayout* coluna, const QString& rotulo, const QString& valor) {
     coluna->addWidget(texto(valor));
 }
 
-QString titulo(const Resumo& r) { return r.codigo + QStringLiteral(" - ") + r.descricao; }
+// The code, and after it the description when there is one (an unreadable order has none).
+QString titulo(const Resumo& r) {
+    return r.descricao.isEmpty() ? r.codigo : r.codigo + QStringLiteral(" - ") + r.descricao;
+}
+
+// The queue names an unreadable catalogue order without a number by a digest of its text, which
+// means nothing to the operator.
+QString codigoDaFila(const IntegracoesPedidoErrorDto& erro) {
+    if (erro.integrador != EnumIntegrador::iFood && erro.idPedido.startsWith(ImportarPedidoCatalogoDto::kPrefixoSemNumero))
+        return QStringLiteral("Pedido sem número");
+    return erro.idPedido;
+}
 
 // A row of the list: the title, under it the smaller grey lines, the arrow at the row's end and
 // a divider under it; the whole row is the button.
@@ -254,7 +265,7 @@ QString IntegracoesPedidoErrorDialog::itens(int qtd) {
 
 IntegracoesPedidoErrorDialog::Resumo IntegracoesPedidoErrorDialog::resumo(const IntegracoesPedidoErrorDto& erro) {
     Resumo r;
-    r.codigo = erro.idPedido;
+    r.codigo = integracoes_pedido_error_dialog::codigoDaFila(erro);
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(erro.json.toStdString(), nullptr, false);
     if (!json.is_object()) return r;
     try {
@@ -295,7 +306,7 @@ IntegracoesPedidoErrorDialog::Resumo IntegracoesPedidoErrorDialog::resumo(const 
         r.legivel = true;
     } catch (const std::exception&) {
         r = Resumo{};
-        r.codigo = erro.idPedido;
+        r.codigo = integracoes_pedido_error_dialog::codigoDaFila(erro);
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "app/modules/integracoes/delivery/submodules/catalogo_online/dtos/importar_pedido_catalogo_dto.h"
 #include "app/modules/integracoes/delivery/repositories/integracoes_pedido_error_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
@@ -97,7 +98,7 @@ TEST_F(IntegracoesPedidoErrorDialogTest, EachRowIsReadWithItsChannelsReaderAndAn
     EXPECT_TRUE(textos(legivel).contains(QStringLiteral("1 item")));
     auto* ilegivel = ScreenTest::find<QAbstractButton>(QStringLiteral("Pedido com erro ord-9"));
     ASSERT_NE(ilegivel, nullptr);
-    EXPECT_TRUE(textos(ilegivel).startsWith(QStringLiteral("ord-9 - |Pedido ilegível")));
+    EXPECT_TRUE(textos(ilegivel).startsWith(QStringLiteral("ord-9|Pedido ilegível"))) << textos(ilegivel).toStdString();
 
     ScreenTest::click(ilegivel);
     QWidget* detalhe = ScreenTest::shownWhen(QStringLiteral("PedidoErrorDetalheDialog"));
@@ -172,6 +173,12 @@ TEST_F(IntegracoesPedidoErrorDialogTest, TheCatalogueDetailShowsThePhoneQuantiti
     pedido["Cliente"]["Nome"] = "";
     erro.json = QString::fromStdString(pedido.dump());
     EXPECT_EQ(IntegracoesPedidoErrorDialog::resumo(erro).cliente, QString());
+
+    // An unreadable order queued without a number is named as such, not by its text's digest.
+    erro.idPedido = ImportarPedidoCatalogoDto::kPrefixoSemNumero + QStringLiteral("0123456789abcdef");
+    erro.json = QStringLiteral("{\"Id\": \"x\", truncado");
+    EXPECT_EQ(IntegracoesPedidoErrorDialog::resumo(erro).codigo, QStringLiteral("Pedido sem número"));
+    EXPECT_FALSE(IntegracoesPedidoErrorDialog::resumo(erro).legivel);
 }
 
 // A catalogue order is tried again from its detail; one that fails again stays, with the new

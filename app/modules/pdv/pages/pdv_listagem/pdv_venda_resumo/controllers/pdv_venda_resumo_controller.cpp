@@ -389,7 +389,11 @@ void PdvVendaResumoController::validarExclusao() const {
 
 QCoro::Task<VendaDto> PdvVendaResumoController::excluir(QWidget* context) {
     validarExclusao();
-    if (!s_.excluirNegociacao) co_return venda_;
+    if (!s_.excluirNegociacao) {
+        // The task's return moves what it is given: the summary keeps its own sale.
+        VendaDto atual = venda_;
+        co_return atual;
+    }
     QPointer<PdvVendaResumoController> self(this);
     QCoro::Task<VendaDto> exclusao = s_.excluirNegociacao(context, venda_);
     VendaDto resultado = co_await std::move(exclusao);

@@ -335,6 +335,17 @@ TEST_F(PdvVendaResumoControllerTest, TheFiveDeletionRefusalsNeverReachTheCounter
     auto c = aberto(v.base->id);
     EXPECT_TRUE(ScreenTest::await(c->excluir(nullptr)).vendaCancelada.value_or(false));
     EXPECT_EQ(exclusoes, 1);
+
+    // Without the counter's deletion the summary answers its sale and still shows it.
+    PdvVendaResumoController::Servicos semExclusao = servicos();
+    semExclusao.excluirNegociacao = nullptr;
+    PdvVendaResumoController resumo(semExclusao);
+    const VendaDto outra = vendaSalva();
+    ScreenTest::await(resumo.load(outra.base->id));
+    EXPECT_EQ(ScreenTest::await(resumo.excluir(nullptr)).base->id, outra.base->id);
+    ASSERT_TRUE(resumo.venda().base);
+    EXPECT_EQ(resumo.venda().base->id, outra.base->id);
+    EXPECT_EQ(resumo.qtdItens(), 2);
 }
 
 // The recipient of the NF-e is the sale's customer: one document, however it is written.

@@ -2,9 +2,143 @@
 
 #include "app/modules/integracoes/delivery/submodules/ifood/utils/ifood_json.h"
 
+namespace produto_pizza_ifood_service {
+
+const QString kProdutos = QStringLiteral("/catalog/v2.0/merchants/:merchant_id/products");
+constexpr int kPorPagina = 200;
+
+// The marketplace's answers that leave this pizza for the next run instead of ending this one.
+bool registravel(const ApiIFoodException& e) {
+    const int status = e.statusCode();
+    if (status == 409 || (status >= 500 && status <= 599)) return true;
+    return status == 400 && e.text().toLower().contains(QLatin1String("is being concurrently modified"));
+}
+
+}  // namespace produto_pizza_ifood_service
+
 ProdutoPizzaIFoodService::ProdutoPizzaIFoodService(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
-                                                   std::shared_ptr<ProdutoService> produtos, ApiIFood::Limites limites)
-    : ApiSincronizacaoIFoodService(std::move(configuracao), limites), produtos_(std::move(produtos)) {}
+                                                   std::shared_ptr<ProdutoService> produtos,
+                                                   std::shared_ptr<ProdComposicaoItemService> composicaoItens,
+                                                   std::shared_ptr<ProdGrupoService> grupos, ApiIFood::Limites limites)
+    : ApiSincronizacaoIFoodService(std::move(configuracao), limites),
+      produtos_(std::move(produtos)),
+      composicaoItens_(std::move(composicaoItens)),
+      grupos_(std::move(grupos)) {}
+
+QStringList ProdutoPizzaIFoodService::sincronizar(const ProdComplementoDto& borda, const ProdComplementoDto& massa,
+                                                  const QList<ProdutoDto>& produtos, const ProdSubgrupoDto& subgrupo) {
+    getConfig();
+    criarProdutosDeSabor(PizzaIFood::montarProdutosPizza(produtos, subgrupo));
+    QStringList erros;
+    try {
+        enviarPizza(borda, massa, produtos, subgrupo);
+    } catch (const ApiIFoodException& e) {
+        if (!produto_pizza_ifood_service::registravel(e)) throw;
+        erros << QStringLiteral("%1 - Subgrupo Pizza: %2. Erro: %3").arg(erros.size() + 1).arg(subgrupo.descricao, e.text());
+        ProdSubgrupoDto* noGrupo = nullptr;
+        if (std::optional<ProdGrupoDto> grupo = grupoDe(subgrupo, &noGrupo)) grupos_->saveOrUpdate(*grupo);
+    }
+    return erros;
+}
+
+void ProdutoPizzaIFoodService::criarProdutosDeSabor(const PizzaIFood& sabores) {
+    idsSabores_.clear();
+    const QHash<QString, QString> naLoja = sabores.products.isEmpty() ? QHash<QString, QString>() : produtosDeSaborNaLoja();
+    for (const ProductPizzaIFood& produto : sabores.products) {
+        if (const QString existente = naLoja.value(produto.externalCode.value_or(QString())); !existente.isEmpty()) {
+            idsSabores_ << existente;
+            continue;
+        }
+        const nlohmann::ordered_json resposta =
+            executarNaLoja(ApiIFoodMethod::post, produto_pizza_ifood_service::kProdutos, {}, produto.toJson(false));
+        const std::optional<QString> id =
+            resposta.is_object() ? ProductPizzaIFood::fromJson(resposta).id : std::optional<QString>();
+        if (!id || id->trimmed().isEmpty())
+            throw ApiIFoodException(QStringLiteral("Erro ao vincular produto de sabor de uma Pizza multi-sabor."));
+        idsSabores_ << *id;
+    }
+}
+
+QHash<QString, QString> ProdutoPizzaIFoodService::produtosDeSaborNaLoja() const {
+    using produto_pizza_ifood_service::kPorPagina;
+    QHash<QString, QString> porCodigo;
+    for (int pagina = 1;; ++pagina) {
+        const nlohmann::ordered_json resposta = IFoodJson::campos.objeto(
+            executarNaLoja(ApiIFoodMethod::get, produto_pizza_ifood_service::kProdutos, {}, std::nullopt,
+                           {{QStringLiteral("limit"), QString::number(kPorPagina)}, {QStringLiteral("page"), QString::number(pagina)}}),
+            "products");
+        const nlohmann::ordered_json* elementos = IFoodJson::campo(resposta, "elements");
+        if (elementos && !elementos->is_array()) IFoodJson::campos.tipoInvalido("elements");
+        if (!elementos || elementos->empty()) break;
+        for (const nlohmann::ordered_json& elemento : *elementos) {
+            const nlohmann::ordered_json& produto = IFoodJson::campos.objeto(elemento, "elements");
+            const QString codigo = IFoodJson::campos.texto(produto, "externalCode").value_or(QString());
+            const QString id = IFoodJson::campos.texto(produto, "id").value_or(QString());
+            if (codigo.startsWith(u'S') && !id.trimmed().isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, id);
+        }
+        const qint64 total = IFoodJson::campos.inteiro(resposta, "count").value_or(0);
+        if (qint64(pagina) * kPorPagina >= total || qsizetype(elementos->size()) < kPorPagina) break;
+    }
+    return porCodigo;
+}
+
+void ProdutoPizzaIFoodService::enviarPizza(const ProdComplementoDto& borda, const ProdComplementoDto& massa,
+                                           const QList<ProdutoDto>& produtos, const ProdSubgrupoDto& subgrupo) const {
+    ProdSubgrupoDto* noGrupo = nullptr;
+    std::optional<ProdGrupoDto> grupo = grupoDe(subgrupo, &noGrupo);
+    const PizzaIFood enviada = PizzaIFood::montarPizza(idsSabores_, borda, massa, produtos, subgrupo);
+    const nlohmann::ordered_json resposta =
+        executarNaLoja(ApiIFoodMethod::put, QStringLiteral("/catalog/v2.0/merchants/:merchant_id/items"), {}, enviada.toJson());
+    if (resposta.is_null() || (resposta.is_object() && resposta.empty()))
+        throw AppException(QStringLiteral("Não foi possível sincronizar o produto do tipo pizza."));
+    const PizzaIFood respondida = PizzaIFood::fromJson(IFoodJson::campos.objeto(resposta, "pizza"));
+
+    if (subgrupo.idItemPizzaIFood.trimmed().isEmpty() && respondida.item.id && grupo && noGrupo) {
+        const auto idDoGrupo = [&respondida](TypeGroupPizzaIFood tipo) {
+            const OptionGroupPizzaIFood* g = respondida.grupo(tipo);
+            if (!g || !g->id) IFoodJson::campos.tipoInvalido("optionGroupType");
+            return *g->id;
+        };
+        noGrupo->idItemPizzaIFood = *respondida.item.id;
+        noGrupo->idItemProductPizzaIFood = respondida.item.productId;
+        noGrupo->idProdSubgrupoIFood = respondida.item.categoryId.value_or(QString());
+        noGrupo->idGrupoOpcoesTamanhosPizzaIFood = idDoGrupo(TypeGroupPizzaIFood::size);
+        noGrupo->idGrupoOpcoesMassasPizzaIFood = idDoGrupo(TypeGroupPizzaIFood::crust);
+        noGrupo->idGrupoOpcoesBordasPizzaIFood = idDoGrupo(TypeGroupPizzaIFood::edge);
+        noGrupo->idGrupoOpcoesSaboresPizzaIFood = idDoGrupo(TypeGroupPizzaIFood::topping);
+        grupos_->saveOrUpdate(*grupo);
+    }
+
+    // A flavour's option is found by its code ("S" and the composition item's id) among the
+    // answered options; an answer without it keeps what was sent.
+    QHash<QString, QString> opcaoPorCodigo;
+    for (const OptionPizzaIFood& opcao : enviada.options)
+        if (opcao.externalCode && opcao.id) opcaoPorCodigo.insert(*opcao.externalCode, *opcao.id);
+    for (const OptionPizzaIFood& opcao : respondida.options)
+        if (opcao.externalCode && opcao.id && opcaoPorCodigo.contains(*opcao.externalCode))
+            opcaoPorCodigo.insert(*opcao.externalCode, *opcao.id);
+    QList<ProdComposicaoItemDto> alterados;
+    for (const ProdutoDto& produto : produtos) {
+        if (!produto.multissabor) continue;
+        for (ProdComposicaoItemDto item : produto.multissabor->produtosComposicao) {
+            const QString id = opcaoPorCodigo.value(QStringLiteral("S") + (item.base ? item.base->id : QString()));
+            if (id.isEmpty() || id == item.idToppingPizzaIFood) continue;
+            item.idToppingPizzaIFood = id;
+            alterados << item;
+        }
+    }
+    if (!alterados.isEmpty()) composicaoItens_->updateIdIFood(alterados);
+}
+
+std::optional<ProdGrupoDto> ProdutoPizzaIFoodService::grupoDe(const ProdSubgrupoDto& subgrupo, ProdSubgrupoDto** noGrupo) const {
+    *noGrupo = nullptr;
+    if (subgrupo.idProdGrupo.isEmpty()) return std::nullopt;
+    std::optional<ProdGrupoDto> grupo = grupos_->getById(subgrupo.idProdGrupo);
+    if (!grupo) return std::nullopt;
+    for (ProdSubgrupoDto& s : grupo->prodSubgrupos)
+        if (s.base && subgrupo.base && s.base->id == subgrupo.base->id) *noGrupo = &s;
+    return grupo;
+}
 
 QList<ProductCategoryItemIFoodContract> ProdutoPizzaIFoodService::getAllProductCategoryItemFromApi() const {
     const nlohmann::ordered_json resposta =

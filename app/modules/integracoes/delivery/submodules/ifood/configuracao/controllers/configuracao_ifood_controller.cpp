@@ -1,5 +1,6 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/controllers/configuracao_ifood_controller.h"
 
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/services/sincronizacao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
@@ -33,6 +34,8 @@ void ConfiguracaoIFoodController::load() {
     std::optional<QString> merchantId;
     naTela([&] {
         configuracao_ = lido ? ConfiguracaoIFoodStoreFactory::fromDto(*lido) : ConfiguracaoIFoodStoreFactory::novo();
+        tokensLidos_.reset();
+        if (lido) tokensLidos_ = std::pair{lido->accessToken, lido->refreshToken};
         baseCentralizadaAtiva_ = ativa;
         dispositivos_ = std::move(dispositivos);
         merchantId = configuracao_->merchantId();
@@ -72,13 +75,25 @@ void ConfiguracaoIFoodController::carregarInfoRestaurante(const std::optional<QS
 
 void ConfiguracaoIFoodController::save() {
     ConfiguracaoIFoodDto dto;
+    std::optional<std::pair<QString, QString>> lidos;
     naTela([&] {
         if (!configuracao_) throw ApiIFoodConfigurationException();
         dto = configuracao_->toDto();
+        lidos = tokensLidos_;
     });
+    // A pair the screen did not change goes as it is stored now: the poller may have renewed it
+    // while the screen was open, and the one read then is spent.
+    if (lidos && lidos->first == dto.accessToken && lidos->second == dto.refreshToken) {
+        if (const std::optional<ConfiguracaoIFoodDto> atual = s_.configuracao->get()) {
+            const ConfiguracaoIFoodDto vigente = s_.configuracao->comTokenRenovado(*atual);
+            dto.accessToken = vigente.accessToken;
+            dto.refreshToken = vigente.refreshToken;
+        }
+    }
     const ConfiguracaoIFoodDto salvo = s_.configuracao->saveOrUpdate(dto);
     naTela([&] {
         configuracao_ = ConfiguracaoIFoodStoreFactory::fromDto(salvo);
+        tokensLidos_ = std::pair{salvo.accessToken, salvo.refreshToken};
         if (!salvo.iFoodHabilitado && s_.pararAvisoSonoro) s_.pararAvisoSonoro();
     });
 }
@@ -179,6 +194,23 @@ void ConfiguracaoIFoodController::setIdDispositivoPolling(const QString& id) {
     if (!configuracao_) return;
     configuracao_->setIdDispositivoPolling(id);
     emit changed();
+}
+
+QCoro::Task<> ConfiguracaoIFoodController::sincronizar() {
+    // The worker holds the run and the context itself: the screen may close while it runs.
+    std::function<void()> run = [servico = s_.sincronizacao, context = sincronizacaoIFoodContext_] {
+        servico->sincronizar(*context);
+    };
+    AsyncResult<std::exception_ptr> fim = OffUiThread::outcomeOf(std::move(run));
+    const std::exception_ptr falha = co_await fim;
+    if (falha) std::rethrow_exception(falha);
+}
+
+void ConfiguracaoIFoodController::limparBaseApi() { s_.sincronizacao->limparBase(); }
+
+bool ConfiguracaoIFoodController::setCancel(bool cancelado) {
+    sincronizacaoIFoodContext_->cancelado = cancelado;
+    return cancelado;
 }
 
 void ConfiguracaoIFoodController::afterSave() { Navigator::instance().popRoute(); }

@@ -5,18 +5,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/modules/administrativo/dispositivo_cliente/dtos/dispositivo_cliente_dto.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/catalogo/services/catalog_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/stores/configuracao_ifood_store.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/stores/ifood_merchant_data_store.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/dtos/sincronizacao_ifood_context.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
+
+class ISincronizacaoIFoodService;
 
 // "iFood": the marketplace settings being edited, the shop's merchant as the marketplace shows
 // it and, with the centralised base active, the company's devices. The blocking operations
 // (load, saves, the marketplace's reads) run on a worker; the state they change is written on
 // the controller's own thread, which `changed` tells.
+
 class ConfiguracaoIFoodController : public IFormController {
     Q_OBJECT
 public:
@@ -24,6 +29,7 @@ public:
         std::shared_ptr<ConfiguracaoIFoodService> configuracao;
         std::shared_ptr<IMerchantIFoodService> merchant;
         std::shared_ptr<ICatalogIFoodService> catalogos;
+        std::shared_ptr<ISincronizacaoIFoodService> sincronizacao;
         std::function<bool()> baseCentralizadaAtiva;
         std::function<QString()> idDispositivo;
         std::function<QList<DispositivoClienteDto>()> dispositivos;
@@ -55,7 +61,8 @@ public:
     // Blocking. Fails with "As credenciais do iFood não puderam ser carregadas. Por favor!
     // Reinicie o seu aplicativo." before the company data chose the client pair.
     void load() override;
-    // Blocking: the settings as they stand, then a store of what was stored.
+    // Blocking: the settings as they stand, then a store of what was stored. The token pair is
+    // the stored one unless the activation on this screen replaced it.
     void save() override;
     // Blocking: the whole save of the screen, each step told through `mensagem`. Switched on
     // for the first time it also picks the merchant (asking when there are several) and its
@@ -70,6 +77,15 @@ public:
     // The activation's pair, switching the integration on; nothing without settings.
     void ativar(const QString& accessToken, const QString& refreshToken);
     void setIdDispositivoPolling(const QString& id);
+
+    // What this screen's menu runs share with the runner: their failed entities and the
+    // operator's stop.
+    SincronizacaoIFoodContext& sincronizacaoIFoodContext() const { return *sincronizacaoIFoodContext_; }
+    // One menu run over this screen's context, on a worker; its failure is rethrown here.
+    QCoro::Task<> sincronizar();
+    // Blocking: the menu removed from the marketplace, every group and product queued again.
+    void limparBaseApi();
+    bool setCancel(bool cancelado);
 
     // Of two or more catalogues the delivery one ("DEFAULT"), else the one in the shop
     // ("INDOOR"). Fails with "Nenhum catálogo do iFood foi encontrado." or "Nenhum catálogo
@@ -97,4 +113,8 @@ private:
     bool erroAoReconectarApi_ = false;
     bool baseCentralizadaAtiva_ = false;
     QList<DispositivoClienteDto> dispositivos_;
+    // The pair as the last load or save found it.
+    std::optional<std::pair<QString, QString>> tokensLidos_;
+    // Shared with the run's worker, which may outlive the screen.
+    std::shared_ptr<SincronizacaoIFoodContext> sincronizacaoIFoodContext_ = std::make_shared<SincronizacaoIFoodContext>();
 };

@@ -4,6 +4,7 @@
 
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
@@ -128,6 +129,27 @@ TEST_F(ConfiguracaoIFoodControllerTest, SwitchingOffForgetsMerchantAndCatalogueK
     EXPECT_FALSE(rodando);
     EXPECT_EQ(avisosParados, 1);
     EXPECT_FALSE(c->configurado()) << "options disabled though the tokens stay";
+}
+
+// The poller renews the pair while the screen is open: the marketplace has spent the refresh
+// token the screen read, so a save keeps the renewed pair and the next renewal works.
+TEST_F(ConfiguracaoIFoodControllerTest, ASaveKeepsThePairRenewedWhileTheScreenWasOpen) {
+    auto c = controller();
+    ativado(*c);
+    c->salvar(mensagem);
+    c->load();
+    ApiIFood api(configuracao);
+    stand.ifood.expirar(1);
+    api.execute(ApiIFoodMethod::get, QStringLiteral("/merchant/v1.0/merchants"));
+    ASSERT_EQ(stand.ifood.refreshes(), 1);
+
+    c->configuracao()->setNotificacaoHabilitada(false);
+    c->salvar(mensagem);
+    EXPECT_EQ(configuracao->get()->refreshToken, stand.ifood.refreshToken());
+    stand.ifood.expirar(1);
+    EXPECT_EQ(falhaDe([&] { api.execute(ApiIFoodMethod::get, QStringLiteral("/merchant/v1.0/merchants")); }),
+              QStringLiteral("<sem falha>"));
+    EXPECT_EQ(stand.ifood.refreshes(), 2);
 }
 
 // Whether this device polls, by the centralised base and the device the settings name.

@@ -13,12 +13,15 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/components/ifood_ativacao_dialog.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/merchant/components/merchant_detail_widget.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/sincronizacao/components/ifood_helper.h"
 #include "app/shared/components/buttons/center_box.h"
+#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
+#include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
@@ -120,12 +123,28 @@ ConfiguracaoIFoodPage::ConfiguracaoIFoodPage(std::shared_ptr<ConfiguracaoIFoodCo
         refresh();
     });
 
-    cardapio_ = new QPushButton(QStringLiteral("Cardápio"));
-    cardapio_->setObjectName(QStringLiteral("Cardápio"));
-    cardapio_->setFlat(true);
-    cardapio_->setMinimumHeight(44);
-    cardapio_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));
-    connect(cardapio_, &QPushButton::clicked, this, [] { Modular::instance().pushNamed(configuracao_ifood_page::kCardapio); });
+    const auto entrada = [this](const QString& texto, AppIcons::Icon icone, auto acao) {
+        auto* botao = new QPushButton(texto);
+        botao->setObjectName(texto);
+        botao->setFlat(true);
+        botao->setMinimumHeight(44);
+        botao->setIconSize(QSize(22, 22));
+        botao->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px; }"));
+        auto* seta = new QLabel(QStringLiteral("›"));
+        seta->setFont(AppTheme::current().font(20));
+        seta->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* linha = new QHBoxLayout(botao);
+        linha->setContentsMargins(8, 0, 12, 0);
+        linha->addStretch(1);
+        linha->addWidget(seta);
+        connect(botao, &QPushButton::clicked, this, acao);
+        menu_ << EntradaMenu{botao, icone};
+        return botao;
+    };
+    entrada(QStringLiteral("Cardápio"), AppIcons::restaurant,
+            [] { Modular::instance().pushNamed(configuracao_ifood_page::kCardapio); });
+    entrada(QStringLiteral("Sincronizar cardápio"), AppIcons::sync, [this] { sincronizarCardapio(); });
+    entrada(QStringLiteral("Limpar cardápio no iFood"), AppIcons::deleteOutline, [this] { limparCardapio(); });
 
     notificacao_ = CartaoConfiguracao::opcao(QStringLiteral("Notificação"), 15);
     avisoSonoro_ = CartaoConfiguracao::opcao(QStringLiteral("Habilitar aviso sonoro"), 15);
@@ -186,7 +205,8 @@ ConfiguracaoIFoodPage::ConfiguracaoIFoodPage(std::shared_ptr<ConfiguracaoIFoodCo
         {homologacao_,
          CenterBox::cartao(QString(), {habilitar_, carregando_, restaurante_, erroRestaurante_, desabilitado_,
                                        opcaoComTexto(aceitar_, textoAceitar_)}),
-         CenterBox::cartao(QString(), {opcoes, cardapio_, opcaoComTexto(notificacao_, textoNotificacao),
+         CenterBox::cartao(QString(), {opcoes, menu_[0].botao, menu_[1].botao, menu_[2].botao,
+                                       opcaoComTexto(notificacao_, textoNotificacao),
                                        opcaoComTexto(avisoSonoro_, textoAviso), continuo, dispositivos_})},
         options);
     auto* layout = new QVBoxLayout(this);
@@ -231,8 +251,10 @@ void ConfiguracaoIFoodPage::refresh() {
     aceitar_->setEnabled(configurado);
     aceitar_->setChecked(config && config->aceitarPedidoAutomaticamente());
     for (QLabel* texto : textosOpcoes_) texto->setEnabled(configurado);
-    cardapio_->setEnabled(configurado);
-    cardapio_->setIcon(QIcon(AppIcons::restaurant(22, configurado ? AppTheme::onSurface() : AppTheme::lightGrey())));
+    for (const EntradaMenu& entrada : menu_) {
+        entrada.botao->setEnabled(configurado);
+        entrada.botao->setIcon(QIcon(entrada.icone(22, configurado ? AppTheme::onSurface() : AppTheme::lightGrey())));
+    }
     notificacao_->setEnabled(configurado);
     notificacao_->setChecked(config && config->notificacaoHabilitada());
     avisoSonoro_->setEnabled(configurado);
@@ -290,6 +312,46 @@ QCoro::Task<> ConfiguracaoIFoodPage::reautorizar() {
         if (self) ErrorDialog::show(this, std::current_exception());
     }
     if (self) refresh();
+}
+
+// Every run of this screen starts uncancelled, however the last one ended.
+QCoro::Task<> ConfiguracaoIFoodPage::sincronizarCardapio() {
+    QPointer<ConfiguracaoIFoodPage> self(this);
+    const std::shared_ptr<ConfiguracaoIFoodController> c = controller_;
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("SINCRONIZAR");
+    QCoro::Task<bool> pergunta = ConfirmDialog::confirm(this, QStringLiteral("iFood"),
+                                                        QStringLiteral("Sincronizar todas as informações com o iFood"), opcoes);
+    if (!co_await std::move(pergunta) || !self) co_return;
+    std::function<bool()> cancelar = [c] { return c->setCancel(true); };
+    std::function<QCoro::Task<>()> sincronizar = [c] { return c->sincronizar(); };
+    try {
+        QCoro::Task<> execucao =
+            IFoodHelper::executarSincronizacaoIFood(this, std::move(cancelar), c->sincronizacaoIFoodContext(), std::move(sincronizar));
+        co_await std::move(execucao);
+    } catch (...) {
+        if (self) ErrorDialog::show(this, std::current_exception());
+    }
+    c->setCancel(false);
+}
+
+QCoro::Task<> ConfiguracaoIFoodPage::limparCardapio() {
+    QPointer<ConfiguracaoIFoodPage> self(this);
+    const std::shared_ptr<ConfiguracaoIFoodController> c = controller_;
+    ConfirmDialogOptions opcoes;
+    opcoes.textConfirmButton = QStringLiteral("LIMPAR");
+    QCoro::Task<bool> pergunta =
+        ConfirmDialog::confirm(this, QStringLiteral("iFood"), QStringLiteral("Limpar todos os dados no iFood?"), opcoes);
+    if (!co_await std::move(pergunta) || !self) co_return;
+    try {
+        QCoro::Task<void> limpeza = LoadingDialog::inProgress(this, QStringLiteral("Limpando cardápio no iFood..."),
+                                                              [c](LoadingDialogController&) { c->limparBaseApi(); });
+        co_await std::move(limpeza);
+    } catch (...) {
+        if (self) ErrorDialog::show(this, std::current_exception());
+        co_return;
+    }
+    if (self) co_await SuccessDialog::ok(this, QStringLiteral("Cardápio excluído."));
 }
 
 QCoro::Task<std::optional<QString>> ConfiguracaoIFoodPage::escolherRestaurante(QPointer<QWidget> context,

@@ -17,8 +17,8 @@ class ScaffoldForm;
 
 // "iFood": the marketplace integration switched on (through the activation) or off, the
 // shop's status at the marketplace, the automatic acceptance of orders, the new-order alerts
-// and, with the centralised base active, the device that polls for orders. The menu's
-// synchronisation and clearing are offered by the menu's own screen.
+// and, with the centralised base active, the device that polls for orders; from here the
+// marketplace's menu is opened, sent or cleared.
 class ConfiguracaoIFoodPage : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ private:
     void montarDispositivos();
     QCoro::Task<> mudarHabilitado(bool valor);
     QCoro::Task<> reautorizar();
+    QCoro::Task<> sincronizarCardapio();
+    QCoro::Task<> limparCardapio();
 
     std::shared_ptr<ConfiguracaoIFoodController> controller_;
     ScaffoldForm* scaffold_;
@@ -44,7 +46,11 @@ private:
     QWidget* desabilitado_;
     QCheckBox* aceitar_;
     QLabel* textoAceitar_;
-    QPushButton* cardapio_;
+    struct EntradaMenu {
+        QPushButton* botao;
+        QPixmap (*icone)(int size, const QColor& color);
+    };
+    QList<EntradaMenu> menu_;
     QCheckBox* notificacao_;
     QCheckBox* avisoSonoro_;
     QCheckBox* avisoContinuo_;

@@ -9,11 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_controller.h"
-#include "app/modules/administrativo/dispositivo_cliente/repositories/dispositivo_cliente_repository_local.h"
-#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
-#include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
+#include "app/modules/integracoes/delivery/submodules/ifood/testdata/configuracao_ifood_rotas.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
 #include "app/shared/testdata/routed_screen_test.h"
@@ -22,29 +19,6 @@
 namespace configuracao_ifood_page_test {
 
 using json = nlohmann::ordered_json;
-
-class Configuracoes : public Module {
-public:
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::mount(QStringLiteral("/configuracao_ifood"), std::make_shared<ConfiguracaoIFoodModule>())};
-    }
-};
-
-// The settings services come from the root, as in the application.
-class Raiz : public Module {
-public:
-    std::vector<std::shared_ptr<Module>> imports() const override { return {std::make_shared<ConfiguracaoIFoodModule>()}; }
-    std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<DispositivoClienteService>([](Injector&) {
-                    return std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
-                }),
-                Bind::instance<AppController>(std::make_shared<AppController>())};
-    }
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/configuracoes"), std::make_shared<Configuracoes>())};
-    }
-};
 
 class Banco : public DatabaseTest {
 protected:
@@ -60,7 +34,7 @@ protected:
 // stand-in: the activation as the operator lives it.
 class ConfiguracaoIFoodPageTest : public RoutedScreenTest<Banco> {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<configuracao_ifood_rotas::Raiz>(); }
     void SetUp() override {
         RoutedScreenTest::SetUp();
         stand.ifood.setMerchants(json::array({{{"id", "m-1"}, {"name", "Loja Centro"}}, {{"id", "m-2"}, {"name", "Loja Sul"}}}));
@@ -145,6 +119,11 @@ TEST_F(ConfiguracaoIFoodPageTest, ActivatingPicksTheMerchantAmongTwoSavesAndStar
     EXPECT_EQ(salvo.accessToken, stand.ifood.accessToken());
     EXPECT_FALSE(app().pollingIFood().stopped());
     EXPECT_TRUE(ScreenTest::find<QCheckBox>(QStringLiteral("Notificação"))->isEnabled());
+
+    // Everything was saved: the screen is left without a question.
+    clicar(QStringLiteral("AppBarBack"));
+    EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfiguracaoIFoodPage")) == nullptr; }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("FormConfirmationWidgetRoute")), nullptr);
 }
 
 // A refused or unreadable answer keeps the dialog, its user code and the field; every attempt

@@ -1,6 +1,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
 
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
+#include "app/shared/utils/logger.h"
 
 void ConfiguracaoIFoodService::updateToken(const QString& accessToken, const QString& refreshToken) {
     gravarSomente({QStringLiteral("access_token"), QStringLiteral("refresh_token")}, [&](ConfiguracaoIFoodDto& config) {
@@ -9,6 +10,46 @@ void ConfiguracaoIFoodService::updateToken(const QString& accessToken, const QSt
         config.refreshToken = refreshToken;
         return true;
     });
+}
+
+void ConfiguracaoIFoodService::guardarTokenRenovado(const QString& substituido, const QString& accessToken,
+                                                    const QString& refreshToken) {
+    {
+        QMutexLocker lock(&tokenRenovadoMutex_);
+        // A renewal of a kept pair replaces it over the pair still stored.
+        const QString armazenado =
+            tokenRenovado_ && tokenRenovado_->refreshToken == substituido ? tokenRenovado_->substituido : substituido;
+        tokenRenovado_ = TokenRenovado{armazenado, accessToken, refreshToken};
+    }
+    updateToken(accessToken, refreshToken);
+    esquecerTokenRenovado(refreshToken);
+}
+
+ConfiguracaoIFoodDto ConfiguracaoIFoodService::comTokenRenovado(ConfiguracaoIFoodDto config) {
+    std::optional<TokenRenovado> renovado;
+    {
+        QMutexLocker lock(&tokenRenovadoMutex_);
+        renovado = tokenRenovado_;
+    }
+    if (!renovado) return config;
+    if (config.refreshToken != renovado->substituido) {
+        esquecerTokenRenovado(renovado->refreshToken);
+        return config;
+    }
+    try {
+        updateToken(renovado->accessToken, renovado->refreshToken);
+        esquecerTokenRenovado(renovado->refreshToken);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+    config.accessToken = renovado->accessToken;
+    config.refreshToken = renovado->refreshToken;
+    return config;
+}
+
+void ConfiguracaoIFoodService::esquecerTokenRenovado(const QString& refreshToken) {
+    QMutexLocker lock(&tokenRenovadoMutex_);
+    if (tokenRenovado_ && tokenRenovado_->refreshToken == refreshToken) tokenRenovado_.reset();
 }
 
 void ConfiguracaoIFoodService::setAceitarPedidoAutomaticamente(bool aceitar) {

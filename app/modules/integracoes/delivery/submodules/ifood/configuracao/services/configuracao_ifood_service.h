@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMutex>
 #include <functional>
+#include <optional>
 
 #include "app/modules/administrativo/sincronizacao/services/write_through_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/repositories/configuracao_ifood_repository_local.h"
@@ -20,6 +22,14 @@ public:
     // differs from the stored one. It reaches the cloud like any settings edit, so every device
     // of the shop keeps a working token. Throws ApiIFoodConfigurationException without settings.
     void updateToken(const QString& accessToken, const QString& refreshToken);
+    // Stores the pair a renewal of `substituido` gave. The marketplace spent that refresh token
+    // on the renewal, so the new pair is the only one that works from now on: when its write
+    // fails it is kept in memory, laid over the stored settings by `comTokenRenovado` and
+    // written by a later call, and the failure is thrown.
+    void guardarTokenRenovado(const QString& substituido, const QString& accessToken, const QString& refreshToken);
+    // `config` with the renewed pair that is not stored yet, after one more try to store it.
+    // A stored pair that moved on meanwhile (a new activation) drops the kept one.
+    ConfiguracaoIFoodDto comTokenRenovado(ConfiguracaoIFoodDto config);
     // The automatic acceptance of new orders, written alone and only when it changes, as the
     // token pair is; the other columns stay as another device may have left them.
     void setAceitarPedidoAutomaticamente(bool aceitar);
@@ -34,4 +44,13 @@ private:
     // Reads the settings, lets `mudar` change them (false: nothing to write), sends them
     // through the write-through hook and writes `columns` alone.
     void gravarSomente(const QStringList& columns, const std::function<bool(ConfiguracaoIFoodDto&)>& mudar);
+    void esquecerTokenRenovado(const QString& refreshToken);
+
+    struct TokenRenovado {
+        QString substituido;
+        QString accessToken;
+        QString refreshToken;
+    };
+    QMutex tokenRenovadoMutex_;
+    std::optional<TokenRenovado> tokenRenovado_;
 };

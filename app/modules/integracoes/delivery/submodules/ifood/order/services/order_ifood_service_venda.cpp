@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/config_taxa_servico/services/i_taxa_servico_service.h"
 #include "app/modules/cidade/repositories/cidade_repository_local.h"
 #include "app/modules/cliente/services/i_cliente_service.h"
+#include "app/modules/integracoes/delivery/services/limite_complementos.h"
 #include "app/modules/integracoes/delivery/services/linha_multissabor.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/enums/enum_order_ifood.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/order/services/order_ifood_service.h"
@@ -83,9 +84,14 @@ bool menorSemCaixa(const QString& a, const QString& b) {
 
 Itens itemSimples(const OrderItems& pedido, const ProdutoDto& produto, const Contexto& c) {
     const QString nome = pedido.name.value_or(QString());
+    const QList<OrderOptions> opcoes = pedido.options.value_or(QList<OrderOptions>());
+    // Each unit of an option's quantity becomes an add-on line of its own: counted first.
+    double linhas = 0;
+    for (const OrderOptions& opcao : opcoes) linhas += double(std::max<qint64>(opcao.quantity.value_or(0), 0));
+    LimiteComplementos::exigir(produto.descricao, 1, linhas);
     auto item = VendaItemStoreFactory::novo(produto, c.idVenda, double(pedido.quantity.value_or(0)));
     VendaItemStore::Complementos complementos;
-    for (const OrderOptions& opcao : pedido.options.value_or(QList<OrderOptions>())) {
+    for (const OrderOptions& opcao : opcoes) {
         std::optional<ProdComplementoItemDto> adicional;
         std::optional<ProdComplementoDto> grupo;
         const QString codigo = opcao.externalCode.value_or(QString());

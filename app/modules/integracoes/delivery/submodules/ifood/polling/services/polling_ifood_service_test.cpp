@@ -617,9 +617,10 @@ TEST_F(PollingIFoodServiceTest, AnUnreadableOrderIsQueuedAndThePollMovesPastIt) 
     EXPECT_EQ(db()->rawQuery(QStringLiteral("SELECT 1 FROM integracoes_pedido_error WHERE id_pedido = 'pedido-x'")).size(), 1);
 }
 
-// A pizza whose quantities would make more flavour items than any order holds is queued with the
-// reason before a single copy is made; the order is acknowledged on the next pass.
-TEST_F(PollingIFoodServiceTest, APizzaTooLargeIsQueuedAndThePollMovesPastIt) {
+// A line whose quantities would make more flavour items or add-on lines than any order holds is
+// queued with the reason before a single copy is made; the order is acknowledged on the next
+// pass.
+TEST_F(PollingIFoodServiceTest, ALineTooLargeIsQueuedAndThePollMovesPastIt) {
     VendaBancoFixture::inserir(*db(), "produto", {{"id_produto", "50"}, {"descricao", "Pizza"}, {"tipo_produto_composicao", 2},
                                                    {"forma_calculo_multissabor", 1}, {"codigo_produto", 50}});
     for (int i = 1; i <= 2; ++i) {
@@ -629,23 +630,37 @@ TEST_F(PollingIFoodServiceTest, APizzaTooLargeIsQueuedAndThePollMovesPastIt) {
                                    {{"id_prod_composicao_item", QString::number(i)}, {"id_produto_composto", "50"},
                                     {"id_produto_item", sabor}, {"qtd", 1}, {"data_hora_criado", "2026-01-01T00:00:00.000"}});
     }
+    const auto pizza = [](const char* id, qint64 unidades, qint64 doSegundoSabor) {
+        json pedido = IFoodServer::pedidoPizza(QString::fromLatin1(id), 2);
+        pedido["items"][0]["quantity"] = unidades;
+        pedido["items"][0]["options"][1]["quantity"] = doSegundoSabor;
+        return pedido;
+    };
+    const auto coxinha = [](const char* id, qint64 catupiry) {
+        json pedido = IFoodServer::pedido(Pedido::entregaDinheiro, QString::fromLatin1(id));
+        pedido["items"][0]["options"][0]["quantity"] = catupiry;
+        return pedido;
+    };
     const struct {
         const char* id;
-        qint64 unidades, doSegundoSabor;
+        json pedido;
         const char* motivo;
     } casos[] = {
-        {"pizzas", 1000000000, 1,
+        {"pizzas", pizza("pizzas", 1000000000, 1),
          "A quantidade do produto \"Pizza\" é grande demais: 1000000000 unidade(s) de 2 sabor(es). Um item multissabor "
          "aceita até 10000 sabores ao todo."},
-        {"sabores", 2, 1000000000,
+        {"sabores", pizza("sabores", 2, 1000000000),
          "A quantidade do produto \"Pizza\" é grande demais: 2 unidade(s) de 1000000001 sabor(es). Um item multissabor "
          "aceita até 10000 sabores ao todo."},
+        {"adicionais", coxinha("adicionais", 1000000000),
+         "O produto \"Coxinha\" veio com complementos demais: 1000000000 complemento(s) em 1 item(ns). Um produto do "
+         "pedido aceita até 10000 complementos ao todo."},
+        {"um-a-mais", coxinha("um-a-mais", 10001),
+         "O produto \"Coxinha\" veio com complementos demais: 10001 complemento(s) em 1 item(ns). Um produto do pedido "
+         "aceita até 10000 complementos ao todo."},
     };
     for (const auto& caso : casos) {
-        json pizza = IFoodServer::pedidoPizza(QString::fromLatin1(caso.id), 2);
-        pizza["items"][0]["quantity"] = caso.unidades;
-        pizza["items"][0]["options"][1]["quantity"] = caso.doSegundoSabor;
-        stand.ifood.setOrder(pizza);
+        stand.ifood.setOrder(caso.pedido);
         stand.ifood.postStatusEvent(QString::fromLatin1(IFoodServer::kMerchantId), QString::fromLatin1(caso.id),
                                     QStringLiteral("PLACED"));
     }

@@ -73,9 +73,14 @@ TEST_F(IFoodHelperTest, AFinishedRunListsItsFailuresAndAnyOtherFailurePassesOn) 
         co_return;
     };
     QString detalhes;
+    QString titulo;
+    bool copiavel = false;
     ScreenTest::whenShown(QStringLiteral("btn detalhes sincronizacao ifood"), [&](QWidget* botaoDetalhes) {
-        ScreenTest::whenShown(QStringLiteral("InfoDialog"), [&](QWidget*) {
+        ScreenTest::whenShown(QStringLiteral("InfoDialog"), [&](QWidget* dialogo) {
             detalhes = mensagemMostrada();
+            titulo = dialogo->findChild<QLabel*>(QStringLiteral("DialogTitle"))->text();
+            copiavel = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->textInteractionFlags().testFlag(
+                Qt::TextSelectableByMouse);
             Navigator::instance().popRoute(true);
             ScreenTest::whenShown(QStringLiteral("btn ok sincronizacao ifood"), [](QWidget* ok) { ScreenTest::click(ok); });
         });
@@ -83,6 +88,8 @@ TEST_F(IFoodHelperTest, AFinishedRunListsItsFailuresAndAnyOtherFailurePassesOn) 
     });
     ScreenTest::await(IFoodHelper::executarSincronizacaoIFood(page(), cancelar, context, sincronizar));
     EXPECT_EQ(detalhes, QStringLiteral("Produtos com erro de sincronização:\nPizza grande\nPizza média"));
+    EXPECT_EQ(titulo, QStringLiteral("Cardápio sincronizado com erros."));
+    EXPECT_TRUE(copiavel) << "the operator copies the list";
 
     std::function<QCoro::Task<>()> falha = []() -> QCoro::Task<> {
         throw AppException(QStringLiteral("Configuração do iFood não realizada."));

@@ -13,9 +13,10 @@
 namespace info_sincronizacao_ifood_concluida_dialog {
 namespace {
 
+// The failures as text the operator can copy.
 QCoro::Task<> detalhes(QPointer<QWidget> context, QString texto) {
     if (!context) co_return;
-    co_await InfoDialog::ok(context, std::move(texto), QString());
+    co_await InfoDialog::ok(context, std::move(texto), QStringLiteral("Cardápio sincronizado com erros."), true);
 }
 
 }  // namespace

@@ -16,21 +16,23 @@ std::shared_ptr<SincronizacaoIFoodService> SincronizacaoIFoodService::criar(
     std::function<std::shared_ptr<SqliteDatabase>()> banco, std::shared_ptr<ConfiguracaoIFoodService> configuracao,
     std::shared_ptr<ProdutoService> produtos, std::shared_ptr<ProdGrupoService> grupos, std::shared_ptr<ProdFotoService> fotos,
     std::shared_ptr<ProdComplementoRepositoryLocal> complementos,
-    std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens) {
+    std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens,
+    std::shared_ptr<ProdComposicaoItemService> composicaoItens) {
     Servicos s;
     s.banco = std::move(banco);
     s.configuracao = configuracao;
     s.produtosIFood = std::make_shared<ProdutoIFoodService>(configuracao, produtos,
                                                             std::make_shared<ItemIFoodService>(configuracao), std::move(fotos));
-    s.categorias = std::make_shared<CategoriaIFoodService>(configuracao, std::move(grupos));
+    s.categorias = std::make_shared<CategoriaIFoodService>(configuracao, grupos);
     s.complementosIFood = std::make_shared<ComplementoIFoodService>(
         configuracao, complementos, std::make_shared<ItemComplementoIFoodService>(configuracao, complementoItens, s.produtosIFood));
-    s.worker = std::make_shared<SyncIFoodWorker>(configuracao, s.categorias, s.produtosIFood, s.complementosIFood);
+    s.pizzasIFood = std::make_shared<ProdutoPizzaIFoodService>(configuracao, produtos, composicaoItens, std::move(grupos));
+    s.worker = std::make_shared<SyncIFoodWorker>(configuracao, s.categorias, s.produtosIFood, s.complementosIFood, s.pizzasIFood);
     s.grupos = std::make_shared<ProdGrupoRepositoryLocal>();
     s.produtos = std::make_shared<ProdutoRepositoryLocal>();
     s.complementos = std::move(complementos);
     s.complementoItens = std::move(complementoItens);
-    s.pizzasIFood = std::make_shared<ProdutoPizzaIFoodService>(configuracao, std::move(produtos));
+    s.composicaoItens = std::move(composicaoItens);
     s.versao = std::make_shared<VersaoIFoodService>(configuracao);
     s.catalogos = std::make_shared<CatalogIFoodService>(configuracao);
     return std::make_shared<SincronizacaoIFoodService>(std::move(s));
@@ -69,6 +71,8 @@ void SincronizacaoIFoodService::executar(SincronizacaoIFoodContext& context) con
     if (s_.versao->atual() != QLatin1String("v2")) throw ApiIFoodCatalogOutdatedVersion();
     sincronizarGrupos(rows);
     verificarCancelamento(context);
+    sincronizarSubgrupos(rows, context);
+    verificarCancelamento(context);
     sincronizarProdutos(rows, context);
 }
 
@@ -78,6 +82,68 @@ void SincronizacaoIFoodService::sincronizarGrupos(const QList<SincronizacaoIFood
         if (std::optional<ProdGrupoDto> grupo = s_.grupos->getById(row.idEntidade, true)) s_.worker->syncCategoria(*grupo);
         deletar(row);
     }
+}
+
+void SincronizacaoIFoodService::sincronizarSubgrupos(const QList<SincronizacaoIFoodDto>& rows,
+                                                     SincronizacaoIFoodContext& context) const {
+    for (const SincronizacaoIFoodDto& row : rows) {
+        if (row.nomeEntidade != SincronizacaoIFoodDto::kProdSubgrupo) continue;
+        verificarCancelamento(context);
+        ReadOptions<ProdGrupoDto> onde;
+        onde.where = QStringLiteral("prod_subgrupo.id_prod_subgrupo = ?");
+        onde.whereArgs = {row.idEntidade};
+        onde.deleted = true;
+        std::optional<ProdSubgrupoDto> subgrupo;
+        const QList<ProdGrupoDto> grupos = s_.grupos->getAll(onde);
+        if (!grupos.isEmpty())
+            for (const ProdSubgrupoDto& s : grupos.first().prodSubgrupos)
+                if (s.base && s.base->id == row.idEntidade) subgrupo = s;
+        if (subgrupo) sincronizarSubgrupo(*subgrupo, context);
+        s_.produtosIFood->limparIdsPizzaInutilizados();
+        deletar(row);
+    }
+}
+
+void SincronizacaoIFoodService::sincronizarSubgrupo(ProdSubgrupoDto& subgrupo, SincronizacaoIFoodContext& context) const {
+    // A category the marketplace no longer has is gone already.
+    const auto excluirCategoria = [this](const QString& id) {
+        try {
+            s_.categorias->deleteInApi(id);
+        } catch (const ApiIFoodException& e) {
+            if (e.statusCode() != 404) throw;
+        }
+    };
+    // A category without its pizza's product is a pizza half made: it goes, and the pizza is made anew.
+    if (!subgrupo.idProdSubgrupoIFood.trimmed().isEmpty() && subgrupo.idItemProductPizzaIFood.trimmed().isEmpty()) {
+        excluirCategoria(subgrupo.idProdSubgrupoIFood);
+        subgrupo.limparIdsIFood();
+    }
+    QList<ProdutoDto> produtos;
+    if (subgrupo.base && !subgrupo.base->isDeleted()) {
+        ReadOptions<ProdutoDto> onde;
+        onde.where = QStringLiteral("produto.id_prod_subgrupo = ? AND produto.tipo_produto_composicao = ? AND "
+                                    "produto.vendido_no_ifood = ?");
+        onde.whereArgs = {subgrupo.base->id, 2, 1};
+        produtos = s_.produtos->getAll(onde);
+    }
+    if (produtos.isEmpty()) {
+        if (!subgrupo.idProdSubgrupoIFood.trimmed().isEmpty()) excluirCategoria(subgrupo.idProdSubgrupoIFood);
+        return;
+    }
+    for (ProdutoDto& produto : produtos)
+        if (produto.multissabor && produto.base)
+            produto.multissabor->produtosComposicao = s_.composicaoItens->getByProdutoComposicao(produto.base->id);
+    const QList<ProdComplementoDto> complementos = s_.complementos->getByIdSubgrupo(subgrupo.base->id);
+    const auto doTipo = [&](EnumTipoComplemento tipo) {
+        for (const ProdComplementoDto& complemento : complementos)
+            if (complemento.tipoComplemento == tipo) return complemento;
+        throw AppException(QStringLiteral("É necessário cadastrar pelo menos um complemento do tipo \"%1\" para o subgrupo \"%2\" "
+                                          "sincronizar os multissabores no iFood.")
+                               .arg(EnumTipoComplementoHelper::displayName(tipo), subgrupo.descricao));
+    };
+    const ProdComplementoDto massa = doTipo(EnumTipoComplemento::massa);
+    const ProdComplementoDto borda = doTipo(EnumTipoComplemento::borda);
+    context.errosSincronizacao << s_.worker->syncPizza(borda, massa, produtos, subgrupo);
 }
 
 void SincronizacaoIFoodService::sincronizarProdutos(const QList<SincronizacaoIFoodDto>& rows,

@@ -21,7 +21,7 @@ public:
 };
 
 // Works off the queue of menu changes: groups first (the categories the rest need), then the
-// products with their add-on groups, one request at a time, each queue row deleted once its
+// subgroups' pizzas, then the products with their add-on groups, one request at a time, each queue row deleted once its
 // entity was sent, so a run that fails or is stopped leaves exactly what is still to send.
 // Blocking: run it on a worker; the operator's cancel is read between rows and steps.
 class SincronizacaoIFoodService : public ISincronizacaoIFoodService {
@@ -34,6 +34,7 @@ public:
         std::shared_ptr<ProdutoRepositoryLocal> produtos;
         std::shared_ptr<ProdComplementoRepositoryLocal> complementos;
         std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens;
+        std::shared_ptr<ProdComposicaoItemService> composicaoItens;
         std::shared_ptr<ProdutoIFoodService> produtosIFood;
         std::shared_ptr<ProdutoPizzaIFoodService> pizzasIFood;
         std::shared_ptr<CategoriaIFoodService> categorias;
@@ -50,7 +51,8 @@ public:
         std::function<std::shared_ptr<SqliteDatabase>()> banco, std::shared_ptr<ConfiguracaoIFoodService> configuracao,
         std::shared_ptr<ProdutoService> produtos, std::shared_ptr<ProdGrupoService> grupos,
         std::shared_ptr<ProdFotoService> fotos, std::shared_ptr<ProdComplementoRepositoryLocal> complementos,
-        std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens);
+        std::shared_ptr<ProdComplementoItemRepositoryLocal> complementoItens,
+        std::shared_ptr<ProdComposicaoItemService> composicaoItens);
 
     int quantidadeItensParaSincronizar() const override;
     // One run. A catalogue the marketplace no longer knows is replaced by the merchant's first
@@ -63,6 +65,10 @@ public:
     void limparBase() const override;
 
     void sincronizarGrupos(const QList<SincronizacaoIFoodDto>& rows) const;
+    // Each queued subgroup's pizza, or its withdrawal when it has nothing left to sell there; a
+    // pizza the marketplace refused for a conflict, a failure of its own or a concurrent change
+    // adds its text to the context's errors and leaves the queue like the others.
+    void sincronizarSubgrupos(const QList<SincronizacaoIFoodDto>& rows, SincronizacaoIFoodContext& context) const;
     void sincronizarProdutos(const QList<SincronizacaoIFoodDto>& rows, const SincronizacaoIFoodContext& context) const;
 
 private:
@@ -70,6 +76,7 @@ private:
     void limpar() const;
     // Stores the merchant's first catalogue in the settings, when there are settings.
     void escolherPrimeiroCatalogo() const;
+    void sincronizarSubgrupo(ProdSubgrupoDto& subgrupo, SincronizacaoIFoodContext& context) const;
     void deletar(const SincronizacaoIFoodDto& row) const;
     static void verificarCancelamento(const SincronizacaoIFoodContext& context);
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/sincronizacao_ifood_fixture.h"
 #include "app/shared/exceptions/operation_canceled_exception.h"
 
@@ -222,24 +219,8 @@ TEST_F(SincronizacaoIFoodServiceTest, CancelStopsBetweenProducts) {
     const ProdutoDto primeiro = produtoVendido("Primeiro", 10);
     const ProdutoDto segundo = produtoVendido("Segundo", 12);
     ASSERT_EQ(fila().size(), 2);
-    stand.ifood.reterProxima("POST", QStringLiteral("catalog/v2.0/merchants/%1/products").arg(IFoodServer::kMerchantId));
-
-    std::exception_ptr falha;
-    std::thread worker([&] {
-        try {
-            service.sincronizar(context);
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    });
-    QDeadlineTimer deadline(30000);
-    while (stand.server.heldAnswers() == 0 && !deadline.hasExpired()) {
-        QCoreApplication::sendPostedEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    context.cancelado = true;
-    stand.server.releaseHeldAnswers();
-    worker.join();
+    const std::exception_ptr falha =
+        cancelarDuranteResposta("POST", QStringLiteral("catalog/v2.0/merchants/%1/products").arg(IFoodServer::kMerchantId));
     ASSERT_TRUE(falha);
     EXPECT_THROW(std::rethrow_exception(falha), OperationCanceledException);
     EXPECT_FALSE(idIFoodDoProduto(primeiro.base->id).isEmpty());

@@ -18,11 +18,13 @@ QList<QPair<QString, QString>> variaveis(const QString& optionGroupId, const QSt
 SyncIFoodWorker::SyncIFoodWorker(std::shared_ptr<ConfiguracaoIFoodService> configuracao,
                                  std::shared_ptr<CategoriaIFoodService> categorias,
                                  std::shared_ptr<ProdutoIFoodService> produtos,
-                                 std::shared_ptr<ComplementoIFoodService> complementos, ApiIFood::Limites limites)
+                                 std::shared_ptr<ComplementoIFoodService> complementos,
+                                 std::shared_ptr<ProdutoPizzaIFoodService> pizzas, ApiIFood::Limites limites)
     : ApiSincronizacaoIFoodService(std::move(configuracao), limites),
       categorias_(std::move(categorias)),
       produtos_(std::move(produtos)),
-      complementos_(std::move(complementos)) {}
+      complementos_(std::move(complementos)),
+      pizzas_(std::move(pizzas)) {}
 
 void SyncIFoodWorker::syncProduto(ProdutoDto& produto) const {
     if (produto.prodGrupo.idProdGrupoIFood.trimmed().isEmpty()) categorias_->sincronizar(produto.prodGrupo);

@@ -8,6 +8,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_exceptions.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_interceptor.h"
 #include "app/shared/time/espera_no_relogio.h"
+#include "app/shared/utils/logger.h"
 #include "pkg_utils/utils/deployment_settings.h"
 
 namespace api_ifood {
@@ -150,7 +151,7 @@ ApiIFood::ApiIFood(std::shared_ptr<ConfiguracaoIFoodService> configuracao, Limit
 ConfiguracaoIFoodDto ApiIFood::getAuthConfig() const {
     std::optional<ConfiguracaoIFoodDto> config = configuracao_->get();
     if (!config) throw ApiIFoodConfigurationException();
-    return *config;
+    return configuracao_->comTokenRenovado(std::move(*config));
 }
 
 nlohmann::ordered_json ApiIFood::execute(ApiIFoodMethod method, const QString& path,
@@ -230,7 +231,12 @@ ApiIFoodToken ApiIFood::renovar(const QString& tokenRecusado) const {
 
 ApiIFoodToken ApiIFood::refreshToken(const ConfiguracaoIFoodDto& config) const {
     const ApiIFoodToken token = ApiIFoodToken::refresh(config.refreshToken);
-    configuracao_->updateToken(token.accessToken, token.refreshToken);
+    try {
+        configuracao_->guardarTokenRenovado(config.refreshToken, token.accessToken, token.refreshToken);
+    } catch (const std::exception& e) {
+        // The pair stays in memory and goes out on the next requests; a later one stores it.
+        Logger::saveLogFile(e);
+    }
     return token;
 }
 

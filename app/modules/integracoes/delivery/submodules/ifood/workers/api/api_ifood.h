@@ -78,7 +78,8 @@ public:
 
     // The stored settings; ApiIFoodConfigurationException without them.
     ConfiguracaoIFoodDto getAuthConfig() const;
-    // A new pair for the settings' refresh token, stored before it is returned.
+    // A new pair for the settings' refresh token, stored before it is returned; when the write
+    // fails (logged) the pair is kept in memory and sent by the next requests until one stores it.
     ApiIFoodToken refreshToken(const ConfiguracaoIFoodDto& config) const;
 
 private:

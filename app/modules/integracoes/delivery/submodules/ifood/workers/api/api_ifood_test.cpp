@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -80,20 +81,29 @@ TEST_F(ApiIFoodTest, PathVariablesAreOnePercentEncodedSegment) {
 }
 
 // Each transient failure waits 2, 4 and 8 s on the clock before the next attempt; the fourth
-// ends with the time-out message.
+// ends with the time-out message. An answer that never comes is held, not late: a late one
+// would race the time-out on a loaded machine. Failures answered at once get the usual time-out,
+// so none can expire before the stand-in has even read the request.
 TEST_F(ApiIFoodTest, TransientFailuresAreRetriedFourTimesThenTimeOut) {
-    LoopbackResponse atrasada = LoopbackResponse::of(200, "[]");
-    atrasada.delayMs = 1000;
-    const QList<LoopbackResponse> falhas[] = {{LoopbackResponse::of(503)}, {LoopbackResponse::of(429)}, {atrasada}};
-    for (const QList<LoopbackResponse>& falha : falhas) {
-        stand.ifood.script("GET", kMerchants.mid(1), falha);
-        ApiIFood rapida(configuracao, {1000, 300});
+    LoopbackResponse retida = LoopbackResponse::of(200, "[]");
+    retida.held = true;
+    const struct {
+        LoopbackResponse falha;
+        ApiIFood::Limites limites;
+    } casos[] = {
+        {LoopbackResponse::of(503), ApiIFood::kLimites},
+        {LoopbackResponse::of(429), ApiIFood::kLimites},
+        {retida, {1000, 2000}},
+    };
+    for (const auto& caso : casos) {
+        stand.ifood.script("GET", kMerchants.mid(1), {caso.falha});
+        ApiIFood rapida(configuracao, caso.limites);
         const qsizetype antes = stand.ifood.requestsTo().size();
         QString texto;
         const QList<qint64> esperas = noRelogio([&] { texto = textoDe([&] { rapida.execute(ApiIFoodMethod::get, kMerchants); }); });
-        EXPECT_EQ(texto, "Tempo limite de resposta foi excedido.") << falha.first().status;
-        EXPECT_EQ(esperas, (QList<qint64>{2000, 4000, 8000})) << falha.first().status;
-        EXPECT_EQ(stand.ifood.requestsTo().size() - antes, 4) << falha.first().status;
+        EXPECT_EQ(texto, "Tempo limite de resposta foi excedido.") << caso.falha.status;
+        EXPECT_EQ(esperas, (QList<qint64>{2000, 4000, 8000})) << caso.falha.status;
+        EXPECT_EQ(stand.ifood.requestsTo().size() - antes, 4) << caso.falha.status;
     }
 }
 
@@ -103,6 +113,16 @@ TEST_F(ApiIFoodTest, ATransientFailureThenAnAnswerReturnsIt) {
     const QList<qint64> esperas = noRelogio([&] { merchants = api.execute(ApiIFoodMethod::get, kMerchants); });
     EXPECT_EQ(merchants.at(0).at("id"), IFoodServer::kMerchantId);
     EXPECT_EQ(esperas, (QList<qint64>{2000, 4000}));
+}
+
+// A worker that never ends stops the run with the reason once the helper's bound has passed,
+// never a hang until the test runner's time-out.
+TEST(IFoodTesteTest, AStuckWorkerStopsTheRunWithTheReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::function<void()> preso = [] {
+        for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    EXPECT_DEATH(noRelogio(preso, 50), "did not end within 50 ms");
 }
 
 // A refused token is renewed once: both new tokens are stored (sealed) and the request goes
@@ -140,6 +160,43 @@ TEST_F(ApiIFoodTest, AFailedRefreshStoresNothing) {
         EXPECT_EQ(e.text(), "Unauthorized - spent");
     }
     EXPECT_EQ(db()->rawQuery("SELECT access_token FROM config_ifood").first().first().toString(), antes);
+}
+
+// The marketplace spends the old refresh token on a renewal: a pair whose write failed is the
+// only one that works, so it goes out on the next requests (no second renewal, which the spent
+// token would lose) and is stored by the first call after the database takes writes again.
+TEST_F(ApiIFoodTest, ARenewedPairThatCouldNotBeStoredIsKeptUntilStored) {
+    db()->execute("CREATE TRIGGER config_ifood_sem_escrita BEFORE UPDATE ON config_ifood "
+                  "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    stand.ifood.expirar(1);
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    EXPECT_EQ(stand.ifood.refreshes(), 1);
+    EXPECT_NE(ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).get()->accessToken,
+              stand.ifood.accessToken());
+
+    for (int chamada = 0; chamada < 2; ++chamada) {
+        EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)") << chamada;
+        EXPECT_EQ(stand.ifood.requestsTo().last().header("Authorization"), "Bearer " + stand.ifood.accessToken().toUtf8());
+    }
+    EXPECT_EQ(stand.ifood.refreshes(), 1);
+
+    // The kept pair expires before the database takes writes again: its own renewal is kept
+    // over the same stored pair.
+    stand.ifood.expirar(1);
+    for (int chamada = 0; chamada < 2; ++chamada) {
+        EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)") << chamada;
+        EXPECT_EQ(stand.ifood.requestsTo().last().header("Authorization"), "Bearer " + stand.ifood.accessToken().toUtf8());
+    }
+    EXPECT_EQ(stand.ifood.refreshes(), 2);
+
+    db()->execute("DROP TRIGGER config_ifood_sem_escrita");
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    const ConfiguracaoIFoodDto stored = *ConfiguracaoIFoodService(std::make_shared<ConfiguracaoIFoodRepositoryLocal>()).get();
+    EXPECT_EQ(stored.accessToken, stand.ifood.accessToken());
+    EXPECT_EQ(stored.refreshToken, stand.ifood.refreshToken());
+    stand.ifood.expirar(1);
+    EXPECT_EQ(textoDe([&] { api.execute(ApiIFoodMethod::get, kMerchants); }), "(sem falha)");
+    EXPECT_EQ(stand.ifood.refreshes(), 3);
 }
 
 // Two calls refused at once share one refresh: the marketplace spends a refresh token at its

@@ -1,0 +1,215 @@
+#include "app/modules/administrativo/catalogo_online/pages/whatsapp/config_whatsapp_page.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/app_controller.h"
+#include "app/modules/administrativo/catalogo_online/pages/whatsapp/components/whatsapp_qr_code_box.h"
+#include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
+#include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
+#include "app/shared/components/navigation/navigator.h"
+#include "app/shared/router/injector.h"
+#include "app/shared/testdata/routed_screen_test.h"
+#include "app/shared/time/testdata/manual_clock.h"
+#include "app/testdata/app_database_test.h"
+#include "pkg_utils/http/http_client.h"
+#include "testing/barcode_reader.h"
+#include "testing/scoped_environment_variable.h"
+#include "testing/stand_ins/oskel_api/oskel_api_server.h"
+#include "testing/stand_ins/whatsapp/whatsapp_gateway_server.h"
+#include "testing/test_deployment_settings.h"
+
+namespace config_whatsapp_page_test {
+
+// The service over the gateway's double and the page at the hub's path for it.
+class Raiz : public Module {
+public:
+    std::vector<Binding> binds() const override {
+        return {Bind::lazySingleton<ConfigWhatsAppService>(As<IConfigWhatsAppService>{}, [](Injector&) {
+                    return std::make_shared<ConfigWhatsAppService>(
+                        std::make_shared<ConfigWhatsAppRepository>(), nullptr,
+                        WhatsAppApi([] { return QString::fromLatin1(WhatsAppGatewayServer::kNomeAplicacao); }, 3000));
+                }),
+                Bind::instance<AppController>(std::make_shared<AppController>())};
+    }
+    std::vector<ModuleRoute> routes() const override {
+        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
+                ModuleRoute::mount(QStringLiteral("/configuracoes/catalogo_online_menu_digital/config_whatsapp_route"),
+                                   std::make_shared<ConfigWhatsAppModule>())};
+    }
+};
+
+class ConfigWhatsAppPageTest : public RoutedScreenTest<AppDatabaseTest> {
+protected:
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+
+    void SetUp() override {
+        RoutedScreenTest::SetUp();
+        TestDeploymentSettings::install();
+        HttpClient::trustCertificateAuthorities(server.certificateAuthorityPem());
+        address.set(gateway.url().toUtf8());
+        admin.set(WhatsAppGatewayServer::kTokenAdministrador);
+    }
+
+    ConfigWhatsAppPage* abrir() {
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/catalogo_online_menu_digital/config_whatsapp_route/"));
+        auto* page = ScreenTest::shownWhen<ConfigWhatsAppPage>(QStringLiteral("ConfigWhatsAppPage"));
+        if (page) ScreenTest::settle();
+        if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")))
+            for (const QLabel* texto : erro->findChildren<QLabel*>()) ADD_FAILURE() << texto->text().toStdString();
+        return page;
+    }
+    static QString textoDe(const QString& chave) {
+        auto* label = ScreenTest::find<QLabel>(chave);
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    static bool visivel(const QString& chave) {
+        QWidget* w = ScreenTest::find(chave);
+        return w && w->isVisible();
+    }
+    static WhatsAppQrCodeBox* qrBox() { return ScreenTest::find<WhatsAppQrCodeBox>(QStringLiteral("QR Code WhatsApp")); }
+    // What zxing reads in the QR box as the screen draws it.
+    static QStringList lidoNaTela(const QString& foto) {
+        ScreenTest::saveScreenshot(foto);
+        QStringList textos;
+        for (const CodigoLido& c : lerCodigos(qrBox()->grab().toImage())) textos << c.texto;
+        return textos;
+    }
+    void ligar(ConfigWhatsAppPage* page) {
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Habilitar")));
+        ASSERT_TRUE(page->controller().habilitadoNoCatalogo());
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return relogio.pending() > 0; }));
+        relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+        ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+        ScreenTest::settle();
+    }
+    void tick() {
+        const qsizetype antes = gateway.requestsTo(QStringLiteral("session/qr")).size();
+        relogio.advance(ConfigWhatsAppService::kIntervaloPollingMs);
+        ASSERT_TRUE(ScreenTest::waitFor([&] { return gateway.requestsTo(QStringLiteral("session/qr")).size() > antes; }));
+        ScreenTest::settle();
+    }
+
+    ManualClock relogio;
+    OskelApiServer server;
+    WhatsAppGatewayServer gateway{server};
+    ScopedEnvironmentVariable address{WhatsAppApi::kBaseUrlSetting};
+    ScopedEnvironmentVariable admin{WhatsAppApi::kTokenAdministradorSetting};
+};
+
+// The first visit stores a new user; the switch gives the shimmer, then a QR code the phone can
+// read off the screen, a new one at each tick, and once scanned "WhatsApp conectado" with
+// "DESCONECTAR", stored at once.
+TEST_F(ConfigWhatsAppPageTest, TheSwitchShowsAReadableQrCodeUntilThePhoneScansIt) {
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp desativado"));
+    EXPECT_FALSE(visivel(QStringLiteral("QR Code WhatsApp")));
+    const std::optional<ConfigWhatsAppDto> primeiro = ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr,
+                                                                            WhatsAppApi({})).get();
+    ASSERT_TRUE(primeiro) << "a first visit stores the new user before any attempt";
+    EXPECT_EQ(primeiro->externalId, QStringLiteral("U-1"));
+    const QString token = primeiro->token;
+    EXPECT_EQ(gateway.tokens(), QStringList{token});
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Habilitar")));
+    EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp habilitado"));
+    ASSERT_TRUE(visivel(QStringLiteral("QR Code WhatsApp")));
+    EXPECT_TRUE(qrBox()->carregando()) << "the shimmer until the first image";
+    ScreenTest::saveScreenshot(QStringLiteral("config_whatsapp_shimmer"));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return relogio.pending() > 0; }));
+    relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+    ScreenTest::settle();
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_qr_code")), QStringList{WhatsAppGatewayServer::textoDoQrCode(token, 1)});
+    tick();
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_qr_code_2")), QStringList{WhatsAppGatewayServer::textoDoQrCode(token, 2)});
+
+    gateway.escanear(token);
+    tick();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("DESCONECTAR")); }));
+    EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp conectado"));
+    EXPECT_FALSE(visivel(QStringLiteral("QR Code WhatsApp")));
+    ScreenTest::saveScreenshot(QStringLiteral("config_whatsapp_conectado"));
+    ScreenTest::settle();
+    EXPECT_TRUE(ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr, WhatsAppApi({})).get()->habilitadoNoCatalogo)
+        << "a linked phone is stored at once";
+    EXPECT_EQ(relogio.pending(), 0);
+}
+
+// "DESCONECTAR" removes the linked user from the gateway, registers a new one under a new
+// token, stores both, and shows a QR code of the new user.
+TEST_F(ConfigWhatsAppPageTest, DisconnectingReplacesTheTokenAndUserAndShowsTheNewUsersQrCode) {
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    const QString antigo = page->controller().config().token();
+    ligar(page);
+    gateway.escanear(antigo);
+    tick();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return visivel(QStringLiteral("DESCONECTAR")); }));
+    ScreenTest::settle();
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("DESCONECTAR")));
+    QWidget* pergunta = ScreenTest::shownWhen(QStringLiteral("ConfirmDialog"));
+    ASSERT_NE(pergunta, nullptr);
+    QAbstractButton* confirmar = nullptr;
+    for (QAbstractButton* b : pergunta->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == QStringLiteral("DESCONECTAR")) confirmar = b;
+    ASSERT_NE(confirmar, nullptr);
+    ScreenTest::click(confirmar);
+
+    // The new attempt starts once the disconnection is stored: its session, then its pause.
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        return gateway.requestsTo(QStringLiteral("session/connect")).size() == 2 && relogio.pending() > 0;
+    }));
+    const std::optional<ConfigWhatsAppDto> guardado =
+        ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr, WhatsAppApi({})).get();
+    ASSERT_TRUE(guardado);
+    EXPECT_NE(guardado->token, antigo);
+    EXPECT_EQ(guardado->externalId, QStringLiteral("U-2"));
+    EXPECT_EQ(gateway.tokens(), QStringList{guardado->token}) << "the old user is gone, the new one registered";
+    EXPECT_EQ(page->controller().config().token(), guardado->token);
+    EXPECT_FALSE(visivel(QStringLiteral("DESCONECTAR")));
+
+    relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+    ScreenTest::settle();
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_apos_desconectar")),
+              QStringList{WhatsAppGatewayServer::textoDoQrCode(guardado->token, 2)});
+}
+
+// The gateway losing the session blurs the QR code under "Atualizar", which tries again; and
+// once the page is gone the gateway hears nothing more.
+TEST_F(ConfigWhatsAppPageTest, ALostSessionBlursTheQrCodeAndAClosedPageSendsNothingMore) {
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    ligar(page);
+    gateway.scriptOnce("GET", QStringLiteral("session/qr"), {WhatsAppGatewayServer::erro(500, QStringLiteral("no session"))});
+    tick();
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().erro(); }));
+    ASSERT_TRUE(visivel(QStringLiteral("Atualizar")));
+    EXPECT_TRUE(lidoNaTela(QStringLiteral("config_whatsapp_sem_sessao")).isEmpty()) << "blurred past reading";
+    EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp habilitado"));
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Atualizar")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] { return relogio.pending() > 0; }));
+    relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+    ScreenTest::settle();
+    EXPECT_FALSE(visivel(QStringLiteral("Atualizar")));
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_atualizado")).size(), 1);
+
+    Navigator::instance().popRoute();
+    ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfigWhatsAppPage")) == nullptr; }));
+    ScreenTest::settle();
+    const qsizetype pedidos = gateway.requestsTo().size();
+    relogio.advance(4 * ConfigWhatsAppService::kIntervaloPollingMs);
+    ScreenTest::settle();
+    EXPECT_EQ(gateway.requestsTo().size(), pedidos);
+    EXPECT_EQ(relogio.pending(), 0);
+}
+
+}  // namespace config_whatsapp_page_test
