@@ -248,8 +248,16 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
         if (!self) co_return;
         delivery->setIdPedidoAppEntregador(QString());
         delivery->setStatusRovix(std::nullopt);
-        auto semApp = std::make_shared<VendaDto>(pedido->toDto());
-        std::function<void()> esquecer = [vendas, semApp] { vendas->updatePedidoAppEntregadorLocal(*semApp); };
+        // The stored driver stays until the change is saved: only the app's order is forgotten.
+        std::function<void()> esquecer = [vendas, idVenda = pedido->base().id] {
+            std::optional<VendaDto> semApp = vendas->getById(idVenda);
+            if (!semApp) throw AppException(QStringLiteral("Pedido não encontrado."));
+            if (semApp->delivery) {
+                semApp->delivery->idPedidoAppEntregador.clear();
+                semApp->delivery->statusRovix.reset();
+            }
+            vendas->updatePedidoAppEntregadorLocal(*semApp);
+        };
         QCoro::Task<> esquecimento = delivery_controller::noTrabalhador(std::move(esquecer));
         co_await std::move(esquecimento);
         if (!self) co_return;

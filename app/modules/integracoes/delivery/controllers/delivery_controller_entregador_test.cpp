@@ -247,16 +247,19 @@ TEST_F(DeliveryEntregadorTest, AnAppIdTheBaseCannotStoreIsKeptOnThisDevice) {
             EXPECT_TRUE(appEntregador.app.pedido(doApp).has_value());
             EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, doApp);
             EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+            ASSERT_TRUE(gravada->entregador.has_value()) << "the row names whose app order it is";
+            EXPECT_EQ(gravada->entregador->nome, "Ana");
         } else {
             ASSERT_EQ(appEntregador.app.removidos().size(), removidos + 1) << "taken back from the app";
             EXPECT_TRUE(p->delivery()->idPedidoAppEntregador().isEmpty());
             EXPECT_TRUE(gravada->delivery->idPedidoAppEntregador.isEmpty());
         }
 
-        // The board closed and opened again: the order as stored, with its driver (kept on screen only).
+        // The board closed and opened again: the order as stored; taken back, with its driver
+        // again (chosen at the step, never stored).
         controller = novoController(vendas);
         const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
-        lido->setEntregador(p->entregador());
+        if (!caso.linhaGravavel) lido->setEntregador(p->entregador());
         const int enviados = pedidosAoApp();
         aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
         EXPECT_EQ(statusGravado(*lido), EnumDeliveryPedidoStatus::saiuParaEntrega);

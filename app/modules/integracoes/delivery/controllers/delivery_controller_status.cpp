@@ -38,7 +38,8 @@ bool appJaTemOPedido(const VendaDeliveryStore* d) {
            (d->statusRovix() == EnumStatusEntregaRovix::pendente || d->statusRovix() == EnumStatusEntregaRovix::aceito);
 }
 
-// Keeps on this device's row the new app id of an order whose save failed: a board read again
+// Keeps on this device's row the new app id of an order whose save failed, with the driver it was
+// handed to (maybe chosen at this step, so not stored yet): a board read again
 // (even after the program closed) then knows the app holds it and hands it over no second time,
 // and the next save carries the id to the centralised base. The order stays in the app: with the
 // base, a save that failed by a lost answer may have been stored there with the id, which a

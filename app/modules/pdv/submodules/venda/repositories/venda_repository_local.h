@@ -100,8 +100,9 @@ public:
     // The delivery status with its time, the driver and the driver-app fields (the app's order
     // id and its own delivery status), and the version.
     void updateStatusPedidoDelivery(const VendaDto& venda) const;
-    // Only the driver-app fields (the app's order id and its own delivery status); the version
-    // and the time of the last change stay, as nothing else of the sale changed.
+    // Only the driver and the driver-app fields (the app's order id and its own delivery
+    // status); the version and the time of the last change stay, as nothing else of the sale
+    // changed.
     void updatePedidoAppEntregador(const VendaDto& venda) const;
     // The marketplace order's sale, deleted or not, with every child: the live one when an order
     // was imported again after its deletion, else the one deleted last.

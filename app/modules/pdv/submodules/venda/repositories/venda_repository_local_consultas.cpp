@@ -134,7 +134,10 @@ void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) con
 }
 
 void VendaRepositoryLocal::updatePedidoAppEntregador(const VendaDto& venda) const {
-    atualizarColunas(venda, {"id_pedido_app_entregador", "delivery_status_entrega_rovix"}, {});
+    atualizarColunas(venda,
+                     {"id_entregador", "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador",
+                      "rovix_habilitado", "id_pedido_app_entregador", "delivery_status_entrega_rovix"},
+                     {});
 }
 
 void VendaRepositoryLocal::atualizarColunas(const VendaDto& venda, std::initializer_list<const char*> colunas,
