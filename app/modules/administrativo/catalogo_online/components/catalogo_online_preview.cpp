@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_icons.h"
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/shared/components/buttons/enum_background_color_default_container.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -78,10 +79,8 @@ CatalogoOnlinePreview::CatalogoOnlinePreview(const QString& descricao, bool indi
     auto* titulo = new QLabel(QStringLiteral("Pré-visualização"));
     titulo->setStyleSheet(QStringLiteral("font-weight: 500;"));
     coluna->addWidget(titulo);
-    auto* descricaoLabel = new QLabel(descricao);
+    auto* descricaoLabel = CatalogoOnlineTextos::pequeno(descricao);
     descricaoLabel->setObjectName(QStringLiteral("PreviewDescricao"));
-    descricaoLabel->setWordWrap(true);
-    descricaoLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
     coluna->addWidget(descricaoLabel);
     coluna->addSpacing(8);
 

@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/catalogo_online/components/logo_empresa_widget.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
+#include "pkg_utils/exceptions/app_exception.h"
 
 namespace logo_empresa_widget {
 
@@ -167,6 +169,12 @@ QCoro::Task<> LogoEmpresaWidget::editar(QPoint toque) {
         co_return;
     }
     if (!cortadas || cortadas->isEmpty()) co_return;
+    // The crop page hands small files back as they came, readable or not; only the cover may
+    // keep what it cannot read.
+    if (opcoes_.modoCorte != EnumCropImage::crop_capa && QImage::fromData(cortadas->first()).isNull()) {
+        ErrorDialog::show(this, AppException(QStringLiteral("Erro ao decodificar a imagem.")));
+        co_return;
+    }
     setLogo(cortadas->first());
     if (onChanged_) onChanged_(logo_);
 }

@@ -10,6 +10,7 @@
 #include <QVariantAnimation>
 
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_icons.h"
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/default_container.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -41,12 +42,10 @@ SubdominioWidget::SubdominioWidget(QString subdominio, bool catalogo, QWidget* p
     : QWidget(parent), subdominio_(std::move(subdominio)), catalogo_(catalogo) {
     using subdominio_widget::kIcone;
     setObjectName(QStringLiteral("SubdominioWidget"));
-    endereco_ = new QLabel;
+    endereco_ = CatalogoOnlineTextos::pequeno();
     endereco_->setObjectName(QStringLiteral("SubdominioEndereco"));
     endereco_->setTextFormat(Qt::RichText);
-    endereco_->setWordWrap(true);
     endereco_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    endereco_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
 
     QToolButton* abrir = AppBarWidget::iconButton(AppIcons::openInNew(kIcone, AppTheme::onSurface()), QStringLiteral("Abrir"),
                                                   QStringLiteral("Btn abrir subdominio"));

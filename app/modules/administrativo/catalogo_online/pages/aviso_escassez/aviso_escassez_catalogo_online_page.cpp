@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_preview.h"
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/ajuda_dialog.h"
@@ -33,13 +34,6 @@ public:
         return TextEditingValue::atEnd(AvisoEscassezCatalogoOnlinePage::formatarMargem(novo.text));
     }
 };
-
-QFrame* divisor() {
-    auto* d = new QFrame;
-    d->setFrameShape(QFrame::HLine);
-    d->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey().name()));
-    return d;
-}
 
 QString aspas(const QString& texto) { return QStringLiteral("\u201C") + texto + QStringLiteral("\u201D"); }
 
@@ -68,11 +62,8 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
         c->setFormChanged(true);
         refresh();
     });
-    auto* subtitulo = new QLabel(QStringLiteral("Habilite a exibição do aviso de escassez no produto."));
-    subtitulo->setWordWrap(true);
-    subtitulo->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
-    auto* exibicao = new QLabel(QStringLiteral("Exibição do aviso"));
-    exibicao->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    auto* subtitulo = CatalogoOnlineTextos::pequeno(QStringLiteral("Habilite a exibição do aviso de escassez no produto."));
+    auto* exibicao = CatalogoOnlineTextos::titulo(QStringLiteral("Exibição do aviso"));
     auto* explicacao = new QLabel(QStringLiteral("Defina a margem de estoque para mostrar o aviso de ") +
                                   aspas(QStringLiteral("Últimas unidades")) + QStringLiteral(" nos produtos selecionados."));
     explicacao->setWordWrap(true);
@@ -103,9 +94,8 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
     linha->addWidget(icone);
     auto* textos = new QVBoxLayout;
     textos->addWidget(new QLabel(QStringLiteral("Produtos")));
-    produtos_ = new QLabel;
+    produtos_ = CatalogoOnlineTextos::pequeno();
     produtos_->setObjectName(QStringLiteral("AvisoEscassezProdutosSubtitulo"));
-    produtos_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
     textos->addWidget(produtos_);
     linha->addLayout(textos, 1);
     auto* seta = new QLabel(QStringLiteral("›"));
@@ -116,7 +106,7 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
     preview_ = new QWidget;
     auto* previewLayout = new QVBoxLayout(preview_);
     previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->addWidget(divisor());
+    previewLayout->addWidget(CatalogoOnlineTextos::divisor());
     previewLayout->addWidget(new CatalogoOnlinePreview(QStringLiteral("Exemplo de como o aviso será exibido para o cliente"), false));
 
     QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::white), QStringLiteral("Ajuda"),
@@ -140,7 +130,7 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
         refresh();
     };
     scaffold_ = new ScaffoldForm(QStringLiteral("Aviso de escassez"), controller_,
-                                 {CenterBox::cartao(QString(), {habilitar_, subtitulo, exibicao, explicacao, margem_, divisor(),
+                                 {CenterBox::cartao(QString(), {habilitar_, subtitulo, exibicao, explicacao, margem_, CatalogoOnlineTextos::divisor(),
                                                                 entrada, preview_})},
                                  options);
     auto* layout = new QVBoxLayout(this);

@@ -6,22 +6,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/utils/endereco_loja_online_utils.h"
 #include "pkg_utils/validators/input_validator.h"
-
-namespace identificacao_campos {
-
-QLabel* textoPequeno(const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
-    return l;
-}
-
-}  // namespace identificacao_campos
 
 SubdominioTextField::SubdominioTextField(const QString& inicial, Validacao validacao, bool catalogo,
                                          std::function<void(const QString&)> aoSalvar,
@@ -44,11 +34,9 @@ SubdominioTextField::SubdominioTextField(const QString& inicial, Validacao valid
     campo_->setText(inicial.toLower());
     campo_->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhLowercaseOnly);
     coluna->addWidget(campo_);
-    estado_ = new QLabel;
+    estado_ = CatalogoOnlineTextos::pequeno();
     estado_->setObjectName(QStringLiteral("SubdominioEstado"));
-    estado_->setWordWrap(true);
     estado_->setTextFormat(Qt::RichText);
-    estado_->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
     coluna->addWidget(estado_);
     espera_.setSingleShot(true);
     connect(&espera_, &AppTimer::timeout, this, [this] {
@@ -115,7 +103,7 @@ LinkRedesSociaisTextField::LinkRedesSociaisTextField(const QString& inicial, con
     campo_->setText(inicial);
     campo_->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     coluna->addWidget(campo_);
-    coluna->addWidget(identificacao_campos::textoPequeno(dica));
+    coluna->addWidget(CatalogoOnlineTextos::pequeno(dica));
 }
 
 QString LinkRedesSociaisTextField::validarUrl(const QString& texto) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_icons.h"
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/modules/administrativo/catalogo_online/components/color_picker_dialog.h"
 #include "app/modules/administrativo/catalogo_online/pages/identificacao/identificacao_campos.h"
 #include "app/shared/components/buttons/center_box.h"
@@ -24,26 +25,6 @@ namespace identificacao_page {
 constexpr int kCapa = 160;
 constexpr int kBloco = 230;
 constexpr int kCirculo = 113;
-
-QFrame* divisor() {
-    auto* d = new QFrame;
-    d->setFrameShape(QFrame::HLine);
-    d->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey().name()));
-    return d;
-}
-
-QLabel* titulo(const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    return l;
-}
-
-QLabel* textoPequeno(const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::muted().name()));
-    return l;
-}
 
 QToolButton* amostra(const QString& key) {
     auto* b = new QToolButton;
@@ -146,10 +127,10 @@ IdentificacaoPage::IdentificacaoPage(std::shared_ptr<IdentificacaoController> co
         QWidget* circulo_;
     };
     bloco->installEventFilter(new Centro(bloco, circulo));
-    auto* tituloIdentidade = titulo(QStringLiteral("Identidade visual"));
+    auto* tituloIdentidade = CatalogoOnlineTextos::titulo(QStringLiteral("Identidade visual"));
     tituloIdentidade->setAlignment(Qt::AlignHCenter);
     auto* textoIdentidade =
-        textoPequeno(QStringLiteral("Clique nas áreas indicadas para adicionar a foto de capa e o logo da sua empresa"));
+        CatalogoOnlineTextos::pequeno(QStringLiteral("Clique nas áreas indicadas para adicionar a foto de capa e o logo da sua empresa"));
     textoIdentidade->setAlignment(Qt::AlignHCenter);
 
     // Basic information.
@@ -186,7 +167,7 @@ IdentificacaoPage::IdentificacaoPage(std::shared_ptr<IdentificacaoController> co
     dark->addWidget(lua, 0, Qt::AlignTop);
     auto* darkTextos = new QVBoxLayout;
     darkTextos->addWidget(new QLabel(QStringLiteral("Disponibilizar tema escuro")));
-    darkTextos->addWidget(textoPequeno(
+    darkTextos->addWidget(CatalogoOnlineTextos::pequeno(
         QStringLiteral("Habilite essa opção para que os clientes possam escolher entre o tema claro e o tema escuro.")));
     dark->addLayout(darkTextos, 1);
     dark->addWidget(darkMode_);
@@ -212,12 +193,12 @@ IdentificacaoPage::IdentificacaoPage(std::shared_ptr<IdentificacaoController> co
     options.saveMessage = QStringLiteral("Salvando identificação...");
     scaffold_ = new ScaffoldForm(
         QStringLiteral("Identificação"), controller_,
-        {CenterBox::cartao(QString(), {bloco, tituloIdentidade, textoIdentidade, divisor(), subdominio, areasCampo,
-                                       textoPequeno(QStringLiteral("Descreva as áreas atendidas pela sua empresa")),
-                                       divisor(), titulo(QStringLiteral("Cores")),
+        {CenterBox::cartao(QString(), {bloco, tituloIdentidade, textoIdentidade, CatalogoOnlineTextos::divisor(), subdominio, areasCampo,
+                                       CatalogoOnlineTextos::pequeno(QStringLiteral("Descreva as áreas atendidas pela sua empresa")),
+                                       CatalogoOnlineTextos::divisor(), CatalogoOnlineTextos::titulo(QStringLiteral("Cores")),
                                        linhaCor(QStringLiteral("Cor principal (tema claro)"), corClara_), linhaDark,
-                                       linhaEscura_, divisor(), titulo(QStringLiteral("Redes Sociais")), facebook,
-                                       instagram, divisor(), new InfoWidget(infoTexto)})},
+                                       linhaEscura_, CatalogoOnlineTextos::divisor(), CatalogoOnlineTextos::titulo(QStringLiteral("Redes Sociais")), facebook,
+                                       instagram, CatalogoOnlineTextos::divisor(), new InfoWidget(infoTexto)})},
         options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

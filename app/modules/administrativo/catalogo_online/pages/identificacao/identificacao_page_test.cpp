@@ -291,15 +291,23 @@ TEST_F(IdentificacaoPageTest, TheCoverIsStoredInItsWideFrameAndTheLogoAtMost600P
     ASSERT_FALSE(logoGuardado.isNull());
     EXPECT_LE(std::max(logoGuardado.width(), logoGuardado.height()), 600);
 
+    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("identificacao_capa_logo"));
+
     // A file that is no picture leaves the logo as it was, with the crop page's message.
     const QByteArray antes = page->controller().configuracaoCatalogo().logo();
     escolher(QStringLiteral("IdentificacaoLogo"), arquivos.quebrado, EnumCropImage::circulo, false);
     ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
     EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
-    closeOpenDialogs();
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    // Saved all the same on the crop page's empty editor, the file comes back as it was (it is
+    // under the size that passes unchanged) and is refused as the logo.
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CropImageWidget")); }));
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
+    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
     ScreenTest::settle();
     EXPECT_EQ(page->controller().configuracaoCatalogo().logo(), antes);
-    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("identificacao_capa_logo"));
 }
 
 TEST_F(IdentificacaoPageTest, SavingStoresTheFormAndAnswersTheSavedStoreWhileLeavingUnchangedAnswersNothing) {
