@@ -14,14 +14,16 @@ void IdentificacaoController::carregar(const ConfiguracaoCatalogoStore& store) {
     subdominioInicial_ = configuracaoCatalogo_->subdominio();
 }
 
-std::optional<QString> IdentificacaoController::validarSubdominio(const QString& texto) const {
-    if (texto == subdominioInicial_) return std::nullopt;
-    try {
-        service_->validarSubdominio(texto);
-    } catch (const std::exception& e) {
-        return ErrorDialog::textOf(e).replace(QStringLiteral("Exception: "), QString());
-    }
-    return std::nullopt;
+std::function<std::optional<QString>(const QString&)> IdentificacaoController::validadorSubdominio() const {
+    return [service = service_, inicial = subdominioInicial_](const QString& texto) -> std::optional<QString> {
+        if (texto == inicial) return std::nullopt;
+        try {
+            service->validarSubdominio(texto);
+        } catch (const std::exception& e) {
+            return ErrorDialog::textOf(e).replace(QStringLiteral("Exception: "), QString());
+        }
+        return std::nullopt;
+    };
 }
 
 void IdentificacaoController::save() {

@@ -135,7 +135,7 @@ IdentificacaoPage::IdentificacaoPage(std::shared_ptr<IdentificacaoController> co
 
     // Basic information.
     auto* subdominio = new SubdominioTextField(
-        store.subdominio(), [c](const QString& texto) { return c->validarSubdominio(texto); }, catalogo_,
+        store.subdominio(), c->validadorSubdominio(), catalogo_,
         [c](const QString& texto) { c->configuracaoCatalogo().setSubdominio(texto); },
         [this](const QString&) { marcar(); });
     TextFormFieldOptions areas;
