@@ -262,7 +262,7 @@ TEST_F(CropPageTest, LeavingAsksAboutUnsavedChanges) {
     }
 }
 
-TEST_F(CropPageTest, AFixedModeOffersOnlyItsButtonAndStartsInIt) {
+TEST_F(CropPageTest, AFixedModeOffersOnlyItsButton) {
     struct Case {
         std::optional<EnumCropImage> fixed;
         QStringList buttons;
@@ -292,13 +292,8 @@ TEST_F(CropPageTest, AFixedModeOffersOnlyItsButtonAndStartsInIt) {
                 return std::all_of(buttons.begin(), buttons.end(), [](QWidget* w) { return w->isVisibleTo(pageShown()); });
             }));
             for (QWidget* w : modeButtons()) shown << w->objectName();
-            // A page of one frame starts in it, so a cover cut without touching the button is
-            // still a cover; the others start free.
             CropImageStore* image = pageShown()->controller().imagemSelecionado();
-            const bool umQuadro = c.fixed == EnumCropImage::crop_capa || c.fixed == EnumCropImage::circulo;
-            EXPECT_EQ(image->modo(), umQuadro ? *c.fixed : EnumCropImage::livre);
-            EXPECT_EQ(image->cropSettings().circle, c.fixed == EnumCropImage::circulo);
-            if (c.fixed == EnumCropImage::crop_capa) EXPECT_EQ(image->cropSettings().aspectRatio.value_or(0), 4.0);
+            EXPECT_TRUE(image->isLivre());
             if (c.fixed == EnumCropImage::circulo) {
                 press(QStringLiteral("Crop Circulo"));
                 circleAfterPress = pageShown()->controller().imagemSelecionado()->isCircleUi();

@@ -247,10 +247,6 @@ QCoro::Task<> CropImageWidget::init() {
             auto* store = new CropImageStore(crop_image_widget::readFile(path));
             store->setImagemCortada(crop_image_widget::readFile(path));
             store->getAspectRatio(path);
-            // A page offering one frame starts in it: a cover cut and compressed in the free
-            // mode would be stored by the logo's rule in whatever shape the operator dragged.
-            if (options_.fixedMode == EnumCropImage::crop_capa || options_.fixedMode == EnumCropImage::circulo)
-                store->setModoCorte(*options_.fixedMode);
             controller_.addImage(store);
         }
         controller_.images().first()->setSelecionado(true);

@@ -150,7 +150,7 @@ protected:
         ScreenTest::settle();
     }
     // Picks `arquivo` for the area `chave` through the crop page: "Galeria", then, once the
-    // picture is in, "Cortar" and save, in the page's one frame (`modo`) left untouched.
+    // picture is in, the page's one frame (`modo`), "Cortar" and save.
     void escolher(const QString& chave, const QString& arquivo, EnumCropImage modo, bool decodifica = true) {
         escolhido = arquivo;
         // "Galeria" is the first entry.
@@ -167,7 +167,8 @@ protected:
         auto* crop = ScreenTest::find<CropImageWidget>(QStringLiteral("CropImageWidget"));
         const QString frame = QStringLiteral("Crop ") + EnumCropImageValues::label(modo);
         ASSERT_TRUE(ScreenTest::waitFor([&frame] { return ScreenTest::find(frame) != nullptr; }));
-        EXPECT_EQ(crop->controller().imagemSelecionado()->modo(), modo);
+        ScreenTest::click(ScreenTest::find(frame));
+        ASSERT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().status() == CropView::Status::ready; }));
         ScreenTest::click(ScreenTest::find(QStringLiteral("Btn cortar")));
         ASSERT_TRUE(ScreenTest::waitFor([crop] {
             return crop->controller().images()[0]->imagemAlterada() && crop->controller().status() == CropView::Status::ready;
