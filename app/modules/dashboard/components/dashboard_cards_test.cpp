@@ -19,9 +19,8 @@
 #include "app/modules/dashboard/controllers/total_a_receber_card_controller.h"
 #include "app/modules/dashboard/controllers/total_vendas_hoje_card_controller.h"
 #include "app/modules/dashboard/services/i_dashboard_service.h"
-#include "app/modules/dorvak/testdata/dorvak_service_local.h"
+#include "app/modules/dashboard/testdata/dorvak_card_database_test.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
-#include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/logger.h"
 #include "app/testdata/app_database_test.h"
@@ -263,23 +262,8 @@ TEST_F(DashboardCardsTest, TheNfceNoticeHidesForGoodOnFechar) {
 
 // The tax-data card against the service's double: its states' texts, and "Conferir" hands only
 // an absolute https link to the browser; http and javascript: are refused, shown and logged.
-class DorvakCardTest : public AppDatabaseTest {
+class DorvakCardTest : public DorvakCardDatabaseTest {
 protected:
-    void SetUp() override {
-        AppDatabaseTest::SetUp();
-        standIn.emplace();
-        ConfigDorvakDto c;
-        c.base = BaseDtoFields();
-        c.habilitado = true;
-        c.token = QString::fromLatin1(DorvakStandIn::kToken);
-        ConfigDorvakRepositoryLocal().save(c, false);
-        controller = std::make_shared<DorvakCardController>(std::make_shared<DorvakService>(dorvakDependenciasLocais(config)));
-    }
-    void TearDown() override {
-        controller.reset();
-        standIn.reset();
-        AppDatabaseTest::TearDown();
-    }
     QString texto(const DorvakCard& cartao, const char* key) {
         const QLabel* label = cartao.findChild<QLabel*>(QString::fromLatin1(key));
         return label ? label->text() : QStringLiteral("(none)");
@@ -292,11 +276,6 @@ protected:
         }
         return tudo;
     }
-
-    ManualClock clock{QDateTime(QDate(2026, 12, 28), QTime(10, 0))};
-    std::optional<DorvakStandIn> standIn;
-    std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
-    std::shared_ptr<DorvakCardController> controller;
     AppController app;
 };
 

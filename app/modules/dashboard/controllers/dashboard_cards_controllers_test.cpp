@@ -11,11 +11,10 @@
 #include "app/modules/dashboard/controllers/total_a_receber_card_controller.h"
 #include "app/modules/dashboard/controllers/total_vendas_hoje_card_controller.h"
 #include "app/modules/dashboard/testdata/dashboard_service_local.h"
-#include "app/modules/dorvak/testdata/dorvak_service_local.h"
+#include "app/modules/dashboard/testdata/dorvak_card_database_test.h"
 #include "app/modules/integracoes/conta_digital/testdata/conta_digital_stand_in.h"
 #include "app/modules/pdv/submodules/venda/services/testdata/venda_service_fixture.h"
 #include "app/modules/relatorios/submodules/contas_receber/testdata/contas_receber_database_test.h"
-#include "app/shared/api/testdata/dorvak_stand_in.h"
 #include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 
@@ -232,24 +231,8 @@ TEST_F(ContaDigitalCardControllerContaTest, TheBalanceComesFromTheAccountAndItsR
 }
 
 // The tax-data card against the service's double, on a manual clock.
-class DorvakCardControllerTest : public AppDatabaseTest {
+class DorvakCardControllerTest : public DorvakCardDatabaseTest {
 protected:
-    void SetUp() override {
-        AppDatabaseTest::SetUp();
-        standIn.emplace();
-        ConfigDorvakDto c;
-        c.base = BaseDtoFields();
-        c.habilitado = true;
-        c.token = QString::fromLatin1(DorvakStandIn::kToken);
-        ConfigDorvakRepositoryLocal().save(c, false);
-        controller.emplace(std::make_shared<DorvakService>(dorvakDependenciasLocais(config)));
-    }
-    void TearDown() override {
-        controller.reset();
-        standIn.reset();
-        AppDatabaseTest::TearDown();
-    }
-    qsizetype leituras() { return standIn->dorvak.requestsTo(QStringLiteral("Dashboard/Integracao")).size(); }
     // Moves the clock just to the next read (so the service's clock, which checks the request's
     // signature, stands there too) and waits for its answer.
     void proximaLeitura() {
@@ -258,11 +241,6 @@ protected:
         clock.advance(int(clock.dueIn().first()));
         ASSERT_TRUE(ScreenTest::waitFor([&] { return leituras() == antes + 1 && !controller->loading(); }));
     }
-
-    ManualClock clock{QDateTime(QDate(2026, 12, 28), QTime(10, 0))};
-    std::optional<DorvakStandIn> standIn;
-    std::shared_ptr<ConfigDorvakService> config = std::make_shared<ConfigDorvakService>(std::make_shared<ConfigDorvakRepositoryLocal>());
-    std::optional<DorvakCardController> controller;
 };
 
 TEST_F(DorvakCardControllerTest, FailuresInARowStretchThePeriodAndOneSuccessBringsItBack) {
