@@ -10,6 +10,7 @@
 
 #include "app/modules/administrativo/catalogo_online/components/confirm_loja_fechada_dialog.h"
 #include "app/modules/administrativo/catalogo_online/components/habilitar_base_dialog.h"
+#include "app/modules/administrativo/catalogo_online/components/subdominio_widget.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
 #include "app/shared/components/buttons/center_box.h"
 #include "app/shared/components/dialogs/error_dialog.h"
@@ -78,6 +79,8 @@ CanalCatalogoPage::CanalCatalogoPage(std::shared_ptr<CanalCatalogoController> co
     coluna->addWidget(habilitar_, 0, Qt::AlignLeft);
     coluna->addWidget(CartaoConfiguracao::texto(
         QStringLiteral("Você terá uma página na internet com os seus produtos e com a cara da sua loja."), 14));
+    subdominio_ = new SubdominioWidget(QString(), controller_->canal().catalogoOnline);
+    coluna->addWidget(subdominio_);
     entradasLayout_ = new QVBoxLayout;
     entradasLayout_->setContentsMargins(0, 8, 0, 0);
     coluna->addLayout(entradasLayout_);
@@ -122,6 +125,9 @@ void CanalCatalogoPage::refresh() {
     const CanalCatalogoController& c = *controller_;
     pilha_->setCurrentIndex(c.loading() ? 0 : 1);
     habilitar_->setChecked(c.habilitado());
+    const QString& subdominio = c.configuracaoCatalogo()->subdominio();
+    if (subdominio != subdominio_->subdominio()) subdominio_->setSubdominio(subdominio);
+    subdominio_->setVisible(!subdominio.isEmpty());
     if (entradas_) entradas_->deleteLater();
     entradas_ = new QWidget;
     entradas_->setObjectName(QStringLiteral("Entradas hub"));

@@ -12,9 +12,11 @@
 class QCheckBox;
 class QStackedWidget;
 class QVBoxLayout;
+class SubdominioWidget;
 
 // The frame both channel hubs share: the title, the loading indicator until the first read
-// ends, then one card with the channel's switch and the entries the hub lists. The switch
+// ends, then one card with the channel's switch, its public address (while it has a sub-domain)
+// and the entries the hub lists. The switch
 // saves only through its flow (the base, the sub-domain, the closed-store question for the
 // catalogue, then the save under "Habilitando..." or "Desabilitando..."); until a save
 // succeeds it shows what the configuration holds.
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<CanalCatalogoController> controller_;
     QStackedWidget* pilha_;
     QCheckBox* habilitar_;
+    SubdominioWidget* subdominio_;
     QVBoxLayout* entradasLayout_;
     QWidget* entradas_ = nullptr;
 };

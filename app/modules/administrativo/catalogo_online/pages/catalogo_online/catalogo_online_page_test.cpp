@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
+#include "app/modules/administrativo/catalogo_online/components/subdominio_widget.h"
 #include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 #include "app/modules/administrativo/catalogo_online/pages/menu_digital/menu_digital_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
@@ -17,6 +20,7 @@
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/catalogo_online_api.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
+#include "app/shared/utils/endereco_loja_online_utils.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "testing/screen_testing.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
@@ -58,6 +62,8 @@ protected:
         });
         enderecoCatalogo.set(catalogo.url().toUtf8());
         chaveCatalogo.set(CatalogoOnlineServer::kChave);
+        dominioCatalogo.set("loja.example");
+        dominioMenu.set("cardapio.example");
     }
 
     // Stores the settings with both channels off and the given sub-domain and blocking.
@@ -76,6 +82,14 @@ protected:
         return page;
     }
     QCheckBox* chave() const { return ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar")); }
+    // The address the sub-domain box shows and "Copiar" puts on the clipboard; none while hidden.
+    static QString enderecoCopiado() {
+        auto* caixa = ScreenTest::find<SubdominioWidget>(QStringLiteral("SubdominioWidget"));
+        if (!caixa) return QStringLiteral("<hidden>");
+        QGuiApplication::clipboard()->clear();
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn copiar subdominio")));
+        return QGuiApplication::clipboard()->text();
+    }
     static QStringList textosDe(QWidget* w) {
         QStringList textos;
         if (w)
@@ -94,6 +108,8 @@ protected:
     CatalogoOnlineServer catalogo{cloud, cloud.baseUrl()};
     ScopedEnvironmentVariable enderecoCatalogo{CatalogoOnlineApi::kBaseUrlSetting};
     ScopedEnvironmentVariable chaveCatalogo{CatalogoOnlineApi::kKeySetting};
+    ScopedEnvironmentVariable dominioCatalogo{EnderecoLojaOnlineUtils::kDominioCatalogoOnlineSetting};
+    ScopedEnvironmentVariable dominioMenu{EnderecoLojaOnlineUtils::kDominioMenuDigitalSetting};
     std::shared_ptr<ConfiguracaoCatalogoService> configuracao = std::make_shared<ConfiguracaoCatalogoService>(
         repositorio,
         std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
@@ -149,6 +165,7 @@ TEST_F(CatalogoOnlinePageTest, SwitchingTheCatalogueOnChecksTheSubdomainAndTheHo
     closeOpenDialogs();
     EXPECT_FALSE(chave()->isChecked());
     EXPECT_FALSE(armazenado()->habilitado);
+    EXPECT_EQ(enderecoCopiado(), QStringLiteral("<hidden>"));
     Navigator::instance().pop();
 
     armazenar(QStringLiteral("mercadoexemplo"), /*bloquearForaDoHorario=*/true);
@@ -175,11 +192,13 @@ TEST_F(CatalogoOnlinePageTest, SwitchingTheCatalogueOnChecksTheSubdomainAndTheHo
     EXPECT_TRUE(armazenado()->habilitado);
     EXPECT_FALSE(armazenado()->menuDigitalHabilitado);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
+    EXPECT_EQ(enderecoCopiado(), QStringLiteral("https://mercadoexemplo.loja.example"));
     ScreenTest::settle();
     ScreenTest::saveScreenshot(QStringLiteral("catalogo_online_habilitado"));
 }
 
-// The digital menu's switch never asks about the hours, and saves only its own flag.
+// The digital menu's switch never asks about the hours, and saves only its own flag; its address
+// is on the digital menu's domain.
 TEST_F(CatalogoOnlinePageTest, SwitchingTheDigitalMenuOnNeverAsksAboutTheHours) {
     armazenar(QStringLiteral("mercadoexemplo"), /*bloquearForaDoHorario=*/true);
     ASSERT_NE(abrir(QStringLiteral("menu_digital"), QStringLiteral("MenuDigitalPage")), nullptr);
@@ -188,6 +207,7 @@ TEST_F(CatalogoOnlinePageTest, SwitchingTheDigitalMenuOnNeverAsksAboutTheHours) 
     EXPECT_TRUE(armazenado()->menuDigitalHabilitado);
     EXPECT_FALSE(armazenado()->habilitado);
     EXPECT_EQ(ScreenTest::find(QStringLiteral("ErrorDialog")), nullptr);
+    EXPECT_EQ(enderecoCopiado(), QStringLiteral("https://mercadoexemplo.cardapio.example"));
 }
 
 // "Produtos" counts the products the catalogue sells; "Identificação" shows the sub-domain.
