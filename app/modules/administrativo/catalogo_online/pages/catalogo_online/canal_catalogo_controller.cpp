@@ -25,7 +25,9 @@ bool marcado(const ProdutoDto& produto, bool catalogoOnline) {
 }  // namespace canal_catalogo_controller
 
 CanalCatalogoController::CanalCatalogoController(std::shared_ptr<ConfiguracaoCatalogoService> service, CanalCatalogo canal)
-    : service_(std::move(service)), canal_(std::move(canal)), configuracaoCatalogo_(ConfiguracaoCatalogoFactory::newStore()) {}
+    : service_(std::move(service)), canal_(std::move(canal)) {
+    setConfiguracaoCatalogo(ConfiguracaoCatalogoFactory::newStore());
+}
 
 bool CanalCatalogoController::baseCentralizadaAtivada() const { return BaseCentralizadaState::ativada(); }
 
@@ -168,7 +170,10 @@ QCoro::Task<> CanalCatalogoController::salvarProdutosSelecionados(ProdutosSeleci
 void CanalCatalogoController::setLoading(bool valor) { set(loading_, valor); }
 
 void CanalCatalogoController::setConfiguracaoCatalogo(std::shared_ptr<ConfiguracaoCatalogoStore> store) {
+    disconnect(edicaoNoLugar_);
     configuracaoCatalogo_ = std::move(store);
+    // A sub-page given the store itself edits it in place: the hub shows those edits too.
+    edicaoNoLugar_ = connect(configuracaoCatalogo_.get(), &ObservableStore::changed, this, [this] { notify(); });
     notify();
 }
 

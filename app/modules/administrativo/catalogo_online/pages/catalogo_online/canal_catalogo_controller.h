@@ -81,6 +81,7 @@ private:
     std::shared_ptr<ConfiguracaoCatalogoService> service_;
     CanalCatalogo canal_;
     std::shared_ptr<ConfiguracaoCatalogoStore> configuracaoCatalogo_;
+    QMetaObject::Connection edicaoNoLugar_;
     bool loading_ = true;
     QList<ProdutoDto> produtos_;
 };

@@ -233,6 +233,36 @@ TEST_F(CatalogoOnlinePageTest, TheEntriesShowTheSubdomainAndTheCountOfProductsSo
     }
 }
 
+// The identification page gets a clone and its answer becomes the hub's configuration; a page
+// given the store itself edits it in place, and the hub shows the edit; a page closed without an
+// answer changes nothing.
+TEST_F(CatalogoOnlinePageTest, TheHubTakesASubPagesAnswerAndShowsEditsMadeInPlace) {
+    armazenar(QStringLiteral("mercadoexemplo"));
+    CanalCatalogoPage* hub = abrir(QStringLiteral("catalogo_online"), QStringLiteral("CatalogoOnlinePage"));
+    ASSERT_NE(hub, nullptr);
+    const std::shared_ptr<ConfiguracaoCatalogoStore> original = hub->controller().configuracaoCatalogo();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Identificação")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Pagina provisoria")), nullptr);
+    Navigator::instance().popRoute();
+    ScreenTest::settle();
+    EXPECT_EQ(hub->controller().configuracaoCatalogo(), original);
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Identificação")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Pagina provisoria")), nullptr);
+    std::shared_ptr<ConfiguracaoCatalogoStore> resposta = original->clone();
+    resposta->setSubdominio(QStringLiteral("respondido"));
+    Navigator::instance().popRoute(QVariant::fromValue(resposta));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return hub->controller().configuracaoCatalogo() == resposta; }));
+    ScreenTest::settle();
+    EXPECT_EQ(subtituloDe(QStringLiteral("Identificação")), QStringLiteral("respondido"));
+    EXPECT_EQ(original->subdominio(), QStringLiteral("mercadoexemplo"));
+
+    resposta->setSubdominio(QStringLiteral("nolugar"));
+    ScreenTest::settle();
+    EXPECT_EQ(subtituloDe(QStringLiteral("Identificação")), QStringLiteral("nolugar"));
+    EXPECT_EQ(enderecoCopiado(), QStringLiteral("https://nolugar.loja.example"));
+}
+
 // The WhatsApp entry carries the "habilitado" tag while the notifications are on: the pill with
 // its word on a wide page, the check mark alone on a page narrower than 350 (the page alone: the
 // main window is never that narrow).
