@@ -2,7 +2,8 @@
 // page's construction (what the menu's click does) until it shows its entries (the configuration,
 // the 30,000 products and the WhatsApp settings read on a worker, the store built, the page laid
 // out and painted), beside the very statements those reads send, stepped through SQLite's C API
-// with every column read (goal: at most 1.5 times that, and under 300 ms).
+// with every column read (goal: at most 1.5 times that, and under 300 ms); and the three reads
+// alone beside the same statements.
 
 #include <benchmark/benchmark.h>
 
@@ -23,29 +24,49 @@ namespace catalogo_online_hub_bench {
 
 constexpr int kProdutos = 30000;
 
+// A shop whose catalogue sells all its 30,000 products, its settings stored, and the services
+// the hub reads through; `comandos` are the statements the hub's three reads send.
+struct Loja {
+    BenchDatabase database;
+    std::shared_ptr<ProdutoService> produtos;
+    std::shared_ptr<ConfiguracaoCatalogoService> configuracao;
+    std::shared_ptr<ConfigWhatsAppService> whatsapp;
+    std::vector<std::string> comandos;
+
+    static SqfliteSchema schema() {
+        SqfliteSchema s = AppSchema::application();
+        s.completeNewFile = false;
+        return s;
+    }
+
+    Loja() : database(schema()) {
+        CatalogoBenchWriter{.produtos = kProdutos, .cadaPrecoCatalogo = 1}.escrever();
+        produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
+        configuracao = std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(), nullptr,
+                                                                     ConfiguracaoCatalogoService::Colaboradores{.produtos = produtos});
+        ConfiguracaoCatalogoDto config;
+        config.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
+        config.subdominio = QStringLiteral("mercadoexemplo");
+        config.corPrimariaLightMode = QStringLiteral("ff112233");
+        config.corPrimariaDarkMode = QStringLiteral("ff000000");
+        configuracao->saveOrUpdate(config);
+        whatsapp = std::make_shared<ConfigWhatsAppService>(std::make_shared<ConfigWhatsAppRepository>(), nullptr,
+                                                           WhatsAppApi([] { return QStringLiteral("Oskel"); }));
+        comandos = ComandosDaChamada::gravar(*SQFLiteHelper().getDb(), [this] { ler(); });
+    }
+    // The hub's three reads, as its worker runs them.
+    qsizetype ler() const {
+        configuracao->get();
+        const qsizetype vendidos = configuracao->getProdutosVendidoCatalogo().size();
+        whatsapp->get();
+        return vendidos;
+    }
+};
+
 void BM_AbrirCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
     TestDeploymentSettings::install();
-    SqfliteSchema schema = AppSchema::application();
-    schema.completeNewFile = false;
-    BenchDatabase database(schema);
+    Loja loja;
     auto db = SQFLiteHelper().getDb();
-    CatalogoBenchWriter{.produtos = kProdutos, .cadaPrecoCatalogo = 1}.escrever();
-    auto produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr);
-    auto configuracao = std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(), nullptr,
-                                                                      ConfiguracaoCatalogoService::Colaboradores{.produtos = produtos});
-    ConfiguracaoCatalogoDto config;
-    config.base = BaseDtoFields{QStringLiteral("cfg-1"), {}, {}, {}};
-    config.subdominio = QStringLiteral("mercadoexemplo");
-    config.corPrimariaLightMode = QStringLiteral("ff112233");
-    config.corPrimariaDarkMode = QStringLiteral("ff000000");
-    configuracao->saveOrUpdate(config);
-    auto whatsapp = std::make_shared<ConfigWhatsAppService>(std::make_shared<ConfigWhatsAppRepository>(), nullptr,
-                                                            WhatsAppApi([] { return QStringLiteral("Oskel"); }));
-    const std::vector<std::string> comandos = ComandosDaChamada::gravar(*db, [&] {
-        configuracao->get();
-        configuracao->getProdutosVendidoCatalogo();
-        whatsapp->get();
-    });
     QWidget janela;
     janela.resize(1366, 768);
     janela.show();
@@ -54,7 +75,7 @@ void BM_AbrirCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
     timeServiceAgainstPlain(
         state, *db,
         [&] {
-            auto controller = std::make_shared<CatalogoOnlineController>(configuracao, whatsapp);
+            auto controller = std::make_shared<CatalogoOnlineController>(loja.configuracao, loja.whatsapp);
             auto* pagina = new CatalogoOnlinePage(controller, &janela);
             pagina->resize(janela.size());
             pagina->show();
@@ -63,11 +84,24 @@ void BM_AbrirCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
             vendidos = controller->produtos().size();
             delete pagina;
         },
-        [&](sqlite3* h) { benchmark::DoNotOptimize(ComandosDaChamada::passar(h, comandos)); });
+        [&](sqlite3* h) { benchmark::DoNotOptimize(ComandosDaChamada::passar(h, loja.comandos)); });
     if (!aberta || vendidos == 0) state.SkipWithError("the hub did not show the products sold");
     state.counters["produtos"] = double(vendidos);
-    state.counters["comandos"] = double(comandos.size());
+    state.counters["comandos"] = double(loja.comandos.size());
 }
 BENCHMARK(BM_AbrirCatalogoOnline30000ProdutosVendidos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same three reads alone, on this thread, beside the same statements: what of the opening
+// is the services' reading of the rows.
+void BM_LeiturasDoCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
+    TestDeploymentSettings::install();
+    Loja loja;
+    qsizetype vendidos = 0;
+    timeServiceAgainstPlain(
+        state, *SQFLiteHelper().getDb(), [&] { vendidos = loja.ler(); },
+        [&](sqlite3* h) { benchmark::DoNotOptimize(ComandosDaChamada::passar(h, loja.comandos)); });
+    state.counters["produtos"] = double(vendidos);
+}
+BENCHMARK(BM_LeiturasDoCatalogoOnline30000ProdutosVendidos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace catalogo_online_hub_bench
