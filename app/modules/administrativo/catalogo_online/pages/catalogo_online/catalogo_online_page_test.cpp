@@ -22,6 +22,7 @@
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
 #include "app/shared/utils/endereco_loja_online_utils.h"
 #include "app/shared/testdata/routed_screen_test.h"
+#include "testing/flow_testing.h"
 #include "testing/screen_testing.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
 
@@ -231,6 +232,60 @@ TEST_F(CatalogoOnlinePageTest, TheEntriesShowTheSubdomainAndTheCountOfProductsSo
         EXPECT_EQ(subtituloDe(QStringLiteral("Identificação")), QStringLiteral("mercadoexemplo"));
         Navigator::instance().pop();
     }
+}
+
+// The product choice's save stores only the rows whose tick changed (a tick switched on and off
+// again is no change: its stock options stay), and "Produtos" then counts the ticked rows. The
+// base is off here: this fixture's product service has no link to it.
+TEST_F(CatalogoOnlinePageTest, TheProductChoiceSavesOnlyChangedTicksAndRecountsProducts) {
+    armazenar(QStringLiteral("mercadoexemplo"));
+    store.setAtivada(false);
+    const struct {
+        const char* id;
+        bool vendido;
+        bool inicial;
+        bool atual;
+        bool vendidoDepois;
+    } linhas[] = {
+        {"p-desmarcado", true, true, false, false},
+        {"p-mantido", true, true, true, true},
+        {"p-marcado", false, false, true, true},
+        {"p-novo", false, false, true, true},
+        {"p-ida-e-volta", false, false, false, false},
+    };
+    int codigo = 0;
+    for (const auto& l : linhas)
+        VendaBancoFixture::inserir(*db(), "produto",
+                                   {{"id_produto", QString::fromLatin1(l.id)},
+                                    {"descricao", QString::fromLatin1(l.id)},
+                                    {"codigo_produto", ++codigo},
+                                    {"vendido_no_catalogo", l.vendido ? 1 : 0},
+                                    {"estoque_produto_catalogo_online_habilitado", 1}});
+    CanalCatalogoPage* hub = abrir(QStringLiteral("catalogo_online"), QStringLiteral("CatalogoOnlinePage"));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(subtituloDe(QStringLiteral("Produtos")), QStringLiteral("2 produtos selecionados."));
+
+    ProdutosSelecionar selecao;
+    const QList<ProdutoDto> todos = ProdutoRepositoryLocal().getFull();
+    for (const auto& l : linhas)
+        for (const ProdutoDto& p : todos)
+            if (p.base && p.base->id == QLatin1String(l.id)) selecao << std::make_shared<ProdutoSelecionarStore>(p, l.atual, l.inicial);
+    ASSERT_EQ(selecao.size(), 5);
+    ScreenTest::await(hub->controller().salvarProdutosSelecionados(selecao));
+    ScreenTest::settle();
+
+    for (const auto& l : linhas) {
+        SCOPED_TRACE(l.id);
+        const QList<SqlRow> linha = db()->rawQuery(
+            QStringLiteral("SELECT vendido_no_catalogo, estoque_produto_catalogo_online_habilitado FROM produto WHERE id_produto = ?"),
+            {QString::fromLatin1(l.id)});
+        ASSERT_EQ(linha.size(), 1);
+        EXPECT_EQ(linha[0].value(QStringLiteral("vendido_no_catalogo")).toInt(), l.vendidoDepois ? 1 : 0);
+        // Only a product taken out of the catalogue loses its stock option.
+        EXPECT_EQ(linha[0].value(QStringLiteral("estoque_produto_catalogo_online_habilitado")).toInt(),
+                  QLatin1String(l.id) == QLatin1String("p-desmarcado") ? 0 : 1);
+    }
+    EXPECT_EQ(subtituloDe(QStringLiteral("Produtos")), QStringLiteral("3 produtos selecionados."));
 }
 
 // The identification page gets a clone and its answer becomes the hub's configuration; a page
