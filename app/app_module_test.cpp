@@ -169,10 +169,15 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
         SCOPED_TRACE(tela.rota);
         Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital") + QLatin1String(tela.rota));
         EXPECT_NE(ScreenTest::shownWhen(QLatin1String(tela.pagina)), nullptr);
+        // The WhatsApp page goes to its gateway as it opens, which this root has none of, and says
+        // so in a dialog that would keep the screen from settling: its own test drives it against
+        // the gateway's double.
+        if (tela.pagina == std::string_view("ConfigWhatsAppPage")) {
+            ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+            closeOpenDialogs();
+        }
         ScreenTest::settle();
-        // The WhatsApp page goes to its gateway as it opens, which this root has none of: its own
-        // test drives it against the gateway's double.
-        if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")); erro && tela.pagina != std::string_view("ConfigWhatsAppPage"))
+        if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")))
             for (const QLabel* texto : erro->findChildren<QLabel*>()) ADD_FAILURE() << texto->text().toStdString();
         closeOpenDialogs();
     }
