@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <string_view>
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
 #include "app/app_schema.h"
+#include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/guards/operador_logado_guard.h"
@@ -127,14 +130,68 @@ TEST_F(RootRouteTableTest, TablesSettingsWrittenBeneathTheApplicationOpenTheTabl
     app->setOperador(std::nullopt);
 }
 
+// The catalogue settings' sixteen screens, in their fixed order, each opening from the settings'
+// path with the root's services: the two hubs, the WhatsApp and digital-account pages, and the
+// screens still to come as placeholders.
+TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
+    const struct {
+        const char* rota;
+        const char* pagina;
+    } telas[] = {
+        {"/catalogo_online", "CatalogoOnlinePage"},
+        {"/menu_digital", "MenuDigitalPage"},
+        {"/identificacao", "Pagina provisoria"},
+        {"/horario_atendimento", "Pagina provisoria"},
+        {"/config_whatsapp_route", "ConfigWhatsAppPage"},
+        {"/formas_pagamento", "Pagina provisoria"},
+        {"/conta_digital_config", "ContaDigitalConfigPage"},
+        {"/opcoes_entrega", "Pagina provisoria"},
+        {"/opcoes_estoque_catalogo", "Pagina provisoria"},
+        {"/aviso_escassez_catalogo", "Pagina provisoria"},
+        {"/opcoes_pedido_menu_digital", "Pagina provisoria"},
+        {"/opcoes_estoque_menu_digital", "Pagina provisoria"},
+        {"/opcoes_pedido_catalogo", "Pagina provisoria"},
+        {"/lista_cupons_catalogo", "Pagina provisoria"},
+        {"/criar_cupom_catalogo", "Pagina provisoria"},
+        {"/editar_cupom_catalogo", "Pagina provisoria"},
+    };
+    QStringList esperadas;
+    for (const auto& tela : telas) esperadas << QString::fromLatin1(tela.rota);
+    QStringList rotas;
+    for (const ModuleRoute& route : ConfiguracaoCatalogoModule().routes()) rotas << route.path;
+    EXPECT_EQ(rotas, esperadas);
+
+    const auto app = Modular::get<AppController>();
+    app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    for (const auto& tela : telas) {
+        SCOPED_TRACE(tela.rota);
+        Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital") + QLatin1String(tela.rota));
+        EXPECT_NE(ScreenTest::shownWhen(QLatin1String(tela.pagina)), nullptr);
+        // The WhatsApp page goes to its gateway as it opens, which this root has none of, and says
+        // so in a dialog that would keep the screen from settling: its own test drives it against
+        // the gateway's double.
+        if (tela.pagina == std::string_view("ConfigWhatsAppPage")) {
+            ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+            closeOpenDialogs();
+        }
+        ScreenTest::settle();
+        if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")))
+            for (const QLabel* texto : erro->findChildren<QLabel*>()) ADD_FAILURE() << texto->text().toStdString();
+        closeOpenDialogs();
+    }
+    app->setOperador(std::nullopt);
+}
+
 // A screen not built yet tells the operator so in plain words; its route is no text of theirs.
 TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
     MainWindow window;
     ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/"));
+    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/identificacao"));
     QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Catálogo Online e Menu Digital"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Identificação"));
     EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
               QStringLiteral("Esta tela estará disponível em breve."));
     for (const QLabel* texto : pagina->findChildren<QLabel*>())
