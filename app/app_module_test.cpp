@@ -7,6 +7,7 @@
 #include "app/app_module.h"
 #include "app/app_schema.h"
 #include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
+#include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
 #include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
@@ -140,14 +141,14 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
     } telas[] = {
         {"/catalogo_online", "CatalogoOnlinePage"},
         {"/menu_digital", "MenuDigitalPage"},
-        {"/identificacao", "Pagina provisoria"},
+        {"/identificacao", "IdentificacaoPage"},
         {"/horario_atendimento", "Pagina provisoria"},
         {"/config_whatsapp_route", "ConfigWhatsAppPage"},
         {"/formas_pagamento", "Pagina provisoria"},
         {"/conta_digital_config", "ContaDigitalConfigPage"},
         {"/opcoes_entrega", "Pagina provisoria"},
         {"/opcoes_estoque_catalogo", "Pagina provisoria"},
-        {"/aviso_escassez_catalogo", "Pagina provisoria"},
+        {"/aviso_escassez_catalogo", "AvisoEscassezCatalogoOnlinePage"},
         {"/opcoes_pedido_menu_digital", "Pagina provisoria"},
         {"/opcoes_estoque_menu_digital", "Pagina provisoria"},
         {"/opcoes_pedido_catalogo", "Pagina provisoria"},
@@ -165,9 +166,12 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
     app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
     MainWindow window;
     ScreenTest::showAt(&window);
+    // Each sub-page is handed the store as its hub hands it; the others read nothing of it.
+    const QVariantMap comStore{{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(ConfiguracaoCatalogoFactory::newStore())}};
     for (const auto& tela : telas) {
         SCOPED_TRACE(tela.rota);
-        Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital") + QLatin1String(tela.rota));
+        Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital") + QLatin1String(tela.rota),
+                                     comStore);
         EXPECT_NE(ScreenTest::shownWhen(QLatin1String(tela.pagina)), nullptr);
         // The WhatsApp page goes to its gateway as it opens, which this root has none of, and says
         // so in a dialog that would keep the screen from settling: its own test drives it against
@@ -188,10 +192,10 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
 TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
     MainWindow window;
     ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/identificacao"));
+    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/horario_atendimento"));
     QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Identificação"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Horário de atendimento"));
     EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
               QStringLiteral("Esta tela estará disponível em breve."));
     for (const QLabel* texto : pagina->findChildren<QLabel*>())
