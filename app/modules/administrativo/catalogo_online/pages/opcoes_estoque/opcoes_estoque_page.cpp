@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_preview.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/components/ajuda_opcoes_estoque_catalogo_online_dialog.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/components/ajuda_opcoes_estoque_menu_digital_dialog.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -50,7 +51,7 @@ OpcoesEstoquePage::OpcoesEstoquePage(std::shared_ptr<OpcoesEstoqueController> co
     colunaExemplo->setContentsMargins(0, 0, 0, 0);
     colunaExemplo->addWidget(CartaoConfiguracao::divisor());
     colunaExemplo->addWidget(
-        CartaoConfiguracao::texto(QStringLiteral("Exemplo de como o cliente verá o produto quando estiver sem estoque."), 14));
+        new CatalogoOnlinePreview(QStringLiteral("Exemplo de como o cliente verá o produto quando estiver sem estoque."), true));
 
     QToolButton* botaoAjuda =
         AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::black), QStringLiteral("Ajuda"), QStringLiteral("Ajuda"));

@@ -115,6 +115,7 @@ TEST_F(OpcoesEstoquePageTest, TicksAreWrittenAtOnceAndKeptAfterDiscarding) {
     EXPECT_EQ(subtitulo(), QStringLiteral("1 produto selecionado."));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Ocultar do Catálogo Online"))->isEnabled()) << "stock control off";
     EXPECT_NE(ScreenTest::find(QStringLiteral("Exemplo produto sem estoque")), nullptr) << "shown as unavailable";
+    EXPECT_NE(ScreenTest::find(QStringLiteral("CatalogoOnlinePreview")), nullptr);
     ScreenTest::saveScreenshot(QStringLiteral("opcoes_estoque_desligado"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("Produtos")));
@@ -124,9 +125,7 @@ TEST_F(OpcoesEstoquePageTest, TicksAreWrittenAtOnceAndKeptAfterDiscarding) {
     EXPECT_FALSE(selecao.incluirProdutosCompostos);
     ASSERT_EQ(selecao.produtosSelecionados.size(), 1);
     EXPECT_TRUE(selecao.produtosSelecionados.first()->selecionadoInicial);
-    ASSERT_TRUE(selecao.produtosIgnorados.has_value());
-    ASSERT_EQ(selecao.produtosIgnorados->size(), 1);
-    EXPECT_EQ(selecao.produtosIgnorados->first().base->id, agua) << "not sold on the catalogue";
+    EXPECT_EQ(selecao.idsIgnorados, QSet<QString>{agua}) << "not sold on the catalogue";
     salvarSelecao({{QStringLiteral("Café"), false}, {QStringLiteral("Suco"), true}});
     EXPECT_FALSE(flag(cafe, "estoque_produto_catalogo_online_habilitado"));
     EXPECT_TRUE(flag(suco, "estoque_produto_catalogo_online_habilitado"));
@@ -149,7 +148,7 @@ TEST_F(OpcoesEstoquePageTest, TicksAreWrittenAtOnceAndKeptAfterDiscarding) {
 // The digital menu's page lists the menu's products and saves its own switch and choice.
 TEST_F(OpcoesEstoquePageTest, TheMenuPageSavesItsOwnSettingsAndLeavesOutProductsNotOnTheMenu) {
     produto(QStringLiteral("Café"), true, true, true, true);
-    produto(QStringLiteral("Suco"), true, false, false, false);
+    const QString suco = produto(QStringLiteral("Suco"), true, false, false, false);
     produto(QStringLiteral("Chá"), true, true, false, true);
     const RouteResult fechada = abrir(QStringLiteral("/opcoes_estoque_menu_digital"), salva(false),
                                                            QStringLiteral("OpcoesEstoqueMenuDigitalPage"));
@@ -158,8 +157,7 @@ TEST_F(OpcoesEstoquePageTest, TheMenuPageSavesItsOwnSettingsAndLeavesOutProducts
     ScreenTest::click(ScreenTest::find(QStringLiteral("Produtos")));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("SelecaoDeTeste")), nullptr);
     EXPECT_EQ(selecao.subtitulo, QStringLiteral("Selecione os produtos com tratamento de estoque no Menú Digital."));
-    ASSERT_EQ(selecao.produtosIgnorados->size(), 1);
-    EXPECT_EQ(selecao.produtosIgnorados->first().descricao, QStringLiteral("Suco"));
+    EXPECT_EQ(selecao.idsIgnorados, QSet<QString>{suco});
     Navigator::instance().popRoute();
     ScreenTest::settle();
 

@@ -13,7 +13,7 @@ const OpcoesEstoqueController::Canal OpcoesEstoqueController::kCatalogoOnline{
     &ConfiguracaoCatalogoStore::ocultarProdutosSemEstoqueCatalogoOnline,
     &ConfiguracaoCatalogoStore::setOcultarProdutosSemEstoqueCatalogoOnline,
     &ConfiguracaoCatalogoService::getProdutosEstoqueHabilitadoNoCatalogo,
-    &ConfiguracaoCatalogoService::getProdutosNaoVendidoCatalogo,
+    &ConfiguracaoCatalogoService::getIdsProdutosNaoVendidoCatalogo,
     &ConfiguracaoCatalogoService::salvarProdutosEstoqueCatalogoOnline,
     &ProdutoDto::controleEstoqueProdutoCatalogoOnlineHabilitado,
     QStringLiteral("Selecione os produtos com tratamento de estoque no Catálogo Online."),
@@ -26,7 +26,7 @@ const OpcoesEstoqueController::Canal OpcoesEstoqueController::kMenuDigital{
     &ConfiguracaoCatalogoStore::ocultarProdutosSemEstoqueMenuDigital,
     &ConfiguracaoCatalogoStore::setOcultarProdutosSemEstoqueMenuDigital,
     &ConfiguracaoCatalogoService::getProdutosEstoqueHabilitadoNoMenuDigital,
-    &ConfiguracaoCatalogoService::getProdutosNaoExibidosNoMenuDigital,
+    &ConfiguracaoCatalogoService::getIdsProdutosNaoExibidosNoMenuDigital,
     &ConfiguracaoCatalogoService::salvarProdutosEstoqueMenuDigital,
     &ProdutoDto::controleEstoqueProdutoMenuDigitalHabilitado,
     QStringLiteral("Selecione os produtos com tratamento de estoque no Menú Digital."),
@@ -80,15 +80,16 @@ QCoro::Task<> OpcoesEstoqueController::selecionarProdutos() {
         const bool marcado = produto.*canal_.flagProduto;
         dto.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(produto, marcado, marcado);
     }
-    // Possibly most of the catalogue: read off the user-interface thread.
-    auto ignorados = std::make_shared<QList<ProdutoDto>>();
-    std::function<void()> ler = [ignorados, service = servicePtr(), listar = canal_.produtosIgnorados] {
+    // Possibly most of the catalogue: its ids alone, read off the user-interface thread.
+    auto ignorados = std::make_shared<QSet<QString>>();
+    std::function<void()> ler = [ignorados, service = servicePtr(), listar = canal_.idsIgnorados] {
         *ignorados = ((*service).*listar)();
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
     if (falha) std::rethrow_exception(falha);
-    dto.produtosIgnorados = std::move(*ignorados);
+    dto.produtosIgnorados = QList<ProdutoDto>();
+    dto.idsIgnorados = std::move(*ignorados);
     const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
         if (!self) co_return;
         QCoro::Task<> salvamento = self->salvarSelecao(std::move(linhas));

@@ -24,7 +24,7 @@ public:
         bool (ConfiguracaoCatalogoStore::*setOcultarSemEstoque)(bool);
         // The products under the channel's stock control, and those the channel never offers.
         QList<ProdutoDto> (ConfiguracaoCatalogoService::*produtosListados)() const;
-        QList<ProdutoDto> (ConfiguracaoCatalogoService::*produtosIgnorados)() const;
+        QSet<QString> (ConfiguracaoCatalogoService::*idsIgnorados)() const;
         void (ConfiguracaoCatalogoService::*salvarProdutos)(const QList<ProdutoDto>&);
         bool ProdutoDto::*flagProduto;
         QString subtituloSelecao;
