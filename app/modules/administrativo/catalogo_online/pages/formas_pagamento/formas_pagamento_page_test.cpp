@@ -111,7 +111,7 @@ TEST_F(FormasPagamentoPageTest, NoWayToPayIsRefusedAndBackFromThePixPageBothBadg
     ASSERT_TRUE(ScreenTest::waitFor([] { return habilitado(QStringLiteral("Pix")); }));
     EXPECT_TRUE(ScreenTest::waitFor([] { return habilitado(QStringLiteral("Conta Digital")); })) << "read again";
     EXPECT_EQ(&controller().pixConfigStore(), pix.get()) << "the store the PIX page answered";
-    ScreenTest::saveScreenshot(QStringLiteral("formas_pagamento_habilitados"));
+    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("formas_pagamento_habilitados"));
 
     salvar();
     ASSERT_TRUE(ScreenTest::waitFor([&] { return fechada.isGiven(); }));

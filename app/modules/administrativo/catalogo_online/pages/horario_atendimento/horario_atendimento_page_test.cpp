@@ -124,7 +124,7 @@ TEST_F(HorarioAtendimentoPageTest, ANewConfigurationOpensAllDayAndASavedOneWitho
     const RouteResult nova = abrir(ConfiguracaoCatalogoFactory::newStore());
     EXPECT_EQ(semana(), QStringList(7, kDiaTodo));
     EXPECT_EQ(controller().config().segunda().first()->diaDaSemana, EnumDiaAtendimento::segundaFeira);
-    ScreenTest::saveScreenshot(QStringLiteral("horario_atendimento_novo"));
+    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("horario_atendimento_novo"));
     EXPECT_FALSE(voltar());
     ASSERT_TRUE(ScreenTest::waitFor([&] { return nova.isGiven(); }));
     EXPECT_EQ(resposta(nova), nullptr);

@@ -43,7 +43,7 @@ TEST_F(OpcoesEntregaPageTest, FeesFollowDeliveryAndTheOptionsAreStoredInTickOrde
     EXPECT_TRUE(taxas()->isChecked()) << "a disabled box shows the value it keeps";
     ScreenTest::click(taxas());
     EXPECT_TRUE(taxas()->isChecked());
-    ScreenTest::saveScreenshot(QStringLiteral("opcoes_entrega_sem_entrega"));
+    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("opcoes_entrega_sem_entrega"));
     marcar(QStringLiteral("Retirada no local"));
     marcar(QStringLiteral("Entrega"));
     marcar(QStringLiteral("Retirada no local"));

@@ -116,7 +116,7 @@ TEST_F(OpcoesEstoquePageTest, TicksAreWrittenAtOnceAndKeptAfterDiscarding) {
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("Ocultar do Catálogo Online"))->isEnabled()) << "stock control off";
     EXPECT_NE(ScreenTest::find(QStringLiteral("Exemplo produto sem estoque")), nullptr) << "shown as unavailable";
     EXPECT_NE(ScreenTest::find(QStringLiteral("CatalogoOnlinePreview")), nullptr);
-    ScreenTest::saveScreenshot(QStringLiteral("opcoes_estoque_desligado"));
+    ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("opcoes_estoque_desligado"));
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("Produtos")));
     ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("SelecaoDeTeste")), nullptr);
