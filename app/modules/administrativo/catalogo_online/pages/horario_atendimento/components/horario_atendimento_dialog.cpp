@@ -146,8 +146,6 @@ void HorarioAtendimentoDialog::confirmar() {
             for (const auto& horario : lista_) lista << horario->copyWith(BaseStoreFields(), dia);
         });
     }
-    // The periods' deletion marks notify nobody: the days are told once more.
-    if (!algumVivo) config_->alterarDia(EnumDiaAtendimento::domingo, [](HorariosDoDia&) {});
 }
 
 QCoro::Task<bool> HorarioAtendimentoDialog::show(QWidget* context, QString titulo, std::shared_ptr<ConfiguracaoCatalogoStore> config,
