@@ -88,7 +88,6 @@ QCoro::Task<> OpcoesEstoqueController::selecionarProdutos() {
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
     if (falha) std::rethrow_exception(falha);
-    dto.produtosIgnorados = QList<ProdutoDto>();
     dto.idsIgnorados = std::move(*ignorados);
     const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
         if (!self) co_return;
