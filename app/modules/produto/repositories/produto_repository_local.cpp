@@ -994,6 +994,14 @@ WHERE produto.data_hora_deletado IS NULL)sql");
     return produtos;
 }
 
+QSet<QString> ProdutoRepositoryLocal::getIdsWhere(const QString& where, const QVariantList& whereArgs) const {
+    QSet<QString> ids;
+    database()->forEachRow(
+        QStringLiteral("SELECT id_produto FROM produto WHERE data_hora_deletado IS NULL AND (") + where + QLatin1Char(')'),
+        whereArgs, [&ids](const SqlRowCursor& linha) { ids.insert(linha.text(0)); });
+    return ids;
+}
+
 int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     const QList<SqlRow> rows =
         database()->rawQuery(QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL"));

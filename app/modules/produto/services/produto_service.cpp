@@ -115,6 +115,14 @@ QList<ProdutoDto> ProdutoService::getProdutosNaoVendidoCatalogo() const {
     return getAllWhere(QStringLiteral("vendido_no_catalogo = ?"), {0});
 }
 
+QSet<QString> ProdutoService::getIdsProdutosNaoVendidoCatalogo() const {
+    return repository().getIdsWhere(QStringLiteral("vendido_no_catalogo = ?"), {0});
+}
+
+QSet<QString> ProdutoService::getIdsProdutosNaoExibidosNoMenuDigital() const {
+    return repository().getIdsWhere(QStringLiteral("exibido_no_menu_digital = ?"), {0});
+}
+
 QList<ProdutoDto> ProdutoService::getProdutosExibidosNoMenuDigital() const {
     return getAllWhere(QStringLiteral("exibido_no_menu_digital = ?"), {1});
 }

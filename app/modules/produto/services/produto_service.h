@@ -32,6 +32,9 @@ public:
     QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;
     QList<ProdutoDto> getProdutosExibidosNoMenuDigital() const;
     QList<ProdutoDto> getProdutosNaoExibidosNoMenuDigital() const;
+    // The ids alone of the same two lists.
+    QSet<QString> getIdsProdutosNaoVendidoCatalogo() const;
+    QSet<QString> getIdsProdutosNaoExibidosNoMenuDigital() const;
     // Multi-flavour products are left out of the three stock lists.
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;
