@@ -142,15 +142,15 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
         {"/catalogo_online", "CatalogoOnlinePage"},
         {"/menu_digital", "MenuDigitalPage"},
         {"/identificacao", "IdentificacaoPage"},
-        {"/horario_atendimento", "Pagina provisoria"},
+        {"/horario_atendimento", "HorarioAtendimentoPage"},
         {"/config_whatsapp_route", "ConfigWhatsAppPage"},
-        {"/formas_pagamento", "Pagina provisoria"},
+        {"/formas_pagamento", "FormasPagamentoPage"},
         {"/conta_digital_config", "ContaDigitalConfigPage"},
-        {"/opcoes_entrega", "Pagina provisoria"},
-        {"/opcoes_estoque_catalogo", "Pagina provisoria"},
+        {"/opcoes_entrega", "OpcoesEntregaPage"},
+        {"/opcoes_estoque_catalogo", "OpcoesEstoqueCatalogoOnlinePage"},
         {"/aviso_escassez_catalogo", "AvisoEscassezCatalogoOnlinePage"},
         {"/opcoes_pedido_menu_digital", "Pagina provisoria"},
-        {"/opcoes_estoque_menu_digital", "Pagina provisoria"},
+        {"/opcoes_estoque_menu_digital", "OpcoesEstoqueMenuDigitalPage"},
         {"/opcoes_pedido_catalogo", "Pagina provisoria"},
         {"/lista_cupons_catalogo", "Pagina provisoria"},
         {"/criar_cupom_catalogo", "Pagina provisoria"},
@@ -192,10 +192,10 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
 TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
     MainWindow window;
     ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/horario_atendimento"));
+    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/lista_cupons_catalogo"));
     QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Horário de atendimento"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Cupons de desconto"));
     EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
               QStringLiteral("Esta tela estará disponível em breve."));
     for (const QLabel* texto : pagina->findChildren<QLabel*>())

@@ -1,12 +1,19 @@
 #include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 
 #include "app/app_module_provisorio.h"
+#include "app/modules/administrativo/catalogo_online/components/confirm_loja_fechada_dialog.h"
 #include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
 #include "app/modules/administrativo/catalogo_online/pages/aviso_escassez/aviso_escassez_catalogo_online_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/catalogo_online/catalogo_online_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/formas_pagamento/formas_pagamento_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/horario_atendimento/horario_atendimento_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/identificacao/identificacao_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/menu_digital/menu_digital_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_entrega/opcoes_entrega_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/opcoes_estoque_page.h"
 #include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
+#include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/shared/components/crop/crop_image_controller.h"
 #include "app/shared/router/injector.h"
 #include "pkg_utils/exceptions/app_exception.h"
@@ -16,7 +23,7 @@ namespace {
 // The store a hub hands its sub-page; a route opened without one is a programming error that
 // fails the opening instead of building a page over nothing.
 std::shared_ptr<ConfiguracaoCatalogoStore> storeDaRota(const RouteArgs& args) {
-    auto store = args.data.value(QStringLiteral("configuracaoCatalogo")).value<std::shared_ptr<ConfiguracaoCatalogoStore>>();
+    auto store = args.data.value(ConfiguracaoCatalogoStore::kArgumentoRota).value<std::shared_ptr<ConfiguracaoCatalogoStore>>();
     if (!store) throw AppException(QStringLiteral("Configuração do catálogo não informada."));
     return store;
 }
@@ -32,8 +39,22 @@ std::vector<Binding> ConfiguracaoCatalogoModule::binds() const {
             [](Injector& i) { return std::make_shared<MenuDigitalController>(i.get<ConfiguracaoCatalogoService>()); }),
         Bind::perPage<IdentificacaoController>(
             [](Injector& i) { return std::make_shared<IdentificacaoController>(i.get<ConfiguracaoCatalogoService>()); }),
+        Bind::perPage<OpcoesEstoqueCatalogoOnlineController>([](Injector& i) {
+            return std::make_shared<OpcoesEstoqueCatalogoOnlineController>(i.get<ConfiguracaoCatalogoService>());
+        }),
         Bind::perPage<AvisoEscassezCatalogoOnlineController>([](Injector& i) {
             return std::make_shared<AvisoEscassezCatalogoOnlineController>(i.get<ConfiguracaoCatalogoService>());
+        }),
+        Bind::perPage<OpcoesEstoqueMenuDigitalController>([](Injector& i) {
+            return std::make_shared<OpcoesEstoqueMenuDigitalController>(i.get<ConfiguracaoCatalogoService>());
+        }),
+        Bind::perPage<HorarioAtendimentoController>(
+            [](Injector& i) { return std::make_shared<HorarioAtendimentoController>(i.get<ConfiguracaoCatalogoService>()); }),
+        Bind::perPage<OpcoesEntregaController>(
+            [](Injector& i) { return std::make_shared<OpcoesEntregaController>(i.get<ConfiguracaoCatalogoService>()); }),
+        Bind::perPage<FormasPagamentoController>([](Injector& i) {
+            return std::make_shared<FormasPagamentoController>(i.get<ConfiguracaoCatalogoService>(),
+                                                               i.get<IContaDigitalConfigService>(), i.get<IPixConfigService>());
         }),
         Bind::perPage<CropImageController>(),
     };
@@ -59,19 +80,37 @@ std::vector<ModuleRoute> ConfiguracaoCatalogoModule::routes() const {
                                    storeDaRota(args), args.data.value(QStringLiteral("catalogoOnline"), true).toBool()};
                                return new IdentificacaoPage(i.get<IdentificacaoController>(), std::move(argumentos));
                            }),
-        provisoria(QStringLiteral("/horario_atendimento"), QStringLiteral("Horário de atendimento")),
+        ModuleRoute::child(QStringLiteral("/horario_atendimento"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new HorarioAtendimentoPage(i.get<HorarioAtendimentoController>(), *storeDaRota(args),
+                                                                 &ConfirmLojaFechadaDialog::show);
+                           }),
         ModuleRoute::mount(QStringLiteral("/config_whatsapp_route"), std::make_shared<ConfigWhatsAppModule>()),
-        provisoria(QStringLiteral("/formas_pagamento"), QStringLiteral("Formas de pagamento")),
+        ModuleRoute::child(QStringLiteral("/formas_pagamento"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new FormasPagamentoPage(i.get<FormasPagamentoController>(), *storeDaRota(args));
+                           }),
         ModuleRoute::mount(QStringLiteral("/conta_digital_config"), std::make_shared<ContaDigitalModule>()),
-        provisoria(QStringLiteral("/opcoes_entrega"), QStringLiteral("Opções de entrega")),
-        provisoria(QStringLiteral("/opcoes_estoque_catalogo"), QStringLiteral("Controle de estoque")),
+        ModuleRoute::child(QStringLiteral("/opcoes_entrega"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new OpcoesEntregaPage(i.get<OpcoesEntregaController>(), *storeDaRota(args));
+                           }),
+        ModuleRoute::child(QStringLiteral("/opcoes_estoque_catalogo"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new OpcoesEstoqueCatalogoOnlinePage(i.get<OpcoesEstoqueCatalogoOnlineController>(),
+                                                                          *storeDaRota(args));
+                           }),
         // The caller's store travels, but the page reads the saved configuration itself.
         ModuleRoute::child(QStringLiteral("/aviso_escassez_catalogo"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new AvisoEscassezCatalogoOnlinePage(i.get<AvisoEscassezCatalogoOnlineController>());
                            }),
         provisoria(QStringLiteral("/opcoes_pedido_menu_digital"), QStringLiteral("Opções de pedido")),
-        provisoria(QStringLiteral("/opcoes_estoque_menu_digital"), QStringLiteral("Controle de estoque")),
+        ModuleRoute::child(QStringLiteral("/opcoes_estoque_menu_digital"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new OpcoesEstoqueMenuDigitalPage(i.get<OpcoesEstoqueMenuDigitalController>(),
+                                                                       *storeDaRota(args));
+                           }),
         provisoria(QStringLiteral("/opcoes_pedido_catalogo"), QStringLiteral("Opções de pedido")),
         provisoria(QStringLiteral("/lista_cupons_catalogo"), QStringLiteral("Cupons de desconto")),
         provisoria(QStringLiteral("/criar_cupom_catalogo"), QStringLiteral("Cupom de desconto")),
