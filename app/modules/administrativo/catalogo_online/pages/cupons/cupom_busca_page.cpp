@@ -47,6 +47,11 @@ CupomBuscaPage::CupomBuscaPage(std::shared_ptr<CatalogoCupomBuscaController> con
     refreshFiltro();
 }
 
+CupomBuscaPage::~CupomBuscaPage() {
+    QObject::disconnect(busca_.get(), nullptr, this, nullptr);
+    busca_->setFiltro({});
+}
+
 void CupomBuscaPage::refreshFiltro() {
     const bool algum = !busca_->filtroSelecionado().empty();
     filtro_->setIcon(QIcon(algum ? AppIcons::filterFilled(24, Qt::black) : AppIcons::filter(24, Qt::black)));

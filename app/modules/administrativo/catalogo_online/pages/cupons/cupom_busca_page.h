@@ -14,6 +14,8 @@ class CupomBuscaPage : public DefaultList<CatalogoCupomDto> {
 public:
     CupomBuscaPage(std::shared_ptr<CatalogoCupomBuscaController> controller, std::shared_ptr<ConfiguracaoCatalogoStore> store,
                    QWidget* parent = nullptr);
+    // The controller outlives the page in its module; its filter does not.
+    ~CupomBuscaPage() override;
 
     static DefaultListItem<CatalogoCupomDto> item(const CatalogoCupomDto& cupom);
     // The badge of a coupon: its text and colour.

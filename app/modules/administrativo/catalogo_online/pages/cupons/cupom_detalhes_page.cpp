@@ -130,9 +130,9 @@ QWidget* CupomDetalhesPage::cardStatus() {
     statusErro_ = caixa(cupom_detalhes_page::kVermelho, AppIcons::warningRounded(24, cupom_detalhes_page::kVermelho),
                         EnumBackgroundColorDefaultContainer::erro, &statusTituloErro_, &statusTextoErro_,
                         QStringLiteral("Status cupom erro"));
-    auto* card = CenterBox::cartao(QString(), {statusAtivo_, statusErro_});
-    card->setObjectName(QStringLiteral("CardStatusCupom"));
-    return card;
+    cardStatus_ = CenterBox::cartao(QString(), {statusAtivo_, statusErro_});
+    cardStatus_->setObjectName(QStringLiteral("CardStatusCupom"));
+    return cardStatus_;
 }
 
 QWidget* CupomDetalhesPage::cardCodigo() {
@@ -316,10 +316,13 @@ QWidget* CupomDetalhesPage::cardControleUso() {
     o.prefix = QStringLiteral("R$");
     o.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
     o.validator = [this, c](const QString& texto) {
-        if (cupom_detalhes_page::emBranco(texto)) return cupom_detalhes_page::kObrigatorio;
         const CatalogoCupomStore& s = c->cupom();
+        // Only while ticked: the field is disabled otherwise, and a coupon stored without a
+        // minimum could never be saved again.
+        if (!s.habilitarValorMinimo()) return QString();
+        if (cupom_detalhes_page::emBranco(texto)) return cupom_detalhes_page::kObrigatorio;
         const QString desconto = valorDesconto_->text();
-        if (s.habilitarValorMinimo() && s.tipoAplicacaoCupom() == EnumAplicacaoCupom::descontoPedido &&
+        if (s.tipoAplicacaoCupom() == EnumAplicacaoCupom::descontoPedido &&
             s.isDescontoPercentual() == false && !cupom_detalhes_page::emBranco(desconto) &&
             StringExtension::convertToDouble(texto) < StringExtension::convertToDouble(desconto))
             return QStringLiteral("O valor mínimo não pode ser menor que o valor do desconto do cupom");
@@ -402,7 +405,7 @@ void CupomDetalhesPage::refresh() {
     const bool ativo = status == EnumStatusCupom::ativo;
     statusAtivo_->setVisible(comStatus && ativo);
     statusErro_->setVisible(comStatus && !ativo);
-    statusAtivo_->parentWidget()->setVisible(comStatus);
+    cardStatus_->setVisible(comStatus);
     for (QLabel* titulo : {statusTituloAtivo_, statusTituloErro_}) titulo->setText(EnumStatusCupomHelper::label(status));
     QStringList linhas;
     for (const QString& linha : c.descricaoStatusCupom().split(QLatin1Char('\n')))

@@ -43,6 +43,7 @@ private:
     std::shared_ptr<CatalogoCupomDetalhesController> controller_;
     bool editando_;
     ScaffoldForm* scaffold_ = nullptr;
+    QWidget* cardStatus_ = nullptr;
     QWidget* statusAtivo_ = nullptr;
     QWidget* statusErro_ = nullptr;
     QLabel* statusTituloAtivo_ = nullptr;
