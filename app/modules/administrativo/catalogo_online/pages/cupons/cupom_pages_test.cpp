@@ -19,34 +19,18 @@ namespace cupom_pages_test {
 
 const QString kLista = QStringLiteral("/configuracoes/catalogo_online_menu_digital/lista_cupons_catalogo");
 
-// The coupon services over the real table, the centralised base active against its double
-// (a live code answers 409) and the catalogue platform's double recording "CupomDescontoUso".
-class Raiz : public Module {
-public:
-    std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<CatalogoCupomService>([](Injector&) {
-                    return std::make_shared<CatalogoCupomService>(
-                        std::make_shared<CatalogoCupomRepositoryLocal>(),
-                        std::make_shared<ConfigCatalogoCupomSincService>(std::make_shared<CatalogoCupomRepositoryLocal>()),
-                        std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("minhaloja"); }));
-                }),
-                Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector&) {
-                    return std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
-                }),
-                Bind::lazySingleton<DispositivoClienteService>([](Injector&) {
-                    return std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
-                })};
-    }
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/configuracoes/catalogo_online_menu_digital"),
-                                   std::make_shared<CuponsOpcoesPedidoDeTeste>())};
-    }
-};
-
 class CupomPagesTest : public RoutedScreenTest<SincronizacaoNuvemTest> {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+    // The coupons go to the centralised base's double (a live code answers 409) and clear their
+    // count on the catalogue platform's, which records "CupomDescontoUso".
+    std::shared_ptr<Module> rootModule() override {
+        return std::make_shared<CuponsOpcoesPedidoRaizDeTeste>([] {
+            return std::make_shared<CatalogoCupomService>(
+                std::make_shared<CatalogoCupomRepositoryLocal>(),
+                std::make_shared<ConfigCatalogoCupomSincService>(std::make_shared<CatalogoCupomRepositoryLocal>()),
+                std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("minhaloja"); }));
+        });
+    }
 
     void SetUp() override {
         RoutedScreenTest::SetUp();

@@ -17,29 +17,13 @@ namespace opcoes_pedido_pages_test {
 const QString kCatalogo = QStringLiteral("/configuracoes/catalogo_online_menu_digital/opcoes_pedido_catalogo");
 const QString kMenu = QStringLiteral("/configuracoes/catalogo_online_menu_digital/opcoes_pedido_menu_digital");
 
-class Raiz : public Module {
-public:
-    std::vector<Binding> binds() const override {
-        return {Bind::lazySingleton<CatalogoCupomService>(
-                    [](Injector&) { return std::make_shared<CatalogoCupomService>(std::make_shared<CatalogoCupomRepositoryLocal>()); }),
-                Bind::lazySingleton<ConfiguracaoCatalogoService>([](Injector&) {
-                    return std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
-                }),
-                Bind::lazySingleton<DispositivoClienteService>([](Injector&) {
-                    return std::make_shared<DispositivoClienteService>(std::make_shared<DispositivoClienteRepositoryLocal>());
-                })};
-    }
-    std::vector<ModuleRoute> routes() const override {
-        return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(QStringLiteral("/configuracoes/catalogo_online_menu_digital"),
-                                   std::make_shared<CuponsOpcoesPedidoDeTeste>())};
-    }
-};
-
 // The order-options pages at their paths, over the real tables, the centralised base set by hand.
 class OpcoesPedidoPagesTest : public RoutedScreenTest<AppDatabaseTest> {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(); }
+    std::shared_ptr<Module> rootModule() override {
+        return std::make_shared<CuponsOpcoesPedidoRaizDeTeste>(
+            [] { return std::make_shared<CatalogoCupomService>(std::make_shared<CatalogoCupomRepositoryLocal>()); });
+    }
 
     static std::shared_ptr<ConfiguracaoCatalogoService> configuracoes() { return Modular::get<ConfiguracaoCatalogoService>(); }
     void guardarDispositivos(const QStringList& ids) {
