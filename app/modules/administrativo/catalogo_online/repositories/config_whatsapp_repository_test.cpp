@@ -4,10 +4,19 @@
 
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/test_deployment_settings.h"
 
 namespace {
 
-class ConfigWhatsAppRepositoryTest : public AppDatabaseTest {};
+// The token is kept under the installation's key, which the fixture installs itself: a test
+// run alone, or first in its share, has no earlier test to have done it.
+class ConfigWhatsAppRepositoryTest : public AppDatabaseTest {
+protected:
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        TestDeploymentSettings::install();
+    }
+};
 
 // The gateway's access token is kept as the centralised base sends it, but the audit trail,
 // which any operator with the right may export, never holds it.

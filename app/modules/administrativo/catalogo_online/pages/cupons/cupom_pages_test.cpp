@@ -103,7 +103,7 @@ TEST_F(CupomPagesTest, TheListShowsBadgesSearchesAndFiltersByStatus) {
     EXPECT_EQ(tile(QStringLiteral("c-3")).badge, QStringLiteral("Ativo"));
     EXPECT_EQ(tile(QStringLiteral("c-3")).subtitle, QStringLiteral("Entrega grátis em pedidos no pix"));
     EXPECT_EQ(linhas(page), (QStringList{"FRETE", "BLACK10", "BLACKVELHO"}));
-    ScreenTest::saveScreenshot(QStringLiteral("cupons_lista"));
+    ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), QStringLiteral("cupons_lista"));
 
     buscar(page, QStringLiteral("black"));
     EXPECT_TRUE(ScreenTest::waitFor([page] { return linhas(page).size() == 2; }));
@@ -151,7 +151,7 @@ TEST_F(CupomPagesTest, ANewCouponIsCheckedFieldByFieldAndReachesTheList) {
         EXPECT_TRUE(mostra(QStringLiteral("CupomDetalhesPage"), QStringLiteral("O valor do desconto deve ser menor ou igual a 100,00%")));
         digitar(QStringLiteral("Valor do desconto"), QStringLiteral("1000"));
         EXPECT_EQ(texto(QStringLiteral("Valor do desconto")), QStringLiteral("10,00"));
-        ScreenTest::saveScreenshot(QStringLiteral("cupom_detalhes_novo"));
+        ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), QStringLiteral("cupom_detalhes_novo"));
         clicarSalvar();
     });
     EXPECT_TRUE(ScreenTest::waitFor([page] { return linhas(page).contains(QStringLiteral("NATAL10")); }));
@@ -189,7 +189,7 @@ TEST_F(CupomPagesTest, UntickingTheAvailableCouponsOfAUsedOneAsksAndClearsThePla
     naPagina(QStringLiteral("CupomDetalhesPage"), [page] { tocar(page, QStringLiteral("c-1")); }, [](QWidget*) {
         EXPECT_TRUE(mostra(QStringLiteral("CardStatusCupom"), QStringLiteral("Cupons utilizados: 5/10")));
         EXPECT_TRUE(visivel(QStringLiteral("Excluir")));
-        ScreenTest::saveScreenshot(QStringLiteral("cupom_detalhes_usado"));
+        ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), QStringLiteral("cupom_detalhes_usado"));
         cupons()->incrementarOuDecrementarQtdVezesUtilizado(QStringLiteral("c-1"), true);
         auto* disponiveis = ScreenTest::find<QCheckBox>(QStringLiteral("Cupons disponíveis"));
         ScreenTest::click(disponiveis);

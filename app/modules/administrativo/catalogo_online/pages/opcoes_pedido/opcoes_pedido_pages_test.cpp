@@ -106,7 +106,7 @@ TEST_F(OpcoesPedidoPagesTest, LoginOffWhileACouponLimitsPerCustomerIsRefused) {
     EXPECT_TRUE(mostra(QStringLiteral("DesabilitarLimiteClienteCupomDialog card"),
                        LoginObrigatorioPorCupomException::mensagem({cupom})));
     EXPECT_NE(ScreenTest::findButton(QStringLiteral("CONFIGURAÇÃO DE CUPONS")), nullptr);
-    ScreenTest::saveScreenshot(QStringLiteral("opcoes_pedido_login_cupom"));
+    ScreenTest::saveScreenshotsAtEachSize(Navigator::instance().mainWindow(), QStringLiteral("opcoes_pedido_login_cupom"));
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("CANCELAR")));
     EXPECT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("DesabilitarLimiteClienteCupomDialog card")); }));
     EXPECT_TRUE(login->isChecked());
