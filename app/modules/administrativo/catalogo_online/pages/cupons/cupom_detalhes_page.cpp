@@ -73,6 +73,16 @@ void trocarPrefixo(TextFormFieldWidget* campo, const QString& prefixo) {
     }
 }
 
+// An amount typed as cents, shown with two decimals, "R$" before it.
+TextFormFieldOptions campoValor(const QString& nome) {
+    TextFormFieldOptions o;
+    o.label = nome;
+    o.key = nome;
+    o.prefix = QStringLiteral("R$");
+    o.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
+    return o;
+}
+
 std::optional<QDate> dataDe(const QDateTime& data) {
     return data.isNull() ? std::nullopt : std::optional<QDate>(data.date());
 }
@@ -190,11 +200,7 @@ QWidget* CupomDetalhesPage::cardTipo() {
         marcar();
     });
 
-    TextFormFieldOptions o;
-    o.label = QStringLiteral("Valor do desconto");
-    o.key = QStringLiteral("Valor do desconto");
-    o.prefix = QStringLiteral("R$");
-    o.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
+    TextFormFieldOptions o = cupom_detalhes_page::campoValor(QStringLiteral("Valor do desconto"));
     o.validator = [c](const QString& texto) {
         const CatalogoCupomStore& cupom = c->cupom();
         if (cupom.tipoAplicacaoCupom() != EnumAplicacaoCupom::descontoPedido) return QString();
@@ -310,11 +316,7 @@ QWidget* CupomDetalhesPage::cardControleUso() {
         c->cupom().setHabilitarValorMinimo(marcado);
         marcar();
     });
-    TextFormFieldOptions o;
-    o.label = QStringLiteral("Valor mínimo");
-    o.key = QStringLiteral("Valor mínimo");
-    o.prefix = QStringLiteral("R$");
-    o.formatter = std::shared_ptr<TextInputFormatter>(InputMasked::currency());
+    TextFormFieldOptions o = cupom_detalhes_page::campoValor(QStringLiteral("Valor mínimo"));
     o.validator = [this, c](const QString& texto) {
         const CatalogoCupomStore& s = c->cupom();
         // Only while ticked: the field is disabled otherwise, and a coupon stored without a
