@@ -12,6 +12,18 @@
 
 namespace catalogo_cupom_controllers_test {
 
+// The real exchange with the centralised base, with what the catalogue's orders do while the
+// base is about to answer a coupon's PUT.
+class SincCupomComUsoDuranteOPut : public ConfigCatalogoCupomSincService {
+public:
+    using ConfigCatalogoCupomSincService::ConfigCatalogoCupomSincService;
+    std::function<void()> duranteOPut;
+    CatalogoCupomDto put(const CatalogoCupomDto& record) override {
+        if (duranteOPut) std::exchange(duranteOPut, nullptr)();
+        return ConfigCatalogoCupomSincService::put(record);
+    }
+};
+
 // The coupon screens' controllers over the real table, with the centralised base active
 // against its double (a code already live there answers 409) and the catalogue platform's.
 class CatalogoCupomControllersTest : public SincronizacaoNuvemTest {
@@ -52,9 +64,10 @@ protected:
     CatalogoOnlineServer catalogo{cloud, cloud.baseUrl()};
     ScopedEnvironmentVariable enderecoCatalogo{CatalogoOnlineApi::kBaseUrlSetting};
     ScopedEnvironmentVariable chaveCatalogo{CatalogoOnlineApi::kKeySetting};
+    std::shared_ptr<SincCupomComUsoDuranteOPut> sincCupons =
+        std::make_shared<SincCupomComUsoDuranteOPut>(std::make_shared<CatalogoCupomRepositoryLocal>());
     std::shared_ptr<CatalogoCupomService> cupons = std::make_shared<CatalogoCupomService>(
-        std::make_shared<CatalogoCupomRepositoryLocal>(),
-        std::make_shared<ConfigCatalogoCupomSincService>(std::make_shared<CatalogoCupomRepositoryLocal>()),
+        std::make_shared<CatalogoCupomRepositoryLocal>(), sincCupons,
         std::make_shared<CatalogoOnlineApi>([] { return QStringLiteral("minhaloja"); }));
     std::shared_ptr<ConfiguracaoCatalogoService> configuracoes =
         std::make_shared<ConfiguracaoCatalogoService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>());
@@ -176,6 +189,23 @@ TEST_F(CatalogoCupomControllersTest, TheSaveKeepsTheRowsUseCountUnlessResetHere)
     ASSERT_EQ(limpezas(), 1);
     EXPECT_EQ(catalogo.requestsTo().first().method, "POST");
     EXPECT_EQ(catalogo.requestsTo().first().rawPath, "/catalogo/api/v1/CupomDescontoUso/BLACK%2F10");
+}
+
+// A use counted while the centralised base answers the save's PUT survives it too.
+TEST_F(CatalogoCupomControllersTest, AUseCountedWhileTheBaseAnswersTheSaveSurvivesIt) {
+    CatalogoCupomDto guardado = cupom(QStringLiteral("c-1"), QStringLiteral("FRETE10"));
+    guardado.habilitarLimiteUsoGeral = true;
+    guardado.limiteUsoGeral = 50;
+    guardado.quantidadeUsoCupom = 3;
+    guardado = cupons->saveOrUpdate(guardado);
+
+    std::unique_ptr<CatalogoCupomDetalhesController> c = detalhes(guardado);
+    c->cupom().setLimiteCupons(60);
+    sincCupons->duranteOPut = [&] { cupons->incrementarOuDecrementarQtdVezesUtilizado(QStringLiteral("c-1"), true); };
+    EXPECT_EQ(falhaAoSalvar(*c), QStringLiteral("<saved>"));
+    EXPECT_FALSE(sincCupons->duranteOPut) << "the PUT was made";
+    EXPECT_EQ(cupons->getById(QStringLiteral("c-1"))->quantidadeUsoCupom, 4);
+    EXPECT_EQ(cupons->getById(QStringLiteral("c-1"))->limiteUsoGeral, 60);
 }
 
 // Deleting tells the list with the deletion mark, the row soft-deleted.

@@ -47,19 +47,18 @@ void CatalogoCupomDetalhesController::validar() const {
 void CatalogoCupomDetalhesController::save() {
     CatalogoCupomDto registro;
     bool limpar = false;
+    bool guardado = false;
     OffUiThread::runOnThreadOf(this, [&] {
         validar();
         cupom_->atualizarDescricaoCupom();
         registro = CatalogoCupomFactory::toDto(*cupom_);
         limpar = limparQuantidadeUsoAoSalvar;
+        guardado = canDelete();
     });
-    if (canDelete() && !limpar) {
-        // The catalogue's orders move the count while the screen is open; the screen never does.
-        const std::optional<CatalogoCupomDto> guardado = cupons_->getById(registro.base->id);
-        if (guardado) registro.quantidadeUsoCupom = guardado->quantidadeUsoCupom;
-    }
     try {
-        CatalogoCupomDto salvo = cupons_->saveOrUpdate(registro);
+        // The catalogue's orders move a stored coupon's count while the screen is open; the
+        // screen never does, except by resetting it.
+        CatalogoCupomDto salvo = guardado ? cupons_->salvarCupomGuardado(registro, limpar) : cupons_->saveOrUpdate(registro);
         if (limpar && !salvo.codigoCupom.isEmpty()) cupons_->limparQuantidadeVezesUtilizado(salvo.codigoCupom);
         gravado_ = std::move(salvo);
     } catch (const ConflictException&) {
