@@ -45,6 +45,14 @@ protected:
         c.formasPagamentoCupom = {EnumCatalogoFormaPagamento::pix};
         return c;
     }
+    // Stored as "c-1", limited to 50 uses with 3 counted.
+    CatalogoCupomDto guardarUsado(const QString& codigo) {
+        CatalogoCupomDto c = cupom(QStringLiteral("c-1"), codigo);
+        c.habilitarLimiteUsoGeral = true;
+        c.limiteUsoGeral = 50;
+        c.quantidadeUsoCupom = 3;
+        return cupons->saveOrUpdate(c);
+    }
     std::unique_ptr<CatalogoCupomDetalhesController> detalhes(std::optional<CatalogoCupomDto> dto = std::nullopt) {
         auto c = std::make_unique<CatalogoCupomDetalhesController>(cupons, lista, configuracoes);
         if (dto) c->setCupom(CatalogoCupomFactory::fromDto(*dto));
@@ -162,11 +170,7 @@ TEST_F(CatalogoCupomControllersTest, ACodeTheBaseHoldsIsRefusedWithTheTypedCode)
 // the screen stores 0, reaches the base with the PUT, and clears the platform's count exactly
 // once, after the store, under the code as one path segment.
 TEST_F(CatalogoCupomControllersTest, TheSaveKeepsTheRowsUseCountUnlessResetHere) {
-    CatalogoCupomDto guardado = cupom(QStringLiteral("c-1"), QStringLiteral("BLACK/10"));
-    guardado.habilitarLimiteUsoGeral = true;
-    guardado.limiteUsoGeral = 50;
-    guardado.quantidadeUsoCupom = 3;
-    guardado = cupons->saveOrUpdate(guardado);
+    const CatalogoCupomDto guardado = guardarUsado(QStringLiteral("BLACK/10"));
 
     std::unique_ptr<CatalogoCupomDetalhesController> c = detalhes(guardado);
     EXPECT_TRUE(c->canDelete());
@@ -193,11 +197,7 @@ TEST_F(CatalogoCupomControllersTest, TheSaveKeepsTheRowsUseCountUnlessResetHere)
 
 // A use counted while the centralised base answers the save's PUT survives it too.
 TEST_F(CatalogoCupomControllersTest, AUseCountedWhileTheBaseAnswersTheSaveSurvivesIt) {
-    CatalogoCupomDto guardado = cupom(QStringLiteral("c-1"), QStringLiteral("FRETE10"));
-    guardado.habilitarLimiteUsoGeral = true;
-    guardado.limiteUsoGeral = 50;
-    guardado.quantidadeUsoCupom = 3;
-    guardado = cupons->saveOrUpdate(guardado);
+    const CatalogoCupomDto guardado = guardarUsado(QStringLiteral("FRETE10"));
 
     std::unique_ptr<CatalogoCupomDetalhesController> c = detalhes(guardado);
     c->cupom().setLimiteCupons(60);
