@@ -5,6 +5,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/app_module_provisorio.h"
 #include "app/app_schema.h"
 #include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 #include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
@@ -132,8 +133,7 @@ TEST_F(RootRouteTableTest, TablesSettingsWrittenBeneathTheApplicationOpenTheTabl
 }
 
 // The catalogue settings' sixteen screens, in their fixed order, each opening from the settings'
-// path with the root's services: the two hubs, the WhatsApp and digital-account pages, and the
-// screens still to come as placeholders.
+// path with the root's services, the sub-pages handed the store as the hubs hand it.
 TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
     const struct {
         const char* rota;
@@ -149,12 +149,12 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
         {"/opcoes_entrega", "OpcoesEntregaPage"},
         {"/opcoes_estoque_catalogo", "OpcoesEstoqueCatalogoOnlinePage"},
         {"/aviso_escassez_catalogo", "AvisoEscassezCatalogoOnlinePage"},
-        {"/opcoes_pedido_menu_digital", "Pagina provisoria"},
+        {"/opcoes_pedido_menu_digital", "OpcoesPedidoMenuDigitalPage"},
         {"/opcoes_estoque_menu_digital", "OpcoesEstoqueMenuDigitalPage"},
-        {"/opcoes_pedido_catalogo", "Pagina provisoria"},
-        {"/lista_cupons_catalogo", "Pagina provisoria"},
-        {"/criar_cupom_catalogo", "Pagina provisoria"},
-        {"/editar_cupom_catalogo", "Pagina provisoria"},
+        {"/opcoes_pedido_catalogo", "OpcoesPedidoCatalogoOnlinePage"},
+        {"/lista_cupons_catalogo", "CupomBuscaPage"},
+        {"/criar_cupom_catalogo", "CupomDetalhesPage"},
+        {"/editar_cupom_catalogo", "CupomDetalhesPage"},
     };
     QStringList esperadas;
     for (const auto& tela : telas) esperadas << QString::fromLatin1(tela.rota);
@@ -189,18 +189,28 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
 }
 
 // A screen not built yet tells the operator so in plain words; its route is no text of theirs.
-TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
-    MainWindow window;
-    ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/lista_cupons_catalogo"));
-    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
-    ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Cupons de desconto"));
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
-              QStringLiteral("Esta tela estará disponível em breve."));
-    for (const QLabel* texto : pagina->findChildren<QLabel*>())
-        EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
-    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria_catalogo_online"));
+TEST(ProvisionalScreenTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
+    class Raiz : public Module {
+    public:
+        std::vector<ModuleRoute> routes() const override {
+            return {ModuleRoute::mount(QStringLiteral("/ainda_nao"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Em construção")))};
+        }
+    };
+    Modular::instance().start(std::make_shared<Raiz>());
+    {
+        MainWindow window;
+        ScreenTest::showAt(&window);
+        Modular::instance().navigate(QStringLiteral("/ainda_nao/"));
+        QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Em construção"));
+        EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
+                  QStringLiteral("Esta tela estará disponível em breve."));
+        for (const QLabel* texto : pagina->findChildren<QLabel*>())
+            EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
+        ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria"));
+    }
+    Modular::instance().stop();
 }
 
 }  // namespace

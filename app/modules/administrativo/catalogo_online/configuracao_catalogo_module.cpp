@@ -1,18 +1,22 @@
 #include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/catalogo_online/components/confirm_loja_fechada_dialog.h"
 #include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
 #include "app/modules/administrativo/catalogo_online/pages/aviso_escassez/aviso_escassez_catalogo_online_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/catalogo_online/catalogo_online_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/cupons/cupom_busca_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/cupons/cupom_detalhes_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/formas_pagamento/formas_pagamento_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/horario_atendimento/horario_atendimento_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/identificacao/identificacao_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/menu_digital/menu_digital_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_entrega/opcoes_entrega_page.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/opcoes_estoque_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_pedido/opcoes_pedido_catalogo_online_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_pedido/opcoes_pedido_menu_digital_page.h"
 #include "app/modules/administrativo/config_conta_digital/conta_digital_module.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
+#include "app/modules/administrativo/dispositivo_cliente/services/dispositivo_cliente_service.h"
 #include "app/modules/administrativo/pix_config/services/i_pix_config_service.h"
 #include "app/shared/components/crop/crop_image_controller.h"
 #include "app/shared/router/injector.h"
@@ -39,6 +43,14 @@ std::vector<Binding> ConfiguracaoCatalogoModule::binds() const {
             [](Injector& i) { return std::make_shared<MenuDigitalController>(i.get<ConfiguracaoCatalogoService>()); }),
         Bind::perPage<IdentificacaoController>(
             [](Injector& i) { return std::make_shared<IdentificacaoController>(i.get<ConfiguracaoCatalogoService>()); }),
+        Bind::perPage<OpcoesPedidoCatalogoOnlineController>([](Injector& i) {
+            return std::make_shared<OpcoesPedidoCatalogoOnlineController>(
+                i.get<ConfiguracaoCatalogoService>(), i.get<DispositivoClienteService>(), i.get<CatalogoCupomService>());
+        }),
+        Bind::perPage<OpcoesPedidoMenuDigitalController>([](Injector& i) {
+            return std::make_shared<OpcoesPedidoMenuDigitalController>(i.get<ConfiguracaoCatalogoService>(),
+                                                                       i.get<DispositivoClienteService>());
+        }),
         Bind::perPage<OpcoesEstoqueCatalogoOnlineController>([](Injector& i) {
             return std::make_shared<OpcoesEstoqueCatalogoOnlineController>(i.get<ConfiguracaoCatalogoService>());
         }),
@@ -57,14 +69,18 @@ std::vector<Binding> ConfiguracaoCatalogoModule::binds() const {
                                                                i.get<IContaDigitalConfigService>(), i.get<IPixConfigService>());
         }),
         Bind::perPage<CropImageController>(),
+        // One list for the module's life: a coupon saved on its details page refreshes the very
+        // list it was opened from.
+        Bind::lazySingleton<CatalogoCupomBuscaController>(
+            [](Injector& i) { return std::make_shared<CatalogoCupomBuscaController>(i.get<CatalogoCupomService>()); }),
+        Bind::perPage<CatalogoCupomDetalhesController>([](Injector& i) {
+            return std::make_shared<CatalogoCupomDetalhesController>(
+                i.get<CatalogoCupomService>(), i.get<CatalogoCupomBuscaController>(), i.get<ConfiguracaoCatalogoService>());
+        }),
     };
 }
 
 std::vector<ModuleRoute> ConfiguracaoCatalogoModule::routes() const {
-    // The sub-pages still being built: each path already opens, and says so.
-    const auto provisoria = [](const QString& caminho, const QString& titulo) {
-        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(titulo));
-    };
     return {
         ModuleRoute::child(QStringLiteral("/catalogo_online"),
                            [](Injector& i, const RouteArgs&) -> QWidget* {
@@ -105,15 +121,37 @@ std::vector<ModuleRoute> ConfiguracaoCatalogoModule::routes() const {
                            [](Injector& i, const RouteArgs&) -> QWidget* {
                                return new AvisoEscassezCatalogoOnlinePage(i.get<AvisoEscassezCatalogoOnlineController>());
                            }),
-        provisoria(QStringLiteral("/opcoes_pedido_menu_digital"), QStringLiteral("Opções de pedido")),
+        ModuleRoute::child(QStringLiteral("/opcoes_pedido_menu_digital"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new OpcoesPedidoMenuDigitalPage(i.get<OpcoesPedidoMenuDigitalController>(),
+                                                                      storeDaRota(args));
+                           }),
         ModuleRoute::child(QStringLiteral("/opcoes_estoque_menu_digital"),
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                return new OpcoesEstoqueMenuDigitalPage(i.get<OpcoesEstoqueMenuDigitalController>(),
                                                                        *storeDaRota(args));
                            }),
-        provisoria(QStringLiteral("/opcoes_pedido_catalogo"), QStringLiteral("Opções de pedido")),
-        provisoria(QStringLiteral("/lista_cupons_catalogo"), QStringLiteral("Cupons de desconto")),
-        provisoria(QStringLiteral("/criar_cupom_catalogo"), QStringLiteral("Cupom de desconto")),
-        provisoria(QStringLiteral("/editar_cupom_catalogo"), QStringLiteral("Cupom de desconto")),
+        ModuleRoute::child(QStringLiteral("/opcoes_pedido_catalogo"),
+                           [](Injector& i, const RouteArgs&) -> QWidget* {
+                               return new OpcoesPedidoCatalogoOnlinePage(i.get<OpcoesPedidoCatalogoOnlineController>());
+                           }),
+        ModuleRoute::child(QStringLiteral("/lista_cupons_catalogo"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new CupomBuscaPage(i.get<CatalogoCupomBuscaController>(), storeDaRota(args));
+                           }),
+        ModuleRoute::child(QStringLiteral("/criar_cupom_catalogo"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               return new CupomDetalhesPage(i.get<CatalogoCupomDetalhesController>(), std::nullopt,
+                                                            storeDaRota(args));
+                           }),
+        // Without "dto" the coupon screen opens as for a new coupon.
+        ModuleRoute::child(QStringLiteral("/editar_cupom_catalogo"),
+                           [](Injector& i, const RouteArgs& args) -> QWidget* {
+                               const QVariant dto = args.data.value(QStringLiteral("dto"));
+                               std::optional<CatalogoCupomDto> cupom;
+                               if (dto.canConvert<CatalogoCupomDto>()) cupom = dto.value<CatalogoCupomDto>();
+                               return new CupomDetalhesPage(i.get<CatalogoCupomDetalhesController>(), cupom,
+                                                            storeDaRota(args));
+                           }),
     };
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/modules/administrativo/catalogo_online/pages/cupons/controllers/catalogo_cupom_busca_controller.h"
+#include "app/modules/administrativo/catalogo_online/stores/catalogo_cupom_store.h"
 #include "app/shared/components/default_list/default_list.h"
 
 class QToolButton;

@@ -4,24 +4,13 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
+#include "app/modules/administrativo/catalogo_online/components/confirm_loja_fechada_dialog.h"
 #include "app/modules/administrativo/catalogo_online/exceptions/login_obrigatorio_por_cupom_exception.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_pedido/components/desabilitar_limite_cliente_cupom_dialog.h"
-#include "app/shared/components/dialogs/confirm_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
-
-namespace opcoes_pedido_catalogo_online_page {
-
-// The catalogue shows as always closed: the operator confirms or the save stops.
-QCoro::Task<bool> confirmarLojaFechada(QWidget* context) {
-    return ConfirmDialog::confirm(context, QStringLiteral("Loja fechada"),
-                                  QStringLiteral("Não será possível realizar pedidos no Catálogo Online pois não há "
-                                                 "horários configurados."));
-}
-
-}  // namespace opcoes_pedido_catalogo_online_page
 
 OpcoesPedidoCatalogoOnlinePage::OpcoesPedidoCatalogoOnlinePage(std::shared_ptr<OpcoesPedidoCatalogoOnlineController> controller,
                                                                QWidget* parent)
@@ -124,6 +113,6 @@ QCoro::Task<bool> OpcoesPedidoCatalogoOnlinePage::confirmarSalvar() {
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(perguntar));
     if (falha) std::rethrow_exception(falha);
     if (!*avisar || !self) co_return self != nullptr;
-    QCoro::Task<bool> confirmacao = opcoes_pedido_catalogo_online_page::confirmarLojaFechada(this);
+    QCoro::Task<bool> confirmacao = ConfirmLojaFechadaDialog::show(this);
     co_return co_await std::move(confirmacao);
 }

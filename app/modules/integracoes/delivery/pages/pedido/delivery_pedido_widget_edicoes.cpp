@@ -9,6 +9,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/stores/rovix_store.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
