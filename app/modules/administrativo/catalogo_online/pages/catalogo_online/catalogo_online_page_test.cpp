@@ -297,13 +297,13 @@ TEST_F(CatalogoOnlinePageTest, TheHubTakesASubPagesAnswerAndShowsEditsMadeInPlac
     ASSERT_NE(hub, nullptr);
     const std::shared_ptr<ConfiguracaoCatalogoStore> original = hub->controller().configuracaoCatalogo();
     ScreenTest::click(ScreenTest::find(QStringLiteral("Identificação")));
-    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Pagina provisoria")), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("IdentificacaoPage")), nullptr);
     Navigator::instance().popRoute();
     ScreenTest::settle();
     EXPECT_EQ(hub->controller().configuracaoCatalogo(), original);
 
     ScreenTest::click(ScreenTest::find(QStringLiteral("Identificação")));
-    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("Pagina provisoria")), nullptr);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("IdentificacaoPage")), nullptr);
     std::shared_ptr<ConfiguracaoCatalogoStore> resposta = original->clone();
     resposta->setSubdominio(QStringLiteral("respondido"));
     Navigator::instance().popRoute(QVariant::fromValue(resposta));
