@@ -73,13 +73,14 @@ QCoro::Task<> AvisoEscassezCatalogoOnlineController::selecionarProdutos() {
                                                                              produto.avisoEscassezProdutoCatalogoOnlineHabilitado);
     dto.incluirProdutosCompostos = false;
     const std::shared_ptr<ConfiguracaoCatalogoService> service = service_;
-    auto ignorados = std::make_shared<QList<ProdutoDto>>();
+    // Possibly most of the catalogue: its ids alone.
+    auto ignorados = std::make_shared<QSet<QString>>();
     AsyncResult<std::exception_ptr> leitura =
-        OffUiThread::outcomeOf([service, ignorados] { *ignorados = service->getProdutosNaoVendidoCatalogo(); });
+        OffUiThread::outcomeOf([service, ignorados] { *ignorados = service->getIdsProdutosNaoVendidoCatalogo(); });
     const std::exception_ptr falha = co_await std::move(leitura);
     if (falha) std::rethrow_exception(falha);
     if (!self) co_return;
-    dto.produtosIgnorados = *ignorados;
+    dto.idsIgnorados = std::move(*ignorados);
     const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
         if (!self) co_return;
         QCoro::Task<> salvar = self->salvarProdutos(std::move(linhas));

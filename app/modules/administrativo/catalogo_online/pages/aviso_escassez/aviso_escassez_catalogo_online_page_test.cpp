@@ -205,10 +205,9 @@ TEST_F(AvisoEscassezPageTest, TheProductChoiceIsWrittenAtOnceAndSurvivesLeavingW
     ASSERT_EQ(selecao->dto->produtosSelecionados.size(), 1);
     EXPECT_EQ(selecao->dto->produtosSelecionados[0]->produto.base->id, comAviso);
     EXPECT_TRUE(selecao->dto->produtosSelecionados[0]->selecionado());
-    ASSERT_TRUE(selecao->dto->produtosIgnorados);
-    QStringList ignorados;
-    for (const ProdutoDto& p : *selecao->dto->produtosIgnorados) ignorados << p.base->id;
-    EXPECT_EQ(ignorados, QStringList{foraDoCatalogo});
+    // The products the catalogue never offers are left out by their ids alone.
+    EXPECT_FALSE(selecao->dto->produtosIgnorados);
+    EXPECT_EQ(selecao->dto->idsIgnorados, QSet<QString>{foraDoCatalogo});
 
     // The multi-select saves with the one row unticked.
     selecao->dto->produtosSelecionados[0]->setSelecionado(false);
