@@ -188,29 +188,51 @@ TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
     app->setOperador(std::nullopt);
 }
 
-// A screen not built yet tells the operator so in plain words; its route is no text of theirs.
-TEST(ProvisionalScreenTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
-    class Raiz : public Module {
-    public:
-        std::vector<ModuleRoute> routes() const override {
-            return {ModuleRoute::mount(QStringLiteral("/ainda_nao"), std::make_shared<AppModuleProvisorio>(QStringLiteral("Em construção")))};
-        }
-    };
-    Modular::instance().start(std::make_shared<Raiz>());
-    {
-        MainWindow window;
-        ScreenTest::showAt(&window);
-        Modular::instance().navigate(QStringLiteral("/ainda_nao/"));
-        QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
-        ASSERT_NE(pagina, nullptr);
-        EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Em construção"));
-        EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
-                  QStringLiteral("Esta tela estará disponível em breve."));
-        for (const QLabel* texto : pagina->findChildren<QLabel*>())
-            EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
-        ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria"));
+// A sub-page opened without the store its hub hands it, or the coupon screen given something
+// other than a coupon to edit, fails to open instead of building a screen over nothing.
+TEST_F(RootRouteTableTest, TheCatalogueSubPagesRefuseToOpenWithoutTheirArguments) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    const QString modulo = QStringLiteral("/configuracoes/catalogo_online_menu_digital");
+    for (const char* rota : {"/identificacao", "/horario_atendimento", "/formas_pagamento", "/opcoes_entrega",
+                             "/opcoes_estoque_catalogo", "/opcoes_pedido_menu_digital", "/opcoes_estoque_menu_digital",
+                             "/lista_cupons_catalogo", "/criar_cupom_catalogo", "/editar_cupom_catalogo"}) {
+        SCOPED_TRACE(rota);
+        EXPECT_ANY_THROW(Modular::instance().navigate(modulo + QLatin1String(rota)));
     }
-    Modular::instance().stop();
+    const QVariantMap cupomErrado{{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(ConfiguracaoCatalogoFactory::newStore())},
+                                  {QStringLiteral("dto"), QStringLiteral("não é um cupom")}};
+    EXPECT_ANY_THROW(Modular::instance().navigate(modulo + QStringLiteral("/editar_cupom_catalogo"), cupomErrado));
+}
+
+// A screen not built yet tells the operator so in plain words; its route is no text of theirs.
+class ProvisionalScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        class Raiz : public Module {
+        public:
+            std::vector<ModuleRoute> routes() const override {
+                return {ModuleRoute::mount(QStringLiteral("/ainda_nao"),
+                                           std::make_shared<AppModuleProvisorio>(QStringLiteral("Em construção")))};
+            }
+        };
+        Modular::instance().start(std::make_shared<Raiz>());
+    }
+    void TearDown() override { Modular::instance().stop(); }
+};
+
+TEST_F(ProvisionalScreenTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/ainda_nao/"));
+    QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Em construção"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
+              QStringLiteral("Esta tela estará disponível em breve."));
+    for (const QLabel* texto : pagina->findChildren<QLabel*>())
+        EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
+    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria"));
 }
 
 }  // namespace

@@ -39,10 +39,6 @@ std::vector<Binding> ConfiguracaoCatalogoModule::binds() const {
         Bind::perPage<CatalogoOnlineController>([](Injector& i) {
             return std::make_shared<CatalogoOnlineController>(i.get<ConfiguracaoCatalogoService>(), i.get<IConfigWhatsAppService>());
         }),
-        Bind::perPage<MenuDigitalController>(
-            [](Injector& i) { return std::make_shared<MenuDigitalController>(i.get<ConfiguracaoCatalogoService>()); }),
-        Bind::perPage<IdentificacaoController>(
-            [](Injector& i) { return std::make_shared<IdentificacaoController>(i.get<ConfiguracaoCatalogoService>()); }),
         Bind::perPage<OpcoesPedidoCatalogoOnlineController>([](Injector& i) {
             return std::make_shared<OpcoesPedidoCatalogoOnlineController>(
                 i.get<ConfiguracaoCatalogoService>(), i.get<DispositivoClienteService>(), i.get<CatalogoCupomService>());
@@ -60,6 +56,10 @@ std::vector<Binding> ConfiguracaoCatalogoModule::binds() const {
         Bind::perPage<OpcoesEstoqueMenuDigitalController>([](Injector& i) {
             return std::make_shared<OpcoesEstoqueMenuDigitalController>(i.get<ConfiguracaoCatalogoService>());
         }),
+        Bind::perPage<MenuDigitalController>(
+            [](Injector& i) { return std::make_shared<MenuDigitalController>(i.get<ConfiguracaoCatalogoService>()); }),
+        Bind::perPage<IdentificacaoController>(
+            [](Injector& i) { return std::make_shared<IdentificacaoController>(i.get<ConfiguracaoCatalogoService>()); }),
         Bind::perPage<HorarioAtendimentoController>(
             [](Injector& i) { return std::make_shared<HorarioAtendimentoController>(i.get<ConfiguracaoCatalogoService>()); }),
         Bind::perPage<OpcoesEntregaController>(
@@ -149,7 +149,12 @@ std::vector<ModuleRoute> ConfiguracaoCatalogoModule::routes() const {
                            [](Injector& i, const RouteArgs& args) -> QWidget* {
                                const QVariant dto = args.data.value(QStringLiteral("dto"));
                                std::optional<CatalogoCupomDto> cupom;
-                               if (dto.canConvert<CatalogoCupomDto>()) cupom = dto.value<CatalogoCupomDto>();
+                               if (dto.isValid()) {
+                                   // Anything else there would open a new coupon over the one meant.
+                                   if (dto.metaType() != QMetaType::fromType<CatalogoCupomDto>())
+                                       throw AppException(QStringLiteral("Cupom a editar inválido."));
+                                   cupom = dto.value<CatalogoCupomDto>();
+                               }
                                return new CupomDetalhesPage(i.get<CatalogoCupomDetalhesController>(), cupom,
                                                             storeDaRota(args));
                            }),

@@ -100,7 +100,7 @@ void CanalCatalogoController::aplicarResposta(const RouteAnswer& resposta) {
 }
 
 QVariantMap CanalCatalogoController::argumentoConfiguracao(const std::shared_ptr<ConfiguracaoCatalogoStore>& store) {
-    return {{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(store)}};
+    return {{ConfiguracaoCatalogoStore::kArgumentoRota, QVariant::fromValue(store)}};
 }
 
 QCoro::Task<> CanalCatalogoController::abrir(QString rota, QVariantMap argumentos, bool respostaSubstitui) {

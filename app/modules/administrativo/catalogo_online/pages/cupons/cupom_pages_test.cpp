@@ -6,6 +6,8 @@
 
 #include "app/app_controller.h"
 #include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
+#include "app/modules/administrativo/catalogo_online/pages/cupons/cupom_busca_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/cupons/cupom_detalhes_page.h"
 #include "app/modules/administrativo/catalogo_online/testdata/cupons_opcoes_pedido_de_teste.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"

@@ -7,6 +7,8 @@
 #include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
 #include "app/modules/administrativo/catalogo_online/testdata/cupons_opcoes_pedido_de_teste.h"
 #include "app/modules/administrativo/catalogo_online/exceptions/login_obrigatorio_por_cupom_exception.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_pedido/opcoes_pedido_catalogo_online_page.h"
+#include "app/modules/administrativo/catalogo_online/pages/opcoes_pedido/opcoes_pedido_menu_digital_page.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/dtos/testdata/base_centralizada_de_teste.h"
 #include "app/shared/testdata/routed_screen_test.h"

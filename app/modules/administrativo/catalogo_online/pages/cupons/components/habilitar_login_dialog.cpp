@@ -13,5 +13,5 @@ QCoro::Task<> HabilitarLoginDialog::show(std::shared_ptr<ConfiguracaoCatalogoSto
     return AtencaoAbrirPaginaDialog::show(
         context, QStringLiteral("HabilitarLoginDialog"),
         QStringLiteral("Para limitar o uso por clientes, é necessário habilitar o login de clientes."), QStringLiteral("HABILITAR"),
-        rota, {{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(configuracaoCatalogo)}});
+        rota, {{ConfiguracaoCatalogoStore::kArgumentoRota, QVariant::fromValue(configuracaoCatalogo)}});
 }

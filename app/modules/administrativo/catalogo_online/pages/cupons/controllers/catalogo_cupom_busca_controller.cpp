@@ -84,10 +84,10 @@ void CatalogoCupomBuscaController::onTap(const CatalogoCupomDto& cupom) {
     Modular::instance().pushNamed(QStringLiteral("./editar_cupom_catalogo"),
                                   {{QStringLiteral("dto"), QVariant::fromValue(cupom)},
                                    {QStringLiteral("podeDeletar"), true},
-                                   {QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(configCatalogo)}});
+                                   {ConfiguracaoCatalogoStore::kArgumentoRota, QVariant::fromValue(configCatalogo)}});
 }
 
 void CatalogoCupomBuscaController::addItem() {
     Modular::instance().pushNamed(QStringLiteral("./criar_cupom_catalogo"),
-                                  {{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(configCatalogo)}});
+                                  {{ConfiguracaoCatalogoStore::kArgumentoRota, QVariant::fromValue(configCatalogo)}});
 }

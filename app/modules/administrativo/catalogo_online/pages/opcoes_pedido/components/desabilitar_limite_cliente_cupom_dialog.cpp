@@ -8,5 +8,5 @@ QCoro::Task<> DesabilitarLimiteClienteCupomDialog::show(std::shared_ptr<Configur
     return AtencaoAbrirPaginaDialog::show(context, QStringLiteral("DesabilitarLimiteClienteCupomDialog"), std::move(mensagem),
                                           QStringLiteral("CONFIGURAÇÃO DE CUPONS"),
                                           QStringLiteral("/configuracoes/catalogo_online_menu_digital/lista_cupons_catalogo"),
-                                          {{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(config)}});
+                                          {{ConfiguracaoCatalogoStore::kArgumentoRota, QVariant::fromValue(config)}});
 }
