@@ -199,11 +199,6 @@ void CatalogoOnlineServer::registrarSubdominio(const QString& subdominio, const 
     state_->subdominios.insert(subdominio, cpfCnpj);
 }
 
-void CatalogoOnlineServer::esquecerSubdominio(const QString& subdominio) {
-    QMutexLocker lock(&state_->mutex);
-    state_->subdominios.remove(subdominio);
-}
-
 QStringList CatalogoOnlineServer::cuponsLimpos() const {
     QMutexLocker lock(&state_->mutex);
     return state_->cuponsLimpos;

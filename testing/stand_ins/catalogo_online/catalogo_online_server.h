@@ -55,9 +55,6 @@ public:
     // The company each sub-domain is registered to.
     QMap<QString, QString> subdominios() const;
     void registrarSubdominio(const QString& subdominio, const QString& cpfCnpj);
-    // The platform lets a registration go on its own (a lapsed licence, a clean-up on its side):
-    // the sub-domain is nobody's.
-    void esquecerSubdominio(const QString& subdominio);
     // The codes whose count of uses was cleared, in order.
     QStringList cuponsLimpos() const;
     // The CPF/CNPJ that holds "lojaocupada".

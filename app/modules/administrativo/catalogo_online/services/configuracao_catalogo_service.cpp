@@ -120,36 +120,32 @@ ConfiguracaoCatalogoService::ConfiguracaoCatalogoService(std::shared_ptr<Configu
 ConfiguracaoCatalogoDto ConfiguracaoCatalogoService::saveOrUpdate(const ConfiguracaoCatalogoDto& dto) {
     if (dto.habilitado) c_.formasPagamento->validarFormasPagamento({.catalogoDto = dto});
     const std::optional<ConfiguracaoCatalogoDto> anterior = get();
-    ConfiguracaoCatalogoDto registro = dto;
-    if (anterior) ccs::manterCamposDoPedido(registro, ccs::camposDe(*anterior));
-    // The order intake saves once per order it takes in (the last imported order) and when it
-    // takes the polling: such a save changes nothing the platform publishes and asks it nothing.
-    const bool soDoPedido = anterior && ccs::algumCanal(*anterior) == ccs::algumCanal(dto) &&
-                            anterior->subdominio == dto.subdominio &&
-                            (registro.ultimoIdPedidoImportado != anterior->ultimoIdPedidoImportado ||
-                             registro.idDispositivoPolling != anterior->idDispositivoPolling);
     // Switching both channels off is never refused for the sub-domain, nor does it ask the
     // platform; a sub-domain edited while both are off still has to be well formed. The one
     // already stored is not refused again for the form rules (it may come from the centralised
     // base or an earlier version, a hyphen in it, and every save would fail) so long as it is
-    // one plain DNS label, but it is still asked for.
+    // one plain DNS label; and while it stays published the platform would only answer that the
+    // store's own sub-domain is free, so it is not asked.
     const bool subdominioAlterado = !anterior || anterior->subdominio != dto.subdominio;
     const bool armazenadoAceito = !subdominioAlterado && ccs::umRotuloDns(dto.subdominio);
-    if (ccs::algumCanal(dto) && !soDoPedido) {
+    if (ccs::algumCanal(dto)) {
         if (!armazenadoAceito)
             validarSubdominio(dto.subdominio);
-        else if (!subdominioDisponivel(dto.subdominio))
+        else if (!ccs::algumCanal(*anterior) && !subdominioDisponivel(dto.subdominio))
             throw AppException(QStringLiteral("O subdomínio \"%1\" já está em uso.").arg(dto.subdominio));
     } else if (!dto.subdominio.isEmpty() && subdominioAlterado) {
         ccs::validarFormaSubdominio(dto.subdominio);
     }
+
+    ConfiguracaoCatalogoDto registro = dto;
+    if (anterior) ccs::manterCamposDoPedido(registro, ccs::camposDe(*anterior));
     // Checked before anything travels, with or without the centralised base: the platform must
     // never publish or withdraw for a record this device then refuses to write.
     repository().validateBeforeSending(registro);
     // The network, in this order, before the transaction: the centralised base, then the
     // platform's publication from what the base stored.
     Envio envio = enviarBaseCentralizada(registro);
-    if (!soDoPedido) publicarSubdominio(anterior, envio.record);
+    publicarSubdominio(anterior, envio.record);
 
     ConfiguracaoCatalogoDto salvo;
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
@@ -171,13 +167,7 @@ void ConfiguracaoCatalogoService::publicarSubdominio(const std::optional<Configu
     const bool ligado = ccs::algumCanal(salvo);
     const std::optional<bool> estadoAnterior = anterior ? std::optional<bool>(ccs::algumCanal(*anterior)) : std::nullopt;
     const QString subAnterior = anterior ? anterior->subdominio : QString();
-    // Nothing changed: the platform's "free" is the same for the store's own registration and for
-    // one it let go (a lapsed licence, a clean-up on its side), so a channel still on registers
-    // the sub-domain again, which for the store's own is a repeat, and a dropped one comes back.
-    if (estadoAnterior == ligado && anterior && subAnterior == salvo.subdominio) {
-        if (ligado && !salvo.subdominio.isEmpty()) registrarSubdominio(salvo.subdominio);
-        return;
-    }
+    if (estadoAnterior == ligado && anterior && subAnterior == salvo.subdominio) return;
     if (!salvo.subdominio.isEmpty() && ligado) registrarSubdominio(salvo.subdominio);
     if (anterior && !subAnterior.isEmpty()) {
         if (subAnterior == salvo.subdominio && ligado) return;

@@ -48,10 +48,7 @@ public:
     // The first live configuration with its opening hours, or none.
     std::optional<ConfiguracaoCatalogoDto> get() const { return repository().get(); }
 
-    // The whole save (above), the saved record back. With a channel on, a save that changes
-    // nothing of the publication still asks availability and registers the sub-domain again,
-    // so one the platform let go comes back; the order intake's own saves (a later imported
-    // order, the polling device) ask the platform nothing. What the order intake owns survives a
+    // The whole save (above), the saved record back. What the order intake owns survives a
     // settings page: a record without the last migrated order keeps the stored one, the last
     // imported order never moves back, and the all-zero polling device gives way to the stored
     // one. The poller decision: it starts when the centralised base is active, a channel is on,

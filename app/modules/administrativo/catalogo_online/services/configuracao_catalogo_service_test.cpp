@@ -108,8 +108,8 @@ protected:
 };
 
 // The platform hears of each save as the channels and the sub-domain changed: availability
-// while a channel is on, registration while one is on (again when nothing changed, see below),
-// withdrawal of a sub-domain given up; the store's own registered sub-domain is free to it.
+// while a channel is on and the sub-domain is not the one published, registration when the published state changes, withdrawal of a
+// sub-domain given up; the store's own registered sub-domain is free to it.
 TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomainAsItChanged) {
     const struct {
         const char* nome;
@@ -119,8 +119,8 @@ TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomain
         QStringList registrados;
     } passos[] = {
         {"first save", true, "minhaloja", {"GET domains/available/minhaloja", "POST domains"}, {"lojaocupada", "minhaloja"}},
-        // Published already: asked and registered again all the same (the next test says why).
-        {"unchanged save", true, "minhaloja", {"GET domains/available/minhaloja", "POST domains"}, {"lojaocupada", "minhaloja"}},
+        // Published already: the platform would only say the store's own sub-domain is free.
+        {"unchanged save", true, "minhaloja", {}, {"lojaocupada", "minhaloja"}},
         {"changed sub-domain", true, "lojab",
          {"GET domains/available/lojab", "POST domains", "DELETE domains/minhaloja"}, {"lojab", "lojaocupada"}},
         {"switched off", false, "lojab", {"DELETE domains/lojab"}, {"lojaocupada"}},
@@ -143,41 +143,6 @@ TEST_F(ConfiguracaoCatalogoServiceTest, EachSavePublishesOrWithdrawsTheSubdomain
     EXPECT_EQ(corpo["Licenca"], "");
     // Each save with the catalogue off silenced its alert: the switch-off and the edit while off.
     EXPECT_EQ(silencios, 2);
-}
-
-// The platform's "free" is the same for the store's own registration and for one it let go, so a
-// save with a channel on and nothing of the publication changed registers the sub-domain again:
-// a dropped one is published anew, and one another company took meanwhile fails the save with
-// the platform's word, the row as it was. The order intake's own saves (the last imported
-// order, the polling device) ask the platform nothing: it saves once per order.
-TEST_F(ConfiguracaoCatalogoServiceTest, ASaveWithNothingChangedRegistersAgainWhatThePlatformDropped) {
-    configuracao->saveOrUpdate(config(true, "minhaloja"));
-    chamadasAoCatalogo();
-    catalogo.esquecerSubdominio(QStringLiteral("minhaloja"));
-    configuracao->saveOrUpdate(*armazenado());
-    EXPECT_EQ(chamadasAoCatalogo(), (QStringList{"GET domains/available/minhaloja", "POST domains"}));
-    EXPECT_EQ(catalogo.subdominios().value(QStringLiteral("minhaloja")), kCpfCnpj);
-
-    const struct {
-        const char* nome;
-        std::function<void(ConfiguracaoCatalogoDto&)> editar;
-    } doPedido[] = {
-        {"the last imported order", [](ConfiguracaoCatalogoDto& c) { c.ultimoIdPedidoImportado += 7; }},
-        {"the polling device", [](ConfiguracaoCatalogoDto& c) { c.idDispositivoPolling = kOutro; }},
-    };
-    for (const auto& caso : doPedido) {
-        ConfiguracaoCatalogoDto c = *armazenado();
-        caso.editar(c);
-        configuracao->saveOrUpdate(c);
-        EXPECT_EQ(chamadasAoCatalogo(), QStringList()) << caso.nome;
-    }
-
-    catalogo.registrarSubdominio(QStringLiteral("minhaloja"), QString::fromLatin1(CatalogoOnlineServer::kOutraEmpresa));
-    ConfiguracaoCatalogoDto editado = *armazenado();
-    editado.loginHabilitado = !editado.loginHabilitado;
-    EXPECT_EQ(falhaDe(editado), QStringLiteral("Subdomínio já cadastrado."));
-    EXPECT_EQ(chamadasAoCatalogo(), (QStringList{"GET domains/available/minhaloja", "POST domains"}));
-    EXPECT_EQ(armazenado()->loginHabilitado, !editado.loginHabilitado);
 }
 
 // A well-formed, free sub-domain is what a channel needs: every broken rule is refused before
@@ -221,7 +186,7 @@ TEST_F(ConfiguracaoCatalogoServiceTest, AStoredSubdomainIsNotRefusedAgainForItsF
         QString falha;
         QStringList chamadas;
     } casos[] = {
-        {"published, with a hyphen", "minha-loja", true, QString(), {"GET domains/available/minha-loja", "POST domains"}},
+        {"published, with a hyphen", "minha-loja", true, QString(), {}},
         {"not published, with a hyphen", "minha-loja", false, QString(), {"GET domains/available/minha-loja", "POST domains"}},
         {"not one DNS label", "minha.loja", true, "O subdomínio não pode conter caracter especiais ou espaços em branco.", {}},
         {"a line break", "loja\r\nX-Injetado: 1", true,
