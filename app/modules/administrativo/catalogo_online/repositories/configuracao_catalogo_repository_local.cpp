@@ -130,16 +130,12 @@ namespace ccr = configuracao_catalogo_repository;
 
 QList<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::getFull(
     const ReadOptions<ConfiguracaoCatalogoDto>& options) const {
-    QStringList condicoes;
-    if (!options.where.isEmpty()) condicoes << options.where;
-    if (!options.deleted) condicoes << QStringLiteral("data_hora_deletado IS NULL");
+    const QString condicao = readCondition(options.where, options.deleted, !options.id.isNull());
     QVariantList argumentos = options.whereArgs;
-    if (!options.id.isNull()) {
-        condicoes << QStringLiteral("id_config_catalogo = ?");
-        argumentos << options.id;
-    }
+    if (!options.id.isNull()) argumentos << options.id;
     QString sql = ccr::kSelect;
-    if (!condicoes.isEmpty()) sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    if (!condicao.isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
+    if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
     if (options.limit || options.offset) {
         sql += QStringLiteral(" LIMIT ?");
         argumentos << options.limit.value_or(-1);
