@@ -89,8 +89,6 @@ ConfigWhatsAppPage::ConfigWhatsAppPage(std::shared_ptr<ConfigWhatsAppController>
     statusBox_ = new QWidget;
     statusBox_->setObjectName(QStringLiteral("Status WhatsApp"));
     statusBox_->setAttribute(Qt::WA_StyledBackground);
-    // Never squeezed below its two lines when a button appears beneath it.
-    statusBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* status = new QHBoxLayout(statusBox_);
     status->setContentsMargins(12, 12, 12, 12);
     auto* icone = new QLabel;

@@ -290,6 +290,9 @@ TEST_F(ConfigWhatsAppPageTest, AnUnreadableStoredTokenWaitsForTheUserToReconnect
         EXPECT_FALSE(ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"))->isEnabled());
         EXPECT_THROW(page->controller().save(), AppException);
         if (visita == 1) ScreenTest::saveScreenshot(QStringLiteral("config_whatsapp_token_ilegivel"));
+        QWidget* status = ScreenTest::find(QStringLiteral("Status WhatsApp"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "the status box is not squeezed";
         EXPECT_EQ(gateway.requestsTo(QStringLiteral("admin/users")).size(), 1) << "nobody registered behind the user's back";
         EXPECT_TRUE(gateway.requestsTo(QStringLiteral("session/connect")).isEmpty());
         if (visita == 1) fechar();
