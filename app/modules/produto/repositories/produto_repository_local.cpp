@@ -1308,13 +1308,6 @@ void ProdutoRepositoryLocal::updateCest(const ProdutoDto& record, DatabaseExecut
     updateCampo(record, QStringLiteral("cest"), ColumnValues::fromText(record.cest), txn);
 }
 
-void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const {
-    if (!record.base || record.base->id.isEmpty())
-        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
-    updateCampo(record, QStringLiteral("exibido_no_autoatendimento"), ColumnValues::fromFlag(record.exibidoNoAutoatendimento),
-                txn);
-}
-
 void ProdutoRepositoryLocal::updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas,
                                          DatabaseExecutor& txn) const {
     if (idProduto.isEmpty()) throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));

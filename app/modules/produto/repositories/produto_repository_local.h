@@ -103,8 +103,6 @@ public:
     // Targeted updates that never rewrite the whole product.
     void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;
     void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
-    // The kiosk flag alone, with the last-change time.
-    void updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const;
     // Flag columns of one product, with the last-change time, in one statement.
     void updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas, DatabaseExecutor& txn) const;
     // Writes the marketplace id only, not the last-change time.
