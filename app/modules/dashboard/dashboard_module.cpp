@@ -5,7 +5,9 @@
 #include "app/modules/administrativo/config_autoatendimento/services/i_config_autoatendimento_service.h"
 #include "app/modules/administrativo/config_conta_digital/services/i_conta_digital_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/services/i_config_mesas_comandas_service.h"
+#include "app/modules/administrativo/financeiro_config/repositories/financeiro_config_repository_local.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
+#include "app/modules/dashboard/services/dashboard_service.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/entregador/services/i_entregador_service.h"
 #include "app/modules/dorvak/submodules/sincronizacao_dorvak/services/sincronizacao_dorvak_polling.h"
@@ -13,15 +15,31 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/polling/services/polling_ifood_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/modules/pdv/submodules/venda/repositories/venda_repository_local.h"
+#include "app/modules/produto/repositories/produto_repository_local.h"
+#include "app/modules/relatorios/submodules/contas_receber/repositories/contas_receber_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/injector.h"
 #include "app/shared/utils/logger.h"
 
 std::vector<Binding> DashboardModule::binds() const {
-    return {Bind::lazySingleton<DashboardAlertasController>([](Injector& i) {
-        return std::make_shared<DashboardAlertasController>(i.get<NotaFiscalRepositoryLocal>(),
-                                                            [] { return BaseCentralizadaState::idDispositivo(); });
-    })};
+    return {Bind::lazySingleton<DashboardService>(As<IDashboardService>{},
+                                                  [](Injector& i) {
+                                                      return std::make_shared<DashboardService>(DashboardService::Dependencias{
+                                                          i.get<VendaRepositoryLocal>(), i.get<ProdutoRepositoryLocal>(),
+                                                          i.get<NotaFiscalRepositoryLocal>(),
+                                                          std::make_shared<ContasReceberRepositoryLocal>(),
+                                                          std::make_shared<FinanceiroConfigRepositoryLocal>()});
+                                                  }),
+            Bind::lazySingleton<DashboardAlertasController>([](Injector& i) {
+                return std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
+                    i.get<IDashboardService>(), [] { return BaseCentralizadaState::idDispositivo(); },
+                    [app = i.get<AppController>()] {
+                        const std::optional<NfeConfigDto>& nfe = app->nfeConfigDto();
+                        return nfe && nfe->nfcHabilitada.value_or(false);
+                    },
+                    {}});
+            })};
 }
 
 std::vector<ModuleRoute> DashboardModule::routes() const {

@@ -15,6 +15,7 @@
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/dashboard/testdata/dashboard_service_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -181,6 +182,7 @@ protected:
             : app_(std::move(app)), comLogin_(comLogin) {}
         std::vector<Binding> binds() const override {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+                    Bind::lazySingleton<VendaRepositoryLocal>(), Bind::lazySingleton<ProdutoRepositoryLocal>(),
                     Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
                     Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
                     Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{})};
@@ -553,8 +555,8 @@ class DashboardAvisoArmazenamentoTest : public AppDatabaseTest {};
 
 TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePercentAndStaysClosedOnceClosed) {
     double emUso = 94.99;
-    auto controller = std::make_shared<DashboardAlertasController>(
-        std::make_shared<NotaFiscalRepositoryLocal>(), [] { return QStringLiteral("dev"); }, [&emUso] { return emUso; });
+    auto controller = std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
+        dashboardServiceLocal(), [] { return QStringLiteral("dev"); }, [] { return false; }, [&emUso] { return emUso; }});
     AppController app;
     DashboardPage pagina(app, nullptr, {}, controller);
     ScreenTest::showAt(&pagina, ScreenTest::kLandscape);

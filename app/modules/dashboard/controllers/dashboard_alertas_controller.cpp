@@ -5,7 +5,7 @@
 
 #include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 
-#include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/modules/dashboard/services/i_dashboard_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "pkg_utils/utils/working_folder.h"
 
@@ -19,14 +19,16 @@ double porcentagemEmUso() {
 
 }  // namespace dashboard_alertas_controller
 
-DashboardAlertasController::DashboardAlertasController(std::shared_ptr<NotaFiscalRepositoryLocal> notas,
-                                                       std::function<QString()> idDispositivoAtual,
-                                                       MedirArmazenamento medirArmazenamento, QObject* parent)
-    : QObject(parent),
-      notas_(std::move(notas)),
-      idDispositivoAtual_(std::move(idDispositivoAtual)),
-      medirArmazenamento_(medirArmazenamento ? std::move(medirArmazenamento)
-                                             : MedirArmazenamento(dashboard_alertas_controller::porcentagemEmUso)) {}
+DashboardAlertasController::DashboardAlertasController(Dependencias d, QObject* parent) : QObject(parent), d_(std::move(d)) {
+    if (!d_.medirArmazenamento) d_.medirArmazenamento = dashboard_alertas_controller::porcentagemEmUso;
+}
+
+int DashboardAlertasController::qtd() const {
+    int qtd = 0;
+    for (const std::optional<qint64>& contagem : {qtdEstoqueMinimo_, qtdNotasOffline_, qtdProdutosNcmInvalido_})
+        if (contagem.value_or(0) > 0) ++qtd;
+    return qtd;
+}
 
 bool DashboardAlertasController::exibirAvisoArmazenamento() const {
     return !avisoArmazenamentoFechado_ && porcentagemArmazenamento_ &&
@@ -47,19 +49,37 @@ void DashboardAlertasController::setExpandido(bool expandido) {
 
 QCoro::Task<> DashboardAlertasController::load() {
     QPointer<DashboardAlertasController> self(this);
-    auto lida = std::make_shared<qint64>(0);
-    auto emUso = std::make_shared<double>(0);
-    std::function<void()> contar = [notas = notas_, lida, emUso, medir = medirArmazenamento_, id = idDispositivoAtual_()] {
-        *emUso = medir();
-        *lida = notas->getQuantidadeNotasOfflines(id);
+    struct Lidas {
+        std::optional<qint64> estoqueMinimo;
+        std::optional<qint64> notasOffline;
+        std::optional<qint64> ncmInvalido;
+        double emUso = 0;
+        std::exception_ptr primeiraFalha;
+    };
+    auto lidas = std::make_shared<Lidas>();
+    std::function<void()> contar = [d = d_, lidas, id = d_.idDispositivoAtual(), nfce = d_.nfceHabilitada()] {
+        const auto cada = [&lidas](const std::function<void()>& leitura) {
+            try {
+                leitura();
+            } catch (...) {
+                if (!lidas->primeiraFalha) lidas->primeiraFalha = std::current_exception();
+            }
+        };
+        cada([&] { lidas->notasOffline = d.service->getQtdNotasContingenciaOffline(id); });
+        cada([&] { lidas->estoqueMinimo = d.service->getQtdProdutosComEstoqueMenorMinimo(); });
+        cada([&] { lidas->ncmInvalido = nfce ? d.service->getQtdProdutosNcmInvalido() : 0; });
+        lidas->emUso = d.medirArmazenamento();
     };
     auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(contar));
     const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
     if (falha) std::rethrow_exception(falha);
     if (!self) co_return;
-    qtdNotasOffline_ = *lida;
-    porcentagemArmazenamento_ = *emUso;
+    if (lidas->estoqueMinimo) qtdEstoqueMinimo_ = lidas->estoqueMinimo;
+    if (lidas->notasOffline) qtdNotasOffline_ = lidas->notasOffline;
+    if (lidas->ncmInvalido) qtdProdutosNcmInvalido_ = lidas->ncmInvalido;
+    porcentagemArmazenamento_ = lidas->emUso;
     emit changed();
+    if (lidas->primeiraFalha) std::rethrow_exception(lidas->primeiraFalha);
 }
 
 QString DashboardAlertasController::descricaoQuantidade(qint64 quantidade, const QString& singular, const QString& plural) {

@@ -6,26 +6,36 @@
 #include <memory>
 #include <optional>
 
-class NotaFiscalRepositoryLocal;
+class IDashboardService;
 
-// What the home screen's alert panel counts: this device's fiscal documents issued in offline
-// contingency, not archived and still waiting for SEFAZ; and how full the device's disk is.
-// Lives as long as the home screen's module, so the panel keeps its last count and its open or
-// closed state between visits, and a closed storage warning stays closed.
+// What the home screen's alert panel counts: products below their minimum stock, this device's
+// fiscal documents issued in offline contingency still waiting for SEFAZ, and, while NFC-e is
+// on, products whose NCM is not in the NCM table; and how full the device's disk is. Lives as
+// long as the home screen's module, so the panel keeps its last counts and its open or closed
+// state between visits, and a closed storage warning stays closed.
 class DashboardAlertasController : public QObject {
     Q_OBJECT
 public:
     // The share of the disk in use, in percent.
     using MedirArmazenamento = std::function<double()>;
 
-    // Without `medirArmazenamento`, the disk of the application's working folder is measured.
-    DashboardAlertasController(std::shared_ptr<NotaFiscalRepositoryLocal> notas, std::function<QString()> idDispositivoAtual,
-                               MedirArmazenamento medirArmazenamento = {}, QObject* parent = nullptr);
+    struct Dependencias {
+        std::shared_ptr<IDashboardService> service;
+        std::function<QString()> idDispositivoAtual;
+        // Whether the application's fiscal settings exist with NFC-e on; read on the interface's
+        // thread as each load starts.
+        std::function<bool()> nfceHabilitada;
+        // Without it, the disk of the application's working folder is measured.
+        MedirArmazenamento medirArmazenamento;
+    };
+    explicit DashboardAlertasController(Dependencias d, QObject* parent = nullptr);
 
     // None until the first read answers.
+    std::optional<qint64> qtdEstoqueMinimo() const { return qtdEstoqueMinimo_; }
     std::optional<qint64> qtdNotasOffline() const { return qtdNotasOffline_; }
-    // How many alerts have something to tell (0 hides the panel).
-    int qtd() const { return qtdNotasOffline_.value_or(0) > 0 ? 1 : 0; }
+    std::optional<qint64> qtdProdutosNcmInvalido() const { return qtdProdutosNcmInvalido_; }
+    // How many alerts have something to tell, 0 to 3 (0 hides the panel).
+    int qtd() const;
     bool expandido() const { return expandido_; }
     void setExpandido(bool expandido);
     // None until the first read answers.
@@ -34,8 +44,8 @@ public:
     bool exibirAvisoArmazenamento() const;
     void fecharAvisoArmazenamento();
 
-    // Reads the count again off the interface's thread; a failed read keeps the last count and
-    // is passed on.
+    // Reads the counts again off the interface's thread, each on its own: a failed read keeps
+    // its last count, and the first failure is passed on once all have ended.
     QCoro::Task<> load();
 
     // "1 Nota", "2 Notas"; from 1000 on "999+".
@@ -45,10 +55,10 @@ signals:
     void changed();
 
 private:
-    std::shared_ptr<NotaFiscalRepositoryLocal> notas_;
-    std::function<QString()> idDispositivoAtual_;
-    MedirArmazenamento medirArmazenamento_;
+    Dependencias d_;
+    std::optional<qint64> qtdEstoqueMinimo_;
     std::optional<qint64> qtdNotasOffline_;
+    std::optional<qint64> qtdProdutosNcmInvalido_;
     std::optional<double> porcentagemArmazenamento_;
     bool expandido_ = true;
     bool avisoArmazenamentoFechado_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     QList<ProdutoDto> getProdutosVendidoNoIFood() const;
     // Products whose NCM is empty or not a live entry of the NCM table.
     QList<ProdutoDto> getProdutosComNcmInvalido() const;
+    // How many live products getProdutosComNcmInvalido and getByFilters(QString(), true) find,
+    // without reading them: what the home screen's alerts count.
+    int countProdutosComNcmInvalido() const;
+    int countComEstoqueAbaixoMinimo() const;
     // The live products printed on the point, as the print-point screen lists them: only their
     // id, description and print point are read.
     QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const;
@@ -77,6 +82,9 @@ public:
     // read's order. Far lighter than whole records; none for no ids.
     QList<ProdutoDto> getFiscaisByIds(const QStringList& ids) const;
     int getCountProdutosOrcamentoDorvak() const;
+    // The ids of the live products where `where` holds (its arguments bound), and nothing else
+    // of them: a choice that leaves most of the catalogue out reads only this.
+    QSet<QString> getIdsWhere(const QString& where, const QVariantList& whereArgs) const;
     // The products of the given ids that the full read finds (those with their unit, group and
     // subgroup; deleted ones too when `deleted`), keyed by id, carrying only their id,
     // description, cost and stock (NULL numbers read 0) and their unit's description and
@@ -95,8 +103,6 @@ public:
     // Targeted updates that never rewrite the whole product.
     void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;
     void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
-    // The kiosk flag alone, with the last-change time.
-    void updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const;
     // Flag columns of one product, with the last-change time, in one statement.
     void updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas, DatabaseExecutor& txn) const;
     // Writes the marketplace id only, not the last-change time.
@@ -124,6 +130,8 @@ private:
     QList<ProdutoDto> getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const;
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
+    // Live products meeting `where` (SQL written in code) over `join`.
+    int contarLive(const QString& where, const QString& join = QString()) const;
     // The statement of the two light reads by id: the product's id, then `colunas` (SQL written
     // in code, of `produto` and `prod_unidade`), of the products of the ids the full read finds.
     void lerResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn, const QString& colunas,
