@@ -320,6 +320,35 @@ TEST_F(ConfigWhatsAppPageTest, AnUnreadableStoredTokenWaitsForTheUserToReconnect
               QStringList{WhatsAppGatewayServer::textoDoQrCode(novo->token, 1)});
 }
 
+// Reconnecting when the gateway has already forgotten the old user (its removal answers 404)
+// removes nothing more and registers the new user, stored with the new token.
+TEST_F(ConfigWhatsAppPageTest, ReconnectingWhenTheOldUserIsGoneRegistersTheNewOne) {
+    ConfigWhatsAppDto guardado;
+    guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
+    guardado.habilitadoNoCatalogo = true;
+    guardado.token = QStringLiteral("tok-de-outro-computador");
+    guardado.nome = QStringLiteral("Mercado Exemplo");
+    guardado.externalId = QStringLiteral("U-77");
+    servico().saveOrUpdate(guardado);
+    SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE config_whatsapp SET token = 'selado:c2VsYWRvLWxhLWZvcmE='"));
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->controller().tokenIlegivel());
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("CONECTAR NOVAMENTE")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        return ScreenTest::find(QStringLiteral("dialog error")) || gateway.requestsTo(QStringLiteral("session/connect")).size() == 1;
+    }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("dialog error")), nullptr);
+    ASSERT_EQ(gateway.requestsTo(QStringLiteral("admin/users/U-77/full")).size(), 1);
+    const std::optional<ConfigWhatsAppDto> novo = servico().get();
+    ASSERT_TRUE(novo);
+    EXPECT_NE(novo->token, guardado.token);
+    EXPECT_EQ(novo->externalId, QStringLiteral("U-1"));
+    EXPECT_EQ(gateway.tokens(), QStringList{novo->token});
+    EXPECT_FALSE(page->controller().tokenIlegivel());
+}
+
 // The gateway losing the session blurs the QR code under "Atualizar", which tries again; and
 // once the page is gone the gateway hears nothing more.
 TEST_F(ConfigWhatsAppPageTest, ALostSessionBlursTheQrCodeAndAClosedPageSendsNothingMore) {
