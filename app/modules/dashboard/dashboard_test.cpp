@@ -14,6 +14,9 @@
 #include "app/modules/dashboard/components/expansion_tile_default.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/controllers/dashboard_manager.h"
+#include "app/modules/dashboard/testdata/gravador_dashboard.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
@@ -206,6 +209,8 @@ protected:
 
     void SetUp() override {
         AppDatabaseTest::SetUp();
+        // A device's settings row carries its computer's serial from the first start.
+        db()->execute("UPDATE app_config SET serial_hardware = 'hw-1'");
         AppTheme().apply(*qApp);
     }
     void TearDown() override {
@@ -260,16 +265,18 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
 }
 
 // The marketplace's test company signs in with the homologation pair, any other with the
-// production one, as the company read when the home screen opens says.
+// production one, as the company stored when the home screen loads says.
 TEST_F(DashboardPageTest, TheHomeScreenChoosesTheMarketplacePairByTheCompany) {
     ScopedEnvironmentVariable cnpjTeste(ApiIFoodCredenciais::kCnpjHomologacaoSetting);
     cnpjTeste.set("99888777000166");
+    app = std::make_shared<AppController>(localAppControllerServices());
     for (const auto& [cnpj, producao] : {std::pair{"99.888.777/0001-66", false}, std::pair{"11222333000181", true}}) {
         ApiIFoodCredenciais::limpar();
-        DadosEmpresaDto empresa;
-        empresa.cpfCnpj = QString::fromLatin1(cnpj);
-        app->setDadosEmpresa(empresa);
+        db()->execute("DELETE FROM dados_empresa");
+        db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', ?, 'Loja')",
+                      {QString::fromLatin1(cnpj)});
         abrir(ScreenTest::kLandscape);
+        EXPECT_TRUE(ScreenTest::waitFor([] { return ApiIFoodCredenciais::producao().has_value(); }));
         EXPECT_EQ(ApiIFoodCredenciais::producao(), std::optional<bool>(producao)) << cnpj;
         fechar();
     }
@@ -552,18 +559,20 @@ namespace dashboard_aviso_armazenamento_test {
 class DashboardAvisoArmazenamentoTest : public AppDatabaseTest {};
 
 TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePercentAndStaysClosedOnceClosed) {
-    double emUso = 94.99;
-    auto controller = std::make_shared<DashboardAlertasController>(
-        std::make_shared<NotaFiscalRepositoryLocal>(), [] { return QStringLiteral("dev"); }, [&emUso] { return emUso; });
+    GravadorDashboard gravador;
+    gravador.armazenamento = 94.99;
+    auto controller = std::make_shared<DashboardController>(gravador.passosDoController());
     AppController app;
-    DashboardPage pagina(app, nullptr, {}, controller);
+    DashboardPage::Dependencias d;
+    d.manager = std::make_shared<DashboardManager>(app, DashboardManager::Controllers{controller, nullptr});
+    DashboardPage pagina(app, std::move(d));
     ScreenTest::showAt(&pagina, ScreenTest::kLandscape);
-    ScreenTest::await(controller->load());
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     ASSERT_NE(pagina.avisoArmazenamento(), nullptr);
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "94,99%";
 
-    emUso = 95.0;
-    ScreenTest::await(controller->load());
+    gravador.armazenamento = 95.0;
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     ASSERT_TRUE(pagina.avisoArmazenamento()->isVisible());
     EXPECT_EQ(pagina.avisoArmazenamento()->findChild<QLabel*>(QStringLiteral("Espaço utilizado"))->text(),
               QStringLiteral("Espaço utilizado: 95,00%"));
@@ -571,8 +580,8 @@ TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePerc
 
     ScreenTest::click(pagina.avisoArmazenamento()->findChild<QToolButton*>(QStringLiteral("Fechar aviso de armazenamento")));
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible());
-    emUso = 99.0;
-    ScreenTest::await(controller->load());
+    gravador.armazenamento = 99.0;
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "closed while the dashboard lives";
 }
 
