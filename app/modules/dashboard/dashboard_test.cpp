@@ -18,6 +18,7 @@
 #include "app/modules/dashboard/controllers/dashboard_manager.h"
 #include "app/modules/dashboard/testdata/gravador_dashboard.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
+#include "app/modules/dashboard/testdata/dashboard_service_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
@@ -184,6 +185,7 @@ protected:
             : app_(std::move(app)), comLogin_(comLogin) {}
         std::vector<Binding> binds() const override {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+                    Bind::lazySingleton<VendaRepositoryLocal>(), Bind::lazySingleton<ProdutoRepositoryLocal>(),
                     Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
                     Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
                     Bind::lazySingleton<ContaDigitalConfigService>(As<IContaDigitalConfigService>{})};
@@ -564,7 +566,9 @@ TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePerc
     auto controller = std::make_shared<DashboardController>(gravador.passosDoController());
     AppController app;
     DashboardPage::Dependencias d;
-    d.manager = std::make_shared<DashboardManager>(app, DashboardManager::Controllers{controller, nullptr});
+    DashboardManager::Controllers controllers;
+    controllers.controller = controller;
+    d.manager = std::make_shared<DashboardManager>(app, std::move(controllers));
     DashboardPage pagina(app, std::move(d));
     ScreenTest::showAt(&pagina, ScreenTest::kLandscape);
     ScreenTest::await(controller->calculaPorcentagemArmazenamento());

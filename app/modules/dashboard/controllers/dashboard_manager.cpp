@@ -1,10 +1,17 @@
 #include "app/modules/dashboard/controllers/dashboard_manager.h"
 
 #include <QPointer>
+#include <vector>
 
 #include "app/app_controller.h"
+#include "app/modules/dashboard/controllers/aviso_config_nfce_pendente_controller.h"
+#include "app/modules/dashboard/controllers/conta_digital_card_controller.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/controllers/dorvak_card_controller.h"
+#include "app/modules/dashboard/controllers/totais_caixa_atual_card_controller.h"
+#include "app/modules/dashboard/controllers/total_a_receber_card_controller.h"
+#include "app/modules/dashboard/controllers/total_vendas_hoje_card_controller.h"
 #include "app/shared/router/modular.h"
 
 namespace dashboard_manager {
@@ -24,20 +31,37 @@ DashboardManager::DashboardManager(AppController& app, Controllers controllers, 
     : QObject(parent), app_(app), controllers_(std::move(controllers)) {}
 
 QCoro::Task<> DashboardManager::load() {
+    QPointer<DashboardManager> self(this);
     // Not held here: the controllers go with the module, and a load of theirs still running
     // then ends at its next step.
     const Controllers& c = controllers_;
     std::exception_ptr primeira;
-    // The cards that do not depend on the page's settings start first, so they show before the
+    // The pieces that do not depend on the page's settings start first, so they show before the
     // page's longer load has read what it reads.
-    std::optional<QCoro::Task<>> alertas;
-    if (c.dashboardAlertasController) alertas.emplace(c.dashboardAlertasController->load());
+    std::vector<QCoro::Task<>> juntos;
+    if (c.totalVendasHojeCardController) juntos.push_back(c.totalVendasHojeCardController->load());
+    if (c.totaisCaixaAtualCardController) juntos.push_back(c.totaisCaixaAtualCardController->load());
+    if (c.totalAReceberCardController) juntos.push_back(c.totalAReceberCardController->load());
+    if (c.dashboardAlertasController) juntos.push_back(c.dashboardAlertasController->load());
+    if (c.avisoConfigNFCePendenteController) juntos.push_back(c.avisoConfigNFCePendenteController->load());
     QCoro::Task<> pagina = c.controller->load();
     QCoro::Task<> aguardaPagina = dashboard_manager::guardando(std::move(pagina), primeira);
     co_await std::move(aguardaPagina);
-    if (alertas) {
-        QCoro::Task<> aguardaAlertas = dashboard_manager::guardando(std::move(*alertas), primeira);
-        co_await std::move(aguardaAlertas);
+    if (self) {
+        const Controllers& depois = self->controllers_;
+        if (depois.contaDigitalCardController && depois.controller->exibirContaDigitalSaldoCard())
+            juntos.push_back(depois.contaDigitalCardController->load());
+        if (depois.dorvakCardController) {
+            if (self->verificarAcessoDorvakCard() && self->app_.dorvakHabilitado()) {
+                juntos.push_back(depois.dorvakCardController->load());
+            } else {
+                depois.dorvakCardController->parar();
+            }
+        }
+    }
+    for (QCoro::Task<>& task : juntos) {
+        QCoro::Task<> aguarda = dashboard_manager::guardando(std::move(task), primeira);
+        co_await std::move(aguarda);
     }
     if (primeira) std::rethrow_exception(primeira);
 }

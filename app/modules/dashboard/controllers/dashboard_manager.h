@@ -10,8 +10,14 @@
 #include "app/modules/administrativo/operadores/enums/enum_funcao_operador.h"
 
 class AppController;
+class AvisoConfigNFCePendenteController;
+class ContaDigitalCardController;
 class DashboardAlertasController;
 class DashboardController;
+class DorvakCardController;
+class TotaisCaixaAtualCardController;
+class TotalAReceberCardController;
+class TotalVendasHojeCardController;
 
 // What the home screen and its pieces share: the controllers of the page, its cards and its
 // notices, loaded together; the screens opened from the home screen, after which everything
@@ -19,22 +25,31 @@ class DashboardController;
 class DashboardManager : public QObject {
     Q_OBJECT
 public:
+    // Only the page's controller is required; a piece without its controller is left out.
     struct Controllers {
         std::shared_ptr<DashboardController> controller;
         std::shared_ptr<DashboardAlertasController> dashboardAlertasController;
+        std::shared_ptr<ContaDigitalCardController> contaDigitalCardController;
+        std::shared_ptr<TotaisCaixaAtualCardController> totaisCaixaAtualCardController;
+        std::shared_ptr<TotalAReceberCardController> totalAReceberCardController;
+        std::shared_ptr<TotalVendasHojeCardController> totalVendasHojeCardController;
+        std::shared_ptr<AvisoConfigNFCePendenteController> avisoConfigNFCePendenteController;
+        std::shared_ptr<DorvakCardController> dorvakCardController;
     };
 
     DashboardManager(AppController& app, Controllers controllers, QObject* parent = nullptr);
 
     DashboardController& controller() const { return *controllers_.controller; }
     const std::shared_ptr<DashboardController>& controllerPtr() const { return controllers_.controller; }
+    const Controllers& controllers() const { return controllers_; }
     const std::shared_ptr<DashboardAlertasController>& dashboardAlertasController() const {
         return controllers_.dashboardAlertasController;
     }
 
-    // The page's load and every card's and notice's, together; the cards whose showing depends
-    // on the page's settings wait for its load. Every load is let to end; the first failure is
-    // then passed on.
+    // The page's load and every card's and notice's, together; the digital account's and the
+    // tax-data cards, whose showing depends on what the page's load reads, wait for it (the
+    // tax-data card stops when it no longer shows). Every load is let to end; the first failure
+    // is then passed on.
     QCoro::Task<> load();
     // Opens `path` over the home screen and, once it closes, loads everything again.
     QCoro::Task<> toRoute(QString path, QVariantMap args = {});

@@ -836,10 +836,37 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosVendidoNoIFood() const {
     return getFullWhere(QStringLiteral("vendido_no_ifood = ?"), {1});
 }
 
+namespace produto_repository_local_contagens {
+
+// A product whose NCM is not a live entry of the NCM table: the join and its condition.
+const QString kJoinNcmVivo = QStringLiteral(
+    "LEFT JOIN (SELECT codigo_ncm FROM ncm_config WHERE data_hora_deletado IS NULL) "
+    "ncm_config ON ncm_config.codigo_ncm = produto.ncm");
+const QString kNcmInvalido = QStringLiteral("ncm_config.codigo_ncm IS NULL");
+// Stock (none counting as 0) below a minimum above zero.
+const QString kEstoqueAbaixoMinimo =
+    QStringLiteral("COALESCE(produto.qtd_estoque, 0) < produto.qtd_estoque_minimo AND produto.qtd_estoque_minimo > 0");
+
+}  // namespace produto_repository_local_contagens
+
 QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosComNcmInvalido() const {
-    return getFullWhere(QStringLiteral("ncm_config.codigo_ncm IS NULL"), {},
-                        QStringLiteral("LEFT JOIN (SELECT codigo_ncm FROM ncm_config WHERE data_hora_deletado IS NULL) "
-                                       "ncm_config ON ncm_config.codigo_ncm = produto.ncm"));
+    using namespace produto_repository_local_contagens;
+    return getFullWhere(kNcmInvalido, {}, kJoinNcmVivo);
+}
+
+int ProdutoRepositoryLocal::contarLive(const QString& where, const QString& join) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS total FROM produto %1 WHERE produto.data_hora_deletado IS NULL AND %2").arg(join, where));
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
+}
+
+int ProdutoRepositoryLocal::countProdutosComNcmInvalido() const {
+    using namespace produto_repository_local_contagens;
+    return contarLive(kNcmInvalido, kJoinNcmVivo);
+}
+
+int ProdutoRepositoryLocal::countComEstoqueAbaixoMinimo() const {
+    return contarLive(produto_repository_local_contagens::kEstoqueAbaixoMinimo);
 }
 
 QList<ProdutoDto> ProdutoRepositoryLocal::getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const {
@@ -904,7 +931,7 @@ QList<ProdutoDto> ProdutoRepositoryLocal::getByFilters(const QString& codigoBarr
     QStringList conditions;
     QVariantList arguments;
     if (somenteComEstoqueAbaixoMinimo)
-        conditions << QStringLiteral("COALESCE(qtd_estoque, 0) < qtd_estoque_minimo AND qtd_estoque_minimo > 0");
+        conditions << produto_repository_local_contagens::kEstoqueAbaixoMinimo;
     if (!codigoBarras.trimmed().isEmpty()) {
         conditions << QStringLiteral("EXISTS (SELECT 1 FROM prod_cod_barras codigo_barras_exists "
                                      "WHERE codigo_barras_exists.id_produto = produto.id_produto "

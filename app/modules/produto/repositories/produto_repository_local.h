@@ -54,6 +54,10 @@ public:
     QList<ProdutoDto> getProdutosVendidoNoIFood() const;
     // Products whose NCM is empty or not a live entry of the NCM table.
     QList<ProdutoDto> getProdutosComNcmInvalido() const;
+    // How many live products getProdutosComNcmInvalido and getByFilters(QString(), true) find,
+    // without reading them: what the home screen's alerts count.
+    int countProdutosComNcmInvalido() const;
+    int countComEstoqueAbaixoMinimo() const;
     // The live products printed on the point, as the print-point screen lists them: only their
     // id, description and print point are read.
     QList<ProdutoDto> getProdutosByIdPontoImpressao(const QString& idPontoImpressao) const;
@@ -124,6 +128,8 @@ private:
     QList<ProdutoDto> getPontoImpressaoWhere(const QString& where, const QString& idPontoImpressao) const;
     QList<ProdutoDto> getFullWhere(const QString& where, const QVariantList& whereArgs,
                                    const QString& join = QString()) const;
+    // Live products meeting `where` (SQL written in code) over `join`.
+    int contarLive(const QString& where, const QString& join = QString()) const;
     // The statement of the two light reads by id: the product's id, then `colunas` (SQL written
     // in code, of `produto` and `prod_unidade`), of the products of the ids the full read finds.
     void lerResumosByIds(const QStringList& ids, bool deleted, DatabaseExecutor* txn, const QString& colunas,

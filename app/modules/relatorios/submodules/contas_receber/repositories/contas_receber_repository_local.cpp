@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "app/modules/conta_pagar_receber/factories/recebimento_pagamento_store_factory.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqflite_helper.h"
@@ -221,4 +222,24 @@ QList<ContasReceberDto> ContasReceberRepositoryLocal::getContasReceber(const Con
     SQFLiteHelper().getDb()->forEachRow(sql, args,
                                         [&](const SqlRowCursor& row) { linhas.append(ler(row, clientes)); });
     return linhas;
+}
+
+ContasReceberRepositoryLocal::TotalAReceber ContasReceberRepositoryLocal::getTotalAReceber(const FinanceiroConfigDto& config) const {
+    const RecebimentoPagamentoStore::Condicoes condicoes = RecebimentoPagamentoStoreFactory::condicoes(config, std::nullopt);
+    TotalAReceber total;
+    qint64 centavos = 0;
+    SQFLiteHelper().getDb()->forEachRow(
+        QStringLiteral("SELECT conta_pagar_receber.valor, conta_pagar_receber.vencimento FROM conta_pagar_receber"
+                       " WHERE conta_pagar_receber.data_hora_deletado IS NULL AND NOT EXISTS (SELECT 1 FROM recebimento_pagamento"
+                       "  WHERE recebimento_pagamento.id_conta_pagar_receber = conta_pagar_receber.id_conta_pagar_receber"
+                       "  AND recebimento_pagamento.data_hora_deletado IS NULL)"),
+        {}, [&](const SqlRowCursor& row) {
+            ContaPagarReceberDto conta;
+            conta.valor = row.real(0).value_or(0);
+            conta.vencimento = row.dateTime(1);
+            centavos += qRound64(RecebimentoPagamentoStore::valores(conta, condicoes).valorAtivo * 100);
+            ++total.numParcelas;
+        });
+    total.valorTotal = double(centavos) / 100;
+    return total;
 }
