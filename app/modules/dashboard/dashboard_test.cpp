@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -28,6 +29,8 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
@@ -175,16 +178,36 @@ TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
     }
 }
 
+// The version service as the home screen's tests want it: versions told, nothing downloaded.
+class VersoesFixas : public AutoUpdatePlugin {
+public:
+    bool disponivel = false;
+    bool obrigatoria = false;
+    int downloads = 0;
+    QString latestVersionAvailable() override { return QStringLiteral("9.9.9"); }
+    bool needUpdate() override { return disponivel; }
+    QString minimumVersionNeeded() override { return QStringLiteral("9.0.0"); }
+    bool hasToUpdate() override { return obrigatoria; }
+    QString pathDownload() override { return {}; }
+    QString downloadFileName() override { return {}; }
+    void update(const UpdateProgressStream&) override {
+        ++downloads;
+        throw AppException(QStringLiteral("O instalador verificado foi salvo em /tmp/oskel.exe."));
+    }
+};
+
 // The shell's home screen over a root module whose other areas are placeholders, on the
 // application's file.
 class DashboardPageTest : public AppDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
-        explicit RootModule(std::shared_ptr<AppController> app, bool comLogin = true)
-            : app_(std::move(app)), comLogin_(comLogin) {}
+        RootModule(std::shared_ptr<AppController> app, bool comLogin, AutoUpdatePlugin* autoUpdate)
+            : app_(std::move(app)), comLogin_(comLogin), autoUpdate_(autoUpdate) {}
         std::vector<Binding> binds() const override {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+                    Bind::lazySingleton<NfeConfigService>(
+                        [](Injector&) { return std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()); }),
                     Bind::lazySingleton<VendaRepositoryLocal>(), Bind::lazySingleton<ProdutoRepositoryLocal>(),
                     Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
                     Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
@@ -194,7 +217,7 @@ protected:
             const auto placeholder = [](const char* path, const QString& titulo, QStringList paginas = {}) {
                 return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo, paginas));
             };
-            return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
+            return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(autoUpdate_)),
                     placeholder("/configuracoes", QStringLiteral("Configurações"),
                                 {"/autoatendimento_config", "/nota_fiscal_pendente/by_serie"}),
                     placeholder("/operador", QStringLiteral("Operadores"),
@@ -207,6 +230,7 @@ protected:
     private:
         std::shared_ptr<AppController> app_;
         bool comLogin_;
+        AutoUpdatePlugin* autoUpdate_;
     };
 
     void SetUp() override {
@@ -226,7 +250,7 @@ protected:
         window.reset();
     }
     void abrir(QSize size, bool comLogin = true) {
-        Modular::instance().start(std::make_shared<RootModule>(app, comLogin));
+        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, &versoes));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -236,6 +260,7 @@ protected:
     QString rotaAtual() const { return window->currentPageName(); }
 
     ManualClock clock;
+    VersoesFixas versoes;
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
 };
@@ -552,6 +577,114 @@ TEST_F(DashboardPageTest, APlaceholderWithNothingBehindItLeadsToTheHomeScreen) {
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
     EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
     EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("BtnConfig")), nullptr);
+}
+
+// The fiscal configuration, entered into offline contingency that many whole days (and an
+// hour) before `agora`.
+void guardarContingencia(SqliteDatabase& db, const QDateTime& agora, int dias) {
+    db.execute("DELETE FROM config_nfe");
+    db.execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+               "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+               "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, nfc_habilitada, data_hora_entrada_em_contingencia) "
+               "VALUES ('c1', '', x'01', 1, 'csc', '', 9, 'Sem internet na loja', 1, 0, 1, 0, 1, ?)",
+               {BaseDtoTime::toIso(agora.addDays(-dias).addSecs(-3600))});
+}
+
+// Who sees what on the home screen: the amounts' eye and the alerts are for administrators
+// and managers, and for a shop where nobody logs in.
+TEST_F(DashboardPageTest, ThePiecesOfTheHomeScreenFollowTheOperatorsRole) {
+    struct Caso {
+        const char* quem;
+        std::optional<EnumFuncaoOperador> funcao;
+        bool gestor;
+    };
+    abrir(ScreenTest::kLandscape);
+    auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+    ASSERT_NE(pagina, nullptr);
+    // The eye waits for the load to tell whether the amounts are masked.
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("HideValoresIcon")), nullptr);
+    for (const Caso& c : {Caso{"ninguém", std::nullopt, true}, Caso{"admin", EnumFuncaoOperador::admin, true},
+                          Caso{"gerente", EnumFuncaoOperador::gerente, true}, Caso{"caixa", EnumFuncaoOperador::caixa, false},
+                          Caso{"atendente", EnumFuncaoOperador::atendente, false}}) {
+        SCOPED_TRACE(c.quem);
+        app->setOperador(c.funcao ? std::optional<OperadorDto>(operador(*c.funcao)) : std::nullopt);
+        EXPECT_EQ(pagina->findChild<QWidget*>(QStringLiteral("HideValoresIcon"))->isVisibleTo(pagina), c.gestor);
+        EXPECT_EQ(pagina->alertas()->parentWidget()->isVisibleTo(pagina), c.gestor);
+        EXPECT_EQ(pagina->manager().verificarAcessoDorvakCard(), c.gestor);
+        EXPECT_EQ(pagina->manager().verificarAcessoOperador({EnumFuncaoOperador::admin}),
+                  !c.funcao || *c.funcao == EnumFuncaoOperador::admin);
+    }
+}
+
+// Below the minimum version the operator can only update: neither Escape nor a tap outside
+// closes the dialog, and after the download it is still there.
+TEST_F(DashboardPageTest, TheMinimumVersionDialogRefusesBackAndOutsideTapsAndOnlyUpdates) {
+    versoes.obrigatoria = true;
+    app = std::make_shared<AppController>(localAppControllerServices());
+    abrir(ScreenTest::kLandscape);
+    QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("VersaoMinimaDialog"));
+    ASSERT_NE(dialogo, nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_versao_minima"));
+    EXPECT_EQ(ScreenTest::findButton(QStringLiteral("CANCELAR")), nullptr);
+    DialogRoute* rota = Navigator::instance().topDialog();
+    ASSERT_NE(rota, nullptr);
+    EXPECT_FALSE(rota->dismiss()) << "a tap outside";
+    ScreenTest::press(rota, Qt::Key_Escape);
+    EXPECT_EQ(Navigator::instance().topDialog(), rota) << "Escape, the back key";
+
+    QString aviso;
+    ScreenTest::whenShown(QStringLiteral("dialog error"), [&aviso](QWidget* erro) {
+        aviso = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+        DialogRoute::closeRouteOf(erro);
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn atualizar versao minima")));
+    ASSERT_TRUE(ScreenTest::waitFor([&aviso] { return !aviso.isEmpty(); }));
+    EXPECT_EQ(versoes.downloads, 1);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("O instalador verificado foi salvo em"))) << aviso.toStdString();
+    EXPECT_TRUE(ScreenTest::waitFor([rota] { return Navigator::instance().topDialog() == rota; }))
+        << "still only the update gets past it";
+}
+
+// From the second whole day in offline contingency the home screen says so half a second after
+// it shows; "CONFIRMAR" with the box unticked returns the application to normal emission, with
+// it ticked nothing changes.
+TEST_F(DashboardPageTest, TheContingencyNoticeFromTheSecondDayAndItsConfirmation) {
+    struct Caso {
+        int dias;
+        std::optional<bool> desmarcar;
+        int tipoEmissao;
+    };
+    app = std::make_shared<AppController>(localAppControllerServices());
+    for (const Caso& c : {Caso{1, std::nullopt, 9}, Caso{2, false, 9}, Caso{2, true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.dias) + (c.desmarcar.value_or(false) ? " unticked" : ""));
+        guardarContingencia(*db(), clock.now(), c.dias);
+        abrir(ScreenTest::kLandscape);
+        clock.advance(DashboardPage::kAtrasoVerificacoesMs);
+        if (!c.desmarcar) {
+            ASSERT_TRUE(ScreenTest::settle());
+            EXPECT_EQ(ScreenTest::find(QStringLiteral("AvisoDiasEmContingenciaDialog")), nullptr);
+        } else {
+            ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AvisoDiasEmContingenciaDialog")), nullptr);
+            QStringList textos;
+            for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel"))) textos << qobject_cast<QLabel*>(w)->text();
+            EXPECT_TRUE(textos.contains(QStringLiteral("A emissão da NFC-e está em contingência offline a 2 dias.")))
+                << textos.join(" | ").toStdString();
+            auto* caixa = ScreenTest::find<QCheckBox>(QStringLiteral("Emitir em contingência offline"));
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_TRUE(caixa->isChecked()) << "it starts ticked";
+            EXPECT_EQ(ScreenTest::findButton(QStringLiteral("CANCELAR")), nullptr);
+            if (*c.desmarcar) ScreenTest::click(caixa);
+            ScreenTest::saveScreenshot(QStringLiteral("dashboard_contingencia_%1").arg(*c.desmarcar ? "desmarcada" : "marcada"));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar contingencia")));
+            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AvisoDiasEmContingenciaDialog")) == nullptr; }))
+                << "the confirmation failed";
+        }
+        const SqlRow linha = db()->rawQuery("SELECT tipo_emissao_nfce, data_hora_entrada_em_contingencia FROM config_nfe").first();
+        EXPECT_EQ(linha.value(QStringLiteral("tipo_emissao_nfce")).toInt(), c.tipoEmissao);
+        EXPECT_EQ(linha.value(QStringLiteral("data_hora_entrada_em_contingencia")).toString().isEmpty(), c.tipoEmissao == 1);
+        if (c.tipoEmissao == 1) EXPECT_FALSE(app->modoOffline()) << "the application emits normally at once";
+        fechar();
+    }
 }
 
 }  // namespace

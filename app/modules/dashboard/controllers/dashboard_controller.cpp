@@ -120,9 +120,11 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
     };
     p.enviarLogsApi = [a] { a->enviarLogsApi(); };
     p.salvarAppConfig = [a](const AppConfigDto& record) { a->updateConfig(record); };
+    // As the counter's own contingency switch: only the contingency columns change, so leaving
+    // contingency never depends on the rest of the record (its certificate) passing a save.
     p.salvarNfeConfig = [nfeConfig](const NfeConfigDto& record) {
         if (!nfeConfig) throw AppException(QStringLiteral("Configuração da NFC-e não encontrada."));
-        nfeConfig->saveOrUpdate(record);
+        nfeConfig->updateNfcContingenciaOffline(record);
     };
     p.aplicarNfeConfig = [a](const NfeConfigDto& record) { a->setNfeConfigDto(record); };
     p.temNovoCertificado = [config] {
@@ -361,6 +363,14 @@ void DashboardController::setIsContingencia(bool contingencia) {
 
 QCoro::Task<> DashboardController::removerNfeConfigEmContingencia() {
     QPointer<DashboardController> self(this);
+    // Confirmed before the load has read the configuration: it is read now.
+    if (!nfeConfigDto_) {
+        auto lida = std::make_shared<std::optional<NfeConfigDto>>();
+        QCoro::Task<> leitura = noWorker([p = passos_.nfeConfig, lida] { *lida = p(); });
+        co_await std::move(leitura);
+        if (!self) co_return;
+        if (!nfeConfigDto_) nfeConfigDto_ = *lida;
+    }
     if (!nfeConfigDto_) throw AppException(QStringLiteral("Configuração da NFC-e não encontrada."));
     NfeConfigDto normal = *nfeConfigDto_;
     normal.tipoEmissaoNfce = EnumTipoEmissaoNfce::normal;

@@ -118,24 +118,27 @@ TEST(DashboardControllerTest, TheStorageNoticeIsDueFromNinetyFivePercentUntilClo
 }
 
 // Leaving contingency writes the normal emission and no entry date, then makes it the
-// application's; without a configuration read it fails and saves nothing.
+// application's, also when confirmed before the load has read the configuration; without a
+// configuration it fails and saves nothing.
 TEST(DashboardControllerTest, LeavingContingencySavesNormalEmissionThenAppliesIt) {
     Gravador g;
+    g.nfeConfig = std::nullopt;
+    DashboardController controller(g.passosDoController());
+    EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller.removerNfeConfigEmContingencia()); }),
+              QStringLiteral("Configuração da NFC-e não encontrada."));
+    EXPECT_TRUE(g.nfeSalvas.isEmpty());
+
     NfeConfigDto emContingencia;
     emContingencia.tipoEmissaoNfce = EnumTipoEmissaoNfce::contingencia;
     emContingencia.dataHoraEntradaEmContingencia = QDateTime(QDate(2026, 12, 20), QTime(9, 0));
     g.nfeConfig = emContingencia;
-    DashboardController controller(g.passosDoController());
-    EXPECT_FALSE(appExceptionMessage([&] { ScreenTest::await(controller.removerNfeConfigEmContingencia()); }).isEmpty());
-    EXPECT_TRUE(g.nfeSalvas.isEmpty());
-
-    ScreenTest::await(controller.load());
     g.passos.clear();
     ScreenTest::await(controller.removerNfeConfigEmContingencia());
-    EXPECT_EQ(g.passos, (QStringList{"salvarNfe", "aplicarNfe"}));
+    EXPECT_EQ(g.passos, (QStringList{"nfeConfig", "salvarNfe", "aplicarNfe"}));
     ASSERT_EQ(g.nfeSalvas.size(), 1);
     EXPECT_EQ(g.nfeSalvas[0].tipoEmissaoNfce, std::optional<EnumTipoEmissaoNfce>(EnumTipoEmissaoNfce::normal));
     EXPECT_FALSE(g.nfeSalvas[0].dataHoraEntradaEmContingencia.isValid());
+    EXPECT_EQ(controller.nfeConfigDto()->tipoEmissaoNfce, std::optional<EnumTipoEmissaoNfce>(EnumTipoEmissaoNfce::normal));
 }
 
 TEST(DashboardControllerTest, TheBalanceCardShowsWithTheAccountOrItsPixAtTheCounter) {

@@ -76,10 +76,16 @@ QCoro::Task<> AvisoDiasEmContingenciaDialog::show(QWidget* context, std::shared_
     caixa->setChecked(controller->isContingencia());
     QObject::connect(caixa, &QCheckBox::toggled, caixa, [controller](bool marcado) { controller->setIsContingencia(marcado); });
     coluna->addWidget(caixa);
-    const std::optional<NfeConfigDto>& config = controller->nfeConfigDto();
-    auto* desde = new QLabel(QStringLiteral("Em contingência desde ") +
-                             (config ? DateTimeExtension::formatted(config->dataHoraEntradaEmContingencia) : QString()));
+    auto* desde = new QLabel;
     desde->setObjectName(QStringLiteral("Em contingência desde"));
+    // Opened while the home screen's load may still be reading the configuration.
+    const auto escreverDesde = [desde, c = controller.get()] {
+        const std::optional<NfeConfigDto>& config = c->nfeConfigDto();
+        desde->setText(QStringLiteral("Em contingência desde ") +
+                       (config ? DateTimeExtension::formatted(config->dataHoraEntradaEmContingencia) : QString()));
+    };
+    escreverDesde();
+    QObject::connect(controller.get(), &DashboardController::changed, desde, escreverDesde);
     desde->setContentsMargins(26, 0, 0, 0);
     coluna->addWidget(desde);
 
