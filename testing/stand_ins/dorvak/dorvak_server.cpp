@@ -24,6 +24,8 @@ struct DorvakServer::State {
     QString token;
     int waiting = 0;
     DorvakServer::Cartao cartao = DorvakServer::Cartao::classificado;
+    DorvakServer::Painel painel = DorvakServer::Painel::correto;
+    int quantidadePainel = 7;
     std::optional<DorvakServer::CargaInicial> cargaInicial;
     QHash<QString, std::pair<QString, QString>> statusProdutos;
     nlohmann::ordered_json sincronizacoes = nlohmann::ordered_json::array();
@@ -223,6 +225,23 @@ LoopbackResponse classificar(const QString& path, const json& corpo, DorvakServe
     return LoopbackResponse::of(200, QByteArray::fromStdString(resposta.dump()));
 }
 
+LoopbackResponse painel(DorvakServer::Painel face, int quantidade) {
+    using Painel = DorvakServer::Painel;
+    json card{{"quantidade", quantidade}, {"status", "correto"}, {"possuiRestricao", nullptr},
+              {"urlRedirecionamento", DorvakServer::kLinkPainel}};
+    switch (face) {
+    case Painel::correto: break;
+    case Painel::corretoComRestricao: card["possuiRestricao"] = true; break;
+    case Painel::emRevisao: card["status"] = "em_revisao"; break;
+    case Painel::pendenteAprovacao: card["status"] = "pendente_aprovacao"; break;
+    case Painel::linkEmBranco: card["urlRedirecionamento"] = "   "; break;
+    case Painel::linkHttp: card["urlRedirecionamento"] = "http://fenmar.example/dashboard"; break;
+    case Painel::linkJavascript: card["urlRedirecionamento"] = "javascript:alert(1)"; break;
+    case Painel::statusDesconhecido: card["status"] = "arquivado"; break;
+    }
+    return LoopbackResponse::of(200, QByteArray::fromStdString(card.dump()));
+}
+
 }  // namespace
 }  // namespace dorvak_server
 
@@ -283,6 +302,8 @@ DorvakServer::DorvakServer(LoopbackHttpServer& server, QString baseUrl)
                 state->sincronizacoes = std::move(restantes);
                 return LoopbackResponse::of(204);
             }
+            if (request.method == QLatin1String("GET") && path == QLatin1String("Dashboard/Integracao"))
+                return dorvak_server::painel(state->painel, state->quantidadePainel);
             if (request.method == QLatin1String("GET") && path == QLatin1String("Sincronizacoes/Polling"))
                 return LoopbackResponse::of(200, QByteArray::fromStdString(json{{"quantidadeSincronizacoes", state->waiting}}.dump()));
             if (request.method == QLatin1String("POST") && path == QLatin1String("CargaInicial")) {
@@ -340,6 +361,12 @@ DorvakServer::Cartao DorvakServer::cartaoPorNome(const QString& nome) {
     for (const auto& [texto, cartao] : nomes)
         if (nome == QLatin1String(texto)) return cartao;
     return Cartao::classificado;
+}
+
+void DorvakServer::setPainel(Painel painel, int quantidade) {
+    const std::lock_guard lock(state_->mutex);
+    state_->painel = painel;
+    state_->quantidadePainel = quantidade;
 }
 
 void DorvakServer::setCartao(Cartao cartao) {

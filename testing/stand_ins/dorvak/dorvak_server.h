@@ -79,6 +79,22 @@ public:
     // The link confirmation answers 404 `recusas` times more, then `token`.
     void autorizarVinculoApos(int recusas, const QString& token);
     void setCartao(Cartao cartao);
+
+    // The faces of the integration's card on the service's dashboard: one per status, and the
+    // links and status a client must refuse or survive.
+    enum class Painel {
+        correto,
+        corretoComRestricao,  // "possuiRestricao": true
+        emRevisao,
+        pendenteAprovacao,
+        linkEmBranco,
+        linkHttp,
+        linkJavascript,
+        statusDesconhecido,  // "status": "arquivado"
+    };
+    static constexpr const char* kLinkPainel = "https://fenmar.example/dashboard?origem=beltro";
+    // The card answered from now on, counting `quantidade` products.
+    void setPainel(Painel painel, int quantidade = 7);
     // An entry's classification answers only after `ms` (0: at once), or as soon as
     // soltarClassificacaoEntrada is called: the time to press "Finalizar" while it is asked.
     void segurarClassificacaoEntrada(int ms);

@@ -8,6 +8,7 @@
 
 #include "app/modules/dashboard/components/expansion_tile_default.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
+#include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
@@ -15,8 +16,25 @@
 #include "app/shared/utils/logger.h"
 #include "app/shared/utils/perform_action.h"
 
-DashboardAlertas::DashboardAlertas(std::shared_ptr<DashboardAlertasController> controller, QWidget* parent)
-    : QFrame(parent), controller_(std::move(controller)) {
+namespace dashboard_alertas {
+
+struct Alerta {
+    const char* titulo;
+    const char* singular;
+    const char* plural;
+    std::optional<qint64> (DashboardAlertasController::*quantidade)() const;
+};
+const Alerta kAlertas[3] = {
+    {"Estoque mínimo", "Produto", "Produtos", &DashboardAlertasController::qtdEstoqueMinimo},
+    {"Notas pendentes", "Nota", "Notas", &DashboardAlertasController::qtdNotasOffline},
+    {"NCM inválido", "Produto", "Produtos", &DashboardAlertasController::qtdProdutosNcmInvalido},
+};
+
+}  // namespace dashboard_alertas
+
+DashboardAlertas::DashboardAlertas(std::shared_ptr<DashboardAlertasController> controller, DashboardAbrirRota abrirRota,
+                                   QWidget* parent)
+    : QFrame(parent), controller_(std::move(controller)), abrirRota_(std::move(abrirRota)) {
     setObjectName(QStringLiteral("DashboardAlertas"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QFrame#DashboardAlertas { background: %1; border-radius: 16px; }")
@@ -38,32 +56,45 @@ DashboardAlertas::DashboardAlertas(std::shared_ptr<DashboardAlertasController> c
                               .arg(colors.primary.name(), colors.fontInPrimary.name()));
     tile_->setTitleTrailing(badge_);
 
-    notasPendentes_ = new QToolButton;
-    notasPendentes_->setObjectName(QStringLiteral("Notas pendentes"));
-    notasPendentes_->setAutoRaise(true);
-    notasPendentes_->setCursor(Qt::PointingHandCursor);
-    notasPendentes_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* linha = new QHBoxLayout(notasPendentes_);
-    linha->setContentsMargins(24, 8, 24, 8);
-    linha->setSpacing(12);
-    auto* ponto = new QLabel;
-    ponto->setFixedSize(8, 8);
-    ponto->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(colors.primary.name()));
-    linha->addWidget(ponto, 0, Qt::AlignVCenter);
-    auto* textos = new QVBoxLayout;
-    textos->setSpacing(2);
-    auto* titulo = new QLabel(QStringLiteral("Notas pendentes"));
-    titulo->setStyleSheet(QStringLiteral("font-size: 14px;"));
-    quantidadeNotas_ = new QLabel;
-    quantidadeNotas_->setObjectName(QStringLiteral("Notas pendentes quantidade"));
-    quantidadeNotas_->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600;"));
-    textos->addWidget(titulo);
-    textos->addWidget(quantidadeNotas_);
-    linha->addLayout(textos, 1);
-    for (QLabel* label : {ponto, titulo, quantidadeNotas_}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notasPendentes_->setMinimumHeight(linha->sizeHint().height());
-    tile_->addChild(notasPendentes_);
-    connect(notasPendentes_, &QToolButton::clicked, this, &DashboardAlertas::abrirNotasPendentes);
+    const QString caminhos[3] = {
+        route().module(QStringLiteral("relatorios")).page(QStringLiteral("estoque_minimo")).to(),
+        route().module(QStringLiteral("configuracoes")).page(QStringLiteral("nota_fiscal_pendente")).page(QStringLiteral("by_serie")).to(),
+        route().module(QStringLiteral("configuracoes")).page(QStringLiteral("ncm_produtos_invalidos")).to(),
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QString titulo = QString::fromUtf8(dashboard_alertas::kAlertas[i].titulo);
+        auto* botao = new QToolButton;
+        botao->setObjectName(titulo);
+        botao->setAutoRaise(true);
+        botao->setCursor(Qt::PointingHandCursor);
+        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        auto* linha = new QHBoxLayout(botao);
+        linha->setContentsMargins(24, 8, 24, 8);
+        linha->setSpacing(12);
+        auto* ponto = new QLabel;
+        ponto->setFixedSize(8, 8);
+        ponto->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(colors.primary.name()));
+        linha->addWidget(ponto, 0, Qt::AlignVCenter);
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(2);
+        auto* rotulo = new QLabel(titulo);
+        rotulo->setStyleSheet(QStringLiteral("font-size: 14px;"));
+        auto* quantidade = new QLabel;
+        quantidade->setObjectName(titulo + QStringLiteral(" quantidade"));
+        quantidade->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600;"));
+        textos->addWidget(rotulo);
+        textos->addWidget(quantidade);
+        linha->addLayout(textos, 1);
+        for (QLabel* label : {ponto, rotulo, quantidade}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        botao->setMinimumHeight(linha->sizeHint().height());
+        tile_->addChild(botao);
+        // A failure to open the pending documents only goes to the log, as an uncaught error
+        // would; the two lists show theirs over the home screen.
+        connect(botao, &QToolButton::clicked, this, [this, caminho = caminhos[i], erroNoDialogo = i != 1] {
+            performAction([this, caminho, erroNoDialogo] { abrir(caminho, erroNoDialogo); });
+        });
+        linhas_[i] = {botao, quantidade};
+    }
     connect(tile_->findChild<QToolButton*>(QStringLiteral("Alertas header")), &QToolButton::clicked, this,
             [this] { controller_->setExpandido(tile_->isExpanded()); });
 
@@ -75,13 +106,23 @@ DashboardAlertas::DashboardAlertas(std::shared_ptr<DashboardAlertasController> c
     refresh();
 }
 
+QToolButton* DashboardAlertas::linha(const QString& titulo) const {
+    for (const Linha& l : linhas_)
+        if (l.botao->objectName() == titulo) return l.botao;
+    return nullptr;
+}
+
 void DashboardAlertas::refresh() {
     const int qtd = controller_->qtd();
     setVisible(qtd > 0);
     badge_->setText(QString::number(qtd));
-    const qint64 notas = controller_->qtdNotasOffline().value_or(0);
-    notasPendentes_->setVisible(notas > 0);
-    quantidadeNotas_->setText(DashboardAlertasController::descricaoQuantidade(notas, QStringLiteral("Nota"), QStringLiteral("Notas")));
+    for (int i = 0; i < 3; ++i) {
+        const dashboard_alertas::Alerta& alerta = dashboard_alertas::kAlertas[i];
+        const qint64 quantidade = (controller_.get()->*alerta.quantidade)().value_or(0);
+        linhas_[i].botao->setVisible(quantidade > 0);
+        linhas_[i].quantidade->setText(DashboardAlertasController::descricaoQuantidade(
+            quantidade, QString::fromUtf8(alerta.singular), QString::fromUtf8(alerta.plural)));
+    }
 }
 
 QCoro::Task<> DashboardAlertas::carregar() {
@@ -94,14 +135,17 @@ QCoro::Task<> DashboardAlertas::carregar() {
     }
 }
 
-void DashboardAlertas::abrirNotasPendentes() {
-    performAction([this] {
-        recarregarAoFechar(Modular::instance().pushNamed(route()
-                                                             .module(QStringLiteral("configuracoes"))
-                                                             .page(QStringLiteral("nota_fiscal_pendente"))
-                                                             .page(QStringLiteral("by_serie"))
-                                                             .to()));
-    });
+void DashboardAlertas::abrir(const QString& caminho, bool erroNoDialogo) {
+    if (abrirRota_) {
+        abrirRota_(caminho, {});
+        return;
+    }
+    try {
+        recarregarAoFechar(Modular::instance().pushNamed(caminho));
+    } catch (const std::exception& falha) {
+        if (erroNoDialogo) ErrorDialog::show(this, falha);
+        else Logger::saveLogFile(falha);
+    }
 }
 
 QCoro::Task<> DashboardAlertas::recarregarAoFechar(RouteResult aberta) {

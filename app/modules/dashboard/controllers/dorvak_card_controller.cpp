@@ -42,6 +42,11 @@ void DorvakCardController::parar() {
     emit changed();
 }
 
+void DorvakCardController::dispose() {
+    timer_.reset();
+    ++geracao_;
+}
+
 void DorvakCardController::iniciarPolling() {
     const quint64 geracao = ++geracao_;
     timer_ = std::make_unique<AppTimer>();

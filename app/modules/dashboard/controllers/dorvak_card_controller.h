@@ -34,6 +34,8 @@ public:
     QCoro::Task<> load();
     // Stops the polling and forgets what was shown.
     void parar();
+    // Stops the polling, keeping what was shown: the card is leaving the screen.
+    void dispose();
 
     // The wait before the next read after `falhasConsecutivas` failures in a row.
     static int periodoMs(int falhasConsecutivas);
