@@ -211,7 +211,7 @@ TEST_F(DashboardCardsTest, TheAlertPanelShowsOnlyLinesAboveZeroWithTheirCaps) {
     alertasFiguras->estoque = 1;
     alertasFiguras->ncm = 2500;
     auto controller = std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
-        alertasFiguras, [] { return QStringLiteral("dev"); }, [] { return true; }, [] { return 10.0; }});
+        alertasFiguras, [] { return QStringLiteral("dev"); }, [] { return true; }});
     QStringList abertosAlertas;
     auto* painelWidget = new DashboardAlertas(controller, [&](const QString& caminho, const QVariantMap&) { abertosAlertas << caminho; });
     DashboardAlertas& painel = *painelWidget;

@@ -12,7 +12,10 @@
 #include "app/app_controller.h"
 #include "app/modules/administrativo/base_centralizada/components/status_sincronizacao_cloud.h"
 #include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
+#include "app/modules/dashboard/components/aviso_config_nfce_pendente.h"
 #include "app/modules/dashboard/components/dashboard_alertas.h"
+#include "app/modules/dashboard/components/dashboard_cards.h"
+#include "app/modules/dashboard/components/dorvak_card.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/components/hide_valores_icon.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
@@ -42,6 +45,16 @@ QToolButton* botaoBarra(QWidget* parent, const QString& nome) {
     botao->setCursor(Qt::PointingHandCursor);
     botao->setIconSize(QSize(24, 24));
     return botao;
+}
+
+// A piece in a slot of its own, `topo` below the piece above: the slot follows the operator's
+// role, the piece its own state.
+QWidget* slotDe(QWidget* peca, int topo) {
+    auto* slot = new QWidget;
+    auto* coluna = new QVBoxLayout(slot);
+    coluna->setContentsMargins(0, topo, 0, 0);
+    coluna->addWidget(peca);
+    return slot;
 }
 
 void registrar(const std::exception_ptr& falha) {
@@ -106,6 +119,18 @@ DashboardPage::DashboardPage(AppController& app, Dependencias dependencias, QWid
     auto* body = new QWidget;
     bodyRow_ = new QVBoxLayout(body);
     bodyRow_->setSpacing(0);
+    const DashboardManager::Controllers& c = d_.manager->controllers();
+    // A screen opened from a piece of the home screen reads every figure again once it closes.
+    const DashboardAbrirRota abrirRota = [m = QPointer<DashboardManager>(d_.manager.get())](const QString& caminho,
+                                                                                             const QVariantMap& argumentos) {
+        if (m) m->toRoute(caminho, argumentos);
+    };
+    if (c.totalVendasHojeCardController && c.totaisCaixaAtualCardController && c.totalAReceberCardController) {
+        cards_ = new DashboardCards({c.contaDigitalCardController, c.totalVendasHojeCardController,
+                                     c.totaisCaixaAtualCardController, c.totalAReceberCardController},
+                                    app_, abrirRota);
+        bodyRow_->addWidget(dashboard_page::slotDe(cards_, 0));
+    }
     // Whoever is at the device: a full disk stops every sale, not only a manager's.
     avisoArmazenamento_ = new AvisoArmazenamentoStatusCard([c = d_.manager->controllerPtr()] { c->fecharAvisoArmazenamento(); });
     bodyRow_->addWidget(avisoArmazenamento_);
@@ -116,13 +141,18 @@ DashboardPage::DashboardPage(AppController& app, Dependencias dependencias, QWid
     auto* grid = new GridModulos(app_, d_.mesasComandas, d_.autoatendimento);
     bodyRow_->addSpacing(15);
     bodyRow_->addWidget(grid);
+    if (c.dorvakCardController) {
+        dorvakCard_ = new DorvakCard(c.dorvakCardController, app_);
+        bodyRow_->addWidget(dashboard_page::slotDe(dorvakCard_, 15));
+    }
+    if (c.avisoConfigNFCePendenteController) {
+        avisoConfigNFCePendente_ = new AvisoConfigNFCePendente(c.avisoConfigNFCePendenteController, abrirRota);
+        bodyRow_->addWidget(dashboard_page::slotDe(avisoConfigNFCePendente_, 15));
+    }
     if (d_.manager->dashboardAlertasController()) {
         // The slot answers to the operator; the panel inside it hides itself while it has nothing to tell.
-        alertasSlot_ = new QWidget;
-        auto* slotColumn = new QVBoxLayout(alertasSlot_);
-        slotColumn->setContentsMargins(0, 15, 0, 0);
-        alertas_ = new DashboardAlertas(d_.manager->dashboardAlertasController());
-        slotColumn->addWidget(alertas_);
+        alertas_ = new DashboardAlertas(d_.manager->dashboardAlertasController(), abrirRota);
+        alertasSlot_ = dashboard_page::slotDe(alertas_, 15);
         bodyRow_->addWidget(alertasSlot_);
     }
     bodyRow_->addStretch(1);
@@ -326,10 +356,19 @@ void DashboardPage::applyOperador() {
     const bool gestor = d_.manager->verificarAcessoOperador({EnumFuncaoOperador::admin, EnumFuncaoOperador::gerente});
     hideValores_->setPermitido(gestor);
     if (alertasSlot_) alertasSlot_->setVisible(gestor);
+    // Each piece's slot answers to the operator; the piece inside shows while it has something.
+    if (cards_) cards_->parentWidget()->setVisible(gestor);
+    if (dorvakCard_) dorvakCard_->parentWidget()->setVisible(d_.manager->verificarAcessoDorvakCard());
+    if (avisoConfigNFCePendente_)
+        avisoConfigNFCePendente_->parentWidget()->setVisible(d_.manager->verificarAcessoOperador({EnumFuncaoOperador::admin}));
 }
 
 void DashboardPage::applyController() {
     const DashboardController& c = d_.manager->controller();
+    if (cards_) {
+        cards_->setValoresOcultos(c.hideValoresDashboard().value_or(false));
+        cards_->setExibirContaDigital(c.exibirContaDigitalSaldoCard());
+    }
     avisoArmazenamento_->setPorcentagemArmazenamento(c.valorPorcentagemArmazenamento());
     avisoArmazenamento_->setVisible(c.avisoVisivel());
     applyUpdateControl();

@@ -10,6 +10,9 @@
 class AppController;
 class AutoUpdatePlugin;
 class AvisoArmazenamentoStatusCard;
+class AvisoConfigNFCePendente;
+class DashboardCards;
+class DorvakCard;
 class CertificadoDigitalDisponivelController;
 class DashboardAlertas;
 class DashboardManager;
@@ -49,6 +52,10 @@ public:
     ~DashboardPage() override;
 
     DashboardAlertas* alertas() const { return alertas_; }
+    // None when the page was built without their controllers.
+    DashboardCards* cards() const { return cards_; }
+    DorvakCard* dorvakCard() const { return dorvakCard_; }
+    AvisoConfigNFCePendente* avisoConfigNFCePendente() const { return avisoConfigNFCePendente_; }
     AvisoArmazenamentoStatusCard* avisoArmazenamento() const { return avisoArmazenamento_; }
     DashboardManager& manager() const { return *d_.manager; }
 
@@ -100,5 +107,8 @@ private:
     QWidget* sincronizacaoSlot_ = nullptr;
     QBoxLayout* sincronizacaoColumn_ = nullptr;
     QWidget* alertasSlot_ = nullptr;
+    DashboardCards* cards_ = nullptr;
+    DorvakCard* dorvakCard_ = nullptr;
+    AvisoConfigNFCePendente* avisoConfigNFCePendente_ = nullptr;
     DashboardAlertas* alertas_ = nullptr;
 };
