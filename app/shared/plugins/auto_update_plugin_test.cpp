@@ -160,3 +160,30 @@ TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
     // The server's English reason phrase is kept for the developers.
     EXPECT_TRUE(logText().contains("Response error: 404 Not Found")) << logText().toStdString();
 }
+
+// The API double's update: a newer version than the minimum one, the installer at its address,
+// and each way its download can end.
+TEST_F(AutoUpdatePluginTest, TheDoublesUpdateTellsVersionsApartAndEachEndOfTheDownload) {
+    struct Case {
+        const char* name;
+        QString minimum;
+        OskelApiServer::InstallerFault fault;
+        bool hasToUpdate;
+        QString expected;
+    } cases[] = {
+        {"checked", QStringLiteral("1.4.0"), OskelApiServer::InstallerFault::none, false,
+         QStringLiteral("O instalador verificado foi salvo em")},
+        {"below the minimum, cut", QStringLiteral("1.5.5"), OskelApiServer::InstallerFault::cut, true,
+         QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
+        {"another file", QStringLiteral("1.4.0"), OskelApiServer::InstallerFault::shaMismatch, false,
+         QStringLiteral("O instalador baixado não confere com a assinatura publicada e não será executado.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.serveUpdate(QStringLiteral("1.6.0"), c.minimum, QByteArray(4000, 'i'), QStringLiteral("setup.exe"), c.fault);
+        AutoUpdatePluginLinux updater = plugin();
+        EXPECT_TRUE(updater.needUpdate());
+        EXPECT_EQ(updater.hasToUpdate(), c.hasToUpdate);
+        EXPECT_TRUE(failureOf([&] { updater.update({}); }).contains(c.expected)) << failureOf([&] { updater.update({}); }).toStdString();
+    }
+}
