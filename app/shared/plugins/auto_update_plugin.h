@@ -29,6 +29,13 @@ public:
     virtual QString pathDownload() = 0;
     virtual QString downloadFileName() = 0;
     virtual void update(const UpdateProgressStream& progress) = 0;
+    // Where the last minimum version seen is kept (the application settings' versao_minima), so
+    // it still holds while the version service cannot be reached. Given by the shell at start-up;
+    // an adapter that keeps none ignores it.
+    virtual void setVersaoMinimaStorage(std::function<std::optional<QString>()> read, std::function<void(const QString&)> save) {
+        (void)read;
+        (void)save;
+    }
 
     // The adapter of this platform, made at first use and kept for the life of the process.
     static AutoUpdatePlugin& instance();
@@ -66,6 +73,7 @@ public:
     QString pathDownload() override;
     QString downloadFileName() override;
     void update(const UpdateProgressStream& progress) override;
+    void setVersaoMinimaStorage(std::function<std::optional<QString>()> read, std::function<void(const QString&)> save) override;
 
     static AutoUpdateEnvironment defaultEnvironment();
 
@@ -75,10 +83,14 @@ private:
     const QMap<QString, QString>& record();
     QMap<QString, QString> recordOrEmpty();
     QString requiredField(const QString& key, const QString& missingMessage);
+    std::optional<QString> readVersaoMinima();
+    void saveVersaoMinima(const QString& versao);
 
     AutoUpdateEnvironment environment_;
     std::mutex mutex_;
     bool looked_ = false;
     QMap<QString, QString> record_;
     std::exception_ptr failure_;
+    // The settings' functions may be given while a worker asks for the minimum version.
+    std::mutex storageMutex_;
 };

@@ -187,3 +187,22 @@ TEST_F(AutoUpdatePluginTest, TheDoublesUpdateTellsVersionsApartAndEachEndOfTheDo
         EXPECT_TRUE(failureOf([&] { updater.update({}); }).contains(c.expected)) << failureOf([&] { updater.update({}); }).toStdString();
     }
 }
+
+// The shell gives the settings after the adapter was made: from then on a published minimum is
+// kept there, and holds while the service cannot be reached.
+TEST_F(AutoUpdatePluginTest, SettingsGivenLaterKeepTheMinimumForWhenTheServiceIsAway) {
+    AutoUpdateEnvironment environment = AutoUpdatePluginLinux::defaultEnvironment();
+    environment.appVersion = [] { return QStringLiteral("1.5.0"); };
+    AutoUpdatePluginLinux semConfiguracoes(environment);
+    std::optional<QString> guardada = QString();
+    semConfiguracoes.setVersaoMinimaStorage([&guardada] { return guardada; },
+                                            [&guardada](const QString& v) { guardada = v; });
+    api.serveUpdate(QStringLiteral("1.6.0"), QStringLiteral("1.5.5"), QByteArray(10, 'i'));
+    EXPECT_TRUE(semConfiguracoes.hasToUpdate());
+    EXPECT_EQ(guardada, std::optional<QString>(QStringLiteral("1.5.5")));
+
+    AutoUpdatePluginLinux foraDoAr(environment);
+    foraDoAr.setVersaoMinimaStorage([&guardada] { return guardada; }, [](const QString&) {});
+    api.answer(QStringLiteral("version/app"), QByteArray("{}"), 500);
+    EXPECT_TRUE(foraDoAr.hasToUpdate()) << "the kept minimum";
+}
