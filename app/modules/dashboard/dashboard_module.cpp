@@ -48,11 +48,6 @@ std::vector<Binding> DashboardModule::binds() const {
                     return nfe && nfe->nfcHabilitada.value_or(false);
                 }});
         }),
-        Bind::lazySingleton<ConfiguracoesPendentesNFeService>([](Injector& i) {
-            return std::make_shared<ConfiguracoesPendentesNFeService>(i.get<IDadosEmpresaRepositoryLocal>(),
-                                                                      i.get<IConfiguracaoFiscalRepositoryLocal>(),
-                                                                      i.get<INfeConfigRepositoryLocal>());
-        }),
         Bind::lazySingleton<TotalVendasHojeCardController>([](Injector& i) {
             return std::make_shared<TotalVendasHojeCardController>(i.get<IDashboardService>(), i.getIfBound<IVendaSincService>());
         }),
@@ -69,8 +64,11 @@ std::vector<Binding> DashboardModule::binds() const {
         }),
         Bind::lazySingleton<AvisoConfigNFCePendenteController>([](Injector& i) {
             AppController* app = i.get<AppController>().get();
+            // The checklist's service is its screen's binding; the notice reads the same rows.
+            auto pendencias = std::make_shared<ConfiguracoesPendentesNFeService>(
+                i.get<IDadosEmpresaRepositoryLocal>(), i.get<IConfiguracaoFiscalRepositoryLocal>(), i.get<INfeConfigRepositoryLocal>());
             return std::make_shared<AvisoConfigNFCePendenteController>(AvisoConfigNFCePendenteController::Dependencias{
-                i.get<ConfiguracoesPendentesNFeService>(),
+                std::move(pendencias),
                 [app]() -> std::optional<DadosEmpresaDto> { return app->config() ? app->config()->dadosEmpresa() : std::nullopt; },
                 [app]() -> std::optional<AppConfigDto> { return app->config() ? app->config()->appConfig() : std::nullopt; },
                 [app](const AppConfigDto& config) { app->updateConfig(config); }});

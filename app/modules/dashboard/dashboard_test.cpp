@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QLabel>
 #include <QToolButton>
 
@@ -244,6 +245,12 @@ protected:
         AppDatabaseTest::TearDown();
     }
     void fechar() {
+        // The home screen's load reads the file on workers: it ends before the file goes.
+        for (DashboardPage* pagina : window ? window->findChildren<DashboardPage*>() : QList<DashboardPage*>()) {
+            if (!pagina->isVisible()) continue;
+            QPointer<DashboardPage> viva(pagina);
+            EXPECT_TRUE(ScreenTest::waitFor([viva] { return !viva || !viva->carregando(); }));
+        }
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);

@@ -27,16 +27,6 @@
 
 namespace dashboard_controller {
 
-void registrar(const std::exception_ptr& falha) {
-    try {
-        std::rethrow_exception(falha);
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(e);
-    } catch (...) {
-        Logger::saveLogFile(QStringLiteral("Falha desconhecida ao carregar o início."));
-    }
-}
-
 // One poller's start; its failure is logged and leaves the others to start.
 void iniciar(const char* qual, const std::function<void()>& start) {
     try {
@@ -137,6 +127,16 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
     return p;
 }
 
+void DashboardController::registrarFalha(const std::exception_ptr& falha) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    } catch (...) {
+        Logger::saveLogFile(QStringLiteral("Falha desconhecida na tela inicial."));
+    }
+}
+
 DashboardController::DashboardController(Passos passos, QObject* parent) : QObject(parent), passos_(std::move(passos)) {}
 
 QCoro::Task<> DashboardController::noWorker(std::function<void()> step) {
@@ -175,7 +175,7 @@ QCoro::Task<> DashboardController::load() {
     // polled, so their failures are logged and the first one passed on at the end.
     std::exception_ptr primeiraFalha;
     const auto guardar = [&primeiraFalha](std::exception_ptr f) {
-        dashboard_controller::registrar(f);
+        registrarFalha(f);
         if (!primeiraFalha) primeiraFalha = f;
     };
     try {
@@ -194,7 +194,7 @@ QCoro::Task<> DashboardController::load() {
         }
         if (!self) co_return;
         // Unreadable settings switch the integration off until the next load.
-        if (falhaDorvak) dashboard_controller::registrar(falhaDorvak);
+        if (falhaDorvak) registrarFalha(falhaDorvak);
         passos_.setDorvakHabilitado(!falhaDorvak && *habilitado);
     }
     try {
@@ -347,7 +347,7 @@ QCoro::Task<> DashboardController::calculaPorcentagemArmazenamento() {
     }
     // A disk that cannot be measured only leaves the notice off.
     if (falha) {
-        dashboard_controller::registrar(falha);
+        registrarFalha(falha);
         co_return;
     }
     if (!self) co_return;

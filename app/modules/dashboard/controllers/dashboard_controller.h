@@ -108,6 +108,9 @@ public:
     // Whether the cloud keeps a newer copy of the certificate; failures pass on.
     QCoro::Task<bool> temNovoCertificadoDigitalDisponivel();
 
+    // Writes a failure of the home screen's work, of any kind, to the daily log.
+    static void registrarFalha(const std::exception_ptr& falha);
+
 signals:
     void changed();
 

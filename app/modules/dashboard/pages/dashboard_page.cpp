@@ -57,16 +57,6 @@ QWidget* slotDe(QWidget* peca, int topo) {
     return slot;
 }
 
-void registrar(const std::exception_ptr& falha) {
-    try {
-        std::rethrow_exception(falha);
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(e);
-    } catch (...) {
-        Logger::saveLogFile(QStringLiteral("Falha desconhecida na tela inicial."));
-    }
-}
-
 }  // namespace dashboard_page
 
 DashboardPage::DashboardPage(AppController& app, Dependencias dependencias, QWidget* parent)
@@ -201,16 +191,18 @@ void DashboardPage::showEvent(QShowEvent* event) {
 QCoro::Task<> DashboardPage::carregar(bool primeira) {
     QPointer<DashboardPage> self(this);
     std::exception_ptr falha;
+    ++carregamentos_;
     try {
         QCoro::Task<> load = d_.manager->load();
         co_await std::move(load);
     } catch (...) {
         falha = std::current_exception();
     }
+    if (self) --carregamentos_;
     // A failed load is logged; the minimum version is checked only after a load that ended
     // well, as it reads what the load found.
     if (falha) {
-        dashboard_page::registrar(falha);
+        DashboardController::registrarFalha(falha);
         co_return;
     }
     if (self && primeira) {
@@ -238,7 +230,7 @@ QCoro::Task<> DashboardPage::verificarContingencia() {
             QStringLiteral("A emissão da NFC-e está em contingência offline a %1 dias.").arg(dias));
         co_await std::move(aviso);
     } catch (...) {
-        dashboard_page::registrar(std::current_exception());
+        DashboardController::registrarFalha(std::current_exception());
     }
 }
 
@@ -387,7 +379,10 @@ void DashboardPage::applySincronizacao() {
     const EnumStatusCloud status = base.displayStatusCloud();
     const QColor cor = AppTheme::current().colors().fontInSecondary;
     // The icon is drawn for one status: a change draws it again.
-    qDeleteAll(sincronizacao_->findChildren<StatusSincronizacaoCloudIcon*>(Qt::FindDirectChildrenOnly));
+    for (StatusSincronizacaoCloudIcon* antigo : sincronizacao_->findChildren<StatusSincronizacaoCloudIcon*>(Qt::FindDirectChildrenOnly)) {
+        antigo->hide();
+        antigo->deleteLater();
+    }
     auto* icone = new StatusSincronizacaoCloudIcon(status, std::nullopt, cor, sincronizacao_);
     icone->setAttribute(Qt::WA_TransparentForMouseEvents);
     sincronizacao_->layout()->addWidget(icone);
@@ -395,8 +390,12 @@ void DashboardPage::applySincronizacao() {
     const DashboardController& c = d_.manager->controller();
     const bool desabilitado = !c.hideSincronizacaoDesabilitada() && status == EnumStatusCloud::desabilitado;
     const bool visivel = desabilitado || status == EnumStatusCloud::erro || app_.sincInfo().modoNuvemReadOnly();
+    // Later, not now: the card's own close button may be what asked for this.
     while (QLayoutItem* item = sincronizacaoColumn_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* antigo = item->widget()) {
+            antigo->hide();
+            antigo->deleteLater();
+        }
         delete item;
     }
     sincronizacaoSlot_->setVisible(visivel);

@@ -58,6 +58,8 @@ public:
     AvisoConfigNFCePendente* avisoConfigNFCePendente() const { return avisoConfigNFCePendente_; }
     AvisoArmazenamentoStatusCard* avisoArmazenamento() const { return avisoArmazenamento_; }
     DashboardManager& manager() const { return *d_.manager; }
+    // A load of the home screen is running.
+    bool carregando() const { return carregamentos_ > 0; }
 
     // The update control's action: asks, then downloads under the progress dialog.
     QCoro::Task<> update();
@@ -92,6 +94,7 @@ private:
     AppController& app_;
     Dependencias d_;
     bool iniciada_ = false;
+    int carregamentos_ = 0;
     QWidget* topBar_;
     QLabel* title_;
     QBoxLayout* barRow_;
