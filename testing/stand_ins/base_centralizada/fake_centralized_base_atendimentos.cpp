@@ -131,3 +131,18 @@ void FakeCentralizedBaseStore::deleteSale(const QString& id, const QString& idDi
     (*venda)["versao"] = venda->value("versao", 1) + 1;
     appendFeed(vendas->nomeEntidade, id, 1, idDispositivo);
 }
+
+QStringList FakeCentralizedBaseStore::appendSalesBurst(const std::function<Json(int)>& venda, int total,
+                                                       const QString& idDispositivo) {
+    Entity* vendas = entityOf(QStringLiteral("vendas"));
+    QStringList ids;
+    if (!vendas) return ids;
+    for (int n = 0; n < total; ++n) {
+        Json registro = venda(n);
+        const QString id = QString::fromStdString(fake_centralized_base_atendimentos::texto(registro, "id"));
+        vendas->records.push_back(std::move(registro));
+        appendFeed(vendas->nomeEntidade, id, 0, idDispositivo);
+        ids << id;
+    }
+    return ids;
+}

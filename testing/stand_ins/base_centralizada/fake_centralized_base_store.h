@@ -146,6 +146,11 @@ public:
     // Another device deleted the held sale `id`: its "dataHoraDeletado" set, its "versao" raised,
     // stamped, and the feed entry (an update of "venda" by `idDispositivo`) appended.
     void deleteSale(const QString& id, const QString& idDispositivo);
+    // A burst of `total` sales another device (`idDispositivo`) made at once, as a busy hour
+    // brings them: sale n (as the base holds it, with its own ids) is `venda(n)`, for n from 0,
+    // each stored and in the feed in that order. Answers their ids. The "vendas" end point must
+    // be served.
+    QStringList appendSalesBurst(const std::function<Json(int)>& venda, int total, const QString& idDispositivo);
 
     // The company's DF-e query state as another device leaves it when it queried `minutos` ago
     // on the store's clock: its next query an hour after that, its NSUs as they were (0 for a

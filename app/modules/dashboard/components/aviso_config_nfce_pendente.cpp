@@ -81,7 +81,12 @@ void AvisoConfigNFCePendente::abrirPendencias() {
         abrirRota_(caminho, {});
         return;
     }
-    aviso_config_nfce_pendente::recarregarAoFechar(Modular::instance().pushNamed(caminho), controller_);
+    // A failure to open must not leave the mouse event as an exception.
+    try {
+        aviso_config_nfce_pendente::recarregarAoFechar(Modular::instance().pushNamed(caminho), controller_);
+    } catch (const std::exception& falha) {
+        ErrorDialog::show(this, falha);
+    }
 }
 
 QCoro::Task<> AvisoConfigNFCePendente::dispensar() {

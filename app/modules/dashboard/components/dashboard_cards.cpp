@@ -172,7 +172,7 @@ void DashboardCards::dispor() {
             gradeLayout_->addWidget(c, i / 2, i % 2);
         } else {
             c->setFixedWidth(c->larguraNatural());
-            linha_->insertWidget(i, c);
+            linha_->insertWidget(i, c, 0, Qt::AlignTop);
         }
         c->show();
     }

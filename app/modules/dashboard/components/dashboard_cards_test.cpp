@@ -309,8 +309,8 @@ TEST_F(DorvakCardTest, ConferirOpensOnlyHttpsLinksAndTheCardFollowsTheIntegratio
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
         ASSERT_TRUE(ScreenTest::settle(3000));
         EXPECT_EQ(navegador.abertos.size(), 1) << "nothing more opened";
+        EXPECT_TRUE(log().contains(c.link)) << "the refused link is logged";
     }
-    EXPECT_TRUE(log().contains("fenmar")) << "the refused links are logged";
 
     standIn->dorvak.setPainel(DorvakServer::Painel::linkEmBranco);
     ScreenTest::await(controller->load());

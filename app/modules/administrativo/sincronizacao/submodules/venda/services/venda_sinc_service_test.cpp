@@ -6,9 +6,12 @@
 #include "app/modules/administrativo/sincronizacao/submodules/venda_atendimento/services/venda_atendimento_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/linha_minima.h"
 #include "app/modules/administrativo/sincronizacao/testdata/mesas_comandas_nuvem_test.h"
+#include "app/modules/dashboard/controllers/total_vendas_hoje_card_controller.h"
+#include "app/modules/dashboard/testdata/dashboard_service_local.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "testing/app_exception_message.h"
+#include "testing/screen_testing.h"
 
 namespace venda_sinc_service_test {
 
@@ -542,6 +545,42 @@ TEST_F(VendaSincServiceTest, StoredSalesReachEveryListenerAndWaitingOrdersAreRec
     EXPECT_EQ(grade, QStringList{"d1"});
     EXPECT_EQ(painel, (QStringList{"d1", "b1"}));
     EXPECT_EQ(recontagens, 1);
+}
+
+// The home screen's figures, counting how often today's sales are read.
+class VendasHojeContadas : public DashboardService {
+public:
+    VendasHojeContadas() : DashboardService(Dependencias{std::make_shared<VendaRepositoryLocal>(), std::make_shared<ProdutoRepositoryLocal>(),
+                                                         std::make_shared<NotaFiscalRepositoryLocal>(),
+                                                         std::make_shared<ContasReceberRepositoryLocal>(),
+                                                         std::make_shared<FinanceiroConfigRepositoryLocal>()}) {}
+    TotalVendasHoje getTotalVendasHoje() const override {
+        ++leituras;
+        return DashboardService::getTotalVendasHoje();
+    }
+    mutable std::atomic<int> leituras{0};
+};
+
+// A burst of 1,000 sales in the feed, stored one after another: the home screen's sales card,
+// listening, reads its figures once while they arrive and once after them, not 1,000 times,
+// and ends on the figures of all of them.
+TEST_F(VendaSincServiceTest, AThousandFeedSalesRefreshTheSalesCardOnceWhileTheyComeAndOnceAfter) {
+    auto figuras = std::make_shared<VendasHojeContadas>();
+    TotalVendasHojeCardController card(figuras, sinc);
+    const auto deHoje = [](int n) {
+        VendaDto v = venda(QStringLiteral("rajada-%1").arg(n), EnumTipoVenda::negociacao);
+        v.codigoVenda = n + 1;
+        v.base->dataHoraCriado = v.dataHoraFinalizada = Clock::current().now();
+        return VendaContract(v, kOutro).toJson();
+    };
+    QStringList ids;
+    base.withStore([&](FakeCentralizedBaseStore& s) { ids = s.appendSalesBurst(deHoje, 1000, kOutro); });
+    ASSERT_EQ(ids.size(), 1000);
+    for (const QString& id : ids) baixar(id);
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !card.atualizando(); }, 20000));
+    EXPECT_EQ(figuras->leituras, 2);
+    EXPECT_EQ(card.quantidade(), 1000);
+    EXPECT_EQ(card.valorTotal(), 10000.0);
 }
 
 // While a delivery poller runs, a stored sale that leaves no delivery order awaiting
