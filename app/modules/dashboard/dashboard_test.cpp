@@ -727,6 +727,7 @@ TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePerc
     gravador.armazenamento = 99.0;
     ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "closed while the dashboard lives";
+    EXPECT_TRUE(ScreenTest::waitFor([&pagina] { return !pagina.carregando(); }));
 }
 
 }  // namespace dashboard_aviso_armazenamento_test
