@@ -21,6 +21,7 @@
 #include "app/modules/dashboard/services/i_dashboard_service.h"
 #include "app/modules/dashboard/testdata/dorvak_card_database_test.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/logger.h"
 #include "app/testdata/app_database_test.h"
@@ -93,9 +94,10 @@ protected:
         janela = std::make_unique<QWidget>();
         auto* coluna = new QVBoxLayout(janela.get());
         cards = new DashboardCards({nullptr, vendas, caixa, receber}, app,
-                                   [this](const QString& caminho, const QVariantMap& argumentos) {
+                                   [this](const QString& caminho, const QVariantMap& argumentos) -> QCoro::Task<> {
                                        abertos << caminho;
                                        ultimosArgumentos = argumentos;
+                                       co_return;
                                    });
         coluna->addWidget(cards);
         coluna->addStretch(1);
@@ -213,7 +215,11 @@ TEST_F(DashboardCardsTest, TheAlertPanelShowsOnlyLinesAboveZeroWithTheirCaps) {
     auto controller = std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
         alertasFiguras, [] { return QStringLiteral("dev"); }, [] { return true; }});
     QStringList abertosAlertas;
-    auto* painelWidget = new DashboardAlertas(controller, [&](const QString& caminho, const QVariantMap&) { abertosAlertas << caminho; });
+    auto* painelWidget = new DashboardAlertas(controller, [&](const QString& caminho, const QVariantMap&) -> QCoro::Task<> {
+        if (caminho.contains(QStringLiteral("estoque_minimo")) && !abertosAlertas.isEmpty()) throw AppException(QStringLiteral("Sem acesso ao relatório."));
+        abertosAlertas << caminho;
+        co_return;
+    });
     DashboardAlertas& painel = *painelWidget;
     const std::unique_ptr<QWidget> janelaAlertas = naJanela(painelWidget, QSize(800, 400));
     EXPECT_FALSE(painel.isVisible()) << "never read";
@@ -230,6 +236,12 @@ TEST_F(DashboardCardsTest, TheAlertPanelShowsOnlyLinesAboveZeroWithTheirCaps) {
     ScreenTest::click(painel.linha(QStringLiteral("NCM inválido")));
     EXPECT_EQ(abertosAlertas, (QStringList{QStringLiteral("/relatorios/estoque_minimo"),
                                            QStringLiteral("/configuracoes/ncm_produtos_invalidos")}));
+    // A screen that cannot open is told, not lost.
+    depoisDoToqueDuplo();
+    ScreenTest::click(painel.linha(QStringLiteral("Estoque mínimo")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("dialog error")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text(), QStringLiteral("Sem acesso ao relatório."));
+    DialogRoute::closeRouteOf(ScreenTest::find(QStringLiteral("dialog error")));
 }
 
 // The NFC-e notice: shown while its controller says so, "Fechar" hides it and stores that.
@@ -244,7 +256,11 @@ TEST_F(DashboardCardsTest, TheNfceNoticeHidesForGoodOnFechar) {
         [empresa] { return std::optional(empresa); }, [&config] { return config; },
         [&config](const AppConfigDto& c) { config = c; }});
     QStringList abertosAviso;
-    auto* avisoWidget = new AvisoConfigNFCePendente(controller, [&](const QString& caminho, const QVariantMap&) { abertosAviso << caminho; });
+    auto* avisoWidget = new AvisoConfigNFCePendente(controller, [&](const QString& caminho, const QVariantMap&) -> QCoro::Task<> {
+        if (!abertosAviso.isEmpty()) throw AppException(QStringLiteral("Sem acesso às pendências."));
+        abertosAviso << caminho;
+        co_return;
+    });
     AvisoConfigNFCePendente& aviso = *avisoWidget;
     const std::unique_ptr<QWidget> janelaAviso = naJanela(avisoWidget, QSize(800, 200));
     EXPECT_FALSE(aviso.isVisible());
@@ -254,6 +270,12 @@ TEST_F(DashboardCardsTest, TheNfceNoticeHidesForGoodOnFechar) {
     depoisDoToqueDuplo();
     ScreenTest::click(&aviso);
     EXPECT_EQ(abertosAviso, QStringList{QStringLiteral("/configuracoes_pendentes_nfe/")});
+    // A checklist that cannot open is told, not lost.
+    depoisDoToqueDuplo();
+    ScreenTest::click(&aviso);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("dialog error")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text(), QStringLiteral("Sem acesso às pendências."));
+    DialogRoute::closeRouteOf(ScreenTest::find(QStringLiteral("dialog error")));
     depoisDoToqueDuplo();
     ScreenTest::click(aviso.fechar());
     ASSERT_TRUE(ScreenTest::waitFor([&] { return config && config->hideConfigNotaFiscal; }));

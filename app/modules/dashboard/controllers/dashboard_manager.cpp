@@ -71,8 +71,14 @@ QCoro::Task<> DashboardManager::toRoute(QString path, QVariantMap args) {
     RouteResult aberta = Modular::instance().pushNamed(path, args);
     co_await aberta;
     if (!self) co_return;
-    QCoro::Task<> recarga = load();
-    co_await std::move(recarga);
+    // Only a screen that could not open is the caller's to tell; a reload that fails is
+    // logged, as the page's own loads are.
+    try {
+        QCoro::Task<> recarga = self->load();
+        co_await std::move(recarga);
+    } catch (...) {
+        DashboardController::registrarFalha(std::current_exception());
+    }
 }
 
 bool DashboardManager::verificarAcessoOperador(const QList<EnumFuncaoOperador>& funcoes) const {

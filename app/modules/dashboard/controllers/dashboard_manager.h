@@ -51,7 +51,8 @@ public:
     // tax-data card stops when it no longer shows). Every load is let to end; the first failure
     // is then passed on.
     QCoro::Task<> load();
-    // Opens `path` over the home screen and, once it closes, loads everything again.
+    // Opens `path` over the home screen and, once it closes, loads everything again. Fails when
+    // the screen cannot be opened (an unknown route, a guard's refusal); a failed reload is logged.
     QCoro::Task<> toRoute(QString path, QVariantMap args = {});
 
     // Nobody logged in passes every check.

@@ -57,6 +57,13 @@ QWidget* slotDe(QWidget* peca, int topo) {
     return slot;
 }
 
+// Parameters, not captures: the flow may outlive the piece that holds the callback.
+QCoro::Task<> abrirPeloManager(QPointer<DashboardManager> manager, QString caminho, QVariantMap argumentos) {
+    if (!manager) co_return;
+    QCoro::Task<> aberta = manager->toRoute(std::move(caminho), std::move(argumentos));
+    co_await std::move(aberta);
+}
+
 }  // namespace dashboard_page
 
 DashboardPage::DashboardPage(AppController& app, Dependencias dependencias, QWidget* parent)
@@ -111,9 +118,9 @@ DashboardPage::DashboardPage(AppController& app, Dependencias dependencias, QWid
     bodyRow_->setSpacing(0);
     const DashboardManager::Controllers& c = d_.manager->controllers();
     // A screen opened from a piece of the home screen reads every figure again once it closes.
-    const DashboardAbrirRota abrirRota = [m = QPointer<DashboardManager>(d_.manager.get())](const QString& caminho,
-                                                                                             const QVariantMap& argumentos) {
-        if (m) m->toRoute(caminho, argumentos);
+    const DashboardAbrirRota abrirRota = [m = QPointer<DashboardManager>(d_.manager.get())](
+                                             const QString& caminho, const QVariantMap& argumentos) -> QCoro::Task<> {
+        return dashboard_page::abrirPeloManager(m, caminho, argumentos);
     };
     if (c.totalVendasHojeCardController && c.totaisCaixaAtualCardController && c.totalAReceberCardController) {
         cards_ = new DashboardCards({c.contaDigitalCardController, c.totalVendasHojeCardController,
@@ -316,7 +323,6 @@ QCoro::Task<> DashboardPage::getUpdate() {
     } catch (...) {
         falha = std::current_exception();
     }
-    // On this platform a checked download ends by saying where the installer was saved.
     if (falha && self) {
         RouteResult aviso = ErrorDialog::show(self, falha);
         co_await aviso;

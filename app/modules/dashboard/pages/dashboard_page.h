@@ -88,7 +88,7 @@ private:
     void verificarNovidadesVersao();
     QCoro::Task<> verificarValidadeCertificado();
     QCoro::Task<> verificarNovoCertificado();
-    // Downloads the installer; every failure (and where the checked one was saved) is shown.
+    // Downloads the installer; a failure is shown.
     QCoro::Task<> getUpdate();
 
     AppController& app_;
