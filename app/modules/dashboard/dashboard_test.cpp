@@ -193,7 +193,7 @@ public:
     QString downloadFileName() override { return {}; }
     void update(const UpdateProgressStream&) override {
         ++downloads;
-        throw AppException(QStringLiteral("O instalador verificado foi salvo em /tmp/oskel.exe."));
+        throw InstaladorSalvoException(QStringLiteral("/tmp/oskel.exe"));
     }
 };
 
@@ -247,7 +247,6 @@ protected:
     void fechar() {
         // The home screen's load reads the file on workers: it ends before the file goes.
         for (DashboardPage* pagina : window ? window->findChildren<DashboardPage*>() : QList<DashboardPage*>()) {
-            if (!pagina->isVisible()) continue;
             QPointer<DashboardPage> viva(pagina);
             EXPECT_TRUE(ScreenTest::waitFor([viva] { return !viva || !viva->carregando(); }));
         }
@@ -640,14 +639,15 @@ TEST_F(DashboardPageTest, TheMinimumVersionDialogRefusesBackAndOutsideTapsAndOnl
     EXPECT_EQ(Navigator::instance().topDialog(), rota) << "Escape, the back key";
 
     QString aviso;
-    ScreenTest::whenShown(QStringLiteral("dialog error"), [&aviso](QWidget* erro) {
-        aviso = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
-        DialogRoute::closeRouteOf(erro);
+    ScreenTest::whenShown(QStringLiteral("btn ok success"), [&aviso](QWidget* ok) {
+        // The newest message, over the minimum-version dialog's own.
+        aviso = ok->window()->findChildren<QLabel*>(QStringLiteral("DialogMessage")).constLast()->text();
+        ScreenTest::click(ok);
     });
     ScreenTest::click(ScreenTest::find(QStringLiteral("Btn atualizar versao minima")));
     ASSERT_TRUE(ScreenTest::waitFor([&aviso] { return !aviso.isEmpty(); }));
     EXPECT_EQ(versoes.downloads, 1);
-    EXPECT_TRUE(aviso.contains(QStringLiteral("O instalador verificado foi salvo em"))) << aviso.toStdString();
+    EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em /tmp/oskel.exe.")) << "told as the success it is";
     EXPECT_TRUE(ScreenTest::waitFor([rota] { return Navigator::instance().topDialog() == rota; }))
         << "still only the update gets past it";
 }
@@ -727,6 +727,7 @@ TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePerc
     gravador.armazenamento = 99.0;
     ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "closed while the dashboard lives";
+    // The page's own load runs the recording steps on workers: they must not outlive them.
     EXPECT_TRUE(ScreenTest::waitFor([&pagina] { return !pagina.carregando(); }));
 }
 

@@ -206,6 +206,5 @@ void AutoUpdatePluginLinux::update(const UpdateProgressStream& progress) {
         QFile::remove(target);
         throw AppException(QStringLiteral("O instalador baixado não confere com a assinatura publicada e não será executado."));
     }
-    throw AppException(QStringLiteral("A instalação automática não está disponível neste sistema. "
-                                      "O instalador verificado foi salvo em ") + target + QLatin1Char('.'));
+    throw InstaladorSalvoException(target);
 }

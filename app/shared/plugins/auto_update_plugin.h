@@ -9,12 +9,29 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "pkg_utils/exceptions/app_exception.h"
+
 // Progress of the installer download: each map carries "progress" (fraction received of the
 // declared length; 0 while the length is unknown), "size" (declared length, -1 when none) and
 // "downloaded" (bytes so far). close() is called once, when the bytes are all in.
 struct UpdateProgressStream {
     std::function<void(const QVariantMap&)> add;
     std::function<void()> close;
+};
+
+// How a download ends on a platform with no installer to start: the checked installer was kept,
+// at `caminho`. A success for the operator, told as such; the text is for the log.
+class InstaladorSalvoException : public AppException {
+public:
+    explicit InstaladorSalvoException(QString caminho)
+        : AppException(QStringLiteral("A instalação automática não está disponível neste sistema. "
+                                      "O instalador verificado foi salvo em ") +
+                       caminho + QLatin1Char('.')),
+          caminho_(std::move(caminho)) {}
+    const QString& caminho() const { return caminho_; }
+
+private:
+    QString caminho_;
 };
 
 // Looks up the published version, tells whether this installation must or may update and

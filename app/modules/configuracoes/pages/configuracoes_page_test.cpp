@@ -331,22 +331,23 @@ TEST_F(ConfiguracoesPageTest, ANewerVersionIsDownloadedUnderTheProgressDialogAnd
         ScreenTest::click(ScreenTest::find("Btn atualizar"));
     });
     ScreenTest::whenShown("AppUpdatingDialog", [](QWidget*) { ScreenTest::saveScreenshot("configuracoes_atualizacao_baixando"); });
-    QString erro;
-    ScreenTest::whenShown("dialog error", [&](QWidget* dialog) {
-        erro = textoDe(dialog->findChild<QLabel*>("DialogMessage"));
+    QString aviso;
+    ScreenTest::whenShown("btn ok success", [&](QWidget* ok) {
+        aviso = textoDe(ok->window()->findChildren<QLabel*>("DialogMessage").constLast());
         EXPECT_EQ(ScreenTest::find("AppUpdatingDialog"), nullptr);
         ScreenTest::saveScreenshot("configuracoes_atualizacao_resultado");
-        ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
+        ScreenTest::click(ok);
     }, 10000);
     ScreenTest::click(entrada("Atualização disponível"));
     ASSERT_TRUE(ScreenTest::settle());
 
     EXPECT_EQ(pergunta, QStringLiteral("Atualizar para a versão 1.6.0?"));
     EXPECT_TRUE(baixou());
-    // This platform has no installer to start: the checked download is kept and the operator told where.
+    // This platform has no installer to start: the checked download is kept and the operator
+    // told where, as the success it is.
     const QString salvo = WorkingFolder::path() + QStringLiteral("/updates/setup.exe");
-    EXPECT_EQ(erro, QStringLiteral("A instalação automática não está disponível neste sistema. "
-                                   "O instalador verificado foi salvo em ") + salvo + QLatin1Char('.'));
+    EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em ") + salvo + QLatin1Char('.'));
+    EXPECT_EQ(ScreenTest::find("dialog error"), nullptr);
     EXPECT_TRUE(QFile::exists(salvo));
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_texts.h"
 #include "app/shared/components/dialogs/error_dialog.h"
+#include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -37,6 +38,7 @@ QCoro::Task<bool> AtualizacaoDisponivelDialog::show(QWidget* context, QString ve
 }
 
 QCoro::Task<> AtualizacaoDisponivelDialog::baixar(QWidget* context, AutoUpdatePlugin& autoUpdate) {
+    QPointer<QWidget> page(context);
     AppUpdatingProgress progress;
     QPointer<AppUpdatingDialog> dialog = new AppUpdatingDialog(context, progress);
     // Progress reaches the dialog as queued calls; a report that arrives after the flow has
@@ -61,5 +63,16 @@ QCoro::Task<> AtualizacaoDisponivelDialog::baixar(QWidget* context, AutoUpdatePl
     const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(download));
     // The progress dialog goes whether the download ended well or not.
     if (dialog) dialog->closeRoute();
-    if (failure) std::rethrow_exception(failure);
+    if (!failure) co_return;
+    QString salvoEm;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InstaladorSalvoException& salvo) {
+        salvoEm = salvo.caminho();
+    } catch (...) {
+        throw;
+    }
+    if (!page) co_return;
+    RouteResult aviso = SuccessDialog::ok(page, QStringLiteral("O instalador foi salvo em ") + salvoEm + QLatin1Char('.'));
+    co_await aviso;
 }

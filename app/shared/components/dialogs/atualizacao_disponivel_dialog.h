@@ -15,8 +15,8 @@ namespace AtualizacaoDisponivelDialog {
 QCoro::Task<bool> show(QWidget* context, QString versao);
 
 // Downloads the installer under the progress dialog, which closes afterwards whatever the
-// end; the download's failure (and, on this platform, where the checked installer was saved)
-// is passed on for the caller to show.
+// end. Where a platform keeps the checked installer, where it was saved is told in a
+// success dialog, awaited; a failure is passed on for the caller to show.
 QCoro::Task<> baixar(QWidget* context, AutoUpdatePlugin& autoUpdate);
 
 }  // namespace AtualizacaoDisponivelDialog
