@@ -188,6 +188,17 @@ TEST_F(AutoUpdatePluginTest, TheDoublesUpdateTellsVersionsApartAndEachEndOfTheDo
     }
 }
 
+// A new database keeps the built-in release notes' version as its minimum, which may stand
+// above the running one; the double's up-to-date answer must be learnt over it.
+TEST_F(AutoUpdatePluginTest, TheDoublesUpToDateAnswerReplacesAHigherStoredMinimum) {
+    api.serveLatestVersion(QStringLiteral("1.5.0"));
+    settings = QStringLiteral("20.4.0");
+    AutoUpdatePluginLinux updater = plugin();
+    EXPECT_FALSE(updater.needUpdate());
+    EXPECT_FALSE(updater.hasToUpdate());
+    EXPECT_EQ(settings, std::optional<QString>(QStringLiteral("1.5.0")));
+}
+
 // The shell gives the settings after the adapter was made: from then on a published minimum is
 // kept there, and holds while the service cannot be reached.
 TEST_F(AutoUpdatePluginTest, SettingsGivenLaterKeepTheMinimumForWhenTheServiceIsAway) {

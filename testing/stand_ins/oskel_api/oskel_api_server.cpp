@@ -511,8 +511,9 @@ void OskelApiServer::failLatestCertificateCopy(int status) {
 }
 
 void OskelApiServer::serveLatestVersion(const QString& version) {
-    const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
-    answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));
+    // The whole answer the maker publishes, installer address and name included: the
+    // application refuses an answer without them and then never learns the minimum.
+    serveUpdate(version, version, QByteArray("instalador da versao em uso\n"));
 }
 
 void OskelApiServer::serveUpdate(const QString& latest, const QString& minimum, const QByteArray& installer,

@@ -108,8 +108,8 @@ public:
     // "certificado_digital/latest" fails with `status` and the service's message, whoever asks.
     void failLatestCertificateCopy(int status = 500);
 
-    // Answers the update check with `version` as both the latest and the minimum version, so an
-    // application of that version is up to date.
+    // Answers the update check with `version` as both the latest and the minimum version (with
+    // that version's installer), so an application of that version is up to date.
     void serveLatestVersion(const QString& version);
     // How the installer download goes wrong: the transfer cut half-way, or bytes that do not
     // match the SHA-256 the update check announced.

@@ -140,7 +140,15 @@ TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
     request.url = server.apiUrl() + QStringLiteral("version/app?appName=BELTRO");
     const HttpResponse response = HttpClient::send(request);
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(json::parse(response.body.toStdString()), (json{{"windows", "1.4.2"}, {"minimum_version", "1.4.2"}}));
+    const json answer = json::parse(response.body.toStdString());
+    EXPECT_EQ(answer.value("windows", ""), "1.4.2");
+    EXPECT_EQ(answer.value("minimum_version", ""), "1.4.2");
+    // The installer's address and name come too, as the application reads them.
+    ASSERT_TRUE(answer.contains("windows_path_download") && answer["windows_path_download"].is_string());
+    EXPECT_TRUE(answer.contains("windows_app_name") && answer["windows_app_name"].is_string());
+    HttpRequest installer;
+    installer.url = QString::fromStdString(answer["windows_path_download"].get<std::string>());
+    EXPECT_EQ(HttpClient::send(installer).status, 200);
 }
 
 }  // namespace
