@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <string_view>
 
 #include "app/app_controller.h"
 #include "app/app_module.h"
+#include "app/app_module_provisorio.h"
 #include "app/app_schema.h"
+#include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
+#include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
 #include "app/modules/administrativo/operadores/testdata/operador_logado.h"
+#include "app/shared/components/dialogs/testdata/close_open_dialogs.h"
 #include "app/shared/components/main_window/main_window.h"
 #include "app/shared/guards/bloqueio_autoatendimento_guard.h"
 #include "app/shared/guards/operador_logado_guard.h"
@@ -127,19 +132,107 @@ TEST_F(RootRouteTableTest, TablesSettingsWrittenBeneathTheApplicationOpenTheTabl
     app->setOperador(std::nullopt);
 }
 
-// A screen not built yet tells the operator so in plain words; its route is no text of theirs.
-TEST_F(RootRouteTableTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
+// The catalogue settings' sixteen screens, in their fixed order, each opening from the settings'
+// path with the root's services, the sub-pages handed the store as the hubs hand it.
+TEST_F(RootRouteTableTest, TheCatalogueSettingsOpenEachOfTheirScreens) {
+    const struct {
+        const char* rota;
+        const char* pagina;
+    } telas[] = {
+        {"/catalogo_online", "CatalogoOnlinePage"},
+        {"/menu_digital", "MenuDigitalPage"},
+        {"/identificacao", "IdentificacaoPage"},
+        {"/horario_atendimento", "HorarioAtendimentoPage"},
+        {"/config_whatsapp_route", "ConfigWhatsAppPage"},
+        {"/formas_pagamento", "FormasPagamentoPage"},
+        {"/conta_digital_config", "ContaDigitalConfigPage"},
+        {"/opcoes_entrega", "OpcoesEntregaPage"},
+        {"/opcoes_estoque_catalogo", "OpcoesEstoqueCatalogoOnlinePage"},
+        {"/aviso_escassez_catalogo", "AvisoEscassezCatalogoOnlinePage"},
+        {"/opcoes_pedido_menu_digital", "OpcoesPedidoMenuDigitalPage"},
+        {"/opcoes_estoque_menu_digital", "OpcoesEstoqueMenuDigitalPage"},
+        {"/opcoes_pedido_catalogo", "OpcoesPedidoCatalogoOnlinePage"},
+        {"/lista_cupons_catalogo", "CupomBuscaPage"},
+        {"/criar_cupom_catalogo", "CupomDetalhesPage"},
+        {"/editar_cupom_catalogo", "CupomDetalhesPage"},
+    };
+    QStringList esperadas;
+    for (const auto& tela : telas) esperadas << QString::fromLatin1(tela.rota);
+    QStringList rotas;
+    for (const ModuleRoute& route : ConfiguracaoCatalogoModule().routes()) rotas << route.path;
+    EXPECT_EQ(rotas, esperadas);
+
+    const auto app = Modular::get<AppController>();
+    app->setOperador(operadorLogado(QStringLiteral("Ana"), EnumFuncaoOperador::admin, QStringLiteral("ana")));
     MainWindow window;
     ScreenTest::showAt(&window);
-    Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital/"));
+    // Each sub-page is handed the store as its hub hands it; the others read nothing of it.
+    const QVariantMap comStore{{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(ConfiguracaoCatalogoFactory::newStore())}};
+    for (const auto& tela : telas) {
+        SCOPED_TRACE(tela.rota);
+        Modular::instance().navigate(QStringLiteral("/configuracoes/catalogo_online_menu_digital") + QLatin1String(tela.rota),
+                                     comStore);
+        EXPECT_NE(ScreenTest::shownWhen(QLatin1String(tela.pagina)), nullptr);
+        // The WhatsApp page goes to its gateway as it opens, which this root has none of, and says
+        // so in a dialog that would keep the screen from settling: its own test drives it against
+        // the gateway's double.
+        if (tela.pagina == std::string_view("ConfigWhatsAppPage")) {
+            ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+            closeOpenDialogs();
+        }
+        ScreenTest::settle();
+        if (QWidget* erro = ScreenTest::find(QStringLiteral("ErrorDialog")))
+            for (const QLabel* texto : erro->findChildren<QLabel*>()) ADD_FAILURE() << texto->text().toStdString();
+        closeOpenDialogs();
+    }
+    app->setOperador(std::nullopt);
+}
+
+// A sub-page opened without the store its hub hands it, or the coupon screen given something
+// other than a coupon to edit, fails to open instead of building a screen over nothing.
+TEST_F(RootRouteTableTest, TheCatalogueSubPagesRefuseToOpenWithoutTheirArguments) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    const QString modulo = QStringLiteral("/configuracoes/catalogo_online_menu_digital");
+    for (const char* rota : {"/identificacao", "/horario_atendimento", "/formas_pagamento", "/opcoes_entrega",
+                             "/opcoes_estoque_catalogo", "/opcoes_pedido_menu_digital", "/opcoes_estoque_menu_digital",
+                             "/lista_cupons_catalogo", "/criar_cupom_catalogo", "/editar_cupom_catalogo"}) {
+        SCOPED_TRACE(rota);
+        EXPECT_ANY_THROW(Modular::instance().navigate(modulo + QLatin1String(rota)));
+    }
+    const QVariantMap cupomErrado{{QStringLiteral("configuracaoCatalogo"), QVariant::fromValue(ConfiguracaoCatalogoFactory::newStore())},
+                                  {QStringLiteral("dto"), QStringLiteral("não é um cupom")}};
+    EXPECT_ANY_THROW(Modular::instance().navigate(modulo + QStringLiteral("/editar_cupom_catalogo"), cupomErrado));
+}
+
+// A screen not built yet tells the operator so in plain words; its route is no text of theirs.
+class ProvisionalScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        class Raiz : public Module {
+        public:
+            std::vector<ModuleRoute> routes() const override {
+                return {ModuleRoute::mount(QStringLiteral("/ainda_nao"),
+                                           std::make_shared<AppModuleProvisorio>(QStringLiteral("Em construção")))};
+            }
+        };
+        Modular::instance().start(std::make_shared<Raiz>());
+    }
+    void TearDown() override { Modular::instance().stop(); }
+};
+
+TEST_F(ProvisionalScreenTest, AScreenNotBuiltYetShowsTheOperatorItsSentenceAlone) {
+    MainWindow window;
+    ScreenTest::showAt(&window);
+    Modular::instance().navigate(QStringLiteral("/ainda_nao/"));
     QWidget* pagina = ScreenTest::shownWhen(QStringLiteral("Pagina provisoria"));
     ASSERT_NE(pagina, nullptr);
-    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Catálogo Online e Menu Digital"));
+    EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Titulo pagina"))->text(), QStringLiteral("Em construção"));
     EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("Aviso pagina provisoria"))->text(),
               QStringLiteral("Esta tela estará disponível em breve."));
     for (const QLabel* texto : pagina->findChildren<QLabel*>())
         EXPECT_FALSE(texto->text().contains(u'/')) << texto->text().toStdString();
-    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria_catalogo_online"));
+    ScreenTest::saveScreenshot(QStringLiteral("pagina_provisoria"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/modules/administrativo/config_mesas_comandas/submodules/mesa_config/services/mesa_config_service.h"
 #include "app/modules/administrativo/config_mesas_comandas/utils/qr_code_mesas_comandas_utils.h"
 #include "app/shared/dtos/uuid.h"
+#include "app/shared/utils/endereco_loja_online_utils.h"
 #include "bench/bench_database.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
 
@@ -156,7 +157,7 @@ void qrCodesSimples(const QString& pasta) {
 
 void BM_Gerar300QRCodes(benchmark::State& state) {
     BenchDatabase database;
-    qputenv(QRCodeMesasComandasUtils::kDominioSetting, kDominio);
+    qputenv(EnderecoLojaOnlineUtils::kDominioMenuDigitalSetting, kDominio);
     QList<QRCodeMesasComandasUtils::QRCodeContent> conteudos;
     for (int n = 1; n <= 300; ++n) conteudos << QRCodeMesasComandasUtils::QRCodeContent{QStringLiteral("loja"), n, true};
     const QString pasta = getCustomTemporaryDirectory();

@@ -111,11 +111,12 @@ OSKEL_PUBLIC_API_TOKEN_SECRET="$(random_hex 16)"
 OSKEL_APLICATIVO_VINCULADO_AES_KEY="$(random_hex 16)"
 OSKEL_APLICATIVO_VINCULADO_AES_IV="$(random_hex 8)"
 OSKEL_DATA_DIR="$sandbox/data"
-# A host under a reserved name, so the QR codes a try prints can never reach a real menu.
+# Hosts under a reserved name, so the QR codes and addresses a try gives can never reach a real store.
 OSKEL_MENU_DIGITAL_DOMINIO="menu-digital.invalid"
+OSKEL_CATALOGO_ONLINE_DOMINIO="catalogo-online.invalid"
 OSKEL_FENMAR_URL="https://fenmar.invalid/"
 export OSKEL_SECRET_KEY OSKEL_SECRET_IV OSKEL_LOCAL_KEY_SECRET OSKEL_PUBLIC_API_TOKEN_SECRET OSKEL_DATA_DIR OSKEL_MENU_DIGITAL_DOMINIO
-export OSKEL_FENMAR_URL OSKEL_APLICATIVO_VINCULADO_AES_KEY OSKEL_APLICATIVO_VINCULADO_AES_IV
+export OSKEL_CATALOGO_ONLINE_DOMINIO OSKEL_FENMAR_URL OSKEL_APLICATIVO_VINCULADO_AES_KEY OSKEL_APLICATIVO_VINCULADO_AES_IV
 # A made-up technical responsible and homologation CSRT, so the NF-e of a company in PR can be
 # tried; a real installation is deployed with its own.
 OSKEL_RESP_TEC_CNPJ="11222333000181"

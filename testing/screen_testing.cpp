@@ -1,6 +1,7 @@
 #include "testing/screen_testing.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -132,11 +133,13 @@ void pollUntilShown(const QString& key, std::function<void(QWidget*)> action, in
     auto* poll = new QTimer(qApp);
     poll->setObjectName(QStringLiteral("ScreenTestWatcher"));
     poll->setInterval(10);
-    auto elapsed = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, key, action, elapsed, timeoutMs, required] {
-        *elapsed += poll->interval();
+    // Real time, not the ticks counted: a loop starved by a loaded machine turns far less often
+    // than every 10 ms, and a budget of ticks would then outlast the flow's own wait, which
+    // would fail as a flow that did not end rather than name the widget that never came.
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, key, action, deadline, timeoutMs, required] {
         QWidget* found = find(key);
-        if (!found && *elapsed < timeoutMs) return;
+        if (!found && !deadline.hasExpired()) return;
         poll->stop();
         poll->deleteLater();
         if (found) {

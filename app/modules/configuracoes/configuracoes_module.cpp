@@ -4,9 +4,8 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/configuracao_ifood_module.h"
 #include "app/modules/integracoes/delivery/submodules/taxa_delivery/taxa_delivery_module.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
-#include "app/app_module_provisorio.h"
 #include "app/modules/administrativo/balanca_checkout_config/balanca_checkout_config_module.h"
-#include "app/modules/administrativo/catalogo_online/config_whatsapp_module.h"
+#include "app/modules/administrativo/catalogo_online/configuracao_catalogo_module.h"
 #include "app/modules/administrativo/balanca_etiquetadora_config/config_balanca_etiquetadora_module.h"
 #include "app/modules/administrativo/config_autoatendimento/config_autoatendimento_module.h"
 #include "app/modules/administrativo/config_comprovantes/config_comprovantes_module.h"
@@ -64,11 +63,6 @@ std::vector<Binding> ConfiguracoesModule::binds() const {
 }
 
 std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
-    // The configuration screens not built yet: each path already opens, and says so.
-    const auto provisorio = [](const QString& caminho, const QString& titulo, QStringList paginas = {},
-                               QList<AppModuleProvisorio::Atalho> atalhos = {}) {
-        return ModuleRoute::mount(caminho, std::make_shared<AppModuleProvisorio>(titulo, std::move(paginas), std::move(atalhos)));
-    };
     return {
         ModuleRoute::child(QStringLiteral("/"),
                            [](Injector& i, const RouteArgs&) {
@@ -83,13 +77,7 @@ std::vector<ModuleRoute> ConfiguracoesModule::routes() const {
         ModuleRoute::mount(QStringLiteral("/busca_preco_config"), std::make_shared<BuscaPrecoModule>()),
         ModuleRoute::mount(QStringLiteral("/pesagem_automatica_config"), std::make_shared<PesagemAutomaticaModule>()),
         ModuleRoute::mount(QStringLiteral("/base_centralizada"), std::make_shared<BaseCentralizadaModule>()),
-        provisorio(QStringLiteral("/catalogo_online_menu_digital"), QStringLiteral("Catálogo Online e Menu Digital"),
-                   {QStringLiteral("/catalogo_online"), QStringLiteral("/menu_digital")},
-                   {{QStringLiteral("/catalogo_online"), QStringLiteral("WhatsApp"),
-                     QStringLiteral("/configuracoes/catalogo_online_menu_digital/config_whatsapp_route/")}}),
-        // The hub's WhatsApp entry, already at the hub's path for it.
-        ModuleRoute::mount(QStringLiteral("/catalogo_online_menu_digital/config_whatsapp_route"),
-                           std::make_shared<ConfigWhatsAppModule>()),
+        ModuleRoute::mount(QStringLiteral("/catalogo_online_menu_digital"), std::make_shared<ConfiguracaoCatalogoModule>()),
         ModuleRoute::mount(QStringLiteral("/cidade"), std::make_shared<CidadeModule>()),
         ModuleRoute::mount(QStringLiteral("/taxa_delivery"), std::make_shared<TaxaDeliveryModule>()),
         ModuleRoute::mount(QStringLiteral("/fiscal"), std::make_shared<FiscalModule>()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -34,6 +35,11 @@ public:
                             const std::function<void(const SqlRowCursor&)>& read) = 0;
     // Runs one statement; gives the number of rows it changed.
     virtual int execute(const QString& sql, const QVariantList& arguments = {}) = 0;
+    // The bytes of one blob column of the table's row with that rowid, read from the file
+    // straight into the array: an image of megabytes is copied once, where a statement's value
+    // of it is copied twice. Table and column come from code. A row or column that is not there,
+    // or a NULL, fails as a statement does; an empty value gives a null array.
+    virtual QByteArray readBlob(const QString& table, const QString& column, qint64 rowid) = 0;
 
     void insert(const QString& table, const ColumnMap& values);
     void insert(const QString& table, const ColumnRow& row);

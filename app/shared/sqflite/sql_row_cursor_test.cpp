@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/database_exception.h"
 #include "app/shared/sqflite/sql_row_cursor.h"
 #include "app/shared/sqflite/sqlite_cents_text.h"
 #include "app/shared/sqflite/testdata/database_test_fixture.h"
@@ -231,6 +232,38 @@ TEST_F(SqlRowCursorTest, TheReaderMayRunStatementsAndWhatItThrowsLeavesTheStatem
         txn.forEachRow(sql, {}, [&](const SqlRowCursor&) { ++linhas; });
         EXPECT_EQ(linhas, 3);
     });
+}
+
+// A blob read straight into its array gives the bytes a statement's value gives, on the
+// connection and inside a transaction; an empty one is a null array, and a NULL or a row that is
+// not there fails as a statement does.
+TEST_F(SqlRowCursorTest, ABlobReadStraightIntoItsArrayGivesTheStatementsBytes) {
+    QByteArray grande(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < grande.size(); ++i) grande[i] = char(i * 37 % 253);
+    db()->execute("INSERT INTO valores (n, v) VALUES (1, ?)", {grande});
+    inserir({"X'00ff10'", "X''", "NULL"});
+    const struct {
+        qint64 linha;
+        QByteArray bytes;
+        bool falha;
+    } casos[] = {
+        {1, grande, false},
+        {2, QByteArray("\x00\xff\x10", 3), false},
+        {3, QByteArray(), false},
+        {4, QByteArray(), true},
+        {99, QByteArray(), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        if (caso.falha) {
+            EXPECT_THROW(db()->readBlob("valores", "v", caso.linha), DatabaseException);
+            continue;
+        }
+        const QByteArray lido = db()->readBlob("valores", "v", caso.linha);
+        EXPECT_TRUE(lido == caso.bytes);
+        EXPECT_EQ(lido.isNull(), caso.bytes.isEmpty());
+        db()->transaction([&](Transaction& txn) { EXPECT_TRUE(txn.readBlob("valores", "v", caso.linha) == caso.bytes); });
+    }
 }
 
 }  // namespace

@@ -315,6 +315,24 @@ int SqliteDatabase::execute(const QString& sql, const QVariantList& arguments) {
     return sqlite3_changes(db_);
 }
 
+QByteArray SqliteDatabase::readBlob(const QString& table, const QString& column, qint64 rowid) {
+    std::unique_lock guard(mutex_);
+    // A failure names the read as the statement it stands for.
+    const QString asStatement = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(column, table);
+    requireOpen(asStatement);
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray columnName = column.toUtf8();
+    sqlite3_blob* blob = nullptr;
+    const int opened = sqlite3_blob_open(db_, "main", tableName.constData(), columnName.constData(), rowid, 0, &blob);
+    const auto close = qScopeGuard([blob] { sqlite3_blob_close(blob); });
+    if (opened != SQLITE_OK) fail(opened, asStatement, {rowid});
+    const int size = sqlite3_blob_bytes(blob);
+    if (size <= 0) return {};
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (const int read = sqlite3_blob_read(blob, bytes.data(), size, 0); read != SQLITE_OK) fail(read, asStatement, {rowid});
+    return bytes;
+}
+
 void SqliteDatabase::throwStepFailure(sqlite3_stmt* statement, const QString& sql,
                                       const QVariantList& arguments) {
     // The message is read before the reset, which may replace it.
@@ -417,4 +435,9 @@ void Transaction::forEachRow(const QString& sql, const QVariantList& arguments,
 int Transaction::execute(const QString& sql, const QVariantList& arguments) {
     requireActive(sql);
     return database_.execute(sql, arguments);
+}
+
+QByteArray Transaction::readBlob(const QString& table, const QString& column, qint64 rowid) {
+    requireActive(table);
+    return database_.readBlob(table, column, rowid);
 }

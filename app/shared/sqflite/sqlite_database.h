@@ -55,6 +55,7 @@ public:
     void forEachRow(const QString& sql, const QVariantList& arguments,
                     const std::function<void(const SqlRowCursor&)>& read) override;
     int execute(const QString& sql, const QVariantList& arguments = {}) override;
+    QByteArray readBlob(const QString& table, const QString& column, qint64 rowid) override;
 
     // Runs the action inside BEGIN IMMEDIATE ... COMMIT; any exception rolls back and
     // propagates. The action's result is the transaction's result.
@@ -151,6 +152,7 @@ public:
     void forEachRow(const QString& sql, const QVariantList& arguments,
                     const std::function<void(const SqlRowCursor&)>& read) override;
     int execute(const QString& sql, const QVariantList& arguments = {}) override;
+    QByteArray readBlob(const QString& table, const QString& column, qint64 rowid) override;
     SqliteDatabase& database() { return database_; }
 
 protected:

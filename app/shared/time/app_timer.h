@@ -31,6 +31,9 @@ public:
 
 signals:
     void timeout();
+    // The clock it was running on went before its time came (a test's clock, at the test's
+    // end): no timeout will come.
+    void clockGone();
 
 private:
     friend class Clock;

@@ -43,7 +43,11 @@ void Clock::fire(AppTimer& timer) { timer.fire(); }
 
 void Clock::forget(AppTimer& timer) {
     timer.clock_ = nullptr;
-    if (timer.oneOff_) delete &timer;
+    if (timer.oneOff_) {
+        delete &timer;
+        return;
+    }
+    emit timer.clockGone();
 }
 
 QTimer& Clock::systemTimer(AppTimer& timer) { return timer.system_; }

@@ -30,8 +30,9 @@ protected:
 
     // What a clock does when a timer's time comes.
     static void fire(AppTimer& timer);
-    // A clock that goes leaves its timers stopped, and deletes the one-off timers of
-    // AppTimer::singleShot it was still to fire, which nothing else holds.
+    // A clock that goes leaves its timers stopped, each told by its clockGone signal, and
+    // deletes the one-off timers of AppTimer::singleShot it was still to fire, which nothing
+    // else holds.
     static void forget(AppTimer& timer);
     static QTimer& systemTimer(AppTimer& timer);
 

@@ -41,14 +41,18 @@ bool EsperaNoRelogio::esperar(int ms) {
             if (estado->concluida) return;
             auto* timer = new AppTimer();
             timer->setSingleShot(true);
-            QObject::connect(timer, &AppTimer::timeout, timer, [estado, timer] {
+            // A clock that goes (a test's, at its end) will never bring the time: the worker
+            // would block for good, and the shared workers run short.
+            const auto esgotar = [estado, timer] {
                 {
                     std::lock_guard lock(estado->mutex);
                     estado->tempoEsgotado = true;
                 }
                 estado->mudou.notify_all();
                 timer->deleteLater();
-            });
+            };
+            QObject::connect(timer, &AppTimer::timeout, timer, esgotar);
+            QObject::connect(timer, &AppTimer::clockGone, timer, esgotar);
             estado->timer = timer;
             timer->start(ms);
         },

@@ -15,7 +15,8 @@ public:
 
     // Ends a wait early; callable from any thread, before or during the wait.
     void concluir();
-    // Blocks until `ms` have passed on the clock or `concluir` was called; true when it was.
+    // Blocks until `ms` have passed on the clock or `concluir` was called; true when it was. A
+    // clock that goes meanwhile ends the wait as its time passing.
     bool esperar(int ms);
 
     // Blocks for `ms` of the clock.

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QDeadlineTimer>
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -53,4 +55,32 @@ TEST(EsperaNoRelogioTest, ManyWorkersWaitingAtOnceAllWakeAndLeaveNoTimerBehind) 
     EXPECT_EQ(endedEarly, kWorkers / 2 * kWaits);
     // The timers of the waits ended early go too, once the application's thread has turned.
     EXPECT_TRUE(QTest::qWaitFor([&clock] { return clock.pending() == 0; }, 5000)) << clock.pending() << " timers left";
+}
+
+// A test's clock that goes while a worker still waits on it (the test ended, or failed, before
+// the pause it started was over) ends that wait as a time that never came: the worker was
+// once left blocked for good, and a few such left the shared workers too busy for every later
+// test of the program.
+TEST(EsperaNoRelogioTest, AWaitOnAClockThatGoesEndsWithoutBeingTakenForAnEarlyEnd) {
+    std::optional<ManualClock> clock(std::in_place);
+    struct Fim {
+        std::atomic<bool> chegou{false};
+        std::atomic<bool> concluida{true};
+    };
+    const auto fim = std::make_shared<Fim>();
+    std::thread worker([fim] {
+        fim->concluida = EsperaNoRelogio().esperar(24 * 3600 * 1000);
+        fim->chegou = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&clock] { return clock->pending() == 1; }, 15000));
+    clock.reset();
+    const bool ended = QTest::qWaitFor([&fim] { return fim->chegou.load(); }, 15000);
+    // A worker still blocked has nothing of this frame; it goes with the program.
+    if (ended) {
+        worker.join();
+    } else {
+        worker.detach();
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(fim->concluida);
 }

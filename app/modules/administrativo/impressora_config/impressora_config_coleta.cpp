@@ -1,5 +1,6 @@
 #include "app/modules/administrativo/impressora_config/impressora_config_coleta.h"
 
+#include "app/modules/configuracoes/submodules/ponto_impressao_config/enums/enum_tamanho_bobina_impressora.h"
 #include "app/shared/utils/coleta_dados_util.h"
 
 namespace impressora_config_coleta {

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 #include <functional>
 #include <QString>
 #include <memory>
@@ -34,6 +35,8 @@ struct ProdutoSelecionarDto {
     bool incluirProdutosCompostos = false;
     // Never offered, by id; none means none.
     std::optional<QList<ProdutoDto>> produtosIgnorados{};
+    // Never offered either: the ids alone, for a feature that leaves most of the catalogue out.
+    QSet<QString> idsIgnorados{};
     // Whose price the rows show; none: the sale price.
     std::optional<EnumPlataformaVenda> plataformaVenda{};
     // Multi-flavour rows show their price and stock as the others do, not "Multissabor".

@@ -994,6 +994,14 @@ WHERE produto.data_hora_deletado IS NULL)sql");
     return produtos;
 }
 
+QSet<QString> ProdutoRepositoryLocal::getIdsWhere(const QString& where, const QVariantList& whereArgs) const {
+    QSet<QString> ids;
+    database()->forEachRow(
+        QStringLiteral("SELECT id_produto FROM produto WHERE data_hora_deletado IS NULL AND (") + where + QLatin1Char(')'),
+        whereArgs, [&ids](const SqlRowCursor& linha) { ids.insert(linha.text(0)); });
+    return ids;
+}
+
 int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     const QList<SqlRow> rows =
         database()->rawQuery(QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL"));
@@ -1298,13 +1306,6 @@ void ProdutoRepositoryLocal::updateCest(const ProdutoDto& record, DatabaseExecut
     if (!record.base || record.base->dataHoraCriado.isNull())
         throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
     updateCampo(record, QStringLiteral("cest"), ColumnValues::fromText(record.cest), txn);
-}
-
-void ProdutoRepositoryLocal::updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const {
-    if (!record.base || record.base->id.isEmpty())
-        throw AppException(QStringLiteral("É necessário salvar o produto primeiro."));
-    updateCampo(record, QStringLiteral("exibido_no_autoatendimento"), ColumnValues::fromFlag(record.exibidoNoAutoatendimento),
-                txn);
 }
 
 void ProdutoRepositoryLocal::updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas,

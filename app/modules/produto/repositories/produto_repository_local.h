@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     // read's order. Far lighter than whole records; none for no ids.
     QList<ProdutoDto> getFiscaisByIds(const QStringList& ids) const;
     int getCountProdutosOrcamentoDorvak() const;
+    // The ids of the live products where `where` holds (its arguments bound), and nothing else
+    // of them: a choice that leaves most of the catalogue out reads only this.
+    QSet<QString> getIdsWhere(const QString& where, const QVariantList& whereArgs) const;
     // The products of the given ids that the full read finds (those with their unit, group and
     // subgroup; deleted ones too when `deleted`), keyed by id, carrying only their id,
     // description, cost and stock (NULL numbers read 0) and their unit's description and
@@ -99,8 +103,6 @@ public:
     // Targeted updates that never rewrite the whole product.
     void updateNcm(const ProdutoDto& record, DatabaseExecutor& txn) const;
     void updateCest(const ProdutoDto& record, DatabaseExecutor& txn) const;
-    // The kiosk flag alone, with the last-change time.
-    void updateExibidoNoAutoatendimento(const ProdutoDto& record, DatabaseExecutor& txn) const;
     // Flag columns of one product, with the last-change time, in one statement.
     void updateFlags(const QString& idProduto, const QList<QPair<QString, bool>>& colunas, DatabaseExecutor& txn) const;
     // Writes the marketplace id only, not the last-change time.

@@ -115,6 +115,14 @@ QList<ProdutoDto> ProdutoService::getProdutosNaoVendidoCatalogo() const {
     return getAllWhere(QStringLiteral("vendido_no_catalogo = ?"), {0});
 }
 
+QSet<QString> ProdutoService::getIdsProdutosNaoVendidoCatalogo() const {
+    return repository().getIdsWhere(QStringLiteral("vendido_no_catalogo = ?"), {0});
+}
+
+QSet<QString> ProdutoService::getIdsProdutosNaoExibidosNoMenuDigital() const {
+    return repository().getIdsWhere(QStringLiteral("exibido_no_menu_digital = ?"), {0});
+}
+
 QList<ProdutoDto> ProdutoService::getProdutosExibidosNoMenuDigital() const {
     return getAllWhere(QStringLiteral("exibido_no_menu_digital = ?"), {1});
 }
@@ -254,25 +262,32 @@ void ProdutoService::updateCest(const QList<ProdutoDto>& produtos) {
     });
 }
 
+namespace produto_service {
+namespace {
+
+// One flag of each product, its value as the record carries it.
+QList<QPair<QString, QList<ProdutoService::FlagProduto>>> umaFlagPorProduto(const QList<ProdutoDto>& produtos,
+                                                                          const QString& campo, const QString& coluna,
+                                                                          bool (*valor)(const ProdutoDto&)) {
+    QList<QPair<QString, QList<ProdutoService::FlagProduto>>> flags;
+    flags.reserve(produtos.size());
+    for (const ProdutoDto& p : produtos)
+        flags.append({p.base ? p.base->id : QString(), {ProdutoService::FlagProduto{campo, coluna, valor(p)}}});
+    return flags;
+}
+
+}  // namespace
+}  // namespace produto_service
+
 void ProdutoService::updateExibidoNoAutoatendimento(const QList<ProdutoDto>& produtos) {
-    if (BaseCentralizadaState::ativada()) {
-        if (produtos.isEmpty()) return;
-        updateCampo(produtos, QStringLiteral("ExibidoNoAutoatendimento"),
-                    [](const ProdutoDto& p) { return nlohmann::ordered_json(p.exibidoNoAutoatendimento); });
-        return;
-    }
-    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
-        for (const ProdutoDto& produto : produtos) repository().updateExibidoNoAutoatendimento(produto, txn);
-    });
+    updateFlags(produto_service::umaFlagPorProduto(produtos, QStringLiteral("ExibidoNoAutoatendimento"),
+                                                   QStringLiteral("exibido_no_autoatendimento"),
+                                                   [](const ProdutoDto& p) { return p.exibidoNoAutoatendimento; }));
 }
 
 void ProdutoService::updateVendidoNoIFood(const QList<ProdutoDto>& produtos) {
-    QList<QPair<QString, QList<FlagProduto>>> flags;
-    flags.reserve(produtos.size());
-    for (const ProdutoDto& p : produtos)
-        flags.append({p.base ? p.base->id : QString(),
-                      {FlagProduto{QStringLiteral("VendidoNoIFood"), QStringLiteral("vendido_no_ifood"), p.vendidoNoIFood}}});
-    updateFlags(flags);
+    updateFlags(produto_service::umaFlagPorProduto(produtos, QStringLiteral("VendidoNoIFood"), QStringLiteral("vendido_no_ifood"),
+                                                   [](const ProdutoDto& p) { return p.vendidoNoIFood; }));
 }
 
 void ProdutoService::updateFlags(const QList<QPair<QString, QList<FlagProduto>>>& flagsPorProduto) {

@@ -32,6 +32,9 @@ public:
     QList<ProdutoDto> getProdutosNaoVendidoCatalogo() const;
     QList<ProdutoDto> getProdutosExibidosNoMenuDigital() const;
     QList<ProdutoDto> getProdutosNaoExibidosNoMenuDigital() const;
+    // The ids alone of the same two lists.
+    QSet<QString> getIdsProdutosNaoVendidoCatalogo() const;
+    QSet<QString> getIdsProdutosNaoExibidosNoMenuDigital() const;
     // Multi-flavour products are left out of the three stock lists.
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;
@@ -62,8 +65,9 @@ public:
     // All products or none.
     void updateNcm(const QList<ProdutoDto>& produtos);
     void updateCest(const QList<ProdutoDto>& produtos);
-    // The kiosk flag of each product as the record carries it, nothing else of the product: one
-    // partial update to the centralised base while it is active, else one local transaction.
+    // The kiosk flag of each product as the record carries it, nothing else of the product
+    // (updateFlags): one partial update to the centralised base while it is active, else one
+    // local transaction.
     void updateExibidoNoAutoatendimento(const QList<ProdutoDto>& produtos);
     // The same for the marketplace flag: without the centralised base the product triggers
     // queue each changed product for the marketplace menu.

@@ -75,8 +75,9 @@ int CenterBox::heightForWidth(int width) const {
 bool CenterBox::event(QEvent* event) {
     // The box has no layout of its own, so a change of its content's size reaches it only as
     // this request; passed on, the page makes room for the content (or takes it back) instead of
-    // squeezing it into the height it had first.
-    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    // squeezing it into the height it had first. Qt drops that request while the box is hidden
+    // (a page filled behind its loading screen), so a box shown again asks for its size anew.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) updateGeometry();
     return QWidget::event(event);
 }
 

@@ -7,7 +7,7 @@
 #include "app/shared/components/dialogs/default_dialog.h"
 #include "app/shared/components/dialogs/dialog_route.h"
 
-QCoro::Task<std::optional<QTime>> TimePickerDialog::show(QWidget* context, QTime initialTime) {
+QCoro::Task<std::optional<QTime>> TimePickerDialog::show(QWidget* context, QTime initialTime, QString heading) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -29,8 +29,9 @@ QCoro::Task<std::optional<QTime>> TimePickerDialog::show(QWidget* context, QTime
     });
 
     DefaultDialogOptions frame;
-    frame.key = QStringLiteral("TimePickerDialog");
-    frame.title = QStringLiteral("Selecione o horário");
+    // A heading also names the frame, so two pickers in a row are told apart.
+    frame.key = heading.isEmpty() ? QStringLiteral("TimePickerDialog") : heading;
+    frame.title = heading.isEmpty() ? QStringLiteral("Selecione o horário") : heading;
     frame.width = 320;
     frame.scrollable = false;
     frame.actions = QList<DialogAction>{DialogAction::textButton(QStringLiteral("OK"), QStringLiteral("btn ok hora"), pick)};

@@ -83,6 +83,7 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
 
     if (options.useSearch) {
         SearchBarOptions bar;
+        bar.actions = options.actions;
         if (options.searchBarAutoSelected) {
             bar.appBarController = new AppBarController(this);
             bar.appBarController->add(QString());
@@ -90,7 +91,9 @@ DefaultListBase::DefaultListBase(const QString& title, const DefaultListOptions&
         searchBar_ = new SearchBarWidget(title, QStringLiteral("Digite para buscar"), std::move(onSearch), bar, this);
         column->addWidget(searchBar_);
     } else {
-        column->addWidget(new AppBarWidget(title, {}, this));
+        AppBarOptions barra;
+        barra.actions = options.actions;
+        column->addWidget(new AppBarWidget(title, barra, this));
     }
 
     body_ = new QStackedWidget(this);

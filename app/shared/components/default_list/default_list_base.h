@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ struct DefaultListOptions {
     bool useSearch = true;
     // Shows the add button (given or standard) and keeps a free band under the last row.
     bool visibilityFloatActionButton = true;
+    // Buttons at the end of the title bar (a status filter), which the page takes.
+    QList<QWidget*> actions{};
 };
 
 // What every list page draws, whatever its records: the bar with the search, the loading,

@@ -458,6 +458,14 @@ QPixmap filter(int size, const QColor& color) {
     });
 }
 
+QPixmap filterFilled(int size, const QColor& color) {
+    return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
+        const QPointF funil[] = {{4, 5}, {20, 5}, {14, 12.5}, {14, 19}, {10, 21}, {10, 12.5}};
+        p.setBrush(color);
+        p.drawPolygon(funil, 6);
+    });
+}
+
 QPixmap building(int size, const QColor& color) {
     return app_icons::outlineIcon(size, color, app_icons::kLine, [&](QPainter& p) {
         p.drawRect(QRectF(4, 4, 10, 16));

@@ -53,6 +53,8 @@ QPixmap errorOutline(int size, const QColor& color);
 QPixmap history(int size, const QColor& color);
 // A funnel: opens a list's filters.
 QPixmap filter(int size, const QColor& color);
+// The same funnel filled: some filter is on.
+QPixmap filterFilled(int size, const QColor& color);
 QPixmap building(int size, const QColor& color);
 QPixmap sync(int size, const QColor& color);
 QPixmap people(int size, const QColor& color);

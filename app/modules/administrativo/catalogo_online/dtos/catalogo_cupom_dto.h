@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -31,3 +32,5 @@ public:
     QString descricaoCupom;
     QList<EnumCatalogoFormaPagamento> formasPagamentoCupom;
 };
+
+Q_DECLARE_METATYPE(CatalogoCupomDto)

@@ -115,3 +115,11 @@ int CatalogoCupomRepositoryLocal::incrementarOuDecrementarQtdVezesUtilizado(cons
                                              "AND habilitar_limite_uso_geral = 1");
     return database()->execute(sql, {idCupom});
 }
+
+std::optional<std::optional<int>> CatalogoCupomRepositoryLocal::quantidadeUso(const QString& idCupom,
+                                                                            DatabaseExecutor& txn) const {
+    const QList<SqlRow> rows = txn.rawQuery(
+        QStringLiteral("SELECT quantidade_uso_cupom FROM config_cupom_desconto WHERE id_config_cupom_desconto = ?"), {idCupom});
+    if (rows.isEmpty()) return std::nullopt;
+    return cupons::inteiro(rows.first(), QStringLiteral("quantidade_uso_cupom"));
+}

@@ -20,4 +20,6 @@ public:
     // coupon whose overall limit is on: the only coupons whose uses the store counts. Gives
     // the rows changed.
     int incrementarOuDecrementarQtdVezesUtilizado(const QString& idCupom, bool incrementar) const;
+    // The use count the coupon's row holds, read in `txn`; none when there is no such row.
+    std::optional<std::optional<int>> quantidadeUso(const QString& idCupom, DatabaseExecutor& txn) const;
 };

@@ -4,10 +4,19 @@
 
 #include "app/modules/auditoria/repositories/auditoria_repository_local.h"
 #include "app/testdata/app_database_test.h"
+#include "testing/test_deployment_settings.h"
 
 namespace {
 
-class ConfigWhatsAppRepositoryTest : public AppDatabaseTest {};
+// The token is sealed with the deployment's key, which each test installs for itself: whether an
+// earlier test of the same run did must not matter.
+class ConfigWhatsAppRepositoryTest : public AppDatabaseTest {
+protected:
+    void SetUp() override {
+        AppDatabaseTest::SetUp();
+        TestDeploymentSettings::install();
+    }
+};
 
 // The gateway's access token is kept as the centralised base sends it, but the audit trail,
 // which any operator with the right may export, never holds it.

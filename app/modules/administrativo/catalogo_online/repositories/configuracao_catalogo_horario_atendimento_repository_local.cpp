@@ -1,6 +1,8 @@
 #include "app/modules/administrativo/catalogo_online/repositories/configuracao_catalogo_horario_atendimento_repository_local.h"
 
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 
 void ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal::create(Batch& batch) const {
     batch.execute(QStringLiteral(
@@ -22,18 +24,39 @@ QList<CatalogoHorarioAtendimentoDto>& ConfiguracaoCatalogoHorarioAtendimentoRepo
     return *parent.horarios;
 }
 
-CatalogoHorarioAtendimentoDto ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
+namespace configuracao_catalogo_horario_atendimento_repository {
+namespace {
+
+// One period, over a statement's cursor or a rawQuery row.
+template <typename Row>
+CatalogoHorarioAtendimentoDto ler(const Row& row) {
+    const auto c = [&row](const QString& nome) { return row.column(nome); };
+    const auto hora = [&row, &c](const QString& nome) {
+        const QString texto = row.text(c(nome));
+        return texto.isNull() ? std::nullopt : std::optional(TimeOfDayWithTimeZone::fromTimeString(texto));
+    };
     CatalogoHorarioAtendimentoDto dto;
-    dto.base = baseFromMap(row);
-    dto.idConfiguracaoCatalogo = text(row, QStringLiteral("id_config_catalogo"));
-    if (const auto dia = integer(row, QStringLiteral("dia_da_semana")))
+    dto.base = BaseDtoFields{row.text(c(QStringLiteral("id_config_catalogo_horario_atendimento"))),
+                             row.dateTime(c(QStringLiteral("data_hora_criado"))),
+                             row.dateTime(c(QStringLiteral("data_hora_deletado"))),
+                             row.dateTime(c(QStringLiteral("data_hora_ultima_alteracao")))};
+    dto.idConfiguracaoCatalogo = row.text(c(QStringLiteral("id_config_catalogo")));
+    if (const std::optional<qint64> dia = row.integer(c(QStringLiteral("dia_da_semana"))))
         dto.diaDaSemana = EnumDiaAtendimentoHelper::getByValue(int(*dia));
-    const QString inicio = text(row, QStringLiteral("inicio"));
-    if (!inicio.isNull()) dto.inicio = TimeOfDayWithTimeZone::fromTimeString(inicio);
-    const QString fim = text(row, QStringLiteral("fim"));
-    if (!fim.isNull()) dto.fim = TimeOfDayWithTimeZone::fromTimeString(fim);
+    dto.inicio = hora(QStringLiteral("inicio"));
+    dto.fim = hora(QStringLiteral("fim"));
     return dto;
+}
+
+}  // namespace
+}  // namespace configuracao_catalogo_horario_atendimento_repository
+
+CatalogoHorarioAtendimentoDto ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal::fromMap(const SqlRow& row) const {
+    return configuracao_catalogo_horario_atendimento_repository::ler(SqlRowMapReader(row));
+}
+
+CatalogoHorarioAtendimentoDto ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal::fromCursor(const SqlRowCursor& row) const {
+    return configuracao_catalogo_horario_atendimento_repository::ler(row);
 }
 
 ColumnMap ConfiguracaoCatalogoHorarioAtendimentoRepositoryLocal::toMap(const CatalogoHorarioAtendimentoDto& record) const {

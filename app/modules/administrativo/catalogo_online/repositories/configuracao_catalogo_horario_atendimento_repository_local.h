@@ -12,6 +12,8 @@ public:
     void create(Batch& batch) const override;
     QList<CatalogoHorarioAtendimentoDto>& getItens(ConfiguracaoCatalogoDto& parent) const override;
     CatalogoHorarioAtendimentoDto fromMap(const SqlRow& row) const override;
+    // The configuration's read takes its periods through the statement's cursor, by position.
+    CatalogoHorarioAtendimentoDto fromCursor(const SqlRowCursor& row) const override;
     ColumnMap toMap(const CatalogoHorarioAtendimentoDto& record) const override;
     void validate(const CatalogoHorarioAtendimentoDto& record, bool validacaoTolerante) const override;
 };

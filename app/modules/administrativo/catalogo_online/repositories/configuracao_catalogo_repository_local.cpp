@@ -4,6 +4,8 @@
 
 #include "app/modules/administrativo/catalogo_online/repositories/lista_codigos_coluna.h"
 #include "app/shared/repositories/column_values.h"
+#include "app/shared/sqflite/sql_row_cursor.h"
+#include "app/shared/sqflite/sql_row_map_reader.h"
 #include "app/shared/sqflite/sqlite_database.h"
 #include "pkg_utils/extensions/string_extension.h"
 
@@ -53,11 +55,105 @@ void ConfiguracaoCatalogoRepositoryLocal::create(Batch& batch) const {
         ");"));
 }
 
+namespace configuracao_catalogo_repository {
+namespace {
+
+// Every column but the images, with the row's rowid and the images' sizes (SQLite answers a
+// blob's length from the row's header, without reading it): the images are read straight into
+// their arrays afterwards, where a statement's value of a megabyte image is copied twice. The
+// opening hours come in a statement of their own: joined to this row, every period would make
+// SQLite walk the images' overflow pages again to reach the columns stored after them.
+const QString kSelect = QStringLiteral(
+    "SELECT rowid AS rowid_config_catalogo, length(logo) AS tamanho_logo, length(capa) AS tamanho_capa,\n"
+    "  id_config_catalogo, data_hora_criado, data_hora_deletado, data_hora_ultima_alteracao, catalogo_habilitado,\n"
+    "  menu_digital_habilitado, dark_mode_habilitado, cor_primaria_light_mode, cor_primaria_dark_mode, areas_atendidas,\n"
+    "  subdominio, mostrar_taxas_delivery, bloquear_pedidos_fora_do_horario, login_habilitado,\n"
+    "  ultimo_id_pedido_importado, ultimo_id_pedido_migracao, id_dispositivo_polling, aviso_sonoro,\n"
+    "  aviso_sonoro_continuo, notificacao_habilitada, pedidos_menu_digital_habilitado, opcoes_entrega,\n"
+    "  formas_pagamento_entrega_retirada, url_facebook, url_instagram, controle_estoque_catalogo_online_habilitado,\n"
+    "  ocultar_produtos_sem_estoque_catalogo_online, aviso_escassez_catalogo_online_habilitado,\n"
+    "  qtd_estoque_aviso_escassez_catalogo_online, controle_estoque_menu_digital_habilitado,\n"
+    "  ocultar_produtos_sem_estoque_menu_digital\n"
+    "FROM config_catalogo");
+
+// One configuration row, over a statement's cursor or a rawQuery row; the images only when the
+// row carries them.
+template <typename Row>
+ConfiguracaoCatalogoDto ler(const Row& row) {
+    const auto c = [&row](const QString& nome) { return row.column(nome); };
+    const auto flag = [&row, &c](const QString& nome) { return row.flag(c(nome)); };
+    const auto texto = [&row, &c](const QString& nome) { return row.text(c(nome)); };
+    ConfiguracaoCatalogoDto dto;
+    const auto momento = [&row, &c](const QString& nome) { return row.dateTime(c(nome)); };
+    dto.base = BaseDtoFields{texto(QStringLiteral("id_config_catalogo")), momento(QStringLiteral("data_hora_criado")),
+                             momento(QStringLiteral("data_hora_deletado")),
+                             momento(QStringLiteral("data_hora_ultima_alteracao"))};
+    dto.habilitado = flag(QStringLiteral("catalogo_habilitado"));
+    dto.menuDigitalHabilitado = flag(QStringLiteral("menu_digital_habilitado"));
+    if (c(QStringLiteral("logo")) >= 0) dto.logo = row.bytes(c(QStringLiteral("logo")));
+    if (c(QStringLiteral("capa")) >= 0) dto.capa = row.bytes(c(QStringLiteral("capa")));
+    dto.darkModeHabilitado = flag(QStringLiteral("dark_mode_habilitado"));
+    dto.corPrimariaLightMode = StringExtension::hexToString(texto(QStringLiteral("cor_primaria_light_mode")));
+    dto.corPrimariaDarkMode = StringExtension::hexToString(texto(QStringLiteral("cor_primaria_dark_mode")));
+    dto.areasAtendidas = texto(QStringLiteral("areas_atendidas"));
+    dto.subdominio = texto(QStringLiteral("subdominio"));
+    dto.mostrarTaxasDelivery = flag(QStringLiteral("mostrar_taxas_delivery"));
+    dto.bloquearPedidosForaDoHorario = flag(QStringLiteral("bloquear_pedidos_fora_do_horario"));
+    dto.loginHabilitado = flag(QStringLiteral("login_habilitado"));
+    dto.ultimoIdPedidoMigracao = texto(QStringLiteral("ultimo_id_pedido_migracao"));
+    dto.ultimoIdPedidoImportado = row.integer(c(QStringLiteral("ultimo_id_pedido_importado"))).value_or(0);
+    dto.idDispositivoPolling = texto(QStringLiteral("id_dispositivo_polling"));
+    dto.avisoSonoro = flag(QStringLiteral("aviso_sonoro"));
+    dto.avisoSonoroContinuo = flag(QStringLiteral("aviso_sonoro_continuo"));
+    dto.notificacaoHabilitada = flag(QStringLiteral("notificacao_habilitada"));
+    dto.pedidosMenuDigitalHabilitado = flag(QStringLiteral("pedidos_menu_digital_habilitado"));
+    dto.opcoesEntrega =
+        ListaCodigosColuna::ler<EnumOpcaoEntrega>(texto(QStringLiteral("opcoes_entrega")), EnumOpcaoEntregaHelper::getByValue);
+    dto.formasPagamentoEntregaRetirada = ListaCodigosColuna::ler<EnumCatalogoFormaPagamento>(
+        texto(QStringLiteral("formas_pagamento_entrega_retirada")), EnumCatalogoFormaPagamentoExtension::getByCodigo);
+    dto.urlFacebook = texto(QStringLiteral("url_facebook"));
+    dto.urlInstagram = texto(QStringLiteral("url_instagram"));
+    dto.controleEstoqueCatalogoOnlineHabilitado = flag(QStringLiteral("controle_estoque_catalogo_online_habilitado"));
+    dto.ocultarProdutosSemEstoqueCatalogoOnline = flag(QStringLiteral("ocultar_produtos_sem_estoque_catalogo_online"));
+    dto.avisoEscassezCatalogoOnlineHabilitado = flag(QStringLiteral("aviso_escassez_catalogo_online_habilitado"));
+    dto.qtdEstoqueAvisoEscassezCatalogoOnline =
+        row.real(c(QStringLiteral("qtd_estoque_aviso_escassez_catalogo_online"))).value_or(0);
+    dto.controleEstoqueMenuDigitalHabilitado = flag(QStringLiteral("controle_estoque_menu_digital_habilitado"));
+    dto.ocultarProdutosSemEstoqueMenuDigital = flag(QStringLiteral("ocultar_produtos_sem_estoque_menu_digital"));
+    return dto;
+}
+
+}  // namespace
+}  // namespace configuracao_catalogo_repository
+
+namespace ccr = configuracao_catalogo_repository;
+
 QList<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::getFull(
     const ReadOptions<ConfiguracaoCatalogoDto>& options) const {
-    ReadOptions<ConfiguracaoCatalogoDto> parents = options;
-    parents.test = nullptr;
-    QList<ConfiguracaoCatalogoDto> configuracoes = queryRecords(parents);
+    const QString condicao = readCondition(options.where, options.deleted, !options.id.isNull());
+    QVariantList argumentos = options.whereArgs;
+    if (!options.id.isNull()) argumentos << options.id;
+    QString sql = ccr::kSelect;
+    if (!condicao.isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
+    if (!options.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + options.orderBy;
+    if (options.limit || options.offset) {
+        sql += QStringLiteral(" LIMIT ?");
+        argumentos << options.limit.value_or(-1);
+    }
+    if (options.offset) {
+        sql += QStringLiteral(" OFFSET ?");
+        argumentos << *options.offset;
+    }
+    DatabaseExecutor& db = options.txn ? *options.txn : *database();
+    QList<ConfiguracaoCatalogoDto> configuracoes;
+    // The images are read while the statement still stands on the row, in the same read.
+    db.forEachRow(sql, argumentos, [&](const SqlRowCursor& row) {
+        ConfiguracaoCatalogoDto configuracao = fromCursor(row);
+        const qint64 rowid = row.integer(0).value_or(0);
+        if (row.integer(1).value_or(0) > 0) configuracao.logo = db.readBlob(getTableName(), QStringLiteral("logo"), rowid);
+        if (row.integer(2).value_or(0) > 0) configuracao.capa = db.readBlob(getTableName(), QStringLiteral("capa"), rowid);
+        configuracoes.append(std::move(configuracao));
+    });
     QList<ConfiguracaoCatalogoDto> result;
     for (ConfiguracaoCatalogoDto& configuracao : configuracoes) {
         ReadOptions<CatalogoHorarioAtendimentoDto> byParent;
@@ -73,56 +169,23 @@ QList<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::getFull(
                              return std::pair(a.inicio->hour, a.inicio->minute) <
                                     std::pair(b.inicio->hour, b.inicio->minute);
                          });
-        configuracao.horarios = horarios;
+        configuracao.horarios = std::move(horarios);
         if (!options.test || options.test(configuracao)) result.append(std::move(configuracao));
     }
     return result;
 }
 
 std::optional<ConfiguracaoCatalogoDto> ConfiguracaoCatalogoRepositoryLocal::get() const {
-    const QList<ConfiguracaoCatalogoDto> found = getFull();
+    QList<ConfiguracaoCatalogoDto> found = getFull();
     if (found.isEmpty()) return std::nullopt;
-    return found.first();
+    return std::move(found.first());
 }
 
 ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromMap(const SqlRow& row) const {
-    using namespace ColumnValues;
-    ConfiguracaoCatalogoDto dto;
-    dto.base = baseFromMap(row);
-    dto.habilitado = flag(row, QStringLiteral("catalogo_habilitado"));
-    dto.menuDigitalHabilitado = flag(row, QStringLiteral("menu_digital_habilitado"));
-    dto.logo = bytes(row, QStringLiteral("logo"));
-    dto.capa = bytes(row, QStringLiteral("capa"));
-    dto.darkModeHabilitado = flag(row, QStringLiteral("dark_mode_habilitado"));
-    dto.corPrimariaLightMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_light_mode")));
-    dto.corPrimariaDarkMode = StringExtension::hexToString(text(row, QStringLiteral("cor_primaria_dark_mode")));
-    dto.areasAtendidas = text(row, QStringLiteral("areas_atendidas"));
-    dto.subdominio = text(row, QStringLiteral("subdominio"));
-    dto.mostrarTaxasDelivery = flag(row, QStringLiteral("mostrar_taxas_delivery"));
-    dto.bloquearPedidosForaDoHorario = flag(row, QStringLiteral("bloquear_pedidos_fora_do_horario"));
-    dto.loginHabilitado = flag(row, QStringLiteral("login_habilitado"));
-    dto.ultimoIdPedidoMigracao = text(row, QStringLiteral("ultimo_id_pedido_migracao"));
-    dto.ultimoIdPedidoImportado = integer(row, QStringLiteral("ultimo_id_pedido_importado")).value_or(0);
-    dto.idDispositivoPolling = text(row, QStringLiteral("id_dispositivo_polling"));
-    dto.avisoSonoro = flag(row, QStringLiteral("aviso_sonoro"));
-    dto.avisoSonoroContinuo = flag(row, QStringLiteral("aviso_sonoro_continuo"));
-    dto.notificacaoHabilitada = flag(row, QStringLiteral("notificacao_habilitada"));
-    dto.pedidosMenuDigitalHabilitado = flag(row, QStringLiteral("pedidos_menu_digital_habilitado"));
-    dto.opcoesEntrega = ListaCodigosColuna::ler<EnumOpcaoEntrega>(text(row, QStringLiteral("opcoes_entrega")),
-                                                                  EnumOpcaoEntregaHelper::getByValue);
-    dto.formasPagamentoEntregaRetirada = ListaCodigosColuna::ler<EnumCatalogoFormaPagamento>(
-        text(row, QStringLiteral("formas_pagamento_entrega_retirada")), EnumCatalogoFormaPagamentoExtension::getByCodigo);
-    dto.urlFacebook = text(row, QStringLiteral("url_facebook"));
-    dto.urlInstagram = text(row, QStringLiteral("url_instagram"));
-    dto.controleEstoqueCatalogoOnlineHabilitado = flag(row, QStringLiteral("controle_estoque_catalogo_online_habilitado"));
-    dto.ocultarProdutosSemEstoqueCatalogoOnline = flag(row, QStringLiteral("ocultar_produtos_sem_estoque_catalogo_online"));
-    dto.avisoEscassezCatalogoOnlineHabilitado = flag(row, QStringLiteral("aviso_escassez_catalogo_online_habilitado"));
-    dto.qtdEstoqueAvisoEscassezCatalogoOnline =
-        real(row, QStringLiteral("qtd_estoque_aviso_escassez_catalogo_online")).value_or(0);
-    dto.controleEstoqueMenuDigitalHabilitado = flag(row, QStringLiteral("controle_estoque_menu_digital_habilitado"));
-    dto.ocultarProdutosSemEstoqueMenuDigital = flag(row, QStringLiteral("ocultar_produtos_sem_estoque_menu_digital"));
-    return dto;
+    return ccr::ler(SqlRowMapReader(row));
 }
+
+ConfiguracaoCatalogoDto ConfiguracaoCatalogoRepositoryLocal::fromCursor(const SqlRowCursor& row) const { return ccr::ler(row); }
 
 ColumnMap ConfiguracaoCatalogoRepositoryLocal::toMap(const ConfiguracaoCatalogoDto& record) const {
     using namespace ColumnValues;

@@ -14,10 +14,13 @@ public:
     QString getTableName() const override { return QStringLiteral("config_catalogo"); }
     // Adds config_catalogo and then config_catalogo_horario_atendimento.
     void create(Batch& batch) const override;
-    // The configurations with their opening hours, sorted by opening time.
+    // The configurations, then each one's opening hours (sorted by opening time); each row's
+    // images are read straight into their arrays while the statement stands on the row.
     QList<ConfiguracaoCatalogoDto> getFull(const ReadOptions<ConfiguracaoCatalogoDto>& options = {}) const override;
     std::optional<ConfiguracaoCatalogoDto> get() const;
+    // One row, read by its columns' names; the images when the row carries them.
     ConfiguracaoCatalogoDto fromMap(const SqlRow& row) const override;
+    ConfiguracaoCatalogoDto fromCursor(const SqlRowCursor& row) const override;
     ColumnMap toMap(const ConfiguracaoCatalogoDto& record) const override;
     // Both channels off, anything goes (a switched-off configuration may be incomplete);
     // otherwise a sub-domain, both colours and one delivery option at least.

@@ -134,6 +134,21 @@ TEST_F(ConfiguracaoCatalogoRepositoryTest, EveryColumnComesBackAsStored) {
     EXPECT_TRUE(service.get()->capa == capa);
 }
 
+// A caller's condition with an OR cannot reach past the live-row filter, and its order holds.
+TEST_F(ConfiguracaoCatalogoRepositoryTest, AReadKeepsTheCallersConditionInsideTheLiveRowsAndItsOrder) {
+    db()->execute("INSERT INTO config_catalogo (id_config_catalogo, cor_primaria_light_mode, cor_primaria_dark_mode, "
+                  "subdominio, data_hora_deletado) VALUES ('c-a', '', '', 'a', NULL), ('c-b', '', '', 'b', NULL), "
+                  "('c-x', '', '', 'x', '2026-01-01T00:00:00.000')");
+    ReadOptions<ConfiguracaoCatalogoDto> options;
+    options.where = QStringLiteral("subdominio = ? OR subdominio = ? OR subdominio = ?");
+    options.whereArgs = {QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")};
+    options.orderBy = QStringLiteral("subdominio DESC");
+    QStringList subdominios;
+    for (const ConfiguracaoCatalogoDto& config : ConfiguracaoCatalogoRepositoryLocal().getFull(options))
+        subdominios << config.subdominio;
+    EXPECT_EQ(subdominios, (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+}
+
 TEST_F(ConfiguracaoCatalogoRepositoryTest, RemovedPeriodsAndStoredOddValues) {
     ConfiguracaoCatalogoDto config = service.saveOrUpdate(catalogoLigado());
     (*config.horarios)[0].base->dataHoraDeletado = BaseDtoTime::now();

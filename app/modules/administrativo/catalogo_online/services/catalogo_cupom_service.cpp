@@ -12,6 +12,27 @@ void CatalogoCupomService::incrementarOuDecrementarQtdVezesUtilizado(const std::
     if (cupom && cupom->quantidadeUsoCupom) sinc().atualizarQuantidadeUtilizadaCloud(*idCupom, *cupom->quantidadeUsoCupom);
 }
 
+CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupom, bool zerarUso) {
+    const QString id = cupom.base ? cupom.base->id : QString();
+    if (zerarUso) {
+        cupom.quantidadeUsoCupom = 0;
+    } else if (const std::optional<CatalogoCupomDto> guardado = getById(id)) {
+        cupom.quantidadeUsoCupom = guardado->quantidadeUsoCupom;
+    }
+    const bool ativada = BaseCentralizadaState::ativada();
+    CatalogoCupomDto salvo = writeThrough(cupom, ativada, false, nullptr);
+    SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
+        // Read again under the write's own lock: an order may have counted a use while the
+        // centralised base answered.
+        if (!zerarUso) {
+            if (const std::optional<std::optional<int>> uso = repository().quantidadeUso(id, txn))
+                salvo.quantidadeUsoCupom = *uso;
+        }
+        writeLocal(salvo, ativada, false, txn);
+    });
+    return salvo;
+}
+
 EnumStatusCupom CatalogoCupomService::obterStatus(const CatalogoCupomDto& c) {
     if (c.habilitarPrazoValidade && c.dataTerminoValidade.isValid() && c.dataTerminoValidade < Clock::current().now())
         return EnumStatusCupom::expirado;

@@ -33,6 +33,11 @@ public:
     // The live coupons that limit their uses per customer.
     QList<CatalogoCupomDto> getCuponsComLimiteUsoCliente() const;
 
+    // A stored coupon as its screen saves it: every field as given but the use count, which is
+    // the one its row holds as the local write happens (0 when `zerarUso`), so a use the
+    // catalogue's orders count meanwhile, even while the centralised base answers, survives.
+    CatalogoCupomDto salvarCupomGuardado(CatalogoCupomDto cupom, bool zerarUso);
+
     // Asks the catalogue platform to clear the count of uses of the coupon with that code.
     void limparQuantidadeVezesUtilizado(const QString& codigoCupom) const;
 

@@ -263,6 +263,12 @@ QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosVendidoCatalogo() cons
 QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosNaoVendidoCatalogo() const {
     return produtos().getProdutosNaoVendidoCatalogo();
 }
+QSet<QString> ConfiguracaoCatalogoService::getIdsProdutosNaoVendidoCatalogo() const {
+    return produtos().getIdsProdutosNaoVendidoCatalogo();
+}
+QSet<QString> ConfiguracaoCatalogoService::getIdsProdutosNaoExibidosNoMenuDigital() const {
+    return produtos().getIdsProdutosNaoExibidosNoMenuDigital();
+}
 QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosExibidosNoMenuDigital() const {
     return produtos().getProdutosExibidosNoMenuDigital();
 }

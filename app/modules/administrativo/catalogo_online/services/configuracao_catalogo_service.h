@@ -83,6 +83,10 @@ public:
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;
     QList<ProdutoDto> getProdutosAvisoEscassezHabilitadoNoCatalogo() const;
+    // The ids alone of the products each channel never offers, for the product choice to
+    // leave out.
+    QSet<QString> getIdsProdutosNaoVendidoCatalogo() const;
+    QSet<QString> getIdsProdutosNaoExibidosNoMenuDigital() const;
 
     // The flag of each product as the page set it, nothing else of the products: through the
     // centralised base's partial update while it is active, else in one local transaction. A

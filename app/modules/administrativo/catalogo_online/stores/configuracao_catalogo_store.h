@@ -53,6 +53,9 @@ public:
         QString urlInstagram;
     };
 
+    // The key under which a settings sub-page's route receives the store it edits a copy of.
+    static inline const QString kArgumentoRota = QStringLiteral("configuracaoCatalogo");
+
     explicit ConfiguracaoCatalogoStore(Campos campos);
 
     BaseStoreFields base;

@@ -3,14 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QRegularExpression>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include "app/shared/utils/endereco_loja_online_utils.h"
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
-#include "pkg_utils/utils/deployment_settings.h"
 
 namespace QRCodeMesasComandasUtils {
 
@@ -19,8 +18,6 @@ namespace {
 constexpr int kLadoSimbolo = kLadoImagem - 2 * kMargem;
 
 QString palavra(const QRCodeContent& conteudo) { return conteudo.mesa ? QStringLiteral("Mesa") : QStringLiteral("Comanda"); }
-
-QString dominio() { return QString::fromLatin1(DeploymentSettings::required(kDominioSetting)).trimmed(); }
 
 QImage simbolo(const QRCodeContent& conteudo, const QString& url) {
     ZXing::BitMatrix matriz;
@@ -52,13 +49,9 @@ QImage simbolo(const QRCodeContent& conteudo, const QString& url) {
 }  // namespace
 
 QString montarUrl(const QRCodeContent& conteudo) {
-    static const QRegularExpression rotulo(QStringLiteral("^[a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?$"));
-    const QString subdominio = conteudo.subdominio.trimmed().toLower();
-    if (subdominio.isEmpty())
+    if (conteudo.subdominio.trimmed().isEmpty())
         throw AppException(QStringLiteral("Informe o subdomínio do Menu Digital para gerar os QR Codes."));
-    if (!rotulo.match(subdominio).hasMatch())
-        throw AppException(QStringLiteral("O subdomínio do Menu Digital é inválido: use apenas letras, números e hífen."));
-    return QStringLiteral("https://") + subdominio + QLatin1Char('.') + dominio() + QStringLiteral("/#/") +
+    return EnderecoLojaOnlineUtils::endereco(conteudo.subdominio, false) + QStringLiteral("/#/") +
            palavra(conteudo).toLower() + QLatin1Char('/') + QString::number(conteudo.numero);
 }
 

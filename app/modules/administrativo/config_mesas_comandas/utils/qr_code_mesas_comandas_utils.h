@@ -11,12 +11,6 @@
 // one archive "QR Codes.zip".
 namespace QRCodeMesasComandasUtils {
 
-// The deployment setting with the digital menu's domain, under which each store's sub-domain
-// serves its menu. It has no built-in value: a printed code stays on its table for years, so
-// it must point at the host this installation's company actually serves, and without the
-// setting no code is drawn.
-inline constexpr const char* kDominioSetting = "OSKEL_MENU_DIGITAL_DOMINIO";
-
 inline constexpr int kLadoImagem = 580;
 inline constexpr int kMargem = 40;
 
@@ -26,10 +20,10 @@ struct QRCodeContent {
     bool mesa = true;
 };
 
-// The address a code encodes: https://<sub-domain>.<domain>/#/mesa/<n> (or comanda). The
-// sub-domain enters only as one DNS label, in lower case; anything else (a dot, a slash, an
-// "@") is refused with a message, so a setting from elsewhere cannot point the printed codes
-// at another host. Fails with DeploymentSettingException when the domain setting is missing.
+// The address a code encodes: the digital menu's public address (EnderecoLojaOnlineUtils, so
+// the sub-domain enters only as one DNS label) + "/#/mesa/<n>" (or comanda). Fails with
+// DeploymentSettingException when the digital menu's domain setting is missing: a printed code
+// stays on its table for years, so none is drawn against a guessed host.
 QString montarUrl(const QRCodeContent& conteudo);
 
 // The framed image of one code. Fails with "QR Code inválido ao gerar para a mesa 12." when

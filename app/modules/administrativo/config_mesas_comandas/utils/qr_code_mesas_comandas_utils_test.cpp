@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/shared/utils/endereco_loja_online_utils.h"
 #include "app/shared/utils/zip_utils.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/utils/custom_temporary_directory.h"
@@ -25,7 +26,7 @@ protected:
         WorkingFolderTest::SetUp();
         dominio_.set(kDominio);
     }
-    ScopedEnvironmentVariable dominio_{kDominioSetting};
+    ScopedEnvironmentVariable dominio_{EnderecoLojaOnlineUtils::kDominioMenuDigitalSetting};
 };
 
 // No pixel of the 40-pixel frame is anything but white.

@@ -232,9 +232,11 @@ QCoro::Task<> DeliveryController::load() {
     emit changed();
 
     // The order page's order, when it is still the one shown: gone from the board, the page
-    // closes; still listed, it shows the copy just read.
+    // closes; still listed, it shows the copy just read. Not while an action works on it: the
+    // copy, read in the middle, would show the order as it was while the action's end went to a
+    // store no longer shown, and the next tap would act on the old state again.
     const std::shared_ptr<VendaStore> agora = s_.pedido ? s_.pedido->pedido() : nullptr;
-    if (selecionado.isEmpty() || !agora || agora != mostrado) co_return;
+    if (selecionado.isEmpty() || !agora || agora != mostrado || isExecutingAction_) co_return;
     if (indiceDe(selecionado) < 0) {
         s_.pedido->setPedido(nullptr);
         if (s_.voltarParaQuadro) s_.voltarParaQuadro();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -462,9 +461,6 @@ private:
     UltimaConsulta cargas_;
     QList<std::shared_ptr<VendaDeliveryListaStore>> pedidos_;
     QSet<EnumDeliveryFilterStatus> filtros_;
-    // Sale id → the app id of an order the app holds whose id could not be stored and the app
-    // could not take back: an order read again before its next save gets it back.
-    QHash<QString, QString> idsAppNaoGravados_;
     bool isLoading_ = false;
     std::optional<ConfiguracaoCatalogoDto> catalogo_;
     std::optional<ConfiguracaoIFoodDto> iFood_;

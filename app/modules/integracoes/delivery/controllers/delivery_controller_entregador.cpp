@@ -232,9 +232,12 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
     const bool vinculado = entregador && entregador->possuiAppEntregadorVinculado();
     const std::shared_ptr<VendaDeliveryStore> delivery = pedido->delivery();
     const QString noApp = delivery ? delivery->idPedidoAppEntregador() : QString();
+    const std::shared_ptr<IVendaService> vendas = s_.vendaService;
     // The app's order belongs to the driver it was handed to: whoever the new driver is, it
     // leaves the app, and the sale no longer names it, so that the next hand-over (now for a
-    // linked driver out for delivery, or at "ENTREGAR") goes to the new driver.
+    // linked driver out for delivery, or at "ENTREGAR") goes to the new driver. The row forgets
+    // it at once: should the new hand-over or the save below fail, the order read again must
+    // neither take the removed order for one the app holds nor post its id again.
     if (!noApp.isEmpty()) {
         std::function<void()> excluir = [api = s_.entregadorApi, noApp] {
             if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
@@ -245,6 +248,19 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
         if (!self) co_return;
         delivery->setIdPedidoAppEntregador(QString());
         delivery->setStatusRovix(std::nullopt);
+        // The stored driver stays until the change is saved: only the app's order is forgotten.
+        std::function<void()> esquecer = [vendas, idVenda = pedido->base().id] {
+            std::optional<VendaDto> semApp = vendas->getById(idVenda);
+            if (!semApp) throw AppException(QStringLiteral("Pedido não encontrado."));
+            if (semApp->delivery) {
+                semApp->delivery->idPedidoAppEntregador.clear();
+                semApp->delivery->statusRovix.reset();
+            }
+            vendas->updatePedidoAppEntregadorLocal(*semApp);
+        };
+        QCoro::Task<> esquecimento = delivery_controller::noTrabalhador(std::move(esquecer));
+        co_await std::move(esquecimento);
+        if (!self) co_return;
     }
     if (vinculado && delivery && delivery->statusEmSaiuParaEntrega()) {
         QCoro::Task<> envio = enviarPedidoEntregador(pedido);
@@ -252,7 +268,6 @@ QCoro::Task<> DeliveryController::atualizarEntregador(std::shared_ptr<Entregador
         if (!self) co_return;
     }
     auto registro = std::make_shared<VendaDto>(pedido->toDto());
-    const std::shared_ptr<IVendaService> vendas = s_.vendaService;
     std::function<void()> gravar = [vendas, registro] { vendas->updateStatusPedidoDelivery(*registro); };
     QCoro::Task<> gravacao = delivery_controller::noTrabalhador(std::move(gravar));
     co_await std::move(gravacao);

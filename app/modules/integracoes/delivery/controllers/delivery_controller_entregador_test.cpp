@@ -17,6 +17,35 @@ protected:
         p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
         return p;
     }
+    // Bia, also linked to the driver app; her row is stored.
+    EntregadorConfigDto entregadoraBia() {
+        db()->execute("INSERT OR IGNORE INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) "
+                      "VALUES ('e-bia', 'Bia', 'V-2', 1)");
+        EntregadorConfigDto bia = entregadoraNoApp();
+        bia.base->id = QStringLiteral("e-bia");
+        bia.nome = QStringLiteral("Bia");
+        bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
+        return bia;
+    }
+    // Whose app order the stored sale names (the driver's link), none when the app does not hold
+    // the id the row stores.
+    QString vinculacaoNoApp(const VendaStore& p) {
+        const std::optional<VendaDto> gravada = vendas->getById(p.base().id);
+        const std::optional<json> pedidoNoApp = appEntregador.app.pedido(gravada->delivery->idPedidoAppEntregador);
+        return pedidoNoApp ? QString::fromStdString(pedidoNoApp->value("idVinculacaoEntregador", std::string())) : QString();
+    }
+    // A ready order the app took from an "ENTREGAR" whose status save then failed: the row names
+    // the app's order, "pendente", and the order is still ready.
+    std::shared_ptr<VendaStore> prontoNoAppDaAna() {
+        const std::shared_ptr<VendaStore> p = prontoComAna();
+        db()->execute(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF delivery_status ON venda "
+                                     "WHEN NEW.delivery_status = %1 BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END")
+                          .arg(EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::saiuParaEntrega)));
+        EXPECT_FALSE(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
+        db()->execute("DROP TRIGGER recusa");
+        EXPECT_EQ(vinculacaoNoApp(*p), "V-1");
+        return p;
+    }
     json ultimoPedidoAoApp() const {
         QList<LoopbackRequest> enviados = appEntregador.app.requestsTo(QStringLiteral("Pedido"));
         return json::parse(enviados.last().body.toStdString());
@@ -177,20 +206,27 @@ TEST_F(DeliveryEntregadorTest, TheAppsIdOutlivesALaterFailureAndTheOrderIsNotSen
     }
 }
 
-// When the app's new id cannot be stored (the centralised base refuses the save), the app gives
-// the order back: a board read again knows nothing of it and hands it over afresh, and the app
-// holds it once. When the app cannot be reached either, the order keeps the id on screen and the
-// board remembers it for the order read again: the next try goes on without a second hand-over.
-TEST_F(DeliveryEntregadorTest, AnAppIdThatCannotBeStoredIsTakenBackFromTheApp) {
+// When the app's new id cannot be stored with the centralised base (its answer holds no sale: the
+// save refused, or stored there with the answer lost), the order stays in the app and this
+// device's row keeps the id: the board closed and opened again reads the order with it and hands
+// it over no second time. Only when the row cannot be written either is the order taken back from
+// the app, and the order read again is handed over afresh.
+TEST_F(DeliveryEntregadorTest, AnAppIdTheBaseCannotStoreIsKeptOnThisDevice) {
     rovixLigado();
     const struct {
         const char* nome;
-        bool appAlcancavel;
-    } casos[] = {{"o app devolve", true}, {"o app fora do ar", false}};
+        bool linhaGravavel;
+        // The app would refuse to give the order back: it is not asked to.
+        bool appForaDoAr;
+    } casos[] = {{"a linha guarda o id", true, false}, {"nem a linha se grava", false, false}, {"o app fora do ar", true, true}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
+        controller = novoController(vendas);
         const std::shared_ptr<VendaStore> p = prontoComAna();
-        if (!caso.appAlcancavel)
+        if (!caso.linhaGravavel)
+            db()->execute("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF id_pedido_app_entregador ON venda "
+                          "BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END");
+        if (caso.appForaDoAr)
             appEntregador.app.scriptOnce(QStringLiteral("DELETE"), QStringLiteral("Pedido"),
                                          {LoopbackResponse::of(500, R"({"message":"fora"})")});
         const qsizetype removidos = appEntregador.app.removidos().size();
@@ -200,37 +236,41 @@ TEST_F(DeliveryEntregadorTest, AnAppIdThatCannotBeStoredIsTakenBackFromTheApp) {
         EXPECT_EQ(appExceptionMessage([&] { aplicar(p, EnumDeliveryPedidoStatus::saiuParaEntrega); }),
                   "A base centralizada não devolveu a venda alterada.");
         base.setAtivada(false);
-        const LoopbackRequest retirada = appEntregador.app.requestsTo(QStringLiteral("Pedido")).last();
-        EXPECT_EQ(retirada.method, "DELETE");
-        const QString primeiro = retirada.query.mid(QStringLiteral("id=").size());
-        EXPECT_TRUE(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador.isEmpty());
-        EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::prontoParaEntregar);
-
-        const int enviados = pedidosAoApp();
-        if (caso.appAlcancavel) {
-            EXPECT_EQ(appEntregador.app.removidos().mid(removidos), QStringList{primeiro});
-            EXPECT_TRUE(p->delivery()->idPedidoAppEntregador().isEmpty());
-            // Read again (with its driver, kept on screen only), the order is handed over afresh.
-            const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
-            lido->setEntregador(p->entregador());
-            aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
-            EXPECT_EQ(pedidosAoApp(), enviados + 1);
-            const QString noApp = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
-            EXPECT_NE(noApp, primeiro);
-            EXPECT_TRUE(appEntregador.app.pedido(noApp).has_value());
-            EXPECT_FALSE(appEntregador.app.pedido(primeiro).has_value());
+        if (!caso.linhaGravavel) db()->execute("DROP TRIGGER recusa");
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        EXPECT_EQ(gravada->delivery->status, EnumDeliveryPedidoStatus::prontoParaEntregar);
+        EXPECT_EQ(gravada->versao, p->versao()) << "nothing but the app's fields written";
+        const QString doApp = caso.linhaGravavel ? p->delivery()->idPedidoAppEntregador() : QString();
+        if (caso.linhaGravavel) {
+            ASSERT_FALSE(doApp.isEmpty());
+            EXPECT_EQ(appEntregador.app.removidos().size(), removidos) << "the app keeps the order";
+            EXPECT_TRUE(appEntregador.app.pedido(doApp).has_value());
+            EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, doApp);
+            EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+            ASSERT_TRUE(gravada->entregador.has_value()) << "the row names whose app order it is";
+            EXPECT_EQ(gravada->entregador->nome, "Ana");
         } else {
-            EXPECT_EQ(appEntregador.app.removidos().size(), removidos);
-            EXPECT_EQ(p->delivery()->idPedidoAppEntregador(), primeiro);
-            EXPECT_TRUE(appEntregador.app.pedido(primeiro).has_value());
-            // The board remembers it for the order read again.
-            const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
-            lido->setEntregador(p->entregador());
-            aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
-            EXPECT_EQ(pedidosAoApp(), enviados);
-            EXPECT_EQ(vendas->getById(p->base().id)->delivery->idPedidoAppEntregador, primeiro);
+            ASSERT_EQ(appEntregador.app.removidos().size(), removidos + 1) << "taken back from the app";
+            EXPECT_TRUE(p->delivery()->idPedidoAppEntregador().isEmpty());
+            EXPECT_TRUE(gravada->delivery->idPedidoAppEntregador.isEmpty());
         }
-        EXPECT_EQ(statusGravado(*p), EnumDeliveryPedidoStatus::saiuParaEntrega);
+
+        // The board closed and opened again: the order as stored; taken back, with its driver
+        // again (chosen at the step, never stored).
+        controller = novoController(vendas);
+        const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
+        if (!caso.linhaGravavel) lido->setEntregador(p->entregador());
+        const int enviados = pedidosAoApp();
+        aplicar(lido, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(statusGravado(*lido), EnumDeliveryPedidoStatus::saiuParaEntrega);
+        const QString noApp = vendas->getById(p->base().id)->delivery->idPedidoAppEntregador;
+        EXPECT_TRUE(appEntregador.app.pedido(noApp).has_value());
+        if (caso.linhaGravavel) {
+            EXPECT_EQ(pedidosAoApp(), enviados) << "handed over no second time";
+            EXPECT_EQ(noApp, doApp);
+        } else {
+            EXPECT_EQ(pedidosAoApp(), enviados + 1) << "handed over afresh";
+        }
     }
 }
 
@@ -267,12 +307,7 @@ TEST_F(DeliveryEntregadorTest, AnOrderTheAppHoldsReadAgainWithoutItsStatusGoesOn
     // is handed over afresh, so no conflict comes.
     pedidoController->setPedido(p);
     dialogos->abertos.clear();
-    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
-    EntregadorConfigDto bia = entregadoraNoApp();
-    bia.base->id = QStringLiteral("e-bia");
-    bia.nome = QStringLiteral("Bia");
-    bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
-    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
+    const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(entregadoraBia());
     p->setEntregador(paraBia);
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }), QString());
     EXPECT_TRUE(dialogos->abertos.filter("Atenção").isEmpty()) << dialogos->abertos.join(" | ").toStdString();
@@ -334,11 +369,7 @@ TEST_F(DeliveryEntregadorTest, LeavingWithoutADriverAsksForOne) {
 // the app and "ENTREGAR" hands it to the new driver. The sale names only an order the app holds.
 TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
     rovixLigado();
-    db()->execute("INSERT INTO entregador (id_entregador, nome, id_vinculacao, rovix_habilitado) VALUES ('e-bia', 'Bia', 'V-2', 1)");
-    EntregadorConfigDto bia = entregadoraNoApp();
-    bia.base->id = QStringLiteral("e-bia");
-    bia.nome = QStringLiteral("Bia");
-    bia.appEntregadorIdVinculacao = QStringLiteral("V-2");
+    const EntregadorConfigDto bia = entregadoraBia();
     db()->execute("INSERT INTO entregador (id_entregador, nome) VALUES ('e-caio', 'Caio')");
     EntregadorConfigDto caio;
     caio.base = BaseDtoFields();
@@ -349,21 +380,15 @@ TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
         p->setEntregador(entregador);
         ScreenTest::await(controller->atualizarEntregador(entregador));
     };
-    // Who the app's order of the sale goes to, none when the app does not hold the id it stores.
-    const auto noApp = [&](const std::shared_ptr<VendaStore>& p) -> QString {
-        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
-        const std::optional<json> pedidoNoApp = appEntregador.app.pedido(gravada->delivery->idPedidoAppEntregador);
-        return pedidoNoApp ? QString::fromStdString(pedidoNoApp->value("idVinculacaoEntregador", std::string())) : QString();
-    };
 
     const std::shared_ptr<VendaStore> saiu = prontoComAna();
     aplicar(saiu, EnumDeliveryPedidoStatus::saiuParaEntrega);
     const QString daAna = saiu->delivery()->idPedidoAppEntregador();
-    ASSERT_EQ(noApp(saiu), "V-1");
+    ASSERT_EQ(vinculacaoNoApp(*saiu), "V-1");
     pedidoController->setPedido(saiu);
     trocar(saiu, bia);
     EXPECT_FALSE(appEntregador.app.pedido(daAna).has_value());
-    EXPECT_EQ(noApp(saiu), "V-2");
+    EXPECT_EQ(vinculacaoNoApp(*saiu), "V-2");
     EXPECT_EQ(vendas->getById(saiu->base().id)->entregador->nome, "Bia");
     EXPECT_EQ(vendas->getById(saiu->base().id)->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
     const QString daBia = saiu->delivery()->idPedidoAppEntregador();
@@ -375,23 +400,81 @@ TEST_F(DeliveryEntregadorTest, ChangingTheDriverMovesTheOrderInOrOutOfTheApp) {
     EXPECT_FALSE(saiu->delivery()->statusRovix().has_value());
 
     // The app took the order but the status step failed after it: the order is still ready.
-    const std::shared_ptr<VendaStore> pronto = prontoComAna();
-    db()->execute(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF delivery_status ON venda "
-                                 "WHEN NEW.delivery_status = %1 BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END")
-                      .arg(EnumDeliveryPedidoStatusHelper::value(EnumDeliveryPedidoStatus::saiuParaEntrega)));
-    EXPECT_FALSE(appExceptionMessage([&] { aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega); }).isEmpty());
-    db()->execute("DROP TRIGGER recusa");
-    ASSERT_EQ(noApp(pronto), "V-1");
+    const std::shared_ptr<VendaStore> pronto = prontoNoAppDaAna();
     pedidoController->setPedido(pronto);
     trocar(pronto, bia);
     EXPECT_TRUE(vendas->getById(pronto->base().id)->delivery->idPedidoAppEntregador.isEmpty());
     aplicar(pronto, EnumDeliveryPedidoStatus::saiuParaEntrega);
     EXPECT_EQ(statusGravado(*pronto), EnumDeliveryPedidoStatus::saiuParaEntrega);
-    EXPECT_EQ(noApp(pronto), "V-2");
+    EXPECT_EQ(vinculacaoNoApp(*pronto), "V-2");
 
     pedidoController->setPedido(nullptr);
     EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(EntregadorConfigFactory::fromDto(caio))); }),
               "Pedido não encontrado.");
+}
+
+// A change of driver takes the order out of the app and the row forgets it at once: when the new
+// hand-over or the save then fails, the order read again names no removed app order, and its next
+// hand-over ("REENVIAR" once out, "ENTREGAR" while ready) goes afresh, neither skipped as one the
+// app holds nor posted under the removed id, whose conflict would count as held.
+TEST_F(DeliveryEntregadorTest, AChangeOfDriverThatFailsAfterTheRemovalLeavesNoRemovedOrderOnTheRow) {
+    rovixLigado();
+    const EntregadorConfigDto bia = entregadoraBia();
+    const EnumDeliveryPedidoStatus saiu = EnumDeliveryPedidoStatus::saiuParaEntrega;
+    struct Caso {
+        const char* nome;
+        // Out for delivery (the change hands the order over again) or still ready.
+        bool saiu;
+        // The row as the centralised base's answer leaves it: no app status.
+        bool semStatusDoApp;
+    };
+    const Caso casos[] = {
+        {"a entrega à Bia falha", true, false},
+        {"a gravação falha", false, false},
+        {"a gravação falha, a linha sem status do app", false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::shared_ptr<VendaStore> p;
+        if (caso.saiu) {
+            p = prontoComAna();
+            aplicar(p, saiu);
+            appEntregador.app.scriptOnce(QStringLiteral("POST"), QStringLiteral("Pedido"),
+                                         {LoopbackResponse::of(500, R"({"message":"fora"})")});
+        } else {
+            p = prontoNoAppDaAna();
+            db()->execute("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF id_entregador ON venda WHEN NEW.id_entregador = 'e-bia' "
+                          "BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END");
+        }
+        const QString daAna = p->delivery()->idPedidoAppEntregador();
+        ASSERT_FALSE(daAna.isEmpty());
+        pedidoController->setPedido(p);
+        const std::shared_ptr<EntregadorStore> paraBia = EntregadorConfigFactory::fromDto(bia);
+        p->setEntregador(paraBia);
+        EXPECT_FALSE(appExceptionMessage([&] { ScreenTest::await(controller->atualizarEntregador(paraBia)); }).isEmpty());
+        if (!caso.saiu) db()->execute("DROP TRIGGER recusa");
+        EXPECT_FALSE(appEntregador.app.pedido(daAna).has_value()) << "Ana's order left the app";
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        EXPECT_EQ(gravada->entregador->nome, "Ana") << "the new driver was not stored";
+        EXPECT_TRUE(gravada->delivery->idPedidoAppEntregador.isEmpty()) << "the row names no removed order";
+        EXPECT_FALSE(gravada->delivery->statusRovix.has_value());
+        if (caso.semStatusDoApp)
+            db()->execute("UPDATE venda SET delivery_status_entrega_rovix = NULL WHERE id_venda = ?", {p->base().id});
+
+        // Read again, with Ana as the view put her back, it goes to her afresh.
+        const std::shared_ptr<VendaStore> lido = VendaStoreFactory::fromDto(vendas->getById(p->base().id));
+        pedidoController->setPedido(lido);
+        const int enviados = pedidosAoApp();
+        dialogos->abertos.clear();
+        if (caso.saiu)
+            ScreenTest::await(controller->reenviarPedidoRovix(lido));
+        else
+            aplicar(lido, saiu);
+        EXPECT_EQ(pedidosAoApp(), enviados + 1);
+        EXPECT_TRUE(dialogos->abertos.filter("Atenção").isEmpty()) << dialogos->abertos.join(" | ").toStdString();
+        EXPECT_EQ(statusGravado(*lido), saiu);
+        EXPECT_EQ(vinculacaoNoApp(*lido), "V-1") << "the app holds the order the row names, for Ana";
+    }
 }
 
 }  // namespace delivery_controller_entregador_test

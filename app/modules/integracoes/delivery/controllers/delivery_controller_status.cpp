@@ -38,27 +38,44 @@ bool appJaTemOPedido(const VendaDeliveryStore* d) {
            (d->statusRovix() == EnumStatusEntregaRovix::pendente || d->statusRovix() == EnumStatusEntregaRovix::aceito);
 }
 
-// Takes back from the app an order whose new app id could not be stored: a board read again
-// would know nothing of it and hand it over a second time. Taken back, the order on screen
-// forgets the id, so the next try hands it over afresh; false when the app cannot be reached
-// either, the order keeping the id.
-QCoro::Task<bool> retirarDoApp(std::shared_ptr<IAppEntregadorApiService> api, std::shared_ptr<VendaStore> pedido) {
+// Keeps on this device's row the new app id of an order whose save failed, with the driver it was
+// handed to (maybe chosen at this step, so not stored yet): a board read again
+// (even after the program closed) then knows the app holds it and hands it over no second time,
+// and the next save carries the id to the centralised base. The order stays in the app: with the
+// base, a save that failed by a lost answer may have been stored there with the id, which a
+// removal would leave naming an order the app no longer has. Only when the row cannot be written
+// either is the order taken back from the app, the order on screen forgetting the id so that the
+// next try hands it over afresh; with the app out of reach too, the id is lost (logged).
+QCoro::Task<> guardarNoDispositivo(std::shared_ptr<IVendaService> vendas, std::shared_ptr<IAppEntregadorApiService> api,
+                                   std::shared_ptr<VendaStore> pedido) {
     const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
-    if (!api || noApp.isEmpty()) co_return false;
-    std::function<void()> excluir = [api, noApp] { api->excluirPedido(noApp); };
+    if (noApp.isEmpty()) co_return;
+    auto comApp = std::make_shared<VendaDto>(pedido->toDto());
+    std::function<void()> gravar = [vendas, comApp] { vendas->updatePedidoAppEntregadorLocal(*comApp); };
+    QCoro::Task<> gravacao = delivery_controller::noTrabalhador(std::move(gravar));
+    try {
+        co_await std::move(gravacao);
+        co_return;
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao gravar neste dispositivo o pedido ") + noApp +
+                            QStringLiteral(" do aplicativo do entregador.\n") + AppException::logTextOf(e));
+    }
+    std::function<void()> excluir = [api, noApp] {
+        if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
+        api->excluirPedido(noApp);
+    };
     QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
     try {
         co_await std::move(exclusao);
     } catch (const std::exception& e) {
         Logger::saveLogFile(QStringLiteral("Erro ao retirar do aplicativo do entregador o pedido ") + noApp +
                             QStringLiteral(", cujo id não foi gravado.\n") + AppException::logTextOf(e));
-        co_return false;
+        co_return;
     }
     if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery()) {
         d->setIdPedidoAppEntregador(QString());
         d->setStatusRovix(std::nullopt);
     }
-    co_return true;
 }
 
 }  // namespace
@@ -155,12 +172,6 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
         if (!self || !seguir) co_return std::nullopt;
     }
 
-    const QString idVenda = pedido->base().id;
-    if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery();
-        d && d->idPedidoAppEntregador().isEmpty() && idsAppNaoGravados_.contains(idVenda)) {
-        d->setIdPedidoAppEntregador(idsAppNaoGravados_.value(idVenda));
-        d->setStatusRovix(EnumStatusEntregaRovix::pendente);
-    }
     if (status == EnumDeliveryPedidoStatus::saiuParaEntrega && pedido->possuiVinculacaoERovixHabilitado() &&
         !delivery_controller_status::appJaTemOPedido(pedido->delivery().get())) {
         const std::shared_ptr<IRovixService> rovix = s_.rovixService;
@@ -198,14 +209,12 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
             if (naoGuardado) {
                 // A new id lives only on screen; one the row already names is not lost.
                 if (!idDeAntes) {
-                    QCoro::Task<bool> retirada = delivery_controller_status::retirarDoApp(s_.entregadorApi, pedido);
-                    const bool retirado = co_await std::move(retirada);
-                    if (!self) std::rethrow_exception(naoGuardado);
-                    if (!retirado) idsAppNaoGravados_.insert(idVenda, pedido->delivery()->idPedidoAppEntregador());
+                    QCoro::Task<> guardaLocal =
+                        delivery_controller_status::guardarNoDispositivo(s_.vendaService, s_.entregadorApi, pedido);
+                    co_await std::move(guardaLocal);
                 }
                 std::rethrow_exception(naoGuardado);
             }
-            idsAppNaoGravados_.remove(idVenda);
             pedido->setVersaoVenda(comApp->versao);
             pedido->setIdDispositivo(comApp->idDispositivo);
         }
@@ -235,7 +244,6 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
     }
     pedido->setVersaoVenda(registro->versao);
     pedido->setIdDispositivo(registro->idDispositivo);
-    if (registro->delivery && !registro->delivery->idPedidoAppEntregador.isEmpty()) idsAppNaoGravados_.remove(idVenda);
     sincronizarStatusLista(*pedido);
 
     // Told after the save: the platform's refusal leaves the status stored and reaches the caller.

@@ -15,6 +15,8 @@ struct DeliveryPedidoTelasGravadas {
 
     std::optional<ClienteDto> cliente;
     std::optional<EntregadorConfigDto> entregador;
+    // What happens on the board while the driver list is open (a poll reloading it).
+    std::function<QCoro::Task<>()> enquantoBuscaEntregador;
     std::shared_ptr<VendaClienteStore> clienteDelivery;
 
     int buscasCliente = 0;
@@ -33,6 +35,7 @@ struct DeliveryPedidoTelasGravadas {
         };
         t.buscarEntregador = [this](bool rovix) -> QCoro::Task<std::optional<EntregadorConfigDto>> {
             buscasEntregador << rovix;
+            if (enquantoBuscaEntregador) co_await enquantoBuscaEntregador();
             std::optional<EntregadorConfigDto> resposta = entregador;
             co_return resposta;
         };

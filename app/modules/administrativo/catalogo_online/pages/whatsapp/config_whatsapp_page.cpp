@@ -56,6 +56,17 @@ QWidget* passos() {
     return caixa;
 }
 
+// A flat button of bold coloured capitals, its text its key.
+QPushButton* botaoDeTexto(const QString& texto, const QColor& cor) {
+    auto* botao = new QPushButton(texto);
+    botao->setObjectName(texto);
+    botao->setFlat(true);
+    botao->setCursor(Qt::PointingHandCursor);
+    botao->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; padding: 8px; }").arg(cor.name()));
+    return botao;
+}
+
 }  // namespace config_whatsapp_page
 
 ConfigWhatsAppPage::ConfigWhatsAppPage(std::shared_ptr<ConfigWhatsAppController> controller, QWidget* parent)
@@ -103,13 +114,10 @@ ConfigWhatsAppPage::ConfigWhatsAppPage(std::shared_ptr<ConfigWhatsAppController>
     disposicao_->addWidget(passos(), 1);
     disposicao_->addWidget(qrCode_, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    desconectar_ = new QPushButton(QStringLiteral("DESCONECTAR"));
-    desconectar_->setObjectName(QStringLiteral("DESCONECTAR"));
-    desconectar_->setFlat(true);
-    desconectar_->setCursor(Qt::PointingHandCursor);
-    desconectar_->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; padding: 8px; }")
-                                    .arg(AppTheme::error().name()));
+    desconectar_ = botaoDeTexto(QStringLiteral("DESCONECTAR"), AppTheme::error());
     connect(desconectar_, &QPushButton::clicked, this, [this] { desconectar(); });
+    reconectar_ = botaoDeTexto(QStringLiteral("CONECTAR NOVAMENTE"), AppTheme::success());
+    connect(reconectar_, &QPushButton::clicked, this, [this] { trocarUsuario(); });
 
     conexao_ = new QWidget;
     auto* colunaConexao = new QVBoxLayout(conexao_);
@@ -127,10 +135,10 @@ ConfigWhatsAppPage::ConfigWhatsAppPage(std::shared_ptr<ConfigWhatsAppController>
     options.onLoaded = [this] {
         controller_->aplicarCarregado();
         refresh();
-        if (controller_->habilitadoNoCatalogo()) conectarAoCarregar();
+        if (controller_->habilitadoNoCatalogo() && !controller_->tokenIlegivel()) conectarAoCarregar();
     };
     scaffold_ = new ScaffoldForm(QStringLiteral("WhatsApp"), controller_,
-                                 {CenterBox::cartao(QString(), {linhaSwitch, statusBox_, conexao_})}, options);
+                                 {CenterBox::cartao(QString(), {linhaSwitch, statusBox_, reconectar_, conexao_})}, options);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold_);
@@ -151,10 +159,20 @@ void ConfigWhatsAppPage::refresh() {
     const ConfigWhatsAppController& c = *controller_;
     const bool ligado = c.habilitadoNoCatalogo();
     habilitar_->setChecked(ligado);
+    habilitar_->setEnabled(c.carregado() && !c.tokenIlegivel());
+    reconectar_->setVisible(c.carregado() && c.tokenIlegivel());
     QColor cor = AppTheme::muted();
+    QString titulo;
     QString palavra = QStringLiteral("desativado");
     QString texto = config_whatsapp_page::kTextoDesativado;
-    if (ligado && c.conectado()) {
+    if (!c.carregado()) {
+        titulo = QStringLiteral("WhatsApp indisponível");
+        texto = QStringLiteral("Não foi possível carregar as configurações do WhatsApp. Feche esta página e tente novamente.");
+    } else if (c.tokenIlegivel()) {
+        cor = AppTheme::warning();
+        palavra = QStringLiteral("desconectado");
+        texto = QStringLiteral("A conexão guardada não pôde ser lida neste computador. Conecte o WhatsApp novamente.");
+    } else if (ligado && c.conectado()) {
         cor = AppTheme::success();
         palavra = QStringLiteral("conectado");
         texto = QStringLiteral("As notificações serão enviadas automaticamente para os clientes que realizarem pedidos.");
@@ -166,9 +184,9 @@ void ConfigWhatsAppPage::refresh() {
     statusBox_->setStyleSheet(QStringLiteral("QWidget#Status\\ WhatsApp { background: %1; border-radius: 10px; } "
                                              "QLabel { color: white; }")
                                   .arg(cor.name()));
-    statusTitulo_->setText(QStringLiteral("WhatsApp ") + palavra);
+    statusTitulo_->setText(titulo.isEmpty() ? QStringLiteral("WhatsApp ") + palavra : titulo);
     statusTexto_->setText(texto);
-    conexao_->setVisible(ligado);
+    conexao_->setVisible(ligado && c.carregado() && !c.tokenIlegivel());
     passosEQrCode_->setVisible(!c.conectado());
     desconectar_->setVisible(c.conectado());
     qrCode_->mostrar(c.qrCode().value_or(QByteArray()), c.erro());
@@ -200,13 +218,19 @@ QCoro::Task<> ConfigWhatsAppPage::atualizar() {
 
 QCoro::Task<> ConfigWhatsAppPage::desconectar() {
     QPointer<ConfigWhatsAppPage> self(this);
-    std::shared_ptr<ConfigWhatsAppController> c = controller_;
     ConfirmDialogOptions opcoes;
     opcoes.textConfirmButton = QStringLiteral("DESCONECTAR");
     QCoro::Task<bool> pergunta =
         ConfirmDialog::confirm(this, QStringLiteral("Desconectar WhatsApp"), QStringLiteral("Deseja desconectar o WhatsApp?"), opcoes);
     const bool confirmado = co_await std::move(pergunta);
     if (!self || !confirmado) co_return;
+    QCoro::Task<> troca = trocarUsuario();
+    co_await std::move(troca);
+}
+
+QCoro::Task<> ConfigWhatsAppPage::trocarUsuario() {
+    QPointer<ConfigWhatsAppPage> self(this);
+    std::shared_ptr<ConfigWhatsAppController> c = controller_;
     try {
         QCoro::Task<ConfigWhatsAppDto> desconexao = LoadingDialog::inProgress(
             this, QStringLiteral("Desconectando..."), [c](LoadingDialogController& dialogo) { return c->desconectar(dialogo); });
@@ -217,6 +241,7 @@ QCoro::Task<> ConfigWhatsAppPage::desconectar() {
         if (self) ErrorDialog::show(this, std::current_exception());
         co_return;
     }
+    if (!c->habilitadoNoCatalogo()) co_return;
     // A new QR code for the new user, without waiting: its failure shows as the error state.
     try {
         QCoro::Task<> tentativa = c->gerarQrCode();

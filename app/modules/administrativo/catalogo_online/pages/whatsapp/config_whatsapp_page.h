@@ -16,6 +16,8 @@ class WhatsAppQrCodeBox;
 // "WhatsApp": the catalogue's WhatsApp notifications switched on or off, the state of the
 // store's link to the gateway and, while on, the steps and the QR code to link the phone, or
 // "DESCONECTAR" once linked. Saved with the app bar's check; leaving after using the switch asks.
+// After a failed load it offers nothing; with a stored token this computer cannot read, only
+// "CONECTAR NOVAMENTE".
 class ConfigWhatsAppPage : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ private:
     QCoro::Task<> conectarAoCarregar();
     QCoro::Task<> atualizar();
     QCoro::Task<> desconectar();
+    // A new gateway user for the store under a new token, the old one removed, then a new QR
+    // code while notifications are on: after "DESCONECTAR", or to reconnect a store whose
+    // stored token cannot be read.
+    QCoro::Task<> trocarUsuario();
 
     std::shared_ptr<ConfigWhatsAppController> controller_;
     ScaffoldForm* scaffold_;
@@ -48,4 +54,5 @@ private:
     QBoxLayout* disposicao_;
     WhatsAppQrCodeBox* qrCode_;
     QPushButton* desconectar_;
+    QPushButton* reconectar_;
 };

@@ -12,9 +12,11 @@
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/router/injector.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_database_test.h"
+#include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/barcode_reader.h"
 #include "testing/scoped_environment_variable.h"
@@ -90,6 +92,28 @@ protected:
         const qsizetype antes = gateway.requestsTo(QStringLiteral("session/qr")).size();
         relogio.advance(ConfigWhatsAppService::kIntervaloPollingMs);
         ASSERT_TRUE(ScreenTest::waitFor([&] { return gateway.requestsTo(QStringLiteral("session/qr")).size() > antes; }));
+        ScreenTest::settle();
+    }
+
+    static ConfigWhatsAppService servico() {
+        return ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr,
+                                     WhatsAppApi([] { return QString::fromLatin1(WhatsAppGatewayServer::kNomeAplicacao); }, 3000));
+    }
+    // Opens the page, whose load shows an error: its message, once answered.
+    QString abrirComErro() {
+        auto mensagem = std::make_shared<QString>();
+        ScreenTest::whenShown(QStringLiteral("dialog error"), [mensagem](QWidget*) {
+            *mensagem = ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text();
+            ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+        });
+        Modular::instance().pushNamed(QStringLiteral("/configuracoes/catalogo_online_menu_digital/config_whatsapp_route/"));
+        EXPECT_TRUE(ScreenTest::waitFor([mensagem] { return !mensagem->isEmpty(); }));
+        ScreenTest::settle();
+        return *mensagem;
+    }
+    void fechar() {
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("ConfigWhatsAppPage")) == nullptr; }));
         ScreenTest::settle();
     }
 
@@ -179,6 +203,121 @@ TEST_F(ConfigWhatsAppPageTest, DisconnectingReplacesTheTokenAndUserAndShowsTheNe
     ScreenTest::settle();
     EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_apos_desconectar")),
               QStringList{WhatsAppGatewayServer::textoDoQrCode(guardado->token, 2)});
+}
+
+// A load that fails (the stored record cannot be read, or the gateway refuses to register the
+// store's user) shows its error and leaves a page that can write nothing over what is stored:
+// the switch is shut, no attempt starts, the page says what happened, and leaving asks nothing.
+TEST_F(ConfigWhatsAppPageTest, AFailedLoadShowsItsErrorAndOffersNothingThatWritesOverTheStoredRecord) {
+    ConfigWhatsAppDto guardado;
+    guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
+    guardado.habilitadoNoCatalogo = true;
+    guardado.token = QStringLiteral("tok-guardado");
+    guardado.nome = QStringLiteral("Mercado Exemplo");
+    guardado.externalId = QStringLiteral("U-7");
+    servico().saveOrUpdate(guardado);
+    const auto sql = [](const char* texto) { SQFLiteHelper().getDb()->execute(QString::fromLatin1(texto)); };
+    const struct {
+        const char* nome;
+        std::function<void()> quebrar;
+        std::function<void()> consertar;
+    } casos[] = {
+        {"the stored record cannot be read", [&] { sql("ALTER TABLE config_whatsapp RENAME TO config_whatsapp_fora"); },
+         [&] { sql("ALTER TABLE config_whatsapp_fora RENAME TO config_whatsapp"); }},
+        {"the gateway refuses the store's user",
+         [this] {
+             gateway.scriptOnce("POST", QStringLiteral("admin/users"), {WhatsAppGatewayServer::erro(500, QStringLiteral("falha"))});
+         },
+         [] {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.quebrar();
+        EXPECT_FALSE(abrirComErro().isEmpty());
+        auto* page = ScreenTest::find<ConfigWhatsAppPage>(QStringLiteral("ConfigWhatsAppPage"));
+        ASSERT_NE(page, nullptr);
+        ScreenTest::saveScreenshot(QStringLiteral("config_whatsapp_falha_ao_carregar"));
+        EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp indisponível"));
+        EXPECT_EQ(textoDe(QStringLiteral("Texto status WhatsApp")),
+                  QStringLiteral("Não foi possível carregar as configurações do WhatsApp. Feche esta página e tente novamente."));
+        auto* habilitar = ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"));
+        ASSERT_NE(habilitar, nullptr);
+        EXPECT_FALSE(habilitar->isEnabled());
+        page->controller().toggleHabilitado();
+        ScreenTest::settle();
+        EXPECT_FALSE(page->controller().habilitadoNoCatalogo());
+        EXPECT_FALSE(visivel(QStringLiteral("QR Code WhatsApp")));
+        EXPECT_FALSE(visivel(QStringLiteral("DESCONECTAR")));
+        EXPECT_TRUE(gateway.requestsTo(QStringLiteral("session/connect")).isEmpty());
+        EXPECT_FALSE(page->controller().formChanged());
+        fechar();
+        caso.consertar();
+        const std::optional<ConfigWhatsAppDto> depois = servico().get();
+        ASSERT_TRUE(depois);
+        EXPECT_EQ(depois->token, QStringLiteral("tok-guardado"));
+        EXPECT_EQ(depois->externalId, QStringLiteral("U-7"));
+        EXPECT_TRUE(depois->habilitadoNoCatalogo);
+    }
+    EXPECT_EQ(gateway.requestsTo(QStringLiteral("admin/users")).size(), 1) << "only the refused registration";
+}
+
+// A stored token this installation cannot open (a database restored on another computer) is not
+// replaced behind the user's back: every visit says so and registers nobody, nothing can be
+// switched or saved over it, and only "CONECTAR NOVAMENTE" gives the store a new gateway user
+// (the old one removed), stores it, and shows the new user's QR code.
+TEST_F(ConfigWhatsAppPageTest, AnUnreadableStoredTokenWaitsForTheUserToReconnect) {
+    ConfigWhatsAppDto guardado;
+    guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
+    guardado.habilitadoNoCatalogo = true;
+    guardado.token = QStringLiteral("tok-de-outro-computador");
+    guardado.nome = QStringLiteral("Mercado Exemplo");
+    guardado.externalId = servico().autenticarUsuario(guardado);
+    ASSERT_EQ(guardado.externalId, QStringLiteral("U-1"));
+    servico().saveOrUpdate(guardado);
+    // Sealed with a key this installation does not hold.
+    SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE config_whatsapp SET token = 'selado:c2VsYWRvLWxhLWZvcmE='"));
+
+    for (int visita = 1; visita <= 2; ++visita) {
+        SCOPED_TRACE(visita);
+        ConfigWhatsAppPage* page = abrir();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->controller().tokenIlegivel());
+        EXPECT_EQ(textoDe(QStringLiteral("Titulo status WhatsApp")), QStringLiteral("WhatsApp desconectado"));
+        EXPECT_EQ(textoDe(QStringLiteral("Texto status WhatsApp")),
+                  QStringLiteral("A conexão guardada não pôde ser lida neste computador. Conecte o WhatsApp novamente."));
+        EXPECT_TRUE(visivel(QStringLiteral("CONECTAR NOVAMENTE")));
+        EXPECT_FALSE(visivel(QStringLiteral("QR Code WhatsApp")));
+        EXPECT_FALSE(ScreenTest::find<QCheckBox>(QStringLiteral("Habilitar"))->isEnabled());
+        EXPECT_THROW(page->controller().save(), AppException);
+        if (visita == 1) ScreenTest::saveScreenshot(QStringLiteral("config_whatsapp_token_ilegivel"));
+        QWidget* status = ScreenTest::find(QStringLiteral("Status WhatsApp"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "the status box is not squeezed";
+        EXPECT_EQ(gateway.requestsTo(QStringLiteral("admin/users")).size(), 1) << "nobody registered behind the user's back";
+        EXPECT_TRUE(gateway.requestsTo(QStringLiteral("session/connect")).isEmpty());
+        if (visita == 1) fechar();
+    }
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("CONECTAR NOVAMENTE")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        return gateway.requestsTo(QStringLiteral("session/connect")).size() == 1 && relogio.pending() > 0;
+    }));
+    const std::optional<ConfigWhatsAppDto> novo = servico().get();
+    ASSERT_TRUE(novo);
+    EXPECT_FALSE(novo->token.isEmpty());
+    EXPECT_NE(novo->token, guardado.token);
+    EXPECT_EQ(novo->externalId, QStringLiteral("U-2"));
+    EXPECT_TRUE(novo->habilitadoNoCatalogo);
+    EXPECT_EQ(gateway.tokens(), QStringList{novo->token}) << "the old user is gone, the new one registered";
+    auto* page = ScreenTest::find<ConfigWhatsAppPage>(QStringLiteral("ConfigWhatsAppPage"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->controller().tokenIlegivel());
+    EXPECT_FALSE(visivel(QStringLiteral("CONECTAR NOVAMENTE")));
+    relogio.advance(ConfigWhatsAppService::kEsperaAntesDoQrCodeMs);
+    ASSERT_TRUE(ScreenTest::waitFor([page] { return page->controller().qrCode().has_value(); }));
+    ScreenTest::settle();
+    EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_reconectado")),
+              QStringList{WhatsAppGatewayServer::textoDoQrCode(novo->token, 1)});
 }
 
 // The gateway losing the session blurs the QR code under "Atualizar", which tries again; and

@@ -262,8 +262,12 @@ QCoro::Task<> DeliveryListagemPage::abrirPaginaDoPedido() {
         co_await Modular::instance().pushNamed(route().module(QStringLiteral("delivery")).page(QStringLiteral("visualizar")).to(),
                                                argumentos);
     } catch (...) {
-        // A refused or failed push opened nothing: the next tap must still open the page.
-        if (self) paginaDoPedidoAberta_ = false;
+        // A refused or failed push opened nothing: the next tap must still open the page, and
+        // no order stays open unseen for the turn to portrait's late look to open after all.
+        if (self) {
+            paginaDoPedidoAberta_ = false;
+            d_.pedido->setPedido(nullptr);
+        }
         throw;
     }
     if (!self) co_return;

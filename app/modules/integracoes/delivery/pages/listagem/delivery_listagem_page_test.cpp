@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/modules/cidade/cidade_export_module.h"
@@ -44,6 +45,8 @@ struct Quadro {
     std::shared_ptr<DeliveryService> deliveryService = std::make_shared<DeliveryService>([] { return false; }, nullptr);
     std::shared_ptr<IntegracoesPedidoErrorController> pedidosComErro = std::make_shared<IntegracoesPedidoErrorController>(
         std::make_shared<IntegracoesPedidoErrorService>(), nullptr, nullptr, nullptr);
+    // How many of the next order pages fail to build.
+    std::shared_ptr<int> falhasDaPagina = std::make_shared<int>(0);
 };
 
 // The board's two pages as the delivery module routes them, over the given controllers.
@@ -62,6 +65,10 @@ public:
                                                                         .pedidosComErro = q.pedidosComErro});
                                    }),
                 ModuleRoute::child(QStringLiteral("/visualizar"), [q](Injector&, const RouteArgs& args) {
+                    if (*q.falhasDaPagina > 0) {
+                        --*q.falhasDaPagina;
+                        throw AppException(QStringLiteral("Falha ao abrir o pedido."));
+                    }
                     return new DeliveryPedidoPage({q.pedido, q.controller, q.tick, q.deliveryService},
                                                   args.data.value(QStringLiteral("pedido")).value<std::shared_ptr<VendaStore>>());
                 })};
@@ -269,6 +276,42 @@ TEST_F(DeliveryListagemPageTest, UprightACardOpensTheOrderPageAndBackFromItNoOrd
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(idAberto(), QString());
     EXPECT_EQ(window->currentPageName(), QStringLiteral("/delivery/")) << "back on the board, the order's page stays closed";
+}
+
+// A page that fails to open is told and leaves no order open, neither for the next tap, which
+// opens the order tapped, nor for the turn to portrait's late look.
+TEST_F(DeliveryListagemPageTest, UprightAPageThatFailedToOpenLetsTheNextOrderOpenItsPage) {
+    salvar(QStringLiteral("a"), EnumDeliveryPedidoStatus::aberto, 1);
+    salvar(QStringLiteral("b"), EnumDeliveryPedidoStatus::emPreparo, 2);
+    *quadro.falhasDaPagina = 1;
+    abrir(kRetrato);
+    ASSERT_TRUE(carregado());
+    auto* lista = ScreenTest::find<ListaPedidosDelivery>(QStringLiteral("scroll pedidos"));
+    ASSERT_NE(lista, nullptr);
+    const auto linha = [lista](const char* id) {
+        const QModelIndexList achadas =
+            lista->model()->match(lista->model()->index(0, 0), Qt::DisplayRole, QString::fromLatin1(id), 1, Qt::MatchExactly);
+        return achadas.isEmpty() ? QModelIndex() : achadas.first();
+    };
+    ASSERT_TRUE(linha("a").isValid() && linha("b").isValid());
+
+    ScreenTest::clickRow(lista, linha("a"));
+    QWidget* erro = ScreenTest::shownWhen(QStringLiteral("ErrorDialog"));
+    ASSERT_NE(erro, nullptr) << "the failure is told";
+    QStringList textos;
+    for (const QLabel* rotulo : erro->findChildren<QLabel*>()) textos << rotulo->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Falha ao abrir o pedido."))) << textos.join(" | ").toStdString();
+    ScreenTest::click(ScreenTest::find(QStringLiteral("BtnOkErrorDialog")));
+    ASSERT_TRUE(ScreenTest::settle()) << "nothing is left running or open";
+    EXPECT_EQ(window->currentPageName(), QStringLiteral("/delivery/"));
+    EXPECT_EQ(idAberto(), QString()) << "the order that failed to open is not held open";
+
+    ScreenTest::clickRow(lista, linha("b"));
+    ASSERT_TRUE(naPagina("/delivery/visualizar"));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(idAberto(), QStringLiteral("b"));
+    EXPECT_EQ(window->pageCount(), 3) << "one order page, over the board";
+    EXPECT_EQ(*quadro.falhasDaPagina, 0);
 }
 
 TEST_F(DeliveryListagemPageTest, TurningUprightWithAnOrderOpenMovesItToItsOwnPage) {

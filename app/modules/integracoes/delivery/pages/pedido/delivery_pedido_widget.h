@@ -60,6 +60,7 @@ private:
     // The driver search; a different driver chosen is saved under "Atualizando entregador...",
     // and a failure puts the previous one back.
     QCoro::Task<> trocarEntregador();
+    QCoro::Task<> escolherEntregador();
     // "VER LOCALIZAÇÃO": the map of the delivery; without a maps key, the notice, and the
     // board reads the driver-app settings again.
     QCoro::Task<> verLocalizacao();

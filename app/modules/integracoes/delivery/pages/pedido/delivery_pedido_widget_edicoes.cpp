@@ -9,6 +9,7 @@
 #include "app/modules/integracoes/delivery/pages/pedido/delivery_pedido_widget.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
+#include "app/modules/rovix/stores/rovix_store.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
@@ -32,7 +33,15 @@ QCoro::Task<> DeliveryPedidoWidget::selecionarCliente() {
     }
 }
 
+// Under the board's one-action guard: a reload meanwhile (the driver app's poll) keeps the order
+// being changed on screen, so the driver chosen lands on the order that is saved.
 QCoro::Task<> DeliveryPedidoWidget::trocarEntregador() {
+    // The guard starts the flow at once, while this view is surely there.
+    QCoro::Task<> guardada = controller_->executingAction([this] { return escolherEntregador(); });
+    co_await std::move(guardada);
+}
+
+QCoro::Task<> DeliveryPedidoWidget::escolherEntregador() {
     QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<VendaStore> pedido = pedido_->pedido();
     if (!pedido) co_return;

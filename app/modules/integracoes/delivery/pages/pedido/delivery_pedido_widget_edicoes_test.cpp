@@ -108,6 +108,30 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ChoosingADifferentDriverSavesItAndTheSam
     EXPECT_EQ(vendas->getById(p->base().id)->versao, versao) << "the same driver: nothing saved";
 }
 
+// The board reloading while the driver list is open (the driver app's poll every 30 s) keeps the
+// order being changed on screen: the driver chosen is the one saved, and the view shows what was
+// saved. A reload once the change is done shows the copy it read.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeavesTheChangeToTheOrderShown) {
+    const std::shared_ptr<VendaStore> p = pedido(S::prontoParaEntregar, QString(), T::entregaNoEndereco);
+    mostrar(p);
+    telas.entregador = caio();
+    telas.enquantoBuscaEntregador = [this] { return controller->load(); };
+    ScreenTest::click(botao(QStringLiteral("btn entregador")));
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(pedidoController->pedido(), p) << "the order being changed stays on screen";
+    const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+    ASSERT_TRUE(gravada->entregador.has_value()) << "the driver chosen was saved";
+    EXPECT_EQ(gravada->entregador->base->id, QStringLiteral("e-caio"));
+    ASSERT_TRUE(p->entregador());
+    EXPECT_EQ(p->entregador()->nome(), QStringLiteral("Caio"));
+
+    telas.enquantoBuscaEntregador = nullptr;
+    ScreenTest::await(controller->load());
+    ASSERT_TRUE(pedidoController->pedido());
+    EXPECT_NE(pedidoController->pedido(), p) << "with no action running, the copy read is shown";
+    EXPECT_EQ(pedidoController->pedido()->base().id, p->base().id);
+}
+
 // "VER LOCALIZAÇÃO" only for a delivery the app's driver accepted; it opens the map with the
 // driver's link and the customer's address, or, without a maps key, the notice.
 TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithTheDriversLink) {

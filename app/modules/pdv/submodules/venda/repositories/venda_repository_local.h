@@ -100,6 +100,10 @@ public:
     // The delivery status with its time, the driver and the driver-app fields (the app's order
     // id and its own delivery status), and the version.
     void updateStatusPedidoDelivery(const VendaDto& venda) const;
+    // Only the driver and the driver-app fields (the app's order id and its own delivery
+    // status); the version and the time of the last change stay, as nothing else of the sale
+    // changed.
+    void updatePedidoAppEntregador(const VendaDto& venda) const;
     // The marketplace order's sale, deleted or not, with every child: the live one when an order
     // was imported again after its deletion, else the one deleted last.
     std::optional<VendaDto> getByIdIFood(const QString& idIFood) const;
@@ -170,6 +174,9 @@ protected:
 private:
     void validar(const VendaDto& venda, bool validacaoTolerante) const;
     void lerOrdensPagamento(QList<VendaDeliveryListaDto>& lista) const;
+    // The given columns of the sale's row as `venda` maps them, and the extra values; throws
+    // "Nenhum registro atualizado." when the row is not there.
+    void atualizarColunas(const VendaDto& venda, std::initializer_list<const char*> colunas, ColumnMap extras) const;
 
     std::function<int()> diasEmContingencia_;
     std::shared_ptr<const VendaItemDevolvidoRepositoryLocal> devolvidos_;

@@ -125,14 +125,26 @@ void VendaRepositoryLocal::updateStatusPedidoDelivery(const VendaDto& venda) con
     const VendaDelivery* d = venda.delivery ? &*venda.delivery : nullptr;
     if (d && d->status == EnumDeliveryPedidoStatus::finalizado && venda.dataHoraFinalizada.isNull())
         throw AppException(QStringLiteral("É necessário finalizar a venda antes de finalizar o pedido delivery."));
+    atualizarColunas(venda,
+                     {"delivery_status", "versao", "delivery_status_data_hora", "delivery_forma_pagamento_entrega",
+                      "id_entregador", "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador",
+                      "rovix_habilitado", "id_pedido_app_entregador", "delivery_status_entrega_rovix",
+                      "link_localizacao_entregador"},
+                     {{QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now())}});
+}
+
+void VendaRepositoryLocal::updatePedidoAppEntregador(const VendaDto& venda) const {
+    atualizarColunas(venda,
+                     {"id_entregador", "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador",
+                      "rovix_habilitado", "id_pedido_app_entregador", "delivery_status_entrega_rovix"},
+                     {});
+}
+
+void VendaRepositoryLocal::atualizarColunas(const VendaDto& venda, std::initializer_list<const char*> colunas,
+                                            ColumnMap extras) const {
     const ColumnMap completo = toMap(venda);
-    ColumnMap valores;
-    for (const char* coluna :
-         {"delivery_status", "versao", "delivery_status_data_hora", "delivery_forma_pagamento_entrega", "id_entregador",
-          "nome_entregador", "cpf_cnpj_entregador", "fone_entregador", "id_vinculacao_entregador", "rovix_habilitado",
-          "id_pedido_app_entregador", "delivery_status_entrega_rovix", "link_localizacao_entregador"})
-        valores.insert(QLatin1String(coluna), completo.value(QLatin1String(coluna)));
-    valores.insert(QStringLiteral("data_hora_ultima_alteracao"), BaseDtoTime::toColumn(BaseDtoTime::now()));
+    ColumnMap valores = std::move(extras);
+    for (const char* coluna : colunas) valores.insert(QLatin1String(coluna), completo.value(QLatin1String(coluna)));
     const QString id = venda.base ? venda.base->id : QString();
     const int alteradas = translating(Operacao::Update, id, [&] {
         return database()->update(getTableName(), valores, QStringLiteral("id_venda = ?"), {id});

@@ -46,6 +46,11 @@ public:
     virtual void updateStatusPedidoDelivery(VendaDto& venda) = 0;
     // The driver-app changes: the whole sale written again.
     virtual void updatePedidoRovix(VendaDto& venda) = 0;
+    // The driver and the driver-app fields alone (the app's order id and its own status), on this
+    // device only: no version raised, nothing pushed. What the app holds at this moment and for
+    // whom, kept on the row when the save that carries it to the centralised base fails or before
+    // a later step may; the next delivery save pushes it with the rest.
+    virtual void updatePedidoAppEntregadorLocal(const VendaDto& venda) = 0;
     virtual QList<VendaDto> pedidoFinalizadoRovix() const = 0;
     // One payment order of the sale cancelled or finished at the POS.
     virtual void atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrdemPagamentoDto& ordem) = 0;

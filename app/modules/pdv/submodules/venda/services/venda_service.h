@@ -73,6 +73,7 @@ public:
 
     void updateStatusPedidoDelivery(VendaDto& venda) override;
     void updatePedidoRovix(VendaDto& venda) override;
+    void updatePedidoAppEntregadorLocal(const VendaDto& venda) override { repository().updatePedidoAppEntregador(venda); }
     QList<VendaDto> pedidoFinalizadoRovix() const override { return repository().pedidoFinalizadoRovix(); }
     void atualizarVendaOrdemPagamento(VendaDto& venda, const VendaOrdemPagamentoDto& ordem) override;
     void atualizarStatusPedidoCatalogoOnline(const VendaDto& venda) override;

@@ -22,8 +22,9 @@ void ProdutoSelecionarController::setIsLoading(bool loading) {
 
 ProdutoSelecionarController::Oferta ProdutoSelecionarController::ofertar(const ProdutoService& service,
                                                                      bool incluirProdutosCompostos,
-                                                                     const QList<ProdutoDto>& produtosIgnorados) {
-    QSet<QString> ignorados;
+                                                                     const QList<ProdutoDto>& produtosIgnorados,
+                                                                     QSet<QString> idsIgnorados) {
+    QSet<QString> ignorados = std::move(idsIgnorados);
     for (const ProdutoDto& produto : produtosIgnorados) {
         if (produto.base) ignorados.insert(produto.base->id);
     }
@@ -71,8 +72,8 @@ QCoro::Task<> ProdutoSelecionarController::load(ProdutosSelecionar produtosSelec
     auto oferta = std::make_shared<Oferta>();
     // Named before it is awaited: GCC 12 destroys the captures of a lambda written inside the
     // awaited call twice.
-    auto ler = [oferta, service = service_, incluir = incluirProdutosCompostos, ignorados = produtosIgnorados] {
-        *oferta = ofertar(*service, incluir, ignorados);
+    auto ler = [oferta, service = service_, incluir = incluirProdutosCompostos, ignorados = produtosIgnorados,
+                ids = idsIgnorados] { *oferta = ofertar(*service, incluir, ignorados, ids);
     };
     const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     // The page may have closed, and released this controller, while the products were read.

@@ -24,6 +24,7 @@ public:
 
     bool incluirProdutosCompostos = false;
     QList<ProdutoDto> produtosIgnorados;
+    QSet<QString> idsIgnorados;
     // The rows whose product answers true open ticked too.
     std::function<bool(const ProdutoDto&)> marcadoPorProduto;
 
@@ -66,7 +67,7 @@ public:
         SearchIndex indice;
     };
     static Oferta ofertar(const ProdutoService& service, bool incluirProdutosCompostos,
-                          const QList<ProdutoDto>& produtosIgnorados);
+                          const QList<ProdutoDto>& produtosIgnorados, QSet<QString> idsIgnorados = {});
     // Makes the rows of an offer and ticks the chosen ones.
     void aplicar(Oferta oferta, const ProdutosSelecionar& produtosSelecionados);
 

@@ -165,6 +165,7 @@ ProdutoSelecionarPage::ProdutoSelecionarPage(std::shared_ptr<ProdutoSelecionarCo
 
     connect(controller_.get(), &ProdutoSelecionarController::changed, this, &ProdutoSelecionarPage::mostrar);
     controller_->produtosIgnorados = dto_.produtosIgnorados.value_or(QList<ProdutoDto>());
+    controller_->idsIgnorados = dto_.idsIgnorados;
     controller_->incluirProdutosCompostos = dto_.incluirProdutosCompostos;
     controller_->marcadoPorProduto = dto_.marcadoPorProduto;
     mostrar();

@@ -64,6 +64,14 @@ TEST_F(SelecionarTest, OffersNormalProductsNotLeftOutInOrderAndSkipsAPreTickThat
     ScreenTest::await(comCompostos.load({linha(pizza)}));
     EXPECT_EQ(comCompostos.produtos().size(), 6);
     EXPECT_EQ(marcadas(comCompostos.produtos()), QStringList{"PIZZA Calabresa (inicial)"});
+
+    // Ids left out count as the products left out do, both together.
+    ProdutoSelecionarController porIds{service};
+    porIds.produtosIgnorados = {cafe};
+    porIds.idsIgnorados = {agua.base->id};
+    ScreenTest::await(porIds.load({linha(agua)}));
+    EXPECT_EQ(nomes(porIds.produtos()), (QStringList{"abacaxi Pérola", "Açúcar Refinado", "banana prata"}));
+    EXPECT_TRUE(marcadas(porIds.produtos()).isEmpty());
 }
 
 TEST_F(SelecionarTest, TheSearchNarrowsTheShownRowsOnlyAndSelectingAllTicksJustThose) {

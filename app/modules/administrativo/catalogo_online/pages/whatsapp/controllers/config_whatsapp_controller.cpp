@@ -21,16 +21,20 @@ ConfigWhatsAppController::~ConfigWhatsAppController() { dispose(); }
 void ConfigWhatsAppController::load() {
     const std::optional<ConfigWhatsAppDto> guardado = service_->get();
     ConfigWhatsAppDto config = guardado ? *guardado : config_->toDto();
-    // A token that did not open on this installation reads as none: the store links its phone
-    // again under a new one.
-    if (config.token.isEmpty()) config.token = Uuid::v1();
     config.nome = nomeEmpresa_;
-    autenticarUsuario(config);
-    carregado_ = config;
+    // A stored token that did not open on this installation reads as none. A user registered
+    // under a new token here would not be the one the row names, and every visit would register
+    // another: the page says so and waits for the user to reconnect.
+    tokenIlegivelLido_ = guardado && config.token.isEmpty();
+    if (!tokenIlegivelLido_) autenticarUsuario(config);
+    lido_ = config;
 }
 
 void ConfigWhatsAppController::aplicarCarregado() {
-    if (carregado_) setConfig(*std::exchange(carregado_, std::nullopt));
+    if (!lido_) return;
+    carregado_ = true;
+    tokenIlegivel_ = tokenIlegivelLido_;
+    setConfig(*std::exchange(lido_, std::nullopt));
 }
 
 void ConfigWhatsAppController::autenticarUsuario(ConfigWhatsAppDto& config) {
@@ -41,6 +45,7 @@ void ConfigWhatsAppController::autenticarUsuario(ConfigWhatsAppDto& config) {
 }
 
 void ConfigWhatsAppController::save() {
+    if (tokenIlegivel_) throw AppException(QStringLiteral("Conecte o WhatsApp novamente antes de salvar."));
     if (config_->habilitadoNoCatalogo() && !conectado())
         throw AppException(QStringLiteral("Conecte seu WhatsApp antes de salvar."));
     service_->saveOrUpdate(config_->toDto());
@@ -49,6 +54,8 @@ void ConfigWhatsAppController::save() {
 void ConfigWhatsAppController::afterSave() { Navigator::instance().popRoute(); }
 
 QCoro::Task<> ConfigWhatsAppController::gerarQrCode() {
+    // No token to attempt with until the user reconnects.
+    if (tokenIlegivel_) co_return;
     QPointer<ConfigWhatsAppController> self(this);
     setStatus(WhatsAppStatusConexaoEnum::desconectado);
     setQrCode(std::nullopt);
@@ -83,6 +90,7 @@ QCoro::Task<> ConfigWhatsAppController::gerarQrCode() {
 }
 
 void ConfigWhatsAppController::toggleHabilitado() {
+    if (!carregado_ || tokenIlegivel_) return;
     config_->setHabilitado(!config_->habilitadoNoCatalogo());
     setFormChanged(true);
     if (!config_->habilitadoNoCatalogo()) return;
@@ -111,6 +119,7 @@ ConfigWhatsAppDto ConfigWhatsAppController::desconectar(LoadingDialogController&
 }
 
 void ConfigWhatsAppController::aplicarDesconexao(const ConfigWhatsAppDto& config) {
+    tokenIlegivel_ = false;
     setConfig(config);
     setQrCode(std::nullopt);
     setStatus(WhatsAppStatusConexaoEnum::desconectado);

@@ -33,15 +33,23 @@ public:
     bool erro() const {
         return status_ == WhatsAppStatusConexaoEnum::erro || status_ == WhatsAppStatusConexaoEnum::noSession;
     }
+    // The page shows what `load` read: false until then, and for the whole visit after a load
+    // that failed, when nothing on the page may write over the stored record.
+    bool carregado() const { return carregado_; }
+    // The stored gateway token did not open on this installation (a database restored on
+    // another computer): nothing is attempted or saved until the user reconnects explicitly.
+    bool tokenIlegivel() const { return tokenIlegivel_; }
 
     // Off the user-interface thread: reads the record (or keeps the new one of the start, with
     // a new token), takes the company's name, registers the store's user on the gateway and
-    // stores a record never stored before.
+    // stores a record never stored before. A stored record whose token did not open is kept as
+    // read, and nobody is registered.
     void load() override;
     // On the user-interface thread once `load` succeeded: the page shows what it read.
     void aplicarCarregado();
     // Refuses "Conecte seu WhatsApp antes de salvar." while notifications are on without a
-    // linked phone; else stores the settings.
+    // linked phone, and "Conecte o WhatsApp novamente antes de salvar." while the stored token
+    // cannot be read; else stores the settings.
     void save() override;
     void deleteRecord() override {}
     bool canDelete() const override { return false; }
@@ -51,12 +59,14 @@ public:
     // passed on; an attempt ended by another or by the page closing ends quietly.
     QCoro::Task<> gerarQrCode();
     // Flips the notifications, marks the visit changed and, when on, starts an attempt whose
-    // failure is only logged.
+    // failure is only logged. Nothing before a load was shown, nor while the token is unreadable.
     void toggleHabilitado();
     // Off the user-interface thread under the loading dialog: removes the store's user from
     // the gateway, registers a new one under a new token and stores it; the record as stored.
+    // Also how the user reconnects a store whose stored token cannot be read.
     ConfigWhatsAppDto desconectar(LoadingDialogController& dialogo);
-    // On the user-interface thread, the disconnection's record: no QR code, disconnected.
+    // On the user-interface thread, the disconnection's record: no QR code, disconnected, the
+    // new token readable.
     void aplicarDesconexao(const ConfigWhatsAppDto& config);
 
     void dispose();
@@ -74,8 +84,11 @@ private:
     std::shared_ptr<IConfigWhatsAppService> service_;
     QString nomeEmpresa_;
     WhatsappConfigStore* config_;
-    // What `load` read and registered, until the page shows it.
-    std::optional<ConfigWhatsAppDto> carregado_;
+    // What `load` read and registered, until the page shows it, and whether its token was unreadable.
+    std::optional<ConfigWhatsAppDto> lido_;
+    bool tokenIlegivelLido_ = false;
+    bool carregado_ = false;
+    bool tokenIlegivel_ = false;
     std::optional<QByteArray> qrCode_;
     WhatsAppStatusConexaoEnum status_ = WhatsAppStatusConexaoEnum::desconectado;
     bool disposed_ = false;
