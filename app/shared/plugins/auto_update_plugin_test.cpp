@@ -188,8 +188,8 @@ TEST_F(AutoUpdatePluginTest, TheDoublesUpdateTellsVersionsApartAndEachEndOfTheDo
     }
 }
 
-// A new database keeps the built-in release notes' version as its minimum, which may stand
-// above the running one; the double's up-to-date answer must be learnt over it.
+// The double's up-to-date answer is one the adapter accepts whole: its minimum is learnt over
+// a higher one kept from before.
 TEST_F(AutoUpdatePluginTest, TheDoublesUpToDateAnswerReplacesAHigherStoredMinimum) {
     api.serveLatestVersion(QStringLiteral("1.5.0"));
     settings = QStringLiteral("20.4.0");

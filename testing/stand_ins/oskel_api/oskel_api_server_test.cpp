@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <nlohmann/json.hpp>
 
 #include "pkg_utils/http/http_client.h"
@@ -148,7 +150,11 @@ TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
     EXPECT_TRUE(answer.contains("windows_app_name") && answer["windows_app_name"].is_string());
     HttpRequest installer;
     installer.url = QString::fromStdString(answer["windows_path_download"].get<std::string>());
-    EXPECT_EQ(HttpClient::send(installer).status, 200);
+    const HttpResponse download = HttpClient::send(installer);
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(QCryptographicHash::hash(download.body, QCryptographicHash::Sha256).toHex().toStdString(),
+              answer.value("windows_sha256", ""))
+        << "the installer is the one announced";
 }
 
 }  // namespace
