@@ -31,7 +31,9 @@
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
@@ -256,7 +258,7 @@ protected:
         window.reset();
     }
     void abrir(QSize size, bool comLogin = true) {
-        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, &versoes));
+        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, atualizacoes));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -267,6 +269,7 @@ protected:
 
     ManualClock clock;
     VersoesFixas versoes;
+    AutoUpdatePlugin* atualizacoes = &versoes;
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
 };
@@ -650,6 +653,29 @@ TEST_F(DashboardPageTest, TheMinimumVersionDialogRefusesBackAndOutsideTapsAndOnl
     EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em /tmp/oskel.exe.")) << "told as the success it is";
     EXPECT_TRUE(ScreenTest::waitFor([rota] { return Navigator::instance().topDialog() == rota; }))
         << "still only the update gets past it";
+}
+
+// A new installation whose first start cannot reach the version service knows no minimum but
+// its settings row's: that one is its own build's, so the home screen does not block it.
+TEST_F(DashboardPageTest, AFirstStartWithoutTheVersionServiceIsNotTakenForAnOutdatedOne) {
+    OskelApiStandIn api;
+    api.stop();
+    AutoUpdateEnvironment ambiente = AutoUpdatePluginLinux::defaultEnvironment();
+    ambiente.readVersaoMinima = [config = localAppControllerServices().appConfig]() -> std::optional<QString> {
+        return config->get()->versaoMinima;
+    };
+    AutoUpdatePluginLinux adaptador(ambiente);
+    atualizacoes = &adaptador;
+    app = std::make_shared<AppController>(localAppControllerServices());
+    abrir(ScreenTest::kLandscape);
+    auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina->carregando(); }));
+    EXPECT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("VersaoMinimaDialog")), nullptr);
+    EXPECT_FALSE(adaptador.hasToUpdate());
+    EXPECT_EQ(adaptador.minimumVersionNeeded(), DeviceInfoPluginBase::instance().appVersion());
+    fechar();
 }
 
 // From the second whole day in offline contingency the home screen says so half a second after
