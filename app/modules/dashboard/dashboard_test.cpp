@@ -38,6 +38,7 @@
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/windows/taps_held.h"
+#include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
@@ -721,6 +722,42 @@ TEST_F(DashboardPageTest, TheContingencyNoticeFromTheSecondDayAndItsConfirmation
 }
 
 }  // namespace
+
+namespace dashboard_manager_test {
+
+// A return from a screen opened from the home screen asks for a load twice at once (the page
+// shows again, the screen's closing reloads): the second joins the first, so everything is read
+// once and both end with its failure. A load asked after it ended reads again.
+TEST(DashboardManagerTest, ALoadAskedWhileOneRunsJoinsIt) {
+    for (const QString& falha : {QString(), QStringLiteral("nfeConfig")}) {
+        SCOPED_TRACE(falha.toStdString());
+        GravadorDashboard gravador;
+        gravador.falhar = falha;
+        AppController app;
+        DashboardManager::Controllers controllers;
+        controllers.controller = std::make_shared<DashboardController>(gravador.passosDoController());
+        DashboardManager manager(app, std::move(controllers));
+        QCoro::Task<> primeira = manager.load();
+        QCoro::Task<> segunda = manager.load();
+        const QString esperada = falha.isEmpty() ? QString() : QStringLiteral("Falhou: ") + falha;
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(primeira)); }), esperada);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(segunda)); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 1);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(manager.load()); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 2) << "a load after the end reads again";
+
+        // Once the operator has left the home screen, a load still running holds what was read
+        // before: the next one reads again, and the first still ends.
+        QCoro::Task<> antes = manager.load();
+        manager.esquecerCargaEmCurso();
+        QCoro::Task<> depois = manager.load();
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(antes)); }), esperada);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(depois)); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 4);
+    }
+}
+
+}  // namespace dashboard_manager_test
 
 namespace dashboard_aviso_armazenamento_test {
 

@@ -31,6 +31,18 @@ DashboardManager::DashboardManager(AppController& app, Controllers controllers, 
     : QObject(parent), app_(app), controllers_(std::move(controllers)) {}
 
 QCoro::Task<> DashboardManager::load() {
+    // A return from a screen opened here asks twice at once (the page shows again, and the
+    // screen's closing reloads): the second joins the first instead of reading everything again.
+    if (!emCurso_) {
+        emCurso_ = Carga{++cargas_, {}};
+        carregarTudo(*emCurso_);
+    }
+    const AsyncResult<std::exception_ptr> fim = emCurso_->fim;
+    const std::exception_ptr falha = co_await fim;
+    if (falha) std::rethrow_exception(falha);
+}
+
+QCoro::Task<> DashboardManager::carregarTudo(Carga carga) {
     QPointer<DashboardManager> self(this);
     // Not held here: the controllers go with the module, and a load of theirs still running
     // then ends at its next step.
@@ -63,11 +75,14 @@ QCoro::Task<> DashboardManager::load() {
         QCoro::Task<> aguarda = dashboard_manager::guardando(std::move(task), primeira);
         co_await std::move(aguarda);
     }
-    if (primeira) std::rethrow_exception(primeira);
+    // Over before it is told, so a load asked from a joiner's resumption starts afresh.
+    if (self && self->emCurso_ && self->emCurso_->numero == carga.numero) self->emCurso_.reset();
+    carga.fim.give(primeira);
 }
 
 QCoro::Task<> DashboardManager::toRoute(QString path, QVariantMap args) {
     QPointer<DashboardManager> self(this);
+    esquecerCargaEmCurso();
     RouteResult aberta = Modular::instance().pushNamed(path, args);
     co_await aberta;
     if (!self) co_return;

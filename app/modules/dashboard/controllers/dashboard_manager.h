@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/modules/administrativo/operadores/enums/enum_funcao_operador.h"
+#include "app/shared/extensions/async_result.h"
 
 class AppController;
 class AvisoConfigNFCePendenteController;
@@ -49,8 +52,11 @@ public:
     // The page's load and every card's and notice's, together; the digital account's and the
     // tax-data cards, whose showing depends on what the page's load reads, wait for it (the
     // tax-data card stops when it no longer shows). Every load is let to end; the first failure
-    // is then passed on.
+    // is then passed on. A load asked while one runs joins it and ends with it, with its failure.
     QCoro::Task<> load();
+    // What is read from now on may differ from what the running load has read (the operator
+    // leaves the home screen): the next load starts afresh instead of joining it.
+    void esquecerCargaEmCurso() { emCurso_.reset(); }
     // Opens `path` over the home screen and, once it closes, loads everything again. Fails when
     // the screen cannot be opened (an unknown route, a guard's refusal); a failed reload is logged.
     QCoro::Task<> toRoute(QString path, QVariantMap args = {});
@@ -60,6 +66,16 @@ public:
     bool verificarAcessoDorvakCard() const;
 
 private:
+    struct Carga {
+        quint64 numero;
+        AsyncResult<std::exception_ptr> fim;
+    };
+    // The whole load, which tells its end (the first failure, or none) through `carga.fim`.
+    QCoro::Task<> carregarTudo(Carga carga);
+
     AppController& app_;
     Controllers controllers_;
+    // The load running, which a load asked meanwhile joins.
+    std::optional<Carga> emCurso_;
+    quint64 cargas_ = 0;
 };

@@ -195,6 +195,13 @@ void DashboardPage::showEvent(QShowEvent* event) {
     if (primeira) AppTimer::singleShot(kAtrasoVerificacoesMs, this, [this] { verificacoesIniciais(); });
 }
 
+void DashboardPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Another screen stands over the home screen and may change what it shows: the load on the
+    // way back reads afresh rather than joining one begun before.
+    if (!event->spontaneous()) d_.manager->esquecerCargaEmCurso();
+}
+
 QCoro::Task<> DashboardPage::carregar(bool primeira) {
     QPointer<DashboardPage> self(this);
     std::exception_ptr falha;
