@@ -366,6 +366,15 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
             // The history stands over the dialog; its buttons are there again once it closed.
             ASSERT_TRUE(ScreenTest::waitFor([&] { return !notas || !notas->isVisible(); }));
             aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
+            // The three actions stand on one line, the cancel first.
+            const QList<QWidget*> acoes{ScreenTest::findButton("CANCELAR"), ScreenTest::find("Btn historico versoes"),
+                                        ScreenTest::find("Btn atualizar")};
+            for (QWidget* acao : acoes) ASSERT_NE(acao, nullptr);
+            const auto centro = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+            EXPECT_EQ(centro(acoes[0]).y(), centro(acoes[1]).y());
+            EXPECT_EQ(centro(acoes[1]).y(), centro(acoes[2]).y());
+            EXPECT_LT(centro(acoes[0]).x(), centro(acoes[1]).x());
+            EXPECT_LT(centro(acoes[1]).x(), centro(acoes[2]).x());
             ScreenTest::click(ScreenTest::findButton("CANCELAR"));
         });
         ScreenTest::click(ScreenTest::find("Btn historico versoes"));

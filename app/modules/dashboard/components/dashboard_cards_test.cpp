@@ -319,9 +319,11 @@ TEST_F(DorvakCardTest, ConferirOpensOnlyHttpsLinksAndTheCardFollowsTheIntegratio
 
     struct Caso {
         DorvakServer::Painel painel;
+        const char* esquema;
         const char* link;
     };
-    for (const Caso& c : {Caso{DorvakServer::Painel::linkHttp, "http://fenmar.example"}, Caso{DorvakServer::Painel::linkJavascript, "javascript"}}) {
+    for (const Caso& c : {Caso{DorvakServer::Painel::linkHttp, "http", "fenmar.example/dashboard"},
+                          Caso{DorvakServer::Painel::linkJavascript, "javascript", "alert(1)"}}) {
         SCOPED_TRACE(c.link);
         standIn->dorvak.setPainel(c.painel);
         ScreenTest::await(controller->load());
@@ -331,7 +333,8 @@ TEST_F(DorvakCardTest, ConferirOpensOnlyHttpsLinksAndTheCardFollowsTheIntegratio
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
         ASSERT_TRUE(ScreenTest::settle(3000));
         EXPECT_EQ(navegador.abertos.size(), 1) << "nothing more opened";
-        EXPECT_TRUE(log().contains(c.link)) << "the refused link is logged";
+        EXPECT_TRUE(log().contains("esquema \"" + QByteArray(c.esquema) + '"')) << "the refused link's scheme is logged";
+        EXPECT_FALSE(log().contains(c.link)) << "not the link itself, which may carry a token";
     }
 
     standIn->dorvak.setPainel(DorvakServer::Painel::linkEmBranco);

@@ -19,7 +19,8 @@ QCoro::Task<bool> AtualizacaoDisponivelDialog::show(QWidget* context, QString ve
     DefaultDialogOptions options;
     options.key = QStringLiteral("AtualizacaoDisponivelDialog");
     options.title = QStringLiteral("Atualização disponível");
-    options.forceActionsInline = true;
+    // The three actions stay side by side: the frame's forced column would stack them in a
+    // narrow card; the card widens to hold them in a row instead.
     options.actions = QList<DialogAction>{
         DialogAction::textButton(QStringLiteral("VER HISTÓRICO DE VERSÕES"), QStringLiteral("Btn historico versoes"),
                                  [page] {
