@@ -23,6 +23,10 @@
 #include "app/modules/dashboard/testdata/dashboard_service_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -206,9 +210,21 @@ class DashboardPageTest : public AppDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
-        RootModule(std::shared_ptr<AppController> app, bool comLogin, AutoUpdatePlugin* autoUpdate)
-            : app_(std::move(app)), comLogin_(comLogin), autoUpdate_(autoUpdate) {}
+        RootModule(std::shared_ptr<AppController> app, bool comLogin, AutoUpdatePlugin* autoUpdate, bool comCaixas)
+            : app_(std::move(app)), comLogin_(comLogin), autoUpdate_(autoUpdate), comCaixas_(comCaixas) {}
         std::vector<Binding> binds() const override {
+            std::vector<Binding> binds = outros();
+            // The cash registers' totals complete the cards, which the page shows only whole.
+            if (comCaixas_)
+                binds.push_back(Bind::lazySingleton<FechamentoCaixaService>(As<IFechamentoCaixaService>{}, [](Injector&) {
+                    return std::make_shared<FechamentoCaixaService>(
+                        std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                        FechamentoCaixaService::Fontes{std::make_shared<SuprimentoRepositoryLocal>(),
+                                                       std::make_shared<SangriaRepositoryLocal>(), std::make_shared<VendaRepositoryLocal>()});
+                }));
+            return binds;
+        }
+        std::vector<Binding> outros() const {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
                     Bind::lazySingleton<NfeConfigService>(
                         [](Injector&) { return std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()); }),
@@ -235,6 +251,7 @@ protected:
         std::shared_ptr<AppController> app_;
         bool comLogin_;
         AutoUpdatePlugin* autoUpdate_;
+        bool comCaixas_;
     };
 
     void SetUp() override {
@@ -259,7 +276,7 @@ protected:
         window.reset();
     }
     void abrir(QSize size, bool comLogin = true) {
-        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, atualizacoes));
+        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, atualizacoes, comCaixas));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -271,6 +288,7 @@ protected:
     ManualClock clock;
     VersoesFixas versoes;
     AutoUpdatePlugin* atualizacoes = &versoes;
+    bool comCaixas = false;
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
 };
@@ -654,6 +672,34 @@ TEST_F(DashboardPageTest, TheMinimumVersionDialogRefusesBackAndOutsideTapsAndOnl
     EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em /tmp/oskel.exe.")) << "told as the success it is";
     EXPECT_TRUE(ScreenTest::waitFor([rota] { return Navigator::instance().topDialog() == rota; }))
         << "still only the update gets past it";
+}
+
+// The cards stand in line with the sync card and the module grid under them: two to a row
+// edge to edge with the grid in a wide window, in one scrolling row from its edge in a narrow one.
+TEST_F(DashboardPageTest, TheCardsLineUpWithTheSyncCardAndTheGrid) {
+    app = std::make_shared<AppController>(localAppControllerServices());
+    comCaixas = true;
+    for (QSize size : {ScreenTest::kLandscape, QSize(768, 1366)}) {
+        SCOPED_TRACE(size.width());
+        abrir(size);
+        auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina->carregando(); }));
+        QWidget* vendas = ScreenTest::shownWhen(QStringLiteral("TotalVendasHojeCard"));
+        QWidget* caixa = ScreenTest::find(QStringLiteral("TotaisCaixaAtualCard"));
+        QWidget* grade = ScreenTest::find(QStringLiteral("GridModulos"));
+        QWidget* sincronizacao = ScreenTest::find(QStringLiteral("StatusSincronizacaoCloudCard"));
+        ASSERT_TRUE(vendas && caixa && grade && sincronizacao);
+        ASSERT_TRUE(ScreenTest::settle());
+        const auto naPagina = [pagina](QWidget* w) { return QRect(w->mapTo(pagina, QPoint(0, 0)), w->size()); };
+        EXPECT_EQ(naPagina(vendas).left(), naPagina(grade).left());
+        EXPECT_EQ(naPagina(sincronizacao).left(), naPagina(grade).left());
+        if (size.width() > 800) {
+            EXPECT_EQ(naPagina(caixa).top(), naPagina(vendas).top()) << "two to a row";
+            EXPECT_EQ(naPagina(caixa).right(), naPagina(grade).right());
+        }
+        fechar();
+    }
 }
 
 // A new installation whose first start cannot reach the version service knows no minimum but

@@ -91,7 +91,9 @@ DashboardCards::DashboardCards(Controllers controllers, AppController& app, Dash
 
     grade_ = new QWidget;
     gradeLayout_ = new QGridLayout(grade_);
-    gradeLayout_->setContentsMargins(16, 0, 16, 0);
+    // The home screen's column already stands 16 in from the window: the cards keep to its
+    // edges, in line with the pieces under them.
+    gradeLayout_->setContentsMargins(0, 0, 0, 0);
     gradeLayout_->setSpacing(12);
     gradeLayout_->setColumnStretch(0, 1);
     gradeLayout_->setColumnStretch(1, 1);
@@ -104,7 +106,7 @@ DashboardCards::DashboardCards(Controllers controllers, AppController& app, Dash
     QScroller::grabGesture(rolagem_->viewport(), QScroller::LeftMouseButtonGesture);
     auto* faixa = new QWidget;
     linha_ = new QHBoxLayout(faixa);
-    linha_->setContentsMargins(16, 0, 16, 0);
+    linha_->setContentsMargins(0, 0, 0, 0);
     linha_->setSpacing(12);
     rolagem_->setWidget(faixa);
     auto* coluna = new QVBoxLayout(this);

@@ -177,7 +177,8 @@ TEST_F(DashboardCardsTest, TwoColumnsOnlyInAWindowWiderThan800) {
         montar(QSize(largura, 600));
         EXPECT_EQ(cards->duasColunas(), duas);
         if (duas) {
-            const int esperada = (cards->width() - 32 - 12) / 2;
+            // Edge to edge of the piece: the home screen's column gives the margins.
+            const int esperada = (cards->width() - 12) / 2;
             EXPECT_NEAR(card("TotalVendasHojeCard")->width(), esperada, 1);
         } else {
             EXPECT_EQ(card("TotalVendasHojeCard")->width(), DashboardCardItem::kLargura);
