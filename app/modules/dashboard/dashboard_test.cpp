@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QToolButton>
 
@@ -713,6 +714,9 @@ TEST_F(DashboardPageTest, AFirstStartWithoutTheVersionServiceIsNotTakenForAnOutd
     };
     AutoUpdatePluginLinux adaptador(ambiente);
     atualizacoes = &adaptador;
+    // The page's flows use the adapter and the stand-in: the screen goes before they do, also
+    // when an assertion below ends the test early.
+    const auto fecharAntes = qScopeGuard([this] { fechar(); });
     app = std::make_shared<AppController>(localAppControllerServices());
     abrir(ScreenTest::kLandscape);
     auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
@@ -722,7 +726,6 @@ TEST_F(DashboardPageTest, AFirstStartWithoutTheVersionServiceIsNotTakenForAnOutd
     EXPECT_EQ(ScreenTest::find(QStringLiteral("VersaoMinimaDialog")), nullptr);
     EXPECT_FALSE(adaptador.hasToUpdate());
     EXPECT_EQ(adaptador.minimumVersionNeeded(), DeviceInfoPluginBase::instance().appVersion());
-    fechar();
 }
 
 // From the second whole day in offline contingency the home screen says so half a second after
