@@ -163,6 +163,10 @@ this machine.
   in São Paulo, 88010-400 in Florianópolis).
   STAND_IN_EMPRESA=sc before scripts/try.sh makes the company one in Florianópolis (SC) that the
   maker accredited for PAF-NFC-e: with NFC-e emission on, the counter's "Menu" shows "Menu fiscal".
+  STAND_IN_ATUALIZACAO=disponivel before scripts/try.sh publishes a newer version (the home
+  screen's bar offers "ATUALIZAÇÃO DISPONÍVEL", whose download keeps a checked installer);
+  STAND_IN_ATUALIZACAO=obrigatoria also puts the minimum version above this one ("Sistema
+  desatualizado", which only updates).
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files
   opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen
