@@ -27,8 +27,9 @@ struct EscolhaProdutosCanal {
     // The ticked rows' products (their flag set) once written, on the user-interface thread.
     std::function<void(QList<ProdutoDto>)> aplicar;
 
-    // Opens the multi-selection; ends when it closes. Nothing of it runs once `dono`, the
-    // controller `aplicar` writes to, is gone.
+    // Opens the multi-selection; ends when it closes. Once `dono`, the controller `aplicar`
+    // writes to, is gone, the choice no longer opens and `aplicar` never runs; flags the user
+    // saved are still written.
     static QCoro::Task<> abrir(std::shared_ptr<const EscolhaProdutosCanal> escolha, QPointer<QObject> dono);
     // What the multi-selection's save does with the rows it hands back.
     static QCoro::Task<> salvar(std::shared_ptr<const EscolhaProdutosCanal> escolha, QPointer<QObject> dono,

@@ -21,9 +21,10 @@ struct CanalCatalogo {
 
 // The state of a channel's settings hub ("Catálogo Online", "Menu Digital"): the working
 // configuration handed to the sub-pages, how many products the channel offers (counted, never
-// read: the product choice reads them itself) and whether the centralised base is active. The reads run on a worker; everything else lives on the
-// user-interface thread. Only the switch saves from the hub (the page's flow), through
-// `salvar` on a worker and `aplicarSalvo` back here.
+// read: the product choice reads them itself) and whether the centralised base is active. The
+// reads run on a worker; everything else lives on the user-interface thread. Only the switch
+// saves from the hub (the page's flow), through `salvar` on a worker and `aplicarSalvo` back
+// here.
 class CanalCatalogoController : public ObservableStore {
     Q_OBJECT
 public:
