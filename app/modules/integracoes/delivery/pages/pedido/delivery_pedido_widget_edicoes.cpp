@@ -15,7 +15,15 @@
 #include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/stores/endereco_store.h"
 
+// Each edit runs under the board's one-action guard: a second tap while one runs does nothing,
+// and a reload meanwhile (the driver app's poll) keeps the order being changed on screen. The
+// guard starts the flow at once, while this view is surely there.
 QCoro::Task<> DeliveryPedidoWidget::selecionarCliente() {
+    QCoro::Task<> guardada = controller_->executingAction([this] { return escolherCliente(); });
+    co_await std::move(guardada);
+}
+
+QCoro::Task<> DeliveryPedidoWidget::escolherCliente() {
     QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<DeliveryController> controller = controller_;
     try {
@@ -33,10 +41,8 @@ QCoro::Task<> DeliveryPedidoWidget::selecionarCliente() {
     }
 }
 
-// Under the board's one-action guard: a reload meanwhile (the driver app's poll) keeps the order
-// being changed on screen, so the driver chosen lands on the order that is saved.
+// The driver chosen lands on the order that is saved, whatever a reload meanwhile read.
 QCoro::Task<> DeliveryPedidoWidget::trocarEntregador() {
-    // The guard starts the flow at once, while this view is surely there.
     QCoro::Task<> guardada = controller_->executingAction([this] { return escolherEntregador(); });
     co_await std::move(guardada);
 }
@@ -67,6 +73,11 @@ QCoro::Task<> DeliveryPedidoWidget::escolherEntregador() {
 }
 
 QCoro::Task<> DeliveryPedidoWidget::verLocalizacao() {
+    QCoro::Task<> guardada = controller_->executingAction([this] { return abrirLocalizacao(); });
+    co_await std::move(guardada);
+}
+
+QCoro::Task<> DeliveryPedidoWidget::abrirLocalizacao() {
     QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<VendaStore> pedido = pedido_->pedido();
     const std::shared_ptr<DeliveryController> controller = controller_;

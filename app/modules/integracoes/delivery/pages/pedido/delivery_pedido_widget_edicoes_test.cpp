@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/modules/entregador/stores/entregador_store.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
@@ -115,7 +116,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
     const std::shared_ptr<VendaStore> p = pedido(S::prontoParaEntregar, QString(), T::entregaNoEndereco);
     mostrar(p);
     telas.entregador = caio();
-    telas.enquantoBuscaEntregador = [this] { return controller->load(); };
+    telas.enquantoAberta = [this] { return controller->load(); };
     ScreenTest::click(botao(QStringLiteral("btn entregador")));
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(pedidoController->pedido(), p) << "the order being changed stays on screen";
@@ -125,7 +126,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
     ASSERT_TRUE(p->entregador());
     EXPECT_EQ(p->entregador()->nome(), QStringLiteral("Caio"));
 
-    telas.enquantoBuscaEntregador = nullptr;
+    telas.enquantoAberta = nullptr;
     ScreenTest::await(controller->load());
     ASSERT_TRUE(pedidoController->pedido());
     EXPECT_NE(pedidoController->pedido(), p) << "with no action running, the copy read is shown";
@@ -188,6 +189,63 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, SelectingTheCustomerOfAnUnlocatedMarketp
     EXPECT_TRUE(aviso.contains(QStringLiteral("O cliente do pedido foi atualizado."))) << aviso.toStdString();
     EXPECT_EQ(vendas->getById(p->base().id)->cliente->nomeCliente, QStringLiteral("Bruna"));
     EXPECT_EQ(pedidoController->pedido()->clienteDisplay(), QStringLiteral("Bruna"));
+}
+
+// The customer search and the map run under the board's one-action guard, as the driver change
+// does: while one of them is open, a second tap on any of the three opens nothing, and once it
+// closes they open again.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, WhileTheCustomerSearchOrTheMapIsOpenNoOtherEditStarts) {
+    rovixLigado(QStringLiteral("chave-mapas"));
+    ScreenTest::await(controller->buscarRovix());
+    struct Caso {
+        const char* nome;
+        std::function<std::shared_ptr<VendaStore>()> pedido;
+        QString botao;
+        // The customer's change ends with its notice.
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"cliente", [this] { return pedido(S::aberto, QStringLiteral("o-1")); }, QStringLiteral("btn selecionar cliente"), true},
+        {"mapa", [this] { return aceitoPelaAna(); }, QStringLiteral("btn ver localizacao"), false},
+    };
+    ClienteDto bruna;
+    bruna.base = BaseDtoFields();
+    bruna.nome = QStringLiteral("Bruna");
+    telas.cliente = bruna;
+    const auto tocar = [this](const Caso& caso) {
+        if (caso.avisa) ScreenTest::whenShown(QStringLiteral("btn ok success"), [](QWidget* ok) { ScreenTest::click(ok); });
+        ScreenTest::click(botao(caso.botao));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::shared_ptr<VendaStore> p = caso.pedido();
+        ScreenTest::await(controller->load());
+        mostrar(p);
+        ASSERT_NE(botao(caso.botao), nullptr);
+        const auto aberturas = [this] { return telas.buscasCliente + telas.mapas.size() + telas.buscasEntregador.size(); };
+        const qsizetype antes = aberturas();
+        bool ocupado = false;
+        bool tocado = false;
+        telas.enquantoAberta = [&]() -> QCoro::Task<> {
+            // Only the first page taps again: a second one that opens would tap on for ever.
+            if (std::exchange(tocado, true)) co_return;
+            ocupado = controller->isExecutingAction();
+            for (const QString& chave : {caso.botao, QStringLiteral("btn entregador")})
+                if (QPushButton* b = botao(chave); b && b->isEnabled()) ScreenTest::click(b);
+            co_return;
+        };
+        tocar(caso);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(ocupado) << "the page opened under the guard";
+        EXPECT_EQ(aberturas(), antes + 1) << "a second tap opened nothing";
+        EXPECT_FALSE(controller->isExecutingAction());
+
+        telas.enquantoAberta = nullptr;
+        ASSERT_NE(botao(caso.botao), nullptr);
+        tocar(caso);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(aberturas(), antes + 2) << "free again once it closed";
+    }
 }
 
 }  // namespace delivery_pedido_widget_edicoes_test
