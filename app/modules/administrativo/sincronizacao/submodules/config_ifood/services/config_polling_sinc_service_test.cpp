@@ -195,7 +195,7 @@ TEST_F(ConfigPollingSincTest, DriverAppSettingsMoveItsPollerWhichStartsOnlyForAL
 }
 
 // Drivers downloaded from the feed move the driver-app poller as a local change of them does:
-// the first linked driver starts it, the last one unlinked stops it.
+// the first linked driver starts it, the last one unlinked, switched off or deleted stops it.
 TEST_F(ConfigPollingSincTest, DriversFromTheFeedStartAndStopTheDriverAppPoller) {
     PollingRovixService pollingRovix;
     EntregadorSincService entregadores(std::make_shared<EntregadorRepositoryLocal>(),
@@ -207,19 +207,23 @@ TEST_F(ConfigPollingSincTest, DriversFromTheFeedStartAndStopTheDriverAppPoller) 
         const char* nome;
         QString vinculacao;
         bool rovixHabilitado;
+        bool excluido;
         bool roda;
-    } casos[] = {{"registered", QString(), false, false},
-                 {"linked, the app on", QStringLiteral("V-1"), true, true},
-                 {"the app off", QStringLiteral("V-1"), false, false},
-                 {"on again", QStringLiteral("V-1"), true, true},
-                 {"unlinked", QString(), true, false}};
+    } casos[] = {{"registered", QString(), false, false, false},
+                 {"linked, the app on", QStringLiteral("V-1"), true, false, true},
+                 {"the app off", QStringLiteral("V-1"), false, false, false},
+                 {"on again", QStringLiteral("V-1"), true, false, true},
+                 {"unlinked", QString(), true, false, false},
+                 {"linked again", QStringLiteral("V-1"), true, false, true},
+                 {"deleted", QStringLiteral("V-1"), true, true, false}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         ana.appEntregadorIdVinculacao = caso.vinculacao;
         ana.rovixHabilitado = caso.rovixHabilitado;
+        ana.base->dataHoraDeletado = caso.excluido ? QDateTime(QDate(2026, 12, 2), QTime(8, 0)) : QDateTime();
         naNuvem(QStringLiteral("entregador"), EntregadorContract(ana, kOutro).toJson());
         entregadores.sincFromCloud(entrada(QStringLiteral("entregador"), QStringLiteral("e-ana")));
-        EXPECT_EQ(EntregadorRepositoryLocal().getById(QStringLiteral("e-ana"))->appEntregadorIdVinculacao, caso.vinculacao);
+        EXPECT_EQ(EntregadorRepositoryLocal().getById(QStringLiteral("e-ana"), true)->appEntregadorIdVinculacao, caso.vinculacao);
         EXPECT_EQ(!pollingRovix.stopped(), caso.roda);
     }
 }
