@@ -67,7 +67,8 @@ private:
     // "VER LOCALIZAÇÃO": the map of the delivery; without a maps key, the notice, and the
     // board reads the driver-app settings again.
     QCoro::Task<> verLocalizacao();
-    QCoro::Task<> abrirLocalizacao();
+    // `mapaAberto` is set once the map itself opens (not the missing key's notice).
+    QCoro::Task<> abrirLocalizacao(std::shared_ptr<bool> mapaAberto);
     void reconstruir();
     void agendarReconstrucao();
     QWidget* conteudo(const VendaStore& pedido);

@@ -14,6 +14,7 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/stores/endereco_store.h"
+#include "app/shared/utils/logger.h"
 
 // Each edit runs under the board's one-action guard: a second tap while one runs does nothing,
 // and a reload meanwhile (the driver app's poll) keeps the order being changed on screen. The
@@ -73,11 +74,23 @@ QCoro::Task<> DeliveryPedidoWidget::escolherEntregador() {
 }
 
 QCoro::Task<> DeliveryPedidoWidget::verLocalizacao() {
-    QCoro::Task<> guardada = controller_->executingAction([this] { return abrirLocalizacao(); });
+    QPointer<DeliveryPedidoWidget> self(this);
+    const std::shared_ptr<DeliveryController> controller = controller_;
+    auto mapaAberto = std::make_shared<bool>(false);
+    QCoro::Task<> guardada = controller_->executingAction([this, mapaAberto] { return abrirLocalizacao(mapaAberto); });
     co_await std::move(guardada);
+    // The map may stay open for the whole delivery while the reloads leave the order under it
+    // alone: back on the view, the order is shown as stored now.
+    if (!self || !*mapaAberto) co_return;
+    try {
+        QCoro::Task<> carga = controller->load();
+        co_await std::move(carga);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
 }
 
-QCoro::Task<> DeliveryPedidoWidget::abrirLocalizacao() {
+QCoro::Task<> DeliveryPedidoWidget::abrirLocalizacao(std::shared_ptr<bool> mapaAberto) {
     QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<VendaStore> pedido = pedido_->pedido();
     const std::shared_ptr<DeliveryController> controller = controller_;
@@ -96,6 +109,7 @@ QCoro::Task<> DeliveryPedidoWidget::abrirLocalizacao() {
         }
         if (idVinculacao.isEmpty() || !endereco) co_return;
         QCoro::Task<> mapa = pedido_->telas().acompanhar(this, chave, idVinculacao, endereco->toDto());
+        *mapaAberto = true;
         co_await std::move(mapa);
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);

@@ -49,12 +49,14 @@ protected:
         c.nome = QStringLiteral("Caio");
         return c;
     }
-    // Out for delivery with Ana, whom the app reports as having accepted it.
+    // Out for delivery with Ana, whom the app reports as having accepted it (stored so, as the
+    // board reads it again after the map).
     std::shared_ptr<VendaStore> aceitoPelaAna() {
         const std::shared_ptr<VendaStore> p = pedido(S::saiuParaEntrega, QString(), T::entregaNoEndereco);
         p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
         p->delivery()->setIdPedidoAppEntregador(QStringLiteral("app-1"));
         p->delivery()->setStatusRovix(EnumStatusEntregaRovix::aceito);
+        vendas->updatePedidoAppEntregadorLocal(p->toDto());
         return p;
     }
 
@@ -137,6 +139,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
 // driver's link and the customer's address, or, without a maps key, the notice.
 TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithTheDriversLink) {
     const std::shared_ptr<VendaStore> p = aceitoPelaAna();
+    ScreenTest::await(controller->load());
     mostrar(p);
     EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "the app is off";
     rovixLigado(QStringLiteral("chave-mapas"));
@@ -161,7 +164,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithThe
     ASSERT_EQ(telas.mapas.size(), 2);
     EXPECT_EQ(telas.mapas[1].chave, std::nullopt) << "the notice that the key is missing";
 
-    p->delivery()->setStatusRovix(EnumStatusEntregaRovix::pendente);
+    pedidoController->pedido()->delivery()->setStatusRovix(EnumStatusEntregaRovix::pendente);
     ScreenTest::settle();
     EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "not yet accepted";
 }
@@ -246,6 +249,31 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, WhileTheCustomerSearchOrTheMapIsOpenNoOt
         ASSERT_TRUE(ScreenTest::settle());
         EXPECT_EQ(aberturas(), antes + 2) << "free again once it closed";
     }
+}
+
+// The map may stay open for the whole delivery while the driver app's poll, under the guard,
+// leaves the order on screen alone: back from it, the view shows the order as stored by then,
+// not the copy from before the map (whose next step the driver already took).
+TEST_F(DeliveryPedidoWidgetEdicoesTest, BackFromTheMapTheViewShowsWhatThePollStoredMeanwhile) {
+    rovixLigado(QStringLiteral("chave-mapas"));
+    ScreenTest::await(controller->buscarRovix());
+    const std::shared_ptr<VendaStore> p = aceitoPelaAna();
+    ScreenTest::await(controller->load());
+    mostrar(p);
+    telas.enquantoAberta = [this, id = p->base().id]() -> QCoro::Task<> {
+        // The poll imports the driver's "delivered" and reloads the board.
+        VendaDto entregue = *vendas->getById(id);
+        entregue.delivery->status = S::entregue;
+        entregue.delivery->statusRovix = EnumStatusEntregaRovix::finalizado;
+        vendas->updatePedidoRovix(entregue);
+        co_await controller->load();
+    };
+    ScreenTest::click(botao(QStringLiteral("btn ver localizacao")));
+    ASSERT_TRUE(ScreenTest::settle());
+    ASSERT_EQ(telas.mapas.size(), 1);
+    ASSERT_TRUE(pedidoController->pedido());
+    EXPECT_EQ(pedidoController->pedido()->base().id, p->base().id);
+    EXPECT_EQ(pedidoController->pedido()->delivery()->status(), S::entregue);
 }
 
 }  // namespace delivery_pedido_widget_edicoes_test
