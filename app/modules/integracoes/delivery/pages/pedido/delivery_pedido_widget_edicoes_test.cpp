@@ -120,10 +120,14 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
     telas.entregador = caio();
     telas.enquantoAberta = [this] { return controller->load(); };
     ScreenTest::click(botao(QStringLiteral("btn entregador")));
+    // The save is waited for by its result: a quiet loop may come before the save starts.
+    std::optional<VendaDto> gravada;
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        gravada = vendas->getById(p->base().id);
+        return gravada && gravada->entregador.has_value();
+    })) << "the driver chosen was saved";
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(pedidoController->pedido(), p) << "the order being changed stays on screen";
-    const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
-    ASSERT_TRUE(gravada->entregador.has_value()) << "the driver chosen was saved";
     EXPECT_EQ(gravada->entregador->base->id, QStringLiteral("e-caio"));
     ASSERT_TRUE(p->entregador());
     EXPECT_EQ(p->entregador()->nome(), QStringLiteral("Caio"));
@@ -269,11 +273,15 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, BackFromTheMapTheViewShowsWhatThePollSto
         co_await controller->load();
     };
     ScreenTest::click(botao(QStringLiteral("btn ver localizacao")));
+    // The reading after the map is waited for by its result: a quiet loop may come before it.
+    EXPECT_TRUE(ScreenTest::waitFor([this] {
+        const std::shared_ptr<VendaStore> mostrado = pedidoController->pedido();
+        return mostrado && mostrado->delivery() && mostrado->delivery()->status() == S::entregue;
+    })) << "the view still shows the copy from before the map";
     ASSERT_TRUE(ScreenTest::settle());
-    ASSERT_EQ(telas.mapas.size(), 1);
+    EXPECT_EQ(telas.mapas.size(), 1);
     ASSERT_TRUE(pedidoController->pedido());
     EXPECT_EQ(pedidoController->pedido()->base().id, p->base().id);
-    EXPECT_EQ(pedidoController->pedido()->delivery()->status(), S::entregue);
 }
 
 }  // namespace delivery_pedido_widget_edicoes_test
