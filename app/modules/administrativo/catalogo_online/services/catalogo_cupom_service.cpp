@@ -21,6 +21,7 @@ CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupo
     }
     const bool ativada = BaseCentralizadaState::ativada();
     CatalogoCupomDto salvo = writeThrough(cupom, ativada, false, nullptr);
+    const std::optional<int> naBase = salvo.quantidadeUsoCupom;
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         // Read again under the write's own lock: an order may have counted a use while the
         // centralised base answered.
@@ -30,6 +31,10 @@ CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupo
         }
         writeLocal(salvo, ativada, false, txn);
     });
+    // That use sent its count to the base before the PUT landed, and the PUT carried the count
+    // from before it: the base gets the count now stored, or it stays a use behind until the next.
+    if (ativada && salvo.quantidadeUsoCupom && salvo.quantidadeUsoCupom != naBase)
+        sinc().atualizarQuantidadeUtilizadaCloud(id, *salvo.quantidadeUsoCupom);
     return salvo;
 }
 
