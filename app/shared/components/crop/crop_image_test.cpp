@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -90,6 +92,9 @@ TEST(CropCompression, ShrinksByModeAndLeavesSmallPicturesAlone) {
         EXPECT_TRUE(result.startsWith("\x89PNG")) << c.name;
         EXPECT_EQ(sizeOf(result), c.expected) << c.name;
     }
+    // The picture decoded already is the one compressed: the bytes are only weighed.
+    const QByteArray heavy = pngBytes(busyPicture(3200, 800));
+    EXPECT_EQ(sizeOf(CropImageStore::comprimir(heavy, EnumCropImage::crop_capa, busyPicture(1000, 250))), QSize(1000, 250));
     try {
         CropImageStore::comprimir(QByteArray(30 * 1024, 'z'), EnumCropImage::livre);
         FAIL() << "an undecodable picture must fail";
@@ -154,6 +159,32 @@ TEST_F(CropPageTest, ACancelledPickerClosesThePageWithNothing) {
     EXPECT_TRUE(pickerMultiple);
     EXPECT_EQ(counted, -1);
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
+}
+
+// A file that is no picture, among pictures, is refused before any editor opens on it: the
+// page shows why and closes with nothing, in every mode.
+TEST_F(CropPageTest, AFileThatIsNoPictureClosesThePageWithItsMessage) {
+    const QString broken = QDir(folder.path()).filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(200 * 1024, 'x'));
+    file.close();
+    for (const std::optional<EnumCropImage> mode : {std::optional<EnumCropImage>(), std::optional(EnumCropImage::crop_capa),
+                                                     std::optional(EnumCropImage::circulo)}) {
+        QString shown;
+        bool editor = false;
+        ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&](QWidget* dialog) {
+            for (const QLabel* l : dialog->findChildren<QLabel*>()) shown += l->text();
+            editor = ScreenTest::find(QStringLiteral("CropView")) != nullptr;
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+        });
+        CropImageOptions o = options({files[0], broken});
+        o.fixedMode = mode;
+        EXPECT_EQ(ScreenTest::await(CropImageWidget::open(o)), std::nullopt);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Erro ao decodificar a imagem."))) << shown.toStdString();
+        EXPECT_FALSE(editor);
+        EXPECT_FALSE(pageShown());
+    }
 }
 
 TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {

@@ -44,8 +44,9 @@ public:
     QCoro::Task<> imageTap(int index);
     void cortar();
     void reverter();
-    // Closes with every picture compressed; a failure reaches the caller.
-    void salvar();
+    // Closes with every picture compressed on a worker, the loading view shown meanwhile; a
+    // failure is shown and the page stays.
+    QCoro::Task<> salvar();
     // The back button or Escape.
     QCoro::Task<> sair();
 
@@ -63,7 +64,6 @@ private:
     void rebuildStrip();
     void rebuildModes();
     void refreshCortar(bool enabled);
-    QByteArrayList comprimidas() const;
 
     CropImageOptions options_;
     CropImageController controller_;

@@ -293,21 +293,24 @@ TEST_F(IdentificacaoPageTest, TheCoverIsStoredInItsWideFrameAndTheLogoAtMost600P
 
     ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("identificacao_capa_logo"));
 
-    // A file that is no picture leaves the logo as it was, with the crop page's message.
-    const QByteArray antes = page->controller().configuracaoCatalogo().logo();
-    escolher(QStringLiteral("IdentificacaoLogo"), arquivos.quebrado, EnumCropImage::circulo, false);
-    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
-    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
-    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
-    // Saved all the same on the crop page's empty editor, the file comes back as it was (it is
-    // under the size that passes unchanged) and is refused as the logo.
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CropImageWidget")); }));
-    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
-    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
-    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
-    ScreenTest::settle();
-    EXPECT_EQ(page->controller().configuracaoCatalogo().logo(), antes);
+    // A file that is no picture is refused by the crop page, which closes: the logo and the
+    // cover stay as they were, and nothing is stored.
+    for (const QString area : {QStringLiteral("IdentificacaoLogo"), QStringLiteral("IdentificacaoCapa")}) {
+        const QByteArray logo = page->controller().configuracaoCatalogo().logo();
+        const QByteArray capaAntes = page->controller().configuracaoCatalogo().capa();
+        escolher(area, arquivos.quebrado, EnumCropImage::livre, false);
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog"))) << area.toStdString();
+        EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("CropView"))) << "no editor opens on it";
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CropImageWidget")); }))
+            << area.toStdString() << ": the crop page is left open";
+        ScreenTest::settle();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("ErrorDialog"))) << "refused once";
+        EXPECT_EQ(page->controller().configuracaoCatalogo().logo(), logo) << area.toStdString();
+        EXPECT_EQ(page->controller().configuracaoCatalogo().capa(), capaAntes) << area.toStdString();
+    }
+    EXPECT_FALSE(repositorio->get()) << "nothing stored";
 }
 
 TEST_F(IdentificacaoPageTest, SavingStoresTheFormAndAnswersTheSavedStoreWhileLeavingUnchangedAnswersNothing) {
