@@ -26,6 +26,7 @@
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/flow_testing.h"
+#include "testing/png_bytes.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
@@ -42,20 +43,8 @@ struct Arquivos {
     QString logo;
     QString quebrado;
     Arquivos() {
-        // Detail a photo has, in 4-pixel blocks, so the cut cover stays well above the size that
-        // would pass unchanged.
-        QImage grande(4000, 3000, QImage::Format_RGB32);
-        quint32 semente = 12345;
-        QList<QRgb> linha(1000);
-        for (int y = 0; y < 3000; ++y) {
-            if (y % 4 == 0)
-                for (QRgb& cor : linha) {
-                    semente = semente * 1664525u + 1013904223u;
-                    cor = qRgb(semente >> 24, (semente >> 16) & 0xFF, (semente >> 8) & 0xFF);
-                }
-            auto* pixels = reinterpret_cast<QRgb*>(grande.scanLine(y));
-            for (int x = 0; x < 4000; ++x) pixels[x] = linha[x / 4];
-        }
+        // The cut cover stays well above the size that would pass unchanged.
+        const QImage grande = fotoComDetalhe(QSize(4000, 3000));
         foto = QDir(pasta.path()).filePath(QStringLiteral("capa.jpg"));
         grande.save(foto, "JPEG", 90);
         QImage pequena(90, 90, QImage::Format_RGB32);
