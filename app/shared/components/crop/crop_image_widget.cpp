@@ -108,6 +108,7 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
                                           QStringLiteral("Btn salvar imagem"));
     auto* bar = new AppBarWidget(QStringLiteral("Imagem"), {.actions = {save}}, this);
     column->addWidget(bar);
+    salvarImagem_ = save;
     connect(save, &QToolButton::clicked, this, [this] { salvar(); });
 
     auto* body = new QWidget;
@@ -175,6 +176,7 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
         CropImageStore* selected = controller_.imagemSelecionado();
         refreshCortar(selected && controller_.status() == CropView::Status::ready);
         reverter_->setEnabled(selected && selected->imagemAlterada());
+        salvarImagem_->setEnabled(!ocupada());
     });
 }
 
@@ -371,6 +373,8 @@ void CropImageWidget::rebuildCropView() {
         view_->hide();
         view_->deleteLater();
         view_ = nullptr;
+        // A cut still running was of that view and goes with it.
+        controller_.setCropping(false);
     }
     controller_.setStatus(CropView::Status::nothing);
     CropImageStore* selected = controller_.imagemSelecionado();
@@ -477,8 +481,10 @@ void CropImageWidget::excluir(int index) {
     rebuild();
 }
 
+bool CropImageWidget::ocupada() const { return controller_.loading() || controller_.isCropping(); }
+
 QCoro::Task<> CropImageWidget::salvar() {
-    if (closed_ || controller_.loading()) co_return;
+    if (closed_ || ocupada()) co_return;
     QPointer<CropImageWidget> self(this);
     controller_.setLoading(true);
     std::optional<QByteArrayList> prontas;
@@ -499,7 +505,9 @@ QCoro::Task<> CropImageWidget::salvar() {
 }
 
 QCoro::Task<> CropImageWidget::sair() {
-    if (!controller_.confirmarAoSair || closed_ || leaving_) co_return;
+    // While busy the page closes or is back to editing by itself: the sheet's save would hand
+    // back a picture before its cut, and the page's own close would take the sheet instead.
+    if (!controller_.confirmarAoSair || closed_ || leaving_ || ocupada()) co_return;
     leaving_ = true;
     auto saved = std::make_shared<std::optional<QByteArrayList>>();
     FormConfirmationWidget sheet;

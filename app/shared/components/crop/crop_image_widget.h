@@ -64,6 +64,8 @@ private:
     void rebuildStrip();
     void rebuildModes();
     void refreshCortar(bool enabled);
+    // Files are being read, a cut runs or the save compresses: neither saving nor leaving now.
+    bool ocupada() const;
 
     CropImageOptions options_;
     CropImageController controller_;
@@ -82,5 +84,6 @@ private:
     QHBoxLayout* modes_;
     QHBoxLayout* buttons_;
     QPushButton* reverter_;
+    QWidget* salvarImagem_;
     ButtonWidget* cortar_ = nullptr;
 };
