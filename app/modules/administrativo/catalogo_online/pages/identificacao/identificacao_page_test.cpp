@@ -284,7 +284,7 @@ TEST_F(IdentificacaoPageTest, TheCoverIsStoredInItsWideFrameAndTheLogoAtMost600P
 
     // A file that is no picture is refused by the crop page, which closes: the logo and the
     // cover stay as they were, and nothing is stored.
-    for (const QString area : {QStringLiteral("IdentificacaoLogo"), QStringLiteral("IdentificacaoCapa")}) {
+    for (const QString& area : {QStringLiteral("IdentificacaoLogo"), QStringLiteral("IdentificacaoCapa")}) {
         const QByteArray logo = page->controller().configuracaoCatalogo().logo();
         const QByteArray capaAntes = page->controller().configuracaoCatalogo().capa();
         escolher(area, arquivos.quebrado, EnumCropImage::livre, false);
