@@ -32,9 +32,12 @@ CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupo
         writeLocal(salvo, ativada, false, txn);
     });
     // That use sent its count to the base before the PUT landed, and the PUT carried the count
-    // from before it: the base gets the count now stored, or it stays a use behind until the next.
-    if (ativada && salvo.quantidadeUsoCupom && salvo.quantidadeUsoCupom != naBase)
-        sinc().atualizarQuantidadeUtilizadaCloud(id, *salvo.quantidadeUsoCupom);
+    // from before it: the base gets the count stored, or it stays a use behind until the next.
+    // Read again for the send: a use counted since the write has sent its own, newer count.
+    if (ativada && salvo.quantidadeUsoCupom != naBase) {
+        const std::optional<CatalogoCupomDto> agora = getById(id);
+        if (agora && agora->quantidadeUsoCupom) sinc().atualizarQuantidadeUtilizadaCloud(id, *agora->quantidadeUsoCupom);
+    }
     return salvo;
 }
 
