@@ -301,14 +301,15 @@ void CropImageWidget::rebuildStrip() {
         thumb->setObjectName(QStringLiteral("Thumb %1").arg(i));
         thumb->setFixedSize(60, 60);
         thumb->setCursor(Qt::PointingHandCursor);
-        QPixmap picture;
-        picture.loadFromData(image->imagemOriginal());
+        // Scaled from the picture decoded already: decoding each photo again on every rebuild of
+        // the strip held the page.
+        const QPixmap small = QPixmap::fromImage(
+            image->decodificadaOriginal().scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         QPixmap face(60, 60);
         face.fill(Qt::transparent);
         {
             QPainter p(&face);
             p.setRenderHint(QPainter::Antialiasing);
-            const QPixmap small = picture.scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawPixmap((60 - small.width()) / 2, (60 - small.height()) / 2, small);
             if (image->selecionado()) {
                 p.fillRect(QRectF(1, 1, 58, 58), QColor(60, 60, 60, 153));
