@@ -135,9 +135,12 @@ TEST_F(CatalogoComponentsTest, ThePreviewShowsEitherUnavailableOrThePriceWithThe
         SCOPED_TRACE(indisponivel);
         auto* preview = mostrar(new CatalogoOnlinePreview(QStringLiteral("Exemplo"), indisponivel));
         EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewDescricao"))->text(), QStringLiteral("Exemplo"));
-        EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewNome"))->text(),
-                  QStringLiteral("Refrigerante Coca Cola 600ml"));
+        auto* nome = preview->findChild<QLabel*>(QStringLiteral("PreviewNome"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Refrigerante Coca Cola 600ml"));
+        // A card with room for the whole name shows it whole, the tag under its start.
+        EXPECT_GE(nome->contentsRect().width(), nome->fontMetrics().horizontalAdvance(nome->text()));
         auto* tag = preview->findChild<QLabel*>(QStringLiteral("PreviewIndisponivel"));
+        if (tag) EXPECT_EQ(tag->x(), nome->x());
         auto* preco = preview->findChild<QLabel*>(QStringLiteral("PreviewPreco"));
         auto* selo = preview->findChild<QWidget*>(QStringLiteral("PreviewUltimasUnidades"));
         EXPECT_EQ(tag != nullptr, indisponivel);
