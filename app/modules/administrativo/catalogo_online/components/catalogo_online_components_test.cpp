@@ -64,6 +64,14 @@ TEST_F(CatalogoComponentsTest, TheSubDomainBoxShowsCopiesAndOpensTheChannelsOwnA
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
         auto* copiar = caixa->findChild<QAbstractButton*>(QStringLiteral("Btn copiar subdominio"));
         ASSERT_TRUE(copiar);
+        {
+            // The two actions sit side by side on one line, the copy one wholly in its place.
+            auto* abrir = caixa->findChild<QAbstractButton*>(QStringLiteral("Btn abrir subdominio"));
+            const QRect a(abrir->mapTo(caixa, QPoint(0, 0)), abrir->size());
+            const QRect c(copiar->mapTo(caixa, QPoint(0, 0)), copiar->size());
+            EXPECT_EQ(c.center().y(), a.center().y());
+            EXPECT_TRUE(copiar->parentWidget()->rect().contains(copiar->geometry()));
+        }
         EXPECT_EQ(copiar->toolTip(), QStringLiteral("Copiar"));
         ScreenTest::click(copiar);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), esperado);
