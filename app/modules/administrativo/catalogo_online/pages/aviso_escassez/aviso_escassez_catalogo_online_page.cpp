@@ -109,7 +109,7 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
     previewLayout->addWidget(CatalogoOnlineTextos::divisor());
     previewLayout->addWidget(new CatalogoOnlinePreview(QStringLiteral("Exemplo de como o aviso será exibido para o cliente"), false));
 
-    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::white), QStringLiteral("Ajuda"),
+    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::black), QStringLiteral("Ajuda"),
                                                   QStringLiteral("Btn ajuda aviso escassez"));
     connect(ajuda, &QToolButton::clicked, this, [this] {
         AjudaDialog::mostrarTopicos(
