@@ -71,8 +71,12 @@ protected:
             if (auto* f = qobject_cast<TextFormFieldWidget*>(w)) return f->shownError();
         return QStringLiteral("<sem campo>");
     }
+    // The second text of the "Produtos" entry, under its title.
     static QString subtituloProdutos() {
-        return ScreenTest::find<QLabel>(QStringLiteral("AvisoEscassezProdutosSubtitulo"))->text();
+        QWidget* entrada = ScreenTest::find(QStringLiteral("AvisoEscassezProdutos"));
+        if (!entrada) return QStringLiteral("<sem entrada>");
+        const QList<QLabel*> textos = entrada->findChildren<QLabel*>();
+        return textos.size() > 2 ? textos[2]->text() : QStringLiteral("<sem subtítulo>");
     }
     void salvar() {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
