@@ -139,11 +139,17 @@ void LogoEmpresaWidget::mostrar() {
 QCoro::Task<> LogoEmpresaWidget::editar(QPoint toque) {
     using logo_empresa_widget::Escolha;
     QPointer<LogoEmpresaWidget> self(this);
-    QList<DefaultPopupMenuItem> entradas{
-        DefaultPopupMenuItem::text(QStringLiteral("Galeria"), [] { return QVariant(static_cast<int>(Escolha::galeria)); })};
-    if (!logo_.isEmpty())
-        entradas << DefaultPopupMenuItem::text(QStringLiteral("Remover Imagem"),
-                                               [] { return QVariant(static_cast<int>(Escolha::remover)); });
+    constexpr int kIconeMenu = 20;
+    DefaultPopupMenuItem galeria =
+        DefaultPopupMenuItem::text(QStringLiteral("Galeria"), [] { return QVariant(static_cast<int>(Escolha::galeria)); });
+    galeria.icon = CatalogoOnlineIcons::galeria(kIconeMenu, AppTheme::onSurface());
+    QList<DefaultPopupMenuItem> entradas{galeria};
+    if (!logo_.isEmpty()) {
+        DefaultPopupMenuItem remover = DefaultPopupMenuItem::text(QStringLiteral("Remover Imagem"),
+                                                                  [] { return QVariant(static_cast<int>(Escolha::remover)); });
+        remover.icon = AppIcons::deleteOutline(kIconeMenu, AppTheme::onSurface());
+        entradas << remover;
+    }
     const std::optional<QVariant> escolha = co_await showPopupMenu(this, entradas, imagem_->mapToGlobal(toque));
     if (!self || !escolha) co_return;
     if (escolha->toInt() == static_cast<int>(Escolha::remover)) {

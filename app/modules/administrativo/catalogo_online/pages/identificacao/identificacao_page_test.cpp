@@ -17,6 +17,7 @@
 #include "app/shared/components/crop/crop_image_widget.h"
 #include "app/shared/components/crop/crop_view.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/router/injector.h"
@@ -300,6 +301,32 @@ TEST_F(IdentificacaoPageTest, TheCoverIsStoredInItsWideFrameAndTheLogoAtMost600P
         EXPECT_EQ(page->controller().configuracaoCatalogo().capa(), capaAntes) << area.toStdString();
     }
     EXPECT_FALSE(repositorio->get()) << "nothing stored";
+}
+
+TEST_F(IdentificacaoPageTest, TheImageMenuOffersRemovingOnlyOverAPictureEachEntryWithItsIcon) {
+    const Arquivos arquivos;
+    IdentificacaoPage* page = abrir(QStringLiteral("minhaloja"));
+    ASSERT_TRUE(page);
+    // What the cover's menu offers: each entry's text, and whether it has its icon.
+    const auto entradasDaCapa = [] {
+        QStringList entradas;
+        whenMenuOpens([&entradas](QWidget* menu, QList<PopupMenuEntry*> lista) {
+            for (PopupMenuEntry* e : lista) {
+                QStringList textos;
+                for (const QLabel* l : e->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) textos << l->text();
+                entradas << textos.join(' ') + (e->item().icon.isNull() ? QStringLiteral(" (sem ícone)") : QString());
+            }
+            closePopupMenu(menu);
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("IdentificacaoCapa")));
+        EXPECT_TRUE(ScreenTest::settle());
+        return entradas;
+    };
+    EXPECT_EQ(entradasDaCapa(), QStringList{QStringLiteral("Galeria")});
+    escolher(QStringLiteral("IdentificacaoCapa"), arquivos.foto, EnumCropImage::crop_capa);
+    ASSERT_FALSE(page->controller().configuracaoCatalogo().capa().isEmpty());
+    EXPECT_EQ(entradasDaCapa(), (QStringList{QStringLiteral("Galeria"), QStringLiteral("Remover Imagem")}));
 }
 
 TEST_F(IdentificacaoPageTest, SavingStoresTheFormAndAnswersTheSavedStoreWhileLeavingUnchangedAnswersNothing) {
