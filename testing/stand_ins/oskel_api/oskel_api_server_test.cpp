@@ -144,9 +144,10 @@ TEST_F(OskelApiServerTest, TheReleaseHistoryStartsWithTheVersionItIsGivenInTheNo
     ASSERT_TRUE(historico.is_array());
     ASSERT_EQ(historico.size(), 2U);
     EXPECT_EQ(historico[0]["versao"], "1.4.2");
+    // Read by pointer: a key missing from a const value must fail the check, not the program.
     for (const json& nota : historico) {
-        EXPECT_TRUE(nota["data"].is_string());
-        EXPECT_TRUE(nota["melhorias"][0]["texto"].is_string());
+        EXPECT_TRUE(nota.value(json::json_pointer("/data"), json()).is_string());
+        EXPECT_TRUE(nota.value(json::json_pointer("/melhorias/0/texto"), json()).is_string());
     }
 }
 
