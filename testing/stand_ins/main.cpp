@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     } else {
         oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
     }
+    oskelApi.serveReleaseHistory(QStringLiteral(OSKEL_APP_VERSION));
     oskelApi.serveUsageReports();
     // Cognito and the bucket that documents shared by download link go to, on the same server.
     AwsBucketServer aws(oskelApi, oskelApi.baseUrl());
@@ -374,6 +375,7 @@ int main(int argc, char** argv) {
     print("OSKEL_MAPA_TILES_URL", mapaTiles.urlModelo());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
+    print("OSKEL_RELEASE_HISTORY_URL", oskelApi.releaseHistoryUrl());
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
     print("OSKEL_PRODUTO_CONSULTA_API_TOKEN", QString::fromLatin1(ProdutoConsultaCatalogo::token()));
     print("TEST_PRODUTO_COM_FOTO", QString::fromLatin1(ProdutoConsultaCatalogo::kComFoto));

@@ -547,6 +547,23 @@ void OskelApiServer::serveProductLookup() {
     });
 }
 
+QString OskelApiServer::releaseHistoryUrl() const { return baseUrl() + QStringLiteral("/historico"); }
+
+void OskelApiServer::serveReleaseHistory(const QString& version) {
+    using oskel_api_server::json;
+    const auto texto = [](const char* text) { return json{{"texto", text}}; };
+    const json historico = json::array(
+        {{{"versao", version.toStdString()},
+          {"data", "27 de outubro de 2026"},
+          {"melhorias", json::array({texto("• Adicionado recurso do Pix PDV.")})},
+          {"correcoes", json::array({texto("• Corrigida a impressão do comprovante de conferência.")})}},
+         {{"versao", "0.9.0"},
+          {"data", "15 de setembro de 2026"},
+          {"melhorias", json::array({texto("• Adicionada a emissão de NFC-e em contingência.")})}}});
+    route(QStringLiteral("GET"), QStringLiteral("/historico/api/Item/historico/1"),
+          [answer = oskel_api_server::jsonResponse(historico)](const LoopbackRequest&) { return answer; });
+}
+
 QList<LoopbackRequest> OskelApiServer::produtoConsultaRequests() const {
     QList<LoopbackRequest> found;
     for (const LoopbackRequest& request : requests())

@@ -208,6 +208,13 @@ public:
     // What reached the lookup, in the order it came.
     QList<LoopbackRequest> produtoConsultaRequests() const;
 
+    // The maker's release history, on the same server below its own root:
+    // "https://127.0.0.1:<port>/historico", as the history's address is configured.
+    QString releaseHistoryUrl() const;
+    // "api/Item/historico/1" answers the notes of `version` and of one older release, newest
+    // first, in the shape the built-in notes have.
+    void serveReleaseHistory(const QString& version);
+
 private:
     struct PaymentOrders;
     std::shared_ptr<PaymentOrders> paymentOrders_;

@@ -136,6 +136,23 @@ TEST_F(OskelApiServerTest, EachCallTakesOnlyTheTokenOfItsOwnExchange) {
     }
 }
 
+TEST_F(OskelApiServerTest, TheReleaseHistoryStartsWithTheVersionItIsGivenInTheNotesShape) {
+    server.serveReleaseHistory(QStringLiteral("1.4.2"));
+    HttpRequest request;
+    request.url = server.releaseHistoryUrl() + QStringLiteral("/api/Item/historico/1");
+    const HttpResponse response = HttpClient::send(request);
+    ASSERT_EQ(response.status, 200);
+    const json historico = json::parse(response.body.toStdString());
+    ASSERT_TRUE(historico.is_array());
+    ASSERT_EQ(historico.size(), 2U);
+    EXPECT_EQ(historico[0]["versao"], "1.4.2");
+    // Read by pointer: a key missing from a const value must fail the check, not the program.
+    for (const json& nota : historico) {
+        EXPECT_TRUE(nota.value(json::json_pointer("/data"), json()).is_string());
+        EXPECT_TRUE(nota.value(json::json_pointer("/melhorias/0/texto"), json()).is_string());
+    }
+}
+
 TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
     server.serveLatestVersion(QStringLiteral("1.4.2"));
     HttpRequest request;
