@@ -1,7 +1,9 @@
 #include "app/app_controller.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QtConcurrentRun>
 
@@ -706,18 +708,22 @@ void AppController::atualizarQuantidadeDeliveriesAguardando(std::function<void()
         return;
     }
     auto quantidade = std::make_shared<int>(0);
+    // `concluido` is told also when this controller went meanwhile: whoever awaits the count
+    // (the home screen's load) must not wait for ever on a count nobody will keep.
+    QPointer<AppController> self(this);
     OffUiThread::run(
-        this, [repository, quantidade] { *quantidade = repository->getCountDeliveryAguardandoConfirmacao(); },
-        [this, quantidade, concluido = std::move(concluido)](std::exception_ptr failure) {
+        QCoreApplication::instance(),
+        [repository, quantidade] { *quantidade = repository->getCountDeliveryAguardandoConfirmacao(); },
+        [self, quantidade, concluido = std::move(concluido)](std::exception_ptr failure) {
             if (failure) {
                 try {
                     std::rethrow_exception(failure);
                 } catch (const std::exception& e) {
                     Logger::saveLogFile(e);
                 }
-            } else if (*quantidade != quantidadeDeliveriesAguardando_) {
-                quantidadeDeliveriesAguardando_ = *quantidade;
-                emit quantidadeDeliveriesAguardandoChanged(*quantidade);
+            } else if (self && *quantidade != self->quantidadeDeliveriesAguardando_) {
+                self->quantidadeDeliveriesAguardando_ = *quantidade;
+                emit self->quantidadeDeliveriesAguardandoChanged(*quantidade);
             }
             if (concluido) concluido();
         });

@@ -595,6 +595,20 @@ TEST_F(AppControllerTest, WaitingDeliveriesCountChangesOnlyWhenItDiffers) {
     EXPECT_TRUE(logText().contains(QStringLiteral("Banco de dados indisponível.")));
 }
 
+// Whoever awaits the count hears that it is over also when the controller went while the
+// count was on its worker: a home screen's load awaiting it would otherwise never end.
+TEST_F(AppControllerTest, WaitingDeliveriesCountTellsItsEndAlsoWhenTheControllerWent) {
+    const auto vendas = std::make_shared<CountingVendaRepository>();
+    vendas->quantidade = 2;
+    AppController::Services services = localAppControllerServices();
+    services.vendaRepository = vendas;
+    auto c = std::make_unique<AppController>(std::move(services));
+    bool concluido = false;
+    c->atualizarQuantidadeDeliveriesAguardando([&concluido] { concluido = true; });
+    c.reset();
+    EXPECT_TRUE(ScreenTest::waitFor([&concluido] { return concluido; }));
+}
+
 TEST_F(AppControllerTest, DigitalAccountAddressCarriesTheCompanyInUrlSafeBase64) {
     qputenv(AppController::kContaDigitalUrlSetting, "https://conta.exemplo.com.br/");
     AppController& c = controller();

@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 
 #include "app/app_controller.h"
+#include "app/shared/plugins/plugin_manager.h"
 #include "app/app_sinc_services.h"
 #include "app/modules/administrativo/autorizacao_obter_xml/repositories/autorizacao_obter_xml_repository_local.h"
 #include "app/modules/administrativo/base_centralizada/base_centralizada_module.h"
@@ -614,6 +615,20 @@ std::vector<Binding> AppModule::binds() const {
         services.pagamentoIntegradoConfig = i.get<PagamentoIntegradoConfigService>();
         services.aberturaBanco = i.get<AberturaBancoDados>();
         auto app = std::make_shared<AppController>(std::move(services));
+        // The minimum version last published is kept in the settings, so it still holds while
+        // the version service cannot be reached.
+        PluginManager::getInstance().autoUpdate.setVersaoMinimaStorage(
+            [config = i.get<AppConfigService>()]() -> std::optional<QString> {
+                const std::optional<AppConfigDto> settings = config->get();
+                if (!settings) return std::nullopt;
+                return settings->versaoMinima;
+            },
+            [config = i.get<AppConfigService>()](const QString& versao) {
+                std::optional<AppConfigDto> settings = config->get();
+                if (!settings || settings->versaoMinima == versao) return;
+                settings->versaoMinima = versao;
+                config->saveOrUpdate(*settings);
+            });
         // The marketplace poller's collaborators, made on its first pass: they reach the sale
         // services, which are built after the controller.
         Injector* injector = &i;

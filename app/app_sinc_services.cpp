@@ -120,9 +120,9 @@ Binding buscandoOperadores() {
 // The application controller's poller, resolved at each switch on the interface thread: the
 // controller is built from the settings services these sync services are bound to.
 template <typename P>
-std::function<Polling*()> pollingDe(Injector& injector, P& (AppController::*poller)()) {
+std::function<P*()> pollingDe(Injector& injector, P& (AppController::*poller)()) {
     Injector* i = &injector;
-    return [i, poller]() -> Polling* { return &(i->get<AppController>().get()->*poller)(); };
+    return [i, poller]() -> P* { return &(i->get<AppController>().get()->*poller)(); };
 }
 
 std::vector<Binding> binds() {
@@ -261,15 +261,25 @@ std::vector<Binding> binds() {
                                                                   pollingDe(i, &AppController::pollingIFood));
         }),
         Bind::lazySingleton<ConfigRovixSincService>(As<IConfigRovixSincService>{}, [](Injector& i) {
-            return std::make_shared<ConfigRovixSincService>(std::make_shared<RovixRepositoryLocal>(),
-                                                            pollingDe(i, &AppController::pollingRovix));
+            return std::make_shared<ConfigRovixSincService>(
+                std::make_shared<RovixRepositoryLocal>(), pollingDe(i, &AppController::pollingRovix),
+                [entregadores = std::make_shared<EntregadorRepositoryLocal>()] { return entregadores->getAll(); });
         }),
         // People, operators and the company.
         Bind::lazySingleton<CidadeSincService>(As<ICidadeSincService>{}, [](Injector&) {
             return std::make_shared<CidadeSincService>(CidadeRepositoryLocal().tabela());
         }),
         sobreRepositorioProprio<ClienteSincService, IClienteSincService>(),
-        sobreRepositorioProprio<EntregadorSincService, IEntregadorSincService>(),
+        Bind::lazySingleton<EntregadorSincService>(As<IEntregadorSincService>{}, [](Injector& i) {
+            // Told on the feed's worker; the poller is reached on the interface thread.
+            Injector* injector = &i;
+            return std::make_shared<EntregadorSincService>(
+                std::make_shared<EntregadorRepositoryLocal>(), [injector](const QList<EntregadorConfigDto>& entregadores) {
+                    OffUiThread::postToThreadOf(QCoreApplication::instance(), [injector, entregadores] {
+                        injector->get<AppController>()->pollingRovix().iniciar(entregadores);
+                    });
+                });
+        }),
         Bind::lazySingleton<OperadorSincService>(As<IOperadorSincService>{}, [](Injector&) {
             return std::make_shared<OperadorSincService>(std::make_shared<OperadorRepositoryLocal>());
         }),

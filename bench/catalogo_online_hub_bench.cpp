@@ -1,9 +1,9 @@
 // The "Catálogo Online" hub opened on a shop whose catalogue sells 30,000 products: from the
-// page's construction (what the menu's click does) until it shows its entries (the configuration,
-// the 30,000 products and the WhatsApp settings read on a worker, the store built, the page laid
-// out and painted), beside the very statements those reads send, stepped through SQLite's C API
-// with every column read (goal: at most 1.5 times that, and under 300 ms); and the three reads
-// alone beside the same statements.
+// page's construction (what the menu's click does) until it shows its entries (the configuration
+// read, the products sold counted and the WhatsApp settings read on a worker, the store built, the
+// page laid out and painted), beside the very statements those reads send, stepped through
+// SQLite's C API with every column read (goal: at most 1.5 times that, and under 300 ms); and the
+// three reads alone beside the same statements.
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +55,9 @@ struct Loja {
         comandos = ComandosDaChamada::gravar(*SQFLiteHelper().getDb(), [this] { ler(); });
     }
     // The hub's three reads, as its worker runs them.
-    qsizetype ler() const {
+    int ler() const {
         configuracao->get();
-        const qsizetype vendidos = configuracao->getProdutosVendidoCatalogo().size();
+        const int vendidos = configuracao->countProdutosVendidoCatalogo();
         whatsapp->get();
         return vendidos;
     }
@@ -81,11 +81,11 @@ void BM_AbrirCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
             pagina->show();
             aberta = ScreenTest::waitFor([&] { return !controller->loading(); }, 10000) && aberta;
             pagina->repaint();
-            vendidos = controller->produtos().size();
+            vendidos = controller->qtdProdutos();
             delete pagina;
         },
         [&](sqlite3* h) { benchmark::DoNotOptimize(ComandosDaChamada::passar(h, loja.comandos)); });
-    if (!aberta || vendidos == 0) state.SkipWithError("the hub did not show the products sold");
+    if (!aberta || vendidos != kProdutos) state.SkipWithError("the hub did not count the products sold");
     state.counters["produtos"] = double(vendidos);
     state.counters["comandos"] = double(loja.comandos.size());
 }
@@ -96,7 +96,7 @@ BENCHMARK(BM_AbrirCatalogoOnline30000ProdutosVendidos)->UseManualTime()->Unit(be
 void BM_LeiturasDoCatalogoOnline30000ProdutosVendidos(benchmark::State& state) {
     TestDeploymentSettings::install();
     Loja loja;
-    qsizetype vendidos = 0;
+    int vendidos = 0;
     timeServiceAgainstPlain(
         state, *SQFLiteHelper().getDb(), [&] { vendidos = loja.ler(); },
         [&](sqlite3* h) { benchmark::DoNotOptimize(ComandosDaChamada::passar(h, loja.comandos)); });

@@ -14,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/modules/administrativo/base_centralizada/stores/base_centralizada_store.h"
@@ -25,6 +24,7 @@
 #include "app/modules/integracoes/delivery/submodules/ifood/testdata/ifood_stand_in.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "bench/bench_database.h"
+#include "bench/pausa_da_interface.h"
 #include "testing/screen_testing.h"
 
 namespace configuracao_ifood_abertura_bench {
@@ -86,23 +86,14 @@ void BM_AberturaConfiguracaoIFoodA50ms(benchmark::State& state) {
     qint64 pausaMaxima = 0;
     for (auto _ : state) {
         QElapsedTimer relogio;
-        qint64 ultimaVolta = 0;
-        qint64 pausa = 0;
-        QTimer volta;
-        volta.setInterval(1);
-        QObject::connect(&volta, &QTimer::timeout, [&] {
-            const qint64 agora = relogio.elapsed();
-            pausa = std::max(pausa, agora - ultimaVolta);
-            ultimaVolta = agora;
-        });
+        PausaDaInterface pausa;
         relogio.start();
         auto* pagina = new ConfiguracaoIFoodPage(controller(configuracao));
         pagina->resize(ScreenTest::kLandscape);
         pagina->show();
         // From here the screen only waits for its reads: the widgets are built.
-        ultimaVolta = relogio.elapsed();
-        construcao += double(ultimaVolta) / 1e3;
-        volta.start();
+        construcao += double(relogio.elapsed()) / 1e3;
+        pausa.comecar(relogio);
         const bool aberta = ScreenTest::waitFor(
             [pagina] {
                 auto* titulo = pagina->findChild<QLabel*>(QStringLiteral("Titulo status iFood"));
@@ -110,10 +101,9 @@ void BM_AberturaConfiguracaoIFoodA50ms(benchmark::State& state) {
             },
             30000);
         const double s = double(relogio.nsecsElapsed()) / 1e9;
-        volta.stop();
+        pausaMaxima = std::max(pausaMaxima, pausa.parar());
         if (!aberta) state.SkipWithError("the merchant's tile never showed");
         delete pagina;
-        pausaMaxima = std::max(pausaMaxima, pausa);
 
         relogio.restart();
         {

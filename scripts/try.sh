@@ -74,7 +74,7 @@ while IFS= read -r -t 60 line <&"${STAND_INS[0]}"; do
     READY) ready=yes; break ;;
     OSKEL_PUBLIC_API_URL | OSKEL_EXTRA_CA_FILE | OSKEL_SEFAZ_HOMOLOGACAO_STAND_IN_URL | OSKEL_CEP_API_URL | OSKEL_USAGE_API_URL | OSKEL_USAGE_API_KEY | OSKEL_CONTA_DIGITAL_URL | OSKEL_CONNECTIVITY_PROBE_HOST | OSKEL_AWS_IDENTITY_POOL_ID | OSKEL_AWS_BUCKET | OSKEL_AWS_COGNITO_URL | OSKEL_AWS_S3_URL | OSKEL_VINCULACAO_API_URL | OSKEL_VINCULACAO_API_KEY | OSKEL_APP_ENTREGADOR_API_URL | OSKEL_APP_ENTREGADOR_API_KEY | OSKEL_APP_ENTREGADOR_API_CHAVE_CONSULTA | OSKEL_GEOLOCALIZACAO_API_URL | OSKEL_MAPA_TILES_URL | OSKEL_BASE_CENTRALIZADA_API_URL | OSKEL_BASE_CENTRALIZADA_API_KEY | OSKEL_SERVIDOR_LOCAL_PORTA | OSKEL_ORDEM_PAGAMENTO_URL | OSKEL_DORVAK_API_URL | OSKEL_DORVAK_SIGNING_SECRET | OSKEL_DORVAK_FRONT_URL | OSKEL_PRODUTO_CONSULTA_API_URL | OSKEL_PRODUTO_CONSULTA_API_TOKEN | OSKEL_PAGAMENTO_HUB_URL | OSKEL_PAGAMENTO_HUB_CHAVE | OSKEL_PAGAMENTO_HUB_AES_KEY | OSKEL_PAGAMENTO_HUB_AES_IV)
       export "$name=$value" ;;
-    OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY | OSKEL_WHATSAPP_API_URL | OSKEL_WHATSAPP_ADMIN_TOKEN)
+    OSKEL_CATALOGO_ONLINE_API_URL | OSKEL_CATALOGO_ONLINE_API_KEY | OSKEL_WHATSAPP_API_URL | OSKEL_WHATSAPP_ADMIN_TOKEN | OSKEL_RELEASE_HISTORY_URL)
       export "$name=$value" ;;
     OSKEL_IFOOD_API_URL | OSKEL_IFOOD_CLIENT_ID_PRODUCAO | OSKEL_IFOOD_CLIENT_SECRET_PRODUCAO | OSKEL_IFOOD_CLIENT_ID_HOMOLOGACAO | OSKEL_IFOOD_CLIENT_SECRET_HOMOLOGACAO | OSKEL_IFOOD_CNPJ_HOMOLOGACAO)
       export "$name=$value" ;;
@@ -163,6 +163,10 @@ this machine.
   in São Paulo, 88010-400 in Florianópolis).
   STAND_IN_EMPRESA=sc before scripts/try.sh makes the company one in Florianópolis (SC) that the
   maker accredited for PAF-NFC-e: with NFC-e emission on, the counter's "Menu" shows "Menu fiscal".
+  STAND_IN_ATUALIZACAO=disponivel before scripts/try.sh publishes a newer version (the home
+  screen's bar offers "ATUALIZAÇÃO DISPONÍVEL", whose download keeps a checked installer);
+  STAND_IN_ATUALIZACAO=obrigatoria also puts the minimum version above this one ("Sistema
+  desatualizado", which only updates).
   For receipts, set up a network printer at $printer: every receipt it prints is
   saved as a picture in $prints (kept after the run); PDF and CSV files
   opened "here" (Compartilhar, the reports' exports) are copied there too. A kitchen

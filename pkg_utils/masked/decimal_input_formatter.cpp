@@ -16,7 +16,9 @@ TextEditingValue DecimalInputFormatter::formatEditUpdate(const TextEditingValue&
     const QString resto = newValue.text.mid(1);
     if (resto.isEmpty()) return TextEditingValue::atEnd(QStringLiteral("-"));
     const TextEditingValue numero = shiftIn(TextEditingValue::atEnd(resto), fractionDigits_);
-    return TextEditingValue::atEnd(QLatin1Char('-') + numero.text);
+    // A sign on nothing but zeros ("-0,00") is no negative number: it goes.
+    const bool zero = std::none_of(numero.text.cbegin(), numero.text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    return zero ? numero : TextEditingValue::atEnd(QLatin1Char('-') + numero.text);
 }
 
 TextEditingValue DecimalInputFormatter::shiftIn(const TextEditingValue& newValue, int fractionDigits) {

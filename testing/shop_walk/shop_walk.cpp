@@ -109,6 +109,7 @@ protected:
             {"OSKEL_APLICATIVO_VINCULADO_AES_KEY", "7d2f9b4e1a6c8e3f0b5d9a2c7e4f1b8a"},
             {"OSKEL_APLICATIVO_VINCULADO_AES_IV", "e1b7c3a9f5d2e8b4"},
             {"OSKEL_MENU_DIGITAL_DOMINIO", "menu-digital.invalid"},
+            {"OSKEL_CATALOGO_ONLINE_DOMINIO", "catalogo-online.invalid"},
             {"OSKEL_FENMAR_URL", "https://fenmar.invalid/"},
         };
         for (const auto& [name, value] : secrets) environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
@@ -264,6 +265,32 @@ protected:
             p.waitKeyGone(QString::fromUtf8(dialog));
             p.send(DrivenProgram::Json{{"do", "wait"}, {"key", field}, {"text", code.toStdString()}});
         }
+    }
+
+    // From the dashboard, the shop's online catalogue given `subdominio` on its identification
+    // page and switched on (the centralised base is active), the sub-domain published on the
+    // catalogue platform's stand-in; back on the dashboard.
+    static void switchOnlineCatalogueOn(DrivenProgram& p, const QString& subdominio) {
+        p.click(QStringLiteral("BtnConfig"));
+        p.clickText(QStringLiteral("Catálogo Online"), kSlowMs);
+        p.waitKey(QStringLiteral("CatalogoOnlinePage"));
+        p.click(QStringLiteral("Identificação"), kSlowMs);
+        p.waitKey(QStringLiteral("IdentificacaoPage"));
+        p.type(QStringLiteral("TextFieldSubdominio"), subdominio, true);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "SubdominioEstado"}, {"contains", "Disponível"}, {"timeout", kSlowMs}});
+        p.click(QStringLiteral("Salvar"));
+        p.waitKeyGone(QStringLiteral("IdentificacaoPage"), kSlowMs);
+        const std::string endereco = "https://" + subdominio.toStdString() + ".catalogo-online.invalid";
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "SubdominioEndereco"}, {"text", endereco}});
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Habilitar"}, {"checked", false}});
+        p.click(QStringLiteral("Habilitar"));
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "Habilitar"}, {"checked", true}, {"timeout", kSlowMs}});
+        p.waitKeyGone(QStringLiteral("LoadingDialog"), kSlowMs);
+        p.send(DrivenProgram::Json{{"do", "wait"}, {"key", "SubdominioEndereco"}, {"text", endereco}});
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKeyGone(QStringLiteral("CatalogoOnlinePage"), kSlowMs);
+        p.click(QStringLiteral("AppBarBack"));
+        p.waitKey(QStringLiteral("BtnCaixa"), kSlowMs);
     }
 
     // The counter's menu, on whichever of its layouts the window's shape chose.
@@ -1279,8 +1306,8 @@ TEST_F(ShopWalk, FromAnEmptyFolderToAClosedCashRegisterAndASecondDayAfterAKill) 
 
 // Two installations of one shop, each on its data folder (so each its own device), meet at the
 // centralised base's stand-in as scripts/try.sh --duas-instalacoes runs them: the first sends
-// the shop's data, the second joins and downloads it; then a product made on the first sells on
-// the second, and the sale comes back to the first.
+// the shop's data and, syncing, switches its online catalogue on; the second joins and downloads
+// it; then a product made on the first sells on the second, and the sale comes back to the first.
 TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
     ASSERT_NO_THROW(startProgram());
     if (!openShop()) return;
@@ -1295,6 +1322,10 @@ TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
         p.click(QStringLiteral("btn ok dialog carga inicial concluida"), kSlowMs);
         // Switching on logs the operator out.
         logIn(p);
+    })) return;
+
+    if (!step(QStringLiteral("The online catalogue switched on with its sub-domain"), [&](DrivenProgram& p) {
+        switchOnlineCatalogueOn(p, QStringLiteral("padariadaana"));
     })) return;
 
     ASSERT_NO_THROW(second_ = launch(folder_.file(QStringLiteral("data-segunda")), folder_.file(QStringLiteral("segunda"))));
@@ -1388,6 +1419,10 @@ TEST_F(ShopWalk, TwoInstallationsOfTheShopConvergeThroughTheCentralisedBase) {
               segunda.text("SELECT id_dispositivo FROM base_centralizada") + "|6.50|" + primeira.text(produto) + "|2")
         << "sold on the second device, its NFC-e authorised on its own series";
     EXPECT_EQ(primeira.text(venda), vendida);
+    EXPECT_EQ(primeira.text("SELECT printf('%s|%d', subdominio, catalogo_habilitado) FROM config_catalogo "
+                            "WHERE data_hora_deletado IS NULL"),
+              "padariadaana|1")
+        << "the online catalogue on, on the sub-domain the identification page saved";
 }
 
 }  // namespace

@@ -153,7 +153,18 @@ int main(int argc, char** argv) {
         company.ambienteServidorCloud = ambiente;
     OskelApiServer oskelApi;
     oskelApi.serveTestCompany(company);
-    oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
+    // STAND_IN_ATUALIZACAO=disponivel publishes a newer version with a checked installer, so the
+    // home screen offers "ATUALIZAÇÃO DISPONÍVEL"; =obrigatoria also raises the minimum version
+    // above this one ("Sistema desatualizado").
+    const QString atualizacao = qEnvironmentVariable("STAND_IN_ATUALIZACAO");
+    if (atualizacao == QLatin1String("disponivel") || atualizacao == QLatin1String("obrigatoria")) {
+        oskelApi.serveUpdate(QStringLiteral("99.0.0"),
+                             atualizacao == QLatin1String("obrigatoria") ? QStringLiteral("99.0.0") : QStringLiteral(OSKEL_APP_VERSION),
+                             QByteArray("instalador de exemplo do sandbox\n").repeated(1024));
+    } else {
+        oskelApi.serveLatestVersion(QStringLiteral(OSKEL_APP_VERSION));
+    }
+    oskelApi.serveReleaseHistory(QStringLiteral(OSKEL_APP_VERSION));
     oskelApi.serveUsageReports();
     // Cognito and the bucket that documents shared by download link go to, on the same server.
     AwsBucketServer aws(oskelApi, oskelApi.baseUrl());
@@ -364,6 +375,7 @@ int main(int argc, char** argv) {
     print("OSKEL_MAPA_TILES_URL", mapaTiles.urlModelo());
     print("OSKEL_VINCULACAO_API_URL", oskelApi.vinculacaoUrl());
     print("OSKEL_VINCULACAO_API_KEY", QString::fromLatin1(OskelApiServer::kVinculacaoKey));
+    print("OSKEL_RELEASE_HISTORY_URL", oskelApi.releaseHistoryUrl());
     print("OSKEL_PRODUTO_CONSULTA_API_URL", oskelApi.produtoConsultaUrl());
     print("OSKEL_PRODUTO_CONSULTA_API_TOKEN", QString::fromLatin1(ProdutoConsultaCatalogo::token()));
     print("TEST_PRODUTO_COM_FOTO", QString::fromLatin1(ProdutoConsultaCatalogo::kComFoto));

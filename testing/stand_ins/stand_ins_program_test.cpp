@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#include "app/modules/release_notes/controllers/release_notes_controller.h"
 #include "app/shared/api/dorvak/classificacoes_fiscais_resource.h"
 #include "app/shared/aws/aws_bucket.h"
 #include "pkg_balanca_checkout/leitura_balanca.h"
@@ -154,6 +155,16 @@ TEST(StandInsProgram, ServesTheTestCompanyThroughTheSettingsItPrintsAndCleansUpW
             baixar.url = AwsBucket::upload(pasta.write(QStringLiteral("a.pdf"), "%PDF-1.4"), QStringLiteral("teste/a.pdf"),
                                            EnumSharingMode::AWS);
             EXPECT_EQ(HttpClient::send(baixar).body, "%PDF-1.4");
+        }
+        // The version history, read by the application's own reader at the printed address,
+        // has the notes of the running version first.
+        {
+            ScopedEnvironmentVariable historico(ReleaseNotesController::kBaseUrlSetting);
+            historico.set(settings.value(QString::fromLatin1(ReleaseNotesController::kBaseUrlSetting)).toUtf8());
+            const QList<ReleaseNote> notas = ReleaseNotesController().fetch();
+            EXPECT_EQ(notas.size(), 2);
+            if (!notas.isEmpty()) EXPECT_EQ(notas.first().versao, QStringLiteral(OSKEL_APP_VERSION));
+            if (!notas.isEmpty()) EXPECT_FALSE(notas.first().melhorias.isEmpty());
         }
         // The tax-data service classifies a product of a store not yet linked, signed with the
         // printed secret.

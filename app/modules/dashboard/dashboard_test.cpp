@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QToolButton>
 
@@ -14,10 +17,17 @@
 #include "app/modules/dashboard/components/expansion_tile_default.h"
 #include "app/modules/dashboard/components/grid_modulos.h"
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/controllers/dashboard_manager.h"
+#include "app/modules/dashboard/testdata/gravador_dashboard.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/dashboard/testdata/dashboard_service_local.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/workers/api/api_ifood_credenciais.h"
 #include "app/modules/nota_fiscal/repositories/nota_fiscal_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/repositories/fechamento_caixa_repository_local.h"
+#include "app/modules/pdv/submodules/fechamento_caixa/services/fechamento_caixa_service.h"
+#include "app/modules/pdv/submodules/sangria/repositories/sangria_repository_local.h"
+#include "app/modules/pdv/submodules/suprimento/repositories/suprimento_repository_local.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/shared/components/dialogs/dialog_route.h"
@@ -25,10 +35,15 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
+#include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/plugins/auto_update_plugin.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/testdata/app_controller_fixture.h"
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/windows/taps_held.h"
+#include "testing/app_exception_message.h"
 #include "testing/flow_testing.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/screen_testing.h"
@@ -172,16 +187,48 @@ TEST(GridModulosTest, CellsFillARowFromEdgeToEdge) {
     }
 }
 
+// The version service as the home screen's tests want it: versions told, nothing downloaded.
+class VersoesFixas : public AutoUpdatePlugin {
+public:
+    bool disponivel = false;
+    bool obrigatoria = false;
+    int downloads = 0;
+    QString latestVersionAvailable() override { return QStringLiteral("9.9.9"); }
+    bool needUpdate() override { return disponivel; }
+    QString minimumVersionNeeded() override { return QStringLiteral("9.0.0"); }
+    bool hasToUpdate() override { return obrigatoria; }
+    QString pathDownload() override { return {}; }
+    QString downloadFileName() override { return {}; }
+    void update(const UpdateProgressStream&) override {
+        ++downloads;
+        throw InstaladorSalvoException(QStringLiteral("/tmp/oskel.exe"));
+    }
+};
+
 // The shell's home screen over a root module whose other areas are placeholders, on the
 // application's file.
 class DashboardPageTest : public AppDatabaseTest {
 protected:
     class RootModule : public Module {
     public:
-        explicit RootModule(std::shared_ptr<AppController> app, bool comLogin = true)
-            : app_(std::move(app)), comLogin_(comLogin) {}
+        RootModule(std::shared_ptr<AppController> app, bool comLogin, AutoUpdatePlugin* autoUpdate, bool comCaixas)
+            : app_(std::move(app)), comLogin_(comLogin), autoUpdate_(autoUpdate), comCaixas_(comCaixas) {}
         std::vector<Binding> binds() const override {
+            std::vector<Binding> binds = outros();
+            // The cash registers' totals complete the cards, which the page shows only whole.
+            if (comCaixas_)
+                binds.push_back(Bind::lazySingleton<FechamentoCaixaService>(As<IFechamentoCaixaService>{}, [](Injector&) {
+                    return std::make_shared<FechamentoCaixaService>(
+                        std::make_shared<FechamentoCaixaRepositoryLocal>(),
+                        FechamentoCaixaService::Fontes{std::make_shared<SuprimentoRepositoryLocal>(),
+                                                       std::make_shared<SangriaRepositoryLocal>(), std::make_shared<VendaRepositoryLocal>()});
+                }));
+            return binds;
+        }
+        std::vector<Binding> outros() const {
             return {Bind::instance(app_), Bind::lazySingleton<NotaFiscalRepositoryLocal>(),
+                    Bind::lazySingleton<NfeConfigService>(
+                        [](Injector&) { return std::make_shared<NfeConfigService>(std::make_shared<NfeConfigRepositoryLocal>()); }),
                     Bind::lazySingleton<VendaRepositoryLocal>(), Bind::lazySingleton<ProdutoRepositoryLocal>(),
                     Bind::lazySingleton<ConfigMesasComandasService>(As<IConfigMesasComandasService>{}),
                     Bind::lazySingleton<ConfigAutoatendimentoService>(As<IConfigAutoatendimentoService>{}),
@@ -191,7 +238,7 @@ protected:
             const auto placeholder = [](const char* path, const QString& titulo, QStringList paginas = {}) {
                 return ModuleRoute::mount(QString::fromLatin1(path), std::make_shared<AppModuleProvisorio>(titulo, paginas));
             };
-            return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>()),
+            return {ModuleRoute::mount(QStringLiteral("/dashboard"), std::make_shared<DashboardModule>(autoUpdate_)),
                     placeholder("/configuracoes", QStringLiteral("Configurações"),
                                 {"/autoatendimento_config", "/nota_fiscal_pendente/by_serie"}),
                     placeholder("/operador", QStringLiteral("Operadores"),
@@ -204,10 +251,14 @@ protected:
     private:
         std::shared_ptr<AppController> app_;
         bool comLogin_;
+        AutoUpdatePlugin* autoUpdate_;
+        bool comCaixas_;
     };
 
     void SetUp() override {
         AppDatabaseTest::SetUp();
+        // A device's settings row carries its computer's serial from the first start.
+        db()->execute("UPDATE app_config SET serial_hardware = 'hw-1'");
         AppTheme().apply(*qApp);
     }
     void TearDown() override {
@@ -215,13 +266,18 @@ protected:
         AppDatabaseTest::TearDown();
     }
     void fechar() {
+        // The home screen's load reads the file on workers: it ends before the file goes.
+        for (DashboardPage* pagina : window ? window->findChildren<DashboardPage*>() : QList<DashboardPage*>()) {
+            QPointer<DashboardPage> viva(pagina);
+            EXPECT_TRUE(ScreenTest::waitFor([viva] { return !viva || !viva->carregando(); }));
+        }
         ScreenTest::stopWatching();
         Modular::instance().stop();
         Navigator::instance().setMainWindow(nullptr);
         window.reset();
     }
     void abrir(QSize size, bool comLogin = true) {
-        Modular::instance().start(std::make_shared<RootModule>(app, comLogin));
+        Modular::instance().start(std::make_shared<RootModule>(app, comLogin, atualizacoes, comCaixas));
         window = std::make_unique<MainWindow>();
         Navigator::instance().setMainWindow(window.get());
         ScreenTest::showAt(window.get(), size);
@@ -231,6 +287,9 @@ protected:
     QString rotaAtual() const { return window->currentPageName(); }
 
     ManualClock clock;
+    VersoesFixas versoes;
+    AutoUpdatePlugin* atualizacoes = &versoes;
+    bool comCaixas = false;
     std::shared_ptr<AppController> app = std::make_shared<AppController>();
     std::unique_ptr<MainWindow> window;
 };
@@ -262,16 +321,18 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
 }
 
 // The marketplace's test company signs in with the homologation pair, any other with the
-// production one, as the company read when the home screen opens says.
+// production one, as the company stored when the home screen loads says.
 TEST_F(DashboardPageTest, TheHomeScreenChoosesTheMarketplacePairByTheCompany) {
     ScopedEnvironmentVariable cnpjTeste(ApiIFoodCredenciais::kCnpjHomologacaoSetting);
     cnpjTeste.set("99888777000166");
+    app = std::make_shared<AppController>(localAppControllerServices());
     for (const auto& [cnpj, producao] : {std::pair{"99.888.777/0001-66", false}, std::pair{"11222333000181", true}}) {
         ApiIFoodCredenciais::limpar();
-        DadosEmpresaDto empresa;
-        empresa.cpfCnpj = QString::fromLatin1(cnpj);
-        app->setDadosEmpresa(empresa);
+        db()->execute("DELETE FROM dados_empresa");
+        db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', ?, 'Loja')",
+                      {QString::fromLatin1(cnpj)});
         abrir(ScreenTest::kLandscape);
+        EXPECT_TRUE(ScreenTest::waitFor([] { return ApiIFoodCredenciais::producao().has_value(); }));
         EXPECT_EQ(ApiIFoodCredenciais::producao(), std::optional<bool>(producao)) << cnpj;
         fechar();
     }
@@ -547,25 +608,227 @@ TEST_F(DashboardPageTest, APlaceholderWithNothingBehindItLeadsToTheHomeScreen) {
     EXPECT_NE(ScreenTest::shownWhen(QStringLiteral("BtnConfig")), nullptr);
 }
 
+// The fiscal configuration, entered into offline contingency that many whole days (and an
+// hour) before `agora`.
+void guardarContingencia(SqliteDatabase& db, const QDateTime& agora, int dias) {
+    db.execute("DELETE FROM config_nfe");
+    db.execute("INSERT INTO config_nfe (id_config_nfe, senha, certificado_digital_arquivo, id_csc, csc, "
+               "motivo_cancelamento_nfce, tipo_emissao_nfce, justificativa_contingencia_nfce, serie_nfce, "
+               "ultimo_numero_nfce, serie_nfe, ultimo_numero_nfe, nfc_habilitada, data_hora_entrada_em_contingencia) "
+               "VALUES ('c1', '', x'01', 1, 'csc', '', 9, 'Sem internet na loja', 1, 0, 1, 0, 1, ?)",
+               {BaseDtoTime::toIso(agora.addDays(-dias).addSecs(-3600))});
+}
+
+// Who sees what on the home screen: the amounts' eye and the alerts are for administrators
+// and managers, and for a shop where nobody logs in.
+TEST_F(DashboardPageTest, ThePiecesOfTheHomeScreenFollowTheOperatorsRole) {
+    struct Caso {
+        const char* quem;
+        std::optional<EnumFuncaoOperador> funcao;
+        bool gestor;
+    };
+    abrir(ScreenTest::kLandscape);
+    auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+    ASSERT_NE(pagina, nullptr);
+    // The eye waits for the load to tell whether the amounts are masked.
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("HideValoresIcon")), nullptr);
+    for (const Caso& c : {Caso{"ninguém", std::nullopt, true}, Caso{"admin", EnumFuncaoOperador::admin, true},
+                          Caso{"gerente", EnumFuncaoOperador::gerente, true}, Caso{"caixa", EnumFuncaoOperador::caixa, false},
+                          Caso{"atendente", EnumFuncaoOperador::atendente, false}}) {
+        SCOPED_TRACE(c.quem);
+        app->setOperador(c.funcao ? std::optional<OperadorDto>(operador(*c.funcao)) : std::nullopt);
+        EXPECT_EQ(pagina->findChild<QWidget*>(QStringLiteral("HideValoresIcon"))->isVisibleTo(pagina), c.gestor);
+        EXPECT_EQ(pagina->alertas()->parentWidget()->isVisibleTo(pagina), c.gestor);
+        EXPECT_EQ(pagina->manager().verificarAcessoDorvakCard(), c.gestor);
+        EXPECT_EQ(pagina->manager().verificarAcessoOperador({EnumFuncaoOperador::admin}),
+                  !c.funcao || *c.funcao == EnumFuncaoOperador::admin);
+    }
+}
+
+// Below the minimum version the operator can only update: neither Escape nor a tap outside
+// closes the dialog, and after the download it is still there.
+TEST_F(DashboardPageTest, TheMinimumVersionDialogRefusesBackAndOutsideTapsAndOnlyUpdates) {
+    versoes.obrigatoria = true;
+    app = std::make_shared<AppController>(localAppControllerServices());
+    abrir(ScreenTest::kLandscape);
+    QWidget* dialogo = ScreenTest::shownWhen(QStringLiteral("VersaoMinimaDialog"));
+    ASSERT_NE(dialogo, nullptr);
+    ScreenTest::saveScreenshot(QStringLiteral("dashboard_versao_minima"));
+    EXPECT_EQ(ScreenTest::findButton(QStringLiteral("CANCELAR")), nullptr);
+    DialogRoute* rota = Navigator::instance().topDialog();
+    ASSERT_NE(rota, nullptr);
+    EXPECT_FALSE(rota->dismiss()) << "a tap outside";
+    ScreenTest::press(rota, Qt::Key_Escape);
+    EXPECT_EQ(Navigator::instance().topDialog(), rota) << "Escape, the back key";
+
+    QString aviso;
+    ScreenTest::whenShown(QStringLiteral("btn ok success"), [&aviso](QWidget* ok) {
+        // The newest message, over the minimum-version dialog's own.
+        aviso = ok->window()->findChildren<QLabel*>(QStringLiteral("DialogMessage")).constLast()->text();
+        ScreenTest::click(ok);
+    });
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn atualizar versao minima")));
+    ASSERT_TRUE(ScreenTest::waitFor([&aviso] { return !aviso.isEmpty(); }));
+    EXPECT_EQ(versoes.downloads, 1);
+    EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em /tmp/oskel.exe.")) << "told as the success it is";
+    EXPECT_TRUE(ScreenTest::waitFor([rota] { return Navigator::instance().topDialog() == rota; }))
+        << "still only the update gets past it";
+}
+
+// The cards stand in line with the sync card and the module grid under them: two to a row
+// edge to edge with the grid in a wide window, in one scrolling row from its edge in a narrow one.
+TEST_F(DashboardPageTest, TheCardsLineUpWithTheSyncCardAndTheGrid) {
+    app = std::make_shared<AppController>(localAppControllerServices());
+    comCaixas = true;
+    for (QSize size : {ScreenTest::kLandscape, QSize(768, 1366)}) {
+        SCOPED_TRACE(size.width());
+        abrir(size);
+        auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina->carregando(); }));
+        QWidget* vendas = ScreenTest::shownWhen(QStringLiteral("TotalVendasHojeCard"));
+        QWidget* caixa = ScreenTest::find(QStringLiteral("TotaisCaixaAtualCard"));
+        QWidget* grade = ScreenTest::find(QStringLiteral("GridModulos"));
+        QWidget* sincronizacao = ScreenTest::find(QStringLiteral("StatusSincronizacaoCloudCard"));
+        ASSERT_TRUE(vendas && caixa && grade && sincronizacao);
+        ASSERT_TRUE(ScreenTest::settle());
+        const auto naPagina = [pagina](QWidget* w) { return QRect(w->mapTo(pagina, QPoint(0, 0)), w->size()); };
+        EXPECT_EQ(naPagina(vendas).left(), naPagina(grade).left());
+        EXPECT_EQ(naPagina(sincronizacao).left(), naPagina(grade).left());
+        if (size.width() > 800) {
+            EXPECT_EQ(naPagina(caixa).top(), naPagina(vendas).top()) << "two to a row";
+            EXPECT_EQ(naPagina(caixa).right(), naPagina(grade).right());
+        }
+        fechar();
+    }
+}
+
+// A new installation whose first start cannot reach the version service knows no minimum but
+// its settings row's: that one is its own build's, so the home screen does not block it.
+TEST_F(DashboardPageTest, AFirstStartWithoutTheVersionServiceIsNotTakenForAnOutdatedOne) {
+    OskelApiStandIn api;
+    api.stop();
+    AutoUpdateEnvironment ambiente = AutoUpdatePluginLinux::defaultEnvironment();
+    ambiente.readVersaoMinima = [config = localAppControllerServices().appConfig]() -> std::optional<QString> {
+        return config->get()->versaoMinima;
+    };
+    AutoUpdatePluginLinux adaptador(ambiente);
+    atualizacoes = &adaptador;
+    // The page's flows use the adapter and the stand-in: the screen goes before they do, also
+    // when an assertion below ends the test early.
+    const auto fecharAntes = qScopeGuard([this] { fechar(); });
+    app = std::make_shared<AppController>(localAppControllerServices());
+    abrir(ScreenTest::kLandscape);
+    auto* pagina = ScreenTest::find<DashboardPage>(QStringLiteral("DashboardPage"));
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina->carregando(); }));
+    EXPECT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("VersaoMinimaDialog")), nullptr);
+    EXPECT_FALSE(adaptador.hasToUpdate());
+    EXPECT_EQ(adaptador.minimumVersionNeeded(), DeviceInfoPluginBase::instance().appVersion());
+}
+
+// From the second whole day in offline contingency the home screen says so half a second after
+// it shows; "CONFIRMAR" with the box unticked returns the application to normal emission, with
+// it ticked nothing changes.
+TEST_F(DashboardPageTest, TheContingencyNoticeFromTheSecondDayAndItsConfirmation) {
+    struct Caso {
+        int dias;
+        std::optional<bool> desmarcar;
+        int tipoEmissao;
+    };
+    app = std::make_shared<AppController>(localAppControllerServices());
+    for (const Caso& c : {Caso{1, std::nullopt, 9}, Caso{2, false, 9}, Caso{2, true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.dias) + (c.desmarcar.value_or(false) ? " unticked" : ""));
+        guardarContingencia(*db(), clock.now(), c.dias);
+        abrir(ScreenTest::kLandscape);
+        clock.advance(DashboardPage::kAtrasoVerificacoesMs);
+        if (!c.desmarcar) {
+            ASSERT_TRUE(ScreenTest::settle());
+            EXPECT_EQ(ScreenTest::find(QStringLiteral("AvisoDiasEmContingenciaDialog")), nullptr);
+        } else {
+            ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("AvisoDiasEmContingenciaDialog")), nullptr);
+            QStringList textos;
+            for (QWidget* w : ScreenTest::visibleWidgets(QStringLiteral("QLabel"))) textos << qobject_cast<QLabel*>(w)->text();
+            EXPECT_TRUE(textos.contains(QStringLiteral("A emissão da NFC-e está em contingência offline a 2 dias.")))
+                << textos.join(" | ").toStdString();
+            auto* caixa = ScreenTest::find<QCheckBox>(QStringLiteral("Emitir em contingência offline"));
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_TRUE(caixa->isChecked()) << "it starts ticked";
+            EXPECT_EQ(ScreenTest::findButton(QStringLiteral("CANCELAR")), nullptr);
+            if (*c.desmarcar) ScreenTest::click(caixa);
+            ScreenTest::saveScreenshot(QStringLiteral("dashboard_contingencia_%1").arg(*c.desmarcar ? "desmarcada" : "marcada"));
+            ScreenTest::click(ScreenTest::find(QStringLiteral("Btn confirmar contingencia")));
+            ASSERT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find(QStringLiteral("AvisoDiasEmContingenciaDialog")) == nullptr; }))
+                << "the confirmation failed";
+        }
+        const SqlRow linha = db()->rawQuery("SELECT tipo_emissao_nfce, data_hora_entrada_em_contingencia FROM config_nfe").first();
+        EXPECT_EQ(linha.value(QStringLiteral("tipo_emissao_nfce")).toInt(), c.tipoEmissao);
+        EXPECT_EQ(linha.value(QStringLiteral("data_hora_entrada_em_contingencia")).toString().isEmpty(), c.tipoEmissao == 1);
+        if (c.tipoEmissao == 1) EXPECT_FALSE(app->modoOffline()) << "the application emits normally at once";
+        fechar();
+    }
+}
+
 }  // namespace
+
+namespace dashboard_manager_test {
+
+// A return from a screen opened from the home screen asks for a load twice at once (the page
+// shows again, the screen's closing reloads): the second joins the first, so everything is read
+// once and both end with its failure. A load asked after it ended reads again.
+TEST(DashboardManagerTest, ALoadAskedWhileOneRunsJoinsIt) {
+    for (const QString& falha : {QString(), QStringLiteral("nfeConfig")}) {
+        SCOPED_TRACE(falha.toStdString());
+        GravadorDashboard gravador;
+        gravador.falhar = falha;
+        AppController app;
+        DashboardManager::Controllers controllers;
+        controllers.controller = std::make_shared<DashboardController>(gravador.passosDoController());
+        DashboardManager manager(app, std::move(controllers));
+        QCoro::Task<> primeira = manager.load();
+        QCoro::Task<> segunda = manager.load();
+        const QString esperada = falha.isEmpty() ? QString() : QStringLiteral("Falhou: ") + falha;
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(primeira)); }), esperada);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(segunda)); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 1);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(manager.load()); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 2) << "a load after the end reads again";
+
+        // Once the operator has left the home screen, a load still running holds what was read
+        // before: the next one reads again, and the first still ends.
+        QCoro::Task<> antes = manager.load();
+        manager.esquecerCargaEmCurso();
+        QCoro::Task<> depois = manager.load();
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(antes)); }), esperada);
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(std::move(depois)); }), esperada);
+        EXPECT_EQ(gravador.passos.count(QStringLiteral("nfeConfig")), 4);
+    }
+}
+
+}  // namespace dashboard_manager_test
 
 namespace dashboard_aviso_armazenamento_test {
 
 class DashboardAvisoArmazenamentoTest : public AppDatabaseTest {};
 
 TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePercentAndStaysClosedOnceClosed) {
-    double emUso = 94.99;
-    auto controller = std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
-        dashboardServiceLocal(), [] { return QStringLiteral("dev"); }, [] { return false; }, [&emUso] { return emUso; }});
+    GravadorDashboard gravador;
+    gravador.armazenamento = 94.99;
+    auto controller = std::make_shared<DashboardController>(gravador.passosDoController());
     AppController app;
-    DashboardPage pagina(app, nullptr, {}, controller);
+    DashboardPage::Dependencias d;
+    DashboardManager::Controllers controllers;
+    controllers.controller = controller;
+    d.manager = std::make_shared<DashboardManager>(app, std::move(controllers));
+    DashboardPage pagina(app, std::move(d));
     ScreenTest::showAt(&pagina, ScreenTest::kLandscape);
-    ScreenTest::await(controller->load());
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     ASSERT_NE(pagina.avisoArmazenamento(), nullptr);
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "94,99%";
 
-    emUso = 95.0;
-    ScreenTest::await(controller->load());
+    gravador.armazenamento = 95.0;
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     ASSERT_TRUE(pagina.avisoArmazenamento()->isVisible());
     EXPECT_EQ(pagina.avisoArmazenamento()->findChild<QLabel*>(QStringLiteral("Espaço utilizado"))->text(),
               QStringLiteral("Espaço utilizado: 95,00%"));
@@ -573,9 +836,11 @@ TEST_F(DashboardAvisoArmazenamentoTest, TheStorageWarningShowsFromNinetyFivePerc
 
     ScreenTest::click(pagina.avisoArmazenamento()->findChild<QToolButton*>(QStringLiteral("Fechar aviso de armazenamento")));
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible());
-    emUso = 99.0;
-    ScreenTest::await(controller->load());
+    gravador.armazenamento = 99.0;
+    ScreenTest::await(controller->calculaPorcentagemArmazenamento());
     EXPECT_FALSE(pagina.avisoArmazenamento()->isVisible()) << "closed while the dashboard lives";
+    // The page's own load runs the recording steps on workers: they must not outlive them.
+    EXPECT_TRUE(ScreenTest::waitFor([&pagina] { return !pagina.carregando(); }));
 }
 
 }  // namespace dashboard_aviso_armazenamento_test

@@ -155,29 +155,32 @@ protected:
         settings.ultimoHistoricoVersoesExibido = versao;
         appConfig->saveOrUpdate(settings);
     }
+    // The version this program was built as, which its notes describe.
+    static QString esta() { return DeviceInfoPluginBase::instance().appVersion(); }
     std::shared_ptr<AppConfigService> appConfig = localAppControllerServices().appConfig;
 };
 
 TEST_F(VersionNotesTest, OnlyTheBuildOfTheBuiltInNotesHasNotes) {
-    EXPECT_FALSE(controller(QStringLiteral("20.3.9")).novidadesVersao());
-    const auto& notes = controller(QStringLiteral("20.4.0")).novidadesVersao();
+    ASSERT_FALSE(esta().isEmpty());
+    EXPECT_FALSE(controller(QStringLiteral("0.9.9")).novidadesVersao());
+    const auto& notes = controller(esta()).novidadesVersao();
     ASSERT_TRUE(notes);
-    EXPECT_EQ(notes->versao, QStringLiteral("20.4.0"));
+    EXPECT_EQ(notes->versao, esta());
 }
 
 TEST_F(VersionNotesTest, AFreshInstallationNeverShowsTheNotesOfItsOwnVersion) {
     // The settings row of a new database records the built-in version as shown.
-    EXPECT_EQ(appConfig->get()->ultimoHistoricoVersoesExibido, QStringLiteral("20.4.0"));
+    EXPECT_EQ(appConfig->get()->ultimoHistoricoVersoesExibido, esta());
     QWidget dashboard;
     ScreenTest::showAt(&dashboard);
-    ReleaseNoteWidget::showOncePerVersion(&dashboard, controller(QStringLiteral("20.4.0")));
+    ReleaseNoteWidget::showOncePerVersion(&dashboard, controller(esta()));
     QCoreApplication::processEvents();
     EXPECT_EQ(ScreenTest::find("ReleaseNoteDialog"), nullptr);
 }
 
 TEST_F(VersionNotesTest, AfterAnUpdateTheDialogShowsOnceAndOkClosesIt) {
-    ultimoExibido(QStringLiteral("20.3.2"));
-    AppController& c = controller(QStringLiteral("20.4.0"));
+    ultimoExibido(QStringLiteral("0.9.0"));
+    AppController& c = controller(esta());
     QWidget dashboard;
     ScreenTest::showAt(&dashboard);
 
@@ -193,7 +196,7 @@ TEST_F(VersionNotesTest, AfterAnUpdateTheDialogShowsOnceAndOkClosesIt) {
         ScreenTest::click(ScreenTest::find("btn ok dialog novidades da versao"));
     });
     ReleaseNoteWidget::showOncePerVersion(&dashboard, c);
-    EXPECT_EQ(appConfig->get()->ultimoHistoricoVersoesExibido, QStringLiteral("20.4.0"));
+    EXPECT_EQ(appConfig->get()->ultimoHistoricoVersoesExibido, esta());
     ASSERT_TRUE(ScreenTest::waitFor([&shown] { return shown; }));
     EXPECT_TRUE(ScreenTest::waitFor([] { return ScreenTest::find("ReleaseNoteDialog") == nullptr; }));
 

@@ -1,8 +1,12 @@
 #include "app/shared/classes/novidades_da_versao.h"
 
+#include "app/shared/plugins/device_info_plugin_linux.h"
+
 nlohmann::ordered_json NovidadesDaVersao::novidades() {
+    // The notes describe this build, so they carry its own version: a new database seeds its
+    // minimum and its last-shown version from them, and a number typed here would drift.
     return {
-        {"versao", "20.4.0"},
+        {"versao", DeviceInfoPluginLinux::versionOfBuild(QStringLiteral(OSKEL_APP_VERSION)).toStdString()},
         {"data", "27 de outubro de 2026"},
         {"melhorias",
          nlohmann::ordered_json::array({

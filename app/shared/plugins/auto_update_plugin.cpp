@@ -92,14 +92,39 @@ bool AutoUpdatePluginLinux::needUpdate() {
 
 QString AutoUpdatePluginLinux::minimumVersionNeeded() {
     const QMap<QString, QString> found = recordOrEmpty();
-    const std::optional<QString> stored = environment_.readVersaoMinima();
+    const std::optional<QString> stored = readVersaoMinima();
     if (!stored) throw AppException(QStringLiteral("Configurações do aplicativo não encontradas."));
     const QString minimum = found.value(QStringLiteral("minVersion"));
     if (found.contains(QStringLiteral("minVersion"))) {
-        environment_.saveVersaoMinima(minimum);
+        saveVersaoMinima(minimum);
         return minimum;
     }
     return *stored;
+}
+
+void AutoUpdatePluginLinux::setVersaoMinimaStorage(std::function<std::optional<QString>()> read,
+                                                   std::function<void(const QString&)> save) {
+    std::lock_guard lock(storageMutex_);
+    environment_.readVersaoMinima = std::move(read);
+    environment_.saveVersaoMinima = std::move(save);
+}
+
+std::optional<QString> AutoUpdatePluginLinux::readVersaoMinima() {
+    std::function<std::optional<QString>()> read;
+    {
+        std::lock_guard lock(storageMutex_);
+        read = environment_.readVersaoMinima;
+    }
+    return read ? read() : std::nullopt;
+}
+
+void AutoUpdatePluginLinux::saveVersaoMinima(const QString& versao) {
+    std::function<void(const QString&)> save;
+    {
+        std::lock_guard lock(storageMutex_);
+        save = environment_.saveVersaoMinima;
+    }
+    if (save) save(versao);
 }
 
 bool AutoUpdatePluginLinux::hasToUpdate() {
@@ -110,7 +135,7 @@ bool AutoUpdatePluginLinux::hasToUpdate() {
     } catch (...) {
         std::optional<QString> stored;
         try {
-            stored = environment_.readVersaoMinima();
+            stored = readVersaoMinima();
         } catch (...) {
         }
         const QString text = stored && !stored->isEmpty() ? *stored : QStringLiteral("0.0.0");
@@ -181,6 +206,5 @@ void AutoUpdatePluginLinux::update(const UpdateProgressStream& progress) {
         QFile::remove(target);
         throw AppException(QStringLiteral("O instalador baixado não confere com a assinatura publicada e não será executado."));
     }
-    throw AppException(QStringLiteral("A instalação automática não está disponível neste sistema. "
-                                      "O instalador verificado foi salvo em ") + target + QLatin1Char('.'));
+    throw InstaladorSalvoException(target);
 }

@@ -9,12 +9,29 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "pkg_utils/exceptions/app_exception.h"
+
 // Progress of the installer download: each map carries "progress" (fraction received of the
 // declared length; 0 while the length is unknown), "size" (declared length, -1 when none) and
 // "downloaded" (bytes so far). close() is called once, when the bytes are all in.
 struct UpdateProgressStream {
     std::function<void(const QVariantMap&)> add;
     std::function<void()> close;
+};
+
+// How a download ends on a platform with no installer to start: the checked installer was kept,
+// at `caminho`. A success for the operator, told as such; the text is for the log.
+class InstaladorSalvoException : public AppException {
+public:
+    explicit InstaladorSalvoException(QString caminho)
+        : AppException(QStringLiteral("A instalação automática não está disponível neste sistema. "
+                                      "O instalador verificado foi salvo em ") +
+                       caminho + QLatin1Char('.')),
+          caminho_(std::move(caminho)) {}
+    const QString& caminho() const { return caminho_; }
+
+private:
+    QString caminho_;
 };
 
 // Looks up the published version, tells whether this installation must or may update and
@@ -29,6 +46,13 @@ public:
     virtual QString pathDownload() = 0;
     virtual QString downloadFileName() = 0;
     virtual void update(const UpdateProgressStream& progress) = 0;
+    // Where the last minimum version seen is kept (the application settings' versao_minima), so
+    // it still holds while the version service cannot be reached. Given by the shell at start-up;
+    // an adapter that keeps none ignores it.
+    virtual void setVersaoMinimaStorage(std::function<std::optional<QString>()> read, std::function<void(const QString&)> save) {
+        (void)read;
+        (void)save;
+    }
 
     // The adapter of this platform, made at first use and kept for the life of the process.
     static AutoUpdatePlugin& instance();
@@ -66,6 +90,7 @@ public:
     QString pathDownload() override;
     QString downloadFileName() override;
     void update(const UpdateProgressStream& progress) override;
+    void setVersaoMinimaStorage(std::function<std::optional<QString>()> read, std::function<void(const QString&)> save) override;
 
     static AutoUpdateEnvironment defaultEnvironment();
 
@@ -75,10 +100,14 @@ private:
     const QMap<QString, QString>& record();
     QMap<QString, QString> recordOrEmpty();
     QString requiredField(const QString& key, const QString& missingMessage);
+    std::optional<QString> readVersaoMinima();
+    void saveVersaoMinima(const QString& versao);
 
     AutoUpdateEnvironment environment_;
     std::mutex mutex_;
     bool looked_ = false;
     QMap<QString, QString> record_;
     std::exception_ptr failure_;
+    // The settings' functions may be given while a worker asks for the minimum version.
+    std::mutex storageMutex_;
 };

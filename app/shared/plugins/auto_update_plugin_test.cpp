@@ -160,3 +160,60 @@ TEST_F(AutoUpdatePluginTest, DownloadFailuresReachTheCallerWithTheirTexts) {
     // The server's English reason phrase is kept for the developers.
     EXPECT_TRUE(logText().contains("Response error: 404 Not Found")) << logText().toStdString();
 }
+
+// The API double's update: a newer version than the minimum one, the installer at its address,
+// and each way its download can end.
+TEST_F(AutoUpdatePluginTest, TheDoublesUpdateTellsVersionsApartAndEachEndOfTheDownload) {
+    struct Case {
+        const char* name;
+        QString minimum;
+        OskelApiServer::InstallerFault fault;
+        bool hasToUpdate;
+        QString expected;
+    } cases[] = {
+        {"checked", QStringLiteral("1.4.0"), OskelApiServer::InstallerFault::none, false,
+         QStringLiteral("O instalador verificado foi salvo em")},
+        {"below the minimum, cut", QStringLiteral("1.5.5"), OskelApiServer::InstallerFault::cut, true,
+         QStringLiteral("Erro de conexão durante o download da atualização, tente novamente.")},
+        {"another file", QStringLiteral("1.4.0"), OskelApiServer::InstallerFault::shaMismatch, false,
+         QStringLiteral("O instalador baixado não confere com a assinatura publicada e não será executado.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.serveUpdate(QStringLiteral("1.6.0"), c.minimum, QByteArray(4000, 'i'), QStringLiteral("setup.exe"), c.fault);
+        AutoUpdatePluginLinux updater = plugin();
+        EXPECT_TRUE(updater.needUpdate());
+        EXPECT_EQ(updater.hasToUpdate(), c.hasToUpdate);
+        EXPECT_TRUE(failureOf([&] { updater.update({}); }).contains(c.expected)) << failureOf([&] { updater.update({}); }).toStdString();
+    }
+}
+
+// The double's up-to-date answer is one the adapter accepts whole: its minimum is learnt over
+// a higher one kept from before.
+TEST_F(AutoUpdatePluginTest, TheDoublesUpToDateAnswerReplacesAHigherStoredMinimum) {
+    api.serveLatestVersion(QStringLiteral("1.5.0"));
+    settings = QStringLiteral("20.4.0");
+    AutoUpdatePluginLinux updater = plugin();
+    EXPECT_FALSE(updater.needUpdate());
+    EXPECT_FALSE(updater.hasToUpdate());
+    EXPECT_EQ(settings, std::optional<QString>(QStringLiteral("1.5.0")));
+}
+
+// The shell gives the settings after the adapter was made: from then on a published minimum is
+// kept there, and holds while the service cannot be reached.
+TEST_F(AutoUpdatePluginTest, SettingsGivenLaterKeepTheMinimumForWhenTheServiceIsAway) {
+    AutoUpdateEnvironment environment = AutoUpdatePluginLinux::defaultEnvironment();
+    environment.appVersion = [] { return QStringLiteral("1.5.0"); };
+    AutoUpdatePluginLinux semConfiguracoes(environment);
+    std::optional<QString> guardada = QString();
+    semConfiguracoes.setVersaoMinimaStorage([&guardada] { return guardada; },
+                                            [&guardada](const QString& v) { guardada = v; });
+    api.serveUpdate(QStringLiteral("1.6.0"), QStringLiteral("1.5.5"), QByteArray(10, 'i'));
+    EXPECT_TRUE(semConfiguracoes.hasToUpdate());
+    EXPECT_EQ(guardada, std::optional<QString>(QStringLiteral("1.5.5")));
+
+    AutoUpdatePluginLinux foraDoAr(environment);
+    foraDoAr.setVersaoMinimaStorage([&guardada] { return guardada; }, [](const QString&) {});
+    api.answer(QStringLiteral("version/app"), QByteArray("{}"), 500);
+    EXPECT_TRUE(foraDoAr.hasToUpdate()) << "the kept minimum";
+}

@@ -303,7 +303,11 @@ LoopbackResponse IFoodCatalogoV2::responder(const QString& merchantId, const QSt
             json* atual = produto(partes[1]);
             if (!atual) return naoEncontrado(QStringLiteral("product"));
             if (metodo == QLatin1String("PUT")) {
-                if (const QString motivo = produtoInvalido(body); !motivo.isEmpty()) return recusado(motivo);
+                // A flavour's product stays a flavour's, under the same code.
+                const bool sabor = textoDe(*atual, "externalCode").startsWith(u'S');
+                if (const QString motivo = sabor ? saborInvalido(body) : produtoInvalido(body); !motivo.isEmpty()) return recusado(motivo);
+                if (sabor && textoDe(body, "externalCode") != textoDe(*atual, "externalCode"))
+                    return recusado(QStringLiteral("a flavour product keeps its externalCode"));
                 json novo = body;
                 novo["id"] = partes[1].toStdString();
                 *atual = novo;

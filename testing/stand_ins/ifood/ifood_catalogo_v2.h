@@ -13,8 +13,9 @@
 // groups to products, and the pizzas (PUT "items": the item, its four option groups, options and
 // products, the item placed in a category of template "PIZZA" made for it when it has none; the
 // flavour products its flavour options point to are products above, created beforehand with the
-// flavour's code "S" and an id). Every body is checked as the marketplace checks it (a 400 names what it
-// refused), and what it refers to must exist (404).
+// flavour's code "S" and an id, and updated (PUT) as flavours under that code). Every body is
+// checked as the marketplace checks it (a 400 names what it refused), and what it refers to
+// must exist (404).
 struct IFoodCatalogoV2 {
     struct Loja {
         QString versao = QStringLiteral("v1");

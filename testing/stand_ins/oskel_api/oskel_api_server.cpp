@@ -2,6 +2,7 @@
 
 #include "testing/stand_ins/oskel_api/produto_consulta_catalogo.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -510,8 +511,27 @@ void OskelApiServer::failLatestCertificateCopy(int status) {
 }
 
 void OskelApiServer::serveLatestVersion(const QString& version) {
-    const oskel_api_server::json latest{{"windows", version.toStdString()}, {"minimum_version", version.toStdString()}};
-    answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(latest), QStringLiteral("GET"));
+    // The whole answer the maker publishes, installer address and name included: the
+    // application refuses an answer without them and then never learns the minimum.
+    serveUpdate(version, version, QByteArray("instalador da versao em uso\n"));
+}
+
+void OskelApiServer::serveUpdate(const QString& latest, const QString& minimum, const QByteArray& installer,
+                                 const QString& name, InstallerFault fault) {
+    const QString path = QStringLiteral("/files/") + name;
+    QByteArray announced = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+    if (fault == InstallerFault::shaMismatch) announced = QCryptographicHash::hash(installer + "x", QCryptographicHash::Sha256).toHex();
+    const oskel_api_server::json check{{"windows", latest.toStdString()},
+                                        {"minimum_version", minimum.toStdString()},
+                                        {"windows_path_download", (baseUrl() + path).toStdString()},
+                                        {"windows_app_name", name.toStdString()},
+                                        {"windows_sha256", announced.toStdString()}};
+    answer(QStringLiteral("version/app"), oskel_api_server::jsonResponse(check), QStringLiteral("GET"));
+    LoopbackResponse file;
+    file.body = installer;
+    file.contentType = "application/octet-stream";
+    if (fault == InstallerFault::cut) file.dropAfterBytes = int(installer.size() / 2);
+    route(QStringLiteral("GET"), path, file);
 }
 
 QString OskelApiServer::produtoConsultaUrl() const { return baseUrl() + produtoConsultaPathOf(QString()); }
@@ -525,6 +545,23 @@ void OskelApiServer::serveProductLookup() {
             return LoopbackResponse::of(401, R"({"message":"Token inválido."})");
         return ProdutoConsultaCatalogo::resposta(QUrl::fromPercentEncoding(request.captures.value(1).toUtf8()));
     });
+}
+
+QString OskelApiServer::releaseHistoryUrl() const { return baseUrl() + QStringLiteral("/historico"); }
+
+void OskelApiServer::serveReleaseHistory(const QString& version) {
+    using oskel_api_server::json;
+    const auto texto = [](const char* text) { return json{{"texto", text}}; };
+    const json historico = json::array(
+        {{{"versao", version.toStdString()},
+          {"data", "27 de outubro de 2026"},
+          {"melhorias", json::array({texto("• Adicionado recurso do Pix PDV.")})},
+          {"correcoes", json::array({texto("• Corrigida a impressão do comprovante de conferência.")})}},
+         {{"versao", "0.9.0"},
+          {"data", "15 de setembro de 2026"},
+          {"melhorias", json::array({texto("• Adicionada a emissão de NFC-e em contingência.")})}}});
+    route(QStringLiteral("GET"), QStringLiteral("/historico/api/Item/historico/1"),
+          [answer = oskel_api_server::jsonResponse(historico)](const LoopbackRequest&) { return answer; });
 }
 
 QList<LoopbackRequest> OskelApiServer::produtoConsultaRequests() const {

@@ -108,9 +108,16 @@ public:
     // "certificado_digital/latest" fails with `status` and the service's message, whoever asks.
     void failLatestCertificateCopy(int status = 500);
 
-    // Answers the update check with `version` as both the latest and the minimum version, so an
-    // application of that version is up to date.
+    // Answers the update check with `version` as both the latest and the minimum version (with
+    // that version's installer), so an application of that version is up to date.
     void serveLatestVersion(const QString& version);
+    // How the installer download goes wrong: the transfer cut half-way, or bytes that do not
+    // match the SHA-256 the update check announced.
+    enum class InstallerFault { none, cut, shaMismatch };
+    // Answers the update check with `latest` and `minimum` apart and serves `installer` at
+    // "/files/<name>" (its address and SHA-256 announced with them), as `fault` says.
+    void serveUpdate(const QString& latest, const QString& minimum, const QByteArray& installer,
+                     const QString& name = QStringLiteral("oskel-setup.exe"), InstallerFault fault = InstallerFault::none);
 
     // What reached the API's `path`, in the order it came.
     QList<LoopbackRequest> requestsTo(const QString& path) const;
@@ -200,6 +207,13 @@ public:
     void serveProductLookup();
     // What reached the lookup, in the order it came.
     QList<LoopbackRequest> produtoConsultaRequests() const;
+
+    // The maker's release history, on the same server below its own root:
+    // "https://127.0.0.1:<port>/historico", as the history's address is configured.
+    QString releaseHistoryUrl() const;
+    // "api/Item/historico/1" answers the notes of `version` and of one older release, newest
+    // first, in the shape the built-in notes have.
+    void serveReleaseHistory(const QString& version);
 
 private:
     struct PaymentOrders;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <nlohmann/json.hpp>
 
 #include "pkg_utils/http/http_client.h"
@@ -134,13 +136,42 @@ TEST_F(OskelApiServerTest, EachCallTakesOnlyTheTokenOfItsOwnExchange) {
     }
 }
 
+TEST_F(OskelApiServerTest, TheReleaseHistoryStartsWithTheVersionItIsGivenInTheNotesShape) {
+    server.serveReleaseHistory(QStringLiteral("1.4.2"));
+    HttpRequest request;
+    request.url = server.releaseHistoryUrl() + QStringLiteral("/api/Item/historico/1");
+    const HttpResponse response = HttpClient::send(request);
+    ASSERT_EQ(response.status, 200);
+    const json historico = json::parse(response.body.toStdString());
+    ASSERT_TRUE(historico.is_array());
+    ASSERT_EQ(historico.size(), 2U);
+    EXPECT_EQ(historico[0]["versao"], "1.4.2");
+    // Read by pointer: a key missing from a const value must fail the check, not the program.
+    for (const json& nota : historico) {
+        EXPECT_TRUE(nota.value(json::json_pointer("/data"), json()).is_string());
+        EXPECT_TRUE(nota.value(json::json_pointer("/melhorias/0/texto"), json()).is_string());
+    }
+}
+
 TEST_F(OskelApiServerTest, AnswersTheUpdateCheckWithTheVersionItIsGiven) {
     server.serveLatestVersion(QStringLiteral("1.4.2"));
     HttpRequest request;
     request.url = server.apiUrl() + QStringLiteral("version/app?appName=BELTRO");
     const HttpResponse response = HttpClient::send(request);
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(json::parse(response.body.toStdString()), (json{{"windows", "1.4.2"}, {"minimum_version", "1.4.2"}}));
+    const json answer = json::parse(response.body.toStdString());
+    EXPECT_EQ(answer.value("windows", ""), "1.4.2");
+    EXPECT_EQ(answer.value("minimum_version", ""), "1.4.2");
+    // The installer's address and name come too, as the application reads them.
+    ASSERT_TRUE(answer.contains("windows_path_download") && answer["windows_path_download"].is_string());
+    EXPECT_TRUE(answer.contains("windows_app_name") && answer["windows_app_name"].is_string());
+    HttpRequest installer;
+    installer.url = QString::fromStdString(answer["windows_path_download"].get<std::string>());
+    const HttpResponse download = HttpClient::send(installer);
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(QCryptographicHash::hash(download.body, QCryptographicHash::Sha256).toHex().toStdString(),
+              answer.value("windows_sha256", ""))
+        << "the installer is the one announced";
 }
 
 }  // namespace

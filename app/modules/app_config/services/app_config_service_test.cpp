@@ -4,6 +4,7 @@
 #include "app/modules/app_config/services/app_config_service.h"
 #include "app/modules/app_config/testdata/app_config_database_test.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
+#include "app/shared/plugins/device_info_plugin_base.h"
 #include "app/modules/app_config/testdata/usage_summary_tables.h"
 #include "testing/loopback_http_server.h"
 
@@ -25,7 +26,10 @@ TEST_F(AppConfigTest, NewDatabaseHoldsOneRowWithTheCounterDefaults) {
     EXPECT_EQ(row.value("forma_pagamento_padrao").toInt(), 0);
     EXPECT_EQ(row.value("formas_pagamento_pdv_habilitadas").toString(), "[0,1,4,5,6,2,3]");
     EXPECT_FALSE(row.value("serial_aplicativo").toString().isEmpty());
-    EXPECT_EQ(row.value("versao_minima").toString(), "20.4.0");
+    // The built-in notes are this build's: a first start that cannot reach the version service
+    // is held to no minimum above itself, and does not show its own notes as news.
+    EXPECT_EQ(row.value("versao_minima").toString(), DeviceInfoPluginBase::instance().appVersion());
+    EXPECT_EQ(row.value("ultimo_historico_versoes_exibido").toString(), DeviceInfoPluginBase::instance().appVersion());
 
     const auto config = appConfigService->get();
     ASSERT_TRUE(config);

@@ -1,21 +1,16 @@
 #include "app/modules/configuracoes/controllers/configuracoes_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
 #include "app/app_controller.h"
 #include "app/modules/configuracoes/services/configuracoes_service.h"
 #include "app/configuration_manager.h"
-#include "app/shared/components/dialogs/app_updating_dialog.h"
-#include "app/shared/components/dialogs/default_dialog.h"
-#include "app/shared/components/dialogs/dialog_texts.h"
+#include "app/shared/components/dialogs/atualizacao_disponivel_dialog.h"
 #include "app/shared/components/dialogs/error_dialog.h"
-#include "app/shared/components/dialogs/message_dialog_result.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
-#include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/router/modular.h"
@@ -133,62 +128,17 @@ QCoro::Task<> ConfiguracoesController::onUpdate(QWidget* context) {
     const QString versao = autoUpdate_.latestVersionAvailable();
     QPointer<ConfiguracoesController> self = self_;
     QPointer<QWidget> page(context);
-    DefaultDialogOptions options;
-    options.key = QStringLiteral("AtualizacaoDisponivelDialog");
-    options.title = QStringLiteral("Atualização disponível");
-    options.forceActionsInline = true;
-    options.actions = QList<DialogAction>{
-        DialogAction::textButton(QStringLiteral("VER HISTÓRICO DE VERSÕES"), QStringLiteral("Btn historico versoes"),
-                                 [self, page] {
-                                     if (!self) return;
-                                     try {
-                                         self->historicoVersoes();
-                                     } catch (...) {
-                                         ErrorDialog::show(page, std::current_exception());
-                                     }
-                                 }),
-        DialogAction::textButton(QStringLiteral("ATUALIZAR"), QStringLiteral("Btn atualizar"),
-                                 [] { Navigator::instance().popRoute(true); }),
-    };
-    auto* content = DialogTexts::message(QStringLiteral("Atualizar para a versão ") + versao + QLatin1Char('?'));
-    const RouteAnswer resposta =
-        co_await DialogRoute::showCard(context, new DefaultDialog(content, std::move(options)));
-    if (!confirmedByRoute(resposta) || !self || !page) co_return;
+    QCoro::Task<bool> pergunta = AtualizacaoDisponivelDialog::show(context, versao);
+    const bool atualizar = co_await std::move(pergunta);
+    if (!atualizar || !self || !page) co_return;
     std::exception_ptr failure;
     try {
-        co_await self->getUpdate(page);
+        QCoro::Task<> download = AtualizacaoDisponivelDialog::baixar(page, self->autoUpdate_);
+        co_await std::move(download);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure && page) ErrorDialog::show(page, failure);
-}
-
-QCoro::Task<> ConfiguracoesController::getUpdate(QWidget* context) {
-    AppUpdatingProgress progress;
-    QPointer<AppUpdatingDialog> dialog = new AppUpdatingDialog(context, progress);
-    // Progress reaches the dialog as queued calls; a report that arrives after the flow has
-    // ended finds the stream gone and is dropped.
-    QPointer<AppUpdatingProgress> stream(&progress);
-    const auto onUiThread = [stream](std::function<void(AppUpdatingProgress&)> deliver) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [stream, deliver] { if (stream) deliver(*stream); },
-            Qt::QueuedConnection);
-    };
-    UpdateProgressStream updates;
-    updates.add = [onUiThread](const QVariantMap& record) {
-        onUiThread([record](AppUpdatingProgress& p) { emit p.record(record); });
-    };
-    updates.close = [onUiThread] { onUiThread([](AppUpdatingProgress& p) { emit p.ended(); }); };
-
-    AutoUpdatePlugin* autoUpdate = &autoUpdate_;
-    DialogRoute::launch(dialog);
-    // The flow waits for the worker itself, which refers to what lives here until it has
-    // reported.
-    std::function<void()> baixar = [autoUpdate, updates] { autoUpdate->update(updates); };
-    const std::exception_ptr failure = co_await OffUiThread::outcomeOf(std::move(baixar));
-    // The progress dialog goes whether the download ended well or not.
-    if (dialog) dialog->closeRoute();
-    if (failure) std::rethrow_exception(failure);
 }
 
 MenuItem ConfiguracoesController::item(const Entrada& entrada) const {

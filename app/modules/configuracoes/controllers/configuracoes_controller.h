@@ -78,7 +78,6 @@ private:
     void checkUpdate();
     // Asks to update and runs the download under its dialog; a failure is shown on `context`.
     QCoro::Task<> onUpdate(QWidget* context);
-    QCoro::Task<> getUpdate(QWidget* context);
 
     // What the entries' actions hold: they may outlive the controller while a screen is open.
     QPointer<ConfiguracoesController> self_{this};

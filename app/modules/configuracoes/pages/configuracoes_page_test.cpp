@@ -331,22 +331,23 @@ TEST_F(ConfiguracoesPageTest, ANewerVersionIsDownloadedUnderTheProgressDialogAnd
         ScreenTest::click(ScreenTest::find("Btn atualizar"));
     });
     ScreenTest::whenShown("AppUpdatingDialog", [](QWidget*) { ScreenTest::saveScreenshot("configuracoes_atualizacao_baixando"); });
-    QString erro;
-    ScreenTest::whenShown("dialog error", [&](QWidget* dialog) {
-        erro = textoDe(dialog->findChild<QLabel*>("DialogMessage"));
+    QString aviso;
+    ScreenTest::whenShown("btn ok success", [&](QWidget* ok) {
+        aviso = textoDe(ok->window()->findChildren<QLabel*>("DialogMessage").constLast());
         EXPECT_EQ(ScreenTest::find("AppUpdatingDialog"), nullptr);
         ScreenTest::saveScreenshot("configuracoes_atualizacao_resultado");
-        ScreenTest::click(ScreenTest::find("BtnOkErrorDialog"));
+        ScreenTest::click(ok);
     }, 10000);
     ScreenTest::click(entrada("Atualização disponível"));
     ASSERT_TRUE(ScreenTest::settle());
 
     EXPECT_EQ(pergunta, QStringLiteral("Atualizar para a versão 1.6.0?"));
     EXPECT_TRUE(baixou());
-    // This platform has no installer to start: the checked download is kept and the operator told where.
+    // This platform has no installer to start: the checked download is kept and the operator
+    // told where, as the success it is.
     const QString salvo = WorkingFolder::path() + QStringLiteral("/updates/setup.exe");
-    EXPECT_EQ(erro, QStringLiteral("A instalação automática não está disponível neste sistema. "
-                                   "O instalador verificado foi salvo em ") + salvo + QLatin1Char('.'));
+    EXPECT_EQ(aviso, QStringLiteral("O instalador foi salvo em ") + salvo + QLatin1Char('.'));
+    EXPECT_EQ(ScreenTest::find("dialog error"), nullptr);
     EXPECT_TRUE(QFile::exists(salvo));
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
@@ -365,6 +366,15 @@ TEST_F(ConfiguracoesPageTest, CancellingOrLookingAtTheHistoryDownloadsNothing) {
             // The history stands over the dialog; its buttons are there again once it closed.
             ASSERT_TRUE(ScreenTest::waitFor([&] { return !notas || !notas->isVisible(); }));
             aindaAberta = ScreenTest::find("AtualizacaoDisponivelDialog") != nullptr;
+            // The three actions stand on one line, the cancel first.
+            const QList<QWidget*> acoes{ScreenTest::findButton("CANCELAR"), ScreenTest::find("Btn historico versoes"),
+                                        ScreenTest::find("Btn atualizar")};
+            for (QWidget* acao : acoes) ASSERT_NE(acao, nullptr);
+            const auto centro = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+            EXPECT_EQ(centro(acoes[0]).y(), centro(acoes[1]).y());
+            EXPECT_EQ(centro(acoes[1]).y(), centro(acoes[2]).y());
+            EXPECT_LT(centro(acoes[0]).x(), centro(acoes[1]).x());
+            EXPECT_LT(centro(acoes[1]).x(), centro(acoes[2]).x());
             ScreenTest::click(ScreenTest::findButton("CANCELAR"));
         });
         ScreenTest::click(ScreenTest::find("Btn historico versoes"));

@@ -11,20 +11,8 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/perform_action.h"
-
-namespace aviso_config_nfce_pendente {
-
-// The checklist's answers can change while it is open: the notice asks again when it closes.
-QCoro::Task<> recarregarAoFechar(RouteResult aberta, std::shared_ptr<AvisoConfigNFCePendenteController> controller) {
-    co_await std::move(aberta);
-    QCoro::Task<> lendo = controller->load();
-    co_await std::move(lendo);
-}
-
-}  // namespace aviso_config_nfce_pendente
 
 AvisoConfigNFCePendente::AvisoConfigNFCePendente(std::shared_ptr<AvisoConfigNFCePendenteController> controller,
                                                  DashboardAbrirRota abrirRota, QWidget* parent)
@@ -76,17 +64,10 @@ void AvisoConfigNFCePendente::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AvisoConfigNFCePendente::abrirPendencias() {
-    const QString caminho = route().module(QStringLiteral("configuracoes_pendentes_nfe")).to();
-    if (abrirRota_) {
-        abrirRota_(caminho, {});
-        return;
-    }
-    // A failure to open must not leave the mouse event as an exception.
-    try {
-        aviso_config_nfce_pendente::recarregarAoFechar(Modular::instance().pushNamed(caminho), controller_);
-    } catch (const std::exception& falha) {
-        ErrorDialog::show(this, falha);
-    }
+    // The checklist's answers can change while it is open: the home screen reads them again
+    // when it closes. A failure to open is told over the notice.
+    QCoro::Task<> aberta = abrirRota_(route().module(QStringLiteral("configuracoes_pendentes_nfe")).to(), {});
+    ErrorDialog::showingFailure(this, std::move(aberta));
 }
 
 QCoro::Task<> AvisoConfigNFCePendente::dispensar() {

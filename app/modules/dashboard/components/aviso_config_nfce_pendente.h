@@ -15,7 +15,7 @@ class AvisoConfigNFCePendente : public QFrame {
     Q_OBJECT
 public:
     explicit AvisoConfigNFCePendente(std::shared_ptr<AvisoConfigNFCePendenteController> controller,
-                                     DashboardAbrirRota abrirRota = {}, QWidget* parent = nullptr);
+                                     DashboardAbrirRota abrirRota, QWidget* parent = nullptr);
 
     QToolButton* fechar() const { return fechar_; }
 

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -11,7 +10,6 @@
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/logger.h"
 #include "app/shared/utils/perform_action.h"
@@ -135,23 +133,16 @@ QCoro::Task<> DashboardAlertas::carregar() {
     }
 }
 
-void DashboardAlertas::abrir(const QString& caminho, bool erroNoDialogo) {
-    if (abrirRota_) {
-        abrirRota_(caminho, {});
-        return;
+QCoro::Task<> DashboardAlertas::abrir(QString caminho, bool erroNoDialogo) {
+    QCoro::Task<> aberta = abrirRota_(caminho, {});
+    if (erroNoDialogo) {
+        QCoro::Task<> mostrando = ErrorDialog::showingFailure(this, std::move(aberta));
+        co_await std::move(mostrando);
+        co_return;
     }
     try {
-        recarregarAoFechar(Modular::instance().pushNamed(caminho));
+        co_await std::move(aberta);
     } catch (const std::exception& falha) {
-        if (erroNoDialogo) ErrorDialog::show(this, falha);
-        else Logger::saveLogFile(falha);
+        Logger::saveLogFile(falha);
     }
-}
-
-QCoro::Task<> DashboardAlertas::recarregarAoFechar(RouteResult aberta) {
-    QPointer<DashboardAlertas> self(this);
-    co_await std::move(aberta);
-    if (!self) co_return;
-    QCoro::Task<> lendo = self->carregar();
-    co_await std::move(lendo);
 }

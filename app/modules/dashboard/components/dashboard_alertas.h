@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/modules/dashboard/components/dashboard_navegacao.h"
-#include "app/shared/router/route_result.h"
 
 class DashboardAlertasController;
 class ExpansionTileDefault;
@@ -21,7 +20,7 @@ class QToolButton;
 class DashboardAlertas : public QFrame {
     Q_OBJECT
 public:
-    explicit DashboardAlertas(std::shared_ptr<DashboardAlertasController> controller, DashboardAbrirRota abrirRota = {},
+    explicit DashboardAlertas(std::shared_ptr<DashboardAlertasController> controller, DashboardAbrirRota abrirRota,
                               QWidget* parent = nullptr);
 
     QToolButton* linhaNotasPendentes() const { return linhas_[1].botao; }
@@ -36,8 +35,7 @@ private:
         QLabel* quantidade = nullptr;
     };
     void refresh();
-    void abrir(const QString& caminho, bool erroNoDialogo);
-    QCoro::Task<> recarregarAoFechar(RouteResult aberta);
+    QCoro::Task<> abrir(QString caminho, bool erroNoDialogo);
 
     std::shared_ptr<DashboardAlertasController> controller_;
     DashboardAbrirRota abrirRota_;

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
@@ -17,7 +16,6 @@
 #include "app/shared/components/filtros/filtro_periodo/filtro_periodo_controller.h"
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/router/modular.h"
 #include "app/shared/router/routing.h"
 #include "app/shared/utils/open_url_utils.h"
 #include "pkg_utils/extensions/date_time_extension.h"
@@ -30,18 +28,6 @@ QString horarioCaixa(const TotaisCaixaAtualCardController& c) {
     if (!c.dataHoraFechamento().isNull())
         texto += QStringLiteral(" até ") + DateTimeExtension::formattedOnlyShortDateTime(c.dataHoraFechamento());
     return texto;
-}
-
-// Reads every card again once the screen it opened has closed.
-QCoro::Task<> recarregarAoFechar(RouteResult aberta, DashboardCards::Controllers controllers) {
-    co_await std::move(aberta);
-    const QList<std::shared_ptr<DashboardCardItemController>> todos{controllers.contaDigital, controllers.totalVendasHoje,
-                                                                    controllers.totaisCaixaAtual, controllers.totalAReceber};
-    for (const std::shared_ptr<DashboardCardItemController>& c : todos) {
-        if (!c) continue;
-        QCoro::Task<> lendo = c->load();
-        co_await std::move(lendo);
-    }
 }
 
 }  // namespace dashboard_cards
@@ -105,7 +91,9 @@ DashboardCards::DashboardCards(Controllers controllers, AppController& app, Dash
 
     grade_ = new QWidget;
     gradeLayout_ = new QGridLayout(grade_);
-    gradeLayout_->setContentsMargins(16, 0, 16, 0);
+    // The home screen's column already stands 16 in from the window: the cards keep to its
+    // edges, in line with the pieces under them.
+    gradeLayout_->setContentsMargins(0, 0, 0, 0);
     gradeLayout_->setSpacing(12);
     gradeLayout_->setColumnStretch(0, 1);
     gradeLayout_->setColumnStretch(1, 1);
@@ -118,7 +106,7 @@ DashboardCards::DashboardCards(Controllers controllers, AppController& app, Dash
     QScroller::grabGesture(rolagem_->viewport(), QScroller::LeftMouseButtonGesture);
     auto* faixa = new QWidget;
     linha_ = new QHBoxLayout(faixa);
-    linha_->setContentsMargins(16, 0, 16, 0);
+    linha_->setContentsMargins(0, 0, 0, 0);
     linha_->setSpacing(12);
     rolagem_->setWidget(faixa);
     auto* coluna = new QVBoxLayout(this);
@@ -185,16 +173,9 @@ void DashboardCards::dispor() {
 }
 
 void DashboardCards::abrir(const QString& caminho, const QVariantMap& argumentos) {
-    if (abrirRota_) {
-        abrirRota_(caminho, argumentos);
-        return;
-    }
-    QPointer<DashboardCards> self(this);
-    try {
-        dashboard_cards::recarregarAoFechar(Modular::instance().pushNamed(caminho, argumentos), controllers_);
-    } catch (const std::exception& falha) {
-        if (self) ErrorDialog::show(this, falha);
-    }
+    // The home screen reads every card again once the screen closes; a failure to open is told here.
+    QCoro::Task<> aberta = abrirRota_(caminho, argumentos);
+    ErrorDialog::showingFailure(this, std::move(aberta));
 }
 
 void DashboardCards::abrirPainelContaDigital() {

@@ -31,7 +31,7 @@ public:
         std::shared_ptr<TotaisCaixaAtualCardController> totaisCaixaAtual;
         std::shared_ptr<TotalAReceberCardController> totalAReceber;
     };
-    DashboardCards(Controllers controllers, AppController& app, DashboardAbrirRota abrirRota = {}, QWidget* parent = nullptr);
+    DashboardCards(Controllers controllers, AppController& app, DashboardAbrirRota abrirRota, QWidget* parent = nullptr);
 
     // The amounts read "R$ •••••" only while this is true.
     void setValoresOcultos(bool ocultos);

@@ -21,6 +21,7 @@
 #include "app/modules/dashboard/services/i_dashboard_service.h"
 #include "app/modules/dashboard/testdata/dorvak_card_database_test.h"
 #include "app/modules/pdv/submodules/fechamento_caixa/services/i_fechamento_caixa_service.h"
+#include "app/shared/components/dialogs/dialog_route.h"
 #include "app/shared/time/testdata/manual_clock.h"
 #include "app/shared/utils/logger.h"
 #include "app/testdata/app_database_test.h"
@@ -93,9 +94,10 @@ protected:
         janela = std::make_unique<QWidget>();
         auto* coluna = new QVBoxLayout(janela.get());
         cards = new DashboardCards({nullptr, vendas, caixa, receber}, app,
-                                   [this](const QString& caminho, const QVariantMap& argumentos) {
+                                   [this](const QString& caminho, const QVariantMap& argumentos) -> QCoro::Task<> {
                                        abertos << caminho;
                                        ultimosArgumentos = argumentos;
+                                       co_return;
                                    });
         coluna->addWidget(cards);
         coluna->addStretch(1);
@@ -175,7 +177,8 @@ TEST_F(DashboardCardsTest, TwoColumnsOnlyInAWindowWiderThan800) {
         montar(QSize(largura, 600));
         EXPECT_EQ(cards->duasColunas(), duas);
         if (duas) {
-            const int esperada = (cards->width() - 32 - 12) / 2;
+            // Edge to edge of the piece: the home screen's column gives the margins.
+            const int esperada = (cards->width() - 12) / 2;
             EXPECT_NEAR(card("TotalVendasHojeCard")->width(), esperada, 1);
         } else {
             EXPECT_EQ(card("TotalVendasHojeCard")->width(), DashboardCardItem::kLargura);
@@ -211,9 +214,13 @@ TEST_F(DashboardCardsTest, TheAlertPanelShowsOnlyLinesAboveZeroWithTheirCaps) {
     alertasFiguras->estoque = 1;
     alertasFiguras->ncm = 2500;
     auto controller = std::make_shared<DashboardAlertasController>(DashboardAlertasController::Dependencias{
-        alertasFiguras, [] { return QStringLiteral("dev"); }, [] { return true; }, [] { return 10.0; }});
+        alertasFiguras, [] { return QStringLiteral("dev"); }, [] { return true; }});
     QStringList abertosAlertas;
-    auto* painelWidget = new DashboardAlertas(controller, [&](const QString& caminho, const QVariantMap&) { abertosAlertas << caminho; });
+    auto* painelWidget = new DashboardAlertas(controller, [&](const QString& caminho, const QVariantMap&) -> QCoro::Task<> {
+        if (caminho.contains(QStringLiteral("estoque_minimo")) && !abertosAlertas.isEmpty()) throw AppException(QStringLiteral("Sem acesso ao relatório."));
+        abertosAlertas << caminho;
+        co_return;
+    });
     DashboardAlertas& painel = *painelWidget;
     const std::unique_ptr<QWidget> janelaAlertas = naJanela(painelWidget, QSize(800, 400));
     EXPECT_FALSE(painel.isVisible()) << "never read";
@@ -230,6 +237,12 @@ TEST_F(DashboardCardsTest, TheAlertPanelShowsOnlyLinesAboveZeroWithTheirCaps) {
     ScreenTest::click(painel.linha(QStringLiteral("NCM inválido")));
     EXPECT_EQ(abertosAlertas, (QStringList{QStringLiteral("/relatorios/estoque_minimo"),
                                            QStringLiteral("/configuracoes/ncm_produtos_invalidos")}));
+    // A screen that cannot open is told, not lost.
+    depoisDoToqueDuplo();
+    ScreenTest::click(painel.linha(QStringLiteral("Estoque mínimo")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("dialog error")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text(), QStringLiteral("Sem acesso ao relatório."));
+    DialogRoute::closeRouteOf(ScreenTest::find(QStringLiteral("dialog error")));
 }
 
 // The NFC-e notice: shown while its controller says so, "Fechar" hides it and stores that.
@@ -244,7 +257,11 @@ TEST_F(DashboardCardsTest, TheNfceNoticeHidesForGoodOnFechar) {
         [empresa] { return std::optional(empresa); }, [&config] { return config; },
         [&config](const AppConfigDto& c) { config = c; }});
     QStringList abertosAviso;
-    auto* avisoWidget = new AvisoConfigNFCePendente(controller, [&](const QString& caminho, const QVariantMap&) { abertosAviso << caminho; });
+    auto* avisoWidget = new AvisoConfigNFCePendente(controller, [&](const QString& caminho, const QVariantMap&) -> QCoro::Task<> {
+        if (!abertosAviso.isEmpty()) throw AppException(QStringLiteral("Sem acesso às pendências."));
+        abertosAviso << caminho;
+        co_return;
+    });
     AvisoConfigNFCePendente& aviso = *avisoWidget;
     const std::unique_ptr<QWidget> janelaAviso = naJanela(avisoWidget, QSize(800, 200));
     EXPECT_FALSE(aviso.isVisible());
@@ -254,6 +271,12 @@ TEST_F(DashboardCardsTest, TheNfceNoticeHidesForGoodOnFechar) {
     depoisDoToqueDuplo();
     ScreenTest::click(&aviso);
     EXPECT_EQ(abertosAviso, QStringList{QStringLiteral("/configuracoes_pendentes_nfe/")});
+    // A checklist that cannot open is told, not lost.
+    depoisDoToqueDuplo();
+    ScreenTest::click(&aviso);
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("dialog error")), nullptr);
+    EXPECT_EQ(ScreenTest::find<QLabel>(QStringLiteral("DialogMessage"))->text(), QStringLiteral("Sem acesso às pendências."));
+    DialogRoute::closeRouteOf(ScreenTest::find(QStringLiteral("dialog error")));
     depoisDoToqueDuplo();
     ScreenTest::click(aviso.fechar());
     ASSERT_TRUE(ScreenTest::waitFor([&] { return config && config->hideConfigNotaFiscal; }));
@@ -297,9 +320,11 @@ TEST_F(DorvakCardTest, ConferirOpensOnlyHttpsLinksAndTheCardFollowsTheIntegratio
 
     struct Caso {
         DorvakServer::Painel painel;
+        const char* esquema;
         const char* link;
     };
-    for (const Caso& c : {Caso{DorvakServer::Painel::linkHttp, "http://fenmar.example"}, Caso{DorvakServer::Painel::linkJavascript, "javascript"}}) {
+    for (const Caso& c : {Caso{DorvakServer::Painel::linkHttp, "http", "fenmar.example/dashboard"},
+                          Caso{DorvakServer::Painel::linkJavascript, "javascript", "alert(1)"}}) {
         SCOPED_TRACE(c.link);
         standIn->dorvak.setPainel(c.painel);
         ScreenTest::await(controller->load());
@@ -309,7 +334,8 @@ TEST_F(DorvakCardTest, ConferirOpensOnlyHttpsLinksAndTheCardFollowsTheIntegratio
         ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
         ASSERT_TRUE(ScreenTest::settle(3000));
         EXPECT_EQ(navegador.abertos.size(), 1) << "nothing more opened";
-        EXPECT_TRUE(log().contains(c.link)) << "the refused link is logged";
+        EXPECT_TRUE(log().contains("esquema \"" + QByteArray(c.esquema) + '"')) << "the refused link's scheme is logged";
+        EXPECT_FALSE(log().contains(c.link)) << "not the link itself, which may carry a token";
     }
 
     standIn->dorvak.setPainel(DorvakServer::Painel::linkEmBranco);

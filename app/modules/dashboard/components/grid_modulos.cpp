@@ -36,9 +36,15 @@ GridModulos::GridModulos(AppController& app, std::shared_ptr<IConfigMesasComanda
     connect(&app_, &AppController::quantidadeDeliveriesAguardandoChanged, this, &GridModulos::rebuild);
     // A tables-and-tabs setting saved while the grid shows (downloaded by the sync, most of all)
     // shows at once, not only once an area opened from here closes.
+    // The home screen's load reads it again each time: a button is drawn again only when what it
+    // shows changed, so a tap never lands on a button that was just replaced.
     connect(&app_, &AppController::configMesasComandasChanged, this, [this] {
+        const auto botao = [](const std::optional<ConfigMesasComandasDto>& c) {
+            return c && c->habilitado ? std::optional<EnumTipoAtendimentoConfig>(c->tipoAtendimento) : std::nullopt;
+        };
+        const bool mudou = botao(configMesasComandas_) != botao(app_.configMesasComandas());
         configMesasComandas_ = app_.configMesasComandas();
-        rebuild();
+        if (mudou) rebuild();
     });
     recarregar();
 }

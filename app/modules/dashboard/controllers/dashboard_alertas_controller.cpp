@@ -1,44 +1,17 @@
 #include "app/modules/dashboard/controllers/dashboard_alertas_controller.h"
 
 #include <QPointer>
-#include <QStorageInfo>
-
-#include "app/modules/administrativo/config_dispositivo/components/aviso_armazenamento_status_card.h"
 
 #include "app/modules/dashboard/services/i_dashboard_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
-#include "pkg_utils/utils/working_folder.h"
 
-namespace dashboard_alertas_controller {
-
-double porcentagemEmUso() {
-    const QStorageInfo disco(WorkingFolder::path());
-    if (!disco.isValid() || disco.bytesTotal() <= 0) return 0;
-    return 100.0 * double(disco.bytesTotal() - disco.bytesAvailable()) / double(disco.bytesTotal());
-}
-
-}  // namespace dashboard_alertas_controller
-
-DashboardAlertasController::DashboardAlertasController(Dependencias d, QObject* parent) : QObject(parent), d_(std::move(d)) {
-    if (!d_.medirArmazenamento) d_.medirArmazenamento = dashboard_alertas_controller::porcentagemEmUso;
-}
+DashboardAlertasController::DashboardAlertasController(Dependencias d, QObject* parent) : QObject(parent), d_(std::move(d)) {}
 
 int DashboardAlertasController::qtd() const {
     int qtd = 0;
     for (const std::optional<qint64>& contagem : {qtdEstoqueMinimo_, qtdNotasOffline_, qtdProdutosNcmInvalido_})
         if (contagem.value_or(0) > 0) ++qtd;
     return qtd;
-}
-
-bool DashboardAlertasController::exibirAvisoArmazenamento() const {
-    return !avisoArmazenamentoFechado_ && porcentagemArmazenamento_ &&
-           AvisoArmazenamentoStatusCard::deveExibir(*porcentagemArmazenamento_);
-}
-
-void DashboardAlertasController::fecharAvisoArmazenamento() {
-    if (avisoArmazenamentoFechado_) return;
-    avisoArmazenamentoFechado_ = true;
-    emit changed();
 }
 
 void DashboardAlertasController::setExpandido(bool expandido) {
@@ -53,7 +26,6 @@ QCoro::Task<> DashboardAlertasController::load() {
         std::optional<qint64> estoqueMinimo;
         std::optional<qint64> notasOffline;
         std::optional<qint64> ncmInvalido;
-        double emUso = 0;
         std::exception_ptr primeiraFalha;
     };
     auto lidas = std::make_shared<Lidas>();
@@ -68,7 +40,6 @@ QCoro::Task<> DashboardAlertasController::load() {
         cada([&] { lidas->notasOffline = d.service->getQtdNotasContingenciaOffline(id); });
         cada([&] { lidas->estoqueMinimo = d.service->getQtdProdutosComEstoqueMenorMinimo(); });
         cada([&] { lidas->ncmInvalido = nfce ? d.service->getQtdProdutosNcmInvalido() : 0; });
-        lidas->emUso = d.medirArmazenamento();
     };
     auto aguardaOutcomeOf = OffUiThread::outcomeOf(std::move(contar));
     const std::exception_ptr falha = co_await std::move(aguardaOutcomeOf);
@@ -77,7 +48,6 @@ QCoro::Task<> DashboardAlertasController::load() {
     if (lidas->estoqueMinimo) qtdEstoqueMinimo_ = lidas->estoqueMinimo;
     if (lidas->notasOffline) qtdNotasOffline_ = lidas->notasOffline;
     if (lidas->ncmInvalido) qtdProdutosNcmInvalido_ = lidas->ncmInvalido;
-    porcentagemArmazenamento_ = lidas->emUso;
     emit changed();
     if (lidas->primeiraFalha) std::rethrow_exception(lidas->primeiraFalha);
 }

@@ -10,23 +10,17 @@ class IDashboardService;
 
 // What the home screen's alert panel counts: products below their minimum stock, this device's
 // fiscal documents issued in offline contingency still waiting for SEFAZ, and, while NFC-e is
-// on, products whose NCM is not in the NCM table; and how full the device's disk is. Lives as
-// long as the home screen's module, so the panel keeps its last counts and its open or closed
-// state between visits, and a closed storage warning stays closed.
+// on, products whose NCM is not in the NCM table. Lives as long as the home screen's module, so
+// the panel keeps its last counts and its open or closed state between visits.
 class DashboardAlertasController : public QObject {
     Q_OBJECT
 public:
-    // The share of the disk in use, in percent.
-    using MedirArmazenamento = std::function<double()>;
-
     struct Dependencias {
         std::shared_ptr<IDashboardService> service;
         std::function<QString()> idDispositivoAtual;
         // Whether the application's fiscal settings exist with NFC-e on; read on the interface's
         // thread as each load starts.
         std::function<bool()> nfceHabilitada;
-        // Without it, the disk of the application's working folder is measured.
-        MedirArmazenamento medirArmazenamento;
     };
     explicit DashboardAlertasController(Dependencias d, QObject* parent = nullptr);
 
@@ -38,11 +32,6 @@ public:
     int qtd() const;
     bool expandido() const { return expandido_; }
     void setExpandido(bool expandido);
-    // None until the first read answers.
-    std::optional<double> porcentagemArmazenamento() const { return porcentagemArmazenamento_; }
-    // The storage warning is due and the operator has not closed it.
-    bool exibirAvisoArmazenamento() const;
-    void fecharAvisoArmazenamento();
 
     // Reads the counts again off the interface's thread, each on its own: a failed read keeps
     // its last count, and the first failure is passed on once all have ended.
@@ -59,7 +48,5 @@ private:
     std::optional<qint64> qtdEstoqueMinimo_;
     std::optional<qint64> qtdNotasOffline_;
     std::optional<qint64> qtdProdutosNcmInvalido_;
-    std::optional<double> porcentagemArmazenamento_;
     bool expandido_ = true;
-    bool avisoArmazenamentoFechado_ = false;
 };

@@ -299,7 +299,7 @@ TEST_F(DashboardCardsControllersTest, AlertCountsFollowTheirReadsAndNcmNeedsNfce
     auto figuras = std::make_shared<FigurasFake>();
     bool nfce = false;
     DashboardAlertasController alertas(
-        {figuras, [] { return QStringLiteral("dev"); }, [&nfce] { return nfce; }, [] { return 10.0; }});
+        {figuras, [] { return QStringLiteral("dev"); }, [&nfce] { return nfce; }});
     ScreenTest::await(alertas.load());
     EXPECT_EQ(alertas.qtdEstoqueMinimo(), 1);
     EXPECT_EQ(alertas.qtdNotasOffline(), 0);

@@ -1002,6 +1002,13 @@ QSet<QString> ProdutoRepositoryLocal::getIdsWhere(const QString& where, const QV
     return ids;
 }
 
+int ProdutoRepositoryLocal::countWhere(const QString& where, const QVariantList& whereArgs) const {
+    const QList<SqlRow> rows = database()->rawQuery(
+        QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL AND (") + where + QLatin1Char(')'),
+        whereArgs);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("total")).toInt();
+}
+
 int ProdutoRepositoryLocal::getCountProdutosOrcamentoDorvak() const {
     const QList<SqlRow> rows =
         database()->rawQuery(QStringLiteral("SELECT COUNT(*) AS total FROM produto WHERE data_hora_deletado IS NULL"));

@@ -85,6 +85,9 @@ public:
     // The ids of the live products where `where` holds (its arguments bound), and nothing else
     // of them: a choice that leaves most of the catalogue out reads only this.
     QSet<QString> getIdsWhere(const QString& where, const QVariantList& whereArgs) const;
+    // How many live products `where` holds for (its arguments bound), counted off the product
+    // table alone: a subtitle's count reads no record.
+    int countWhere(const QString& where, const QVariantList& whereArgs) const;
     // The products of the given ids that the full read finds (those with their unit, group and
     // subgroup; deleted ones too when `deleted`), keyed by id, carrying only their id,
     // description, cost and stock (NULL numbers read 0) and their unit's description and

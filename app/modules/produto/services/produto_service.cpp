@@ -123,6 +123,14 @@ QSet<QString> ProdutoService::getIdsProdutosNaoExibidosNoMenuDigital() const {
     return repository().getIdsWhere(QStringLiteral("exibido_no_menu_digital = ?"), {0});
 }
 
+int ProdutoService::countProdutosVendidoCatalogo() const {
+    return repository().countWhere(QStringLiteral("vendido_no_catalogo = ?"), {1});
+}
+
+int ProdutoService::countProdutosExibidosNoMenuDigital() const {
+    return repository().countWhere(QStringLiteral("exibido_no_menu_digital = ?"), {1});
+}
+
 QList<ProdutoDto> ProdutoService::getProdutosExibidosNoMenuDigital() const {
     return getAllWhere(QStringLiteral("exibido_no_menu_digital = ?"), {1});
 }

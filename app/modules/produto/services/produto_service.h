@@ -35,6 +35,9 @@ public:
     // The ids alone of the same two lists.
     QSet<QString> getIdsProdutosNaoVendidoCatalogo() const;
     QSet<QString> getIdsProdutosNaoExibidosNoMenuDigital() const;
+    // How many the catalogue sells, and the digital menu shows, without reading them.
+    int countProdutosVendidoCatalogo() const;
+    int countProdutosExibidosNoMenuDigital() const;
     // Multi-flavour products are left out of the three stock lists.
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoCatalogo() const;
     QList<ProdutoDto> getProdutosEstoqueHabilitadoNoMenuDigital() const;

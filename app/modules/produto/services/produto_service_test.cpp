@@ -46,7 +46,7 @@ TEST_F(ProdutoServiceTest, CounterAndChannelListsApplyTheirFilters) {
         p.controleEstoqueProdutoCatalogoOnlineHabilitado = true;
     });
     salvo("Catalogo", [](ProdutoDto& p) {
-        p.vendidoNoCatalogo = true;
+        p.vendidoNoCatalogo = p.exibidoNoMenuDigital = true;
         p.controleEstoqueProdutoCatalogoOnlineHabilitado = true;
         p.codigoProdutoBalancaEtiquetadoraHabilitado = true;
     });
@@ -59,6 +59,8 @@ TEST_F(ProdutoServiceTest, CounterAndChannelListsApplyTheirFilters) {
     EXPECT_EQ(service.getQtdEstoqueProdutos(true, true).keys(), QStringList({comEstoque}));
     EXPECT_EQ(descricoes(service.getProdutosEstoqueHabilitadoNoCatalogo()), QStringList({"Catalogo"}));
     EXPECT_EQ(descricoes(service.getProdutosVendidoCatalogo()), QStringList({"Catalogo", "Pizza"}));
+    EXPECT_EQ(service.countProdutosVendidoCatalogo(), 2);
+    EXPECT_EQ(service.countProdutosExibidosNoMenuDigital(), 1);
     EXPECT_EQ(descricoes(service.getProdutosBalancaEtiquetadora()), QStringList({"Catalogo"}));
     EXPECT_EQ(descricoes(service.getProdutosTipoNormal()).size(), 4);
     EXPECT_EQ(descricoes(service.getMultissaboresIFood()), QStringList({"Pizza"}));

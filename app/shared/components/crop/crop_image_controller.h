@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
+
+#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +28,14 @@ public:
     // The first selected picture; null when none.
     CropImageStore* imagemSelecionado() const;
     int indiceSelecionado() const;
+
+    // Every picture as it is now, ready to be compressed away from the page.
+    QList<CropImageStore::ParaComprimir> paraComprimir() const;
+    // Each picture made ready for storage, in order; a failure is thrown.
+    static QByteArrayList comprimir(const QList<CropImageStore::ParaComprimir>& imagens);
+    // The same on a worker thread, so the page keeps turning its loop meanwhile; the failure is
+    // rethrown on the awaiting thread.
+    static QCoro::Task<QByteArrayList> comprimirEmSegundoPlano(QList<CropImageStore::ParaComprimir> imagens);
 
     // The controller takes the store.
     void addImage(CropImageStore* store);

@@ -8,8 +8,13 @@
 
 #include "pkg_utils/exceptions/app_exception.h"
 
-CropImageStore::CropImageStore(const QByteArray& imagem, QObject* parent)
-    : QObject(parent), key_(QUuid::createUuid()), imagem_(imagem), imagemCortada_(imagem) {}
+CropImageStore::CropImageStore(const QByteArray& imagem, QImage decodificada, QObject* parent)
+    : QObject(parent),
+      key_(QUuid::createUuid()),
+      imagem_(imagem),
+      decodificada_(std::move(decodificada)),
+      imagemCortada_(imagem),
+      quadro_(decodificada_) {}
 
 QByteArray CropImageStore::encodePng(const QImage& image, int level) {
     // Qt's PNG writer takes a quality and turns it into (100 - quality) * 9 / 91.
@@ -23,11 +28,11 @@ QByteArray CropImageStore::encodePng(const QImage& image, int level) {
     return png;
 }
 
-QByteArray CropImageStore::comprimir(const QByteArray& imagem, EnumCropImage modo) {
+QByteArray CropImageStore::comprimir(const QByteArray& imagem, EnumCropImage modo, const QImage& decodificada) {
     const double kb = imagem.size() / 1024.0;
     if (modo == EnumCropImage::crop_capa) {
         if (kb < 120) return imagem;
-        const QImage image = QImage::fromData(imagem);
+        const QImage image = decodificada.isNull() ? QImage::fromData(imagem) : decodificada;
         if (image.isNull()) return imagem;
         if (image.width() <= 1600 && image.height() <= 1600) return encodePng(image, 6);
         const QImage resized = image.width() < image.height()
@@ -36,7 +41,7 @@ QByteArray CropImageStore::comprimir(const QByteArray& imagem, EnumCropImage mod
         return encodePng(resized, 6);
     }
     if (kb < 25) return imagem;
-    QImage image = QImage::fromData(imagem);
+    QImage image = decodificada.isNull() ? QImage::fromData(imagem) : decodificada;
     if (image.isNull()) throw AppException(QStringLiteral("Erro ao decodificar a imagem."));
     if (image.width() >= image.height() && image.width() > 600) {
         image = image.scaledToWidth(600, Qt::SmoothTransformation);
@@ -51,8 +56,9 @@ void CropImageStore::setImage(const QByteArray& imagem) {
     emit changed();
 }
 
-void CropImageStore::setImagemCortada(const std::optional<QByteArray>& imagem) {
+void CropImageStore::setImagemCortada(const std::optional<QByteArray>& imagem, QImage decodificada) {
     imagemCortada_ = imagem;
+    quadro_ = std::move(decodificada);
     emit changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QObject>
 #include <QRectF>
 #include <QUuid>
@@ -14,13 +15,16 @@
 class CropImageStore : public QObject {
     Q_OBJECT
 public:
-    explicit CropImageStore(const QByteArray& imagem, QObject* parent = nullptr);
+    // `decodificada`: the picture as decoded from `imagem`, kept so that neither the crop view
+    // nor the compression decodes it again.
+    explicit CropImageStore(const QByteArray& imagem, QImage decodificada = {}, QObject* parent = nullptr);
 
     const QUuid& key() const { return key_; }
     // The commands for this picture's crop view.
     const CropView::Settings& cropSettings() const { return settings_; }
 
     const QByteArray& imagemOriginal() const { return imagem_; }
+    const QImage& decodificadaOriginal() const { return decodificada_; }
     QByteArray imagemCortada() const { return imagemCortada_ ? *imagemCortada_ : imagem_; }
     bool imagemAlterada() const { return imagemCortada() != imagem_; }
     bool alterado() const { return lastRect_ && lastRect_ != firstRect_; }
@@ -35,17 +39,30 @@ public:
     bool isCrop_8_16() const { return cropImage_ == EnumCropImage::crop_8_16; }
     bool isCropCapa_16_4() const { return cropImage_ == EnumCropImage::crop_capa; }
 
+    // The current picture decoded; null when only its bytes are known.
+    const QImage& quadro() const { return quadro_; }
+
+    // What compressing the current picture needs, apart from the store, so a worker can do it.
+    struct ParaComprimir {
+        QByteArray imagem;
+        QImage decodificada;
+        EnumCropImage modo = EnumCropImage::livre;
+        QByteArray comprimida() const { return comprimir(imagem, modo, decodificada); }
+    };
+    ParaComprimir paraComprimir() const { return {imagemCortada(), quadro_, cropImage_}; }
     // The current picture made ready for storage by its mode (see comprimir).
-    QByteArray imagemComprimida() const { return comprimir(imagemCortada(), cropImage_); }
+    QByteArray imagemComprimida() const { return paraComprimir().comprimida(); }
     // Covers: under 120 KB or undecodable as they are, else PNG level 6 with the longer side at
     // most 1600. Others: under 25 KB as they are, else PNG level 5 with the longer side at most
-    // 600; an undecodable one fails with "Erro ao decodificar a imagem.".
-    static QByteArray comprimir(const QByteArray& imagem, EnumCropImage modo);
+    // 600; an undecodable one fails with "Erro ao decodificar a imagem.". `decodificada`, when
+    // given, is `imagem` decoded already.
+    static QByteArray comprimir(const QByteArray& imagem, EnumCropImage modo, const QImage& decodificada = {});
     // PNG at a zlib compression level (0 to 9).
     static QByteArray encodePng(const QImage& image, int level);
 
     void setImage(const QByteArray& imagem);
-    void setImagemCortada(const std::optional<QByteArray>& imagem);
+    // `decodificada`: `imagem` decoded, when at hand.
+    void setImagemCortada(const std::optional<QByteArray>& imagem, QImage decodificada = {});
     // Sets the mode and configures the crop view as the mode's button does.
     void setModoCorte(EnumCropImage modo);
     void setSelecionado(bool selecionado);
@@ -69,6 +86,9 @@ private:
     std::optional<QRectF> firstRect_;
     std::optional<QRectF> lastRect_;
     QByteArray imagem_;
+    QImage decodificada_;
     std::optional<QByteArray> imagemCortada_;
+    // The current picture (the cut one, else the picture as read) decoded.
+    QImage quadro_;
     bool selecionado_ = false;
 };

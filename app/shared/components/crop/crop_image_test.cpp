@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -90,6 +92,9 @@ TEST(CropCompression, ShrinksByModeAndLeavesSmallPicturesAlone) {
         EXPECT_TRUE(result.startsWith("\x89PNG")) << c.name;
         EXPECT_EQ(sizeOf(result), c.expected) << c.name;
     }
+    // The picture decoded already is the one compressed: the bytes are only weighed.
+    const QByteArray heavy = pngBytes(busyPicture(3200, 800));
+    EXPECT_EQ(sizeOf(CropImageStore::comprimir(heavy, EnumCropImage::crop_capa, busyPicture(1000, 250))), QSize(1000, 250));
     try {
         CropImageStore::comprimir(QByteArray(30 * 1024, 'z'), EnumCropImage::livre);
         FAIL() << "an undecodable picture must fail";
@@ -156,6 +161,32 @@ TEST_F(CropPageTest, ACancelledPickerClosesThePageWithNothing) {
     EXPECT_EQ(Navigator::instance().topDialog(), nullptr);
 }
 
+// A file that is no picture, among pictures, is refused before any editor opens on it: the
+// page shows why and closes with nothing, in every mode.
+TEST_F(CropPageTest, AFileThatIsNoPictureClosesThePageWithItsMessage) {
+    const QString broken = QDir(folder.path()).filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(200 * 1024, 'x'));
+    file.close();
+    for (const std::optional<EnumCropImage> mode : {std::optional<EnumCropImage>(), std::optional(EnumCropImage::crop_capa),
+                                                     std::optional(EnumCropImage::circulo)}) {
+        QString shown;
+        bool editor = false;
+        ScreenTest::whenShown(QStringLiteral("ErrorDialog"), [&](QWidget* dialog) {
+            for (const QLabel* l : dialog->findChildren<QLabel*>()) shown += l->text();
+            editor = ScreenTest::find(QStringLiteral("CropView")) != nullptr;
+            ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+        });
+        CropImageOptions o = options({files[0], broken});
+        o.fixedMode = mode;
+        EXPECT_EQ(ScreenTest::await(CropImageWidget::open(o)), std::nullopt);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Erro ao decodificar a imagem."))) << shown.toStdString();
+        EXPECT_FALSE(editor);
+        EXPECT_FALSE(pageShown());
+    }
+}
+
 TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {
     bool cutEnabledBeforeReady = true;
     bool revertAfterCut = false;
@@ -192,6 +223,66 @@ TEST_F(CropPageTest, CutRevertAndSaveHandBackEveryPicture) {
     EXPECT_EQ(sizeOf((*saved)[0]), QSize(450, 300));  // the second cut
     EXPECT_EQ(sizeOf((*saved)[1]), QSize(300, 600));
     EXPECT_EQ(sizeOf((*saved)[2]), QSize(600, 600));
+}
+
+// A cut and the save's compression run off the page's thread, and their end comes back through
+// the event loop: until then the page is busy. Leaving neither asks (the sheet's save would hand
+// back the picture before its cut, and the page's own close would then take the sheet instead
+// of the page) nor saves; a mode chosen meanwhile drops the cut, and the page is free again.
+TEST_F(CropPageTest, WhileACutOrTheSaveRunsThePageWaitsForIt) {
+    enum class Busy { cutThenLeave, cutThenMode, saveThenLeave };
+    struct Case {
+        const char* name;
+        Busy busy;
+        QSize saved;
+    };
+    const Case cases[] = {
+        {"leaving while cutting", Busy::cutThenLeave, QSize(450, 300)},
+        {"a mode while cutting", Busy::cutThenMode, QSize(600, 400)},
+        {"leaving while saving", Busy::saveThenLeave, QSize(450, 300)},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        bool saveOffered = true;
+        bool savedWhileCutting = false;
+        ScreenTest::whenShown(QStringLiteral("CropView"), [&](QWidget*) {
+            CropImageWidget* crop = pageShown();
+            ASSERT_TRUE(ScreenTest::waitFor(ready));
+            ScreenTest::find<CropView>(QStringLiteral("CropView"))->setCropRect(QRectF(0, 0, 450, 300));
+            if (c.busy == Busy::saveThenLeave) {
+                press(QStringLiteral("Btn cortar"));
+                ASSERT_TRUE(ScreenTest::waitFor([crop] { return crop->controller().images()[0]->imagemAlterada() && ready(); }));
+                crop->salvar();
+            } else {
+                crop->cortar();
+                saveOffered = ScreenTest::find(QStringLiteral("Btn salvar imagem"))->isEnabled();
+                crop->salvar();
+                savedWhileCutting = crop->controller().loading();
+                if (savedWhileCutting) return;
+            }
+            if (c.busy == Busy::cutThenMode) {
+                ScreenTest::click(ScreenTest::find(QStringLiteral("Crop Livre")));
+            } else {
+                QTest::keyClick(crop, Qt::Key_Escape);
+                asked = Navigator::instance().topDialog() != nullptr;
+                if (asked) {
+                    ScreenTest::click(ScreenTest::findButton(QStringLiteral("Descartar")));
+                    return;
+                }
+            }
+            if (c.busy == Busy::saveThenLeave) return;
+            ASSERT_TRUE(ScreenTest::waitFor([crop] { return ready() && !crop->controller().isCropping(); }))
+                << c.name << ": the page stays busy";
+            press(QStringLiteral("Btn salvar imagem"));
+        });
+        const std::optional<QByteArrayList> saved = ScreenTest::await(CropImageWidget::open(options({files[0]})));
+        EXPECT_FALSE(asked) << c.name;
+        EXPECT_FALSE(savedWhileCutting) << c.name;
+        if (c.busy != Busy::saveThenLeave) EXPECT_FALSE(saveOffered) << c.name;
+        ASSERT_TRUE(saved) << c.name;
+        ASSERT_EQ(saved->size(), 1) << c.name;
+        EXPECT_EQ(sizeOf(saved->first()), c.saved) << c.name;
+    }
 }
 
 TEST_F(CropPageTest, SwitchingAfterAMoveAsksAndDeletingTheLastSelectsThePrevious) {

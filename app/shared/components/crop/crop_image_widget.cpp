@@ -21,6 +21,7 @@
 #include "app/shared/components/buttons/button_widget.h"
 #include "app/shared/components/confirmations/form_confirmation_widget.h"
 #include "app/shared/components/dialogs/confirm_dialog.h"
+#include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/dialogs/file_picker_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
@@ -107,13 +108,8 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
                                           QStringLiteral("Btn salvar imagem"));
     auto* bar = new AppBarWidget(QStringLiteral("Imagem"), {.actions = {save}}, this);
     column->addWidget(bar);
-    connect(save, &QToolButton::clicked, this, [this] {
-        try {
-            salvar();
-        } catch (const std::exception& error) {
-            ErrorDialog::show(this, error);
-        }
-    });
+    salvarImagem_ = save;
+    connect(save, &QToolButton::clicked, this, [this] { salvar(); });
 
     auto* body = new QWidget;
     stack_ = new QStackedLayout(body);
@@ -180,6 +176,7 @@ CropImageWidget::CropImageWidget(CropImageOptions options, QWidget* parent)
         CropImageStore* selected = controller_.imagemSelecionado();
         refreshCortar(selected && controller_.status() == CropView::Status::ready);
         reverter_->setEnabled(selected && selected->imagemAlterada());
+        salvarImagem_->setEnabled(!ocupada());
     });
 }
 
@@ -243,19 +240,36 @@ QCoro::Task<> CropImageWidget::init() {
             co_return;
         }
         if (options_.onCount) options_.onCount(static_cast<int>(files.size()));
-        for (const QString& path : files) {
-            auto* store = new CropImageStore(crop_image_widget::readFile(path));
-            store->setImagemCortada(crop_image_widget::readFile(path));
-            store->getAspectRatio(path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Read and decoded off the page's thread (a photo of millions of pixels takes a while): a
+    // file that is no picture is refused here, before the editor could open empty on it.
+    auto lidas = std::make_shared<QList<std::pair<QByteArray, QImage>>>();
+    if (!failure) {
+        std::function<void()> ler = [files, lidas] {
+            for (const QString& path : files) {
+                QByteArray bytes = crop_image_widget::readFile(path);
+                QImage imagem = QImage::fromData(bytes);
+                if (imagem.isNull()) throw AppException(QStringLiteral("Erro ao decodificar a imagem."));
+                lidas->append({std::move(bytes), std::move(imagem)});
+            }
+        };
+        failure = co_await OffUiThread::outcomeOf(std::move(ler));
+        if (!self) co_return;
+    }
+    if (!failure) {
+        for (auto& [bytes, imagem] : *lidas) {
+            const double ratio = imagem.height() > 0 ? qMin(1.0, double(imagem.width()) / imagem.height()) : 1.0;
+            auto* store = new CropImageStore(bytes, std::move(imagem));
+            store->setInitialSize(ratio);
             controller_.addImage(store);
         }
         controller_.images().first()->setSelecionado(true);
         controller_.setLoading(false);
         rebuild();
-    } catch (...) {
-        failure = std::current_exception();
+        co_return;
     }
-    if (!failure) co_return;
     // The page leaves once the operator has read why.
     co_await ErrorDialog::show(this, failure);
     if (self) close(std::nullopt);
@@ -287,14 +301,15 @@ void CropImageWidget::rebuildStrip() {
         thumb->setObjectName(QStringLiteral("Thumb %1").arg(i));
         thumb->setFixedSize(60, 60);
         thumb->setCursor(Qt::PointingHandCursor);
-        QPixmap picture;
-        picture.loadFromData(image->imagemOriginal());
+        // Scaled from the picture decoded already: decoding each photo again on every rebuild of
+        // the strip held the page.
+        const QPixmap small = QPixmap::fromImage(
+            image->decodificadaOriginal().scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         QPixmap face(60, 60);
         face.fill(Qt::transparent);
         {
             QPainter p(&face);
             p.setRenderHint(QPainter::Antialiasing);
-            const QPixmap small = picture.scaled(42, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawPixmap((60 - small.width()) / 2, (60 - small.height()) / 2, small);
             if (image->selecionado()) {
                 p.fillRect(QRectF(1, 1, 58, 58), QColor(60, 60, 60, 153));
@@ -359,11 +374,13 @@ void CropImageWidget::rebuildCropView() {
         view_->hide();
         view_->deleteLater();
         view_ = nullptr;
+        // A cut still running was of that view and goes with it.
+        controller_.setCropping(false);
     }
     controller_.setStatus(CropView::Status::nothing);
     CropImageStore* selected = controller_.imagemSelecionado();
     if (!selected) return;
-    view_ = new CropView(selected->imagemCortada(), selected->cropSettings(), cropArea_);
+    view_ = new CropView(selected->quadro(), selected->cropSettings(), cropArea_);
     static_cast<QGridLayout*>(cropArea_->layout())->addWidget(view_, 0, 0);
     spinner_->raise();
     connect(view_, &CropView::statusChanged, this, [this](CropView::Status status) { controller_.setStatus(status); });
@@ -372,7 +389,7 @@ void CropImageWidget::rebuildCropView() {
         controller_.setCropping(false);
         ErrorDialog::show(this, AppException(message));
     });
-    connect(view_, &CropView::cropped, this, [this, selected](const QByteArray& png) {
+    connect(view_, &CropView::cropped, this, [this, selected](const QByteArray& png, const QImage& cut) {
         try {
             // A name of its own, so two pages never write over each other's picture.
             QTemporaryFile file(getCustomTemporaryDirectory() + QStringLiteral("crop_XXXXXX.png"));
@@ -382,7 +399,7 @@ void CropImageWidget::rebuildCropView() {
             selected->getAspectRatio(file.fileName());
             file.close();
             selected->clearFirstRect();
-            selected->setImagemCortada(png);
+            selected->setImagemCortada(png, cut);
             selected->clearLastRect();
         } catch (const std::exception& error) {
             ErrorDialog::show(this, error);
@@ -407,7 +424,7 @@ void CropImageWidget::reverter() {
     CropImageStore* selected = controller_.imagemSelecionado();
     if (!selected || !selected->imagemAlterada()) return;
     selected->clearFirstRect();
-    selected->setImagemCortada(selected->imagemOriginal());
+    selected->setImagemCortada(selected->imagemOriginal(), selected->decodificadaOriginal());
     rebuildCropView();
     emit controller_.changed();
 }
@@ -465,26 +482,41 @@ void CropImageWidget::excluir(int index) {
     rebuild();
 }
 
-QByteArrayList CropImageWidget::comprimidas() const {
-    QByteArrayList pictures;
-    for (const CropImageStore* image : controller_.images()) pictures << image->imagemComprimida();
-    return pictures;
-}
+bool CropImageWidget::ocupada() const { return controller_.loading() || controller_.isCropping(); }
 
-void CropImageWidget::salvar() {
+QCoro::Task<> CropImageWidget::salvar() {
+    if (closed_ || ocupada()) co_return;
+    QPointer<CropImageWidget> self(this);
+    controller_.setLoading(true);
+    std::optional<QByteArrayList> prontas;
+    std::exception_ptr falha;
+    try {
+        prontas = co_await CropImageController::comprimirEmSegundoPlano(controller_.paraComprimir());
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!self) co_return;
+    if (falha) {
+        controller_.setLoading(false);
+        co_await ErrorDialog::show(this, falha);
+        co_return;
+    }
     controller_.confirmarAoSair = false;
-    close(comprimidas());
+    close(std::move(prontas));
 }
 
 QCoro::Task<> CropImageWidget::sair() {
-    if (!controller_.confirmarAoSair || closed_ || leaving_) co_return;
+    // While busy the page closes or is back to editing by itself: the sheet's save would hand
+    // back a picture before its cut, and the page's own close would take the sheet instead.
+    if (!controller_.confirmarAoSair || closed_ || leaving_ || ocupada()) co_return;
     leaving_ = true;
     auto saved = std::make_shared<std::optional<QByteArrayList>>();
     FormConfirmationWidget sheet;
     sheet.showSave = true;
-    sheet.onSave = [this, saved] {
+    // The sheet saves on a worker: it gets the pictures as they are now, not the page.
+    sheet.onSave = [this, saved, imagens = controller_.paraComprimir()] {
+        *saved = CropImageController::comprimir(imagens);
         controller_.confirmarAoSair = false;
-        *saved = comprimidas();
     };
     QPointer<CropImageWidget> self(this);
     const bool discarded = co_await sheet.show(this);

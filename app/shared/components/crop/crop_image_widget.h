@@ -44,8 +44,9 @@ public:
     QCoro::Task<> imageTap(int index);
     void cortar();
     void reverter();
-    // Closes with every picture compressed; a failure reaches the caller.
-    void salvar();
+    // Closes with every picture compressed on a worker, the loading view shown meanwhile; a
+    // failure is shown and the page stays.
+    QCoro::Task<> salvar();
     // The back button or Escape.
     QCoro::Task<> sair();
 
@@ -63,7 +64,8 @@ private:
     void rebuildStrip();
     void rebuildModes();
     void refreshCortar(bool enabled);
-    QByteArrayList comprimidas() const;
+    // Files are being read, a cut runs or the save compresses: neither saving nor leaving now.
+    bool ocupada() const;
 
     CropImageOptions options_;
     CropImageController controller_;
@@ -82,5 +84,6 @@ private:
     QHBoxLayout* modes_;
     QHBoxLayout* buttons_;
     QPushButton* reverter_;
+    QWidget* salvarImagem_;
     ButtonWidget* cortar_ = nullptr;
 };

@@ -6,6 +6,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+#include "app/shared/components/dialogs/off_ui_thread.h"
 
 #include "app/shared/components/theme/app_theme.h"
 
@@ -17,21 +21,16 @@ constexpr double kMinSide = 16;
 
 }  // namespace crop_view
 
-CropView::CropView(const QByteArray& picture, Settings settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+CropView::CropView(QImage picture, Settings settings, QWidget* parent)
+    : QWidget(parent), image_(std::move(picture)), settings_(settings) {
     setObjectName(QStringLiteral("CropView"));
     setMinimumSize(200, 160);
     setMouseTracking(true);
     setStatus(Status::loading);
-    image_ = QImage::fromData(picture);
     // Told once the owner is connected, as the first move and the ready status.
     QPointer<CropView> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (!self) return;
-        if (self->image_.isNull()) {
-            emit self->failed(QStringLiteral("Erro ao decodificar a imagem."));
-            return;
-        }
+        if (!self || self->image_.isNull()) return;
         self->crop_ = initialRect(self->image_.size(), self->settings_);
         emit self->moved(self->crop_);
         self->setStatus(Status::ready);
@@ -68,29 +67,36 @@ void CropView::setCropRect(const QRectF& rect) {
 void CropView::crop(bool asCircle) {
     if (status_ != Status::ready) return;
     setStatus(Status::cropping);
-    QImage cut = image_.copy(crop_.toAlignedRect()).convertToFormat(QImage::Format_ARGB32);
-    if (asCircle) {
-        QImage round(cut.size(), QImage::Format_ARGB32);
-        round.fill(Qt::transparent);
-        QPainter painter(&round);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath circle;
-        circle.addEllipse(QRectF(QPointF(0, 0), cut.size()));
-        painter.setClipPath(circle);
-        painter.drawImage(0, 0, cut);
-        painter.end();
-        cut = round;
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    const bool written = cut.save(&buffer, "PNG");
-    setStatus(Status::ready);
-    if (!written) {
-        emit failed(QStringLiteral("Não foi possível cortar a imagem."));
-        return;
-    }
-    emit cropped(png);
+    // Cut and encoded on a worker: a cut of millions of pixels takes a while to encode, and the
+    // page's spinner turns meanwhile.
+    auto cut = std::make_shared<QImage>();
+    auto png = std::make_shared<QByteArray>();
+    std::function<void()> work = [picture = image_, area = crop_.toAlignedRect(), asCircle, cut, png] {
+        *cut = picture.copy(area).convertToFormat(QImage::Format_ARGB32);
+        if (asCircle) {
+            QImage round(cut->size(), QImage::Format_ARGB32);
+            round.fill(Qt::transparent);
+            QPainter painter(&round);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath circle;
+            circle.addEllipse(QRectF(QPointF(0, 0), cut->size()));
+            painter.setClipPath(circle);
+            painter.drawImage(0, 0, *cut);
+            painter.end();
+            *cut = round;
+        }
+        QBuffer buffer(png.get());
+        buffer.open(QIODevice::WriteOnly);
+        if (!cut->save(&buffer, "PNG")) throw std::runtime_error("PNG encoding of the cut failed");
+    };
+    OffUiThread::run(this, std::move(work), [this, cut, png](std::exception_ptr failure) {
+        setStatus(Status::ready);
+        if (failure) {
+            emit failed(QStringLiteral("Não foi possível cortar a imagem."));
+            return;
+        }
+        emit cropped(*png, *cut);
+    });
 }
 
 QRectF CropView::shownPicture() const {

@@ -22,15 +22,17 @@ public:
         double initialSize = 1.0;
     };
 
-    CropView(const QByteArray& picture, Settings settings, QWidget* parent = nullptr);
+    // `picture` decoded already (the page decodes a picked file once, off its thread).
+    CropView(QImage picture, Settings settings, QWidget* parent = nullptr);
 
     Status status() const { return status_; }
     // The rectangle in the picture's pixels.
     QRectF cropRect() const { return crop_; }
     void setCropRect(const QRectF& rect);
 
-    // Cuts the rectangle (or the circle inside it, transparent around) and hands the PNG bytes
-    // to `cropped`.
+    // Cuts the rectangle (or the circle inside it, transparent around) on a worker and hands the
+    // PNG bytes, with the cut picture they encode, to `cropped`; the status is `cropping` until
+    // then.
     void crop(bool asCircle);
 
     static QRectF initialRect(QSizeF picture, const Settings& settings);
@@ -38,7 +40,7 @@ public:
 signals:
     void statusChanged(CropView::Status status);
     void moved(const QRectF& rect);
-    void cropped(const QByteArray& png);
+    void cropped(const QByteArray& png, const QImage& cut);
     void failed(const QString& message);
 
 protected:

@@ -160,6 +160,9 @@ void DefaultDialog::limitWidth(int room) {
     room = std::max(room, 0);
     if (room == room_) return;
     room_ = room;
+    // The row is measured against the room: a card held wide by its row would not narrow (nor
+    // be resized) until its actions stack.
+    if (!options_.forceActionsInline) layoutActions();
     applyWidth();
 }
 
@@ -206,11 +209,14 @@ QWidget* DefaultDialog::buildTitle() {
 
 void DefaultDialog::layoutActions() {
     if (!actionsLayout_) return;
-    int needed = actionsLayout_->contentsMargins().left() + actionsLayout_->contentsMargins().right();
-    for (const DialogAction& action : actions_) {
-        needed += action.button()->sizeHint().width() + actionsLayout_->spacing();
-    }
-    const bool column = options_.forceActionsInline || (width() > 0 && isVisible() && needed > width());
+    int needed = actionsLayout_->contentsMargins().left() + actionsLayout_->contentsMargins().right() +
+                 actionsLayout_->spacing() * std::max(0, int(actions_.size()) - 1);
+    for (const DialogAction& action : actions_) needed += action.button()->sizeHint().width();
+    // A card sized to its content may widen up to the room its window leaves, so the row is
+    // measured against that room, not against the width the row itself (or a column) gave it.
+    const bool intrinsic = !options_.width && options_.willHaveIntrinsicsWidth;
+    const int available = intrinsic ? room_ : width();
+    const bool column = options_.forceActionsInline || (width() > 0 && isVisible() && needed > available);
     if (actionsLaidOut_ && column == actionsInColumn_) return;
     actionsLaidOut_ = true;
     actionsInColumn_ = column;

@@ -196,6 +196,38 @@ TEST_F(DefaultDialogTest, AnOpenCardFollowsTheWindowNarrowerThanItsWidthAndGetsI
     }
 }
 
+// A card sized to its content keeps its actions on one row while its window has room for them,
+// however short its text; a window too narrow stacks them, and widened again it lines them up.
+TEST_F(DefaultDialogTest, ActionsStayInARowWhileTheWindowHasRoomForThem) {
+    DefaultDialogOptions options;
+    options.actions = QList<DialogAction>{
+        DialogAction::textButton(QStringLiteral("VER HISTÓRICO DE VERSÕES"), QStringLiteral("btn historico"), [] {}),
+        DialogAction::textButton(QStringLiteral("VER HISTÓRICO COMPLETO"), QStringLiteral("btn completo"), [] {}),
+        confirmAction()};
+    auto* frame = new DefaultDialog(new QLabel(QStringLiteral("Curto?")), options);
+    RouteResult aberta = DialogRoute::showCard(page(), frame);
+    ASSERT_TRUE(ScreenTest::waitFor([frame] { return frame->isVisible(); }));
+    const auto numaLinha = [frame] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<DialogAction>& acoes = frame->actions();
+        for (const DialogAction& acao : acoes)
+            if (acao.button()->geometry().center().y() != acoes.first().button()->geometry().center().y()) return false;
+        return true;
+    };
+    struct Caso {
+        QSize janela;
+        bool linha;
+    };
+    for (const Caso& c : {Caso{ScreenTest::kLandscape, true}, Caso{QSize(640, 768), false}, Caso{ScreenTest::kLandscape, true}}) {
+        SCOPED_TRACE(c.janela.width());
+        window().resize(c.janela);
+        EXPECT_TRUE(ScreenTest::waitFor([&] { return numaLinha() == c.linha; })) << "card " << frame->width() << " wide";
+        EXPECT_EQ(captionsOf(*frame), (QStringList{"CANCELAR", "VER HISTÓRICO DE VERSÕES", "VER HISTÓRICO COMPLETO", "CONFIRMAR"}));
+    }
+    closeOpenDialogs();
+    ScreenTest::await(std::move(aberta));
+}
+
 // A card is as tall as its text wrapped at the card's width, from its first frame (no card
 // drawn too tall that shrinks after) and once a narrowed window narrowed it: a short text
 // leaves no blank room under it, a long one no scroll bar, where the window has room for it.

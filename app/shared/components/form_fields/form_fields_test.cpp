@@ -468,8 +468,8 @@ TEST(NumericUpDownFormatterRules, DigitsEnterFromTheRightAndLeavingTheRangeIsRef
     }
 }
 
-// A quantity mask keeps a leading minus only where it is asked to (a stock sold past zero);
-// a sign anywhere else is refused.
+// A quantity mask keeps a leading minus only where it is asked to (a stock sold past zero, a
+// price below cost) and only on a number other than zero; a sign anywhere else is refused.
 TEST(DecimalInputFormatterRules, ALeadingMinusIsKeptOnlyWhereASignIsAllowed) {
     struct Case {
         bool negativo;
@@ -482,6 +482,7 @@ TEST(DecimalInputFormatterRules, ALeadingMinusIsKeptOnlyWhereASignIsAllowed) {
         {true, 3, "1500", "1,500"},   {true, 0, "2-", std::nullopt}, {false, 0, "-2", std::nullopt},
         {true, 0, "--", std::nullopt}, {true, 0, "--2", std::nullopt}, {true, 3, "2-000", std::nullopt},
         {true, 1, "-,5", "-0,5"},     {true, 3, "-2.000,000", "-2.000,000"}, {true, 3, "-2,00", "-0,200"},
+        {true, 2, "-0,000", "0,00"},  {true, 2, "-0,001", "-0,01"},  {true, 2, "-20,00", "-20,00"},
     };
     for (const Case& c : cases) {
         DecimalInputFormatter formatter(c.decimals, c.negativo);

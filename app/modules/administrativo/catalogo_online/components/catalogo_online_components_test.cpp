@@ -64,6 +64,14 @@ TEST_F(CatalogoComponentsTest, TheSubDomainBoxShowsCopiesAndOpensTheChannelsOwnA
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
         auto* copiar = caixa->findChild<QAbstractButton*>(QStringLiteral("Btn copiar subdominio"));
         ASSERT_TRUE(copiar);
+        {
+            // The two actions sit side by side on one line, the copy one wholly in its place.
+            auto* abrir = caixa->findChild<QAbstractButton*>(QStringLiteral("Btn abrir subdominio"));
+            const QRect a(abrir->mapTo(caixa, QPoint(0, 0)), abrir->size());
+            const QRect c(copiar->mapTo(caixa, QPoint(0, 0)), copiar->size());
+            EXPECT_EQ(c.center().y(), a.center().y());
+            EXPECT_TRUE(copiar->parentWidget()->rect().contains(copiar->geometry()));
+        }
         EXPECT_EQ(copiar->toolTip(), QStringLiteral("Copiar"));
         ScreenTest::click(copiar);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), esperado);
@@ -135,9 +143,12 @@ TEST_F(CatalogoComponentsTest, ThePreviewShowsEitherUnavailableOrThePriceWithThe
         SCOPED_TRACE(indisponivel);
         auto* preview = mostrar(new CatalogoOnlinePreview(QStringLiteral("Exemplo"), indisponivel));
         EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewDescricao"))->text(), QStringLiteral("Exemplo"));
-        EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("PreviewNome"))->text(),
-                  QStringLiteral("Refrigerante Coca Cola 600ml"));
+        auto* nome = preview->findChild<QLabel*>(QStringLiteral("PreviewNome"));
+        EXPECT_EQ(nome->text(), QStringLiteral("Refrigerante Coca Cola 600ml"));
+        // A card with room for the whole name shows it whole, the tag under its start.
+        EXPECT_GE(nome->contentsRect().width(), nome->fontMetrics().horizontalAdvance(nome->text()));
         auto* tag = preview->findChild<QLabel*>(QStringLiteral("PreviewIndisponivel"));
+        if (tag) EXPECT_EQ(tag->x(), nome->x());
         auto* preco = preview->findChild<QLabel*>(QStringLiteral("PreviewPreco"));
         auto* selo = preview->findChild<QWidget*>(QStringLiteral("PreviewUltimasUnidades"));
         EXPECT_EQ(tag != nullptr, indisponivel);

@@ -98,8 +98,9 @@ CatalogoOnlinePreview::CatalogoOnlinePreview(const QString& descricao, bool indi
     nome->setMinimumWidth(40);
     nome->setText(QStringLiteral("Refrigerante Coca Cola 600ml"));
     nome->setObjectName(QStringLiteral("PreviewNome"));
-    // One line, cut with an ellipsis as the card narrows.
-    nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The column takes the card's room beside the picture, so the name is cut only when the card
+    // is too narrow for it, not to the width of the tag below it.
+    nome->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     esquerda->addWidget(nome);
     if (indisponivel) {
         auto* tag = new QLabel(QStringLiteral("Indisponível"));
@@ -109,7 +110,7 @@ CatalogoOnlinePreview::CatalogoOnlinePreview(const QString& descricao, bool indi
         tag->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 4px; color: %2;")
                                .arg(rgba(getColor(EnumBackgroundColorDefaultContainer::informacao, 0.15)),
                                     getColor(EnumBackgroundColorDefaultContainer::informacao).name()));
-        esquerda->addWidget(tag);
+        esquerda->addWidget(tag, 0, Qt::AlignLeft);
     } else {
         auto* preco = new QLabel(DoubleExtension::money(6));
         preco->setObjectName(QStringLiteral("PreviewPreco"));

@@ -1,6 +1,5 @@
 #include "app/modules/administrativo/catalogo_online/components/logo_empresa_widget.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +14,6 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "pkg_utils/exceptions/app_exception.h"
 
 namespace logo_empresa_widget {
 
@@ -141,11 +139,17 @@ void LogoEmpresaWidget::mostrar() {
 QCoro::Task<> LogoEmpresaWidget::editar(QPoint toque) {
     using logo_empresa_widget::Escolha;
     QPointer<LogoEmpresaWidget> self(this);
-    QList<DefaultPopupMenuItem> entradas{
-        DefaultPopupMenuItem::text(QStringLiteral("Galeria"), [] { return QVariant(static_cast<int>(Escolha::galeria)); })};
-    if (!logo_.isEmpty())
-        entradas << DefaultPopupMenuItem::text(QStringLiteral("Remover Imagem"),
-                                               [] { return QVariant(static_cast<int>(Escolha::remover)); });
+    constexpr int kIconeMenu = 20;
+    DefaultPopupMenuItem galeria =
+        DefaultPopupMenuItem::text(QStringLiteral("Galeria"), [] { return QVariant(static_cast<int>(Escolha::galeria)); });
+    galeria.icon = CatalogoOnlineIcons::galeria(kIconeMenu, AppTheme::onSurface());
+    QList<DefaultPopupMenuItem> entradas{galeria};
+    if (!logo_.isEmpty()) {
+        DefaultPopupMenuItem remover = DefaultPopupMenuItem::text(QStringLiteral("Remover Imagem"),
+                                                                  [] { return QVariant(static_cast<int>(Escolha::remover)); });
+        remover.icon = AppIcons::deleteOutline(kIconeMenu, AppTheme::onSurface());
+        entradas << remover;
+    }
     const std::optional<QVariant> escolha = co_await showPopupMenu(this, entradas, imagem_->mapToGlobal(toque));
     if (!self || !escolha) co_return;
     if (escolha->toInt() == static_cast<int>(Escolha::remover)) {
@@ -168,13 +172,8 @@ QCoro::Task<> LogoEmpresaWidget::editar(QPoint toque) {
         ErrorDialog::show(this, falha);
         co_return;
     }
+    // The crop page refuses a file that is no picture itself, and closes with nothing.
     if (!cortadas || cortadas->isEmpty()) co_return;
-    // The crop page hands small files back as they came, readable or not; only the cover may
-    // keep what it cannot read.
-    if (opcoes_.modoCorte != EnumCropImage::crop_capa && QImage::fromData(cortadas->first()).isNull()) {
-        ErrorDialog::show(this, AppException(QStringLiteral("Erro ao decodificar a imagem.")));
-        co_return;
-    }
     setLogo(cortadas->first());
     if (onChanged_) onChanged_(logo_);
 }

@@ -60,7 +60,8 @@ SubdominioWidget::SubdominioWidget(QString subdominio, bool catalogo, QWidget* p
     copiar_ = new QStackedWidget;
     copiar_->addWidget(botaoCopiar_);
     copiar_->addWidget(tick_);
-    copiar_->setFixedSize(botaoCopiar_->sizeHint().expandedTo(QSize(kIcone + 12, kIcone + 12)));
+    // The button's own fixed size: a smaller stack would push it off the line "Abrir" sits on.
+    copiar_->setFixedSize(botaoCopiar_->minimumSize());
 
     auto* icone = new QLabel;
     icone->setPixmap(CatalogoOnlineIcons::link(kIcone, AppTheme::muted()));

@@ -21,6 +21,7 @@ CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupo
     }
     const bool ativada = BaseCentralizadaState::ativada();
     CatalogoCupomDto salvo = writeThrough(cupom, ativada, false, nullptr);
+    const std::optional<int> naBase = salvo.quantidadeUsoCupom;
     SQFLiteHelper().getDb()->transaction([&](Transaction& txn) {
         // Read again under the write's own lock: an order may have counted a use while the
         // centralised base answered.
@@ -30,6 +31,13 @@ CatalogoCupomDto CatalogoCupomService::salvarCupomGuardado(CatalogoCupomDto cupo
         }
         writeLocal(salvo, ativada, false, txn);
     });
+    // That use sent its count to the base before the PUT landed, and the PUT carried the count
+    // from before it: the base gets the count stored, or it stays a use behind until the next.
+    // Read again for the send: a use counted since the write has sent its own, newer count.
+    if (ativada && salvo.quantidadeUsoCupom != naBase) {
+        const std::optional<CatalogoCupomDto> agora = getById(id);
+        if (agora && agora->quantidadeUsoCupom) sinc().atualizarQuantidadeUtilizadaCloud(id, *agora->quantidadeUsoCupom);
+    }
     return salvo;
 }
 

@@ -35,7 +35,8 @@ public:
 
     // A stored coupon as its screen saves it: every field as given but the use count, which is
     // the one its row holds as the local write happens (0 when `zerarUso`), so a use the
-    // catalogue's orders count meanwhile, even while the centralised base answers, survives.
+    // catalogue's orders count meanwhile, even while the centralised base answers, survives,
+    // here and in the base.
     CatalogoCupomDto salvarCupomGuardado(CatalogoCupomDto cupom, bool zerarUso);
 
     // Asks the catalogue platform to clear the count of uses of the coupon with that code.

@@ -269,6 +269,10 @@ QSet<QString> ConfiguracaoCatalogoService::getIdsProdutosNaoVendidoCatalogo() co
 QSet<QString> ConfiguracaoCatalogoService::getIdsProdutosNaoExibidosNoMenuDigital() const {
     return produtos().getIdsProdutosNaoExibidosNoMenuDigital();
 }
+int ConfiguracaoCatalogoService::countProdutosVendidoCatalogo() const { return produtos().countProdutosVendidoCatalogo(); }
+int ConfiguracaoCatalogoService::countProdutosExibidosNoMenuDigital() const {
+    return produtos().countProdutosExibidosNoMenuDigital();
+}
 QList<ProdutoDto> ConfiguracaoCatalogoService::getProdutosExibidosNoMenuDigital() const {
     return produtos().getProdutosExibidosNoMenuDigital();
 }

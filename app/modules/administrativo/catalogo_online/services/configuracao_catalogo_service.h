@@ -87,6 +87,10 @@ public:
     // leave out.
     QSet<QString> getIdsProdutosNaoVendidoCatalogo() const;
     QSet<QString> getIdsProdutosNaoExibidosNoMenuDigital() const;
+    // How many products the catalogue sells, and the digital menu shows: the count of the first
+    // and third lists, none of them read.
+    int countProdutosVendidoCatalogo() const;
+    int countProdutosExibidosNoMenuDigital() const;
 
     // The flag of each product as the page set it, nothing else of the products: through the
     // centralised base's partial update while it is active, else in one local transaction. A

@@ -9,7 +9,6 @@
 
 #include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
 #include "app/modules/administrativo/catalogo_online/utils/validator_subdominio.h"
-#include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/api/api_exception.h"
 #include "app/shared/api/catalogo_online_api.h"
@@ -87,24 +86,16 @@ protected:
     // The thread of each call that reached the poller.
     QList<QThread*> threadsQueAcharamOPoller;
     std::shared_ptr<ConfiguracaoCatalogoRepositoryLocal> repositorio = std::make_shared<ConfiguracaoCatalogoRepositoryLocal>();
-    std::shared_ptr<ConfiguracaoCatalogoService> configuracao = std::make_shared<ConfiguracaoCatalogoService>(
-        repositorio,
-        std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                    [] { return static_cast<Polling*>(nullptr); }),
-        ConfiguracaoCatalogoService::Colaboradores{
-            .api = std::make_shared<CatalogoOnlineApi>([this] {
-                const std::optional<ConfiguracaoCatalogoDto> c = repositorio->get();
-                return c ? c->subdominio : QString();
-            }),
-            .formasPagamento = nullptr,
-            .polling = [this]() -> Polling* {
-                threadsQueAcharamOPoller << QThread::currentThread();
-                return &poller;
-            },
-            .silenciarAvisoSonoro = [this] { ++silencios; },
-            .guardarSubdominio = [this](const QString& s) { subdominiosGuardados << s; },
-            .cpfCnpj = [] { return std::optional<QString>(kCpfCnpj); },
-        });
+    std::shared_ptr<ConfiguracaoCatalogoService> configuracao = configuracaoCatalogoServiceDeTeste(
+        repositorio, {
+                         .polling = [this]() -> Polling* {
+                             threadsQueAcharamOPoller << QThread::currentThread();
+                             return &poller;
+                         },
+                         .silenciarAvisoSonoro = [this] { ++silencios; },
+                         .guardarSubdominio = [this](const QString& s) { subdominiosGuardados << s; },
+                         .cpfCnpj = [] { return std::optional<QString>(kCpfCnpj); },
+                     });
 };
 
 // The platform hears of each save as the channels and the sub-domain changed: availability

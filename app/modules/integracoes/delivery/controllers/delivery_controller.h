@@ -453,6 +453,11 @@ private:
     // customer; the panel left without confirming takes the registry's record again ("Cliente não
     // cadastrado." without one). "Operação cancelada." when the operator backs out.
     QCoro::Task<std::optional<VendaClienteDto>> editarClienteNFe(std::optional<VendaClienteDto> cliente, bool forcarEdicao = false);
+    // Keeps on this device's row (updatePedidoAppEntregadorLocal) the new app id of an order whose
+    // save failed, with the driver it was handed to (maybe chosen at that step, so not stored yet):
+    // a board read again (even after the program closed) then knows the app holds it and hands it
+    // over no second time, and the next save carries the id to the centralised base.
+    QCoro::Task<> guardarAppNoDispositivo(std::shared_ptr<VendaStore> pedido);
     // finalizarEntregaRovix's report, for a caller that holds the guard already.
     QCoro::Task<> informarEntregaFinalizada(std::shared_ptr<VendaStore> pedido);
 

@@ -55,6 +55,43 @@ bool conflito(const std::exception_ptr& falha) {
     }
 }
 
+// The order stays in the app: with the base, a save that failed by a lost answer may have been
+// stored there with the id, which a removal would leave naming an order the app no longer has.
+// Only when the row cannot be written either is the order taken back from the app, the order on
+// screen forgetting the id so that the next try hands it over afresh; with the app out of reach
+// too, the id is lost (logged).
+QCoro::Task<> guardarNoDispositivo(std::shared_ptr<IVendaService> vendas, std::shared_ptr<IAppEntregadorApiService> api,
+                                   std::shared_ptr<VendaStore> pedido) {
+    const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
+    if (noApp.isEmpty()) co_return;
+    auto comApp = std::make_shared<VendaDto>(pedido->toDto());
+    std::function<void()> gravar = [vendas, comApp] { vendas->updatePedidoAppEntregadorLocal(*comApp); };
+    QCoro::Task<> gravacao = delivery_controller::noTrabalhador(std::move(gravar));
+    try {
+        co_await std::move(gravacao);
+        co_return;
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao gravar neste dispositivo o pedido ") + noApp +
+                            QStringLiteral(" do aplicativo do entregador.\n") + AppException::logTextOf(e));
+    }
+    std::function<void()> excluir = [api, noApp] {
+        if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
+        api->excluirPedido(noApp);
+    };
+    QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
+    try {
+        co_await std::move(exclusao);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(QStringLiteral("Erro ao retirar do aplicativo do entregador o pedido ") + noApp +
+                            QStringLiteral(", cujo id não foi gravado.\n") + AppException::logTextOf(e));
+        co_return;
+    }
+    if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery()) {
+        d->setIdPedidoAppEntregador(QString());
+        d->setStatusRovix(std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace delivery_controller_entregador
 
@@ -183,6 +220,10 @@ QCoro::Task<> DeliveryController::entregarAoApp(std::shared_ptr<VendaStore> pedi
     }
 }
 
+QCoro::Task<> DeliveryController::guardarAppNoDispositivo(std::shared_ptr<VendaStore> pedido) {
+    return delivery_controller_entregador::guardarNoDispositivo(s_.vendaService, s_.entregadorApi, std::move(pedido));
+}
+
 QCoro::Task<> DeliveryController::reenviarPedidoRovix(std::shared_ptr<VendaStore> pedido) {
     QPointer<DeliveryController> self(this);
     if (!s_.pedido || !s_.pedido->pedido()) throw AppException(QStringLiteral("Pedido não encontrado."));
@@ -197,10 +238,20 @@ QCoro::Task<> DeliveryController::reenviarPedidoRovix(std::shared_ptr<VendaStore
         const std::shared_ptr<IVendaService> vendas = s_.vendaService;
         std::function<void()> gravar = [vendas, registro] { vendas->updatePedidoRovix(*registro); };
         QCoro::Task<> gravacao = delivery_controller::noTrabalhador(std::move(gravar));
-        co_await std::move(gravacao);
+        try {
+            co_await std::move(gravacao);
+        } catch (...) {
+            falha = std::current_exception();
+        }
         if (!self) co_return;
-        pedido->setVersaoVenda(registro->versao);
-        pedido->setIdDispositivo(registro->idDispositivo);
+        if (falha) {
+            // The app holds the order under its new id, which would otherwise live only on screen.
+            QCoro::Task<> guardaLocal = guardarAppNoDispositivo(pedido);
+            co_await std::move(guardaLocal);
+        } else {
+            pedido->setVersaoVenda(registro->versao);
+            pedido->setIdDispositivo(registro->idDispositivo);
+        }
     } catch (...) {
         falha = std::current_exception();
     }

@@ -477,4 +477,52 @@ TEST_F(DeliveryEntregadorTest, AChangeOfDriverThatFailsAfterTheRemovalLeavesNoRe
     }
 }
 
+// "REENVIAR" after the app's driver refused the order (which the app dropped): when the save that
+// carries the order handed over again fails, this device's row keeps its app id and "pendente"
+// (nothing else written, the app keeps the order), so the board read again knows the app holds it;
+// only when the row cannot be written either is the order taken back from the app.
+TEST_F(DeliveryEntregadorTest, AReSendWhoseSaveFailsKeepsTheAppsOrderOnThisDevice) {
+    rovixLigado();
+    const struct {
+        const char* nome;
+        bool linhaGravavel;
+    } casos[] = {{"a base não devolve a venda", true}, {"nem a linha se grava", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        controller = novoController(vendas);
+        const std::shared_ptr<VendaStore> saiu = prontoComAna();
+        aplicar(saiu, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        const QString noApp = QStringLiteral("recusado-%1").arg(caso.linhaGravavel);
+        db()->execute("UPDATE venda SET id_pedido_app_entregador = ?, delivery_status_entrega_rovix = 3 WHERE id_venda = ?",
+                      {noApp, saiu->base().id});
+        const std::shared_ptr<VendaStore> p = VendaStoreFactory::fromDto(vendas->getById(saiu->base().id));
+        pedidoController->setPedido(p);
+        const int versao = vendas->getById(p->base().id)->versao;
+        if (!caso.linhaGravavel)
+            db()->execute("CREATE TEMP TRIGGER recusa BEFORE UPDATE OF id_pedido_app_entregador ON venda "
+                          "BEGIN SELECT RAISE(ABORT, 'Disco cheio.'); END");
+        const int enviados = pedidosAoApp();
+        base.setAtivada(true);
+        sinc->respostaPatch.clear();
+        EXPECT_EQ(appExceptionMessage([&] { ScreenTest::await(controller->reenviarPedidoRovix(p)); }), QString());
+        base.setAtivada(false);
+        if (!caso.linhaGravavel) db()->execute("DROP TRIGGER recusa");
+        EXPECT_EQ(pedidosAoApp(), enviados + 1);
+
+        const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
+        EXPECT_EQ(gravada->versao, versao) << "nothing but the app's fields written";
+        EXPECT_EQ(gravada->delivery->status, EnumDeliveryPedidoStatus::saiuParaEntrega);
+        EXPECT_EQ(gravada->delivery->idPedidoAppEntregador, noApp);
+        if (caso.linhaGravavel) {
+            EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::pendente);
+            EXPECT_FALSE(appEntregador.app.removidos().contains(noApp)) << "the app keeps the order";
+            EXPECT_EQ(vinculacaoNoApp(*p), "V-1");
+        } else {
+            EXPECT_EQ(gravada->delivery->statusRovix, EnumStatusEntregaRovix::recusado);
+            EXPECT_TRUE(appEntregador.app.removidos().contains(noApp)) << "taken back from the app";
+            EXPECT_TRUE(p->delivery()->idPedidoAppEntregador().isEmpty());
+        }
+    }
+}
+
 }  // namespace delivery_controller_entregador_test

@@ -9,7 +9,6 @@
 #include "app/modules/pdv/submodules/venda/services/i_venda_service.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_cliente_store.h"
 #include "app/modules/pdv/submodules/venda/stores/venda_store.h"
-#include "app/modules/rovix/services/i_app_entregador_api_service.h"
 #include "app/modules/rovix/services/i_rovix_service.h"
 #include "app/shared/dtos/base_dto_fields.h"
 #include "app/shared/utils/logger.h"
@@ -36,46 +35,6 @@ bool pedeOrdemPagamento(const VendaDeliveryStore* d, EnumDeliveryPedidoStatus st
 bool appJaTemOPedido(const VendaDeliveryStore* d) {
     return d && !d->idPedidoAppEntregador().isEmpty() &&
            (d->statusRovix() == EnumStatusEntregaRovix::pendente || d->statusRovix() == EnumStatusEntregaRovix::aceito);
-}
-
-// Keeps on this device's row the new app id of an order whose save failed, with the driver it was
-// handed to (maybe chosen at this step, so not stored yet): a board read again
-// (even after the program closed) then knows the app holds it and hands it over no second time,
-// and the next save carries the id to the centralised base. The order stays in the app: with the
-// base, a save that failed by a lost answer may have been stored there with the id, which a
-// removal would leave naming an order the app no longer has. Only when the row cannot be written
-// either is the order taken back from the app, the order on screen forgetting the id so that the
-// next try hands it over afresh; with the app out of reach too, the id is lost (logged).
-QCoro::Task<> guardarNoDispositivo(std::shared_ptr<IVendaService> vendas, std::shared_ptr<IAppEntregadorApiService> api,
-                                   std::shared_ptr<VendaStore> pedido) {
-    const QString noApp = pedido->delivery() ? pedido->delivery()->idPedidoAppEntregador() : QString();
-    if (noApp.isEmpty()) co_return;
-    auto comApp = std::make_shared<VendaDto>(pedido->toDto());
-    std::function<void()> gravar = [vendas, comApp] { vendas->updatePedidoAppEntregadorLocal(*comApp); };
-    QCoro::Task<> gravacao = delivery_controller::noTrabalhador(std::move(gravar));
-    try {
-        co_await std::move(gravacao);
-        co_return;
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(QStringLiteral("Erro ao gravar neste dispositivo o pedido ") + noApp +
-                            QStringLiteral(" do aplicativo do entregador.\n") + AppException::logTextOf(e));
-    }
-    std::function<void()> excluir = [api, noApp] {
-        if (!api) throw AppException(QStringLiteral("Aplicativo do entregador não configurado."));
-        api->excluirPedido(noApp);
-    };
-    QCoro::Task<> exclusao = delivery_controller::noTrabalhador(std::move(excluir));
-    try {
-        co_await std::move(exclusao);
-    } catch (const std::exception& e) {
-        Logger::saveLogFile(QStringLiteral("Erro ao retirar do aplicativo do entregador o pedido ") + noApp +
-                            QStringLiteral(", cujo id não foi gravado.\n") + AppException::logTextOf(e));
-        co_return;
-    }
-    if (const std::shared_ptr<VendaDeliveryStore>& d = pedido->delivery()) {
-        d->setIdPedidoAppEntregador(QString());
-        d->setStatusRovix(std::nullopt);
-    }
 }
 
 }  // namespace
@@ -209,8 +168,7 @@ QCoro::Task<std::optional<EnumDeliveryPedidoStatus>> DeliveryController::aplicar
             if (naoGuardado) {
                 // A new id lives only on screen; one the row already names is not lost.
                 if (!idDeAntes) {
-                    QCoro::Task<> guardaLocal =
-                        delivery_controller_status::guardarNoDispositivo(s_.vendaService, s_.entregadorApi, pedido);
+                    QCoro::Task<> guardaLocal = guardarAppNoDispositivo(pedido);
                     co_await std::move(guardaLocal);
                 }
                 std::rethrow_exception(naoGuardado);

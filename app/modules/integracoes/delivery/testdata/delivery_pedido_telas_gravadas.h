@@ -15,8 +15,9 @@ struct DeliveryPedidoTelasGravadas {
 
     std::optional<ClienteDto> cliente;
     std::optional<EntregadorConfigDto> entregador;
-    // What happens on the board while the driver list is open (a poll reloading it).
-    std::function<QCoro::Task<>()> enquantoBuscaEntregador;
+    // What happens on the board while a page of the view is open (a poll reloading it, a second
+    // tap): the customer search, the driver list or the map.
+    std::function<QCoro::Task<>()> enquantoAberta;
     std::shared_ptr<VendaClienteStore> clienteDelivery;
 
     int buscasCliente = 0;
@@ -29,13 +30,14 @@ struct DeliveryPedidoTelasGravadas {
         DeliveryPedidoTelas t;
         t.buscarCliente = [this]() -> QCoro::Task<std::optional<ClienteDto>> {
             ++buscasCliente;
+            if (enquantoAberta) co_await enquantoAberta();
             // A copy: the answer may be given again.
             std::optional<ClienteDto> resposta = cliente;
             co_return resposta;
         };
         t.buscarEntregador = [this](bool rovix) -> QCoro::Task<std::optional<EntregadorConfigDto>> {
             buscasEntregador << rovix;
-            if (enquantoBuscaEntregador) co_await enquantoBuscaEntregador();
+            if (enquantoAberta) co_await enquantoAberta();
             std::optional<EntregadorConfigDto> resposta = entregador;
             co_return resposta;
         };
@@ -46,7 +48,7 @@ struct DeliveryPedidoTelasGravadas {
         };
         t.acompanhar = [this](QWidget*, std::optional<QString> chave, QString entregadorId, EnderecoDto endereco) -> QCoro::Task<> {
             mapas << Mapa{std::move(chave), std::move(entregadorId), std::move(endereco)};
-            co_return;
+            if (enquantoAberta) co_await enquantoAberta();
         };
         return t;
     }

@@ -194,8 +194,9 @@ ProdutoCadastroPage::ProdutoCadastroPage(std::shared_ptr<ProdutoCadastroControll
                                       p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::OutrosCustos);
                                       refazerMargem();
                                   });
+    // A price below cost is a negative margin, shown and typed with its sign.
     margem_ = campoNumerico(QStringLiteral("Margem"), QStringLiteral("TextForm margem"), QStringLiteral("%"),
-                            std::make_shared<DecimalInputFormatter>(2), [p](double v) { p()->setMargem(v); },
+                            std::make_shared<DecimalInputFormatter>(2, true), [p](double v) { p()->setMargem(v); },
                             [p, refazerPreco] {
                                 p()->calcularPrecoVenda(EnumOrigemCalculoPrecoVenda::Margem);
                                 refazerPreco();

@@ -316,6 +316,40 @@ TEST_F(ProdutoCadastroPageTest, ANegativeStockShowsAndStaysWhenOnlyTheDescriptio
     EXPECT_EQ(count("SELECT COUNT(*) FROM prod_ajuste_estoque WHERE id_produto = ?", {cafe.base->id}), ajustes);
 }
 
+// A price below cost shows its margin with the minus sign (the field once stayed empty), a
+// negative margin typed gives the price below cost, and the save stores price and cost as typed.
+TEST_F(ProdutoCadastroPageTest, APriceBelowCostShowsAndTakesANegativeMargin) {
+    ProdutoCadastroPage* page = abrirNovo();
+    ASSERT_NE(page, nullptr);
+    digitar(QStringLiteral("TextForm descricao"), QStringLiteral("Queima de estoque"));
+    digitar(QStringLiteral("TextForm preco custo"), QStringLiteral("1000"));
+    digitar(QStringLiteral("TextForm preco venda"), QStringLiteral("800"));
+    EXPECT_EQ(texto(QStringLiteral("TextForm margem")), QStringLiteral("-20,00"));
+    EXPECT_DOUBLE_EQ(page->controller().produto()->margem(), -20);
+    ScreenTest::saveScreenshot(QStringLiteral("produto_cadastro_margem_negativa"));
+
+    digitar(QStringLiteral("TextForm margem"), QStringLiteral("-2500"));
+    EXPECT_EQ(texto(QStringLiteral("TextForm margem")), QStringLiteral("-25,00"));
+    EXPECT_EQ(texto(QStringLiteral("TextForm preco venda")), QStringLiteral("7,50"));
+    clicarSalvar();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return count("SELECT COUNT(*) FROM produto WHERE descricao = 'Queima de estoque'") == 1; }));
+    const SqlRow salvo =
+        db()->rawQuery("SELECT id_produto, preco_custo, preco_venda, margem FROM produto WHERE descricao = 'Queima de estoque'").first();
+    EXPECT_DOUBLE_EQ(salvo["preco_custo"].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(salvo["preco_venda"].toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(salvo["margem"].toDouble(), -25);
+    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("ProdutoCadastroPage")); }));
+
+    // Opened again, the stored margin shows with its sign.
+    Modular::instance().pushNamed(QStringLiteral("/produto/atualizar"),
+                                  {{QStringLiteral("produto"), QVariant::fromValue(*repository.getById(salvo["id_produto"].toString(), true))}});
+    ASSERT_NE(ScreenTest::shownWhen<ProdutoCadastroPage>(QStringLiteral("ProdutoCadastroPage"),
+                                                         [](ProdutoCadastroPage* p) { return showsItsFields(p); }),
+              nullptr);
+    EXPECT_EQ(texto(QStringLiteral("TextForm margem")), QStringLiteral("-25,00"));
+    EXPECT_EQ(texto(QStringLiteral("TextForm preco venda")), QStringLiteral("7,50"));
+}
+
 // The print point is picked on the print-point list, as the settings show it, and the clear
 // button leaves the product without one.
 TEST_F(ProdutoCadastroPageTest, ThePrintPointIsPickedOnItsListAndClearedByItsButton) {

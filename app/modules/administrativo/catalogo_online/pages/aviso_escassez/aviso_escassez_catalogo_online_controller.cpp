@@ -1,12 +1,9 @@
 #include "app/modules/administrativo/catalogo_online/pages/aviso_escassez/aviso_escassez_catalogo_online_controller.h"
 
-#include <QPointer>
-
+#include "app/modules/administrativo/catalogo_online/controllers/escolha_produtos_canal.h"
 #include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
-#include "app/shared/router/modular.h"
-#include "app/shared/router/routing.h"
 #include "app/shared/stores/loading_scope.h"
 #include "pkg_utils/exceptions/app_exception.h"
 #include "pkg_utils/extensions/double_extension.h"
@@ -64,52 +61,21 @@ void AvisoEscassezCatalogoOnlineController::afterSave() {
 }
 
 QCoro::Task<> AvisoEscassezCatalogoOnlineController::selecionarProdutos() {
-    QPointer<AvisoEscassezCatalogoOnlineController> self(this);
-    ProdutoSelecionarDto dto;
-    dto.titulo = QStringLiteral("Produtos");
-    dto.subtitulo = QStringLiteral("Selecione os produtos para aviso de escassez.");
+    auto escolha = std::make_shared<EscolhaProdutosCanal>();
+    escolha->flag = &ProdutoDto::avisoEscassezProdutoCatalogoOnlineHabilitado;
+    escolha->selecao.titulo = QStringLiteral("Produtos");
+    escolha->selecao.subtitulo = QStringLiteral("Selecione os produtos para aviso de escassez.");
     for (const ProdutoDto& produto : produtos_)
-        dto.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(produto, true,
-                                                                             produto.avisoEscassezProdutoCatalogoOnlineHabilitado);
-    dto.incluirProdutosCompostos = false;
+        escolha->selecao.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(
+            produto, true, produto.avisoEscassezProdutoCatalogoOnlineHabilitado);
+    escolha->selecao.incluirProdutosCompostos = false;
     const std::shared_ptr<ConfiguracaoCatalogoService> service = service_;
-    // Possibly most of the catalogue: its ids alone.
-    auto ignorados = std::make_shared<QSet<QString>>();
-    AsyncResult<std::exception_ptr> leitura =
-        OffUiThread::outcomeOf([service, ignorados] { *ignorados = service->getIdsProdutosNaoVendidoCatalogo(); });
-    const std::exception_ptr falha = co_await std::move(leitura);
-    if (falha) std::rethrow_exception(falha);
-    if (!self) co_return;
-    dto.idsIgnorados = std::move(*ignorados);
-    const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
-        if (!self) co_return;
-        QCoro::Task<> salvar = self->salvarProdutos(std::move(linhas));
-        co_await std::move(salvar);
+    escolha->lerIdsIgnorados = [service] { return service->getIdsProdutosNaoVendidoCatalogo(); };
+    escolha->gravar = [service](const QList<ProdutoDto>& mudados) { service->salvarProdutosAvisoEscassezCatalogoOnline(mudados); };
+    escolha->aplicar = [this](QList<ProdutoDto> marcados) {
+        produtos_ = std::move(marcados);
+        emit changed();
     };
-    const QString rota = route().module(QStringLiteral("produto")).page(QStringLiteral("selecionar")).to();
-    const QVariantMap argumentos{{QStringLiteral("dto"), QVariant::fromValue(dto)},
-                                 {QStringLiteral("onSave"), QVariant::fromValue(onSave)}};
-    const RouteResult fechada = Modular::instance().pushNamed(rota, argumentos);
-    co_await fechada;
-}
-
-QCoro::Task<> AvisoEscassezCatalogoOnlineController::salvarProdutos(ProdutosSelecionar linhas) {
-    QPointer<AvisoEscassezCatalogoOnlineController> self(this);
-    const QList<ProdutoDto> modificados = produtosModificados(
-        linhas, [](ProdutoDto& produto, bool marcado) { produto.avisoEscassezProdutoCatalogoOnlineHabilitado = marcado; });
-    QList<ProdutoDto> marcados;
-    for (const std::shared_ptr<ProdutoSelecionarStore>& linha : linhas)
-        if (linha->selecionado()) {
-            ProdutoDto produto = linha->produto;
-            produto.avisoEscassezProdutoCatalogoOnlineHabilitado = true;
-            marcados << produto;
-        }
-    const std::shared_ptr<ConfiguracaoCatalogoService> service = service_;
-    AsyncResult<std::exception_ptr> gravacao =
-        OffUiThread::outcomeOf([service, modificados] { service->salvarProdutosAvisoEscassezCatalogoOnline(modificados); });
-    const std::exception_ptr falha = co_await std::move(gravacao);
-    if (falha) std::rethrow_exception(falha);
-    if (!self) co_return;
-    produtos_ = marcados;
-    emit changed();
+    QCoro::Task<> escolhida = EscolhaProdutosCanal::abrir(std::move(escolha), this);
+    co_await std::move(escolhida);
 }

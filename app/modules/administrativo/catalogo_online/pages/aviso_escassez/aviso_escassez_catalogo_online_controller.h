@@ -6,7 +6,6 @@
 
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/catalogo_online/stores/configuracao_catalogo_store.h"
-#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 #include "app/shared/components/scaffold_form/i_form_controller.h"
 
 // The low-stock notice page's controller: the saved configuration read afresh (not the
@@ -37,8 +36,6 @@ public:
     // Opens the product multi-select with the products carrying the notice ticked; its save
     // writes the changed flags and refreshes the list.
     QCoro::Task<> selecionarProdutos();
-    // The multi-select's save: the rows whose tick changed, written, then the ticked ones listed.
-    QCoro::Task<> salvarProdutos(ProdutosSelecionar linhas);
 
 signals:
     void changed();

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_entrada_produtos.h"
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_preview.h"
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_textos.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"
@@ -20,7 +20,6 @@
 #include "app/shared/components/icons/app_icons.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
-#include "app/shared/components/widgets/tappable_frame.h"
 #include "pkg_utils/extensions/double_extension.h"
 #include "pkg_utils/masked/text_input_formatter.h"
 
@@ -84,24 +83,9 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
     margem_ = new TextFormFieldWidget(margem);
     margem_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
 
-    auto* entrada = new TappableFrame;
-    entrada->setObjectName(QStringLiteral("AvisoEscassezProdutos"));
-    entrada->setCursor(Qt::PointingHandCursor);
-    auto* linha = new QHBoxLayout(entrada);
-    linha->setContentsMargins(0, 8, 0, 8);
-    auto* icone = new QLabel;
-    icone->setPixmap(AppIcons::inventory(24, AppTheme::onSurface()));
-    linha->addWidget(icone);
-    auto* textos = new QVBoxLayout;
-    textos->addWidget(new QLabel(QStringLiteral("Produtos")));
-    produtos_ = CatalogoOnlineTextos::pequeno();
-    produtos_->setObjectName(QStringLiteral("AvisoEscassezProdutosSubtitulo"));
-    textos->addWidget(produtos_);
-    linha->addLayout(textos, 1);
-    auto* seta = new QLabel(QStringLiteral("›"));
-    seta->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(AppTheme::muted().name()));
-    linha->addWidget(seta);
-    entrada->aoTocar = [this, c] { ErrorDialog::showingFailure(QPointer<QWidget>(this), c->selecionarProdutos()); };
+    auto* entrada = new QWidget;
+    produtos_ = new QVBoxLayout(entrada);
+    produtos_->setContentsMargins(0, 0, 0, 0);
 
     preview_ = new QWidget;
     auto* previewLayout = new QVBoxLayout(preview_);
@@ -109,7 +93,7 @@ AvisoEscassezCatalogoOnlinePage::AvisoEscassezCatalogoOnlinePage(std::shared_ptr
     previewLayout->addWidget(CatalogoOnlineTextos::divisor());
     previewLayout->addWidget(new CatalogoOnlinePreview(QStringLiteral("Exemplo de como o aviso será exibido para o cliente"), false));
 
-    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::white), QStringLiteral("Ajuda"),
+    QToolButton* ajuda = AppBarWidget::iconButton(AppIcons::helpOutline(24, Qt::black), QStringLiteral("Ajuda"),
                                                   QStringLiteral("Btn ajuda aviso escassez"));
     connect(ajuda, &QToolButton::clicked, this, [this] {
         AjudaDialog::mostrarTopicos(
@@ -148,7 +132,18 @@ void AvisoEscassezCatalogoOnlinePage::refresh() {
     margem_->setFieldEnabled(ligado);
     preview_->setVisible(ligado);
     const qsizetype n = c.produtosSelecionadosCatalogo().size();
-    produtos_->setText(n == 0   ? QStringLiteral("Nenhum produto selecionado.")
-                       : n == 1 ? QStringLiteral("1 produto selecionado.")
-                                : QString::number(n) + QStringLiteral(" produtos selecionados."));
+    const QString subtitulo = n == 0   ? QStringLiteral("Nenhum produto selecionado.")
+                              : n == 1 ? QStringLiteral("1 produto selecionado.")
+                                       : QString::number(n) + QStringLiteral(" produtos selecionados.");
+    // The entry is drawn again: its subtitle follows the products. The old one may be the entry
+    // whose tap got here, so it goes once its event has ended.
+    while (QLayoutItem* item = produtos_->takeAt(0)) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    AvisoEscassezCatalogoOnlineController* controller = controller_.get();
+    produtos_->addWidget(entradaProdutosCatalogo(QStringLiteral("AvisoEscassezProdutos"), subtitulo, [this, controller](QWidget*) {
+        ErrorDialog::showingFailure(QPointer<QWidget>(this), controller->selecionarProdutos());
+    }));
 }

@@ -6,7 +6,7 @@
 #include "app/modules/administrativo/catalogo_online/pages/aviso_escassez/aviso_escassez_catalogo_online_controller.h"
 
 class QCheckBox;
-class QLabel;
+class QVBoxLayout;
 class ScaffoldForm;
 class TextFormFieldWidget;
 
@@ -30,7 +30,7 @@ private:
     std::shared_ptr<AvisoEscassezCatalogoOnlineController> controller_;
     QCheckBox* habilitar_;
     TextFormFieldWidget* margem_;
-    QLabel* produtos_;
+    QVBoxLayout* produtos_;
     QWidget* preview_;
     ScaffoldForm* scaffold_;
 };

@@ -71,8 +71,12 @@ protected:
             if (auto* f = qobject_cast<TextFormFieldWidget*>(w)) return f->shownError();
         return QStringLiteral("<sem campo>");
     }
+    // The second text of the "Produtos" entry, under its title.
     static QString subtituloProdutos() {
-        return ScreenTest::find<QLabel>(QStringLiteral("AvisoEscassezProdutosSubtitulo"))->text();
+        QWidget* entrada = ScreenTest::find(QStringLiteral("AvisoEscassezProdutos"));
+        if (!entrada) return QStringLiteral("<sem entrada>");
+        const QList<QLabel*> textos = entrada->findChildren<QLabel*>();
+        return textos.size() > 2 ? textos[2]->text() : QStringLiteral("<sem subtítulo>");
     }
     void salvar() {
         ScreenTest::click(ScreenTest::find(QStringLiteral("Salvar")));
@@ -159,6 +163,27 @@ TEST_F(AvisoEscassezPageTest, ANeverSavedConfigurationOpensOffAndTheMarginIsChec
     EXPECT_EQ(salvo->qtdEstoqueAvisoEscassezCatalogoOnline(), 1500);
     EXPECT_TRUE(salvo->avisoEscassezCatalogoOnlineHabilitado());
     EXPECT_EQ(servico->get()->qtdEstoqueAvisoEscassezCatalogoOnline, 1500);
+}
+
+TEST_F(AvisoEscassezPageTest, TheHelpButtonStandsOutOnTheBarAndOpensTheHelp) {
+    ASSERT_TRUE(abrir());
+    QWidget* ajuda = ScreenTest::find(QStringLiteral("Btn ajuda aviso escassez"));
+    ASSERT_TRUE(ajuda);
+    // The button as it is seen: its picture over the bar, against the bar's own colour at its corner.
+    const QImage visto = ajuda->window()->grab(QRect(ajuda->mapTo(ajuda->window(), QPoint(0, 0)), ajuda->size())).toImage();
+    const int fundo = qGray(visto.pixel(0, 0));
+    int contraste = 0;
+    for (int y = 0; y < visto.height(); ++y)
+        for (int x = 0; x < visto.width(); ++x) contraste = std::max(contraste, std::abs(qGray(visto.pixel(x, y)) - fundo));
+    EXPECT_GT(contraste, 100) << "the icon must show on the bar";
+
+    ScreenTest::click(ajuda);
+    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("AjudaDialog")));
+    QStringList textos;
+    for (const QLabel* l : ScreenTest::find(QStringLiteral("AjudaDialog"))->findChildren<QLabel*>()) textos << l->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Aviso de escassez"))) << textos.join('|').toStdString();
+    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+    EXPECT_TRUE(ScreenTest::settle());
 }
 
 TEST_F(AvisoEscassezPageTest, AClearedMarginIsRequiredWhileOnAndSavedAsZeroOnceOff) {

@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
+#include "app/modules/administrativo/catalogo_online/controllers/escolha_produtos_canal.h"
 #include "app/modules/administrativo/catalogo_online/factories/configuracao_catalogo_factory.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/router/modular.h"
-#include "app/shared/router/routing.h"
 #include "pkg_utils/exceptions/app_exception.h"
 
 namespace canal_catalogo_controller {
@@ -15,12 +15,8 @@ namespace canal_catalogo_controller {
 // parts read before it.
 struct Leitura {
     std::optional<std::optional<ConfiguracaoCatalogoDto>> configuracao;
-    std::optional<QList<ProdutoDto>> produtos;
+    std::optional<int> qtdProdutos;
 };
-
-bool marcado(const ProdutoDto& produto, bool catalogoOnline) {
-    return catalogoOnline ? produto.vendidoNoCatalogo : produto.exibidoNoMenuDigital;
-}
 
 }  // namespace canal_catalogo_controller
 
@@ -36,7 +32,7 @@ bool CanalCatalogoController::habilitado() const {
 }
 
 QString CanalCatalogoController::produtosDisplay() const {
-    const qsizetype n = produtos_.size();
+    const int n = qtdProdutos_;
     if (n == 0) return QStringLiteral("Nenhum produto selecionado.");
     return QString::number(n) + (n == 1 ? QStringLiteral(" produto selecionado.") : QStringLiteral(" produtos selecionados."));
 }
@@ -52,14 +48,14 @@ QCoro::Task<> CanalCatalogoController::load() {
     // awaited call twice.
     std::function<void()> ler = [leitura, service, catalogoOnline] {
         leitura->configuracao = service->get();
-        leitura->produtos = catalogoOnline ? service->getProdutosVendidoCatalogo() : service->getProdutosExibidosNoMenuDigital();
+        leitura->qtdProdutos = catalogoOnline ? service->countProdutosVendidoCatalogo() : service->countProdutosExibidosNoMenuDigital();
     };
     std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
     if (!self) co_return;
     try {
         if (leitura->configuracao && *leitura->configuracao)
             setConfiguracaoCatalogo(ConfiguracaoCatalogoFactory::fromDto(**leitura->configuracao));
-        if (leitura->produtos) setProdutos(*leitura->produtos);
+        if (leitura->qtdProdutos) setQtdProdutos(*leitura->qtdProdutos);
     } catch (...) {
         if (!falha) falha = std::current_exception();
     }
@@ -118,53 +114,21 @@ QCoro::Task<> CanalCatalogoController::identificacao() {
 }
 
 QCoro::Task<> CanalCatalogoController::selecionarProdutos() {
-    QPointer<CanalCatalogoController> self(this);
-    ProdutoSelecionarDto dto;
-    dto.titulo = canal_.nome;
-    dto.subtitulo = canal_.textoSelecionarProdutos;
-    for (const ProdutoDto& produto : produtos_) {
-        const bool marcado = canal_catalogo_controller::marcado(produto, canal_.catalogoOnline);
-        dto.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(produto, marcado, marcado);
-    }
-    dto.incluirProdutosCompostos = true;
-    dto.produtosIgnorados = QList<ProdutoDto>();
-    dto.plataformaVenda = canal_.catalogoOnline ? EnumPlataformaVenda::catalogoOnline : EnumPlataformaVenda::menuDigital;
-    const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
-        if (!self) co_return;
-        QCoro::Task<> salvamento = self->salvarProdutosSelecionados(std::move(linhas));
-        co_await std::move(salvamento);
+    auto escolha = std::make_shared<EscolhaProdutosCanal>();
+    escolha->flag = canal_.catalogoOnline ? &ProdutoDto::vendidoNoCatalogo : &ProdutoDto::exibidoNoMenuDigital;
+    escolha->selecao.titulo = canal_.nome;
+    escolha->selecao.subtitulo = canal_.textoSelecionarProdutos;
+    escolha->selecao.marcadoPorProduto = [flag = escolha->flag](const ProdutoDto& produto) { return produto.*flag; };
+    escolha->selecao.incluirProdutosCompostos = true;
+    escolha->selecao.produtosIgnorados = QList<ProdutoDto>();
+    escolha->selecao.plataformaVenda = canal_.catalogoOnline ? EnumPlataformaVenda::catalogoOnline : EnumPlataformaVenda::menuDigital;
+    escolha->gravar = [service = service_, catalogoOnline = canal_.catalogoOnline](const QList<ProdutoDto>& mudados) {
+        if (catalogoOnline) service->salvarProdutosCatalogoOnline(mudados);
+        else service->salvarProdutosMenuDigital(mudados);
     };
-    const QString rota = route().module(QStringLiteral("produto")).page(QStringLiteral("selecionar")).to();
-    const QVariantMap argumentos{{QStringLiteral("dto"), QVariant::fromValue(dto)},
-                                 {QStringLiteral("onSave"), QVariant::fromValue(onSave)}};
-    const RouteResult fechada = Modular::instance().pushNamed(rota, argumentos);
-    co_await fechada;
-}
-
-QCoro::Task<> CanalCatalogoController::salvarProdutosSelecionados(ProdutosSelecionar linhas) {
-    QPointer<CanalCatalogoController> self(this);
-    const bool catalogoOnline = canal_.catalogoOnline;
-    const QList<ProdutoDto> modificados = produtosModificados(linhas, [catalogoOnline](ProdutoDto& produto, bool marcado) {
-        if (catalogoOnline) produto.vendidoNoCatalogo = marcado;
-        else produto.exibidoNoMenuDigital = marcado;
-    });
-    QList<ProdutoDto> marcados;
-    for (const std::shared_ptr<ProdutoSelecionarStore>& linha : linhas) {
-        if (!linha->selecionado()) continue;
-        ProdutoDto produto = linha->produto;
-        if (catalogoOnline) produto.vendidoNoCatalogo = true;
-        else produto.exibidoNoMenuDigital = true;
-        marcados << produto;
-    }
-    const std::shared_ptr<ConfiguracaoCatalogoService> service = service_;
-    // The flags reach the centralised base while it is active: never on this thread.
-    std::function<void()> gravar = [service, modificados, catalogoOnline] {
-        if (catalogoOnline) service->salvarProdutosCatalogoOnline(modificados);
-        else service->salvarProdutosMenuDigital(modificados);
-    };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(gravar));
-    if (falha) std::rethrow_exception(falha);
-    if (self) self->setProdutos(std::move(marcados));
+    escolha->aplicar = [this](QList<ProdutoDto> marcados) { setQtdProdutos(int(marcados.size())); };
+    QCoro::Task<> escolhida = EscolhaProdutosCanal::abrir(std::move(escolha), this);
+    co_await std::move(escolhida);
 }
 
 void CanalCatalogoController::setLoading(bool valor) { set(loading_, valor); }
@@ -177,7 +141,7 @@ void CanalCatalogoController::setConfiguracaoCatalogo(std::shared_ptr<Configurac
     notify();
 }
 
-void CanalCatalogoController::setProdutos(QList<ProdutoDto> produtos) {
-    produtos_ = std::move(produtos);
+void CanalCatalogoController::setQtdProdutos(int qtd) {
+    qtdProdutos_ = qtd;
     notify();
 }

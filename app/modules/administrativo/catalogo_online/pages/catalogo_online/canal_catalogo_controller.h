@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <memory>
 
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/modules/administrativo/catalogo_online/stores/configuracao_catalogo_store.h"
-#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 #include "app/shared/router/route_result.h"
 #include "app/shared/stores/observable_store.h"
 
@@ -22,10 +20,11 @@ struct CanalCatalogo {
 };
 
 // The state of a channel's settings hub ("Catálogo Online", "Menu Digital"): the working
-// configuration handed to the sub-pages, the products the channel offers and whether the
-// centralised base is active. The reads run on a worker; everything else lives on the
-// user-interface thread. Only the switch saves from the hub (the page's flow), through
-// `salvar` on a worker and `aplicarSalvo` back here.
+// configuration handed to the sub-pages, how many products the channel offers (counted, never
+// read: the product choice reads them itself) and whether the centralised base is active. The
+// reads run on a worker; everything else lives on the user-interface thread. Only the switch
+// saves from the hub (the page's flow), through `salvar` on a worker and `aplicarSalvo` back
+// here.
 class CanalCatalogoController : public ObservableStore {
     Q_OBJECT
 public:
@@ -35,15 +34,15 @@ public:
     const std::shared_ptr<ConfiguracaoCatalogoService>& service() const { return service_; }
     const std::shared_ptr<ConfiguracaoCatalogoStore>& configuracaoCatalogo() const { return configuracaoCatalogo_; }
     bool loading() const { return loading_; }
-    const QList<ProdutoDto>& produtos() const { return produtos_; }
+    int qtdProdutos() const { return qtdProdutos_; }
     bool baseCentralizadaAtivada() const;
     // The channel's switch as the working configuration holds it.
     bool habilitado() const;
     // "Nenhum produto selecionado.", "1 produto selecionado.", "12 produtos selecionados.".
     QString produtosDisplay() const;
 
-    // Reads the configuration and the channel's products (a fresh store stays when nothing is
-    // stored); `loading` is false afterwards also on failure, which is passed on.
+    // Reads the configuration and counts the channel's products (a fresh store stays when nothing
+    // is stored); `loading` is false afterwards also on failure, which is passed on.
     QCoro::Task<> load();
 
     // The record the switch saves: the working configuration with the channel's flag at
@@ -61,27 +60,26 @@ public:
     QCoro::Task<> abrir(QString rota, QVariantMap argumentos, bool respostaSubstitui = true);
     // The identification page, on a clone of the configuration.
     QCoro::Task<> identificacao();
-    // The product multi-selection, its rows ticked with the channel's products; its save
-    // stores the flags that changed and the ticked rows become the channel's products.
+    // The product multi-selection, the rows of the channel's products ticked by their own flag;
+    // its save stores the flags that changed and the ticked rows are counted as the channel's.
     QCoro::Task<> selecionarProdutos();
-    QCoro::Task<> salvarProdutosSelecionados(ProdutosSelecionar linhas);
 
     // The argument a sub-page given the store (or a clone of it) reads.
     static QVariantMap argumentoConfiguracao(const std::shared_ptr<ConfiguracaoCatalogoStore>& store);
 
 protected:
-    // What else the hub reads while it loads, after the configuration and the products.
+    // What else the hub reads while it loads, after the configuration and the count.
     virtual QCoro::Task<> carregarExtras();
 
 private:
     void setLoading(bool valor);
     void setConfiguracaoCatalogo(std::shared_ptr<ConfiguracaoCatalogoStore> store);
-    void setProdutos(QList<ProdutoDto> produtos);
+    void setQtdProdutos(int qtd);
 
     std::shared_ptr<ConfiguracaoCatalogoService> service_;
     CanalCatalogo canal_;
     std::shared_ptr<ConfiguracaoCatalogoStore> configuracaoCatalogo_;
     QMetaObject::Connection edicaoNoLugar_;
     bool loading_ = true;
-    QList<ProdutoDto> produtos_;
+    int qtdProdutos_ = 0;
 };

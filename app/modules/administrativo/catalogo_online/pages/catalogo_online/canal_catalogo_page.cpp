@@ -128,13 +128,22 @@ void CanalCatalogoPage::refresh() {
     const QString& subdominio = c.configuracaoCatalogo()->subdominio();
     if (subdominio != subdominio_->subdominio()) subdominio_->setSubdominio(subdominio);
     subdominio_->setVisible(!subdominio.isEmpty());
+    // A load notifies several times: the rows are made once it has ended, and again only when
+    // what they show changed (their taps read the controller as they run).
+    if (c.loading()) return;
+    const QList<MenuItem> itens = entradas();
+    QStringList mostrado;
+    for (const MenuItem& item : itens)
+        mostrado << item.title + QLatin1Char('\n') + item.subTitle.value_or(QStringList()).join(QLatin1Char('\n')) +
+                        (item.trailing ? QStringLiteral("\n+") : QString());
+    if (entradas_ && mostrado == mostrado_) return;
+    mostrado_ = mostrado;
     if (entradas_) entradas_->deleteLater();
     entradas_ = new QWidget;
     entradas_->setObjectName(QStringLiteral("Entradas hub"));
     auto* coluna = new QVBoxLayout(entradas_);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
-    const QList<MenuItem> itens = entradas();
     for (qsizetype i = 0; i < itens.size(); ++i) {
         if (i > 0) coluna->addWidget(canal_catalogo_page::divisor());
         auto* linha = new MenuItemWidget(itens[i], {});

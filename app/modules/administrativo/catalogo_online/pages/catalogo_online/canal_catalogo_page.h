@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -51,4 +52,6 @@ private:
     SubdominioWidget* subdominio_;
     QVBoxLayout* entradasLayout_;
     QWidget* entradas_ = nullptr;
+    // What the rows of `entradas_` show, as `refresh` compares it.
+    QStringList mostrado_;
 };

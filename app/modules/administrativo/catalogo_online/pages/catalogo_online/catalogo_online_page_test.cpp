@@ -14,9 +14,9 @@
 #include "app/modules/administrativo/catalogo_online/pages/whatsapp/services/config_whatsapp_service.h"
 #include "app/modules/administrativo/catalogo_online/repositories/config_whatsapp_repository.h"
 #include "app/modules/administrativo/catalogo_online/testdata/configuracao_catalogo_de_teste.h"
-#include "app/modules/administrativo/sincronizacao/submodules/catalogo_online/services/catalogo_online_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
+#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 #include "app/modules/produto/services/produto_service.h"
 #include "app/shared/api/catalogo_online_api.h"
 #include "app/shared/components/menus/menu_item_habilitado_widget.h"
@@ -30,10 +30,18 @@ namespace catalogo_online_page_test {
 
 const QString kModulo = QStringLiteral("/configuracoes/catalogo_online_menu_digital");
 
-// The root's services as the hubs reach them, and the settings' mount of the catalogue module.
+// What the hub handed the product choice.
+struct Escolha {
+    std::optional<ProdutoSelecionarDto> dto;
+    ProdutoSelecionarOnSave onSave;
+};
+
+// The root's services as the hubs reach them, the settings' mount of the catalogue module, and
+// the product choice played by a page that keeps what it was given.
 class Raiz : public Module {
 public:
-    explicit Raiz(std::shared_ptr<ConfiguracaoCatalogoService> configuracao) : configuracao_(std::move(configuracao)) {}
+    Raiz(std::shared_ptr<ConfiguracaoCatalogoService> configuracao, std::shared_ptr<Escolha> escolha)
+        : configuracao_(std::move(configuracao)), escolha_(std::move(escolha)) {}
     std::vector<Binding> binds() const override {
         return {Bind::instance<ConfiguracaoCatalogoService>(configuracao_),
                 Bind::lazySingleton<ConfigWhatsAppService>(As<IConfigWhatsAppService>{}, [](Injector&) {
@@ -43,18 +51,26 @@ public:
     }
     std::vector<ModuleRoute> routes() const override {
         return {ModuleRoute::child(QStringLiteral("/"), [](Injector&, const RouteArgs&) { return new QWidget; }),
-                ModuleRoute::mount(kModulo, std::make_shared<ConfiguracaoCatalogoModule>())};
+                ModuleRoute::mount(kModulo, std::make_shared<ConfiguracaoCatalogoModule>()),
+                ModuleRoute::child(QStringLiteral("/produto/selecionar"), [e = escolha_](Injector&, const RouteArgs& args) {
+                    e->dto = args.data.value(QStringLiteral("dto")).value<ProdutoSelecionarDto>();
+                    e->onSave = args.data.value(QStringLiteral("onSave")).value<ProdutoSelecionarOnSave>();
+                    auto* pagina = new QLabel(QStringLiteral("Selecao"));
+                    pagina->setObjectName(QStringLiteral("SelecaoDeTeste"));
+                    return pagina;
+                })};
     }
 
 private:
     std::shared_ptr<ConfiguracaoCatalogoService> configuracao_;
+    std::shared_ptr<Escolha> escolha_;
 };
 
 // The hubs on a device whose centralised base is active, saving through the real service to
 // the base's double and the catalogue platform's.
 class CatalogoOnlinePageTest : public RoutedScreenTest<SincronizacaoNuvemTest> {
 protected:
-    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(configuracao); }
+    std::shared_ptr<Module> rootModule() override { return std::make_shared<Raiz>(configuracao, escolha); }
 
     void SetUp() override {
         RoutedScreenTest::SetUp();
@@ -75,6 +91,13 @@ protected:
         configuracao->saveOrUpdate(c);
     }
     std::optional<ConfiguracaoCatalogoDto> armazenado() const { return configuracao->get(); }
+    // A product stored as is: its id (also its description), its code and `colunas`.
+    void inserirProduto(const QString& id, int codigo, ColumnMap colunas = {}) {
+        colunas.insert(QStringLiteral("id_produto"), id);
+        colunas.insert(QStringLiteral("descricao"), id);
+        colunas.insert(QStringLiteral("codigo_produto"), codigo);
+        VendaBancoFixture::inserir(*db(), QStringLiteral("produto"), std::move(colunas));
+    }
 
     CanalCatalogoPage* abrir(const QString& hub, const QString& pagina) {
         Modular::instance().pushNamed(kModulo + QLatin1Char('/') + hub);
@@ -111,18 +134,13 @@ protected:
     ScopedEnvironmentVariable chaveCatalogo{CatalogoOnlineApi::kKeySetting};
     ScopedEnvironmentVariable dominioCatalogo{EnderecoLojaOnlineUtils::kDominioCatalogoOnlineSetting};
     ScopedEnvironmentVariable dominioMenu{EnderecoLojaOnlineUtils::kDominioMenuDigitalSetting};
-    std::shared_ptr<ConfiguracaoCatalogoService> configuracao = std::make_shared<ConfiguracaoCatalogoService>(
+    std::shared_ptr<ConfiguracaoCatalogoService> configuracao = configuracaoCatalogoServiceDeTeste(
         repositorio,
-        std::make_shared<CatalogoOnlineSincService>(std::make_shared<ConfiguracaoCatalogoRepositoryLocal>(),
-                                                    [] { return static_cast<Polling*>(nullptr); }),
-        ConfiguracaoCatalogoService::Colaboradores{
-            .api = std::make_shared<CatalogoOnlineApi>([this] {
-                const std::optional<ConfiguracaoCatalogoDto> c = repositorio->get();
-                return c ? c->subdominio : QString();
-            }),
+        {
             .cpfCnpj = [] { return std::optional<QString>(QStringLiteral("12.345.678/0001-95")); },
             .produtos = std::make_shared<ProdutoService>(std::make_shared<ProdutoRepositoryLocal>(), nullptr, nullptr, nullptr, nullptr),
         });
+    std::shared_ptr<Escolha> escolha = std::make_shared<Escolha>();
 };
 
 // With the base inactive either hub's switch asks for it, naming its channel, and neither
@@ -211,9 +229,16 @@ TEST_F(CatalogoOnlinePageTest, SwitchingTheDigitalMenuOnNeverAsksAboutTheHours) 
     EXPECT_EQ(enderecoCopiado(), QStringLiteral("https://mercadoexemplo.cardapio.example"));
 }
 
-// "Produtos" counts the products the catalogue sells; "Identificação" shows the sub-domain.
+// "Produtos" counts the live products the channel offers: the catalogue's sold ones, the digital
+// menu's shown ones; "Identificação" shows the sub-domain.
 TEST_F(CatalogoOnlinePageTest, TheEntriesShowTheSubdomainAndTheCountOfProductsSold) {
     armazenar(QStringLiteral("mercadoexemplo"));
+    // Neither counts for the catalogue: one deleted, one only on the digital menu.
+    inserirProduto(QStringLiteral("p-apagado"), 1000,
+                   {{"vendido_no_catalogo", 1},
+                    {"exibido_no_menu_digital", 1},
+                    {"data_hora_deletado", QStringLiteral("2026-01-01T10:00:00.000")}});
+    inserirProduto(QStringLiteral("p-menu"), 1001, {{"exibido_no_menu_digital", 1}});
     const struct {
         int vendidos;
         const char* subtitulo;
@@ -222,14 +247,50 @@ TEST_F(CatalogoOnlinePageTest, TheEntriesShowTheSubdomainAndTheCountOfProductsSo
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.vendidos);
         for (; inseridos < caso.vendidos; ++inseridos)
-            VendaBancoFixture::inserir(*db(), "produto",
-                                       {{"id_produto", QStringLiteral("p%1").arg(inseridos)},
-                                        {"descricao", QStringLiteral("Produto %1").arg(inseridos)},
-                                        {"codigo_produto", inseridos + 1},
-                                        {"vendido_no_catalogo", 1}});
+            inserirProduto(QStringLiteral("p%1").arg(inseridos), inseridos + 1, {{"vendido_no_catalogo", 1}});
         ASSERT_NE(abrir(QStringLiteral("catalogo_online"), QStringLiteral("CatalogoOnlinePage")), nullptr);
         EXPECT_EQ(subtituloDe(QStringLiteral("Produtos")), QString::fromUtf8(caso.subtitulo));
         EXPECT_EQ(subtituloDe(QStringLiteral("Identificação")), QStringLiteral("mercadoexemplo"));
+        Navigator::instance().pop();
+        ASSERT_NE(abrir(QStringLiteral("menu_digital"), QStringLiteral("MenuDigitalPage")), nullptr);
+        EXPECT_EQ(subtituloDe(QStringLiteral("Produtos")), QStringLiteral("1 produto selecionado."));
+        Navigator::instance().pop();
+    }
+}
+
+// "Produtos" opens the choice over every product, of every composition type, at the channel's
+// prices, the channel's own products ticked by their flag.
+TEST_F(CatalogoOnlinePageTest, TheProductChoiceTicksTheChannelsProductsByTheirFlag) {
+    armazenar(QStringLiteral("mercadoexemplo"));
+    inserirProduto(QStringLiteral("p-catalogo"), 1, {{"vendido_no_catalogo", 1}});
+    inserirProduto(QStringLiteral("p-menu"), 2, {{"exibido_no_menu_digital", 1}});
+    const QList<ProdutoDto> todos = ProdutoRepositoryLocal().getFull();
+    ASSERT_EQ(todos.size(), 2);
+    for (const auto& [hub, pagina, titulo, texto, plataforma, marcado] :
+         {std::tuple{"catalogo_online", "CatalogoOnlinePage", "Catálogo Online", "Selecione os produtos para vender no Catálogo Online.",
+                     EnumPlataformaVenda::catalogoOnline, "p-catalogo"},
+          std::tuple{"menu_digital", "MenuDigitalPage", "Menu Digital", "Selecione os produtos para exibir no Menu Digital.",
+                     EnumPlataformaVenda::menuDigital, "p-menu"}}) {
+        SCOPED_TRACE(hub);
+        escolha->dto.reset();
+        ASSERT_NE(abrir(QLatin1String(hub), QLatin1String(pagina)), nullptr);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Produtos")));
+        ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("SelecaoDeTeste")), nullptr);
+        ASSERT_TRUE(escolha->dto);
+        const ProdutoSelecionarDto& dto = *escolha->dto;
+        EXPECT_EQ(dto.titulo, QString::fromUtf8(titulo));
+        EXPECT_EQ(dto.subtitulo, QString::fromUtf8(texto));
+        EXPECT_TRUE(dto.incluirProdutosCompostos);
+        ASSERT_TRUE(dto.produtosIgnorados);
+        EXPECT_TRUE(dto.produtosIgnorados->isEmpty());
+        EXPECT_TRUE(dto.idsIgnorados.isEmpty());
+        ASSERT_TRUE(dto.plataformaVenda);
+        EXPECT_EQ(*dto.plataformaVenda, plataforma);
+        EXPECT_TRUE(dto.produtosSelecionados.isEmpty()) << "ticked by the flag, not by a list read for the hub";
+        ASSERT_TRUE(dto.marcadoPorProduto);
+        for (const ProdutoDto& p : todos) EXPECT_EQ(dto.marcadoPorProduto(p), p.base->id == QLatin1String(marcado)) << p.descricao.toStdString();
+        Navigator::instance().popRoute();
+        ScreenTest::settle();
         Navigator::instance().pop();
     }
 }
@@ -243,35 +304,39 @@ TEST_F(CatalogoOnlinePageTest, TheProductChoiceSavesOnlyChangedTicksAndRecountsP
     const struct {
         const char* id;
         bool vendido;
-        bool inicial;
         bool atual;
         bool vendidoDepois;
     } linhas[] = {
-        {"p-desmarcado", true, true, false, false},
-        {"p-mantido", true, true, true, true},
-        {"p-marcado", false, false, true, true},
-        {"p-novo", false, false, true, true},
-        {"p-ida-e-volta", false, false, false, false},
+        {"p-desmarcado", true, false, false},
+        {"p-mantido", true, true, true},
+        {"p-marcado", false, true, true},
+        {"p-novo", false, true, true},
+        {"p-ida-e-volta", false, false, false},
     };
     int codigo = 0;
     for (const auto& l : linhas)
-        VendaBancoFixture::inserir(*db(), "produto",
-                                   {{"id_produto", QString::fromLatin1(l.id)},
-                                    {"descricao", QString::fromLatin1(l.id)},
-                                    {"codigo_produto", ++codigo},
-                                    {"vendido_no_catalogo", l.vendido ? 1 : 0},
-                                    {"estoque_produto_catalogo_online_habilitado", 1}});
+        inserirProduto(QString::fromLatin1(l.id), ++codigo,
+                       {{"vendido_no_catalogo", l.vendido ? 1 : 0}, {"estoque_produto_catalogo_online_habilitado", 1}});
     CanalCatalogoPage* hub = abrir(QStringLiteral("catalogo_online"), QStringLiteral("CatalogoOnlinePage"));
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(subtituloDe(QStringLiteral("Produtos")), QStringLiteral("2 produtos selecionados."));
+    ScreenTest::click(ScreenTest::find(QStringLiteral("Produtos")));
+    ASSERT_NE(ScreenTest::shownWhen(QStringLiteral("SelecaoDeTeste")), nullptr);
+    ASSERT_TRUE(escolha->dto && escolha->dto->marcadoPorProduto && escolha->onSave);
 
+    // The rows as the choice makes them, opening ticked by the flag, then ticked as the table says.
     ProdutosSelecionar selecao;
     const QList<ProdutoDto> todos = ProdutoRepositoryLocal().getFull();
     for (const auto& l : linhas)
         for (const ProdutoDto& p : todos)
-            if (p.base && p.base->id == QLatin1String(l.id)) selecao << std::make_shared<ProdutoSelecionarStore>(p, l.atual, l.inicial);
+            if (p.base && p.base->id == QLatin1String(l.id)) {
+                const bool inicial = escolha->dto->marcadoPorProduto(p);
+                selecao << std::make_shared<ProdutoSelecionarStore>(p, inicial, inicial);
+                selecao.last()->setSelecionado(l.atual);
+            }
     ASSERT_EQ(selecao.size(), 5);
-    ScreenTest::await(hub->controller().salvarProdutosSelecionados(selecao));
+    ScreenTest::await(escolha->onSave(selecao));
+    Navigator::instance().popRoute();
     ScreenTest::settle();
 
     for (const auto& l : linhas) {

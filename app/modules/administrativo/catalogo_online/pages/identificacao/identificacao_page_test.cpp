@@ -17,6 +17,7 @@
 #include "app/shared/components/crop/crop_image_widget.h"
 #include "app/shared/components/crop/crop_view.h"
 #include "app/shared/components/form_fields/text_form_field_widget.h"
+#include "app/shared/components/popup_menu/default_popup_menu.h"
 #include "app/shared/components/popup_menu/popup_menu_entry.h"
 #include "app/shared/components/popup_menu/testdata/popup_menu_fixture.h"
 #include "app/shared/router/injector.h"
@@ -26,6 +27,7 @@
 #include "app/testdata/app_database_test.h"
 #include "pkg_utils/http/http_client.h"
 #include "testing/flow_testing.h"
+#include "testing/png_bytes.h"
 #include "testing/scoped_environment_variable.h"
 #include "testing/stand_ins/catalogo_online/catalogo_online_server.h"
 #include "testing/stand_ins/oskel_api/oskel_api_server.h"
@@ -42,20 +44,8 @@ struct Arquivos {
     QString logo;
     QString quebrado;
     Arquivos() {
-        // Detail a photo has, in 4-pixel blocks, so the cut cover stays well above the size that
-        // would pass unchanged.
-        QImage grande(4000, 3000, QImage::Format_RGB32);
-        quint32 semente = 12345;
-        QList<QRgb> linha(1000);
-        for (int y = 0; y < 3000; ++y) {
-            if (y % 4 == 0)
-                for (QRgb& cor : linha) {
-                    semente = semente * 1664525u + 1013904223u;
-                    cor = qRgb(semente >> 24, (semente >> 16) & 0xFF, (semente >> 8) & 0xFF);
-                }
-            auto* pixels = reinterpret_cast<QRgb*>(grande.scanLine(y));
-            for (int x = 0; x < 4000; ++x) pixels[x] = linha[x / 4];
-        }
+        // The cut cover stays well above the size that would pass unchanged.
+        const QImage grande = fotoComDetalhe(QSize(4000, 3000));
         foto = QDir(pasta.path()).filePath(QStringLiteral("capa.jpg"));
         grande.save(foto, "JPEG", 90);
         QImage pequena(90, 90, QImage::Format_RGB32);
@@ -293,21 +283,50 @@ TEST_F(IdentificacaoPageTest, TheCoverIsStoredInItsWideFrameAndTheLogoAtMost600P
 
     ScreenTest::saveScreenshotsAtEachSize(window.get(), QStringLiteral("identificacao_capa_logo"));
 
-    // A file that is no picture leaves the logo as it was, with the crop page's message.
-    const QByteArray antes = page->controller().configuracaoCatalogo().logo();
-    escolher(QStringLiteral("IdentificacaoLogo"), arquivos.quebrado, EnumCropImage::circulo, false);
-    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
-    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
-    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
-    // Saved all the same on the crop page's empty editor, the file comes back as it was (it is
-    // under the size that passes unchanged) and is refused as the logo.
-    ScreenTest::click(ScreenTest::find(QStringLiteral("Btn salvar imagem")));
-    ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CropImageWidget")); }));
-    ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog")));
-    EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
-    ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
-    ScreenTest::settle();
-    EXPECT_EQ(page->controller().configuracaoCatalogo().logo(), antes);
+    // A file that is no picture is refused by the crop page, which closes: the logo and the
+    // cover stay as they were, and nothing is stored.
+    for (const QString& area : {QStringLiteral("IdentificacaoLogo"), QStringLiteral("IdentificacaoCapa")}) {
+        const QByteArray logo = page->controller().configuracaoCatalogo().logo();
+        const QByteArray capaAntes = page->controller().configuracaoCatalogo().capa();
+        escolher(area, arquivos.quebrado, EnumCropImage::livre, false);
+        ASSERT_TRUE(ScreenTest::shownWhen(QStringLiteral("ErrorDialog"))) << area.toStdString();
+        EXPECT_TRUE(erroMostrado().contains(QStringLiteral("Erro ao decodificar a imagem."))) << erroMostrado().toStdString();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("CropView"))) << "no editor opens on it";
+        ScreenTest::click(ScreenTest::findButton(QStringLiteral("OK")));
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CropImageWidget")); }))
+            << area.toStdString() << ": the crop page is left open";
+        ScreenTest::settle();
+        EXPECT_FALSE(ScreenTest::find(QStringLiteral("ErrorDialog"))) << "refused once";
+        EXPECT_EQ(page->controller().configuracaoCatalogo().logo(), logo) << area.toStdString();
+        EXPECT_EQ(page->controller().configuracaoCatalogo().capa(), capaAntes) << area.toStdString();
+    }
+    EXPECT_FALSE(repositorio->get()) << "nothing stored";
+}
+
+TEST_F(IdentificacaoPageTest, TheImageMenuOffersRemovingOnlyOverAPictureEachEntryWithItsIcon) {
+    const Arquivos arquivos;
+    IdentificacaoPage* page = abrir(QStringLiteral("minhaloja"));
+    ASSERT_TRUE(page);
+    // What the cover's menu offers: each entry's text, and whether it has its icon.
+    const auto entradasDaCapa = [] {
+        QStringList entradas;
+        whenMenuOpens([&entradas](QWidget* menu, QList<PopupMenuEntry*> lista) {
+            for (PopupMenuEntry* e : lista) {
+                QStringList textos;
+                for (const QLabel* l : e->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) textos << l->text();
+                entradas << textos.join(' ') + (e->item().icon.isNull() ? QStringLiteral(" (sem ícone)") : QString());
+            }
+            closePopupMenu(menu);
+        });
+        ScreenTest::click(ScreenTest::find(QStringLiteral("IdentificacaoCapa")));
+        EXPECT_TRUE(ScreenTest::settle());
+        return entradas;
+    };
+    EXPECT_EQ(entradasDaCapa(), QStringList{QStringLiteral("Galeria")});
+    escolher(QStringLiteral("IdentificacaoCapa"), arquivos.foto, EnumCropImage::crop_capa);
+    ASSERT_FALSE(page->controller().configuracaoCatalogo().capa().isEmpty());
+    EXPECT_EQ(entradasDaCapa(), (QStringList{QStringLiteral("Galeria"), QStringLiteral("Remover Imagem")}));
 }
 
 TEST_F(IdentificacaoPageTest, SavingStoresTheFormAndAnswersTheSavedStoreWhileLeavingUnchangedAnswersNothing) {

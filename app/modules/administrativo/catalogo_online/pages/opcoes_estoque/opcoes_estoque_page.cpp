@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/modules/administrativo/catalogo_online/components/catalogo_online_entrada_produtos.h"
 #include "app/modules/administrativo/catalogo_online/components/catalogo_online_preview.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/components/ajuda_opcoes_estoque_catalogo_online_dialog.h"
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/components/ajuda_opcoes_estoque_menu_digital_dialog.h"
@@ -15,7 +16,6 @@
 #include "app/shared/components/buttons/radio_tile.h"
 #include "app/shared/components/dialogs/error_dialog.h"
 #include "app/shared/components/icons/app_icons.h"
-#include "app/shared/components/menus/menu_item_widget.h"
 #include "app/shared/components/scaffold_form/scaffold_form.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/components/widgets/cartao_configuracao.h"
@@ -87,23 +87,10 @@ void OpcoesEstoquePage::refresh() {
         delete item->widget();
         delete item;
     }
-    MenuItem item;
-    item.key = QStringLiteral("Produtos");
-    item.title = item.key;
-    item.subTitle = QStringList{c.subtituloProdutos()};
-    item.icon = [] {
-        auto* imagem = new QLabel;
-        imagem->setPixmap(AppIcons::inventory(24, AppTheme::onSurface()));
-        return imagem;
-    };
-    item.trailing = [] {
-        auto* seta = new QLabel(QStringLiteral("›"));
-        seta->setFont(AppTheme::current().font(22));
-        return seta;
-    };
     std::shared_ptr<OpcoesEstoqueController> controller = controller_;
-    item.onTap = [this, controller](QWidget*) { ErrorDialog::showingFailure(this, controller->selecionarProdutos()); };
-    produtos_->addWidget(new MenuItemWidget(item, {}));
+    produtos_->addWidget(entradaProdutosCatalogo(QStringLiteral("Produtos"), c.subtituloProdutos(), [this, controller](QWidget*) {
+        ErrorDialog::showingFailure(this, controller->selecionarProdutos());
+    }));
 }
 
 OpcoesEstoqueCatalogoOnlinePage::OpcoesEstoqueCatalogoOnlinePage(

@@ -223,7 +223,7 @@ TEST_F(OpcoesEstoqueNuvemTest, ThreeProductsTickedSendOnePartialUpdateOfThreeOpe
     OpcoesEstoqueCatalogoOnlineController controller(servico);
     bool salvo = false;
     auto rodar = [&]() -> QCoro::Task<> {
-        QCoro::Task<> salvamento = controller.salvarSelecao(linhas);
+        QCoro::Task<> salvamento = EscolhaProdutosCanal::salvar(controller.escolhaDeProdutos(), &controller, linhas);
         co_await std::move(salvamento);
         salvo = true;
     };

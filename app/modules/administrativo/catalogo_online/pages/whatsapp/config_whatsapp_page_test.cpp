@@ -99,6 +99,22 @@ protected:
         return ConfigWhatsAppService(std::make_shared<ConfigWhatsAppRepository>(), nullptr,
                                      WhatsAppApi([] { return QString::fromLatin1(WhatsAppGatewayServer::kNomeAplicacao); }, 3000));
     }
+    // The shop's record, switched on, as an earlier visit left it; without a user id the gateway
+    // registers the user first.
+    static ConfigWhatsAppDto guardar(const QString& token, const std::optional<QString>& externalId = std::nullopt) {
+        ConfigWhatsAppDto guardado;
+        guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
+        guardado.habilitadoNoCatalogo = true;
+        guardado.token = token;
+        guardado.nome = QStringLiteral("Mercado Exemplo");
+        guardado.externalId = externalId ? *externalId : servico().autenticarUsuario(guardado);
+        servico().saveOrUpdate(guardado);
+        return guardado;
+    }
+    // The stored token sealed with a key this installation does not hold.
+    static void selarForaDaqui() {
+        SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE config_whatsapp SET token = 'selado:c2VsYWRvLWxhLWZvcmE='"));
+    }
     // Opens the page, whose load shows an error: its message, once answered.
     QString abrirComErro() {
         auto mensagem = std::make_shared<QString>();
@@ -209,13 +225,7 @@ TEST_F(ConfigWhatsAppPageTest, DisconnectingReplacesTheTokenAndUserAndShowsTheNe
 // store's user) shows its error and leaves a page that can write nothing over what is stored:
 // the switch is shut, no attempt starts, the page says what happened, and leaving asks nothing.
 TEST_F(ConfigWhatsAppPageTest, AFailedLoadShowsItsErrorAndOffersNothingThatWritesOverTheStoredRecord) {
-    ConfigWhatsAppDto guardado;
-    guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
-    guardado.habilitadoNoCatalogo = true;
-    guardado.token = QStringLiteral("tok-guardado");
-    guardado.nome = QStringLiteral("Mercado Exemplo");
-    guardado.externalId = QStringLiteral("U-7");
-    servico().saveOrUpdate(guardado);
+    guardar(QStringLiteral("tok-guardado"), QStringLiteral("U-7"));
     const auto sql = [](const char* texto) { SQFLiteHelper().getDb()->execute(QString::fromLatin1(texto)); };
     const struct {
         const char* nome;
@@ -266,16 +276,9 @@ TEST_F(ConfigWhatsAppPageTest, AFailedLoadShowsItsErrorAndOffersNothingThatWrite
 // switched or saved over it, and only "CONECTAR NOVAMENTE" gives the store a new gateway user
 // (the old one removed), stores it, and shows the new user's QR code.
 TEST_F(ConfigWhatsAppPageTest, AnUnreadableStoredTokenWaitsForTheUserToReconnect) {
-    ConfigWhatsAppDto guardado;
-    guardado.base = BaseDtoFields{QStringLiteral("cfg-whatsapp-1"), {}, {}, {}};
-    guardado.habilitadoNoCatalogo = true;
-    guardado.token = QStringLiteral("tok-de-outro-computador");
-    guardado.nome = QStringLiteral("Mercado Exemplo");
-    guardado.externalId = servico().autenticarUsuario(guardado);
+    const ConfigWhatsAppDto guardado = guardar(QStringLiteral("tok-de-outro-computador"));
     ASSERT_EQ(guardado.externalId, QStringLiteral("U-1"));
-    servico().saveOrUpdate(guardado);
-    // Sealed with a key this installation does not hold.
-    SQFLiteHelper().getDb()->execute(QStringLiteral("UPDATE config_whatsapp SET token = 'selado:c2VsYWRvLWxhLWZvcmE='"));
+    selarForaDaqui();
 
     for (int visita = 1; visita <= 2; ++visita) {
         SCOPED_TRACE(visita);
@@ -318,6 +321,29 @@ TEST_F(ConfigWhatsAppPageTest, AnUnreadableStoredTokenWaitsForTheUserToReconnect
     ScreenTest::settle();
     EXPECT_EQ(lidoNaTela(QStringLiteral("config_whatsapp_reconectado")),
               QStringList{WhatsAppGatewayServer::textoDoQrCode(novo->token, 1)});
+}
+
+// Reconnecting when the gateway has already forgotten the old user (its removal answers 404)
+// removes nothing more and registers the new user, stored with the new token.
+TEST_F(ConfigWhatsAppPageTest, ReconnectingWhenTheOldUserIsGoneRegistersTheNewOne) {
+    const ConfigWhatsAppDto guardado = guardar(QStringLiteral("tok-de-outro-computador"), QStringLiteral("U-77"));
+    selarForaDaqui();
+    ConfigWhatsAppPage* page = abrir();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->controller().tokenIlegivel());
+
+    ScreenTest::click(ScreenTest::find(QStringLiteral("CONECTAR NOVAMENTE")));
+    ASSERT_TRUE(ScreenTest::waitFor([this] {
+        return ScreenTest::find(QStringLiteral("dialog error")) || gateway.requestsTo(QStringLiteral("session/connect")).size() == 1;
+    }));
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("dialog error")), nullptr);
+    ASSERT_EQ(gateway.requestsTo(QStringLiteral("admin/users/U-77/full")).size(), 1);
+    const std::optional<ConfigWhatsAppDto> novo = servico().get();
+    ASSERT_TRUE(novo);
+    EXPECT_NE(novo->token, guardado.token);
+    EXPECT_EQ(novo->externalId, QStringLiteral("U-1"));
+    EXPECT_EQ(gateway.tokens(), QStringList{novo->token});
+    EXPECT_FALSE(page->controller().tokenIlegivel());
 }
 
 // The gateway losing the session blurs the QR code under "Atualizar", which tries again; and

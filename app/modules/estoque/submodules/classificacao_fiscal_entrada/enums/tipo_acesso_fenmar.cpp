@@ -10,7 +10,8 @@ namespace tipo_acesso_fenmar {
 QUrl httpsAbsoluto(const QString& texto, const QString& origem) {
     const QUrl endereco(texto.trimmed(), QUrl::StrictMode);
     if (OpenUrlUtils::httpsAbsoluto(endereco)) return endereco;
-    Logger::saveLogFile(QStringLiteral("Endereço recusado (") + origem + QStringLiteral("): ") + texto);
+    // Only where it came from and its scheme reach the log: the link may carry a token.
+    Logger::saveLogFile(QStringLiteral("Endereço recusado (%1, esquema \"%2\").").arg(origem, endereco.scheme()));
     throw AppException(QStringLiteral("O endereço informado pelo Fenmar não é válido."));
 }
 

@@ -54,9 +54,12 @@ private:
     QWidget* secaoEntregadorCabecalho(const VendaStore& pedido);
     // The order's driver uses the driver app and the board's settings have the app on.
     bool appDoEntregadorLigado(const VendaStore& pedido) const;
+    // The three edits below run under the board's one-action guard (the second of each pair is
+    // the flow the guard runs).
     // "SELECIONAR CLIENTE": a registered customer for a marketplace order whose address was not
     // found, saved through the board, then "O cliente do pedido foi atualizado.".
     QCoro::Task<> selecionarCliente();
+    QCoro::Task<> escolherCliente();
     // The driver search; a different driver chosen is saved under "Atualizando entregador...",
     // and a failure puts the previous one back.
     QCoro::Task<> trocarEntregador();
@@ -64,6 +67,8 @@ private:
     // "VER LOCALIZAÇÃO": the map of the delivery; without a maps key, the notice, and the
     // board reads the driver-app settings again.
     QCoro::Task<> verLocalizacao();
+    // `mapaAberto` is set once the map itself opens (not the missing key's notice).
+    QCoro::Task<> abrirLocalizacao(std::shared_ptr<bool> mapaAberto);
     void reconstruir();
     void agendarReconstrucao();
     QWidget* conteudo(const VendaStore& pedido);

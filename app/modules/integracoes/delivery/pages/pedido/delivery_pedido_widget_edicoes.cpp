@@ -14,8 +14,17 @@
 #include "app/shared/components/dialogs/loading_dialog.h"
 #include "app/shared/components/dialogs/success_dialog.h"
 #include "app/shared/stores/endereco_store.h"
+#include "app/shared/utils/logger.h"
 
+// Each edit runs under the board's one-action guard: a second tap while one runs does nothing,
+// and a reload meanwhile (the driver app's poll) keeps the order being changed on screen. The
+// guard starts the flow at once, while this view is surely there.
 QCoro::Task<> DeliveryPedidoWidget::selecionarCliente() {
+    QCoro::Task<> guardada = controller_->executingAction([this] { return escolherCliente(); });
+    co_await std::move(guardada);
+}
+
+QCoro::Task<> DeliveryPedidoWidget::escolherCliente() {
     QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<DeliveryController> controller = controller_;
     try {
@@ -33,10 +42,8 @@ QCoro::Task<> DeliveryPedidoWidget::selecionarCliente() {
     }
 }
 
-// Under the board's one-action guard: a reload meanwhile (the driver app's poll) keeps the order
-// being changed on screen, so the driver chosen lands on the order that is saved.
+// The driver chosen lands on the order that is saved, whatever a reload meanwhile read.
 QCoro::Task<> DeliveryPedidoWidget::trocarEntregador() {
-    // The guard starts the flow at once, while this view is surely there.
     QCoro::Task<> guardada = controller_->executingAction([this] { return escolherEntregador(); });
     co_await std::move(guardada);
 }
@@ -68,6 +75,23 @@ QCoro::Task<> DeliveryPedidoWidget::escolherEntregador() {
 
 QCoro::Task<> DeliveryPedidoWidget::verLocalizacao() {
     QPointer<DeliveryPedidoWidget> self(this);
+    const std::shared_ptr<DeliveryController> controller = controller_;
+    auto mapaAberto = std::make_shared<bool>(false);
+    QCoro::Task<> guardada = controller_->executingAction([this, mapaAberto] { return abrirLocalizacao(mapaAberto); });
+    co_await std::move(guardada);
+    // The map may stay open for the whole delivery while the reloads leave the order under it
+    // alone: back on the view, the order is shown as stored now.
+    if (!self || !*mapaAberto) co_return;
+    try {
+        QCoro::Task<> carga = controller->load();
+        co_await std::move(carga);
+    } catch (const std::exception& e) {
+        Logger::saveLogFile(e);
+    }
+}
+
+QCoro::Task<> DeliveryPedidoWidget::abrirLocalizacao(std::shared_ptr<bool> mapaAberto) {
+    QPointer<DeliveryPedidoWidget> self(this);
     const std::shared_ptr<VendaStore> pedido = pedido_->pedido();
     const std::shared_ptr<DeliveryController> controller = controller_;
     if (!pedido) co_return;
@@ -85,6 +109,7 @@ QCoro::Task<> DeliveryPedidoWidget::verLocalizacao() {
         }
         if (idVinculacao.isEmpty() || !endereco) co_return;
         QCoro::Task<> mapa = pedido_->telas().acompanhar(this, chave, idVinculacao, endereco->toDto());
+        *mapaAberto = true;
         co_await std::move(mapa);
     } catch (const std::exception& e) {
         if (self) ErrorDialog::show(this, e);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/modules/entregador/stores/entregador_store.h"
 #include "app/modules/integracoes/delivery/pages/components/delivery_status_tick.h"
@@ -48,12 +49,14 @@ protected:
         c.nome = QStringLiteral("Caio");
         return c;
     }
-    // Out for delivery with Ana, whom the app reports as having accepted it.
+    // Out for delivery with Ana, whom the app reports as having accepted it (stored so, as the
+    // board reads it again after the map).
     std::shared_ptr<VendaStore> aceitoPelaAna() {
         const std::shared_ptr<VendaStore> p = pedido(S::saiuParaEntrega, QString(), T::entregaNoEndereco);
         p->setEntregador(EntregadorConfigFactory::fromDto(entregadoraNoApp()));
         p->delivery()->setIdPedidoAppEntregador(QStringLiteral("app-1"));
         p->delivery()->setStatusRovix(EnumStatusEntregaRovix::aceito);
+        vendas->updatePedidoAppEntregadorLocal(p->toDto());
         return p;
     }
 
@@ -115,17 +118,21 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
     const std::shared_ptr<VendaStore> p = pedido(S::prontoParaEntregar, QString(), T::entregaNoEndereco);
     mostrar(p);
     telas.entregador = caio();
-    telas.enquantoBuscaEntregador = [this] { return controller->load(); };
+    telas.enquantoAberta = [this] { return controller->load(); };
     ScreenTest::click(botao(QStringLiteral("btn entregador")));
+    // The save is waited for by its result: a quiet loop may come before the save starts.
+    std::optional<VendaDto> gravada;
+    ASSERT_TRUE(ScreenTest::waitFor([&] {
+        gravada = vendas->getById(p->base().id);
+        return gravada && gravada->entregador.has_value();
+    })) << "the driver chosen was saved";
     ASSERT_TRUE(ScreenTest::settle());
     EXPECT_EQ(pedidoController->pedido(), p) << "the order being changed stays on screen";
-    const std::optional<VendaDto> gravada = vendas->getById(p->base().id);
-    ASSERT_TRUE(gravada->entregador.has_value()) << "the driver chosen was saved";
     EXPECT_EQ(gravada->entregador->base->id, QStringLiteral("e-caio"));
     ASSERT_TRUE(p->entregador());
     EXPECT_EQ(p->entregador()->nome(), QStringLiteral("Caio"));
 
-    telas.enquantoBuscaEntregador = nullptr;
+    telas.enquantoAberta = nullptr;
     ScreenTest::await(controller->load());
     ASSERT_TRUE(pedidoController->pedido());
     EXPECT_NE(pedidoController->pedido(), p) << "with no action running, the copy read is shown";
@@ -136,6 +143,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, ABoardReloadWhileTheDriverIsChosenLeaves
 // driver's link and the customer's address, or, without a maps key, the notice.
 TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithTheDriversLink) {
     const std::shared_ptr<VendaStore> p = aceitoPelaAna();
+    ScreenTest::await(controller->load());
     mostrar(p);
     EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "the app is off";
     rovixLigado(QStringLiteral("chave-mapas"));
@@ -160,7 +168,7 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, TheMapOpensForTheAcceptedDeliveryWithThe
     ASSERT_EQ(telas.mapas.size(), 2);
     EXPECT_EQ(telas.mapas[1].chave, std::nullopt) << "the notice that the key is missing";
 
-    p->delivery()->setStatusRovix(EnumStatusEntregaRovix::pendente);
+    pedidoController->pedido()->delivery()->setStatusRovix(EnumStatusEntregaRovix::pendente);
     ScreenTest::settle();
     EXPECT_EQ(botao(QStringLiteral("btn ver localizacao")), nullptr) << "not yet accepted";
 }
@@ -188,6 +196,92 @@ TEST_F(DeliveryPedidoWidgetEdicoesTest, SelectingTheCustomerOfAnUnlocatedMarketp
     EXPECT_TRUE(aviso.contains(QStringLiteral("O cliente do pedido foi atualizado."))) << aviso.toStdString();
     EXPECT_EQ(vendas->getById(p->base().id)->cliente->nomeCliente, QStringLiteral("Bruna"));
     EXPECT_EQ(pedidoController->pedido()->clienteDisplay(), QStringLiteral("Bruna"));
+}
+
+// The customer search and the map run under the board's one-action guard, as the driver change
+// does: while one of them is open, a second tap on any of the three opens nothing, and once it
+// closes they open again.
+TEST_F(DeliveryPedidoWidgetEdicoesTest, WhileTheCustomerSearchOrTheMapIsOpenNoOtherEditStarts) {
+    rovixLigado(QStringLiteral("chave-mapas"));
+    ScreenTest::await(controller->buscarRovix());
+    struct Caso {
+        const char* nome;
+        std::function<std::shared_ptr<VendaStore>()> pedido;
+        QString botao;
+        // The customer's change ends with its notice.
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"cliente", [this] { return pedido(S::aberto, QStringLiteral("o-1")); }, QStringLiteral("btn selecionar cliente"), true},
+        {"mapa", [this] { return aceitoPelaAna(); }, QStringLiteral("btn ver localizacao"), false},
+    };
+    ClienteDto bruna;
+    bruna.base = BaseDtoFields();
+    bruna.nome = QStringLiteral("Bruna");
+    telas.cliente = bruna;
+    const auto tocar = [this](const Caso& caso) {
+        if (caso.avisa) ScreenTest::whenShown(QStringLiteral("btn ok success"), [](QWidget* ok) { ScreenTest::click(ok); });
+        ScreenTest::click(botao(caso.botao));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::shared_ptr<VendaStore> p = caso.pedido();
+        ScreenTest::await(controller->load());
+        mostrar(p);
+        ASSERT_NE(botao(caso.botao), nullptr);
+        const auto aberturas = [this] { return telas.buscasCliente + telas.mapas.size() + telas.buscasEntregador.size(); };
+        const qsizetype antes = aberturas();
+        bool ocupado = false;
+        bool tocado = false;
+        telas.enquantoAberta = [&]() -> QCoro::Task<> {
+            // Only the first page taps again: a second one that opens would tap on for ever.
+            if (std::exchange(tocado, true)) co_return;
+            ocupado = controller->isExecutingAction();
+            for (const QString& chave : {caso.botao, QStringLiteral("btn entregador")})
+                if (QPushButton* b = botao(chave); b && b->isEnabled()) ScreenTest::click(b);
+            co_return;
+        };
+        tocar(caso);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_TRUE(ocupado) << "the page opened under the guard";
+        EXPECT_EQ(aberturas(), antes + 1) << "a second tap opened nothing";
+        EXPECT_FALSE(controller->isExecutingAction());
+
+        telas.enquantoAberta = nullptr;
+        ASSERT_NE(botao(caso.botao), nullptr);
+        tocar(caso);
+        ASSERT_TRUE(ScreenTest::settle());
+        EXPECT_EQ(aberturas(), antes + 2) << "free again once it closed";
+    }
+}
+
+// The map may stay open for the whole delivery while the driver app's poll, under the guard,
+// leaves the order on screen alone: back from it, the view shows the order as stored by then,
+// not the copy from before the map (whose next step the driver already took).
+TEST_F(DeliveryPedidoWidgetEdicoesTest, BackFromTheMapTheViewShowsWhatThePollStoredMeanwhile) {
+    rovixLigado(QStringLiteral("chave-mapas"));
+    ScreenTest::await(controller->buscarRovix());
+    const std::shared_ptr<VendaStore> p = aceitoPelaAna();
+    ScreenTest::await(controller->load());
+    mostrar(p);
+    telas.enquantoAberta = [this, id = p->base().id]() -> QCoro::Task<> {
+        // The poll imports the driver's "delivered" and reloads the board.
+        VendaDto entregue = *vendas->getById(id);
+        entregue.delivery->status = S::entregue;
+        entregue.delivery->statusRovix = EnumStatusEntregaRovix::finalizado;
+        vendas->updatePedidoRovix(entregue);
+        co_await controller->load();
+    };
+    ScreenTest::click(botao(QStringLiteral("btn ver localizacao")));
+    // The reading after the map is waited for by its result: a quiet loop may come before it.
+    EXPECT_TRUE(ScreenTest::waitFor([this] {
+        const std::shared_ptr<VendaStore> mostrado = pedidoController->pedido();
+        return mostrado && mostrado->delivery() && mostrado->delivery()->status() == S::entregue;
+    })) << "the view still shows the copy from before the map";
+    ASSERT_TRUE(ScreenTest::settle());
+    EXPECT_EQ(telas.mapas.size(), 1);
+    ASSERT_TRUE(pedidoController->pedido());
+    EXPECT_EQ(pedidoController->pedido()->base().id, p->base().id);
 }
 
 }  // namespace delivery_pedido_widget_edicoes_test

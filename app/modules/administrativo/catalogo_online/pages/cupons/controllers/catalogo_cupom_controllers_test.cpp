@@ -195,7 +195,8 @@ TEST_F(CatalogoCupomControllersTest, TheSaveKeepsTheRowsUseCountUnlessResetHere)
     EXPECT_EQ(catalogo.requestsTo().first().rawPath, "/catalogo/api/v1/CupomDescontoUso/BLACK%2F10");
 }
 
-// A use counted while the centralised base answers the save's PUT survives it too.
+// A use counted while the centralised base answers the save's PUT survives it too, in the
+// row and in the base's copy, which took that use's count before the PUT's older one.
 TEST_F(CatalogoCupomControllersTest, AUseCountedWhileTheBaseAnswersTheSaveSurvivesIt) {
     const CatalogoCupomDto guardado = guardarUsado(QStringLiteral("FRETE10"));
 
@@ -206,6 +207,18 @@ TEST_F(CatalogoCupomControllersTest, AUseCountedWhileTheBaseAnswersTheSaveSurviv
     EXPECT_FALSE(sincCupons->duranteOPut) << "the PUT was made";
     EXPECT_EQ(cupons->getById(QStringLiteral("c-1"))->quantidadeUsoCupom, 4);
     EXPECT_EQ(cupons->getById(QStringLiteral("c-1"))->limiteUsoGeral, 60);
+    std::vector<nlohmann::ordered_json> naBase;
+    base.withStore([&](FakeCentralizedBaseStore& s) { naBase = s.records(QStringLiteral("ConfigCupomDesconto")); });
+    ASSERT_EQ(naBase.size(), 1u);
+    EXPECT_EQ(naBase.front().value("quantidadeUsoCupom", nlohmann::ordered_json()), 4) << "the base is not a use behind";
+    EXPECT_EQ(naBase.front().value("limiteUsoGeral", nlohmann::ordered_json()), 60);
+
+    // Without a use meanwhile the PUT alone carries the count.
+    const qsizetype contagens = base.requestsTo(QStringLiteral("ConfigCupomDesconto/atualizar-quantidade-utilizada")).size();
+    std::unique_ptr<CatalogoCupomDetalhesController> outra = detalhes(*cupons->getById(QStringLiteral("c-1")));
+    outra->cupom().setLimiteCupons(70);
+    EXPECT_EQ(falhaAoSalvar(*outra), QStringLiteral("<saved>"));
+    EXPECT_EQ(base.requestsTo(QStringLiteral("ConfigCupomDesconto/atualizar-quantidade-utilizada")).size(), contagens);
 }
 
 // Deleting tells the list with the deletion mark, the row soft-deleted.

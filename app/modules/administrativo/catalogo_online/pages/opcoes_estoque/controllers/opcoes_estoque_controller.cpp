@@ -1,11 +1,7 @@
 #include "app/modules/administrativo/catalogo_online/pages/opcoes_estoque/controllers/opcoes_estoque_controller.h"
 
-#include <QPointer>
-
 #include "app/modules/administrativo/catalogo_online/services/configuracao_catalogo_service.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
-#include "app/shared/router/modular.h"
-#include "app/shared/router/routing.h"
 
 const OpcoesEstoqueController::Canal OpcoesEstoqueController::kCatalogoOnline{
     &ConfiguracaoCatalogoStore::controleEstoqueCatalogoOnlineHabilitado,
@@ -71,58 +67,28 @@ void OpcoesEstoqueController::load() {
     setIsLoading(false);
 }
 
-QCoro::Task<> OpcoesEstoqueController::selecionarProdutos() {
-    QPointer<OpcoesEstoqueController> self(this);
-    ProdutoSelecionarDto dto;
-    dto.titulo = QStringLiteral("Produtos");
-    dto.subtitulo = canal_.subtituloSelecao;
+std::shared_ptr<const EscolhaProdutosCanal> OpcoesEstoqueController::escolhaDeProdutos() {
+    auto escolha = std::make_shared<EscolhaProdutosCanal>();
+    escolha->flag = canal_.flagProduto;
+    escolha->selecao.titulo = QStringLiteral("Produtos");
+    escolha->selecao.subtitulo = canal_.subtituloSelecao;
     for (const ProdutoDto& produto : produtos_) {
         const bool marcado = produto.*canal_.flagProduto;
-        dto.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(produto, marcado, marcado);
+        escolha->selecao.produtosSelecionados << std::make_shared<ProdutoSelecionarStore>(produto, marcado, marcado);
     }
-    // Possibly most of the catalogue: its ids alone, read off the user-interface thread.
-    auto ignorados = std::make_shared<QSet<QString>>();
-    std::function<void()> ler = [ignorados, service = servicePtr(), listar = canal_.idsIgnorados] {
-        *ignorados = ((*service).*listar)();
+    const std::shared_ptr<ConfiguracaoCatalogoService> service = servicePtr();
+    escolha->lerIdsIgnorados = [service, listar = canal_.idsIgnorados] { return ((*service).*listar)(); };
+    escolha->gravar = [service, salvarProdutos = canal_.salvarProdutos](const QList<ProdutoDto>& mudados) {
+        ((*service).*salvarProdutos)(mudados);
     };
-    const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(ler));
-    if (!self) co_return;
-    if (falha) std::rethrow_exception(falha);
-    dto.idsIgnorados = std::move(*ignorados);
-    const ProdutoSelecionarOnSave onSave = [self](ProdutosSelecionar linhas) -> QCoro::Task<> {
-        if (!self) co_return;
-        QCoro::Task<> salvamento = self->salvarSelecao(std::move(linhas));
-        co_await std::move(salvamento);
+    escolha->aplicar = [this](QList<ProdutoDto> marcados) {
+        produtos_ = std::move(marcados);
+        emit changed();
     };
-    const QString rota = route().module(QStringLiteral("produto")).page(QStringLiteral("selecionar")).to();
-    const QVariantMap argumentos{{QStringLiteral("dto"), QVariant::fromValue(dto)},
-                                 {QStringLiteral("onSave"), QVariant::fromValue(onSave)}};
-    const RouteResult fechada = Modular::instance().pushNamed(rota, argumentos);
-    co_await fechada;
+    return escolha;
 }
 
-QCoro::Task<> OpcoesEstoqueController::salvarSelecao(ProdutosSelecionar linhas) {
-    QPointer<OpcoesEstoqueController> self(this);
-    bool ProdutoDto::*flag = canal_.flagProduto;
-    const QList<ProdutoDto> mudados =
-        produtosModificados(linhas, [flag](ProdutoDto& produto, bool marcado) { produto.*flag = marcado; });
-    if (!mudados.isEmpty()) {
-        // The centralised base may be asked: off the user-interface thread.
-        std::shared_ptr<ConfiguracaoCatalogoService> service = servicePtr();
-        std::function<void()> salvar = [service, mudados, salvarProdutos = canal_.salvarProdutos] {
-            ((*service).*salvarProdutos)(mudados);
-        };
-        const std::exception_ptr falha = co_await OffUiThread::outcomeOf(std::move(salvar));
-        if (falha) std::rethrow_exception(falha);
-    }
-    if (!self) co_return;
-    QList<ProdutoDto> marcados;
-    for (const auto& linha : linhas) {
-        if (!linha->selecionado()) continue;
-        ProdutoDto produto = linha->produto;
-        produto.*canal_.flagProduto = true;
-        marcados << produto;
-    }
-    produtos_ = marcados;
-    emit changed();
+QCoro::Task<> OpcoesEstoqueController::selecionarProdutos() {
+    QCoro::Task<> escolhida = EscolhaProdutosCanal::abrir(escolhaDeProdutos(), this);
+    co_await std::move(escolhida);
 }

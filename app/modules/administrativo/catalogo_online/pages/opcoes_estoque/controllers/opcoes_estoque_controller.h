@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "app/modules/administrativo/catalogo_online/controllers/configuracao_catalogo_sub_pagina_controller.h"
+#include "app/modules/administrativo/catalogo_online/controllers/escolha_produtos_canal.h"
 #include "app/modules/produto/dtos/produto_dto.h"
-#include "app/modules/produto/dtos/produto_selecionar_dto.h"
 
 // One visit of a channel's "Controle de estoque": its stock-control switch and what it does
 // with a product out of stock (both in the copy, saved with the page), and the products under
@@ -54,8 +54,8 @@ public:
     // The product choice over the channel's products; its save writes the changed ticks' flags
     // before it closes. Ends when that page closes.
     QCoro::Task<> selecionarProdutos();
-    // What that save does with the rows it hands back.
-    QCoro::Task<> salvarSelecao(ProdutosSelecionar linhas);
+    // The choice it opens, its save writing to this controller.
+    std::shared_ptr<const EscolhaProdutosCanal> escolhaDeProdutos();
 
 private:
     const Canal& canal_;

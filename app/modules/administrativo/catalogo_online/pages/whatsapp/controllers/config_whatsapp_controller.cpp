@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/shared/api/api_exception.h"
 #include "app/shared/components/dialogs/loading_dialog_controller.h"
 #include "app/shared/components/dialogs/off_ui_thread.h"
 #include "app/shared/components/navigation/navigator.h"
@@ -110,7 +111,12 @@ ConfigWhatsAppDto ConfigWhatsAppController::desconectar(LoadingDialogController&
     ConfigWhatsAppDto config;
     OffUiThread::runOnThreadOf(this, [this, &config] { config = config_->toDto(); });
     dialogo.setMessage(QStringLiteral("Desconectando..."));
-    service_->desconectar(config.externalId);
+    try {
+        service_->desconectar(config.externalId);
+    } catch (const NotFoundException&) {
+        // The gateway no longer knows the old user (removed there, or by an earlier visit whose
+        // new user was never stored): it is gone already, which is all this step asks.
+    }
     dialogo.setMessage(QStringLiteral("Autenticando usuário..."));
     config.token = Uuid::v1();
     config.externalId = QStringLiteral("");

@@ -5,6 +5,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_dorvak/services/config_dorvak_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_ifood/services/configuracao_ifood_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/submodules/config_rovix/services/config_rovix_sinc_service.h"
+#include "app/modules/administrativo/sincronizacao/submodules/entregador/services/entregador_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/modules/dorvak/submodules/config_dorvak/services/config_dorvak_service.h"
 #include "app/modules/integracoes/delivery/submodules/ifood/configuracao/services/configuracao_ifood_service.h"
@@ -29,6 +30,7 @@ public:
             s.serveEntity(QStringLiteral("ConfigRovix"), QStringLiteral("config_rovix"));
             s.serveEntity(QStringLiteral("ConfigDorvak"), QStringLiteral("config_dorvak"));
             s.serveEntity(QStringLiteral("ConfiguracoesCatalogo"), QStringLiteral("config_catalogo"));
+            s.serveEntity(QStringLiteral("entregador"), QStringLiteral("entregador"));
         });
     }
 
@@ -144,27 +146,86 @@ TEST_F(ConfigPollingSincTest, ACatalogueIsStoredWithItsHoursAndStartsItsPollerHe
     EXPECT_FALSE(pollingCatalogo.stopped());
 }
 
-TEST_F(ConfigPollingSincTest, DriverAppSettingsWithoutAPollingDeviceStopItsPoller) {
+// The driver-app settings move its poller too; on this device it starts only while a stored
+// driver is linked to the app and has it switched on, as every start of it.
+TEST_F(ConfigPollingSincTest, DriverAppSettingsMoveItsPollerWhichStartsOnlyForALinkedDriver) {
     PollingRovixService pollingRovix;
-    ConfigRovixSincService rovix(std::make_shared<RovixRepositoryLocal>(), [&]() -> Polling* { return &pollingRovix; });
-    pollingRovix.start();
+    QList<EntregadorConfigDto> entregadores;
+    ConfigRovixSincService rovix(std::make_shared<RovixRepositoryLocal>(), [&] { return &pollingRovix; },
+                                 [&] { return entregadores; });
     Json config{{"id", "rovix"},          {"dataHoraCriado", "2026-12-01T07:00:00.000"},
                 {"dataHoraDeletado", nullptr}, {"dataHoraUltimaAlteracao", nullptr},
                 {"apiKeyGoogleMaps", nullptr}, {"rovixHabilitado", true},
                 {"enviarLinkHabilitado", false}, {"idDispositivo", kOutro.toStdString()}};
-    naNuvem(QStringLiteral("ConfigRovix"), config);
-    rovix.sincFromCloud(entrada(QStringLiteral("config_rovix"), QStringLiteral("rovix")));
-    EXPECT_TRUE(pollingRovix.stopped());
+    const auto baixar = [&](const std::optional<QString>& polling) {
+        if (polling)
+            config["idDispositivoPolling"] = polling->toStdString();
+        else
+            config.erase("idDispositivoPolling");
+        naNuvem(QStringLiteral("ConfigRovix"), config);
+        rovix.sincFromCloud(entrada(QStringLiteral("config_rovix"), QStringLiteral("rovix")));
+        relogio.advance(TrocaPolling::kAtrasoInicioMs);
+    };
+    pollingRovix.start();
+    baixar(std::nullopt);
+    EXPECT_TRUE(pollingRovix.stopped()) << "settings naming no device stop it";
     const std::optional<RovixDto> guardada = RovixRepositoryLocal().get();
     ASSERT_TRUE(guardada);
     EXPECT_TRUE(guardada->rovixHabilitado);
     EXPECT_TRUE(guardada->idDispositivoPolling.isEmpty());
 
-    config["idDispositivoPolling"] = kEste.toStdString();
-    naNuvem(QStringLiteral("ConfigRovix"), config);
-    rovix.sincFromCloud(entrada(QStringLiteral("config_rovix"), QStringLiteral("rovix")));
-    relogio.advance(TrocaPolling::kAtrasoInicioMs);
-    EXPECT_FALSE(pollingRovix.stopped());
+    EntregadorConfigDto ana;
+    ana.nome = QStringLiteral("Ana");
+    ana.appEntregadorIdVinculacao = QStringLiteral("V-1");
+    ana.rovixHabilitado = true;
+    EntregadorConfigDto semApp = ana;
+    semApp.rovixHabilitado = false;
+    const struct {
+        const char* nome;
+        QList<EntregadorConfigDto> entregadores;
+        bool roda;
+    } casos[] = {{"no driver", {}, false}, {"a linked driver with the app off", {semApp}, false}, {"a linked driver", {ana}, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        pollingRovix.stop();
+        entregadores = caso.entregadores;
+        baixar(kEste);
+        EXPECT_EQ(!pollingRovix.stopped(), caso.roda);
+    }
+}
+
+// Drivers downloaded from the feed move the driver-app poller as a local change of them does:
+// the first linked driver starts it, the last one unlinked, switched off or deleted stops it.
+TEST_F(ConfigPollingSincTest, DriversFromTheFeedStartAndStopTheDriverAppPoller) {
+    PollingRovixService pollingRovix;
+    EntregadorSincService entregadores(std::make_shared<EntregadorRepositoryLocal>(),
+                                       [&](const QList<EntregadorConfigDto>& todos) { pollingRovix.iniciar(todos); });
+    EntregadorConfigDto ana;
+    ana.base = BaseDtoFields{QStringLiteral("e-ana"), QDateTime(QDate(2026, 12, 1), QTime(7, 0)), {}, {}};
+    ana.nome = QStringLiteral("Ana");
+    const struct {
+        const char* nome;
+        QString vinculacao;
+        bool rovixHabilitado;
+        bool excluido;
+        bool roda;
+    } casos[] = {{"registered", QString(), false, false, false},
+                 {"linked, the app on", QStringLiteral("V-1"), true, false, true},
+                 {"the app off", QStringLiteral("V-1"), false, false, false},
+                 {"on again", QStringLiteral("V-1"), true, false, true},
+                 {"unlinked", QString(), true, false, false},
+                 {"linked again", QStringLiteral("V-1"), true, false, true},
+                 {"deleted", QStringLiteral("V-1"), true, true, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ana.appEntregadorIdVinculacao = caso.vinculacao;
+        ana.rovixHabilitado = caso.rovixHabilitado;
+        ana.base->dataHoraDeletado = caso.excluido ? QDateTime(QDate(2026, 12, 2), QTime(8, 0)) : QDateTime();
+        naNuvem(QStringLiteral("entregador"), EntregadorContract(ana, kOutro).toJson());
+        entregadores.sincFromCloud(entrada(QStringLiteral("entregador"), QStringLiteral("e-ana")));
+        EXPECT_EQ(EntregadorRepositoryLocal().getById(QStringLiteral("e-ana"), true)->appEntregadorIdVinculacao, caso.vinculacao);
+        EXPECT_EQ(!pollingRovix.stopped(), caso.roda);
+    }
 }
 
 TEST_F(ConfigPollingSincTest, TaxDataSettingsSetTheSwitchAndTheTokenAndMoveThePollerWithTheRecord) {

@@ -5,13 +5,18 @@
 namespace produto_pizza_ifood_service {
 
 const QString kProdutos = QStringLiteral("/catalog/v2.0/merchants/:merchant_id/products");
+const QString kProduto = kProdutos + QStringLiteral("/:product_id");
 constexpr int kPorPagina = 200;
 
+// A text of a catalogue record, where a missing or null one reads as empty.
+QString textoOuVazio(const nlohmann::ordered_json& registro, const char* chave) {
+    return IFoodJson::campos.texto(registro, chave).value_or(QString());
+}
+
 // The marketplace's answers that leave this pizza for the next run instead of ending this one.
-bool registravel(const ApiIFoodException& e) {
-    const int status = e.statusCode();
+bool registravel(int status, const QString& mensagem) {
     if (status == 409 || (status >= 500 && status <= 599)) return true;
-    return status == 400 && e.text().toLower().contains(QLatin1String("is being concurrently modified"));
+    return status == 400 && mensagem.toLower().contains(QLatin1String("is being concurrently modified"));
 }
 
 }  // namespace produto_pizza_ifood_service
@@ -30,23 +35,40 @@ QStringList ProdutoPizzaIFoodService::sincronizar(const ProdComplementoDto& bord
     getConfig();
     criarProdutosDeSabor(PizzaIFood::montarProdutosPizza(produtos, subgrupo));
     QStringList erros;
-    try {
-        enviarPizza(borda, massa, produtos, subgrupo);
-    } catch (const ApiIFoodException& e) {
-        if (!produto_pizza_ifood_service::registravel(e)) throw;
+    const auto registrar = [&](const AppException& e) {
         erros << QStringLiteral("%1 - Subgrupo Pizza: %2. Erro: %3").arg(erros.size() + 1).arg(subgrupo.descricao, e.text());
         ProdSubgrupoDto* noGrupo = nullptr;
         if (std::optional<ProdGrupoDto> grupo = grupoDe(subgrupo, &noGrupo)) grupos_->saveOrUpdate(*grupo);
+    };
+    try {
+        enviarPizza(borda, massa, produtos, subgrupo);
+    } catch (const ApiIFoodException& e) {
+        if (!produto_pizza_ifood_service::registravel(e.statusCode(), e.text())) throw;
+        registrar(e);
+    } catch (const ApiIFoodTimeoutException& e) {
+        // A server failure that outlasted the client's retries is still the marketplace's own
+        // answer, not silence.
+        if (!produto_pizza_ifood_service::registravel(e.statusCode(), e.text())) throw;
+        registrar(e);
     }
     return erros;
 }
 
 void ProdutoPizzaIFoodService::criarProdutosDeSabor(const PizzaIFood& sabores) {
+    using produto_pizza_ifood_service::textoOuVazio;
     idsSabores_.clear();
-    const QHash<QString, QString> naLoja = sabores.products.isEmpty() ? QHash<QString, QString>() : produtosDeSaborNaLoja();
+    const QHash<QString, SaborNaLoja> naLoja = sabores.products.isEmpty() ? QHash<QString, SaborNaLoja>() : produtosDeSaborNaLoja();
     for (const ProductPizzaIFood& produto : sabores.products) {
-        if (const QString existente = naLoja.value(produto.externalCode.value_or(QString())); !existente.isEmpty()) {
-            idsSabores_ << existente;
+        if (const auto existente = naLoja.constFind(produto.externalCode.value_or(QString())); existente != naLoja.cend()) {
+            ProductPizzaIFood atual = produto;
+            atual.id = existente->id;
+            const nlohmann::ordered_json corpo = atual.toJson(false);
+            // A flavour renamed or redescribed here reads the same there, under the product the
+            // pizza already points to.
+            if (textoOuVazio(corpo, "name") != existente->name || textoOuVazio(corpo, "description") != existente->description)
+                executarNaLoja(ApiIFoodMethod::put, produto_pizza_ifood_service::kProduto,
+                               {{QStringLiteral(":product_id"), existente->id}}, corpo);
+            idsSabores_ << existente->id;
             continue;
         }
         const nlohmann::ordered_json resposta =
@@ -59,9 +81,10 @@ void ProdutoPizzaIFoodService::criarProdutosDeSabor(const PizzaIFood& sabores) {
     }
 }
 
-QHash<QString, QString> ProdutoPizzaIFoodService::produtosDeSaborNaLoja() const {
+QHash<QString, ProdutoPizzaIFoodService::SaborNaLoja> ProdutoPizzaIFoodService::produtosDeSaborNaLoja() const {
     using produto_pizza_ifood_service::kPorPagina;
-    QHash<QString, QString> porCodigo;
+    using produto_pizza_ifood_service::textoOuVazio;
+    QHash<QString, SaborNaLoja> porCodigo;
     for (int pagina = 1;; ++pagina) {
         const nlohmann::ordered_json resposta = IFoodJson::campos.objeto(
             executarNaLoja(ApiIFoodMethod::get, produto_pizza_ifood_service::kProdutos, {}, std::nullopt,
@@ -74,7 +97,8 @@ QHash<QString, QString> ProdutoPizzaIFoodService::produtosDeSaborNaLoja() const 
             const nlohmann::ordered_json& produto = IFoodJson::campos.objeto(elemento, "elements");
             const QString codigo = IFoodJson::campos.texto(produto, "externalCode").value_or(QString());
             const QString id = IFoodJson::campos.texto(produto, "id").value_or(QString());
-            if (codigo.startsWith(u'S') && !id.trimmed().isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, id);
+            if (codigo.startsWith(u'S') && !id.trimmed().isEmpty() && !porCodigo.contains(codigo))
+                porCodigo.insert(codigo, {id, textoOuVazio(produto, "name"), textoOuVazio(produto, "description")});
         }
         const qint64 total = IFoodJson::campos.inteiro(resposta, "count").value_or(0);
         if (qint64(pagina) * kPorPagina >= total || qsizetype(elementos->size()) < kPorPagina) break;

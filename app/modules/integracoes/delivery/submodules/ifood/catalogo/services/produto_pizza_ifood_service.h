@@ -27,12 +27,13 @@ public:
                              std::shared_ptr<ProdGrupoService> grupos, ApiIFood::Limites limites = ApiIFood::kLimites);
 
     // Sends the subgroup's pizza: each flavour's product first (the one the marketplace already
-    // holds under the flavour's code is used again, so no run leaves products nothing offers),
-    // then the whole pizza in one request. The first send stores the pizza's ids on the
-    // subgroup; the flavours' option ids are stored whenever they change. A conflict, a server
-    // failure or a concurrent change refused by the marketplace is answered as the error text
-    // of this subgroup instead of being raised; anything else is raised. `produtos` carry their
-    // loaded flavours. Not reentrant: one run at a time.
+    // holds under the flavour's code is used again, so no run leaves products nothing offers,
+    // and updated when its name or description changed here), then the whole pizza in one
+    // request. The first send stores the pizza's ids on the subgroup; the flavours' option ids
+    // are stored whenever they change. A conflict, a server failure (even one that outlasts the
+    // client's retries) or a concurrent change refused by the marketplace is answered as the
+    // error text of this subgroup instead of being raised; anything else is raised. `produtos`
+    // carry their loaded flavours. Not reentrant: one run at a time.
     QStringList sincronizar(const ProdComplementoDto& borda, const ProdComplementoDto& massa, const QList<ProdutoDto>& produtos,
                             const ProdSubgrupoDto& subgrupo);
 
@@ -44,8 +45,14 @@ public:
     void limparBase() const;
 
 private:
+    // A flavour product the marketplace holds, with the texts it shows.
+    struct SaborNaLoja {
+        QString id;
+        QString name;
+        QString description;
+    };
     // The marketplace's flavour products by their external code, every page of them.
-    QHash<QString, QString> produtosDeSaborNaLoja() const;
+    QHash<QString, SaborNaLoja> produtosDeSaborNaLoja() const;
     void criarProdutosDeSabor(const PizzaIFood& sabores);
     void enviarPizza(const ProdComplementoDto& borda, const ProdComplementoDto& massa, const QList<ProdutoDto>& produtos,
                      const ProdSubgrupoDto& subgrupo) const;

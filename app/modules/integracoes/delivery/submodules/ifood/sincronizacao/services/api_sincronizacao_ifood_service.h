@@ -26,9 +26,11 @@ protected:
     const ApiIFood& api() const { return *api_; }
 
     // A catalogue request of the stored merchant: ":merchant_id" and, where the path has it,
-    // ":catalog_id" come from the settings, read anew for every request. A deletion answered
-    // "204 No Content" is done: the client raises on that status, which polling reads as "no
-    // events", but a removal has nothing else to say.
+    // ":catalog_id" come from the settings, read anew for every request. Settings that name a
+    // merchant but no catalogue (the settings page may store them) send no request: the catalogue
+    // is not found, which the menu's run and clean-up answer by taking the merchant's first one.
+    // A deletion answered "204 No Content" is done: the client raises on that status, which
+    // polling reads as "no events", but a removal has nothing else to say.
     nlohmann::ordered_json executarNaLoja(ApiIFoodMethod method, const QString& path,
                                           QList<QPair<QString, QString>> variaveis = {},
                                           std::optional<nlohmann::ordered_json> data = std::nullopt,
@@ -36,8 +38,10 @@ protected:
         const ConfiguracaoIFoodDto config = getConfig();
         ApiIFoodRequestOptions options;
         options.pathVariables = {{QStringLiteral(":merchant_id"), config.merchantId}};
-        if (path.contains(QLatin1String(":catalog_id")))
+        if (path.contains(QLatin1String(":catalog_id"))) {
+            if (config.catalogId.trimmed().isEmpty()) throw ApiIFoodCatalogNotFoundException(std::nullopt);
             options.pathVariables.append({QStringLiteral(":catalog_id"), config.catalogId});
+        }
         options.pathVariables.append(variaveis);
         options.data = std::move(data);
         options.queryString = std::move(query);

@@ -103,9 +103,43 @@ TEST_F(SincronizacaoIFoodPizzaTest, FlavoursMadeByAFailedSendAreUsedAgain) {
     EXPECT_FALSE(subgrupo()["id_item_pizza_ifood"].isNull());
 }
 
-// What the marketplace answers the pizza with: a conflict, its own failure or a concurrent
-// change is the subgroup's error text and the run goes on (the product queued after it is
-// sent); any other refusal ends the run with the row kept.
+// A flavour renamed or redescribed here is brought up to date there under the product the pizza
+// already points to, and only that one: nothing new is made and nothing is left unused.
+TEST_F(SincronizacaoIFoodPizzaTest, ARenamedFlavourIsUpdatedWhereItIs) {
+    pizzas();
+    service.sincronizar(context);
+    const auto produtoDoSabor = [this](const QString& codigo) {
+        const json estado = catalogo();
+        for (const json& produto : estado["products"])
+            if (produto["externalCode"] == codigo.toStdString()) return produto;
+        return json::object();
+    };
+    const QString renomeado = QString::fromStdString(produtoDoSabor("Sc-sp-t0-s1").value("id", std::string()));
+    const QString descrito = QString::fromStdString(produtoDoSabor("Sc-sp-t1-s2").value("id", std::string()));
+    ASSERT_FALSE(renomeado.isEmpty());
+    ASSERT_FALSE(descrito.isEmpty());
+    db()->execute("UPDATE produto SET descricao = 'Calabresa acebolada' WHERE id_produto = 'sp-t0-s1'");
+    db()->execute("UPDATE produto SET descricao_detalhada = 'Mussarela, tomate e manjericão' WHERE id_produto = 'sp-t1-s2'");
+
+    enfileirar("prod_subgrupo", "sp");
+    const qsizetype antes = stand.ifood.requestsTo().size();
+    service.sincronizar(context);
+    EXPECT_TRUE(context.errosSincronizacao.isEmpty());
+    EXPECT_EQ(pedidos().mid(antes), (QStringList{"GET catalog/version", "GET products", "PUT products/" + renomeado,
+                                                 "PUT products/" + descrito, "PUT items"}));
+    EXPECT_EQ(produtoDoSabor("Sc-sp-t0-s1")["name"], "Calabresa acebolada");
+    EXPECT_EQ(produtoDoSabor("Sc-sp-t0-s1")["id"], renomeado.toStdString());
+    EXPECT_EQ(produtoDoSabor("Sc-sp-t1-s2")["description"], "Mussarela, tomate e manjericão");
+    EXPECT_EQ(produtoDoSabor("Sc-sp-t1-s2")["name"], "Sabor sp-t1 2");
+    EXPECT_EQ(catalogo()["products"].size(), 6u);
+    EXPECT_EQ(catalogo()["flavoursUnused"], 0);
+    EXPECT_TRUE(fila().isEmpty());
+}
+
+// What the marketplace answers the pizza with: a conflict, its own failure (even one that
+// outlasts the client's retries) or a concurrent change is the subgroup's error text and the
+// run goes on (the product queued after it is sent); any other refusal, a persisting 429
+// among them, ends the run with the row kept.
 TEST_F(SincronizacaoIFoodPizzaTest, ThePizzasRefusalsThatAreRecordedAndThoseThatStopTheRun) {
     const struct {
         const char* caso;
@@ -114,9 +148,9 @@ TEST_F(SincronizacaoIFoodPizzaTest, ThePizzasRefusalsThatAreRecordedAndThoseThat
         bool registrada;
     } casos[] = {
         {"conflito", 409, "item conflict", true},
-        // A failure of its own that outlasts the client's retries reaches the pass as the
-        // client's time-out, which carries no answer.
-        {"falha do servidor", 503, "unavailable", false},
+        {"falha do servidor", 503, "unavailable", true},
+        {"falha interna", 500, "internal", true},
+        {"limite de requisições", 429, "too many requests", false},
         {"alteração simultânea", 400, "Catalog Is Being Concurrently Modified", true},
         {"outra recusa", 400, "invalid item", false},
     };

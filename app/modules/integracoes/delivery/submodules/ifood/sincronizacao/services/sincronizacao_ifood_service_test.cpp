@@ -299,4 +299,46 @@ TEST_F(SincronizacaoIFoodServiceTest, TheCleanUpEmptiesTheMenuAndQueuesItAgain) 
     EXPECT_EQ(textoDe([&] { service.limparBase(); }), "Não foi possível remover todos os produtos do iFood.");
 }
 
+// A merchant chosen without its catalogue: no request goes with an empty catalogue id. The
+// clean-up and the run take the merchant's first catalogue and go on, or say plainly that it has
+// none.
+TEST_F(SincronizacaoIFoodServiceTest, AMerchantWithoutACatalogueTakesItsFirstOneOrSaysItHasNone) {
+    const ProdutoDto lanche = produtoVendido("X-Salada", 25);
+    service.sincronizar(context);
+    const struct {
+        const char* nome;
+        bool limpeza;
+        bool temCatalogo;
+    } casos[] = {{"limpeza", true, true}, {"limpeza sem catálogo", true, false},
+                 {"sincronização", false, true}, {"sincronização sem catálogo", false, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ConfiguracaoIFoodDto config = *configuracao->get();
+        config.catalogId = QString();
+        configuracao->saveOrUpdate(config);
+        ASSERT_TRUE(configuracao->get()->catalogId.isEmpty());
+        stand.ifood.setCatalogs(IFoodServer::kMerchantId, caso.temCatalogo ? json::array({{{"catalogId", kCatalogo}}}) : json::array());
+        const qsizetype antes = pedidos().size();
+        enfileirar("prod_grupo", grupoSemeado());
+        const QString texto = textoDe([&] {
+            if (caso.limpeza)
+                service.limparBase();
+            else
+                service.sincronizar(context);
+        });
+        EXPECT_EQ(texto, caso.temCatalogo ? QStringLiteral("(sem falha)") : QStringLiteral("Nenhum catálogo foi encontrado."));
+        const QStringList feitos = pedidos().mid(antes);
+        EXPECT_TRUE(feitos.filter("catalogs//").isEmpty()) << feitos.join(" | ").toStdString();
+        EXPECT_EQ(configuracao->get()->catalogId, caso.temCatalogo ? QString(kCatalogo) : QString());
+        if (caso.temCatalogo && caso.limpeza) {
+            EXPECT_TRUE(categorias().empty());
+            EXPECT_TRUE(idIFoodDoProduto(lanche.base->id).isEmpty());
+        }
+        if (caso.temCatalogo && !caso.limpeza) EXPECT_EQ(categorias().size(), 1u);
+        // The next case starts from the menu on the marketplace again.
+        stand.ifood.setCatalogs(IFoodServer::kMerchantId, json::array({{{"catalogId", kCatalogo}}}));
+        service.sincronizar(context);
+    }
+}
+
 }  // namespace sincronizacao_ifood_service_test

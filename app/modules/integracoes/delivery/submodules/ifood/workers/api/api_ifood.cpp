@@ -188,7 +188,8 @@ nlohmann::ordered_json ApiIFood::execute(ApiIFoodMethod method, const QString& p
         }
         if (response.status == 0 || api_ifood::repetivel(response.status)) {
             if (response.status != 0) ApiIFoodInterceptor::onError(request, response);
-            if (tentativa == kTentativas - 1) throw ApiIFoodTimeoutException();
+            if (tentativa == kTentativas - 1)
+                throw ApiIFoodTimeoutException(response.status != 0 ? std::optional(response) : std::nullopt);
             EsperaNoRelogio::pausar(kEsperasMs[tentativa]);
             continue;
         }

@@ -40,7 +40,6 @@ public:
 
 OSKEL_API_IFOOD_FIXED_EXCEPTION(ApiIFoodConfigurationException, "Configuração do iFood não realizada.")
 OSKEL_API_IFOOD_FIXED_EXCEPTION(ApiIFoodUnexpectedException, "Erro inesperado ao executar requisição do iFood.")
-OSKEL_API_IFOOD_FIXED_EXCEPTION(ApiIFoodTimeoutException, "Tempo limite de resposta foi excedido.")
 OSKEL_API_IFOOD_FIXED_EXCEPTION(ApiIFoodResendException, "Essa requisição já foi enviada.")
 OSKEL_API_IFOOD_FIXED_EXCEPTION(ApiIFoodNotFoundException,
                                 "Erro ao sincronizar os dados do iFood. Tente sincronizar novamente.")
@@ -52,3 +51,18 @@ OSKEL_API_IFOOD_FIXED_EXCEPTION(
     "As credenciais do iFood não puderam ser carregadas. Por favor! Reinicie o seu aplicativo.")
 
 #undef OSKEL_API_IFOOD_FIXED_EXCEPTION
+
+// Every attempt of a request went unanswered in time or was answered with a failure worth
+// retrying (429, 5xx). The last attempt's answer is kept, so a caller can tell the
+// marketplace's own failure from silence.
+class ApiIFoodTimeoutException : public AppException {
+public:
+    explicit ApiIFoodTimeoutException(std::optional<HttpResponse> ultimaResposta = std::nullopt)
+        : AppException(QStringLiteral("Tempo limite de resposta foi excedido.")), ultimaResposta_(std::move(ultimaResposta)) {}
+
+    const std::optional<HttpResponse>& ultimaResposta() const { return ultimaResposta_; }
+    int statusCode() const { return ultimaResposta_ ? ultimaResposta_->status : 0; }
+
+private:
+    std::optional<HttpResponse> ultimaResposta_;
+};
