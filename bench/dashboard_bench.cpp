@@ -39,13 +39,14 @@
 #include "app/modules/dashboard/dashboard_module.h"
 #include "app/modules/dashboard/pages/dashboard_page.h"
 #include "app/modules/pdv/submodules/venda/testdata/venda_banco_fixture.h"
-#include "app/modules/pdv/submodules/venda/testdata/venda_dtos_fixture.h"
 #include "app/shared/dtos/base_centralizada_state.h"
 #include "app/shared/plugins/auto_update_plugin.h"
 #include "app/shared/router/modular.h"
 #include "bench/centralized_base_bench_session.h"
 #include "bench/milhao_de_vendas.h"
+#include "bench/registro_do_balcao.h"
 #include "bench/tarefa_ate_o_fim.h"
+#include "bench/venda_do_feed.h"
 #include "testing/stand_ins/base_centralizada/fake_centralized_base_store.h"
 
 namespace dashboard_bench {
@@ -388,37 +389,12 @@ BENCHMARK(BM_CargaDaTelaInicialAoLadoDasConsultasCruas)->UseManualTime()->Unit(b
 // A sale another device finished today, of one of the shop's own products (so the feed fetches
 // nothing beside it), as the centralised base holds it.
 nlohmann::ordered_json vendaDeHoje(int rodada, int n) {
-    VendaDto v;
-    v.base = BaseDtoFields{QStringLiteral("feed-%1-%2").arg(rodada).arg(n, 4, 10, QLatin1Char('0')), BaseDtoTime::now(), {}, {}};
-    v.tipoVenda = EnumTipoVenda::negociacao;
-    v.idDispositivo = kOutroDispositivo;
-    v.codigoVenda = 2000000 + rodada * kVendasFeed + n;
-    v.codigoDispositivo = 2;
-    v.itens << VendaDtosFixture::item(QStringLiteral("p%1").arg(n % 20), QStringLiteral("Arroz"), 1, 10);
-    v.valorTotalBrutoItens = v.valorTotalLiquidoItens = v.valorTotalLiquido = v.valorTotal = v.valorPago = 10;
-    v.valorTotalComplementosItens = v.valorTotalDescontoReaisItens = v.valorTotalTaxasServico = 0.0;
-    v.informadoDescontoPercentualOuReais = false;
-    v.vendaCancelada = false;
-    v.dataHoraFinalizada = v.base->dataHoraCriado;
-    v.pagamento = VendaPagamento({VendaDtosFixture::pagamento(EnumFormaPagamento::dinheiro, 10, kOutroDispositivo)});
+    const QDateTime agora = BaseDtoTime::now();
+    VendaDto v = vendaDoFeed(QStringLiteral("feed-%1-%2").arg(rodada).arg(n, 4, 10, QLatin1Char('0')),
+                             2000000 + rodada * kVendasFeed + n, kOutroDispositivo, QStringLiteral("p%1").arg(n % 20),
+                             agora.addSecs(-300));
+    v.dataHoraFinalizada = agora;
     return VendaContract(v, kOutroDispositivo).toJson();
-}
-
-SincronizacaoContract entrada(const QString& id) {
-    SincronizacaoDto change;
-    change.nomeEntidade = QStringLiteral("venda");
-    change.idEntidade = id;
-    change.operacao = SincronizacaoDto::kInsert;
-    return SincronizacaoContract(change, kOutroDispositivo);
-}
-
-ConfiguracaoCatalogoDto registroDoBalcao() {
-    ConfiguracaoCatalogoDto config;
-    config.base = BaseDtoFields();
-    config.subdominio = QStringLiteral("padaria");
-    config.corPrimariaLightMode = QStringLiteral("ff112233");
-    config.corPrimariaDarkMode = QStringLiteral("ff000000");
-    return config;
 }
 
 // The counter's commits on a thread of its own, 5 ms apart, until told to stop: their mean and
@@ -540,10 +516,10 @@ void BM_MilVendasDoFeedComATelaInicialAberta(benchmark::State& state) {
                 FeedEmGrupo feed;
                 const std::atomic<bool> parada{false};
                 BuscaAntecipada antecipada(parada);
-                antecipada.pedir(sinc, entrada(ids.first()));
+                antecipada.pedir(sinc, entradaDeVenda(ids.first(), kOutroDispositivo));
                 for (qsizetype i = 0; i < ids.size(); ++i) {
-                    if (i + 1 < ids.size()) antecipada.pedir(sinc, entrada(ids[i + 1]));
-                    feed.aplicar(sinc, entrada(ids[i]), 0, QDateTime());
+                    if (i + 1 < ids.size()) antecipada.pedir(sinc, entradaDeVenda(ids[i + 1], kOutroDispositivo));
+                    feed.aplicar(sinc, entradaDeVenda(ids[i], kOutroDispositivo), 0, QDateTime());
                 }
                 feed.gravar();
             } catch (...) {
