@@ -392,8 +392,7 @@ nlohmann::ordered_json vendaDeHoje(int rodada, int n) {
     const QDateTime agora = BaseDtoTime::now();
     VendaDto v = vendaDoFeed(QStringLiteral("feed-%1-%2").arg(rodada).arg(n, 4, 10, QLatin1Char('0')),
                              2000000 + rodada * kVendasFeed + n, kOutroDispositivo, QStringLiteral("p%1").arg(n % 20),
-                             agora.addSecs(-300));
-    v.dataHoraFinalizada = agora;
+                             agora.addSecs(-300), agora);
     return VendaContract(v, kOutroDispositivo).toJson();
 }
 

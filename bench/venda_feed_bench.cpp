@@ -35,7 +35,8 @@ const QString kOutroDispositivo = QStringLiteral("0d9e8f7a-6b5c-4d3e-2f1a-0b9c8d
 
 nlohmann::ordered_json vendaNaNuvem(int n) {
     VendaDto v = vendaDoFeed(QStringLiteral("v%1").arg(n, 5, 10, QLatin1Char('0')), n + 1, kOutroDispositivo,
-                             QStringLiteral("p%1").arg(n % kProdutosFeed), QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+                             QStringLiteral("p%1").arg(n % kProdutosFeed), QDateTime(QDate(2026, 12, 1), QTime(9, 0)),
+                             QDateTime(QDate(2026, 12, 1), QTime(9, 5)));
     v.cliente = VendaClienteDto();
     v.cliente->idCliente = QStringLiteral("c%1").arg(n % kClientesFeed);
     v.cliente->nomeCliente = QStringLiteral("Cliente");
