@@ -159,7 +159,8 @@ TEST_F(DashboardCardsControllersTest, ACardsLoadKeepsTheFailureTextUntilTheNextS
 
 // A burst of 1,000 sales from the cloud, told from the sync's worker as the sync tells them:
 // nothing is read while they come and once when they stop; a sync that goes on is read every
-// two seconds meanwhile; a failure of a refresh is only logged and never reaches the card's error.
+// two seconds meanwhile, however steady; a failure of a refresh is only logged and never reaches
+// the card's error.
 TEST_F(DashboardCardsControllersTest, ABurstOfCloudSalesIsReadOnceTheyStopAndALongSyncEveryTwoSeconds) {
     ManualClock relogio;
     auto figuras = std::make_shared<FigurasFake>();
@@ -191,11 +192,22 @@ TEST_F(DashboardCardsControllersTest, ABurstOfCloudSalesIsReadOnceTheyStopAndALo
     ASSERT_TRUE(lidas());
     EXPECT_EQ(figuras->leituras, 3);
 
+    // A steady stream never keeps the card from reading: each read ending before the next sale,
+    // a sale every 100 ms for 4.5 s is read at two seconds, at four and once after the last.
+    for (int i = 0; i < 45; ++i) {
+        vendaSinc->salvas().saved(venda);
+        relogio.advance(100);
+        ASSERT_TRUE(ScreenTest::settle());
+    }
+    relogio.advance(DashboardCardItemController::kSossegoMs);
+    ASSERT_TRUE(lidas());
+    EXPECT_EQ(figuras->leituras, 6);
+
     figuras->falhar = true;
     vendaSinc->salvas().saved(venda);
     relogio.advance(DashboardCardItemController::kSossegoMs);
     ASSERT_TRUE(lidas());
-    EXPECT_EQ(figuras->leituras, 4);
+    EXPECT_EQ(figuras->leituras, 7);
     EXPECT_TRUE(vendas.error().isEmpty());
     EXPECT_EQ(vendas.quantidade(), 3);
 }
