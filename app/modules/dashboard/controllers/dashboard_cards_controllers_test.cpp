@@ -182,26 +182,27 @@ TEST_F(DashboardCardsControllersTest, ABurstOfCloudSalesIsReadOnceTheyStopAndALo
     EXPECT_EQ(receber.numParcelas(), 0);
     EXPECT_FALSE(vendas.loading()) << "no spinner for a refresh";
 
-    // A sale every 100 ms for 2.5 s: one read two seconds after the first, one after the last.
-    for (int i = 0; i < 25; ++i) {
-        vendaSinc->salvas().saved(venda);
-        relogio.advance(100);
-    }
-    ASSERT_TRUE(ScreenTest::settle());
-    relogio.advance(DashboardCardItemController::kSossegoMs);
-    ASSERT_TRUE(lidas());
-    EXPECT_EQ(figuras->leituras, 3);
-
-    // A steady stream never keeps the card from reading: each read ending before the next sale,
-    // a sale every 100 ms for 4.5 s is read at two seconds, at four and once after the last.
-    for (int i = 0; i < 45; ++i) {
-        vendaSinc->salvas().saved(venda);
-        relogio.advance(100);
+    // A sale every 100 ms: one read two seconds after the first one waiting, one after the last.
+    // With the reads ending only after the stream, the sales told while one runs wait behind it;
+    // with each read ending before the next sale, a steady stream is read every two seconds.
+    struct Fluxo {
+        int vendas;
+        bool leituraAcabaEntreVendas;
+        int leituras;
+    };
+    for (const Fluxo& fluxo : {Fluxo{25, false, 2}, Fluxo{45, true, 3}}) {
+        SCOPED_TRACE(fluxo.vendas);
+        const int antes = figuras->leituras;
+        for (int i = 0; i < fluxo.vendas; ++i) {
+            vendaSinc->salvas().saved(venda);
+            relogio.advance(100);
+            if (fluxo.leituraAcabaEntreVendas) ASSERT_TRUE(ScreenTest::settle());
+        }
         ASSERT_TRUE(ScreenTest::settle());
+        relogio.advance(DashboardCardItemController::kSossegoMs);
+        ASSERT_TRUE(lidas());
+        EXPECT_EQ(figuras->leituras - antes, fluxo.leituras);
     }
-    relogio.advance(DashboardCardItemController::kSossegoMs);
-    ASSERT_TRUE(lidas());
-    EXPECT_EQ(figuras->leituras, 6);
 
     figuras->falhar = true;
     vendaSinc->salvas().saved(venda);
