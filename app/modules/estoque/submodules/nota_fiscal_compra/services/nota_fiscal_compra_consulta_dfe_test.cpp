@@ -288,7 +288,8 @@ TEST_F(ConsultaDfeTest, AnUnreadableReplyStoresNothingAndKeepsTheNsu) {
              {"a proxy's page",
               [](SefazServer& s) {
                   s.roteirizar(SefazServico::DistribuicaoDFe,
-                               SefazRoteiro{.paginaNaoSoap = "<html><body><h1>Acesso bloqueado pelo proxy</h1></body></html>"});
+                               SefazRoteiro{.paginaNaoSoap = "<!DOCTYPE html><html><head><meta charset=utf-8><title>Bloqueado</title>"
+                                                               "</head><body><p>Acesso bloqueado pelo proxy<br></body></html>"});
               },
               "Elemento retDistDFeInt não encontrado na resposta da SEFAZ.", true},
              {"cut body",
