@@ -109,9 +109,9 @@ MenuLateralWidget::MenuLateralWidget(Partes partes, QWidget* parent) : QWidget(p
     coluna_->setSpacing(0);
     QScrollArea* scroll = newScrollArea(conteudo_, this);
     scroll->setObjectName(QStringLiteral("MenuLateralScroll"));
-    // A touch-screen counter has no wheel: the lower entries are reached by dragging the list,
-    // with a finger or a held mouse button. A tap that does not move still reaches its entry.
-    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    // A touch-screen counter has no wheel: the lower entries are reached by dragging the list.
+    // A finger the list leaves unhandled arrives as a held left button, so one grab serves both
+    // (a second grab would replace the first). A tap that does not move still reaches its entry.
     QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
     layout->addWidget(scroll, 1);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -289,7 +292,7 @@ TEST_F(MenuLateralTest, ThePortraitCounterOpensTheSameMenu) {
 }
 
 // A counter's touch screen has no wheel: the menu's lower entries come up by dragging the list,
-// on a window too low to hold them all.
+// on a window too low to hold them all; the entry the drag started on does not run.
 TEST_F(MenuLateralTest, DraggingTheListBringsUpItsLowerEntries) {
     abrirCaixaNoBanco();
     ASSERT_NE(abrir(QSize(1366, 480)), nullptr);
@@ -301,6 +304,10 @@ TEST_F(MenuLateralTest, DraggingTheListBringsUpItsLowerEntries) {
     QScrollBar* barra = rolagem->verticalScrollBar();
     ASSERT_GT(barra->maximum(), 0) << "the entries fit: nothing to drag";
     ASSERT_EQ(barra->value(), 0);
+    const auto janelasVisiveis = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+    };
+    const auto janelasComOMenu = janelasVisiveis();
 
     QWidget* area = rolagem->viewport();
     const int x = area->width() / 2;
@@ -314,6 +321,10 @@ TEST_F(MenuLateralTest, DraggingTheListBringsUpItsLowerEntries) {
     relogio.advance(200);
     EXPECT_GT(barra->value(), 0) << "the list did not follow the drag";
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, ponto, 16);
+    relogio.advance(1000);
+    ScreenTest::settle(200);
+    EXPECT_EQ(ScreenTest::find(QStringLiteral("MenuLateralWidget")), menu) << "the drag ran an entry";
+    EXPECT_EQ(janelasVisiveis(), janelasComOMenu) << "the drag opened something";
     ScreenTest::saveScreenshot(QStringLiteral("menu_lateral_arrastado"));
 }
 
