@@ -166,6 +166,46 @@ TEST_F(CupomPagesTest, ANewCouponIsCheckedFieldByFieldAndReachesTheList) {
 }
 
 // A code the base already holds: the 409 reads as the typed code and the screen stays.
+// A stored coupon reopens with the discount choice it was saved with; a free-delivery one
+// was saved without any, whatever its row keeps in the percentage's column.
+TEST_F(CupomPagesTest, AStoredCouponReopensWithTheDiscountChoiceItWasSavedWith) {
+    struct Caso {
+        const char* codigo;
+        EnumAplicacaoCupom tipo;
+        bool percentual;
+        bool marcaPercentual;
+        bool marcaMonetario;
+    };
+    for (const Caso& caso : {Caso{"FRETE", EnumAplicacaoCupom::entregaGratis, false, false, false},
+                             Caso{"DEZREAIS", EnumAplicacaoCupom::descontoPedido, false, false, true},
+                             Caso{"DEZPORCENTO", EnumAplicacaoCupom::descontoPedido, true, true, false}}) {
+        SCOPED_TRACE(caso.codigo);
+        const QString id = QStringLiteral("c-") + QString::fromLatin1(caso.codigo);
+        CatalogoCupomDto c = cupom(id, QString::fromLatin1(caso.codigo), 0, std::nullopt);
+        c.tipoAplicacaoCupom = caso.tipo;
+        c.isDescontoPercentual = caso.percentual;
+        c.valorDesconto = 10;
+        c.habilitarValorMinimo = true;
+        c.valorMinimo = 50;
+        cupons()->saveOrUpdate(c);
+        CupomBuscaPage* page = abrirLista(id);
+        ASSERT_NE(page, nullptr);
+        naPagina(QStringLiteral("CupomDetalhesPage"), [page, id] { tocar(page, id); }, [caso](QWidget*) {
+            auto* percentual = ScreenTest::find<QRadioButton>(QStringLiteral("Desconto Percentual (%)"));
+            auto* monetario = ScreenTest::find<QRadioButton>(QStringLiteral("Valor monetário (R$)"));
+            ASSERT_TRUE(percentual && monetario);
+            EXPECT_EQ(percentual->isChecked(), caso.marcaPercentual);
+            EXPECT_EQ(monetario->isChecked(), caso.marcaMonetario);
+            EXPECT_EQ(percentual->isEnabled(), caso.tipo == EnumAplicacaoCupom::descontoPedido);
+            if (caso.tipo == EnumAplicacaoCupom::entregaGratis)
+                ScreenTest::saveScreenshot(QStringLiteral("cupom_entrega_gratis_reaberto"));
+            Navigator::instance().popRoute();
+        });
+        Navigator::instance().popRoute();
+        ASSERT_TRUE(ScreenTest::waitFor([] { return !ScreenTest::find(QStringLiteral("CupomBuscaPage")); }));
+    }
+}
+
 TEST_F(CupomPagesTest, ACodeTheBaseHoldsIsRefusedOnScreen) {
     cupons()->saveOrUpdate(cupom(QStringLiteral("c-1"), QStringLiteral("FRETE"), 0, std::nullopt));
     Modular::instance().pushNamed(QStringLiteral("/configuracoes/catalogo_online_menu_digital/criar_cupom_catalogo"),
