@@ -12,6 +12,7 @@
 #include "app/modules/administrativo/sincronizacao/submodules/config_catalogo_cupom/services/config_catalogo_cupom_sinc_service.h"
 #include "app/modules/administrativo/sincronizacao/testdata/sincronizacao_nuvem_test.h"
 #include "app/shared/api/catalogo_online_api.h"
+#include "app/shared/components/default_list/default_list_view.h"
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/testdata/routed_screen_test.h"
 #include "app/shared/time/testdata/manual_clock.h"
@@ -126,6 +127,26 @@ TEST_F(CupomPagesTest, TheListShowsBadgesSearchesAndFiltersByStatus) {
     ScreenTest::click(ScreenTest::findButton(QStringLiteral("LIMPAR")));
     EXPECT_TRUE(ScreenTest::waitFor([page] { return linhas(page).size() == 2; }));
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("FiltroEnum"))->property("preenchido").toBool());
+}
+
+// The rows stand in the settings pages' centred column, at most 800 wide.
+TEST_F(CupomPagesTest, TheListSharesTheSettingsPagesColumn) {
+    cupons()->saveOrUpdate(cupom(QStringLiteral("c-1"), QStringLiteral("FRETE"), 0, std::nullopt));
+    CupomBuscaPage* page = abrirLista(QStringLiteral("c-1"));
+    ASSERT_NE(page, nullptr);
+    struct Caso {
+        QSize tamanho;
+        int largura;
+    };
+    for (const Caso& caso : {Caso{ScreenTest::kLandscape, 800}, Caso{QSize(1024, 768), 800}, Caso{QSize(768, 1366), 768}}) {
+        SCOPED_TRACE(caso.tamanho.width());
+        ScreenTest::showAt(Navigator::instance().mainWindow(), caso.tamanho);
+        ASSERT_TRUE(ScreenTest::waitFor([page, caso] { return page->width() == caso.tamanho.width(); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* linhas = page->view();
+        EXPECT_EQ(linhas->width(), caso.largura);
+        EXPECT_EQ(linhas->mapTo(page, QPoint(0, 0)).x(), (page->width() - caso.largura) / 2);
+    }
 }
 
 // A new coupon from "Adicionar": the code's and the percentage's limits in the fields, the
