@@ -15,8 +15,9 @@ namespace cupom_busca_page {
 DefaultListOptions opcoes(QToolButton* filtro) {
     DefaultListOptions o;
     o.actions = {filtro};
-    // The rows share the column of the catalogue's settings pages.
-    o.maxWidth = CenterBoxOptions{}.maxWidth;
+    // The rows stand where the catalogue's settings pages draw their card.
+    const CenterBoxOptions cartao;
+    o.maxWidth = cartao.maxWidth - cartao.margin.left() - cartao.margin.right();
     return o;
 }
 
