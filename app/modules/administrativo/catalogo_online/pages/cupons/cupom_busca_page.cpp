@@ -15,9 +15,8 @@ namespace cupom_busca_page {
 DefaultListOptions opcoes(QToolButton* filtro) {
     DefaultListOptions o;
     o.actions = {filtro};
-    // The rows stand where the catalogue's settings pages draw their card.
-    const CenterBoxOptions cartao;
-    o.maxWidth = cartao.maxWidth - cartao.margin.left() - cartao.margin.right();
+    // The rows stand as wide as the settings cards of the catalogue's pages, the coupon's own included.
+    o.maxWidth = CenterBoxOptions{}.maxWidth;
     return o;
 }
 

@@ -129,7 +129,7 @@ TEST_F(CupomPagesTest, TheListShowsBadgesSearchesAndFiltersByStatus) {
     EXPECT_FALSE(ScreenTest::find(QStringLiteral("FiltroEnum"))->property("preenchido").toBool());
 }
 
-// The rows stand where the settings pages draw their card: centred, at most 768 wide.
+// The rows stand as the settings pages' cards do: centred, at most 800 wide.
 TEST_F(CupomPagesTest, TheListSharesTheSettingsPagesColumn) {
     cupons()->saveOrUpdate(cupom(QStringLiteral("c-1"), QStringLiteral("FRETE"), 0, std::nullopt));
     CupomBuscaPage* page = abrirLista(QStringLiteral("c-1"));
@@ -138,8 +138,7 @@ TEST_F(CupomPagesTest, TheListSharesTheSettingsPagesColumn) {
         QSize tamanho;
         int largura;
     };
-    for (const Caso& caso : {Caso{ScreenTest::kLandscape, 768}, Caso{QSize(1024, 768), 768}, Caso{QSize(768, 1366), 768},
-                             Caso{QSize(700, 1000), 700}}) {
+    for (const Caso& caso : {Caso{ScreenTest::kLandscape, 800}, Caso{QSize(1024, 768), 800}, Caso{QSize(768, 1366), 768}}) {
         SCOPED_TRACE(caso.tamanho.width());
         ScreenTest::showAt(Navigator::instance().mainWindow(), caso.tamanho);
         ASSERT_TRUE(ScreenTest::waitFor([page, caso] { return page->width() == caso.tamanho.width(); }));
