@@ -1,11 +1,11 @@
 #include "app/shared/components/default_list/default_list_base.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/shared/components/app_bar/app_bar_controller.h"
 #include "app/shared/components/app_bar/app_bar_widget.h"

@@ -186,7 +186,6 @@ TEST_F(CupomPagesTest, ANewCouponIsCheckedFieldByFieldAndReachesTheList) {
     EXPECT_EQ(novo.descricaoCupom, QStringLiteral("10,00% de desconto em pedidos no cartão, dinheiro, pix"));
 }
 
-// A code the base already holds: the 409 reads as the typed code and the screen stays.
 // A stored coupon reopens with the discount choice it was saved with; a free-delivery one
 // was saved without any, whatever its row keeps in the percentage's column.
 TEST_F(CupomPagesTest, AStoredCouponReopensWithTheDiscountChoiceItWasSavedWith) {
@@ -227,6 +226,7 @@ TEST_F(CupomPagesTest, AStoredCouponReopensWithTheDiscountChoiceItWasSavedWith) 
     }
 }
 
+// A code the base already holds: the 409 reads as the typed code and the screen stays.
 TEST_F(CupomPagesTest, ACodeTheBaseHoldsIsRefusedOnScreen) {
     cupons()->saveOrUpdate(cupom(QStringLiteral("c-1"), QStringLiteral("FRETE"), 0, std::nullopt));
     Modular::instance().pushNamed(QStringLiteral("/configuracoes/catalogo_online_menu_digital/criar_cupom_catalogo"),
