@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
@@ -360,6 +361,57 @@ TEST_F(DashboardPageTest, TheLogoutStripShowsTheOperatorAndLogsHimOutToTheLoginP
     EXPECT_EQ(window->pageCount(), 1) << "no way back to the last operator's screens";
     EXPECT_FALSE(app->operador().has_value());
     EXPECT_FALSE(app->permissoes().has_value());
+}
+
+// The first pixel, left to right, of the logout icon's colour in `button`: where its glyph starts.
+int inicioDoIcone(QToolButton* button) {
+    const QImage image = button->grab().toImage();
+    const QColor icone = AppTheme::current().colors().primary;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - icone.red()) + std::abs(c.green() - icone.green()) + std::abs(c.blue() - icone.blue()) < 40)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// Coming back to the home screen leaves the bar's eye as it stands, with neither the pointer's
+// nor the focus's circle; the logout icon stands on the cards' left edge at every width.
+TEST_F(DashboardPageTest, BackOnTheHomeScreenTheEyeShowsNoCircleAndTheLogoutIconLinesUpWithTheCards) {
+    comCaixas = true;
+    for (QSize size : {ScreenTest::kLandscape, QSize(768, 1366)}) {
+        SCOPED_TRACE(size.width());
+        abrir(size);
+        app->setOperador(operador(EnumFuncaoOperador::admin));
+        auto* olho = ScreenTest::shownWhen<QToolButton>(QStringLiteral("HideValoresIcon"));
+        ASSERT_NE(olho, nullptr);
+        auto* logout = ScreenTest::shownWhen<QToolButton>(QStringLiteral("BtnLogoutApp"));
+        ASSERT_NE(logout, nullptr);
+        QWidget* cards = ScreenTest::shownWhen(QStringLiteral("DashboardCards"));
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(ScreenTest::settle());
+        QWidget* pagina = ScreenTest::find(QStringLiteral("DashboardPage"));
+        const int margemCards = cards->mapTo(pagina, QPoint(0, 0)).x();
+        const int margemIcone = logout->mapTo(pagina, QPoint(0, 0)).x() + inicioDoIcone(logout);
+        // The glyph stands a pixel or two inside its own square.
+        EXPECT_GE(margemIcone - margemCards, 0);
+        EXPECT_LE(margemIcone - margemCards, 3);
+
+        clock.advance(400);
+        ScreenTest::click(ScreenTest::find(QStringLiteral("BtnConfig")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/configuracoes/"); }));
+        ScreenTest::click(ScreenTest::find(QStringLiteral("Btn voltar")));
+        ASSERT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/dashboard/"); }));
+        ASSERT_TRUE(ScreenTest::settle());
+        // Inside the circle, clear of the glyph, the bar's own colour shows.
+        olho = ScreenTest::find<QToolButton>(QStringLiteral("HideValoresIcon"));
+        ASSERT_NE(olho, nullptr);
+        const QImage imagem = olho->grab().toImage();
+        EXPECT_EQ(imagem.pixelColor(olho->width() / 2, 3), imagem.pixelColor(0, 0)) << "the corner stands outside the circle";
+        fechar();
+    }
 }
 
 TEST_F(DashboardPageTest, ALoginPageThatCannotOpenLeavesTheOperatorLoggedInAndSaysSo) {
