@@ -140,6 +140,14 @@ bool PollingIFoodService::confirmadoNaNuvem(const Colaboradores& c, const Config
         Logger::saveLogFile(e);
         return true;
     }
+    // A copy there that names nobody is claimed again, and confirmed as any claim.
+    if (naNuvem == ConfiguracaoIFoodDto::kIdDispositivoZero) {
+        ConfiguracaoIFoodDto reivindicacao = config;
+        reivindicacao.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
+        c.configuracao->saveOrUpdate(reivindicacao);
+        confirmado_ = false;
+        return false;
+    }
     confirmado_ = naNuvem == BaseCentralizadaState::idDispositivo();
     if (!confirmado_) stop();
     return confirmado_;

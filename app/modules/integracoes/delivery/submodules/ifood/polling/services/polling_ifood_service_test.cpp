@@ -595,24 +595,32 @@ TEST_F(PollingIFoodServiceTest, ARefusedClaimIsLoggedAndTheNextTickPolls) {
 
 // The base's copy of the settings is asked before every poll. When the base does not answer, a
 // device it already confirmed goes on taking the shop's orders, while a claim not yet confirmed
-// waits for an answer: the pass is logged and the next tick asks again.
+// waits for an answer: the pass is logged and the next tick asks again. A copy in the base that
+// names nobody is claimed again, and waits for its confirmation as any claim.
 TEST_F(PollingIFoodServiceTest, WithoutTheBasesAnswerOnlyAConfirmedDevicePolls) {
     struct Caso {
         const char* nome;
-        bool reivindicado;
+        // The device this installation's copy and the base's name.
+        QString aqui;
+        QString naBase;
         // Polls before the base fails, while it fails and once it answers again.
         int antes;
         int durante;
         int depois;
     };
-    const Caso casos[] = {{"confirmed before", false, 1, 2, 3}, {"claimed just now", true, 0, 0, 1}};
+    const QString zero = ConfiguracaoIFoodDto::kIdDispositivoZero;
+    const Caso casos[] = {{"confirmed before", kEste, kEste, 1, 2, 3},
+                          {"claimed just now", zero, zero, 0, 0, 1},
+                          {"the base names nobody", kEste, zero, 0, 0, 1}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         PollingIFoodService dispositivo;
         dispositivo.setMontagem([this] { return colaboradoresComNuvem(); });
-        config.idDispositivoPolling = caso.reivindicado ? ConfiguracaoIFoodDto::kIdDispositivoZero : kEste;
+        ConfiguracaoIFoodDto naBase = config;
+        naBase.idDispositivoPolling = caso.naBase;
+        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(naBase, kEste).toJson());
+        config.idDispositivoPolling = caso.aqui;
         gravarConfig();
-        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(config, kEste).toJson());
         poller.stop();
         dispositivo.start();
         const int inicio = pollings();
