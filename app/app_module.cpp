@@ -623,7 +623,7 @@ std::vector<Binding> AppModule::binds() const {
             PollingIFoodService::Colaboradores c;
             c.configuracao = injector->get<ConfiguracaoIFoodService>();
             if (const auto sinc = injector->getIfBound<IConfiguracaoIFoodSincService>())
-                c.dispositivoNaNuvem = [sinc](const QString& id) { return sinc->idDispositivoPollingNaNuvem(id); };
+                c.configuracaoNaNuvem = [sinc](const QString& id) { return sinc->configuracaoNaNuvem(id); };
             c.pedidos = injector->get<OrderIFoodService>();
             c.eventos = injector->get<EventIFoodRepositoryLocal>();
             c.vendas = injector->get<VendaRepositoryLocal>();

@@ -6,7 +6,7 @@
 // The marketplace settings' exchange with the centralised base (end point "ConfiguracoesIFood").
 class IConfiguracaoIFoodSincService : public IRecordSincService<ConfiguracaoIFoodDto> {
 public:
-    // The device the base's copy of the settings `idConfiguracao` names as the one that polls;
-    // failures reach the caller as the client's exceptions.
-    virtual QString idDispositivoPollingNaNuvem(const QString& idConfiguracao) = 0;
+    // The base's copy of the settings `idConfiguracao`; failures reach the caller as the
+    // client's exceptions.
+    virtual ConfiguracaoIFoodDto configuracaoNaNuvem(const QString& idConfiguracao) = 0;
 };

@@ -127,28 +127,34 @@ bool PollingIFoodService::dispositivoDoPolling(const Colaboradores& c) {
 // it reads the events the other reads. A confirmed device the base does not answer goes on
 // polling (the shop keeps getting its orders); a claim not yet confirmed waits.
 bool PollingIFoodService::confirmadoNaNuvem(const Colaboradores& c, const ConfiguracaoIFoodDto& config) {
-    if (!BaseCentralizadaState::ativada() || !c.dispositivoNaNuvem) return true;
+    if (!BaseCentralizadaState::ativada() || !c.configuracaoNaNuvem) return true;
     if (std::exchange(reivindicado_, false)) {
         confirmado_ = false;
         return false;
     }
-    QString naNuvem;
+    ConfiguracaoIFoodDto naNuvem;
     try {
-        naNuvem = c.dispositivoNaNuvem(config.base ? config.base->id : QString());
+        naNuvem = c.configuracaoNaNuvem(config.base ? config.base->id : QString());
     } catch (const std::exception& e) {
         if (!confirmado_) throw;
         Logger::saveLogFile(e);
         return true;
     }
-    // A copy there that names nobody is claimed again, and confirmed as any claim.
-    if (naNuvem == ConfiguracaoIFoodDto::kIdDispositivoZero) {
-        ConfiguracaoIFoodDto reivindicacao = config;
-        reivindicacao.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
-        c.configuracao->saveOrUpdate(reivindicacao);
+    // Switched off on another device: this copy only has not heard of it yet.
+    if (!naNuvem.iFoodHabilitado) {
+        confirmado_ = false;
+        stop();
+        return false;
+    }
+    // A copy there that names nobody is claimed again on that copy, which may hold changes this
+    // one has not received, and confirmed as any claim.
+    if (naNuvem.idDispositivoPolling == ConfiguracaoIFoodDto::kIdDispositivoZero) {
+        naNuvem.idDispositivoPolling = BaseCentralizadaState::idDispositivo();
+        c.configuracao->saveOrUpdate(naNuvem);
         confirmado_ = false;
         return false;
     }
-    confirmado_ = naNuvem == BaseCentralizadaState::idDispositivo();
+    confirmado_ = naNuvem.idDispositivoPolling == BaseCentralizadaState::idDispositivo();
     if (!confirmado_) stop();
     return confirmado_;
 }

@@ -40,9 +40,9 @@ public:
         std::shared_ptr<OrderIFoodService> pedidos;
         std::shared_ptr<EventIFoodRepositoryLocal> eventos;
         std::shared_ptr<VendaRepositoryLocal> vendas;
-        // The device the centralised base's copy of the settings of that id names as the one
-        // that polls; none in tools and tests of other parts, where the local copy decides.
-        std::function<QString(const QString& idConfiguracao)> dispositivoNaNuvem;
+        // The centralised base's copy of the settings of that id; none in tools and tests of
+        // other parts, where the local copy decides which device polls.
+        std::function<ConfiguracaoIFoodDto(const QString& idConfiguracao)> configuracaoNaNuvem;
         // The poller's own sale service, for the pushes after a customer's request.
         std::shared_ptr<IVendaService> vendaService;
         ExclusaoPedidoDelivery::Dependencias exclusao;
@@ -103,5 +103,7 @@ private:
     // Only the pass touches them, and never two passes at once.
     QStringList reconhecimentos_;
     bool reivindicado_ = false;
-    bool confirmado_ = false;
+    // A copy that already named this device when the application started held the role before:
+    // a base that does not answer then must not keep the shop from its orders.
+    bool confirmado_ = true;
 };

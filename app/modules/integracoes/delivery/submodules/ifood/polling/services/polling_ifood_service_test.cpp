@@ -119,7 +119,7 @@ public:
     // As the application builds them, the base's copy of the settings asked before each poll.
     PollingIFoodService::Colaboradores colaboradoresComNuvem() {
         PollingIFoodService::Colaboradores c = colaboradores();
-        c.dispositivoNaNuvem = [this](const QString& id) { return sincConfig.idDispositivoPollingNaNuvem(id); };
+        c.configuracaoNaNuvem = [this](const QString& id) { return sincConfig.configuracaoNaNuvem(id); };
         return c;
     }
 
@@ -594,24 +594,32 @@ TEST_F(PollingIFoodServiceTest, ARefusedClaimIsLoggedAndTheNextTickPolls) {
 }
 
 // The base's copy of the settings is asked before every poll. When the base does not answer, a
-// device it already confirmed goes on taking the shop's orders, while a claim not yet confirmed
-// waits for an answer: the pass is logged and the next tick asks again. A copy in the base that
-// names nobody is claimed again, and waits for its confirmation as any claim.
+// device it already confirmed, or whose copy named it when the application started, goes on
+// taking the shop's orders, while a claim not yet confirmed waits for an answer: the pass is
+// logged and the next tick asks again. A copy in the base that names nobody is claimed again,
+// and waits for its confirmation as any claim.
 TEST_F(PollingIFoodServiceTest, WithoutTheBasesAnswerOnlyAConfirmedDevicePolls) {
     struct Caso {
         const char* nome;
         // The device this installation's copy and the base's name.
         QString aqui;
         QString naBase;
-        // Polls before the base fails, while it fails and once it answers again.
+        // The base fails already at the application's first pass.
+        bool foraNoInicio;
+        // Polls at the first pass, while the base fails at the second and once it answers again.
         int antes;
         int durante;
         int depois;
     };
     const QString zero = ConfiguracaoIFoodDto::kIdDispositivoZero;
-    const Caso casos[] = {{"confirmed before", kEste, kEste, 1, 2, 3},
-                          {"claimed just now", zero, zero, 0, 0, 1},
-                          {"the base names nobody", kEste, zero, 0, 0, 1}};
+    const Caso casos[] = {{"confirmed before", kEste, kEste, false, 1, 2, 3},
+                          {"started while the base is down", kEste, kEste, true, 1, 2, 3},
+                          {"claimed just now", zero, zero, false, 0, 0, 1},
+                          {"the base names nobody", kEste, zero, false, 0, 0, 1}};
+    const auto falhaDaBase = [this] {
+        base.scriptOnce(QStringLiteral("GET"), QStringLiteral("ConfiguracoesIFood/") + config.base->id,
+                        {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+    };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         PollingIFoodService dispositivo;
@@ -622,6 +630,7 @@ TEST_F(PollingIFoodServiceTest, WithoutTheBasesAnswerOnlyAConfirmedDevicePolls) 
         config.idDispositivoPolling = caso.aqui;
         gravarConfig();
         poller.stop();
+        if (caso.foraNoInicio) falhaDaBase();
         dispositivo.start();
         const int inicio = pollings();
         const auto tique = [&] {
@@ -631,13 +640,55 @@ TEST_F(PollingIFoodServiceTest, WithoutTheBasesAnswerOnlyAConfirmedDevicePolls) 
         };
         tique();
         EXPECT_EQ(pollings() - inicio, caso.antes);
-        base.scriptOnce(QStringLiteral("GET"), QStringLiteral("ConfiguracoesIFood/") + config.base->id,
-                        {FakeCentralizedBaseStore::jsonAnswer(500, {{"errors", {{"messages", {"Falha no servidor."}}}}})});
+        falhaDaBase();
         tique();
         EXPECT_EQ(pollings() - inicio, caso.durante);
         EXPECT_FALSE(dispositivo.stopped());
         tique();
         EXPECT_EQ(pollings() - inicio, caso.depois);
+        dispositivo.finish();
+    }
+}
+
+// The integration switched off on another device, whose change has not reached this copy yet,
+// stops the poller at its next pass; and a base's copy that names nobody is claimed on that
+// copy, so a claim never brings back what another device changed there.
+TEST_F(PollingIFoodServiceTest, TheBasesCopyDecidesOverAnOlderOneHere) {
+    struct Caso {
+        const char* nome;
+        bool ligadoNaBase;
+        QString naBase;
+        bool polling;
+    };
+    const Caso casos[] = {{"switched off there", false, kEste, false},
+                          {"switched off there, naming nobody", false, ConfiguracaoIFoodDto::kIdDispositivoZero, false},
+                          {"naming nobody, changed there", true, ConfiguracaoIFoodDto::kIdDispositivoZero, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PollingIFoodService dispositivo;
+        dispositivo.setMontagem([this] { return colaboradoresComNuvem(); });
+        config.idDispositivoPolling = kEste;
+        config.aceitarPedidoAutomaticamente = false;
+        gravarConfig();
+        ConfiguracaoIFoodDto naBase = config;
+        naBase.iFoodHabilitado = caso.ligadoNaBase;
+        naBase.aceitarPedidoAutomaticamente = true;
+        naBase.idDispositivoPolling = caso.naBase;
+        naNuvem(QStringLiteral("ConfiguracoesIFood"), ConfiguracaoIFoodContract(naBase, kEste).toJson());
+        poller.stop();
+        dispositivo.start();
+        const int inicio = pollings();
+        for (int tick = 0; tick < 2; ++tick) {
+            clock.advance(PollingIFoodService::kIntervaloMs);
+            ASSERT_TRUE(ScreenTest::waitFor([&] { return !dispositivo.syncing(); }));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(pollings() - inicio > 0, caso.polling);
+        EXPECT_EQ(dispositivo.stopped(), !caso.polling);
+        const ConfiguracaoIFoodDto guardada = sincConfig.configuracaoNaNuvem(config.base->id);
+        EXPECT_EQ(guardada.iFoodHabilitado, caso.ligadoNaBase);
+        EXPECT_TRUE(guardada.aceitarPedidoAutomaticamente);
+        EXPECT_EQ(guardada.idDispositivoPolling, caso.polling ? kEste : caso.naBase);
         dispositivo.finish();
     }
 }
