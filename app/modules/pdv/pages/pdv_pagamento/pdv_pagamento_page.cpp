@@ -3,6 +3,7 @@
 #include "app/modules/integracoes/delivery/services/delivery_service.h"
 #include "app/modules/pdv/submodules/venda/factories/venda_store_factory.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -941,7 +942,14 @@ QCoro::Task<> PdvPagamentoPage::validarComCloud() {
     std::shared_ptr<VendaStore> atualizada = VendaStoreFactory::fromDto(*nuvem);
     venda_->atualizarDados(*atualizada);
     if (!cobradas.isEmpty() && !venda_->pagamento()) venda_->setPagamento(std::make_shared<VendaPagamentoStore>());
-    for (const std::shared_ptr<VendaFormaPagamentoStore>& f : std::as_const(cobradas)) venda_->pagamento()->adicionarPagamento(f);
+    // An earlier finish may have reached the base without being saved here: its copy then
+    // already carries the charge, and adding it again would show and save it twice.
+    const FormasPagamentoStores naNuvem = venda_->pagamento() ? venda_->pagamento()->getPagamentos() : FormasPagamentoStores{};
+    for (const std::shared_ptr<VendaFormaPagamentoStore>& f : std::as_const(cobradas)) {
+        const auto mesmoId = [&f](const std::shared_ptr<VendaFormaPagamentoStore>& n) { return n->base().id == f->base().id; };
+        const bool conhecida = std::any_of(naNuvem.cbegin(), naNuvem.cend(), mesmoId);
+        if (!conhecida) venda_->pagamento()->adicionarPagamento(f);
+    }
     if (const std::optional<QString> recusa = DeliveryService::recusa(*nuvem)) throw AppException(*recusa);
     // The payments typed here went with the older copy: finishing the newer one now would only
     // save it unfinished and close the page as if it were paid.
