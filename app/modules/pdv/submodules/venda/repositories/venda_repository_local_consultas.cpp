@@ -76,9 +76,13 @@ void VendaRepositoryLocal::lerOrdensPagamento(QList<VendaDeliveryListaDto>& list
 }
 
 int VendaRepositoryLocal::getCountDeliveryAguardandoConfirmacao() const {
+    // Asked for every sale the sync downloads while a delivery poller runs. The sale kind is
+    // kept off the indexes: without statistics SQLite would take the usage summary's
+    // kind-and-time index for the better one and count through every delivery order ever made,
+    // instead of the few awaiting confirmation in the delivery status index.
     const QList<SqlRow> rows = database()->rawQuery(
         QStringLiteral("SELECT COUNT(*) AS quantidade FROM venda "
-                       "WHERE tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
+                       "WHERE +tipo_venda = ? AND delivery_status = ? AND data_hora_deletado IS NULL"),
         {kDelivery, status(EnumDeliveryPedidoStatus::aguardandoConfirmacao)});
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("quantidade")).toInt();
 }
