@@ -117,7 +117,7 @@ DashboardController::Passos DashboardController::Passos::deInjector(Injector& in
                 if (catalogoOnline) a->pollingCatalogoOnline().start();
             });
             // The driver app's delivered orders are polled while a driver uses it.
-            dashboard_controller::iniciar("o polling do Rovix", [a, &motoristas] {
+            dashboard_controller::iniciar("o polling do Rovix", [a, motoristas] {
                 if (motoristas) a->pollingRovix().iniciar(*motoristas);
             });
         };
