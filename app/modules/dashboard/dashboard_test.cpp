@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QMutex>
+#include <QThread>
 #include <QToolButton>
+#include <sqlite3.h>
 
 #include "app/app_controller.h"
 #include "app/app_module_provisorio.h"
@@ -36,6 +39,7 @@
 #include "app/shared/components/navigation/navigator.h"
 #include "app/shared/components/theme/app_theme.h"
 #include "app/shared/router/modular.h"
+#include "app/shared/sqflite/sqflite_helper.h"
 #include "app/modules/administrativo/nfe_config/services/nfe_config_service.h"
 #include "app/shared/api/testdata/oskel_api_stand_in.h"
 #include "app/shared/plugins/auto_update_plugin.h"
@@ -318,6 +322,47 @@ TEST_F(DashboardPageTest, TheGridLeadsToTheSettingsMenuAndBackAndATapWithin400ms
         ScreenTest::click(ScreenTest::find(QStringLiteral("BtnClientes")));
         EXPECT_TRUE(ScreenTest::waitFor([this] { return rotaAtual() == QStringLiteral("/cliente/"); }));
         fechar();
+    }
+}
+
+// Every statement the load runs on the application's connections is off the interface thread: a
+// sync holding the connection (a run of cloud sales is one transaction) would freeze the screen
+// for as long behind any of them. Also with an operator registered and nobody logged in.
+TEST_F(DashboardPageTest, TheLoadRunsNoStatementOnTheInterfaceThread) {
+    app = std::make_shared<AppController>(localAppControllerServices());
+    db()->execute("INSERT INTO dados_empresa (id_dados_empresa, cpf_cnpj, nome) VALUES ('e1', '11222333000181', 'Loja')");
+    abrir(ScreenTest::kLandscape);
+    // The page's own first load ends before the one under the trace starts.
+    QPointer<DashboardPage> pagina(window->findChild<DashboardPage*>());
+    ASSERT_TRUE(ScreenTest::waitFor([pagina] { return !pagina || !pagina->carregando(); }));
+    struct NaInterface {
+        QMutex mutex;
+        QStringList sqls;
+        static int anotar(unsigned, void* contexto, void* p, void*) {
+            if (QThread::currentThread() != qApp->thread()) return 0;
+            auto* self = static_cast<NaInterface*>(contexto);
+            QMutexLocker lock(&self->mutex);
+            self->sqls << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+            return 0;
+        }
+    } naInterface;
+    const std::vector<std::shared_ptr<SqliteDatabase>> conexoes{SQFLiteHelper().getDb(), SQFLiteHelper().getDbLeitura()};
+    const auto rastrear = [&conexoes](NaInterface* destino) {
+        for (const std::shared_ptr<SqliteDatabase>& conexao : conexoes) {
+            auto guard = conexao->lock();
+            sqlite3_trace_v2(conexao->handle(), destino ? SQLITE_TRACE_STMT : 0, destino ? &NaInterface::anotar : nullptr, destino);
+        }
+    };
+    const auto semRastro = qScopeGuard([&rastrear] { rastrear(nullptr); });
+    for (const bool operadorCadastrado : {false, true}) {
+        SCOPED_TRACE(operadorCadastrado);
+        if (operadorCadastrado) db()->execute("INSERT INTO operador (id_operador, nome, login, senha, funcao) VALUES ('o1', 'Ana', 'ana', 'x', 0)");
+        DashboardController controller(DashboardController::Passos::deInjector(Modular::instance().injector(), *app, versoes));
+        rastrear(&naInterface);
+        const QString falha = appExceptionMessage([&] { ScreenTest::await(controller.load()); });
+        rastrear(nullptr);
+        EXPECT_EQ(naInterface.sqls, QStringList()) << naInterface.sqls.join(u'\n').toStdString() << falha.toStdString();
+        naInterface.sqls.clear();
     }
 }
 
