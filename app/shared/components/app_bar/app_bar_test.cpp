@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -169,6 +170,16 @@ TEST_F(SearchBarTest, TheBackArrowShowsItsFocusCircleOnlyWhenAKeyMovedTheFocusTh
     ScreenTest::press(campo, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(voltar->hasFocus());
     EXPECT_TRUE(mostraCirculo(voltar)) << "a real key moved the focus there";
+
+    // A menu borrows the focus and gives it back: the keyboard user still sees where he is.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Imprimir"));
+    menu.popup(voltar->mapToGlobal(QPoint(0, voltar->height())));
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return menu.isVisible(); }));
+    EXPECT_FALSE(mostraCirculo(voltar)) << "the menu holds the focus";
+    menu.close();
+    ASSERT_TRUE(ScreenTest::waitFor([&] { return !menu.isVisible() && voltar->hasFocus(); }));
+    EXPECT_TRUE(mostraCirculo(voltar)) << "the menu gave the focus back";
 
     campo->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(mostraCirculo(voltar)) << "the focus left";

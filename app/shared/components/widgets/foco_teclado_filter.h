@@ -20,4 +20,6 @@ protected:
 
 private:
     explicit FocoTecladoFilter(QWidget* widget);
+
+    bool devolver_ = false;
 };
