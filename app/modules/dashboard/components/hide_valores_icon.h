@@ -17,13 +17,8 @@ public:
     // Whether the operator's role lets him see it; the load decides the rest.
     void setPermitido(bool permitido);
 
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
 private:
     void refresh();
-    void marcarFoco(bool teclado);
 
     AppController& app_;
     std::shared_ptr<DashboardController> controller_;
